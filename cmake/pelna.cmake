@@ -1,0 +1,82 @@
+# Helpers that place each system library in the staged tree.
+#
+#   pelna_add_library(<target> KIND <core|platform|interface|extension|rule|addin>
+#                     [OUTPUT_NAME <file name without .so>]
+#                     SOURCES ... [LINKS ...])
+#
+# Every library's file name is also its SONAME, so a lookup by bare name
+# (GetModuleHandle) finds it. Libraries find each other through $ORIGIN.
+
+function(pelna_stage_dir kind out)
+  if(kind STREQUAL "extension")
+    set(dir "${PELNA_STAGE}/EXTENSION")
+  elseif(kind STREQUAL "rule")
+    set(dir "${PELNA_STAGE}/RULES")
+  elseif(kind STREQUAL "addin")
+    set(dir "${PELNA_STAGE}/ADDIN")
+  elseif(kind STREQUAL "core" OR kind STREQUAL "platform" OR kind STREQUAL "interface")
+    set(dir "${PELNA_STAGE}")
+  else()
+    message(FATAL_ERROR "pelna_add_library: unknown KIND '${kind}'")
+  endif()
+  set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
+function(pelna_add_library target)
+  cmake_parse_arguments(ARG "" "KIND;OUTPUT_NAME" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_OUTPUT_NAME)
+    set(ARG_OUTPUT_NAME "${target}")
+  endif()
+  pelna_stage_dir(${ARG_KIND} dir)
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  if(ARG_LINKS)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  endif()
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME "${ARG_OUTPUT_NAME}"
+    SUFFIX ".so"
+    NO_SONAME OFF
+    LIBRARY_OUTPUT_DIRECTORY "${dir}"
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN;$ORIGIN/..;$ORIGIN/../EXTENSION;$ORIGIN/../RULES")
+  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so" "-Wl,--no-undefined")
+endfunction()
+
+# A library's tests: one GoogleTest executable per library, each test its own
+# CTest case (the core and the framework hold process-wide singletons).
+function(pelna_add_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    PELNA_STAGE="${PELNA_STAGE}"
+    PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    PELNA_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A small shared library that a test loads at run time (fixture modules).
+function(pelna_add_test_module target)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;OUTPUT_NAME" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_OUTPUT_NAME)
+    set(ARG_OUTPUT_NAME "${target}")
+  endif()
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  if(ARG_LINKS)
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+  endif()
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    set(ARG_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/modules")
+  endif()
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME "${ARG_OUTPUT_NAME}"
+    SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}")
+  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so")
+endfunction()
