@@ -1,0 +1,87 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlerror.h"
+
+// Document holder: loads, builds and saves one XML document. Made through
+// XmlDocumentFactory::createDocument(); the caller deletes it.
+//
+// Loading reads whatever encoding the file declares, drops text nodes that
+// hold only white space between elements, and reads DTDs and external
+// entities only from local files inside the document's own folder (a DTD at a
+// network address is never fetched: a plain load skips it, a validating load
+// fails and says so).
+//
+// Saving writes the XML declaration, the DOCTYPE with its SYSTEM identifier
+// and any xml-stylesheet instruction, in the encoding of setCharCode(); when
+// none was set, in the encoding the file was loaded with (Shift_JIS for a new
+// document) if keepEncoding is true, else in UTF-16.
+class XcsXmlDOMDocument
+{
+public:
+    enum CharCode : int { CHARCODE_UTF16 = 0, CHARCODE_SHIFT_JIS = 1 };
+
+    virtual ~XcsXmlDOMDocument();
+
+    // Copies the other holder's document (a deep copy, so the two stay apart)
+    // and its settings.
+    XcsXmlDOMDocument& operator=(const XcsXmlDOMDocument& other);
+
+    // The held document; a null handle while the holder is empty.
+    XcsXmlDocument getDocument() const;
+    // Replaces the content by a new document holding an empty root element.
+    XcsXmlDocument createDocument(const std::string& rootName);
+    // The file last loaded or saved; "" for none.
+    std::string getPath() const;
+
+    // Text (value of the first child) of the first element of that name; "".
+    std::string getXmlData(const std::string& name) const;
+    // Appends the texts of all elements of that name, in document order;
+    // answers how many were appended.
+    int getXmlData(const std::string& name, std::list<std::string>& values) const;
+    // Sets the text of the first element of that name (firstOnly) or of every
+    // element of that name; an empty value leaves the element without text.
+    // False, with nothing changed, when no element has that name.
+    bool setXmlData(const std::string& name, const std::string& value, bool firstOnly);
+    // Replaces the run of elements of that name (the first one and its
+    // siblings of the same name) by one element per value, in place. False,
+    // with nothing changed, when no element has that name.
+    bool setXmlData(const std::string& name, const std::list<std::string>& values);
+
+    // Loads the file; on failure the holder keeps what it held and errors
+    // (when given) lists the problems. validate checks the document against
+    // the DTD its DOCTYPE names.
+    virtual bool load(const std::string& path, std::vector<XcsXmlError>& errors, bool validate);
+    // The same, with the problems as texts "file(line,column): message".
+    virtual bool load(const std::string& path, std::list<std::string>& errors, bool validate);
+    virtual bool load(const std::string& path, bool validate);
+    // Writes the file (through a temporary beside it, so a failed save leaves
+    // an existing file as it was).
+    virtual bool save(const std::string& path, bool keepEncoding);
+    // Takes over a document, such as a node's owner; both then share it.
+    virtual void setDocument(const XcsXmlDocument& document);
+    // CHARCODE_SHIFT_JIS or CHARCODE_UTF16; false for any other code.
+    virtual bool setCharCode(int code);
+    // The xml-stylesheet instruction before the root (type text/xsl);
+    // an empty name removes it.
+    virtual void setStyleSheet(const std::string& href);
+    // The DOCTYPE of the root element with that SYSTEM identifier, and the
+    // declaration's standalone value; an empty name removes the DOCTYPE.
+    virtual void setDocType(const std::string& systemId, bool standalone);
+
+    // Indented output (the default) or everything on one line.
+    void setFormatOutput(bool format);
+
+protected:
+    XcsXmlDOMDocument();
+    XcsXmlDOMDocument(const XcsXmlDOMDocument& other);
+
+private:
+    struct Settings;
+    std::unique_ptr<Settings> m_settings;
+};
