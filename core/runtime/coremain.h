@@ -42,7 +42,6 @@ public:
     static std::string getMasterPath();
     static std::string getMasterPath(unsigned productId);
     static HINSTANCE getInstanceHandle();
-    static void setInstanceHandle(HINSTANCE instance);
 
     static void appendCommandTarget(unsigned productId, HWND wnd);
     static HWND getCommandTarget(unsigned productId);

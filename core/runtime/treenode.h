@@ -1,0 +1,63 @@
+#pragma once
+// One node of the delivery tree; it shows one object. Only the hierarchy
+// manager builds, links and destroys nodes.
+
+#include <cstdint>
+
+namespace brisco {
+
+class IPelna;
+
+class TreeNode {
+public:
+    static constexpr std::uint16_t NORMAL = 1;
+    static constexpr std::uint16_t PARENT = 2;
+    static constexpr std::uint16_t FIRSTCHILD = 4;
+
+    virtual ~TreeNode();
+
+    virtual TreeNode* getParentNode() const;
+    virtual TreeNode* getPreviousSibling() const;
+    virtual TreeNode* getNextSibling() const;
+    virtual TreeNode* getFirstChild() const;
+    virtual TreeNode* getLastChild() const;
+    virtual bool isNull() const;
+
+    IPelna* getReference() const;
+
+    void isNormal(bool flag);
+    bool isNormal() const;
+    void isParent(bool flag);
+    bool isParent() const;
+    void isFirstChild(bool flag);
+    bool isFirstChild() const;
+
+    int operator==(const TreeNode& other) const;
+    TreeNode& operator=(const TreeNode& other);
+    TreeNode(const TreeNode& other);
+
+protected:
+    TreeNode();
+    explicit TreeNode(IPelna* reference);
+    TreeNode(IPelna* reference, TreeNode* parent);
+
+    virtual TreeNode& appendChild(TreeNode* node);
+    virtual TreeNode& insertBefore(TreeNode* node, TreeNode* ref);
+    virtual TreeNode& removeChild(TreeNode* child);
+
+    TreeNode* lastChild() const;
+
+private:
+    void setFlag(std::uint16_t flag, bool on);
+
+    TreeNode* m_firstChild = nullptr;
+    TreeNode* m_nextSibling = nullptr;
+    TreeNode* m_previousSibling;
+    TreeNode* m_parent = nullptr;
+    IPelna* m_reference = nullptr;
+    std::uint16_t m_flags = 0;
+
+    friend class HierarchyManager;
+};
+
+} // namespace brisco
