@@ -1,0 +1,171 @@
+#include "core/masters/pelnatypemasterinitializer.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/imaster.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+
+namespace brisco {
+
+namespace {
+
+constexpr unsigned SPECDEF_MASTER = 81;
+constexpr unsigned PELNATYPE_MASTER = 5;
+
+CommonMasterManager* commonMasters(unsigned productId)
+{
+    CommonMasterManager* manager = CoreMain::getCommonMasterManager(productId);
+    if (manager == nullptr)
+        throw PelnaCoreException();
+    return manager;
+}
+
+unsigned toId(const std::string& text)
+{
+    return static_cast<unsigned>(std::atoi(text.c_str()));
+}
+
+}  // namespace
+
+PelnaTypeMasterInitializer::PelnaTypeMasterInitializer(unsigned productId) : m_productId(productId) {}
+
+PelnaTypeMasterInitializer::~PelnaTypeMasterInitializer()
+{
+    deleteData();
+}
+
+bool PelnaTypeMasterInitializer::initData(std::vector<SpecDefItem> items)
+{
+    return loadSpecDefMaster(std::move(items)) && setStructMaster();
+}
+
+bool PelnaTypeMasterInitializer::initData()
+{
+    return loadSpecDefMaster() && setStructMaster();
+}
+
+bool PelnaTypeMasterInitializer::deleteData()
+{
+    for (auto& [id, master] : m_structMasters)
+        delete master;
+    m_structMasters.clear();
+    return true;
+}
+
+bool PelnaTypeMasterInitializer::loadSpecDefMaster()
+{
+    m_specDefMaster = std::make_unique<IMaster>(MASTER_TYPE{m_productId, SPECDEF_MASTER});
+    SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(m_productId);
+    if (schemas == nullptr)
+        throw PelnaCoreException();
+    return m_specDefMaster->load(schemas->getPath() + "/SPECDEF.XML", true);
+}
+
+bool PelnaTypeMasterInitializer::loadSpecDefMaster(std::vector<SpecDefItem> items)
+{
+    if (!loadSpecDefMaster())
+        return false;
+    CommonMasterManager* manager = commonMasters(m_productId);
+    SpecDefMasterOperator specDef(manager->getMaster({m_productId, SPECDEF_MASTER}), true);
+    specDef.initData();
+    for (unsigned i = 1; i <= specDef.getCount(); ++i) {
+        MasterData entry = specDef.indexOf(i);
+        entry.setParam(SpecDefMasterOperator::MFM_SPEC, MasterItem("NONE"));
+        const unsigned id = toId(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toString());
+        for (const SpecDefItem& item : items) {
+            if (item.id == id) {
+                entry.setParam(SpecDefMasterOperator::MFM_SPEC, MasterItem(item.spec));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool PelnaTypeMasterInitializer::setStructMaster()
+{
+    CommonMasterManager* manager = commonMasters(m_productId);
+    SpecDefMasterOperator specDef(manager->getMaster({m_productId, SPECDEF_MASTER}), false);
+    if (!specDef.initData())
+        return false;
+    for (unsigned i = 1; i <= specDef.getCount(); ++i) {
+        const unsigned id = toId(specDef.indexOf(i).getParam(SpecDefMasterOperator::MFM_PELNAID).toString());
+        IMaster* master = specDef.getStructMaster(id);
+        auto [it, inserted] = m_structMasters.emplace(id, master);
+        if (!inserted) {
+            delete it->second;
+            it->second = master;
+        }
+    }
+    return true;
+}
+
+IMaster* PelnaTypeMasterInitializer::makePelnaTypeMaster()
+{
+    CommonMasterManager* manager = commonMasters(m_productId);
+    IMaster* typeMaster = manager->getMaster({m_productId, PELNATYPE_MASTER});
+    if (typeMaster == nullptr)
+        throw PelnaCoreException();
+
+    PelnaTypeMasterOperator types(typeMaster, true);
+    types.initData();
+    while (types.getCount() > 0)
+        types.removeData(1);
+
+    SpecDefMasterOperator specDef(manager->getMaster({m_productId, SPECDEF_MASTER}), false);
+    specDef.initData();
+    for (unsigned i = 1; i <= specDef.getCount(); ++i) {
+        MasterData entry = specDef.indexOf(i);
+        const unsigned specId = toId(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toString());
+        const std::string tag = entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString();
+        IMaster*& structMaster = m_structMasters[specId];
+        if (structMaster == nullptr)
+            continue;
+
+        StructMasterOperator structure(structMaster, false);
+        std::vector<MasterData> list;
+        structure.getPelnaTypeList(tag, list);
+        MasterData insertionPoint;
+        bool haveInsertionPoint = false;
+        for (MasterData& typeEntry : list) {
+            const unsigned before =
+                toId(typeEntry.getParamAttribute(PelnaTypeMasterOperator::PTM_PELNAID, "insertBefore").toString());
+            if (before != 0) {
+                insertionPoint = types.getPelnaType(before);
+                haveInsertionPoint = !insertionPoint.isNull();
+            }
+            if (haveInsertionPoint)
+                types.importType(typeEntry, insertionPoint);
+            else
+                types.importType(typeEntry);
+        }
+        CoreMain::loadRuleLibrary(m_productId, specId, structure.getRulesLibrary(tag));
+    }
+
+    SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(m_productId);
+    if (schemas == nullptr)
+        throw PelnaCoreException();
+    std::set<unsigned> handled;
+    for (unsigned i = 1; i <= types.getCount(); ++i) {
+        MasterData entry = types.indexOf(i);
+        const std::string version = entry.getParam(PelnaTypeMasterOperator::PTM_SCHEMAVERSION).toString();
+        const unsigned schemaId = toId(entry.getParam(PelnaTypeMasterOperator::PTM_SCHEMAID).toString());
+        if (version.empty() || handled.count(schemaId) != 0)
+            continue;
+        if (SchemaVersions* schema = schemas->getSchema(schemaId)) {
+            schema->setCurVersion(version);
+            handled.insert(schemaId);
+        }
+    }
+    return typeMaster;
+}
+
+}  // namespace brisco
