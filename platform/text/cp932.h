@@ -1,0 +1,49 @@
+#pragma once
+// UTF-8 text measured and converted as code page 932 (the Japanese multi-byte code page) does.
+// A "character" is one UTF-8 sequence; a byte that starts no valid sequence is a character of its own.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp932 {
+
+enum class CharKind {
+  SingleByte,   // ASCII and half-width katakana: one CP932 byte
+  DoubleByte,   // every other character CP932 has: two bytes
+  NotEncodable  // a character CP932 does not have, or bytes that are not UTF-8
+};
+
+// The kind of the first character of `text` (NotEncodable for an empty text).
+CharKind kindOf(std::string_view text);
+bool isSingleByte(std::string_view character);
+bool isDoubleByte(std::string_view character);
+bool isEncodable(std::string_view text);
+// Byte offset of the first character CP932 cannot encode, or std::string_view::npos.
+std::size_t firstNotEncodable(std::string_view text);
+
+// Bytes the text takes in CP932. A character that CP932 cannot encode counts 2.
+std::size_t byteLength(std::string_view text);
+// Characters of the text, in order.
+std::vector<std::string_view> characters(std::string_view text);
+// Length in bytes of the first character of `text` (0 for an empty text).
+std::size_t characterLength(std::string_view text);
+// The longest start of `text` of at most `maxBytes` CP932 bytes that does not cut a character.
+std::string_view truncate(std::string_view text, std::size_t maxBytes);
+
+// Conversion; nullopt when the input holds a character the other side cannot represent.
+std::optional<std::string> fromUtf8(std::string_view utf8);
+std::optional<std::string> toUtf8(std::string_view cp932Bytes);
+
+// Latin letters a-z / A-Z only; every other character stays as it is.
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+// Comparison in CP932 code order (as the original's multi-byte functions compared), <0, 0, >0.
+int compare(std::string_view a, std::string_view b);
+// The same with Latin letters compared without case.
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace cp932
