@@ -1,0 +1,53 @@
+#pragma once
+// One master file held in memory, with its one-editor lock and the shared
+// cache of its records.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/mastertype.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
+
+namespace brisco {
+
+class IMasterOperator;
+class MasterDataEx;
+
+using MasterDocument = XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>;
+using MasterRecordList = std::vector<MasterDataEx*>;
+
+class IMaster {
+public:
+    explicit IMaster(MASTER_TYPE type);
+    IMaster(const IMaster& other);
+    IMaster& operator=(const IMaster& other);
+    virtual ~IMaster();
+
+    virtual bool load(const std::string& path, bool remember);
+    virtual bool save();
+    virtual std::string& getPath();
+    virtual MASTER_TYPE getType() const;
+    virtual bool isLoad() const;
+    virtual bool getLock(IMasterOperator* op);
+    virtual bool unLock(IMasterOperator* op);
+    virtual bool isData() const;
+
+    // The document; raises PelnaCoreException when there is none.
+    virtual MasterDocument& getMasterDocument();
+    virtual MasterRecordList* getVozDataList();
+
+protected:
+    void setPath(const std::string& path);
+
+private:
+    struct Shared;
+
+    IMasterOperator* m_lockOwner = nullptr;
+    MASTER_TYPE m_type;
+    bool m_loaded = false;
+    std::shared_ptr<Shared> m_shared;
+    std::string m_path;
+};
+
+} // namespace brisco
