@@ -14,7 +14,7 @@ namespace {
 // Checks the master's own type, so it opens any common master.
 unsigned ownType(IMaster* master)
 {
-    return master != nullptr ? master->getType().masterID : 0;
+    return master != nullptr ? master->getType().masterTypeID : 0;
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ IMaster* PelnaTypeMasterInitializer::makePelnaTypeMaster()
         bool haveInsertionPoint = false;
         for (MasterData& typeEntry : list) {
             const unsigned before =
-                toId(typeEntry.getParamAttribute(PelnaTypeMasterOperator::PTM_PELNAID, "insertBefore").toString());
+                toId(typeEntry.getParamAttribute(PelnaTypeMasterOperator::PRT_PELNAID, StructMasterOperator::INSERTBEFORE).toString());
             if (before != 0) {
                 insertionPoint = types.getPelnaType(before);
                 haveInsertionPoint = !insertionPoint.isNull();
@@ -156,8 +156,8 @@ IMaster* PelnaTypeMasterInitializer::makePelnaTypeMaster()
     std::set<unsigned> handled;
     for (unsigned i = 1; i <= types.getCount(); ++i) {
         MasterData entry = types.indexOf(i);
-        const std::string version = entry.getParam(PelnaTypeMasterOperator::PTM_SCHEMAVERSION).toString();
-        const unsigned schemaId = toId(entry.getParam(PelnaTypeMasterOperator::PTM_SCHEMAID).toString());
+        const std::string version = entry.getParam(PelnaTypeMasterOperator::PRT_SCHEMAVERSION).toString();
+        const unsigned schemaId = toId(entry.getParam(PelnaTypeMasterOperator::PRT_SCHEMAID).toString());
         if (version.empty() || handled.count(schemaId) != 0)
             continue;
         if (SchemaVersions* schema = schemas->getSchema(schemaId)) {
