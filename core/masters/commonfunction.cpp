@@ -1,0 +1,149 @@
+#include "core/masters/commonfunction.h"
+
+#include <memory>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmasteroperator.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+
+using namespace brisco;
+
+namespace {
+
+CommonMasterManager* commonMasters()
+{
+    return fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
+}
+
+IMaster* activeMaster(unsigned masterType)
+{
+    return commonMasters()->getMaster({CoreMain::getActiveProductID(), masterType});
+}
+
+IPelna* rootObject(HierarchyManager* hierarchy)
+{
+    TreeNode* root = hierarchy->getRoot();
+    return root != nullptr ? root->getReference() : nullptr;
+}
+
+// Operators refuse a missing master by raising; such a master reads as one that failed initData.
+template <class Operator>
+std::unique_ptr<Operator> openReadOnly(unsigned masterType)
+{
+    try {
+        auto op = std::make_unique<Operator>(activeMaster(masterType), false);
+        if (op->initData())
+            return op;
+    } catch (const PelnaCoreException&) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+IMaster* CommonFunction::getCommonMaster(unsigned masterType)
+{
+    return activeMaster(masterType);
+}
+
+IPelna* CommonFunction::getSpecFolder(unsigned pelnaTypeId)
+{
+    auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    auto types = openReadOnly<PelnaTypeMasterOperator>(MT_PELNATYPE);
+    if (!types)
+        return rootObject(hierarchy);
+    auto specDef = openReadOnly<SpecDefMasterOperator>(MT_SPECDEF);
+    if (!specDef)
+        return nullptr;
+    for (unsigned id = pelnaTypeId; id != 0; id = types->getParentID(id)) {
+        if ((types->getRoleType(id) & ROLE_REGULATIONFOLDER) == 0)
+            continue;
+        for (unsigned i = 1; i <= specDef->getCount(); ++i) {
+            MasterData entry = specDef->indexOf(i);
+            if (entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt() != id ||
+                entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString() == "NONE")
+                continue;
+            PelnaIDFilter filter(id, true);
+            NodeIterator it(hierarchy->getRoot(), true, &filter);
+            TreeNode* node = it.getNext();
+            return node != nullptr ? node->getReference() : nullptr;
+        }
+    }
+    return rootObject(hierarchy);
+}
+
+IPelna* CommonFunction::getSpecFolder(TreeNode* node)
+{
+    return getSpecFolder(node->getReference()->getType().pelnaID);
+}
+
+SchemaMaster* CommonFunction::getSchemaMaster(unsigned pelnaTypeId)
+{
+    auto types = openReadOnly<PelnaTypeMasterOperator>(MT_PELNATYPE);
+    if (!types)
+        return nullptr;
+    auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
+    return schemas->getSchema(types->getSchemaType(pelnaTypeId));
+}
+
+unsigned CommonFunction::getDependencyParentPelnaID(unsigned pelnaTypeId)
+{
+    return getDependencyParentID(pelnaTypeId);
+}
+
+unsigned CommonFunction::getDependencyParent(unsigned objectId)
+{
+    auto* objects = fetchActiveManager<ObjectManager>(ObjectManager::MANAGER_ID);
+    IPelna* object = objects->getIPelna(objectId);
+    return object != nullptr ? getDependencyParentID(object->getType().pelnaID) : 0;
+}
+
+unsigned CommonFunction::getDependencyParentID(unsigned pelnaTypeId)
+{
+    auto specDef = openReadOnly<SpecDefMasterOperator>(MT_SPECDEF);
+    if (!specDef)
+        return 0;
+    MasterData entry = specDef->getSpecDataByPelnaID(pelnaTypeId);
+    if (entry.isNull())
+        return 0;
+    const std::string spec = entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString();
+    std::unique_ptr<IMaster> structMaster(specDef->getStructMaster(pelnaTypeId));
+    StructMasterOperator structure(structMaster.get(), false);
+    return structure.getDependency(spec);
+}
+
+unsigned CommonFunction::getTokenMBString(const std::string& text, std::vector<std::string>& tokens,
+                                          unsigned separator)
+{
+    tokens.clear();
+    if (text.empty())
+        return 0;
+    // UTF-8 continuation and lead bytes are all 0x80 or above, so a single-byte
+    // separator can only match a character of its own.
+    const char cut = static_cast<char>(separator & 0xff);
+    if ((separator & 0x80) != 0) {
+        tokens.push_back(text);
+        return 1;
+    }
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto at = text.find(cut, start);
+        if (at == std::string::npos) {
+            tokens.push_back(text.substr(start));
+            break;
+        }
+        tokens.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    return static_cast<unsigned>(tokens.size());
+}

@@ -1,0 +1,47 @@
+#include "core/masters/fileregistchecker.h"
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+
+namespace brisco {
+
+FileRegistChecker::~FileRegistChecker() = default;
+
+bool FileRegistChecker::checkRegistMax(IPelna* object)
+{
+    if (object == nullptr)
+        return false;
+    auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE}), false);
+    if (!types.initData())
+        return false;
+    const unsigned pelnaId = object->getType().pelnaID;
+    const unsigned limit = types.getFileRegistMax(pelnaId);
+    if (limit == 0)
+        return true;
+
+    TreeNode* main = object->getTreeMainRef();
+    TreeNode* start = main != nullptr ? main->getParentNode() : nullptr;
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator it(start, true, &filter);
+    unsigned count = 0;
+    for (it.getNext(); !it.isDone(); it.getNext())
+        ++count;
+    return count <= limit;
+}
+
+bool FileRegistChecker::checkRegistMax(unsigned objectId)
+{
+    ObjectManager* objects = CoreMain::getObjectManager(CoreMain::getActiveProductID());
+    if (objects == nullptr)
+        throw PelnaCoreException();
+    return checkRegistMax(objects->getIPelna(objectId));
+}
+
+}  // namespace brisco
