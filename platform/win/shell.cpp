@@ -1,0 +1,120 @@
+#include "platform/win/shell.h"
+
+#include "platform/win/error.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+HINSTANCE result(std::uintptr_t value) { return reinterpret_cast<HINSTANCE>(value); }
+
+bool isAddress(const std::string& text) {
+  auto colon = text.find(':');
+  if (colon == std::string::npos || colon < 2) return false;
+  for (size_t i = 0; i < colon; ++i) {
+    char c = text[i];
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// Starts the program; a detached waiter reaps it so that no zombie stays behind.
+bool spawn(const std::string& program, const std::vector<std::string>& arguments,
+           const std::string& directory, bool searchPath) {
+  std::vector<char*> argv;
+  std::vector<std::string> storage;
+  storage.push_back(program);
+  storage.insert(storage.end(), arguments.begin(), arguments.end());
+  for (auto& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  pid_t pid = 0;
+  int rc = searchPath ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
+                      : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    pelna::setLastErrorFromErrno(rc);
+    return false;
+  }
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+}  // namespace
+
+HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int) {
+  std::string action = verb ? verb : "open";
+  if (action != "open" && action != "explore") return result(SE_ERR_NOASSOC);
+  std::string target = file ? file : "";
+  if (target.empty()) return result(SE_ERR_FNF);
+  std::string folder = directory ? directory : "";
+  if (!folder.empty()) {
+    struct stat info{};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return result(SE_ERR_PNF);
+  }
+  if (isAddress(target)) {
+    return spawn("xdg-open", {target}, folder, true) ? result(42) : result(SE_ERR_NOASSOC);
+  }
+  std::string path = target;
+  if (path[0] != '/' && !folder.empty()) path = folder + "/" + path;
+  struct stat info{};
+  if (stat(path.c_str(), &info) != 0) {
+    auto slash = path.rfind('/');
+    std::string parent = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+    struct stat parentInfo{};
+    bool parentExists = stat(parent.c_str(), &parentInfo) == 0 && S_ISDIR(parentInfo.st_mode);
+    return result(parentExists ? SE_ERR_FNF : SE_ERR_PNF);
+  }
+  if (S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0) {
+    if (!spawn(path, pelna::splitParameters(parameters ? parameters : ""), folder, false)) {
+      return result(GetLastError() == ERROR_ACCESS_DENIED ? SE_ERR_ACCESSDENIED : SE_ERR_NOASSOC);
+    }
+    return result(42);
+  }
+  return spawn("xdg-open", {path}, folder, true) ? result(42) : result(SE_ERR_NOASSOC);
+}
+
+namespace pelna {
+
+std::vector<std::string> splitParameters(const std::string& parameters) {
+  std::vector<std::string> result;
+  std::string current;
+  bool quoted = false;
+  bool any = false;
+  for (char c : parameters) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) result.push_back(current);
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) result.push_back(current);
+  return result;
+}
+
+}  // namespace pelna
