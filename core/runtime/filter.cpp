@@ -1,0 +1,7 @@
+#include "core/runtime/filter.h"
+
+namespace brisco {
+
+Filter::~Filter() = default;
+
+} // namespace brisco

@@ -1,0 +1,140 @@
+#include "core/runtime/hierarchymanager.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+
+namespace brisco {
+
+HierarchyManager::HierarchyManager(MANAGER_TYPE type) : PelnaManager(type) {}
+
+HierarchyManager::~HierarchyManager()
+{
+    if (m_root) {
+        eraseNode(m_root);
+        m_root = nullptr;
+    }
+}
+
+NodeIterator HierarchyManager::getNodeIterator(TreeNode* node)
+{
+    return NodeIterator(node, true, nullptr);
+}
+
+TreeNode* HierarchyManager::getRoot() const { return m_root; }
+void HierarchyManager::setRoot(TreeNode* node) { m_root = node; }
+
+TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
+{
+    if (!object)
+        throw PelnaCoreException();
+    auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
+    if (parent)
+        parent->appendChild(node.get());
+    else
+        m_root = node.get();
+    object->addRef(node.get());
+    return node.release();
+}
+
+TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
+{
+    if (!node)
+        throw PelnaCoreException();
+    if (!parent) {
+        if (m_root)
+            throw PelnaCoreException();
+        if (node->m_parent)
+            node->m_parent->removeChild(node);
+        node->m_parent = nullptr;
+        m_root = node;
+        return node;
+    }
+    parent->appendChild(node);
+    return node;
+}
+
+TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
+{
+    if (!object || !ref || !ref->m_parent)
+        throw PelnaCoreException();
+    auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
+    object->addRef(node.get());
+    ref->m_parent->insertBefore(node.get(), ref);
+    return node.release();
+}
+
+TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
+{
+    if (!node || !ref || !ref->m_parent)
+        throw PelnaCoreException();
+    ref->m_parent->insertBefore(node, ref);
+    return node;
+}
+
+bool HierarchyManager::remove(TreeNode* node)
+{
+    if (!node)
+        return false;
+    try {
+        eraseNode(node->m_firstChild);
+        if (!node->m_parent)
+            throw PelnaCoreException();
+        node->m_parent->removeChild(node);
+        delete node;
+        return true;
+    } catch (...) {
+        throw PelnaCoreException();
+    }
+}
+
+bool HierarchyManager::removeAll()
+{
+    for (;;) {
+        NoMainTreeNodeFilter secondary;
+        NodeIterator walk(m_root, true, &secondary);
+        TreeNode* node = walk.getNext();
+        if (!node)
+            break;
+        eraseNode(node);
+    }
+    if (m_root)
+        eraseNode(m_root);
+    m_root = nullptr;
+    return true;
+}
+
+void HierarchyManager::eraseNode(TreeNode* node)
+{
+    // Iterative form of: erase the first child's chain, then the following
+    // siblings, each node after its subtree and the last sibling first.
+    std::vector<std::pair<TreeNode*, bool>> stack;
+    if (node)
+        stack.emplace_back(node, false);
+    while (!stack.empty()) {
+        auto& [current, expanded] = stack.back();
+        if (!expanded) {
+            expanded = true;
+            TreeNode* here = current;
+            // The first child's chain goes before the following siblings.
+            if (here->m_nextSibling)
+                stack.emplace_back(here->m_nextSibling, false);
+            if (here->m_firstChild)
+                stack.emplace_back(here->m_firstChild, false);
+            continue;
+        }
+        TreeNode* done = current;
+        stack.pop_back();
+        if (done != m_root && done->m_parent)
+            done->m_parent->removeChild(done);
+        if (done == m_root)
+            m_root = nullptr;
+        delete done;
+    }
+}
+
+} // namespace brisco

@@ -1,0 +1,82 @@
+#include "core/runtime/nodeiterator.h"
+
+#include "core/runtime/filter.h"
+#include "core/runtime/treenode.h"
+
+namespace brisco {
+
+NodeIterator::NodeIterator(TreeNode* start, bool deep, Filter* filter)
+    : m_start(start), m_deep(deep), m_filter(filter)
+{
+}
+
+NodeIterator::~NodeIterator() = default;
+
+TreeNode* NodeIterator::stepForward(TreeNode* node) const
+{
+    if (!node)
+        return m_start;
+    if (m_deep && node->getFirstChild())
+        return node->getFirstChild();
+    if (node == m_start)
+        return m_start->getNextSibling();
+    if (TreeNode* next = node->getNextSibling())
+        return next;
+    for (TreeNode* up = node->getParentNode(); up && up != m_start; up = up->getParentNode())
+        if (TreeNode* next = up->getNextSibling())
+            return next;
+    return nullptr;
+}
+
+TreeNode* NodeIterator::stepBackward(TreeNode* node) const
+{
+    if (node == m_start)
+        return nullptr;
+    if (TreeNode* previous = node->getPreviousSibling()) {
+        while (TreeNode* last = previous->getLastChild())
+            previous = last;
+        return previous;
+    }
+    return node->getParentNode();
+}
+
+TreeNode* NodeIterator::getNext()
+{
+    if (!m_start)
+        return nullptr;
+    TreeNode* node = m_current;
+    do {
+        node = stepForward(node);
+    } while (node && !acceptNode(node));
+    m_current = node;
+    return node;
+}
+
+TreeNode* NodeIterator::getPrevious()
+{
+    if (!m_start || !m_current)
+        return nullptr;
+    TreeNode* node = m_current;
+    do {
+        node = stepBackward(node);
+    } while (node && !acceptNode(node));
+    if (node)
+        m_current = node;
+    return node;
+}
+
+bool NodeIterator::isDone() const
+{
+    return m_current == nullptr;
+}
+
+bool NodeIterator::acceptNode(TreeNode* node) const
+{
+    return m_filter ? m_filter->isMatch(*node) : true;
+}
+
+TreeNode* NodeIterator::getFirst() const { return m_start; }
+TreeNode* NodeIterator::getCurrentNode() const { return m_current; }
+void NodeIterator::setFilter(Filter* filter) { m_filter = filter; }
+
+} // namespace brisco

@@ -1,0 +1,57 @@
+#include "core/runtime/pelnahascadreffile.h"
+
+#include "core/runtime/formatstring.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+
+namespace brisco {
+
+PelnaHasCadRefFile::PelnaHasCadRefFile(PELNA_TYPE type, IPelna* core) : IPelnaCoreRole(type, core) {}
+PelnaHasCadRefFile::PelnaHasCadRefFile(PELNA_TYPE type) : IPelnaCoreRole(type) {}
+
+PelnaHasCadRefFile::~PelnaHasCadRefFile()
+{
+    if (!m_cadTmpPath.empty())
+        DeleteFile(m_cadTmpPath.c_str());
+    for (const RefFile& ref : m_refFiles)
+        if (ref.kind == 1)
+            DeleteFile(ref.path.c_str());
+}
+
+const std::string& PelnaHasCadRefFile::getRefOrgPath() const { return m_refOrgPath; }
+void PelnaHasCadRefFile::setRefOrgPath(const std::string& path) { m_refOrgPath = path; }
+const std::string& PelnaHasCadRefFile::getCadTmpPath() const { return m_cadTmpPath; }
+void PelnaHasCadRefFile::setCadTmpPath(const std::string& path) { m_cadTmpPath = path; }
+const std::string& PelnaHasCadRefFile::getRefImageName() const { return m_refImageName; }
+void PelnaHasCadRefFile::setRefImageName(const std::string& name) { m_refImageName = name; }
+
+unsigned PelnaHasCadRefFile::addRefFile(const RefFile& refFile)
+{
+    try {
+        m_refFiles.push_back(refFile);
+    } catch (...) {
+    }
+    return static_cast<unsigned>(m_refFiles.size());
+}
+
+unsigned PelnaHasCadRefFile::getRefList(std::vector<RefFile>& out) const
+{
+    out = m_refFiles;
+    return static_cast<unsigned>(out.size());
+}
+
+bool PelnaHasCadRefFile::fileCopy(const std::string& folder) const
+{
+    try {
+        for (const RefFile& ref : m_refFiles) {
+            const std::string target = pelna::path::join(folder, ref.fileName);
+            if (!CopyFile(ref.path.c_str(), target.c_str(), FALSE))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace brisco
