@@ -1,0 +1,155 @@
+#include "core/rules/iassistfilereader.h"
+
+#include <list>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnaxmldata.h"
+
+namespace brisco {
+
+namespace {
+
+unsigned occurrenceOf(SchemaMasterOperator& schema, const std::string& name)
+{
+    MasterData entry = schema.getElement(name);
+    return entry.isNull() ? 0 : entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+}
+
+}  // namespace
+
+IAssistFileReader::IAssistFileReader(IRule* rule) : IRuleOperator(rule) {}
+
+IAssistFileReader::~IAssistFileReader() = default;
+
+bool IAssistFileReader::action(XcsXmlNode&, bool)
+{
+    return false;
+}
+
+bool IAssistFileReader::actionTaking(XcsXmlNode&, int)
+{
+    return false;
+}
+
+bool IAssistFileReader::afterAction()
+{
+    return false;
+}
+
+bool IAssistFileReader::isRepeatData(unsigned occurrence)
+{
+    return occurrence == 2 || occurrence == 3;
+}
+
+PelnaXmlData* IAssistFileReader::getPelnaXmlData(unsigned objectId)
+{
+    auto* objects = fetchActiveManager<ObjectManager>(ObjectManager::MANAGER_ID);
+    IPelna* object = objects->getIPelna(objectId);
+    if (object == nullptr || !object->hasRole(ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<PelnaXmlData*>(&object->getRole(ROLE_XMLDATA));
+}
+
+HierarchyManager* IAssistFileReader::getHierarchy()
+{
+    if (m_hierarchy == nullptr)
+        m_hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    return m_hierarchy;
+}
+
+void IAssistFileReader::setLogOutput(PelnaXmlData*, const std::string&) {}
+
+bool IAssistFileReader::IsEndTag(std::string&)
+{
+    return false;
+}
+
+bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
+{
+    SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+
+    XcsXmlNode cursor = node;
+    while (!cursor.isNull()) {
+        if (descend) {
+            XcsXmlNode child = cursor.getFirstChild();
+            setNodeValues(child, data, overwrite, descend);
+        }
+        std::string name = cursor.getValue();
+        if (IsEndTag(name))
+            break;
+
+        XcsXmlNode first = cursor.getFirstChild();
+        if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
+            if (first.isNull() && overwrite && cursor.getNodeType() != XcsXmlNode::TEXT_NODE) {
+                MasterData entry = schema.getElement(name);
+                if (entry.isNull()) {
+                    cursor = cursor.getNextSibling();
+                    if (!cursor.isNull())
+                        node = cursor;
+                    continue;
+                }
+                const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+                if (!isRepeatData(occurrence)) {
+                    if (!data->getData(name).empty()) {
+                        if (m_taking)
+                            setLogOutput(data, name);
+                        data->setData(name, std::string());
+                    }
+                } else {
+                    std::list<std::string> old;
+                    data->getData(name, old);
+                    if (!old.empty() && !old.front().empty()) {
+                        if (m_taking)
+                            setLogOutput(data, name);
+                        data->setData(name, std::list<std::string>{std::string()});
+                    }
+                }
+            }
+            cursor = cursor.getNextSibling();
+            continue;
+        }
+
+        std::list<std::string> values;
+        while (!cursor.isNull() && cursor.getValue() == name) {
+            XcsXmlNode text = cursor.getFirstChild();
+            if (!text.isNull()) {
+                values.push_back(text.getValue());
+                if (values.size() > 1)
+                    node = cursor;
+            }
+            cursor = cursor.getNextSibling();
+        }
+
+        const bool write = !m_taking || overwrite;
+        if (!isRepeatData(occurrenceOf(schema, name))) {
+            const std::string& value = values.front();
+            const std::string old = data->getData(name);
+            if (overwrite || old.empty()) {
+                if (m_taking && !old.empty() && old != value)
+                    setLogOutput(data, name);
+                if (write)
+                    data->setData(name, value);
+            }
+        } else {
+            std::list<std::string> old;
+            data->getData(name, old);
+            const bool firstEmpty = old.empty() || old.front().empty();
+            if (overwrite || firstEmpty) {
+                if (m_taking && !firstEmpty && old != values)
+                    setLogOutput(data, name);
+                if (write)
+                    data->setData(name, values);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace brisco

@@ -1,0 +1,342 @@
+#include "core/rules/iimagecreater.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/rules/imagefiles.h"
+#include "core/rules/irule.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlfilter.h"
+#include "interfaces/xmlshim/xcsxmlnodeiterator.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/win/messagebox.h"
+
+namespace brisco {
+
+namespace {
+
+constexpr unsigned OPTION_STYLESHEET = 2;
+constexpr unsigned SPECIAL_FILE_NAME = 1;
+
+// Accepts the elements of one name.
+class DeleteNodeFilter : public XcsXmlFilter {
+public:
+    explicit DeleteNodeFilter(std::string name) : m_name(std::move(name)) {}
+    short acceptNode(const XcsXmlNode& node) override { return node.getValue() == m_name ? FILTER_ACCEPT : FILTER_SKIP; }
+
+private:
+    std::string m_name;
+};
+
+std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    DeleteNodeFilter filter(name);
+    XcsXmlNodeIterator it(document->getDocument().getDocumentElement(), &filter, XcsXmlNodeIterator::SHOW_ELEMENT);
+    for (XcsXmlNode node = it.nextNode(); !node.isNull(); node = it.nextNode())
+        found.push_back(node);
+    return found;
+}
+
+SchemaVersions* schemaOfType(unsigned schemaType)
+{
+    return fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID)->getSchema(schemaType);
+}
+
+}  // namespace
+
+IImageCreater::IImageCreater(IRule* rule) : IRuleOperator(rule) {}
+
+IImageCreater::~IImageCreater()
+{
+    for (auto& [id, op] : m_schemaOperators)
+        delete op;
+}
+
+bool IImageCreater::setXMLFileSize(std::int64_t size)
+{
+    m_xmlFileSize = size;
+    return true;
+}
+
+bool IImageCreater::setXMLFilePath(std::string path)
+{
+    m_xmlFilePath = std::move(path);
+    return true;
+}
+
+std::string IImageCreater::getXMLFilePath()
+{
+    return m_xmlFilePath;
+}
+
+std::int64_t IImageCreater::getXMLFileSize() const
+{
+    return m_xmlFileSize;
+}
+
+bool IImageCreater::insertIndexInfo(ImageList&, IMAGE_INFO*)
+{
+    return false;
+}
+
+bool IImageCreater::setDefaultData(ImageList&, std::int64_t, std::int64_t&, IMAGE_INFO*)
+{
+    return false;
+}
+
+bool IImageCreater::setDefaultData(ImageList&, std::int64_t, std::int64_t&, IMAGE_INFO*, unsigned)
+{
+    return false;
+}
+
+bool IImageCreater::setMakerInfo(XcsXmlDOMDocument*, unsigned)
+{
+    return true;
+}
+
+void IImageCreater::setImageDataList(ImageList* list)
+{
+    m_imageDataList = list;
+}
+
+std::string IImageCreater::getXMLName()
+{
+    SchemaVersions* schema = schemaOfType(getSchemaType());
+    return schema != nullptr ? schema->getXMLName() : std::string();
+}
+
+std::string IImageCreater::getSchemaName()
+{
+    SchemaVersions* schema = schemaOfType(getSchemaType());
+    return schema != nullptr ? schema->getSchemaName() : std::string();
+}
+
+std::string IImageCreater::getXSLName()
+{
+    SchemaVersions* schema = schemaOfType(getSchemaType());
+    return schema != nullptr ? schema->getXSLName() : std::string();
+}
+
+std::string IImageCreater::getPreviewXSLName()
+{
+    SchemaVersions* schema = schemaOfType(getSchemaType());
+    return schema != nullptr ? schema->getPreviewXSLName() : std::string();
+}
+
+bool IImageCreater::saveXMLFile(XcsXmlDOMDocument* document, std::string path, IMAGE_INFO* info)
+{
+    if (info->charCode != 0 && info->charCode != 1)
+        return false;
+    try {
+        document->setCharCode(static_cast<int>(info->charCode));
+        document->setDocType(getSchemaName(), false);
+        if (checkImageOption(info->optionIDs, OPTION_STYLESHEET))
+            document->setStyleSheet(info->previewStyleSheet ? getPreviewXSLName() : getXSLName());
+        return document->save(path, info->charCode != 0);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IImageCreater::createDirectoryForce(std::string path, bool withParents)
+{
+    return imagefiles::createDirectoryForce(path, withParents);
+}
+
+std::int64_t IImageCreater::getFileSize(std::string path)
+{
+    return imagefiles::getFileSize(path);
+}
+
+bool IImageCreater::checkImageOption(std::list<unsigned> options, unsigned optionId)
+{
+    return std::find(options.begin(), options.end(), optionId) != options.end();
+}
+
+bool IImageCreater::isFile(std::string path, bool& ignore)
+{
+    for (;;) {
+        if (imagefiles::findFile(path))
+            return true;
+        if (ignore)
+            return false;
+        const int answer = imagefiles::ask(imagefiles::MISSING_FILE, path, MB_TOPMOST);
+        if (answer == IDABORT)
+            throw PelnaCoreException("");
+        if (answer == IDIGNORE) {
+            ignore = true;
+            return false;
+        }
+    }
+}
+
+bool IImageCreater::checkFileSize(IPelna* object, std::int64_t mediaSize, std::int64_t fileSize)
+{
+    if (fileSize <= mediaSize)
+        return true;
+    std::string text;
+    formatString(text, imagefiles::FILE_TOO_LARGE, object->getName().c_str());
+    MessageBox(nullptr, text.c_str(), imagefiles::CAPTION, MB_OK | MB_ICONERROR | MB_TOPMOST);
+    return false;
+}
+
+bool IImageCreater::checkRestSize(ImageList& list, std::int64_t mediaSize, std::int64_t& remaining,
+                                  std::int64_t fileSize)
+{
+    remaining -= fileSize;
+    if (remaining < 0) {
+        remaining = mediaSize - fileSize;
+        checkMediaSize(list);
+    }
+    return true;
+}
+
+unsigned IImageCreater::getSiblingIndex(TreeNode*)
+{
+    return 0;
+}
+
+bool IImageCreater::deleteNode(XcsXmlDOMDocument* document, std::string name)
+{
+    try {
+        for (XcsXmlNode& node : elementsNamed(document, name))
+            node.getParentNode().removeChild(node);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+SchemaMasterOperator* IImageCreater::schemaOperatorOf(unsigned typeId)
+{
+    auto found = m_schemaOperators.find(typeId);
+    if (found != m_schemaOperators.end())
+        return found->second;
+    auto* masters = fetchManager<CommonMasterManager>(getIRule()->getProductID(), CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({getIRule()->getProductID(), MT_PELNATYPE}), false);
+    if (!types.initData())
+        return nullptr;
+    auto* schemas = fetchManager<SchemaMasterManager>(getIRule()->getProductID(), SchemaMasterManager::MANAGER_ID);
+    auto op = std::make_unique<SchemaMasterOperator>(schemas->getSchema(types.getSchemaType(typeId)), false);
+    if (!op->initData())
+        return nullptr;
+    return m_schemaOperators[typeId] = op.release();
+}
+
+bool IImageCreater::deleteElement(XcsXmlDOMDocument* document, unsigned typeId)
+{
+    try {
+        SchemaMasterOperator* schema = schemaOperatorOf(typeId);
+        if (schema == nullptr)
+            return false;
+        for (unsigned i = schema->getCount(); i >= 1; --i) {
+            MasterData entry = schema->indexOf(i);
+            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+            if (occurrence != 1 && occurrence != 3)
+                continue;
+            for (XcsXmlNode& node : elementsNamed(document, entry.getParam(SchemaMasterOperator::SCM_NAME))) {
+                XcsXmlNode first = node.getFirstChild();
+                if (first.isNull() || first.getValue().empty())
+                    node.getParentNode().removeChild(node);
+            }
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string IImageCreater::deleteVirtualFileNode(XcsXmlNode& record, unsigned typeId)
+{
+    if (record.isNull())
+        return {};
+    std::string value;
+    try {
+        SchemaMasterOperator* schema = schemaOperatorOf(typeId);
+        if (schema == nullptr)
+            return {};
+        MasterData special = schema->getSpecialElement(SPECIAL_FILE_NAME);
+        if (special.isNull())
+            return {};
+        XcsXmlNodeList names = record.getElementsByTagName(special.getParam(SchemaMasterOperator::SCM_NAME));
+        if (names.getLength() > 0) {
+            XcsXmlNode first = names.item(0).getFirstChild();
+            if (!first.isNull())
+                value = first.getValue();
+        }
+    } catch (...) {
+        return {};
+    }
+    record.getParentNode().removeChild(record);
+    return value;
+}
+
+bool IImageCreater::deleteVirtualByNoRelate(XcsXmlDOMDocument* document, std::string elementName, std::string,
+                                            unsigned startType, unsigned recordType, std::list<std::string>& names)
+{
+    const unsigned product = getIRule()->getProductID();
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
+    SpecDefMasterOperator specDef(masters->getMaster({product, MT_SPECDEF}), false);
+    if (!types.initData() || !specDef.initData())
+        return false;
+    auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
+
+    TreeNode* folder = hierarchy->getRoot();
+    for (unsigned id = startType; id != 0; id = types.getParentID(id)) {
+        if ((types.getRoleType(id) & ROLE_REGULATIONFOLDER) == 0)
+            continue;
+        MasterData spec = specDef.getSpecDataByPelnaID(id);
+        if (spec.isNull() || spec.getParam(SpecDefMasterOperator::MFM_SPEC).toString() == "NONE")
+            continue;
+        PelnaIDFilter filter(id, true);
+        NodeIterator it(hierarchy->getRoot(), true, &filter);
+        folder = it.getNext();
+        if (folder == nullptr)
+            return false;
+        break;
+    }
+    if (folder == nullptr)
+        return false;
+
+    std::vector<XcsXmlNode> elements = elementsNamed(document, elementName);
+    std::vector<XcsXmlNode> marked;
+    PelnaIDFilter filter(recordType, true);
+    NodeIterator it(folder, true, &filter);
+    std::size_t number = 0;
+    for (TreeNode* node = it.getNext(); !it.isDone(); node = it.getNext()) {
+        IPelna* object = node->getReference();
+        if (!object->hasRole(ROLE_RELATE))
+            continue;
+        if (dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount() == 0 && number < elements.size())
+            marked.push_back(elements[number]);
+        ++number;
+    }
+    for (XcsXmlNode& element : marked) {
+        const std::string name = deleteVirtualFileNode(element, recordType);
+        if (!name.empty())
+            names.push_back(name);
+    }
+    if (names.size() > 1)
+        names.reverse();
+    return true;
+}
+
+}  // namespace brisco

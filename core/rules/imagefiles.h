@@ -1,0 +1,27 @@
+#pragma once
+// File steps shared by the image operator and the image creaters, and the
+// questions they ask.
+
+#include <cstdint>
+#include <string>
+
+namespace brisco::imagefiles {
+
+extern const char* const CAPTION;            // "Pelnaアシスト"
+extern const char* const MISSING_FILE;       // "%s": the source path
+extern const char* const NO_IMAGE_NAME;      // "%s": the source's file name
+extern const char* const FILE_TOO_LARGE;     // "%s": the object's name
+
+// Creates the folder, and with `withParents` its missing parents; false when it already exists.
+bool createDirectoryForce(const std::string& path, bool withParents);
+// Size of the file; a PelnaCoreException passes, any other failure gives 0.
+std::int64_t getFileSize(const std::string& path);
+bool findFile(const std::string& path);
+// Copies with overwriting; the target is written to a temporary name and renamed.
+bool fileCopy(const std::string& source, const std::string& target);
+// The folder of a path up to its last separator.
+std::string folderOf(const std::string& path);
+// Abort, retry or ignore; the text is the template filled with `argument`.
+int ask(const char* templ, const std::string& argument, unsigned extraFlags);
+
+}  // namespace brisco::imagefiles
