@@ -179,7 +179,7 @@ bool IImageCreater::isFile(std::string path, bool& ignore)
             return false;
         const int answer = imagefiles::ask(imagefiles::MISSING_FILE, path, MB_TOPMOST);
         if (answer == IDABORT)
-            throw PelnaCoreException("");
+            throw PelnaCoreException();
         if (answer == IDIGNORE) {
             ignore = true;
             return false;

@@ -1,0 +1,485 @@
+#include "core/rules/imageoperator.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/masters/commonfunction.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/imagefiles.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
+#include "platform/win/files.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/path.h"
+
+namespace brisco {
+
+namespace {
+
+constexpr std::int64_t MEDIA_RESERVE = 10000000;
+constexpr std::int64_t RESERVE_FILE_EXTRA = 15728640;
+constexpr unsigned SPECIAL_FILE_NAME = 1;
+constexpr IMAGETYPE NEW_MEDIUM = 0;
+constexpr IMAGETYPE STYLE_SHEET = 1;
+
+using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
+
+Document newDocument()
+{
+    return Document(XmlDocumentFactory::createDocument());
+}
+
+template <class T>
+using Owned = std::unique_ptr<T>;
+
+bool validCharCode(const IMAGE_INFO* info)
+{
+    return info->charCode == 0 || info->charCode == 1;
+}
+
+std::string mediaFolderName(const std::string& outputFolder, unsigned number)
+{
+    std::string folder;
+    formatString(folder, "%s/DISK%02u", outputFolder.c_str(), number);
+    return folder;
+}
+
+// The first entry of common master 7 for "PHOTO.XMLサイズ"; false when that master cannot be read.
+bool photoXmlReserve(std::int64_t& size)
+{
+    size = 0;
+    auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
+    IMaster* master = masters->getMaster({CoreMain::getActiveProductID(), MT_CODE});
+    if (master == nullptr)
+        return false;
+    CommonMasterOperator codes(master, false);
+    if (!codes.initData())
+        return false;
+    std::vector<MasterData> entries;
+    if (codes.getData(entries, "PHOTO.XMLサイズ", "") > 0)
+        size = std::atoll(entries.front().getParam(CommonMasterOperator::PRT_DATA).toString().c_str());
+    return true;
+}
+
+}  // namespace
+
+ImageOperator::ImageOperator(unsigned productId) : m_productId(productId) {}
+
+ImageOperator::~ImageOperator()
+{
+    m_tempXmlFiles.clear();
+}
+
+RulesFactory* ImageOperator::rulesFactory() const
+{
+    return fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID);
+}
+
+unsigned ImageOperator::getMediaCount(ImageList list)
+{
+    unsigned count = 0;
+    for (const auto& [object, type] : list) {
+        if (object == nullptr && type == NEW_MEDIUM)
+            ++count;
+    }
+    return count;
+}
+
+bool ImageOperator::createDirectoryForce(std::string path, bool withParents)
+{
+    return imagefiles::createDirectoryForce(path, withParents);
+}
+
+bool ImageOperator::fileCopy(std::string source, std::string target)
+{
+    return imagefiles::fileCopy(source, target);
+}
+
+bool ImageOperator::findFile(std::string path)
+{
+    return imagefiles::findFile(path);
+}
+
+std::int64_t ImageOperator::getFileSize(std::string path)
+{
+    return imagefiles::getFileSize(path);
+}
+
+std::string ImageOperator::getTempPath()
+{
+    char buffer[MAX_PATH] = {};
+    const DWORD length = GetTempPath(sizeof buffer, buffer);
+    if (length == 0 || length >= sizeof buffer)
+        throw PelnaCoreException();
+    std::string path(buffer, length);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+bool ImageOperator::setImageFileName(std::list<IPelna*> objects)
+{
+    for (IPelna* object : objects) {
+        if (!object->hasRole(ROLE_XMLDATA))
+            continue;
+        auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+        SchemaVersions* schema = data.getSchemaMaster();
+        if (schema == nullptr)
+            continue;
+        SchemaMasterOperator schemaOperator(schema, false);
+        if (!schemaOperator.initData())
+            continue;
+        const std::string element = schemaOperator.getElementName(data.getSectionType(), SPECIAL_FILE_NAME);
+        const std::string name = object->getImageName();
+        if (!element.empty() && !name.empty())
+            data.setData(element, name);
+    }
+    return true;
+}
+
+bool ImageOperator::getXmlDOMData(unsigned specId, XcsXmlDOMDocument* document)
+{
+    RulesFactory* factory = rulesFactory();
+    Owned<IPelnaSequenceOperator> sequence(factory->createPelnaSequenceOperator(specId));
+    if (!sequence)
+        return false;
+    std::list<IPelna*> objects;
+    sequence->getSequenceList(objects);
+    Owned<IAssistFileCreater> creater(factory->createAssistFileCreater(specId));
+    if (!creater)
+        return false;
+    setImageFileName(objects);
+    XcsXmlNode node = creater->action(objects, specId);
+    if (node.isNull())
+        return false;
+    document->setDocument(node.getOwner());
+    return true;
+}
+
+IPelna* ImageOperator::getIndexXMLInfo()
+{
+    auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    NodeIterator it = hierarchy->getNodeIterator(hierarchy->getRoot());
+    for (TreeNode* node = it.getNext(); !it.isDone(); node = it.getNext()) {
+        IPelna* object = node->getReference();
+        if (object != nullptr && object->hasRole(ROLE_INDEXCONTROLFILE))
+            return object;
+    }
+    return nullptr;
+}
+
+std::string ImageOperator::createFolderPath(IPelna* folder)
+{
+    auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    std::string path;
+    for (TreeNode* node = folder->getTreeMainRef(); node != nullptr && node != hierarchy->getRoot();
+         node = node->getParentNode()) {
+        path = path.empty() ? node->getReference()->getName() : node->getReference()->getName() + "/" + path;
+    }
+    return path;
+}
+
+bool ImageOperator::getDefaultID(IMAGE_INFO* info, unsigned& id)
+{
+    try {
+        auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+        auto* objects = fetchActiveManager<ObjectManager>(ObjectManager::MANAGER_ID);
+        if (info->userFolderIDs.empty())
+            return false;
+        IPelna* first = objects->getIPelna(info->userFolderIDs.front());
+        if (first == nullptr || !first->hasRole(ROLE_FOLDER))
+            return false;
+        TreeNode* root = hierarchy->getRoot();
+        if (root == nullptr || root->getReference() == nullptr)
+            return false;
+        id = root->getReference()->getType().pelnaID;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageOperator::writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_t* used)
+{
+    RulesFactory* factory = rulesFactory();
+    const std::string folder = getTempPath();
+    for (unsigned id : info->specIDs) {
+        Document document = newDocument();
+        if (!getXmlDOMData(id, document.get()))
+            continue;
+        Owned<IImageCreater> creater(factory->createImageCreater(id));
+        if (!creater)
+            continue;
+        if (!creater->createXMLData(document.get()) && strict)
+            return false;
+        creater->setMakerInfo(document.get(), id);
+        char name[MAX_PATH] = {};
+        if (GetTempFileName(folder.c_str(), "XQN", 0, name) == 0)
+            throw PelnaCoreException();
+        m_tempXmlFiles[creater->getXMLID()] = name;
+        creater->saveXMLFile(document.get(), name, info);
+        if (used != nullptr)
+            *used += getFileSize(name);
+    }
+    return true;
+}
+
+bool ImageOperator::fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usable, std::int64_t& remaining,
+                             bool strict)
+{
+    RulesFactory* factory = rulesFactory();
+    unsigned defaultId = 0;
+    if (!info->userFolderIDs.empty() && !getDefaultID(info, defaultId))
+        return false;
+
+    for (unsigned id : info->specIDs) {
+        Owned<IImageCreater> creater(factory->createImageCreater(id));
+        if (!creater)
+            continue;
+        const std::string temporary = m_tempXmlFiles.count(creater->getXMLID()) != 0
+                                          ? m_tempXmlFiles[creater->getXMLID()]
+                                          : std::string();
+        creater->setXMLFilePath(temporary);
+        creater->setXMLFileSize(temporary.empty() ? 0 : getFileSize(temporary));
+        if (!creater->setImageData(list, usable, remaining, info) && strict)
+            return false;
+        creater.reset();
+        if (Owned<IImageCreater> fallback{factory->createImageCreater(defaultId)}) {
+            if (!fallback->setDefaultData(list, usable, remaining, info, id) && strict)
+                return false;
+        }
+    }
+    if (Owned<IImageCreater> fallback{factory->createImageCreater(defaultId)}) {
+        if (!fallback->setDefaultData(list, usable, remaining, info) && strict)
+            return false;
+    }
+    if (IPelna* index = getIndexXMLInfo()) {
+        if (Owned<IImageCreater> creater{factory->createImageCreater(index->getType().pelnaID)})
+            creater->insertIndexInfo(list, info);
+    }
+    return true;
+}
+
+void ImageOperator::removeTempFiles()
+{
+    for (const auto& [id, path] : m_tempXmlFiles)
+        std::remove(path.c_str());
+    m_tempXmlFiles.clear();
+}
+
+bool ImageOperator::creatImageList(IMAGE_INFO* info, ImageList& list)
+{
+    list.clear();
+    if (!validCharCode(info))
+        return false;
+    try {
+        std::int64_t used = 0;
+        bool ok = writeTempXmlFiles(info, true, &used);
+        const std::int64_t usable = info->mediaSize - MEDIA_RESERVE;
+        std::int64_t remaining = usable - used;
+        if (ok && !info->reserveFile.empty())
+            remaining -= getFileSize(info->reserveFile) + RESERVE_FILE_EXTRA;
+        if (ok && info->reservePhotoXml) {
+            std::int64_t photo = 0;
+            ok = photoXmlReserve(photo);
+            remaining -= photo;
+        }
+        ok = ok && fillList(info, list, usable, remaining, true);
+        // A failed build leaves no management files behind for the caller to forget.
+        if (!ok)
+            removeTempFiles();
+        return ok;
+    } catch (...) {
+        removeTempFiles();
+        return false;
+    }
+}
+
+bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
+{
+    if (!validCharCode(info))
+        return false;
+    try {
+        writeTempXmlFiles(info, false, nullptr);
+        const std::int64_t usable = info->mediaSize - MEDIA_RESERVE;
+        std::int64_t remaining = usable;
+        ImageList list;
+        if (!fillList(info, list, usable, remaining, false)) {
+            removeTempFiles();
+            return false;
+        }
+        const bool copied = imageFileCopy(list, info->outputFolder, info->startMediaNo, info, result);
+        deleteTempFile(info);
+        removeTempFiles();
+        return copied;
+    } catch (...) {
+        removeTempFiles();
+        return false;
+    }
+}
+
+bool ImageOperator::deleteTempFile(IMAGE_INFO* info)
+{
+    try {
+        RulesFactory* factory = rulesFactory();
+        for (unsigned id : info->specIDs) {
+            Owned<IImageCreater> creater(factory->createImageCreater(id));
+            if (!creater)
+                continue;
+            auto found = m_tempXmlFiles.find(creater->getXMLID());
+            if (found != m_tempXmlFiles.end() && !DeleteFile(found->second.c_str()))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsigned startMediaNo, IMAGE_INFO* info,
+                                  ImageResultList& result)
+{
+    if (!validCharCode(info))
+        return false;
+    const unsigned lastNumber = startMediaNo + getMediaCount(list) - 1;
+    unsigned number = startMediaNo;
+    RulesFactory* factory = rulesFactory();
+
+    std::string mediaFolder;
+    std::string currentFolder;
+    SchemaVersions* lastSchema = nullptr;
+
+    // Names from the project never lead out of the medium.
+    auto inside = [](const std::string& folder, const std::string& name) {
+        return folder.empty() ? std::string() : pelna::path::inside(folder, name);
+    };
+
+    for (const auto& [object, type] : list) {
+        if (object == nullptr) {
+            if (type == NEW_MEDIUM) {
+                mediaFolder = mediaFolderName(outputFolder, number);
+                createDirectoryForce(mediaFolder, true);
+                currentFolder = mediaFolder;
+                ++number;
+            } else if (type == STYLE_SHEET && lastSchema != nullptr && lastSchema->existXSLFile()) {
+                const std::string name = lastSchema->getXSLName();
+                const std::string source = inside(imagefiles::folderOf(lastSchema->getPath()), name);
+                const std::string target = inside(currentFolder, name);
+                if (!source.empty() && !target.empty())
+                    fileCopy(source, target);
+            }
+            continue;
+        }
+
+        if (object->hasRole(ROLE_CONTROLFILE)) {
+            if (!object->hasRole(ROLE_XMLDATA))
+                continue;
+            SchemaVersions* schema = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).getSchemaMaster();
+            if (schema == nullptr)
+                continue;
+            lastSchema = schema;
+            const std::string target = inside(currentFolder, object->getImageName());
+            if (target.empty())
+                continue;
+            const unsigned typeId = object->getType().pelnaID;
+            Owned<IImageCreater> creater(factory->createImageCreater(typeId));
+            IPelna* specFolder = nullptr;
+            if (!creater) {
+                specFolder = CommonFunction::getSpecFolder(typeId);
+                if (specFolder != nullptr)
+                    creater.reset(factory->createImageCreater(specFolder->getType().pelnaID));
+            }
+            if (!creater)
+                continue;
+            if (creater->remakeXML()) {
+                if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
+                    specFolder = CommonFunction::getSpecFolder(typeId);
+                const unsigned guidelineId = object->hasRole(ROLE_INDEXCONTROLFILE) || specFolder == nullptr
+                                                 ? typeId
+                                                 : specFolder->getType().pelnaID;
+                Document document = newDocument();
+                if (!getXmlDOMData(guidelineId, document.get()))
+                    continue;
+                creater->remakeXMLFile(document.get(), object, number - 1, lastNumber);
+                creater->createXMLData(document.get());
+                creater->setMakerInfo(document.get(), guidelineId);
+                creater->saveXMLFile(document.get(), target, info);
+            } else {
+                auto temporary = m_tempXmlFiles.find(typeId);
+                if (temporary != m_tempXmlFiles.end())
+                    fileCopy(temporary->second, target);
+            }
+        } else if (object->hasRole(ROLE_SCHEMA)) {
+            if (lastSchema == nullptr)
+                continue;
+            const std::string name = lastSchema->getSchemaName();
+            const std::string source = inside(imagefiles::folderOf(lastSchema->getPath()), name);
+            const std::string target = inside(currentFolder, name);
+            if (!source.empty() && !target.empty())
+                fileCopy(source, target);
+        } else if (object->hasRole(ROLE_FOLDER)) {
+            currentFolder = inside(mediaFolder, createFolderPath(object));
+            if (!currentFolder.empty())
+                createDirectoryForce(currentFolder, true);
+        } else if (object->hasRole(ROLE_REALFILE)) {
+            const std::string source = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+            bool skip = false;
+            while (!skip && !findFile(source)) {
+                if (m_ignoreAll) {
+                    skip = true;
+                    break;
+                }
+                const int answer = imagefiles::ask(imagefiles::MISSING_FILE, source, MB_SYSTEMMODAL);
+                if (answer == IDABORT)
+                    return false;
+                if (answer == IDIGNORE) {
+                    m_ignoreAll = true;
+                    skip = true;
+                }
+            }
+            std::string imageName;
+            while (!skip && (imageName = object->getImageName()).empty()) {
+                if (m_ignoreAll) {
+                    skip = true;
+                    break;
+                }
+                const int answer = imagefiles::ask(imagefiles::NO_IMAGE_NAME, pelna::path::fileName(source),
+                                                   MB_SYSTEMMODAL);
+                if (answer == IDABORT)
+                    return false;
+                if (answer == IDIGNORE) {
+                    m_ignoreAll = true;
+                    skip = true;
+                }
+            }
+            if (skip)
+                continue;
+            const std::string target = inside(currentFolder, imageName);
+            if (target.empty())
+                continue;
+            fileCopy(source, target);
+            result.emplace_back(object, number - 1);
+        }
+    }
+    return true;
+}
+
+}  // namespace brisco

@@ -1,0 +1,61 @@
+#pragma once
+// Builds the delivery image: the guidelines' management files, the ordered
+// image list, and the media folders with every file under its delivery name.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+
+#include "core/rules/imageinfo.h"
+
+class XcsXmlDOMDocument;
+
+namespace brisco {
+
+class IImageCreater;
+class RulesFactory;
+
+class ImageOperator {
+public:
+    explicit ImageOperator(unsigned productId);
+    ImageOperator(const ImageOperator&) = default;
+    ImageOperator& operator=(const ImageOperator&) = default;
+    virtual ~ImageOperator();
+
+    // The whole run: management files, list, copies, removal of the temporary files.
+    virtual bool createImage(IMAGE_INFO* info, ImageResultList& result);
+    // Management files and list only; the temporary files stay for the caller (getTempXmlFiles).
+    virtual bool creatImageList(IMAGE_INFO* info, ImageList& list);
+    virtual unsigned getMediaCount(ImageList list);
+    virtual bool createDirectoryForce(std::string path, bool withParents);
+    virtual bool fileCopy(std::string source, std::string target);
+    virtual bool getXmlDOMData(unsigned specId, XcsXmlDOMDocument* document);
+    // "A/B/C" for a folder C inside B inside A below the root.
+    virtual std::string createFolderPath(IPelna* folder);
+    virtual bool findFile(std::string path);
+    virtual std::string getTempPath();
+    virtual bool imageFileCopy(ImageList list, std::string outputFolder, unsigned startMediaNo, IMAGE_INFO* info,
+                               ImageResultList& result);
+    virtual std::int64_t getFileSize(std::string path);
+    virtual IPelna* getIndexXMLInfo();
+    virtual bool deleteTempFile(IMAGE_INFO* info);
+    virtual bool setImageFileName(std::list<IPelna*> objects);
+    virtual bool getDefaultID(IMAGE_INFO* info, unsigned& id);
+
+    // Object-type id of each management file to the path of its temporary file.
+    const std::map<unsigned, std::string>& getTempXmlFiles() const { return m_tempXmlFiles; }
+
+private:
+    RulesFactory* rulesFactory() const;
+    // The first pass: one temporary management file per guideline.
+    bool writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_t* used);
+    bool fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usable, std::int64_t& remaining, bool strict);
+    void removeTempFiles();
+
+    std::map<unsigned, std::string> m_tempXmlFiles;
+    unsigned m_productId;
+    bool m_ignoreAll = false;
+};
+
+}  // namespace brisco
