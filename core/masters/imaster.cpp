@@ -1,0 +1,103 @@
+#include "core/masters/imaster.h"
+
+#include <memory>
+
+#include "core/masters/masterdataex.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/files.h"
+
+namespace brisco {
+
+// Copies of a master share its document and its record cache.
+struct IMaster::Shared {
+    std::unique_ptr<MasterDocument> document;
+    MasterRecordList records;
+
+    ~Shared()
+    {
+        for (MasterDataEx* record : records)
+            delete record;
+    }
+};
+
+IMaster::IMaster(MASTER_TYPE type) : m_type(type), m_shared(std::make_shared<Shared>()) {}
+
+IMaster::IMaster(const IMaster& other) = default;
+IMaster& IMaster::operator=(const IMaster& other) = default;
+IMaster::~IMaster() = default;
+
+bool IMaster::load(const std::string& path, bool remember)
+{
+    if (m_shared->document) {
+        if (remember)
+            m_path.clear();
+        m_shared->document.reset();
+        // The cached records described the old document.
+        for (MasterDataEx* record : m_shared->records)
+            delete record;
+        m_shared->records.clear();
+    }
+    std::unique_ptr<MasterDocument> document(XmlDocumentFactory::createDocument());
+    std::vector<XcsXmlError> errors;
+    if (!document->load(path, errors, false))
+        return false;
+    m_shared->document = std::move(document);
+    if (remember)
+        m_path = path;
+    m_loaded = true;
+    return true;
+}
+
+bool IMaster::save()
+{
+    if (m_path.empty() || !m_shared->document)
+        return false;
+    SetFileAttributes(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return m_shared->document->save(m_path, true);
+}
+
+std::string& IMaster::getPath() { return m_path; }
+MASTER_TYPE IMaster::getType() const { return m_type; }
+bool IMaster::isLoad() const { return m_loaded; }
+
+bool IMaster::getLock(IMasterOperator* op)
+{
+    if (!m_lockOwner) {
+        m_lockOwner = op;
+        return true;
+    }
+    return m_lockOwner == op;
+}
+
+bool IMaster::unLock(IMasterOperator* op)
+{
+    if (m_lockOwner != op)
+        return false;
+    m_lockOwner = nullptr;
+    return true;
+}
+
+bool IMaster::isData() const
+{
+    return !m_shared->records.empty();
+}
+
+MasterDocument& IMaster::getMasterDocument()
+{
+    if (!m_shared->document)
+        throw PelnaCoreException();
+    return *m_shared->document;
+}
+
+MasterRecordList* IMaster::getVozDataList()
+{
+    return &m_shared->records;
+}
+
+void IMaster::setPath(const std::string& path)
+{
+    m_path = path;
+}
+
+} // namespace brisco
