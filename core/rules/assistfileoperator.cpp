@@ -25,7 +25,6 @@
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/kernel.h"
 
 namespace brisco {
 
@@ -73,14 +72,6 @@ std::vector<XcsXmlNode> elementsNamed(const XcsXmlDocument& document, const char
     for (int i = 0; i < list.getLength(); ++i)
         found.push_back(list.item(i));
     return found;
-}
-
-std::string valueOf(const XcsXmlNode& node)
-{
-    if (node.isNull())
-        return {};
-    XcsXmlNode first = node.getFirstChild();
-    return first.isNull() ? std::string() : first.getValue();
 }
 
 }  // namespace
@@ -170,11 +161,7 @@ bool AssistFileOperator::initPelnaTypeMaster()
     try {
         std::vector<SpecDefItem> items;
         for (const XcsXmlNode& item : elementsNamed(m_document->getDocument(), TAG_ITEM)) {
-            const std::string id = item.getAttribute(ATTRI_PELNAID);
-            const std::string spec = item.getAttribute(ATTRI_SPECVER);
-            OutputDebugString((id + "\n").c_str());
-            OutputDebugString((spec + "\n").c_str());
-            items.push_back(SpecDefItem{toId(id), spec});
+            items.push_back(SpecDefItem{toId(item.getAttribute(ATTRI_PELNAID)), item.getAttribute(ATTRI_SPECVER)});
         }
         PelnaTypeMasterInitializer initializer(m_productId);
         if (initializer.initData(items))

@@ -1,6 +1,7 @@
 #include "core/rules/rulesfactory.h"
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/exportlookup.h"
 #include "platform/win/module.h"
 
 namespace brisco {
@@ -33,7 +34,7 @@ IRule* RulesFactory::getIRule(unsigned specType)
         HINSTANCE module = CoreMain::getSpecLibraryHandle(productId, specType);
         if (module == nullptr)
             return nullptr;
-        auto getRules = reinterpret_cast<GetRulesFunc>(GetProcAddress(module, "getRules"));
+        auto getRules = lookupExport<GetRulesFunc>(module, "getRules");
         if (getRules == nullptr)
             return nullptr;
         return getRules();

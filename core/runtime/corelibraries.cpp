@@ -9,6 +9,7 @@
 #include "core/runtime/iaddin.h"
 #include "core/runtime/iextension.h"
 #include "platform/text/cp932.h"
+#include "core/runtime/exportlookup.h"
 #include "platform/win/module.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ bool CoreMain::loadExtensionLibrary(unsigned productId)
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->second == nullptr)
             continue;
-        auto getExtension = reinterpret_cast<GetExtensionFunc>(GetProcAddress(it->second, "getExtension"));
+        auto getExtension = lookupExport<GetExtensionFunc>(it->second, "getExtension");
         if (getExtension == nullptr)
             continue;
         IExtension* extension = getExtension();
@@ -92,7 +93,7 @@ bool CoreMain::loadAddInLibrary(unsigned productId)
         HINSTANCE module = LoadLibrary(path.c_str());
         if (module == nullptr)
             continue;
-        auto getAddIn = reinterpret_cast<GetAddInFunc>(GetProcAddress(module, "getAddIn"));
+        auto getAddIn = lookupExport<GetAddInFunc>(module, "getAddIn");
         if (getAddIn == nullptr)
             continue;
         IAddIn* addIn = getAddIn();
@@ -125,7 +126,7 @@ bool CoreMain::loadRuleLibrary(unsigned productId, unsigned specId, const std::s
     for (auto it = records.begin(); it != records.end(); ++it) {
         if (it->productID != productId || it->specID != specId)
             continue;
-        if (auto getRules = reinterpret_cast<GetRulesFunc>(GetProcAddress(it->module, "getRules"))) {
+        if (auto getRules = lookupExport<GetRulesFunc>(it->module, "getRules")) {
             if (IRule* rule = getRules())
                 rule->unload();
         }
@@ -146,7 +147,7 @@ bool CoreMain::loadRuleLibrary(unsigned productId, unsigned specId, const std::s
     HINSTANCE module = LoadLibraryEx(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (module == nullptr)
         return false;
-    auto getRules = reinterpret_cast<GetRulesFunc>(GetProcAddress(module, "getRules"));
+    auto getRules = lookupExport<GetRulesFunc>(module, "getRules");
     IRule* rule = getRules != nullptr ? getRules() : nullptr;
     if (rule == nullptr) {
         FreeLibrary(module);
