@@ -1,0 +1,267 @@
+#include "platform/text/cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <memory>
+
+namespace cp932 {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes the first UTF-8 sequence of `text`; `length` gets its byte count (1 for a stray byte).
+char32_t decode(std::string_view text, std::size_t& length) {
+  length = text.empty() ? 0 : 1;
+  if (text.empty()) return kInvalid;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return lead;
+  std::size_t need = 0;
+  char32_t code = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    need = 2;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    need = 3;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    need = 4;
+    code = lead & 0x07;
+  } else {
+    return kInvalid;
+  }
+  if (text.size() < need) return kInvalid;
+  for (std::size_t i = 1; i < need; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return kInvalid;
+    code = (code << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[need] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kInvalid;
+  length = need;
+  return code;
+}
+
+std::string encodeUtf8(char32_t code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (valid()) iconv_close(descriptor_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool valid() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+
+  std::optional<std::string> convert(std::string_view input) {
+    if (!valid()) return std::nullopt;
+    iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    std::array<char, 1024> buffer{};
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    while (inLeft > 0) {
+      char* put = buffer.data();
+      std::size_t outLeft = buffer.size();
+      const std::size_t result = iconv(descriptor_, &in, &inLeft, &put, &outLeft);
+      out.append(buffer.data(), buffer.size() - outLeft);
+      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return std::nullopt;
+    }
+    char* put = buffer.data();
+    std::size_t outLeft = buffer.size();
+    if (iconv(descriptor_, nullptr, nullptr, &put, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+    out.append(buffer.data(), buffer.size() - outLeft);
+    return out;
+  }
+
+ private:
+  iconv_t descriptor_;
+};
+
+// The CP932 code of every BMP character (0 when it has none; U+0000 is 0x00 itself), taken from
+// iconv once, so that measuring and converting always agree.
+class CodeTable {
+ public:
+  CodeTable() : codes_(new std::uint16_t[0x10000]()) {
+    Converter toCp932("CP932", "UTF-8");
+    for (char32_t code = 1; code < 0x10000; ++code) {
+      if (code >= 0xD800 && code <= 0xDFFF) continue;
+      const auto bytes = toCp932.convert(encodeUtf8(code));
+      if (!bytes || bytes->empty() || bytes->size() > 2) continue;
+      std::uint16_t value = static_cast<unsigned char>((*bytes)[0]);
+      if (bytes->size() == 2) value = static_cast<std::uint16_t>((value << 8) | static_cast<unsigned char>((*bytes)[1]));
+      codes_[code] = value;
+    }
+  }
+
+  // 0: not encodable, else the CP932 code.
+  std::uint16_t codeOf(char32_t code) const {
+    if (code == 0) return 0;
+    return code < 0x10000 ? codes_[code] : 0;
+  }
+
+  bool encodable(char32_t code) const { return code == 0 || codeOf(code) != 0; }
+
+ private:
+  std::unique_ptr<std::uint16_t[]> codes_;
+};
+
+const CodeTable& table() {
+  static const CodeTable* instance = new CodeTable;
+  return *instance;
+}
+
+CharKind kindOfCode(char32_t code) {
+  if (code == kInvalid || !table().encodable(code)) return CharKind::NotEncodable;
+  return table().codeOf(code) > 0xFF ? CharKind::DoubleByte : CharKind::SingleByte;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Compares character by character in CP932 code order; characters CP932 does not have sort after
+// every character it has, by their Unicode value.
+int compareCodes(std::string_view a, std::string_view b, bool foldCase) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    std::size_t la = 0;
+    std::size_t lb = 0;
+    char32_t ca = decode(a.substr(i), la);
+    char32_t cb = decode(b.substr(j), lb);
+    if (foldCase) {
+      if (ca < 0x80) ca = static_cast<unsigned char>(upper(static_cast<char>(ca)));
+      if (cb < 0x80) cb = static_cast<unsigned char>(upper(static_cast<char>(cb)));
+    }
+    auto key = [](char32_t code, std::string_view bytes) -> std::uint64_t {
+      if (code == kInvalid) return (std::uint64_t{1} << 40) | static_cast<unsigned char>(bytes[0]);
+      if (!table().encodable(code)) return (std::uint64_t{1} << 32) | code;
+      return table().codeOf(code);
+    };
+    const std::uint64_t ka = key(ca, a.substr(i));
+    const std::uint64_t kb = key(cb, b.substr(j));
+    // One-byte codes compare as their byte against the lead byte of two-byte codes.
+    auto leadOrder = [](std::uint64_t k) -> std::uint64_t { return k <= 0xFF ? (k << 8) : k; };
+    if (leadOrder(ka) != leadOrder(kb)) return leadOrder(ka) < leadOrder(kb) ? -1 : 1;
+    i += la;
+    j += lb;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+}  // namespace
+
+CharKind kindOf(std::string_view text) {
+  std::size_t length = 0;
+  return kindOfCode(decode(text, length));
+}
+
+bool isSingleByte(std::string_view character) { return kindOf(character) == CharKind::SingleByte; }
+
+bool isDoubleByte(std::string_view character) { return kindOf(character) == CharKind::DoubleByte; }
+
+std::size_t firstNotEncodable(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 0;
+    if (kindOfCode(decode(text.substr(at), length)) == CharKind::NotEncodable) return at;
+    at += length;
+  }
+  return std::string_view::npos;
+}
+
+bool isEncodable(std::string_view text) { return firstNotEncodable(text) == std::string_view::npos; }
+
+std::size_t byteLength(std::string_view text) {
+  std::size_t bytes = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 0;
+    bytes += kindOfCode(decode(text.substr(at), length)) == CharKind::SingleByte ? 1 : 2;
+    at += length;
+  }
+  return bytes;
+}
+
+std::size_t characterLength(std::string_view text) {
+  std::size_t length = 0;
+  decode(text, length);
+  return length;
+}
+
+std::vector<std::string_view> characters(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = characterLength(text.substr(at));
+    out.push_back(text.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+std::string_view truncate(std::string_view text, std::size_t maxBytes) {
+  std::size_t bytes = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t length = 0;
+    const std::size_t width = kindOfCode(decode(text.substr(at), length)) == CharKind::SingleByte ? 1 : 2;
+    if (bytes + width > maxBytes) break;
+    bytes += width;
+    at += length;
+  }
+  return text.substr(0, at);
+}
+
+std::optional<std::string> fromUtf8(std::string_view utf8) {
+  Converter converter("CP932", "UTF-8");
+  return converter.convert(utf8);
+}
+
+std::optional<std::string> toUtf8(std::string_view cp932Bytes) {
+  Converter converter("UTF-8", "CP932");
+  return converter.convert(cp932Bytes);
+}
+
+std::string toUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+std::string toLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = lower(c);
+  return out;
+}
+
+int compare(std::string_view a, std::string_view b) { return compareCodes(a, b, false); }
+
+int compareNoCase(std::string_view a, std::string_view b) { return compareCodes(a, b, true); }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace cp932

@@ -1,0 +1,178 @@
+#include "platform/win/module.h"
+
+#include "platform/win/error.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+HMODULE toModule(void* handle) { return reinterpret_cast<HMODULE>(handle); }
+
+link_map* mainMap() {
+  void* self = dlopen(nullptr, RTLD_NOW);
+  auto* map = static_cast<link_map*>(self);
+  dlclose(self);
+  return map;
+}
+
+// The loader crashes on a handle it does not know, so every handle is checked against the list of
+// loaded objects first.
+bool isLoaded(HMODULE module) {
+  if (module == nullptr) return false;
+  for (link_map* map = mainMap(); map != nullptr; map = map->l_next) {
+    if (toModule(map) == module) return true;
+  }
+  return false;
+}
+
+std::string loaderText() {
+  const char* text = dlerror();
+  return text != nullptr ? text : "";
+}
+
+bool fileExists(const char* path) {
+  struct stat status {};
+  return ::stat(path, &status) == 0;
+}
+
+}  // namespace
+
+HMODULE LoadLibrary(LPCSTR fileName) { return LoadLibraryEx(fileName, nullptr, 0); }
+
+HMODULE LoadLibraryEx(LPCSTR fileName, HANDLE, DWORD flags) {
+  if ((flags & (LOAD_LIBRARY_AS_DATAFILE | DONT_RESOLVE_DLL_REFERENCES)) != 0) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return nullptr;
+  }
+  if (fileName == nullptr || *fileName == '\0') {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  dlerror();
+  void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::string text = loaderText();
+    const bool isPath = std::strchr(fileName, '/') != nullptr;
+    const bool badImage = isPath && fileExists(fileName) && text.find("ELF") != std::string::npos;
+    pelna::setLastError(badImage ? ERROR_BAD_EXE_FORMAT : ERROR_MOD_NOT_FOUND, std::move(text));
+    return nullptr;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return toModule(handle);
+}
+
+HMODULE GetModuleHandle(LPCSTR moduleName) {
+  if (moduleName == nullptr) return toModule(mainMap());
+  if (*moduleName == '\0') {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  dlerror();
+  void* handle = dlopen(moduleName, RTLD_LAZY | RTLD_NOLOAD);
+  if (handle == nullptr) {
+    std::string text = loaderText();
+    pelna::setLastError(ERROR_MOD_NOT_FOUND, text.empty() ? std::string(moduleName) + ": not loaded" : text);
+    return nullptr;
+  }
+  // The lookup added a reference; this function must not.
+  dlclose(handle);
+  return toModule(handle);
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+  if (procName == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (!isLoaded(module)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  std::string name = IS_INTRESOURCE(procName)
+                         ? "ordinal_" + std::to_string(reinterpret_cast<std::uintptr_t>(procName))
+                         : std::string(procName);
+  dlerror();
+  void* symbol = dlsym(module, name.c_str());
+  if (symbol == nullptr) {
+    std::string text = loaderText();
+    pelna::setLastError(ERROR_PROC_NOT_FOUND, text.empty() ? name + ": no such export" : text);
+    return nullptr;
+  }
+  // dlsym also searches the libraries this one depends on; an export of theirs is not this
+  // module's export.
+  if (pelna::moduleOfAddress(symbol) != module) {
+    pelna::setLastError(ERROR_PROC_NOT_FOUND, name + ": not exported by " + pelna::moduleFileName(module));
+    return nullptr;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return reinterpret_cast<FARPROC>(symbol);
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  if (!isLoaded(module)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (dlclose(module) != 0) {
+    pelna::setLastError(ERROR_INVALID_HANDLE, loaderText());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size) {
+  if (module != nullptr && !isLoaded(module)) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return 0;
+  }
+  if (fileName == nullptr || size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  std::string path = pelna::moduleFileName(module);
+  if (path.size() + 1 > size) {
+    std::memcpy(fileName, path.data(), size - 1);
+    fileName[size - 1] = '\0';
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  std::memcpy(fileName, path.c_str(), path.size() + 1);
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(path.size());
+}
+
+namespace pelna {
+
+HMODULE moduleOfAddress(const void* address) {
+  Dl_info info{};
+  link_map* map = nullptr;
+  if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr) {
+    return nullptr;
+  }
+  return toModule(map);
+}
+
+std::string moduleFileName(HMODULE module) {
+  link_map* map = module == nullptr ? mainMap() : reinterpret_cast<link_map*>(module);
+  if (module != nullptr && !isLoaded(module)) return {};
+  std::string name = map->l_name != nullptr ? map->l_name : "";
+  if (name.empty()) {
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return {};
+    return std::string(buffer, static_cast<std::size_t>(length));
+  }
+  char resolved[PATH_MAX];
+  if (realpath(name.c_str(), resolved) != nullptr) return resolved;
+  return name;
+}
+
+}  // namespace pelna
