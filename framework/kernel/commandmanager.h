@@ -1,0 +1,42 @@
+#pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+#include "core/runtime/pelnamanager.h"
+
+namespace veltro {
+
+class CommandStack;
+class ICommand;
+
+// Manager 102: the undo and redo stack of a product.
+class CommandManager : public brisco::PelnaManager {
+public:
+    static constexpr unsigned MANAGER_ID = 102;
+    static constexpr unsigned CAPACITY = 30;
+
+    explicit CommandManager(brisco::MANAGER_TYPE type);
+    ~CommandManager() override;
+
+    virtual bool clear();
+    virtual bool undo();
+    virtual bool redo();
+    virtual bool registerCommand(ICommand* command);
+    // The caller keeps ownership of the stack it makes active.
+    virtual CommandStack* setActiveStack(CommandStack* stack);
+
+    unsigned getUndoList(std::list<std::string>& names);
+    unsigned getRedoList(std::list<std::string>& names);
+    unsigned getUndoListCount();
+    unsigned getRedoListCount();
+
+protected:
+    virtual bool deleteData();
+
+private:
+    std::unique_ptr<CommandStack> m_ownStack;
+    CommandStack* m_activeStack;
+};
+
+}  // namespace veltro

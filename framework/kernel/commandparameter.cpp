@@ -1,0 +1,245 @@
+#include "framework/kernel/commandparameter.h"
+
+#include <new>
+#include <set>
+
+#include "core/masters/masterdata.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/imageinfo.h"
+#include "core/runtime/ipelna.h"
+#include "framework/kernel/changerecord.h"
+#include "framework/kernel/logoutputitem.h"
+#include "platform/win/types.h"
+
+namespace veltro {
+
+namespace {
+
+const std::set<std::string>& stringKeys()
+{
+    static const std::set<std::string> keys{
+        "Path", "ElementName", "ElementData", "TabName", "FindString", "InputRule", "InputRuleDisp",
+        "BeforeElementData", "TemplateSelected", "Rename", "SchemaVersion", "OrgPath", "NewPath"};
+    return keys;
+}
+
+const std::set<std::string>& defaultStringKeys()
+{
+    static const std::set<std::string> keys{
+        "Path", "ElementName", "ElementData", "BeforeElementData", "TabName", "FindString", "InputRule",
+        "InputRuleDisp", "Rename", "OrgPath", "NewPath", "name", "SchemaVersion"};
+    return keys;
+}
+
+// Keys whose values are small trivially destructible objects (enumerations,
+// integers, points).
+const std::set<std::string>& plainValueKeys()
+{
+    static const std::set<std::string> keys{
+        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType"};
+    return keys;
+}
+
+}  // namespace
+
+CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
+{
+    m_deleteFuncs.push_back(&CommandParameter::defaultDeleteFunc);
+}
+
+CommandParameter::~CommandParameter()
+{
+    deleteData();
+    m_parameters.clear();
+}
+
+void CommandParameter::setParameter(const std::string& key, void* value, DeleteFunc func)
+{
+    auto it = m_parameters.find(key);
+    if (it != m_parameters.end()) {
+        it->second->push_back(value);
+        return;
+    }
+    auto values = std::make_unique<std::list<void*>>();
+    values->push_back(value);
+    m_parameters.emplace(key, std::move(values));
+    appendDeleteFunc(func);
+}
+
+std::list<void*>* CommandParameter::getParameter(const std::string& key)
+{
+    auto it = m_parameters.find(key);
+    return it == m_parameters.end() ? nullptr : it->second.get();
+}
+
+bool CommandParameter::isExistParameter(const std::string& key) const
+{
+    return m_parameters.count(key) != 0;
+}
+
+void CommandParameter::deleteParameter(const std::string& key)
+{
+    auto it = m_parameters.find(key);
+    if (it == m_parameters.end())
+        return;
+    std::unique_ptr<std::list<void*>> values = std::move(it->second);
+    m_parameters.erase(it);
+    releaseList(key, *values);
+}
+
+void CommandParameter::setTarget(brisco::IPelna* object)
+{
+    setTarget(new unsigned(object->getID()));
+}
+
+void CommandParameter::setTarget(unsigned* id)
+{
+    auto it = m_parameters.find("Target");
+    if (it == m_parameters.end())
+        it = m_parameters.emplace("Target", std::make_unique<std::list<void*>>()).first;
+    it->second->push_back(id);
+}
+
+std::list<void*>* CommandParameter::getTarget()
+{
+    return getParameter("Target");
+}
+
+void CommandParameter::transaction()
+{
+    auto snapshot = std::make_unique<std::map<std::string, unsigned>>();
+    for (const auto& [key, values] : m_parameters)
+        (*snapshot)[key] = static_cast<unsigned>(values->size());
+    m_snapshot = std::move(snapshot);
+}
+
+void CommandParameter::rollback()
+{
+    if (!m_snapshot)
+        return;
+    auto it = m_parameters.begin();
+    while (it != m_parameters.end()) {
+        const std::string key = it->first;
+        try {
+            auto counted = m_snapshot->find(key);
+            const std::size_t keep = counted == m_snapshot->end() ? 0 : counted->second;
+            std::list<void*>& values = *it->second;
+            if (values.size() == keep || (keep != 0 && values.size() < keep)) {
+                ++it;
+                continue;
+            }
+            if (keep == 0) {
+                std::unique_ptr<std::list<void*>> dropped = std::move(it->second);
+                m_parameters.erase(it);
+                releaseList(key, *dropped);
+                it = m_parameters.begin();
+                continue;
+            }
+            std::list<void*> dropped;
+            dropped.splice(dropped.end(), values, std::next(values.begin(), static_cast<long>(keep)), values.end());
+            releaseList(key, dropped);
+            ++it;
+        } catch (...) {
+            m_parameters.erase(key);
+            it = m_parameters.begin();
+        }
+    }
+}
+
+void CommandParameter::bindCommand(ICommand* command, COMMAND_TYPE type)
+{
+    m_command = command;
+    m_type = type;
+}
+
+bool CommandParameter::deleteData()
+{
+    for (auto& [key, values] : m_parameters) {
+        if (values)
+            releaseList(key, *values);
+        values.reset();
+    }
+    m_snapshot.reset();
+    return true;
+}
+
+bool CommandParameter::isStringParam(const std::string& key)
+{
+    return stringKeys().count(key) != 0;
+}
+
+void CommandParameter::appendDeleteFunc(DeleteFunc func)
+{
+    if (func)
+        m_deleteFuncs.push_back(func);
+}
+
+// The bag's one releasing rule: string keys as strings, then the delete
+// functions oldest first, and a plain release for a value no function knows.
+void CommandParameter::releaseValue(const std::string& key, void* value)
+{
+    if (!value)
+        return;
+    if (isStringParam(key)) {
+        delete static_cast<std::string*>(value);
+        return;
+    }
+    for (DeleteFunc func : m_deleteFuncs) {
+        if (func(key, value))
+            return;
+    }
+    ::operator delete(value);
+}
+
+void CommandParameter::releaseList(const std::string& key, std::list<void*>& values)
+{
+    while (!values.empty()) {
+        void* value = values.front();
+        values.pop_front();
+        releaseValue(key, value);
+    }
+}
+
+bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
+{
+    if (defaultStringKeys().count(key)) {
+        delete static_cast<std::string*>(value);
+        return true;
+    }
+    if (plainValueKeys().count(key)) {
+        ::operator delete(value);
+        return true;
+    }
+    if (key == "CheckResult") {
+        delete static_cast<brisco::CheckResult*>(value);
+        return true;
+    }
+    if (key == "ImageInfomation") {
+        delete static_cast<brisco::IMAGE_INFO*>(value);
+        return true;
+    }
+    if (key == "ReadImageInfo") {
+        delete static_cast<brisco::READIMAGE_INFO*>(value);
+        return true;
+    }
+    if (key == "ReadFileInfo") {
+        // The map only: its entries stay with the reader that collected them.
+        delete static_cast<std::map<std::string, brisco::READFILE_INFO*>*>(value);
+        return true;
+    }
+    if (key == "MasterData") {
+        delete static_cast<brisco::MasterData*>(value);
+        return true;
+    }
+    if (key == "LogOutputItem") {
+        delete static_cast<LogOutputItem*>(value);
+        return true;
+    }
+    if (key == "ChangeData") {
+        delete static_cast<ChangeData*>(value);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace veltro

@@ -1,0 +1,64 @@
+#pragma once
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/kernel/commandtype.h"
+
+namespace brisco { class IPelna; }
+
+namespace veltro {
+
+class ICommand;
+
+// The named bag of values handed to commands, receivers, undo records and
+// notifications. Every value put in is owned by the bag; it is created with
+// `new` of its type and released by the bag's one releasing rule.
+class CommandParameter {
+public:
+    // Releases one value of a key; true when it knew the key.
+    using DeleteFunc = bool (*)(std::string key, void* value);
+
+    explicit CommandParameter(COMMAND_TYPE type);
+    virtual ~CommandParameter();
+    CommandParameter(const CommandParameter&) = delete;
+    CommandParameter& operator=(const CommandParameter&) = delete;
+
+    void setParameter(const std::string& key, void* value, DeleteFunc func);
+    std::list<void*>* getParameter(const std::string& key);
+    bool isExistParameter(const std::string& key) const;
+    void deleteParameter(const std::string& key);
+
+    void setTarget(brisco::IPelna* object);
+    void setTarget(unsigned* id);
+    std::list<void*>* getTarget();
+
+    void transaction();
+    void rollback();
+
+    COMMAND_TYPE getType() const { return m_type; }
+    ICommand* getCommand() const { return m_command; }
+
+    // Stamps the owning command and its type (ICommand::setParameter).
+    void bindCommand(ICommand* command, COMMAND_TYPE type);
+
+    static bool defaultDeleteFunc(std::string key, void* value);
+
+protected:
+    virtual bool deleteData();
+    virtual bool isStringParam(const std::string& key);
+    virtual void appendDeleteFunc(DeleteFunc func);
+
+private:
+    void releaseValue(const std::string& key, void* value);
+    void releaseList(const std::string& key, std::list<void*>& values);
+
+    std::map<std::string, std::unique_ptr<std::list<void*>>> m_parameters;
+    std::list<DeleteFunc> m_deleteFuncs;
+    COMMAND_TYPE m_type;
+    ICommand* m_command = nullptr;
+    std::unique_ptr<std::map<std::string, unsigned>> m_snapshot;
+};
+
+}  // namespace veltro

@@ -1,0 +1,196 @@
+#include "framework/kernel/commandutils.h"
+
+#include <memory>
+#include <new>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandtable.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/logmanager.h"
+#include "framework/kernel/waitcursor.h"
+#include "framework/kernel/waitdlgfactory.h"
+#include "platform/win/module.h"
+
+namespace veltro {
+
+namespace {
+
+// The wait dialog of a command flagged for it; released on every road.
+class BusyDialog {
+public:
+    explicit BusyDialog(bool show)
+    {
+        if (!show)
+            return;
+        m_dialog = WaitDlgFactory::getInstance()->createWaitDlg();
+        m_dialog->Show();
+    }
+    ~BusyDialog() { release(); }
+    void release()
+    {
+        if (m_dialog)
+            WaitDlgFactory::getInstance()->releaseWaitDlg(m_dialog);
+        m_dialog = nullptr;
+    }
+
+private:
+    cWaitDialog* m_dialog = nullptr;
+};
+
+}  // namespace
+
+CommandUtils::CommandUtils(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
+
+CommandUtils::~CommandUtils()
+{
+    CommandState::deleteInstance();
+}
+
+ICommand* CommandUtils::createCommand(unsigned id)
+{
+    if (const CommandTableEntry* entry = findBuiltInCommand(id)) {
+        const COMMAND_TYPE type{getType().productID, id, entry->undo ? 1u : 0u};
+        ICommand* command = entry->create(type);
+        setCommandName(command, FRAMEWORK_MODULE_NAME, id);
+        return command;
+    }
+    return getExtensionCommand(id);
+}
+
+MacroCommand* CommandUtils::createMacroCommand(unsigned id, bool undo)
+{
+    return new (std::nothrow) MacroCommand({getType().productID, id, undo ? 1u : 0u});
+}
+
+bool CommandUtils::setExtensionCommand(ExtensionCommandType entry)
+{
+    m_extensions.push_front(entry);
+    return true;
+}
+
+bool CommandUtils::removeExtensionCommand(ExtensionCommandType entry)
+{
+    for (auto it = m_extensions.begin(); it != m_extensions.end(); ++it) {
+        if (it->commandId == entry.commandId && it->module == entry.module) {
+            m_extensions.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+ICommand* CommandUtils::getExtensionCommand(unsigned id)
+{
+    for (const ExtensionCommandType& entry : m_extensions) {
+        if (entry.commandId == id)
+            return createExtensionCommand(entry);
+    }
+    return nullptr;
+}
+
+ICommand* CommandUtils::createExtensionCommand(ExtensionCommandType entry)
+{
+    auto create = reinterpret_cast<CreateExtentionCommandFunc>(GetProcAddress(entry.module, "createExtentionCommand"));
+    if (!create)
+        return nullptr;
+    try {
+        return create(entry.commandId);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void CommandUtils::modified(bool flag)
+{
+    m_modified = flag;
+}
+
+bool CommandUtils::modified()
+{
+    return m_modified;
+}
+
+void CommandUtils::logFailure(unsigned commandId, unsigned kind)
+{
+    auto* log = dynamic_cast<LogManager*>(brisco::CoreMain::getManager(
+        {brisco::CoreMain::getActiveProductID(), LogManager::MANAGER_ID}));
+    if (!log)
+        throw brisco::PelnaCoreException();
+    log->appendData(commandId, static_cast<LogManager::TYPE_EXECUTE>(kind));
+}
+
+bool CommandUtils::processCommand(ICommand* command)
+{
+    if (!command || !command->getParameter())
+        throw brisco::PelnaCoreException();
+    auto* stack = dynamic_cast<CommandManager*>(
+        brisco::CoreMain::getManager({getType().productID, CommandManager::MANAGER_ID}));
+    if (!stack)
+        throw brisco::PelnaCoreException();
+
+    WaitCursor cursor;
+    CommandState& state = CommandState::getInstance();
+    std::unique_ptr<BusyDialog> busy;
+    bool done = false;
+    try {
+        busy = std::make_unique<BusyDialog>(command->isShowBusy());
+        state.begin(command);
+        done = command->execute();
+        if (done) {
+            state.end(command);
+            if (command->getType().isUndoable()) {
+                if (stack->registerCommand(command)) {
+                    command->registStack(true);
+                    modified(true);
+                } else {
+                    delete command;
+                }
+            } else {
+                delete command;
+            }
+            busy->release();
+            return true;
+        }
+    } catch (...) {
+        done = false;
+    }
+
+    logFailure(command->getType().commandId, LogManager::FAILED_COMMAND);
+    try {
+        command->unexecute();
+    } catch (...) {
+    }
+    busy.reset();
+    state.end(command);
+    delete command;
+    return false;
+}
+
+bool CommandUtils::inProcessCommand(ICommand* command)
+{
+    if (!command || !command->getParameter())
+        throw brisco::PelnaCoreException();
+    CommandState& state = CommandState::getInstance();
+    try {
+        state.begin(command);
+        if (command->execute()) {
+            state.end(command);
+            return true;
+        }
+    } catch (...) {
+    }
+    logFailure(command->getType().commandId, LogManager::FAILED_NESTED_COMMAND);
+    try {
+        command->unexecute();
+    } catch (...) {
+    }
+    state.end(command);
+    return false;
+}
+
+}  // namespace veltro

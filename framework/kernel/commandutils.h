@@ -1,0 +1,52 @@
+#pragma once
+#include <list>
+
+#include "core/runtime/pelnamanager.h"
+#include "platform/win/types.h"
+
+namespace veltro {
+
+class ICommand;
+class MacroCommand;
+
+// A command id served by another module through its export "createExtentionCommand".
+struct ExtensionCommandType {
+    unsigned commandId = 0;
+    HINSTANCE module = nullptr;
+    bool flag = false;
+};
+
+// Signature of the export "createExtentionCommand".
+using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
+
+// Manager 101: makes commands from ids and runs them.
+class CommandUtils : public brisco::PelnaManager {
+public:
+    static constexpr unsigned MANAGER_ID = 101;
+
+    explicit CommandUtils(brisco::MANAGER_TYPE type);
+    ~CommandUtils() override;
+
+    // Consumes the command: it ends on the undo stack or is deleted.
+    virtual bool processCommand(ICommand* command);
+    // The caller keeps and deletes the command.
+    virtual bool inProcessCommand(ICommand* command);
+    virtual ICommand* createCommand(unsigned id);
+    virtual MacroCommand* createMacroCommand(unsigned id, bool undo);
+    virtual bool setExtensionCommand(ExtensionCommandType entry);
+    virtual bool removeExtensionCommand(ExtensionCommandType entry);
+    virtual void modified(bool flag);
+    virtual bool modified();
+
+protected:
+    virtual ICommand* getExtensionCommand(unsigned id);
+    virtual ICommand* createExtensionCommand(ExtensionCommandType entry);
+
+private:
+    void logFailure(unsigned commandId, unsigned kind);
+
+    std::list<ExtensionCommandType> m_extensions;
+    bool m_modified = false;
+};
+
+}  // namespace veltro

@@ -1,0 +1,100 @@
+#include "framework/kernel/controllermanager.h"
+
+#include <algorithm>
+
+#include "framework/kernel/controller.h"
+
+namespace veltro {
+
+namespace {
+constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+constexpr int CODE_UPDATE_UI = -1;
+}  // namespace
+
+ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
+
+ControllerManager::~ControllerManager()
+{
+    deleteData();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+bool ControllerManager::create()
+{
+    // The application-wide controllers arrive with their classes; each is
+    // registered here in the order the command routing relies on.
+    return true;
+}
+
+bool ControllerManager::appendController(Controller* controller)
+{
+    if (std::find(m_controllers.begin(), m_controllers.end(), controller) != m_controllers.end())
+        return false;
+    m_controllers.push_front(controller);
+    return true;
+}
+
+Controller* ControllerManager::removeController(Controller* controller)
+{
+    auto it = std::find(m_controllers.begin(), m_controllers.end(), controller);
+    if (it == m_controllers.end())
+        return nullptr;
+    m_controllers.erase(it);
+    return controller;
+}
+
+Controller* ControllerManager::createController(unsigned, unsigned)
+{
+    return nullptr;
+}
+
+BOOL ControllerManager::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*)
+{
+    // A controller may register or remove controllers while it handles a command.
+    const std::list<Controller*> controllers = m_controllers;
+    if (code == CODE_COMMAND) {
+        for (Controller* controller : controllers) {
+            if (controller->OnCommand(id, extra))
+                return TRUE;
+        }
+        return FALSE;
+    }
+    if (code == CODE_UPDATE_UI) {
+        if (!extra)
+            return FALSE;
+        for (Controller* controller : controllers) {
+            if (controller->OnUpdateCmdUI(static_cast<CCmdUI*>(extra)))
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+HWND ControllerManager::getActiveHwnd()
+{
+    return ::GetFocus();
+}
+
+bool ControllerManager::createWindow(CWnd* parent)
+{
+    const RECT empty{0, 0, 0, 0};
+    return Create(nullptr, nullptr, WS_CHILD, empty, parent, 0) != FALSE;
+}
+
+bool ControllerManager::deleteData()
+{
+    bool ok = true;
+    while (!m_controllers.empty()) {
+        Controller* controller = m_controllers.front();
+        m_controllers.pop_front();
+        try {
+            delete controller;
+        } catch (...) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace veltro

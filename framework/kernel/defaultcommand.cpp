@@ -1,0 +1,36 @@
+#include "framework/kernel/defaultcommand.h"
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/changemanager.h"
+
+namespace veltro {
+
+DefaultCommand::DefaultCommand(COMMAND_TYPE type) : ICommand(type) {}
+
+Reciver* DefaultCommand::createReceiver()
+{
+    return new DefaultReceiver(getMement(), getParameter());
+}
+
+bool DefaultCommand::setCmdType(COMMAND_TYPE type)
+{
+    setType(type);
+    return true;
+}
+
+DefaultCommand::DefaultReceiver::DefaultReceiver(MacroMement* records, CommandParameter* bag)
+    : Reciver(records, bag)
+{
+}
+
+bool DefaultCommand::DefaultReceiver::action()
+{
+    auto* changes = dynamic_cast<ChangeManager*>(brisco::CoreMain::getManager(
+        {brisco::CoreMain::getActiveProductID(), ChangeManager::MANAGER_ID}));
+    if (!changes)
+        throw brisco::PelnaCoreException();
+    return changes->change(getParameter());
+}
+
+}  // namespace veltro

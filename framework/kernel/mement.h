@@ -1,0 +1,39 @@
+#pragma once
+#include <list>
+
+namespace veltro {
+
+// One undo record: knows how to reverse one change.
+class Mement {
+public:
+    virtual ~Mement() = default;
+    virtual bool action() = 0;
+
+protected:
+    Mement() = default;
+};
+
+// The undo records of one command, newest first; owns them.
+class MacroMement : public Mement {
+public:
+    MacroMement() = default;
+    ~MacroMement() override;
+    MacroMement(const MacroMement&) = delete;
+    MacroMement& operator=(const MacroMement&) = delete;
+
+    bool action() override;
+    virtual bool appendMement(Mement* record);
+    virtual bool transmit(MacroMement& other);
+    virtual Mement* pop();
+
+    bool empty() const { return m_records.empty(); }
+    std::size_t size() const { return m_records.size(); }
+
+protected:
+    virtual bool deleteData();
+
+private:
+    std::list<Mement*> m_records;
+};
+
+}  // namespace veltro

@@ -1,0 +1,33 @@
+#include "framework/kernel/reciver.h"
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+
+namespace veltro {
+
+Reciver::Reciver(MacroMement* records, CommandParameter* bag) : m_mement(records), m_parameter(bag)
+{
+    if (!records)
+        throw brisco::PelnaCoreException();
+}
+
+unsigned Reciver::getProductID()
+{
+    if (!m_parameter)
+        throw brisco::PelnaCoreException();
+    return m_parameter->getType().productId;
+}
+
+bool Reciver::action()
+{
+    const unsigned productId = getProductID();
+    auto* changes = dynamic_cast<ChangeManager*>(
+        brisco::CoreMain::getManager({productId, ChangeManager::MANAGER_ID}));
+    if (!changes)
+        throw brisco::PelnaCoreException();
+    return changes->change(m_parameter);
+}
+
+}  // namespace veltro

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace veltro {
+
+// The application's wait cursor for the lifetime of the object.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+}  // namespace veltro

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/kernel/changerecord.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/logoutputitem.h"
+
+using veltro::CommandParameter;
+
+namespace {
+
+int releasedByCounter = 0;
+
+bool countingDelete(std::string key, void* value)
+{
+    if (key != "Counted")
+        return false;
+    ++releasedByCounter;
+    delete static_cast<int*>(value);
+    return true;
+}
+
+std::string firstString(CommandParameter& bag, const std::string& key)
+{
+    return *static_cast<std::string*>(bag.getParameter(key)->front());
+}
+
+class CommandParameterTest : public ::testing::Test {
+protected:
+    void SetUp() override { releasedByCounter = 0; }
+    CommandParameter bag{{1009, 24682, 1}};
+};
+
+TEST_F(CommandParameterTest, keepsValuesOfAKeyInCallOrder)
+{
+    bag.setParameter("Path", new std::string("a"), nullptr);
+    bag.setParameter("Path", new std::string("b"), nullptr);
+    bag.setParameter("Path", new std::string("c"), nullptr);
+    auto* values = bag.getParameter("Path");
+    ASSERT_NE(values, nullptr);
+    ASSERT_EQ(values->size(), 3u);
+    EXPECT_EQ(*static_cast<std::string*>(values->back()), "c");
+    EXPECT_EQ(firstString(bag, "Path"), "a");
+}
+
+TEST_F(CommandParameterTest, absentKeysAnswerNull)
+{
+    EXPECT_EQ(bag.getParameter("ElementName"), nullptr);
+    EXPECT_EQ(bag.getTarget(), nullptr);
+    EXPECT_FALSE(bag.isExistParameter("Target"));
+    bag.deleteParameter("Target");
+}
+
+TEST_F(CommandParameterTest, releasesEveryValueItOwnsWhenDestroyed)
+{
+    {
+        CommandParameter owner({1009, 32837, 0});
+        owner.setParameter("Counted", new int(1), &countingDelete);
+        owner.setParameter("Counted", new int(2), &countingDelete);
+        // Known to the default function, a string key, a key nobody knows.
+        auto* item = new LogOutputItem;
+        item->title = "ファイル登録";
+        owner.setParameter("LogOutputItem", item, nullptr);
+        owner.setParameter("TemplateSelected", new std::string("t"), nullptr);
+        owner.setParameter("name", new std::string("n"), nullptr);
+        owner.setParameter("ChangeData", new veltro::ChangeData{{7, "a", "b"}}, nullptr);
+        owner.setTarget(new unsigned(42));
+        owner.setParameter("GeneralBool", new bool(true), nullptr);
+    }
+    // Leaks would show under the sanitizers; the custom function saw its values once each.
+    EXPECT_EQ(releasedByCounter, 2);
+}
+
+TEST_F(CommandParameterTest, aFunctionRegisteredTwiceReleasesEachValueOnce)
+{
+    {
+        CommandParameter owner({1009, 1, 0});
+        owner.setParameter("Counted", new int(1), &countingDelete);
+        owner.setParameter("Other", new int(2), &countingDelete);
+        owner.setParameter("Counted", new int(3), &countingDelete);
+    }
+    EXPECT_EQ(releasedByCounter, 2);
+}
+
+TEST_F(CommandParameterTest, deleteParameterReleasesTheKeysValues)
+{
+    bag.setParameter("Counted", new int(1), &countingDelete);
+    bag.setParameter("Counted", new int(2), nullptr);
+    bag.setParameter("Rename", new std::string("x"), nullptr);
+    bag.setParameter("Plain", new int(3), nullptr);
+    bag.deleteParameter("Counted");
+    bag.deleteParameter("Rename");
+    bag.deleteParameter("Plain");
+    EXPECT_EQ(releasedByCounter, 2);
+    EXPECT_FALSE(bag.isExistParameter("Counted"));
+    EXPECT_FALSE(bag.isExistParameter("Rename"));
+    EXPECT_FALSE(bag.isExistParameter("Plain"));
+}
+
+TEST_F(CommandParameterTest, rollbackDropsExactlyWhatWasAddedSinceTheTransaction)
+{
+    bag.setParameter("Path", new std::string("p"), nullptr);
+    bag.setTarget(new unsigned(1));
+    bag.setTarget(new unsigned(2));
+    bag.transaction();
+
+    bag.setParameter("ObjectID", new unsigned(9), nullptr);
+    bag.setTarget(new unsigned(3));
+    bag.setParameter("Counted", new int(4), &countingDelete);
+    bag.rollback();
+
+    EXPECT_FALSE(bag.isExistParameter("ObjectID"));
+    EXPECT_FALSE(bag.isExistParameter("Counted"));
+    ASSERT_EQ(bag.getTarget()->size(), 2u);
+    EXPECT_EQ(*static_cast<unsigned*>(bag.getTarget()->back()), 2u);
+    EXPECT_EQ(bag.getParameter("Path")->size(), 1u);
+    // The dropped values were released, not lost.
+    EXPECT_EQ(releasedByCounter, 1);
+
+    // The snapshot stays: the same values run again and roll back alike.
+    bag.setTarget(new unsigned(5));
+    bag.rollback();
+    EXPECT_EQ(bag.getTarget()->size(), 2u);
+}
+
+TEST_F(CommandParameterTest, rollbackWithoutTransactionChangesNothing)
+{
+    bag.setParameter("Path", new std::string("p"), nullptr);
+    bag.rollback();
+    EXPECT_EQ(firstString(bag, "Path"), "p");
+}
+
+TEST_F(CommandParameterTest, aTransactionReplacesTheSnapshotBefore)
+{
+    bag.transaction();
+    bag.setTarget(new unsigned(1));
+    bag.transaction();
+    bag.setTarget(new unsigned(2));
+    bag.rollback();
+    ASSERT_NE(bag.getTarget(), nullptr);
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
+}
+
+TEST(DefaultDeleteFunc, knowsTheSharedKeysOnly)
+{
+    struct Case {
+        const char* key;
+        bool known;
+    };
+    const Case cases[] = {{"Path", true}, {"name", true}, {"SortDirection", true}, {"POINT_XY", true},
+                          {"Target", false}, {"TemplateSelected", false}, {"GeneralInt", false}};
+    for (const Case& c : cases) {
+        void* value = nullptr;
+        const std::string key = c.key;
+        if (key == "Path" || key == "name" || key == "TemplateSelected")
+            value = new std::string("x");
+        else
+            value = new int(1);
+        const bool known = CommandParameter::defaultDeleteFunc(key, value);
+        EXPECT_EQ(known, c.known) << c.key;
+        if (!known) {
+            if (key == "TemplateSelected")
+                delete static_cast<std::string*>(value);
+            else
+                delete static_cast<int*>(value);
+        }
+    }
+}
+
+}  // namespace

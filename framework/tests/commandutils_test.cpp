@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/defaultcommand.h"
+#include "framework/kernel/helpers.h"
+#include "kernelfixture.h"
+#include "testcommands.h"
+
+namespace {
+
+using fwtest::Trace;
+
+class CommandUtilsTest : public fwtest::KernelFixture {
+protected:
+    void SetUp() override
+    {
+        KernelFixture::SetUp();
+        installCommandManagers();
+        changes->appendSubject(new fwtest::RecordingSubject({32800, 24682, 32793}, &notified));
+    }
+
+    // The log lines after the start line.
+    std::vector<std::string> failureLines() const
+    {
+        std::vector<std::string> lines = logLines();
+        if (!lines.empty())
+            lines.erase(lines.begin());
+        return lines;
+    }
+
+    Trace trace;
+    std::vector<unsigned> notified;
+};
+
+TEST_F(CommandUtilsTest, anUndoableCommandEndsOnTheStackAndMarksTheProjectModified)
+{
+    veltro::ICommand* command = fwtest::makeCommand(trace, "A", 24682, true, true, true);
+    EXPECT_TRUE(utils->processCommand(command));
+    EXPECT_EQ(stack->getUndoListCount(), 1u);
+    EXPECT_TRUE(command->isRegistStack());
+    EXPECT_TRUE(utils->modified());
+    EXPECT_EQ(trace.alive, 1);
+    EXPECT_EQ(notified, (std::vector<unsigned>{24682, 32800}));
+}
+
+TEST_F(CommandUtilsTest, aCommandWithoutUndoFlagIsDeleted)
+{
+    EXPECT_TRUE(utils->processCommand(fwtest::makeCommand(trace, "A", 24685, false)));
+    EXPECT_EQ(trace.alive, 0);
+    EXPECT_EQ(stack->getUndoListCount(), 0u);
+    EXPECT_FALSE(utils->modified());
+}
+
+TEST_F(CommandUtilsTest, aFailingCommandIsLoggedUndoneAndDeleted)
+{
+    EXPECT_FALSE(utils->processCommand(fwtest::makeCommand(trace, "A", 24682, true, false)));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"do A", "undo A"}));
+    EXPECT_EQ(trace.alive, 0);
+    EXPECT_EQ(stack->getUndoListCount(), 0u);
+    EXPECT_EQ(notified, (std::vector<unsigned>{32800}));
+    const std::vector<std::string> lines = failureLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 11), "0x0000606a,");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 2), ",1");
+}
+
+TEST_F(CommandUtilsTest, aFailingNestedCommandIsLoggedAsKindTwoAndLeftToTheCaller)
+{
+    veltro::ICommand* nested = fwtest::makeCommand(trace, "N", 32771, true, false);
+    EXPECT_FALSE(utils->inProcessCommand(nested));
+    EXPECT_EQ(trace.alive, 1);
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"do N", "undo N"}));
+    const std::vector<std::string> lines = failureLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 11), "0x00008043,");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 2), ",2");
+    delete nested;
+}
+
+// A command that runs another one inside its receiver, as undo records and
+// receivers do.
+class OuterCommand : public veltro::ICommand {
+public:
+    OuterCommand(veltro::COMMAND_TYPE type, veltro::CommandUtils* utils, Trace* trace)
+        : ICommand(type), m_utils(utils), m_trace(trace)
+    {
+    }
+    veltro::Reciver* createReceiver() override { return new Receiver(this); }
+
+private:
+    class Receiver : public veltro::Reciver {
+    public:
+        explicit Receiver(OuterCommand* command) : Reciver(command->getMement(), command->getParameter()), m_c(command) {}
+        bool action() override
+        {
+            veltro::ICommand* inner = fwtest::makeCommand(*m_c->m_trace, "inner", 32771, true, true, true);
+            const bool done = m_c->m_utils->inProcessCommand(inner);
+            delete inner;
+            return done;
+        }
+
+    private:
+        OuterCommand* m_c;
+    };
+    veltro::CommandUtils* m_utils;
+    Trace* m_trace;
+};
+
+TEST_F(CommandUtilsTest, onlyTheOutermostCommandSendsTheEndNotification)
+{
+    changes->appendSubject(new fwtest::RecordingSubject({32771}, &notified));
+    const veltro::COMMAND_TYPE type{fwtest::PRODUCT, 24590, 0};
+    auto* outer = new OuterCommand(type, utils, &trace);
+    outer->setParameter(new veltro::CommandParameter(type));
+    EXPECT_TRUE(utils->processCommand(outer));
+    EXPECT_EQ(notified, (std::vector<unsigned>{32771, 32800}));
+    EXPECT_EQ(veltro::CommandState::getInstance().getState(), veltro::CommandState::IDLE);
+}
+
+TEST_F(CommandUtilsTest, theEndWithoutABeginningChangesNothingElse)
+{
+    Trace unused;
+    veltro::ICommand* command = fwtest::makeCommand(unused, "A", 1, false);
+    veltro::CommandState& state = veltro::CommandState::getInstance();
+    EXPECT_TRUE(state.end(command));
+    EXPECT_EQ(state.getState(), veltro::CommandState::ENDED);
+    EXPECT_TRUE(notified.empty());
+    delete command;
+}
+
+TEST_F(CommandUtilsTest, aMacroStopsAtItsFailingChildAndIsUndoneAsAWhole)
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24682, true);
+    ASSERT_NE(macro, nullptr);
+    macro->appendCommand(fwtest::makeCommand(trace, "1", 24682, true));
+    macro->appendCommand(fwtest::makeCommand(trace, "2", 24682, true, false));
+    macro->appendCommand(fwtest::makeCommand(trace, "3", 24682, true));
+    EXPECT_EQ(macro->getName(), "1");
+    std::list<veltro::ICommand*> children;
+    macro->getCommandList(children);
+    EXPECT_EQ(children.front()->getName(), "3");
+    EXPECT_FALSE(veltro::runProcessCommand(macro));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"do 1", "do 2", "undo 2", "undo 1"}));
+    EXPECT_EQ(trace.alive, 0);
+}
+
+TEST_F(CommandUtilsTest, theDefaultCommandIsBuiltInAndOtherIdsNeedAModule)
+{
+    std::unique_ptr<veltro::ICommand> change(utils->createCommand(32768));
+    ASSERT_NE(dynamic_cast<veltro::DefaultCommand*>(change.get()), nullptr);
+    EXPECT_EQ(change->getName(), "");
+    EXPECT_FALSE(change->getType().isUndoable());
+    EXPECT_EQ(utils->createCommand(40000), nullptr);
+    EXPECT_THROW(veltro::processCommandWithParameter(40000, nullptr), brisco::PelnaCoreException);
+}
+
+TEST_F(CommandUtilsTest, aChangeCommandPassesItsBagWithItsOwnId)
+{
+    auto* bag = new veltro::CommandParameter({fwtest::PRODUCT, 0, 0});
+    veltro::ICommand* change = veltro::createChangeCommand(fwtest::PRODUCT, 32793, 0, bag);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(bag->getType().commandId, 32793u);
+    EXPECT_TRUE(veltro::runInProcessCommand(change));
+    delete change;
+    // Run alone, the change command is itself the outermost one.
+    EXPECT_EQ(notified, (std::vector<unsigned>{32793, 32800}));
+}
+
+TEST_F(CommandUtilsTest, aNullCommandOrOneWithoutABagIsRefused)
+{
+    EXPECT_THROW(utils->processCommand(nullptr), brisco::PelnaCoreException);
+    const veltro::COMMAND_TYPE type{fwtest::PRODUCT, 1, 0};
+    fwtest::TraceCommand bare(type, &trace, "bare");
+    EXPECT_THROW(utils->inProcessCommand(&bare), brisco::PelnaCoreException);
+}
+
+TEST_F(CommandUtilsTest, extensionCommandsComeFromTheLatestModuleThatRegisteredTheId)
+{
+    int first = 0;
+    int second = 0;
+    const auto a = reinterpret_cast<HINSTANCE>(&first);
+    const auto b = reinterpret_cast<HINSTANCE>(&second);
+    EXPECT_TRUE(utils->setExtensionCommand({25080, a, false}));
+    EXPECT_TRUE(utils->setExtensionCommand({25080, b, false}));
+    EXPECT_FALSE(utils->removeExtensionCommand({25080, reinterpret_cast<HINSTANCE>(&trace), false}));
+    EXPECT_TRUE(utils->removeExtensionCommand({25080, b, true}));
+    EXPECT_TRUE(utils->removeExtensionCommand({25080, a, false}));
+    EXPECT_FALSE(utils->removeExtensionCommand({25080, a, false}));
+}
+
+}  // namespace
