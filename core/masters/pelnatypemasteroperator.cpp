@@ -128,12 +128,16 @@ unsigned PelnaTypeMasterOperator::getPelnaIDbySectionType(unsigned section, std:
 
 bool PelnaTypeMasterOperator::importType(MasterData entry)
 {
+    if (!isEditable())
+        throw PelnaCoreException();
     MasterData imported = importData(entry);
     return !appendData(imported).isNull();
 }
 
 bool PelnaTypeMasterOperator::importType(MasterData entry, MasterData before)
 {
+    if (!isEditable())
+        throw PelnaCoreException();
     MasterData imported = importData(entry);
     return !insertBeforeData(imported, before).isNull();
 }

@@ -1,0 +1,503 @@
+#include "core/runtime/pelnaxmldata.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/createmakerinfo.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+
+namespace brisco {
+
+namespace {
+
+using Rows = std::vector<MasterData>;
+using S = SchemaMasterOperator;
+
+int column(const MasterData& row, const char* name)
+{
+    return std::atoi(row.getParam(name).toString().c_str());
+}
+
+std::string textOf(const XcsXmlNode& element)
+{
+    XcsXmlNode text = element.getFirstChild();
+    return text.isNull() ? std::string() : text.getValue();
+}
+
+bool hasText(const XcsXmlNode& element)
+{
+    XcsXmlNode text = element.getFirstChild();
+    return !text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE;
+}
+
+bool sameNameNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && cp932::equalsNoCase(a, b);
+}
+
+XcsXmlNode newElement(XcsXmlDocument& document, const std::string& name, bool withText, const std::string& text)
+{
+    XcsXmlNode element = document.createElement(name);
+    if (withText)
+        element.appendChild(document.createTextNode(text));
+    return element;
+}
+
+} // namespace
+
+PelnaXmlData::PelnaXmlData(PELNA_TYPE type, IPelna* core) : IPelnaCoreRole(type, core) {}
+
+PelnaXmlData::PelnaXmlData(PELNA_TYPE type) : IPelnaCoreRole(type) {}
+
+PelnaXmlData::PelnaXmlData(PelnaXmlData& other)
+    : IPelnaCoreRole(other.getType()),
+      m_schemaType(other.m_schemaType),
+      m_document(other.m_document),
+      m_ownsDocument(other.m_ownsDocument)
+{
+    other.m_ownsDocument = false;
+}
+
+PelnaXmlData& PelnaXmlData::operator=(PelnaXmlData& other)
+{
+    if (this == &other)
+        return *this;
+    if (m_ownsDocument && m_document != other.m_document)
+        delete m_document;
+    m_schemaType = other.m_schemaType;
+    m_document = other.m_document;
+    m_ownsDocument = other.m_ownsDocument;
+    other.m_ownsDocument = false;
+    return *this;
+}
+
+PelnaXmlData::~PelnaXmlData()
+{
+    releaseDocument();
+}
+
+void PelnaXmlData::releaseDocument()
+{
+    if (m_ownsDocument)
+        delete m_document;
+    m_document = nullptr;
+    m_ownsDocument = false;
+}
+
+bool PelnaXmlData::setSchemaType(unsigned schemaType)
+{
+    m_schemaType = schemaType;
+    return true;
+}
+
+unsigned PelnaXmlData::getSchemaType() const { return m_schemaType; }
+MasterDocument* PelnaXmlData::getXmlDocument() { return m_document; }
+
+SchemaVersions* PelnaXmlData::getSchemaMaster()
+{
+    auto* schemas = fetchManager<SchemaMasterManager>(getType().productID, SchemaMasterManager::MANAGER_ID);
+    return schemas->getSchema(m_schemaType);
+}
+
+unsigned PelnaXmlData::getSectionType()
+{
+    const unsigned product = CoreMain::getActiveProductID();
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
+    if (!types.initData())
+        throw PelnaCoreException();
+    return types.getSchemaSectionID(getType().pelnaID);
+}
+
+bool PelnaXmlData::isMatchSection(unsigned section)
+{
+    try {
+        return getSectionType() == section;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool PelnaXmlData::initData()
+{
+    if (m_schemaType == SCHEMA_UNSET)
+        return false;
+    releaseDocument();
+    m_document = XmlDocumentFactory::createDocument();
+    m_ownsDocument = true;
+    return createDefaultXml();
+}
+
+bool PelnaXmlData::createDefaultXml()
+{
+    SchemaVersions* master = getSchemaMaster();
+    if (!master)
+        return false;
+    SchemaMasterOperator op(master, false);
+    if (!op.initData())
+        return false;
+    const unsigned section = getSectionType();
+    if (!createSectionXml(op, *master, section, m_document))
+        return false;
+    Rows rows;
+    op.getSection(section, rows);
+    CreateMakerInfo maker;
+    return maker.setData(m_document, rows);
+}
+
+bool PelnaXmlData::createSectionXml(SchemaMasterOperator& op, IMaster& master, unsigned section,
+                                    MasterDocument* holder)
+{
+    if (!holder)
+        return false;
+    Rows rows;
+    if (op.getSection(section, rows) == 0)
+        return false;
+    const MasterData& first = rows.front();
+    const std::string root = column(first, S::SCM_DATATYPE) != 0 ? first.getParam(S::SCM_PARENTNAME).toString()
+                                                                  : first.getParam(S::SCM_NAME).toString();
+    XcsXmlDocument document = holder->createDocument(root);
+    auto* schema = dynamic_cast<SchemaMaster*>(&master);
+    for (const MasterData& row : rows) {
+        XcsXmlNode parent = document.getElementsByTagName(row.getParam(S::SCM_PARENTNAME).toString()).item(0);
+        if (parent.isNull())
+            continue;
+        const std::string name = row.getParam(S::SCM_NAME).toString();
+        const std::string defaultValue = row.getParam(S::SCM_DEFAULT).toString();
+        if (column(row, S::SCM_ATTRIBUTE) == 1) {
+            const bool version = column(row, S::SCM_SPECIAL) == 4;
+            parent.setAttribute(name, version && schema ? schema->getVerData() : defaultValue);
+            continue;
+        }
+        parent.appendChild(newElement(document, name, column(row, S::SCM_DATATYPE) != 0, defaultValue));
+    }
+    return true;
+}
+
+bool PelnaXmlData::createSectionXml(IMaster& master, unsigned section, MasterDocument* holder)
+{
+    if (!master.isLoad() && !master.load(master.getPath(), true))
+        return false;
+    SchemaMasterOperator op(&master, false);
+    if (!op.initData())
+        return false;
+    return createSectionXml(op, master, section, holder);
+}
+
+std::string PelnaXmlData::getData(const std::string& name)
+{
+    return m_document ? m_document->getXmlData(name) : std::string();
+}
+
+bool PelnaXmlData::getData(const std::string& name, std::list<std::string>& values)
+{
+    try {
+        if (!m_document)
+            return false;
+        m_document->getXmlData(name, values);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool PelnaXmlData::setData(const std::string& name, const std::string& value)
+{
+    return m_document && m_document->setXmlData(name, value, true);
+}
+
+bool PelnaXmlData::setData(const std::string& name, const std::list<std::string>& values)
+{
+    return m_document && m_document->setXmlData(name, values);
+}
+
+std::string PelnaXmlData::getRepeatData(const std::string& name, int repeatIndex)
+{
+    try {
+        std::list<std::string> values;
+        if (!getData(name, values) || repeatIndex < 0 || static_cast<std::size_t>(repeatIndex) >= values.size())
+            return std::string();
+        return *std::next(values.begin(), repeatIndex);
+    } catch (...) {
+        return std::string();
+    }
+}
+
+bool PelnaXmlData::setRepeatData(const std::string& name, int repeatIndex, const std::string& value)
+{
+    try {
+        std::list<std::string> values;
+        if (!getData(name, values))
+            return false;
+        if (repeatIndex > static_cast<int>(values.size()) && !values.empty() && !values.back().empty())
+            values.emplace_back();
+        if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) < values.size())
+            *std::next(values.begin(), repeatIndex) = value;
+        return setData(name, values);
+    } catch (...) {
+        return false;
+    }
+}
+
+XcsXmlNode PelnaXmlData::parentElement(const std::string& parentName, unsigned index)
+{
+    if (!m_document)
+        return XcsXmlNode();
+    return m_document->getDocument().getElementsByTagName(parentName).item(static_cast<int>(index));
+}
+
+std::string PelnaXmlData::getData(const std::string& parentName, unsigned index, const std::string& elementName)
+{
+    XcsXmlNode parent = parentElement(parentName, index);
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getValue() == elementName)
+            return hasText(child) ? textOf(child) : std::string();
+    return std::string();
+}
+
+bool PelnaXmlData::getData(const std::string& parentName, unsigned index, const std::string& elementName,
+                           std::list<std::string>& values)
+{
+    XcsXmlNode parent = parentElement(parentName, index);
+    if (parent.isNull())
+        return false;
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getValue() == elementName && hasText(child))
+            values.push_back(textOf(child));
+    return true;
+}
+
+bool PelnaXmlData::setData(const std::string& parentName, unsigned index, const std::string& elementName,
+                           const std::string& value)
+{
+    XcsXmlNode parent = parentElement(parentName, index);
+    if (parent.isNull())
+        return false;
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getValue() != elementName)
+            continue;
+        if (hasText(child)) {
+            child.getFirstChild().setValue(value);
+        } else {
+            XcsXmlDocument document = child.getOwner();
+            child.appendChild(document.createTextNode(value));
+        }
+        break;
+    }
+    return true;
+}
+
+bool PelnaXmlData::setData(const std::string& parentName, unsigned index, const std::string& elementName,
+                           const std::list<std::string>& values)
+{
+    XcsXmlNode parent = parentElement(parentName, index);
+    if (parent.isNull())
+        return false;
+    std::vector<XcsXmlNode> matching;
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getValue() == elementName)
+            matching.push_back(child);
+    XcsXmlNode following = matching.empty() ? XcsXmlNode() : matching.back().getNextSibling();
+    for (XcsXmlNode& child : matching)
+        parent.removeChild(child);
+    XcsXmlDocument document = parent.getOwner();
+    for (const std::string& value : values)
+        parent.insertBefore(newElement(document, elementName, true, value), following);
+    return true;
+}
+
+std::string PelnaXmlData::getRepeatData(const std::string& parentName, unsigned index, int repeatIndex,
+                                        const std::string& elementName)
+{
+    std::list<std::string> values;
+    getData(parentName, index, elementName, values);
+    if (repeatIndex < 0 || static_cast<std::size_t>(repeatIndex) >= values.size())
+        return std::string();
+    return *std::next(values.begin(), repeatIndex);
+}
+
+bool PelnaXmlData::setRepeatData(const std::string& parentName, unsigned index, int repeatIndex,
+                                 const std::string& elementName, const std::string& value)
+{
+    std::list<std::string> values;
+    getData(parentName, index, elementName, values);
+    if (repeatIndex >= 0 && static_cast<std::size_t>(repeatIndex) < values.size())
+        *std::next(values.begin(), repeatIndex) = value;
+    setData(parentName, index, elementName, values);
+    return true;
+}
+
+bool PelnaXmlData::getCompositeElement(const std::string& name, XcsXmlNodeList& list)
+{
+    try {
+        if (!m_document)
+            return false;
+        list = m_document->getDocument().getElementsByTagName(name);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+unsigned PelnaXmlData::getCompositeElementCount(const std::string& name)
+{
+    try {
+        XcsXmlNodeList list;
+        return getCompositeElement(name, list) ? static_cast<unsigned>(list.getLength()) : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::vector<MasterData> PelnaXmlData::sectionRows()
+{
+    SchemaVersions* master = getSchemaMaster();
+    if (!master)
+        throw PelnaCoreException();
+    SchemaMasterOperator op(master, false);
+    if (!op.initData())
+        throw PelnaCoreException();
+    Rows rows;
+    op.getSection(getSectionType(), rows);
+    return rows;
+}
+
+bool PelnaXmlData::findRow(const std::string& name, MasterData& row)
+{
+    for (const MasterData& candidate : sectionRows()) {
+        if (sameNameNoCase(candidate.getParam(S::SCM_NAME).toString(), name)) {
+            row = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PelnaXmlData::isRepeatData(const std::string& name)
+{
+    MasterData row;
+    if (!findRow(name, row))
+        return false;
+    const int appearance = column(row, S::SCM_APPEARANCE);
+    return appearance == 2 || appearance == 3;
+}
+
+bool PelnaXmlData::isCompositeData(const std::string& name)
+{
+    MasterData row;
+    if (!findRow(name, row))
+        return false;
+    const int appearance = column(row, S::SCM_APPEARANCE);
+    return (appearance == 2 || appearance == 3) && column(row, S::SCM_DATALENGTH) == 0
+           && column(row, S::SCM_INPUTTYPE) == 0 && column(row, S::SCM_ITEMTYPE) == 1;
+}
+
+XcsXmlNode PelnaXmlData::createCompositeElement(const std::string& name, int index)
+{
+    SchemaVersions* master = getSchemaMaster();
+    if (!master || !m_document)
+        return XcsXmlNode();
+    SchemaMasterOperator op(master, false);
+    if (!op.initData())
+        return XcsXmlNode();
+    XcsXmlDocument document = m_document->getDocument();
+    MasterData row = op.getElement(name);
+    const bool data = column(row, S::SCM_DATATYPE) != 0;
+    XcsXmlNode element = newElement(document, name, data, std::string());
+
+    XcsXmlNode parent;
+    XcsXmlNode lastOfName;
+    if (index == -1) {
+        XcsXmlNodeList same = document.getElementsByTagName(name);
+        if (same.getLength() == 0)
+            return XcsXmlNode();
+        lastOfName = same.item(same.getLength() - 1);
+        parent = lastOfName.getParentNode();
+    } else {
+        XcsXmlNodeList parents = document.getElementsByTagName(row.getParam(S::SCM_PARENTNAME).toString());
+        parent = parents.item(index);
+        if (parent.isNull())
+            return XcsXmlNode();
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            if (child.getValue() == name)
+                lastOfName = child;
+    }
+    if (lastOfName.isNull())
+        parent.appendChild(element);
+    else
+        parent.insertBefore(element, lastOfName.getNextSibling());
+
+    Rows rows;
+    op.getSection(getSectionType(), rows);
+    createCompositeChild(rows, element);
+    return element;
+}
+
+void PelnaXmlData::createCompositeChild(const std::vector<MasterData>& rows, XcsXmlNode element)
+{
+    if (element.isNull())
+        return;
+    XcsXmlDocument document = element.getOwner();
+    std::vector<XcsXmlNode> containers;
+    for (const MasterData& row : rows) {
+        if (row.getParam(S::SCM_PARENTNAME).toString() != element.getValue() || column(row, S::SCM_ATTRIBUTE) == 1)
+            continue;
+        const bool data = column(row, S::SCM_DATATYPE) != 0;
+        XcsXmlNode child = element.appendChild(newElement(document, row.getParam(S::SCM_NAME).toString(), data, ""));
+        if (!data)
+            containers.push_back(child);
+    }
+    for (XcsXmlNode& container : containers)
+        createCompositeChild(rows, container);
+}
+
+XcsXmlNode PelnaXmlData::removeCompositeElement(const std::string& name, int index)
+{
+    SchemaVersions* master = getSchemaMaster();
+    if (!master || !m_document)
+        return XcsXmlNode();
+    SchemaMasterOperator op(master, false);
+    if (!op.initData())
+        return XcsXmlNode();
+    MasterData row = op.getElement(name);
+    XcsXmlNodeList parents =
+        m_document->getDocument().getElementsByTagName(row.getParam(S::SCM_PARENTNAME).toString());
+    const int count = parents.getLength();
+    if (count == 0)
+        return XcsXmlNode();
+    XcsXmlNode parent;
+    if (count == 1)
+        parent = parents.item(0);
+    else if (index == -1 || index >= count || index < 0)
+        parent = parents.item(count - 1);
+    else
+        parent = parents.item(index);
+
+    std::vector<XcsXmlNode> same;
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (child.getValue() == name)
+            same.push_back(child);
+    if (same.size() < 2)
+        return XcsXmlNode();
+    XcsXmlNode last = same.back();
+    XcsXmlNode next = last.getNextSibling();
+    parent.removeChild(last);
+    return next.isNull() ? parent : next;
+}
+
+PelnaXmlDataOperator::PelnaXmlDataOperator(PelnaXmlData* data) : m_data(data) {}
+
+PelnaXmlDataOperator::~PelnaXmlDataOperator() = default;
+
+} // namespace brisco
