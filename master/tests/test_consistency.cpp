@@ -1,0 +1,380 @@
+// The masters name each other: structures name schema versions and sections, the image-load
+// master names DTDs, versions and spec tags, the schema rows name the elements the modules
+// look for. These tests keep them in step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "masterset.h"
+
+using namespace mastertest;
+
+namespace {
+
+constexpr unsigned kXmlData = 0x20, kControlFile = 0x4, kSchema = 0x8, kGuidelineFolder = 0x100,
+                   kCanRegister = 0x1000, kRealFile = 0x1;
+
+const SchemaVersion* versionOf(const std::map<std::string, std::vector<SchemaVersion>>& all, unsigned schemaId,
+                               const std::string& version)
+{
+    const auto list = schemaList();
+    const auto folder = list.find(schemaId);
+    if (folder == list.end() || !all.count(folder->second))
+        return nullptr;
+    return findVersion(all.at(folder->second), version);
+}
+
+std::map<std::string, std::vector<SchemaVersion>> allSchemas()
+{
+    std::map<std::string, std::vector<SchemaVersion>> out;
+    for (const auto& [id, folder] : schemaList())
+        out[folder] = schemaVersions(folder);
+    return out;
+}
+
+// The version each spec element makes current for a schema: the first entry naming it.
+std::map<unsigned, std::string> currentVersions(const SpecElement& e)
+{
+    std::map<unsigned, std::string> out;
+    for (const TypeEntry& t : e.types)
+        if (!t.schemaVersion.empty() && !out.count(t.schemaId))
+            out[t.schemaId] = t.schemaVersion;
+    return out;
+}
+
+}  // namespace
+
+TEST(Consistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructureStartsWithNone)
+{
+    const auto all = specs();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[0].id, 0u);
+    EXPECT_EQ(all[1].id, 1001u);  // the index comes first among the root's children
+    std::set<unsigned> ids;
+    for (const Spec& spec : all) {
+        SCOPED_TRACE(spec.structure);
+        EXPECT_TRUE(ids.insert(spec.id).second);
+        EXPECT_EQ(spec.firstChild, "NONE");
+        ASSERT_FALSE(spec.elements.empty());
+        std::set<std::string> tags;
+        for (const SpecElement& e : spec.elements) {
+            EXPECT_TRUE(tags.insert(e.tag).second) << e.tag;
+            EXPECT_FALSE(e.name.empty());
+            EXPECT_EQ(e.target, "1");
+            EXPECT_TRUE(e.lib.size() > 3 && e.lib.ends_with(".so")) << e.lib;
+        }
+    }
+    ASSERT_NE(all[0].element("DEFAULT"), nullptr);
+    EXPECT_EQ(all[0].element("DEFAULT")->types.front().id, 0u);  // the root type
+}
+
+// For every selection of one tag per spec the object-type master is the concatenation of the
+// type lists in spec order; a parent must precede its children there.
+TEST(Consistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
+{
+    const auto all = specs();
+    std::vector<size_t> pick(all.size(), 0);
+    size_t combinations = 0;
+    while (true) {
+        ++combinations;
+        std::set<unsigned> seen;
+        std::string label;
+        for (size_t s = 0; s < all.size(); ++s) {
+            const SpecElement& e = all[s].elements[pick[s]];
+            label += e.tag + " ";
+            for (const TypeEntry& t : e.types) {
+                EXPECT_TRUE(t.parent == 0 || seen.count(t.parent)) << label << t.id;
+                EXPECT_TRUE(seen.insert(t.id).second) << label << t.id;
+            }
+        }
+        size_t s = 0;
+        while (s < all.size() && ++pick[s] == all[s].elements.size())
+            pick[s++] = 0;
+        if (s == all.size())
+            break;
+    }
+    EXPECT_EQ(combinations, 12u);
+}
+
+TEST(Consistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
+{
+    const auto schemas = allSchemas();
+    for (const Spec& spec : specs())
+        for (const SpecElement& e : spec.elements) {
+            const auto current = currentVersions(e);
+            for (const TypeEntry& t : e.types) {
+                SCOPED_TRACE(e.tag + " type " + std::to_string(t.id));
+                EXPECT_TRUE(t.hasRegistMax);
+                if (t.schemaId == 0) {
+                    EXPECT_FALSE(t.role & (kXmlData | kSchema | kControlFile));
+                    continue;
+                }
+                ASSERT_TRUE(current.count(t.schemaId));
+                const SchemaVersion* v = versionOf(schemas, t.schemaId, current.at(t.schemaId));
+                ASSERT_NE(v, nullptr) << current.at(t.schemaId);
+                if (t.role & kXmlData) {
+                    EXPECT_EQ(t.section, t.id);  // section numbers are the type ids
+                    EXPECT_FALSE(v->section(t.section).empty());
+                }
+                if (t.role & kControlFile) {
+                    EXPECT_EQ(t.regulation, v->header.at("XMLNAME"));
+                }
+                if (t.role & kSchema) {
+                    EXPECT_EQ(t.regulation, v->header.at("NAME"));
+                }
+            }
+        }
+}
+
+TEST(Consistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFindsAFileType)
+{
+    for (const Spec& spec : specs())
+        for (const SpecElement& e : spec.elements)
+            for (size_t i = 0; i < e.types.size(); ++i) {
+                const TypeEntry& t = e.types[i];
+                SCOPED_TRACE(e.tag + " type " + std::to_string(t.id));
+                if (t.role & kGuidelineFolder) {
+                    EXPECT_EQ(t.typeName, t.regulation);
+                }
+                if (t.role & kCanRegister) {
+                    // registration takes the first following type with a real file and no schema
+                    auto next = std::find_if(e.types.begin() + static_cast<long>(i) + 1, e.types.end(),
+                                             [](const TypeEntry& n) { return (n.role & kRealFile) && !(n.role & kSchema); });
+                    ASSERT_NE(next, e.types.end());
+                    EXPECT_EQ(next->parent, t.id);
+                }
+                for (const auto& [related, max] : t.relations)
+                    EXPECT_GT(max, 0u) << "relateID " << related << " without a limit refuses every relation";
+            }
+}
+
+TEST(Consistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
+{
+    const auto schemas = allSchemas();
+    const auto all = specs();
+    XmlFile load(productSet() / "IMAGELOAD.XML");
+    const auto records = children(load.root(), "loadmapitem");
+    std::set<std::pair<unsigned, std::string>> covered;
+    std::set<std::string> dtdNames;
+    bool rootFilesDone = false;
+    for (const auto* r : records) {
+        const std::string file = param(r, "管理ファイル名"), dtd = param(r, "DTDファイル名"),
+                          version = param(r, "DTDバージョン"), folder = param(r, "フォルダ名"), tag = param(r, "SPEC");
+        const unsigned id = static_cast<unsigned>(std::stoul(param(r, "PelnaID")));
+        SCOPED_TRACE(file + " " + dtd);
+        // a root file is matched by its DTD version alone, so root records come first
+        if (!folder.empty())
+            rootFilesDone = true;
+        else {
+            EXPECT_FALSE(rootFilesDone);
+        }
+        EXPECT_TRUE(dtdNames.insert(dtd).second);
+        auto spec = std::find_if(all.begin(), all.end(), [&](const Spec& s) { return s.id == id; });
+        ASSERT_NE(spec, all.end());
+        const SpecElement* e = spec->element(tag);
+        ASSERT_NE(e, nullptr) << tag;
+        covered.insert({id, tag});
+        bool matched = false;
+        for (const TypeEntry& t : e->types)
+            if (t.role & kControlFile) {
+                const SchemaVersion* v = versionOf(schemas, t.schemaId, currentVersions(*e).at(t.schemaId));
+                ASSERT_NE(v, nullptr);
+                EXPECT_EQ(file, v->header.at("XMLNAME"));
+                EXPECT_EQ(dtd, v->header.at("NAME"));
+                EXPECT_EQ(version, v->header.at("VERSIONDATA"));
+                matched = true;
+            }
+        EXPECT_TRUE(matched);
+    }
+    for (const Spec& spec : all)
+        for (const SpecElement& e : spec.elements) {
+            const bool managed = std::any_of(e.types.begin(), e.types.end(), [](const TypeEntry& t) { return t.role & kControlFile; });
+            if (managed) {
+                EXPECT_TRUE(covered.count({spec.id, e.tag})) << e.tag << " cannot be read back";
+            }
+        }
+}
+
+TEST(Consistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
+{
+    // codes that some readers take as the row's only value
+    const std::set<unsigned> readAsOne = {1, 2, 4, 5, 6, 7, 11, 13, 19, 25};
+    for (const auto& [folder, versions] : allSchemas())
+        for (const SchemaVersion& v : versions) {
+            SCOPED_TRACE(folder + "/" + v.folder);
+            std::set<std::string> names;
+            std::map<unsigned, std::set<std::string>> sectionNames;
+            std::map<unsigned, int> fileNameRows;
+            for (const SchemaRow& r : v.rows) {
+                EXPECT_TRUE(names.insert(r.name).second) << r.name;
+                auto& known = sectionNames[r.section];
+                EXPECT_TRUE(r.parent.empty() ? known.empty() : known.count(r.parent)) << r.name;
+                known.insert(r.name);
+                for (size_t i = 1; i < r.specials.size(); ++i)
+                    EXPECT_FALSE(readAsOne.count(r.specials[i])) << r.name;
+                if (!r.specials.empty() && r.specials.front() == 1)
+                    ++fileNameRows[r.section];
+                if (r.appearance >= 2 && r.dataType == 0) {
+                    EXPECT_TRUE(r.length == 0 && r.inputType == 0 && r.itemType == 1) << r.name << " is no composite";
+                }
+                if (r.attribute && !r.specials.empty() && r.specials.front() == 4) {
+                    EXPECT_FALSE(v.header.at("VERSIONDATA").empty());
+                }
+            }
+            for (const auto& [section, count] : fileNameRows)
+                EXPECT_EQ(count, 1) << "section " << section;
+        }
+}
+
+TEST(Consistency, IndexRowsCarryTheElementsTheIndexModulesUse)
+{
+    struct Edition {
+        std::string version;
+        std::string folderPrefix;  // the folder names each edition's check requires
+    };
+    const std::vector<Edition> editions = {{"1.0", "./"}, {"2.0", ""}, {"3.0", ""}};
+    const auto versions = schemaVersions("INDEX");
+    ASSERT_EQ(versions.size(), editions.size());
+    for (const Edition& ed : editions) {
+        SCOPED_TRACE(ed.version);
+        const SchemaVersion* v = findVersion(versions, ed.version);
+        ASSERT_NE(v, nullptr);
+        const auto rows = v->section(1001);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front()->name, "gyomudata");
+        auto row = [&](const std::string& name) -> const SchemaRow* {
+            for (const SchemaRow* r : rows)
+                if (r->name == name)
+                    return r;
+            return nullptr;
+        };
+        ASSERT_NE(row("メディア番号"), nullptr);
+        ASSERT_NE(row("メディア総枚数"), nullptr);
+        EXPECT_EQ(row("メディア番号")->specials, std::vector<unsigned>{8});
+        EXPECT_EQ(row("メディア総枚数")->specials, std::vector<unsigned>{9});
+        ASSERT_NE(row("バージョン情報"), nullptr);
+        ASSERT_NE(row("主な業務の内容"), nullptr);
+        ASSERT_NE(row("DTD_version"), nullptr);
+        const std::vector<std::pair<std::string, std::string>> folders = {
+            {"報告書フォルダ名", "REPORT"}, {"報告書オリジナルファイルフォルダ名", "REPORT/ORG"},
+            {"図面フォルダ名", "DRAWING"},  {"写真フォルダ名", "PHOTO"},
+            {"測量データフォルダ名", "SURVEY"}, {"地質データフォルダ名", "BORING"}};
+        for (const auto& [name, value] : folders) {
+            ASSERT_NE(row(name), nullptr) << name;
+            EXPECT_EQ(row(name)->defaultValue, ed.folderPrefix + value) << name;
+        }
+    }
+}
+
+TEST(Consistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
+{
+    const auto versions = schemaVersions("REPORT");
+    ASSERT_EQ(versions.size(), 4u);
+    for (const SchemaVersion& v : versions) {
+        const std::string version = v.header.at("VERSION");
+        SCOPED_TRACE(version);
+        const auto management = v.section(2001);
+        ASSERT_FALSE(management.empty());
+        EXPECT_EQ(management.front()->name, "reportdata");
+        std::vector<std::string> top;  // children of the record root, in order
+        bool hasVersionAttribute = false;
+        for (const SchemaRow* r : management)
+            if (r->parent == "reportdata") {
+                if (r->attribute)
+                    hasVersionAttribute = r->name == "DTD_version";
+                else
+                    top.push_back(r->name);
+            }
+        // the project-file writers copy the first two (1.x) or the first (2.0) children
+        if (version == "1.0" || version == "1.1") {
+            EXPECT_FALSE(hasVersionAttribute);
+            ASSERT_GE(top.size(), 2u);
+            EXPECT_EQ(top[0], "基礎情報");
+            EXPECT_EQ(top[1], "ソフトウェア情報");
+            EXPECT_EQ(top.size(), 2u);
+        } else if (version == "2.0") {
+            EXPECT_TRUE(hasVersionAttribute);
+            EXPECT_EQ(top, std::vector<std::string>{"ソフトウェア情報"});
+        } else {
+            EXPECT_TRUE(hasVersionAttribute);
+            EXPECT_NE(std::find(top.begin(), top.end(), "ソフトメーカ用TAG"), top.end());
+        }
+        if (version != "3.0") {
+            // the version update writes into the copied part
+            bool found = false;
+            for (const SchemaRow* r : management)
+                found = found || r->name == "バージョン情報";
+            EXPECT_TRUE(found);
+        }
+        struct FileSection {
+            unsigned id;
+            std::string root, path, name;
+        };
+        for (const FileSection& s : {FileSection{2003, "報告書ファイル情報", "filepath", "報告書ファイル名"},
+                                     FileSection{2005, "報告書オリジナルファイル情報", "オリジナルfilepath", "報告書オリジナルファイル名"}}) {
+            const auto rows = v.section(s.id);
+            ASSERT_GE(rows.size(), 3u);
+            EXPECT_EQ(rows[0]->name, s.root);
+            // the section readers take the path from the record's first child
+            EXPECT_EQ(rows[1]->name, s.path);
+            EXPECT_EQ(rows[1]->specials, std::vector<unsigned>{11});
+            auto named = std::find_if(rows.begin(), rows.end(), [&](const SchemaRow* r) { return r->name == s.name; });
+            ASSERT_NE(named, rows.end());
+            EXPECT_EQ((*named)->specials, std::vector<unsigned>{1});
+        }
+        const auto files = v.section(2003);
+        EXPECT_EQ(files.back()->parent, "その他");  // その他 closes the report-file record
+    }
+}
+
+TEST(Consistency, EnvironmentMasterOffersTheImageDialogChoices)
+{
+    XmlFile codes(productSet() / "CODEMASTER.XML");
+    std::map<std::string, std::vector<const xercesc::DOMElement*>> byTarget;
+    for (const auto* r : children(codes.root(), "masteritem"))
+        byTarget[param(r, "対象")].push_back(r);
+    auto defaults = [&](const std::string& target) {
+        int n = 0;
+        for (const auto* r : byTarget[target]) {
+            const auto conditions = params(r, "条件");
+            n += std::count(conditions.begin(), conditions.end(), "default") ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(defaults("文字コード"), 1);
+    EXPECT_EQ(defaults("メディアサイズ"), 1);
+    for (const auto* r : byTarget["文字コード"]) {
+        const std::string code = param(r, "データ");
+        EXPECT_TRUE(code == "0" || code == "1") << code;  // the image writer knows two codes
+    }
+    ASSERT_EQ(byTarget["最大メディアサイズ"].size(), 1u);
+    const int largest = std::stoi(param(byTarget["最大メディアサイズ"].front(), "データ"));
+    for (const auto* r : byTarget["メディアサイズ"])
+        EXPECT_LE(std::stoi(param(r, "データ")), largest);
+    std::set<std::string> options;
+    for (const auto* r : byTarget["イメージ作成オプション"])
+        options.insert(param(r, "データ"));
+    EXPECT_EQ(options, (std::set<std::string>{"1", "2", "4", "5"}));
+    EXPECT_FALSE(byTarget.count("PDFチェック"));  // no PDF settings question unless the user asks
+}
+
+TEST(Consistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
+{
+    XmlFile ext(productSet() / "EXTMASTER.XML");
+    std::map<unsigned, std::vector<std::string>> entries;
+    for (const auto* r : children(ext.root(), "Folder"))
+        entries[static_cast<unsigned>(std::stoul(param(r, "pelnaID")))] = params(r, "EX");
+    for (const Spec& spec : specs())
+        for (const SpecElement& e : spec.elements)
+            for (const TypeEntry& t : e.types)
+                if (t.role & kCanRegister) {
+                    EXPECT_TRUE(entries.count(t.id)) << e.tag << " type " << t.id;
+                }
+    for (const auto& [id, exts] : entries)
+        for (const std::string& x : exts) {
+            std::string upper = x;
+            std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+            EXPECT_EQ(x, upper) << id;
+        }
+}

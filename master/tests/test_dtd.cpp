@@ -1,0 +1,288 @@
+// The DTD of every management-file version parses, accepts its example and the documents that
+// the system writes from the schema rows, and refuses broken documents.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "masterset.h"
+
+using namespace mastertest;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "mastertest-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::vector<SchemaVersion> managementVersions()
+{
+    std::vector<SchemaVersion> out;
+    for (const auto& [id, folder] : schemaList())
+        for (SchemaVersion& v : schemaVersions(folder))
+            if (!v.header["XMLNAME"].empty())
+                out.push_back(std::move(v));
+    return out;
+}
+
+// Validates `document` as the readers do: a copy beside a copy of the version's DTD, loaded
+// through its own document type declaration.
+int validate(const SchemaVersion& v, const std::string& document, std::string* out)
+{
+    TempDir dir;
+    fs::copy_file(v.path / v.header.at("NAME"), dir.path() / v.header.at("NAME"));
+    const fs::path file = dir.path() / v.header.at("XMLNAME");
+    writeFile(file, document);
+    return xmllint({"--noout", "--valid", file.string()}, out);
+}
+
+// A small DOM of our own for the documents the writers build.
+struct Node {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string text;
+    bool data = false;
+    std::vector<Node> children;
+};
+
+Node* findFirst(Node& n, const std::string& name)
+{
+    if (n.name == name)
+        return &n;
+    for (Node& c : n.children)
+        if (Node* f = findFirst(c, name))
+            return f;
+    return nullptr;
+}
+
+void removeAll(Node& n, const std::function<bool(const Node&)>& drop)
+{
+    for (Node& c : n.children)
+        removeAll(c, drop);
+    std::erase_if(n.children, drop);
+}
+
+std::string escape(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void serialize(const Node& n, std::string& out)
+{
+    out += "<" + n.name;
+    for (const auto& [k, v] : n.attributes)
+        out += " " + k + "=\"" + escape(v) + "\"";
+    out += ">";
+    if (n.data)
+        out += escape(n.text);
+    for (const Node& c : n.children)
+        serialize(c, out);
+    out += "</" + n.name + ">";
+}
+
+std::string document(const SchemaVersion& v, const Node& root)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root.name + " SYSTEM \"" +
+                      v.header.at("NAME") + "\">\n";
+    serialize(root, out);
+    return out + "\n";
+}
+
+// The section skeleton as the record XML data builds it: the root row, then every row appended
+// under the first element named by its parent; values are the defaults or `fill`.
+Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
+{
+    const auto rows = v.section(section);
+    Node root;
+    root.name = rows.front()->dataType != 0 ? rows.front()->parent : rows.front()->name;
+    for (const SchemaRow* r : rows) {
+        Node* parent = findFirst(root, r->parent);
+        if (!parent)
+            continue;
+        if (r->attribute) {
+            const bool version = !r->specials.empty() && r->specials.front() == 4;
+            parent->attributes.emplace_back(r->name, version ? v.header.at("VERSIONDATA") : r->defaultValue);
+            continue;
+        }
+        Node n;
+        n.name = r->name;
+        n.data = r->dataType != 0;
+        n.text = fill ? (r->defaultValue.empty() ? "1" : r->defaultValue) : "";
+        parent->children.push_back(std::move(n));
+    }
+    return root;
+}
+
+// The writer's clean-up: working elements go, then every empty element whose row is optional
+// (rows taken from the last to the first, so emptied groups go too).
+void cleanUp(const SchemaVersion& v, Node& root)
+{
+    for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath"})
+        removeAll(root, [&](const Node& n) { return n.name == working; });
+    for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
+        if (r->appearance == 1 || r->appearance == 3)
+            removeAll(root, [&](const Node& n) {
+                return n.name == r->name && n.children.empty() && (!n.data || n.text.empty());
+            });
+}
+
+// REPORT.XML as the report writers of each version assemble it from the records.
+Node reportDocument(const SchemaVersion& v, bool fill)
+{
+    const std::string version = v.header.at("VERSION");
+    Node management = skeleton(v, 2001, fill);
+    Node report = skeleton(v, 2003, fill);
+    const Node original = skeleton(v, 2005, fill);
+    Node root;
+    root.name = "reportdata";
+    if (version != "1.0" && version != "1.1")
+        root.attributes = management.attributes;
+    const size_t copied = version == "1.0" || version == "1.1" ? 2 : version == "2.0" ? 1 : management.children.size();
+    for (size_t i = 0; i < copied && i < management.children.size(); ++i)
+        root.children.push_back(management.children[i]);
+    auto other = std::find_if(report.children.begin(), report.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    report.children.insert(other, original);
+    auto maker = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "ソフトメーカ用TAG"; });
+    if (version == "3.0")
+        root.children.insert(maker, report);
+    else
+        root.children.push_back(report);
+    return root;
+}
+
+Node managementDocument(const SchemaVersion& v, bool fill)
+{
+    return v.header.at("XMLNAME") == "REPORT.XML" ? reportDocument(v, fill) : skeleton(v, 1001, fill);
+}
+
+}  // namespace
+
+TEST(ManagementFiles, EveryVersionHasItsDtdStyleSheetAndAValidExample)
+{
+    const auto versions = managementVersions();
+    ASSERT_EQ(versions.size(), 7u);  // INDEX 1.0, 2.0, 3.0; REPORT 1.0, 1.1, 2.0, 3.0
+    for (const SchemaVersion& v : versions) {
+        SCOPED_TRACE(v.schema + "/" + v.folder);
+        EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
+        EXPECT_TRUE(fs::exists(v.path / v.header.at("XSLNAME")));
+        EXPECT_TRUE(fs::exists(v.path / v.header.at("PREVIEWXSLNAME")));
+        const fs::path example = masterRoot() / "tests" / "examples" / v.schema / v.folder / v.header.at("XMLNAME");
+        ASSERT_TRUE(fs::exists(example));
+        const std::string content = readFile(example);
+        EXPECT_EQ(content.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
+        EXPECT_NE(content.find("SYSTEM \"" + v.header.at("NAME") + "\""), std::string::npos);
+        std::string out;
+        EXPECT_EQ(validate(v, content, &out), 0) << out;
+    }
+}
+
+TEST(ManagementFiles, DtdAcceptsWhatTheWritersBuildFromTheSchemaRows)
+{
+    for (const SchemaVersion& v : managementVersions()) {
+        SCOPED_TRACE(v.schema + "/" + v.folder);
+        for (bool fill : {true, false}) {
+            Node root = managementDocument(v, fill);
+            cleanUp(v, root);
+            std::string out;
+            EXPECT_EQ(validate(v, document(v, root), &out), 0) << (fill ? "filled: " : "empty: ") << out;
+        }
+    }
+}
+
+TEST(ManagementFiles, DtdRefusesBrokenDocuments)
+{
+    struct Case {
+        std::string what;
+        std::function<void(Node&)> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"a required element left out",
+         [](Node& root) {
+             Node* parent = root.children.empty() ? nullptr : &root.children.back();
+             if (Node* files = findFirst(root, "報告書ファイル情報"))
+                 parent = files;
+             else if (Node* work = findFirst(root, "業務情報"))
+                 parent = work;
+             ASSERT_NE(parent, nullptr);
+             std::erase_if(parent->children, [](const Node& n) { return n.name == "報告書ファイル名" || n.name == "業務概要"; });
+         }},
+        {"an element the guideline does not know",
+         [](Node& root) {
+             Node extra;
+             extra.name = "未定義項目";
+             extra.data = true;
+             root.children.insert(root.children.begin(), extra);
+         }},
+        {"a working element left in",
+         [](Node& root) {
+             Node working;
+             working.name = "unreg";
+             root.children.push_back(working);
+         }},
+    };
+    for (const SchemaVersion& v : managementVersions())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(v.schema + "/" + v.folder + ": " + c.what);
+            Node root = managementDocument(v, true);
+            cleanUp(v, root);
+            c.breakIt(root);
+            EXPECT_NE(validate(v, document(v, root), nullptr), 0);
+        }
+}
+
+TEST(ManagementFiles, DtdOfOneVersionRefusesTheVersionAttributeOfAnother)
+{
+    for (const SchemaVersion& v : managementVersions()) {
+        Node root = managementDocument(v, true);
+        if (root.attributes.empty())
+            continue;  // REPORT.XML 1.0 and 1.1 carry no version attribute
+        SCOPED_TRACE(v.schema + "/" + v.folder);
+        root.attributes.front().second = "9.9";
+        cleanUp(v, root);
+        EXPECT_NE(validate(v, document(v, root), nullptr), 0);
+    }
+}

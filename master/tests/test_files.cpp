@@ -1,0 +1,199 @@
+// Every shipped file reads, and the files whose readers count nodes or take fixed names are
+// shaped as those readers need.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "masterset.h"
+
+using namespace mastertest;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<fs::path> shippedXml()
+{
+    std::vector<fs::path> out;
+    for (const fs::path& top : {productSet(), masterRoot() / "CONF"})
+        for (const auto& e : fs::recursive_directory_iterator(top)) {
+            const std::string ext = e.path().extension().string();
+            if (e.is_regular_file() && (ext == ".XML" || ext == ".XSL" || ext == ".DTP"))
+                out.push_back(e.path());
+        }
+    return out;
+}
+
+bool hasOnlyElementChildren(const xercesc::DOMNode* node)
+{
+    for (const xercesc::DOMNode* c = node->getFirstChild(); c; c = c->getNextSibling())
+        if (c->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(MasterFiles, EveryShippedXmlFileIsWellFormedForXmllintAndXerces)
+{
+    const auto files = shippedXml();
+    ASSERT_GT(files.size(), 20u);
+    for (const fs::path& f : files) {
+        SCOPED_TRACE(f.string());
+        std::string out;
+        EXPECT_EQ(xmllint({"--noout", f.string()}, &out), 0) << out;
+        EXPECT_NO_THROW(XmlFile{f});
+    }
+}
+
+TEST(MasterFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
+{
+    for (const fs::path& f : shippedXml()) {
+        SCOPED_TRACE(f.string());
+        const std::string head = readFile(f).substr(0, 60);
+        const std::string ext = f.extension().string();
+        EXPECT_NE(head.find(ext == ".XSL" ? "encoding=\"Shift_JIS\"" : "encoding=\"UTF-8\""), std::string::npos);
+    }
+    for (const auto& e : fs::recursive_directory_iterator(schemaFolder()))
+        if (e.path().extension() == ".DTD") {
+            SCOPED_TRACE(e.path().string());
+            EXPECT_EQ(readFile(e.path()).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
+        }
+}
+
+TEST(MasterFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
+{
+    for (const Spec& spec : specs()) {
+        SCOPED_TRACE(spec.structure);
+        XmlFile structure(schemaFolder() / spec.structure / "STRUCT.XML");
+        EXPECT_TRUE(hasOnlyElementChildren(structure.root()));
+        for (const auto* element : children(structure.root())) {
+            EXPECT_TRUE(hasOnlyElementChildren(element)) << name(element);
+            for (const auto* entry : children(element))
+                EXPECT_TRUE(hasOnlyElementChildren(entry)) << name(element);
+        }
+    }
+    XmlFile list(schemaFolder() / "SCHEMAVER.XML");
+    for (const auto* folder : descendants(list.root(), "folder")) {
+        EXPECT_TRUE(hasOnlyElementChildren(folder));
+        const auto c = children(folder);
+        ASSERT_GE(c.size(), 2u);
+        EXPECT_EQ(name(c[0]), "id");
+        EXPECT_EQ(name(c[1]), "name");
+    }
+}
+
+// Every master read through a master operator keeps its template record as the first element
+// of the operator's target, directly inside "example", with the records beside "example".
+TEST(MasterFiles, TemplateRecordComesFirstInsideExample)
+{
+    struct Case {
+        fs::path file;
+        std::string target;
+    };
+    std::vector<Case> cases = {
+        {productSet() / "APPMASTER.XML", "appdata"},
+        {productSet() / "EXTMASTER.XML", "Folder"},
+        {productSet() / "PELNATYPE.XML", "pelna_object"},
+        {productSet() / "PUBLICRECORDS.XML", "読込データ"},
+        {productSet() / "CODEMASTER.XML", "masteritem"},
+        {productSet() / "TEMPLATEAPPLY.XML", "masteritem"},
+        {productSet() / "IMAGELOAD.XML", "loadmapitem"},
+        {schemaFolder() / "SPECDEF.XML", "管理フォルダ"},
+        {masterRoot() / "CONF" / "DEFAULT.DTP", "templatedata"},
+    };
+    for (const auto& e : fs::recursive_directory_iterator(schemaFolder()))
+        if (e.path().filename() == "SCHEMAMST.XML")
+            cases.push_back({e.path(), "項目"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        XmlFile file(c.file);
+        const auto all = descendants(file.root(), c.target);
+        ASSERT_FALSE(all.empty());
+        const auto* templ = all.front();
+        ASSERT_NE(templ->getParentNode(), nullptr);
+        const auto* example = static_cast<const xercesc::DOMElement*>(templ->getParentNode());
+        EXPECT_EQ(name(example), "example");
+        for (size_t i = 1; i < all.size(); ++i)
+            EXPECT_EQ(all[i]->getParentNode(), example->getParentNode()) << "record " << i;
+        // A new record is a clone of the template with its texts removed: it must name every
+        // parameter that the records use.
+        std::set<std::string> templateParams;
+        for (const auto* p : children(templ))
+            templateParams.insert(name(p));
+        for (size_t i = 1; i < all.size(); ++i)
+            for (const auto* p : children(all[i]))
+                EXPECT_TRUE(templateParams.count(name(p))) << name(p);
+    }
+}
+
+TEST(MasterFiles, PublicRecordsTargetListStandsBeforeTheTemplate)
+{
+    XmlFile file(productSet() / "PUBLICRECORDS.XML");
+    const auto first = descendants(file.root(), "対象");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front()->getParentNode(), file.root());
+}
+
+TEST(MasterFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagersLast)
+{
+    XmlFile config(productSet() / "PELNA.XML");
+    std::set<std::pair<std::string, std::string>> registered;
+    for (const auto* m : descendants(config.root(), "master")) {
+        const std::string file = text(m);
+        SCOPED_TRACE(file);
+        EXPECT_GE(file.size(), 3u);
+        EXPECT_NE(file[0], '/');
+        EXPECT_TRUE(fs::exists(productSet() / file));
+        registered.insert({attribute(m, "id"), attribute(m, "mgrid")});
+        if (attribute(m, "mgrid") == "4") {
+            EXPECT_EQ(file, "schema");  // the conversion files are looked for below "schema"
+        }
+        if (attribute(m, "id") == "81") {
+            EXPECT_EQ(file, "schema/SPECDEF.XML");  // the initializer reads SPECDEF.XML of the schema folder
+        }
+    }
+    for (const char* id : {"2", "3", "5", "7", "8", "81", "83"})
+        EXPECT_TRUE(registered.count({id, "3"})) << "master " << id;
+    EXPECT_FALSE(registered.count({"11", "3"}));  // built in memory by the project file
+
+    std::vector<std::string> libraries;
+    for (const auto* l : descendants(config.root(), "library"))
+        libraries.push_back(text(l));
+    ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so", "designui.so"}));
+    // The design edition's 101 and 104 must follow the framework's so that they win.
+    std::map<std::string, std::vector<std::string>> managerLibs;
+    for (const auto* m : descendants(config.root(), "manager"))
+        managerLibs[attribute(m, "id")].push_back(attribute(m, "lib"));
+    for (const char* id : {"101", "104"})
+        EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so", "designui.so"})) << id;
+    for (int id = 1; id <= 9; ++id)
+        EXPECT_EQ(managerLibs[std::to_string(id)], (std::vector<std::string>{"pelnabase.so"})) << id;
+}
+
+TEST(MasterFiles, VersionFileStartsWithAPositiveNumber)
+{
+    const std::string version = readFile(productSet() / "MASTERVERSION.TXT");
+    EXPECT_GT(std::atoi(version.c_str()), 0);
+}
+
+TEST(MasterFiles, MachineHiveNamesTheProductKeyWithAppNameAndPackageCode)
+{
+    const std::string hive = readFile(masterRoot() / "registry" / "machine.reg");
+    EXPECT_EQ(hive.rfind("REGEDIT4\n", 0), 0u);
+    const std::string key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト]\n\"1009\"=\"1009\"\n";
+    EXPECT_NE(hive.find(key), std::string::npos);
+    const size_t sub = hive.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト\\1009]\n");
+    ASSERT_NE(sub, std::string::npos);
+    const std::string values = hive.substr(sub);
+    EXPECT_NE(values.find("\n\"AppName\"=\"Pelnaアシスト\"\n"), std::string::npos);
+    EXPECT_NE(values.find("\n\"PackageCode\"=\""), std::string::npos);
+}
