@@ -1,6 +1,7 @@
 #include "interfaces/verikit/charconvert.h"
 
 #include "interfaces/verikit/utf8.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
@@ -113,12 +114,7 @@ std::string AllToHalf(const std::string& text)
 
 std::string SmallToBig(const std::string& text)
 {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
+    return cp932::toUpper(text);
 }
 
 std::string HalfToAllKatakana(const std::string& text)

@@ -18,11 +18,11 @@ void PrintTo(const KindCase& c, std::ostream* os)
     *os << "kind " << c.kind << " \"" << c.value << "\"";
 }
 
-class CharacterKind : public ::testing::TestWithParam<KindCase>
+class CheckDataExpCharKinds : public ::testing::TestWithParam<KindCase>
 {
 };
 
-TEST_P(CharacterKind, acceptsOnlyTheCharactersOfItsKind)
+TEST_P(CheckDataExpCharKinds, acceptsOnlyTheCharactersOfItsKind)
 {
     const KindCase& c = GetParam();
     std::string message = "untouched";
@@ -34,7 +34,7 @@ TEST_P(CharacterKind, acceptsOnlyTheCharactersOfItsKind)
 }
 
 // "😀" and "한" have no code in code page 932.
-INSTANTIATE_TEST_SUITE_P(Table, CharacterKind, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckDataExpCharKinds, ::testing::Values(
     // 0: anything, even what code page 932 cannot hold (the prohibition check reports that)
     KindCase{0, "業務ＡＢＣabc123ｱｲｳ①", true},
     KindCase{0, "😀", true},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CharacterKind, ::testing::Values(
     KindCase{8, "03_1234", false},
     KindCase{8, "１", false}));
 
-TEST(CharacterKindMessage, namesTheKindAndTheRefusedCharacter)
+TEST(CheckDataExpCharMessage, namesTheKindAndTheRefusedCharacter)
 {
     std::string message;
     ASSERT_FALSE(CheckDataExpChar("12Ａ", 1, message));
@@ -104,7 +104,7 @@ TEST(CharacterKindMessage, namesTheKindAndTheRefusedCharacter)
     EXPECT_NE(message.find("Ａ"), std::string::npos) << message;
 }
 
-TEST(CharacterKindMessage, saysWhenTheCharacterCannotBeWrittenAtAll)
+TEST(CheckDataExpCharMessage, saysWhenTheCharacterCannotBeWrittenAtAll)
 {
     std::string message;
     ASSERT_FALSE(CheckDataExpChar("橋😀", 4, message));
@@ -112,14 +112,14 @@ TEST(CharacterKindMessage, saysWhenTheCharacterCannotBeWrittenAtAll)
     EXPECT_NE(message.find("使用できない文字"), std::string::npos) << message;
 }
 
-TEST(CharacterKindMessage, refusesAKindNumberThatIsNotDefined)
+TEST(CheckDataExpCharMessage, refusesAKindNumberThatIsNotDefined)
 {
     std::string message;
     EXPECT_FALSE(CheckDataExpChar("1", 9, message));
     EXPECT_FALSE(message.empty());
 }
 
-TEST(CharacterKindMessage, twoArgumentFormAnswersTheSame)
+TEST(CheckDataExpCharMessage, twoArgumentFormAnswersTheSame)
 {
     EXPECT_TRUE(CheckDataExpChar("123", 1));
     EXPECT_FALSE(CheckDataExpChar("12a", 1));
@@ -138,11 +138,11 @@ void PrintTo(const LengthCase& c, std::ostream* os)
     *os << "\"" << c.value << "\" within " << c.length;
 }
 
-class DataLength : public ::testing::TestWithParam<LengthCase>
+class CheckDataLenCharBytes : public ::testing::TestWithParam<LengthCase>
 {
 };
 
-TEST_P(DataLength, countsCodePage932Bytes)
+TEST_P(CheckDataLenCharBytes, countsCodePage932Bytes)
 {
     const LengthCase& c = GetParam();
     std::string message;
@@ -152,7 +152,7 @@ TEST_P(DataLength, countsCodePage932Bytes)
 
 // A full-width character takes two bytes, a half-width katakana one, and a
 // character without a code counts two.
-INSTANTIATE_TEST_SUITE_P(Table, DataLength, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckDataLenCharBytes, ::testing::Values(
     LengthCase{"ABCDEFGH", 8, true},
     LengthCase{"ABCDEFGHI", 8, false},
     LengthCase{"業務名称", 8, true},
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DataLength, ::testing::Values(
     LengthCase{"", 1, true},
     LengthCase{"何でも長くてよい", 0, true}));
 
-TEST(DataLengthMessage, givesTheLimitAndTheLength)
+TEST(CheckDataLenCharMessage, givesTheLimitAndTheLength)
 {
     std::string message;
     ASSERT_FALSE(CheckDataLenChar("業務名称A", 8, message));
@@ -185,17 +185,17 @@ void PrintTo(const ProhibitionCase& c, std::ostream* os)
     *os << "\"" << c.value << "\"";
 }
 
-class Prohibition : public ::testing::TestWithParam<ProhibitionCase>
+class CheckProhibitionCharTable : public ::testing::TestWithParam<ProhibitionCase>
 {
 };
 
-TEST_P(Prohibition, findsWhatADeliveryMustNotContain)
+TEST_P(CheckProhibitionCharTable, findsWhatADeliveryMustNotContain)
 {
     std::string message;
     EXPECT_EQ(CheckProhibitionChar(GetParam().value, message), GetParam().clean) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Prohibition, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckProhibitionCharTable, ::testing::Values(
     ProhibitionCase{"", true},
     ProhibitionCase{"○○業務 ABC-123（第1工区）～～", true},
     ProhibitionCase{"複数行\r\nの\tテキスト", true},
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Prohibition, ::testing::Values(
     ProhibitionCase{"한", false},
     ProhibitionCase{"a\x01" "b", false}));
 
-TEST(ProhibitionMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
+TEST(CheckProhibitionCharMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
 {
     std::string message;
     ASSERT_FALSE(CheckProhibitionChar("①と①とｱ", message));
@@ -234,7 +234,7 @@ TEST(ProhibitionMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
     EXPECT_EQ(found, (std::vector<std::string>{"①", "①", "ｱ"}));
 }
 
-TEST(ProhibitionMessage, leavesTheMessageOfACleanText)
+TEST(CheckProhibitionCharMessage, leavesTheMessageOfACleanText)
 {
     std::string message = "before";
     EXPECT_TRUE(CheckProhibitionChar("清浄なテキスト", message));

@@ -17,40 +17,40 @@ void PrintTo(const ConvertCase& c, std::ostream* os)
     *os << "\"" << c.in << "\"";
 }
 
-class ToHalf : public ::testing::TestWithParam<ConvertCase>
+class AllToHalfTable : public ::testing::TestWithParam<ConvertCase>
 {
 };
-TEST_P(ToHalf, turnsFullWidthFormsHalfWidth)
+TEST_P(AllToHalfTable, turnsFullWidthFormsHalfWidth)
 {
     EXPECT_EQ(AllToHalf(GetParam().in), GetParam().out);
 }
-INSTANTIATE_TEST_SUITE_P(Table, ToHalf, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, AllToHalfTable, ::testing::Values(
     ConvertCase{"ＡＢＣｘｙｚ０１２３", "ABCxyz0123"},
     ConvertCase{"（株）－＿．　！～", "(株)-_. !~"},
     ConvertCase{"カタカナ漢字ひらがな", "カタカナ漢字ひらがな"},  // katakana stays full-width
     ConvertCase{"ｶﾅ", "ｶﾅ"},
     ConvertCase{"", ""}));
 
-class ToUpper : public ::testing::TestWithParam<ConvertCase>
+class SmallToBigTable : public ::testing::TestWithParam<ConvertCase>
 {
 };
-TEST_P(ToUpper, changesOnlyHalfWidthLetters)
+TEST_P(SmallToBigTable, changesOnlyHalfWidthLetters)
 {
     EXPECT_EQ(SmallToBig(GetParam().in), GetParam().out);
 }
-INSTANTIATE_TEST_SUITE_P(Table, ToUpper, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, SmallToBigTable, ::testing::Values(
     ConvertCase{"abc-xyz_09", "ABC-XYZ_09"},
     ConvertCase{"ａｂｃ", "ａｂｃ"},
     ConvertCase{"表ab示", "表AB示"}));
 
-class KatakanaToFull : public ::testing::TestWithParam<ConvertCase>
+class HalfToAllKatakanaTable : public ::testing::TestWithParam<ConvertCase>
 {
 };
-TEST_P(KatakanaToFull, joinsSoundMarksWithTheirKana)
+TEST_P(HalfToAllKatakanaTable, joinsSoundMarksWithTheirKana)
 {
     EXPECT_EQ(HalfToAllKatakana(GetParam().in), GetParam().out);
 }
-INSTANTIATE_TEST_SUITE_P(Table, KatakanaToFull, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, HalfToAllKatakanaTable, ::testing::Values(
     ConvertCase{"ｱｲｳｴｵ", "アイウエオ"},
     ConvertCase{"ｶﾞｷﾞｸﾞｹﾞｺﾞ", "ガギグゲゴ"},
     ConvertCase{"ﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞ", "ダヂヅデド"},
@@ -62,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Table, KatakanaToFull, ::testing::Values(
     ConvertCase{"ABCｶ1", "ABCカ1"},  // nothing else changes
     ConvertCase{"ｯｬｭｮ", "ッャュョ"}));
 
-class ToFull : public ::testing::TestWithParam<ConvertCase>
+class HalfToAllTable : public ::testing::TestWithParam<ConvertCase>
 {
 };
-TEST_P(ToFull, turnsHalfWidthCharactersFullWidth)
+TEST_P(HalfToAllTable, turnsHalfWidthCharactersFullWidth)
 {
     EXPECT_EQ(HalfToAll(GetParam().in), GetParam().out);
 }
-INSTANTIATE_TEST_SUITE_P(Table, ToFull, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, HalfToAllTable, ::testing::Values(
     ConvertCase{"ABC xyz 019", "ＡＢＣ　ｘｙｚ　０１９"},
     ConvertCase{"(A-1)~", "（Ａ－１）～"},
     ConvertCase{"'\"", "’”"},
@@ -90,7 +90,7 @@ void PrintTo(const KindConversion& c, std::ostream* os)
     *os << "kind " << c.kind << " \"" << c.typed << "\"";
 }
 
-class KindConversionPasses : public ::testing::TestWithParam<KindConversion>
+class CheckDataExpCharAfterConversion : public ::testing::TestWithParam<KindConversion>
 {
 };
 
@@ -108,14 +108,14 @@ std::string convertForKind(const std::string& text, unsigned kind)
     }
 }
 
-TEST_P(KindConversionPasses, theConvertedTextIsOfTheKind)
+TEST_P(CheckDataExpCharAfterConversion, theConvertedTextIsOfTheKind)
 {
     const auto converted = convertForKind(GetParam().typed, GetParam().kind);
     std::string message;
     EXPECT_TRUE(CheckDataExpChar(converted, GetParam().kind, message)) << converted << ": " << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KindConversionPasses, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckDataExpCharAfterConversion, ::testing::Values(
     KindConversion{1, "１２３"},
     KindConversion{2, "ａｂＣ１２"},
     KindConversion{3, "ａｂＣ１２"},

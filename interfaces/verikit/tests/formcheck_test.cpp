@@ -18,11 +18,11 @@ void PrintTo(const FormCase& c, std::ostream* os)
     *os << "\"" << c.value << "\" against \"" << c.format << "\"";
 }
 
-class InputFormat : public ::testing::TestWithParam<FormCase>
+class CheckInputFormCharFormats : public ::testing::TestWithParam<FormCase>
 {
 };
 
-TEST_P(InputFormat, matchesPlaceholdersAndLiterals)
+TEST_P(CheckInputFormCharFormats, matchesPlaceholdersAndLiterals)
 {
     const FormCase& c = GetParam();
     std::string message = "untouched";
@@ -30,7 +30,7 @@ TEST_P(InputFormat, matchesPlaceholdersAndLiterals)
     EXPECT_EQ(message == "untouched", c.passes) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InputFormat, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckInputFormCharFormats, ::testing::Values(
     FormCase{"PL", "$$", true},
     FormCase{"P", "$$", false},
     FormCase{"PLS", "$$", false},
@@ -52,18 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Table, InputFormat, ::testing::Values(
     FormCase{"anything", "", true},
     FormCase{"", "$$", true}));
 
-TEST(InputFormatMessage, showsTheFormat)
+TEST(CheckInputFormCharMessage, showsTheFormat)
 {
     std::string message;
     ASSERT_FALSE(CheckInputFormChar("1", "$$", message));
     EXPECT_NE(message.find("$$"), std::string::npos) << message;
 }
 
-class FileNameFormat : public ::testing::TestWithParam<FormCase>
+class CheckFileNameFormatNames : public ::testing::TestWithParam<FormCase>
 {
 };
 
-TEST_P(FileNameFormat, acceptsOnlyDeliveryFileNamesOfTheFormat)
+TEST_P(CheckFileNameFormatNames, acceptsOnlyDeliveryFileNamesOfTheFormat)
 {
     const FormCase& c = GetParam();
     std::string message;
@@ -71,7 +71,7 @@ TEST_P(FileNameFormat, acceptsOnlyDeliveryFileNamesOfTheFormat)
     EXPECT_EQ(message.empty(), c.passes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileNameFormat, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckFileNameFormatNames, ::testing::Values(
     FormCase{"REPORT01.PDF", "REPORT$$.$$$", true},
     FormCase{"REPORT01.PDF", "", true},
     FormCase{"D0PL001Z.P21", "D$$$$$$$.$$$", true},
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FileNameFormat, ::testing::Values(
     FormCase{"DRAWING1.PDF", "REPORT$$.$$$", false},
     FormCase{"REPORT01.TIFF", "REPORT$$.*", true}));
 
-TEST(FileNameFormatMessage, namesTheForbiddenCharacter)
+TEST(CheckFileNameFormatMessage, namesTheForbiddenCharacter)
 {
     std::string message;
     ASSERT_FALSE(CheckFileNameFormat("REP?.PDF", "", message));
     EXPECT_NE(message.find("?"), std::string::npos) << message;
 }
 
-TEST(FileNameFormatMessage, showsTheNamingFormatWhenTheNameBreaksIt)
+TEST(CheckFileNameFormatMessage, showsTheNamingFormatWhenTheNameBreaksIt)
 {
     std::string message;
     ASSERT_FALSE(CheckFileNameFormat("REPORT1.PDF", "REPORT$$.$$$", message));
@@ -130,18 +130,18 @@ void PrintTo(const DateCase& c, std::ostream* os)
     *os << "\"" << c.value << "\"";
 }
 
-class DateValue : public ::testing::TestWithParam<DateCase>
+class CheckDateTimeValues : public ::testing::TestWithParam<DateCase>
 {
 };
 
-TEST_P(DateValue, acceptsOnlyDaysThatExistInTheGuidelineForms)
+TEST_P(CheckDateTimeValues, acceptsOnlyDaysThatExistInTheGuidelineForms)
 {
     std::string message = "untouched";
     EXPECT_EQ(CheckDateTime(GetParam().value, message), GetParam().valid);
     EXPECT_EQ(message == "untouched", GetParam().valid) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateValue, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckDateTimeValues, ::testing::Values(
     DateCase{"", true},
     DateCase{"2004-03-31", true},
     DateCase{"20040331", true},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DateValue, ::testing::Values(
     DateCase{"H16-03-31", false},
     DateCase{"200403", false}));
 
-TEST(DateValueMessage, tellsAFormErrorFromADayThatDoesNotExist)
+TEST(CheckDateTimeMessage, tellsAFormErrorFromADayThatDoesNotExist)
 {
     std::string form;
     std::string day;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -26,7 +27,7 @@ struct PdfSpec
     std::string ownerPassword;
 };
 
-class PdfCheck : public ::testing::Test
+class CheckPDFFileInfoFile : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -89,7 +90,7 @@ protected:
     int m_count = 0;
 };
 
-TEST_F(PdfCheck, aPlainDocumentHasNoneOfTheSettingsButNoSecurity)
+TEST_F(CheckPDFFileInfoFile, aPlainDocumentHasNoneOfTheSettingsButNoSecurity)
 {
     PDFCHECKINFO info;
     ASSERT_TRUE(checkPDFFileInfo(write({}), info));
@@ -99,7 +100,7 @@ TEST_F(PdfCheck, aPlainDocumentHasNoneOfTheSettingsButNoSecurity)
     EXPECT_TRUE(info.noSecurity);
 }
 
-TEST_F(PdfCheck, readsEverySettingOfAWellPreparedDocument)
+TEST_F(CheckPDFFileInfoFile, readsEverySettingOfAWellPreparedDocument)
 {
     PdfSpec spec;
     spec.bookmarks = true;
@@ -119,11 +120,11 @@ struct ZoomCase
     bool at100;
 };
 
-class PdfInitialView : public PdfCheck, public ::testing::WithParamInterface<ZoomCase>
+class CheckPDFFileInfoInitialView : public CheckPDFFileInfoFile, public ::testing::WithParamInterface<ZoomCase>
 {
 };
 
-TEST_P(PdfInitialView, isAt100OnlyForAnXyzDestinationWithZoomOne)
+TEST_P(CheckPDFFileInfoInitialView, isAt100OnlyForAnXyzDestinationWithZoomOne)
 {
     PdfSpec spec;
     spec.openAction = GetParam().openAction;
@@ -132,7 +133,7 @@ TEST_P(PdfInitialView, isAt100OnlyForAnXyzDestinationWithZoomOne)
     EXPECT_EQ(info.initialZoom100, GetParam().at100) << GetParam().openAction;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PdfInitialView, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, CheckPDFFileInfoInitialView, ::testing::Values(
     ZoomCase{"[%PAGE% /XYZ 0 842 1]", true},
     ZoomCase{"[%PAGE% /XYZ null null 1.0]", true},
     ZoomCase{"<< /S /GoTo /D [%PAGE% /XYZ null null 1] >>", true},
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PdfInitialView, ::testing::Values(
     ZoomCase{"[%PAGE% /FitH 842]", false},
     ZoomCase{"<< /S /JavaScript /JS (app.alert(1)) >>", false}));
 
-TEST_F(PdfCheck, thumbnailsCountOnlyWhenEveryPageHasOne)
+TEST_F(CheckPDFFileInfoFile, thumbnailsCountOnlyWhenEveryPageHasOne)
 {
     PdfSpec spec;
     spec.pages = 3;
@@ -153,7 +154,7 @@ TEST_F(PdfCheck, thumbnailsCountOnlyWhenEveryPageHasOne)
     EXPECT_FALSE(info.hasThumbnails);
 }
 
-TEST_F(PdfCheck, anOwnerPasswordIsSecurity)
+TEST_F(CheckPDFFileInfoFile, anOwnerPasswordIsSecurity)
 {
     PdfSpec spec;
     spec.ownerPassword = "owner";
@@ -164,7 +165,7 @@ TEST_F(PdfCheck, anOwnerPasswordIsSecurity)
     EXPECT_TRUE(info.hasBookmarks);
 }
 
-TEST_F(PdfCheck, aDocumentLockedByAUserPasswordCannotBeRead)
+TEST_F(CheckPDFFileInfoFile, aDocumentLockedByAUserPasswordCannotBeRead)
 {
     PdfSpec spec;
     spec.userPassword = "user";
@@ -175,7 +176,65 @@ TEST_F(PdfCheck, aDocumentLockedByAUserPasswordCannotBeRead)
     EXPECT_FALSE(info.noSecurity);
 }
 
-TEST_F(PdfCheck, missingAndBrokenFilesCannotBeRead)
+TEST_F(CheckPDFFileInfoFile, followsANamedDestinationOfTheOpenAction)
+{
+    QPDF pdf;
+    pdf.emptyPDF();
+    auto page = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 595 842] >>"));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(page), false);
+    auto dest = QPDFObjectHandle::parse("[null /XYZ null null 1]");
+    dest.setArrayItem(0, page);
+    auto tree = QPDFObjectHandle::parse("<< /Names [(Start) null] >>");
+    tree.getKey("/Names").setArrayItem(1, dest);
+    QPDFObjectHandle root = pdf.getRoot();
+    root.replaceKey("/Names", QPDFObjectHandle::newDictionary());
+    root.getKey("/Names").replaceKey("/Dests", pdf.makeIndirectObject(tree));
+    root.replaceKey("/OpenAction", QPDFObjectHandle::parse("<< /S /GoTo /D (Start) >>"));
+    const std::string path = (m_folder / "named.pdf").string();
+    QPDFWriter(pdf, path.c_str()).write();
+
+    PDFCHECKINFO info;
+    ASSERT_TRUE(checkPDFFileInfo(path, info));
+    EXPECT_TRUE(info.initialZoom100);
+}
+
+// A file as another program writes it, object by object, with its cross-reference table.
+TEST_F(CheckPDFFileInfoFile, readsAFileWrittenByHand)
+{
+    const std::string objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R /OpenAction [3 0 R /XYZ 0 842 1] >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Thumb 6 0 R >>",
+        "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+        "<< /Title (Part 1) /Parent 4 0 R /Dest [3 0 R /Fit] >>",
+        "<< /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 1 >>\nstream\n\x80\nendstream",
+    };
+    std::string text = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < std::size(objects); ++i) {
+        offsets.push_back(text.size());
+        text += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = text.size();
+    text += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        std::string number = std::to_string(offset);
+        text += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    text += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+            std::to_string(xref) + "\n%%EOF\n";
+    const auto path = m_folder / "hand.pdf";
+    std::ofstream(path, std::ios::binary) << text;
+
+    PDFCHECKINFO info;
+    ASSERT_TRUE(checkPDFFileInfo(path.string(), info));
+    EXPECT_TRUE(info.initialZoom100);
+    EXPECT_TRUE(info.hasBookmarks);
+    EXPECT_TRUE(info.hasThumbnails);
+    EXPECT_TRUE(info.noSecurity);
+}
+
+TEST_F(CheckPDFFileInfoFile, missingAndBrokenFilesCannotBeRead)
 {
     PDFCHECKINFO info;
     EXPECT_FALSE(checkPDFFileInfo((m_folder / "absent.pdf").string(), info));

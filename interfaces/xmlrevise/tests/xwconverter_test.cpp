@@ -49,7 +49,7 @@ std::string outline(XmlDOMDocument<>& document)
     return outline(document.getDocument());
 }
 
-class Conversion : public ::testing::Test
+class XWConverterTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -85,7 +85,7 @@ protected:
     int m_files = 0;
 };
 
-TEST_F(Conversion, aMissingOrUnusableFileIsNotReadyAndConvertsNothing)
+TEST_F(XWConverterTest, aMissingOrUnusableFileIsNotReadyAndConvertsNothing)
 {
     const std::string unusable[] = {
         (m_folder / "absent.TRX").string(),
@@ -108,7 +108,7 @@ TEST_F(Conversion, aMissingOrUnusableFileIsNotReadyAndConvertsNothing)
     EXPECT_EQ(outline(*document), before);
 }
 
-TEST_F(Conversion, anEmptyRuleListCopiesTheDocument)
+TEST_F(XWConverterTest, anEmptyRuleListCopiesTheDocument)
 {
     XWConverter converter(trx("<!-- the versions differ in nothing -->\n"));
     ASSERT_TRUE(converter.isReady());
@@ -119,7 +119,7 @@ TEST_F(Conversion, anEmptyRuleListCopiesTheDocument)
     EXPECT_EQ(outline(*converted), outline(*document));
 }
 
-TEST_F(Conversion, renamesElementsUpAndBackDown)
+TEST_F(XWConverterTest, renamesElementsUpAndBackDown)
 {
     XWConverter converter(trx("<element lower=\"報告書ファイル日本語名\" higher=\"報告書ファイル名称\"/>\n"));
     ASSERT_TRUE(converter.isReady());
@@ -136,7 +136,7 @@ TEST_F(Conversion, renamesElementsUpAndBackDown)
     EXPECT_EQ(outline(*down), outline(*document));
 }
 
-TEST_F(Conversion, aRenameLimitedToAParentLeavesOtherPlacesAlone)
+TEST_F(XWConverterTest, aRenameLimitedToAParentLeavesOtherPlacesAlone)
 {
     XWConverter converter(trx("<element lower=\"報告書名\" higher=\"報告書タイトル\" parent=\"報告書ファイル情報\"/>\n"));
     auto document = load(
@@ -148,7 +148,7 @@ TEST_F(Conversion, aRenameLimitedToAParentLeavesOtherPlacesAlone)
               "<reportdata><基礎情報><報告書名>表紙</></><報告書ファイル情報><報告書タイトル>一般図</></></>");
 }
 
-TEST_F(Conversion, anElementOfTheHigherVersionIsAddedInItsPlaceAndRemovedGoingDown)
+TEST_F(XWConverterTest, anElementOfTheHigherVersionIsAddedInItsPlaceAndRemovedGoingDown)
 {
     XWConverter converter(trx(
         "<element higher=\"報告書ファイル作成ソフトウェア\" parent=\"報告書ファイル情報\" "
@@ -172,7 +172,7 @@ TEST_F(Conversion, anElementOfTheHigherVersionIsAddedInItsPlaceAndRemovedGoingDo
     EXPECT_EQ(outline(*down), outline(*document));
 }
 
-TEST_F(Conversion, anAddedElementGoesBeforeItsFollowerOrAtTheEndAndIsNotDoubled)
+TEST_F(XWConverterTest, anAddedElementGoesBeforeItsFollowerOrAtTheEndAndIsNotDoubled)
 {
     XWConverter converter(trx(
         "<element higher=\"先頭\" parent=\"その他\" before=\"受注者説明文\"/>\n"
@@ -185,7 +185,7 @@ TEST_F(Conversion, anAddedElementGoesBeforeItsFollowerOrAtTheEndAndIsNotDoubled)
     EXPECT_NE(text.find("<その他><先頭></><受注者説明文>説明</><予備>1</><末尾></></>"), std::string::npos) << text;
 }
 
-TEST_F(Conversion, anElementOfTheLowerVersionIsDroppedGoingUpAndRestoredGoingDown)
+TEST_F(XWConverterTest, anElementOfTheLowerVersionIsDroppedGoingUpAndRestoredGoingDown)
 {
     XWConverter converter(trx("<element lower=\"予備\" parent=\"その他\" after=\"受注者説明文\" value=\"0\"/>\n"));
     auto document = load(reportV1);
@@ -199,7 +199,7 @@ TEST_F(Conversion, anElementOfTheLowerVersionIsDroppedGoingUpAndRestoredGoingDow
         << outline(*down);
 }
 
-TEST_F(Conversion, setsTheAttributeOfEachVersion)
+TEST_F(XWConverterTest, setsTheAttributeOfEachVersion)
 {
     XWConverter converter(trx(
         "<attribute element=\"reportdata\" name=\"DTD_version\" lower=\"01\" higher=\"02\"/>\n"));
@@ -216,7 +216,7 @@ TEST_F(Conversion, setsTheAttributeOfEachVersion)
     EXPECT_FALSE(lower->getDocument().getDocumentElement().hasAttribute("DTD_version"));
 }
 
-TEST_F(Conversion, changesOnlyTheTextsThatHoldTheVersionsValue)
+TEST_F(XWConverterTest, changesOnlyTheTextsThatHoldTheVersionsValue)
 {
     XWConverter converter(trx("<value element=\"予備\" lower=\"1\" higher=\"01\"/>\n"
                               "<value element=\"受注者説明文\" lower=\"\" higher=\"なし\"/>\n"));
@@ -231,7 +231,7 @@ TEST_F(Conversion, changesOnlyTheTextsThatHoldTheVersionsValue)
     EXPECT_EQ(outline(*down), outline(*document));
 }
 
-TEST_F(Conversion, rulesRunInOrderGoingUpAndInReverseGoingDown)
+TEST_F(XWConverterTest, rulesRunInOrderGoingUpAndInReverseGoingDown)
 {
     // The second rule names the parent by the name the first rule gave it.
     XWConverter converter(trx("<element lower=\"その他\" higher=\"付加情報\"/>\n"
@@ -245,7 +245,7 @@ TEST_F(Conversion, rulesRunInOrderGoingUpAndInReverseGoingDown)
     EXPECT_EQ(outline(*down), outline(*document));
 }
 
-TEST_F(Conversion, leavesTheGivenDocumentAndEarlierResultsAsTheyWere)
+TEST_F(XWConverterTest, leavesTheGivenDocumentAndEarlierResultsAsTheyWere)
 {
     XWConverter converter(trx("<element lower=\"予備\" higher=\"予備2\"/>\n"));
     auto document = load(reportV1);
@@ -260,7 +260,7 @@ TEST_F(Conversion, leavesTheGivenDocumentAndEarlierResultsAsTheyWere)
     EXPECT_NE(outline(*first).find("<予備2>1</>"), std::string::npos);
 }
 
-TEST_F(Conversion, readsAShiftJisConversionFile)
+TEST_F(XWConverterTest, readsAShiftJisConversionFile)
 {
     const auto bytes = cp932::fromUtf8(
         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<conversion>\n"
@@ -274,7 +274,7 @@ TEST_F(Conversion, readsAShiftJisConversionFile)
     EXPECT_NE(outline(*up).find("<受注者説明>説明</>"), std::string::npos) << outline(*up);
 }
 
-TEST_F(Conversion, stepsChainOverSeveralVersionsAndBack)
+TEST_F(XWConverterTest, stepsChainOverSeveralVersionsAndBack)
 {
     XWConverter step1(trx("<attribute element=\"reportdata\" name=\"DTD_version\" lower=\"01\" higher=\"02\"/>\n"
                           "<element lower=\"予備\" higher=\"予備欄\"/>\n"));
