@@ -6,7 +6,8 @@
 
 #include <string>
 
-using FARPROC = INT_PTR (*)();
+// void (*)() casts to any function type without a warning.
+using FARPROC = void (*)();
 
 #define DONT_RESOLVE_DLL_REFERENCES 0x00000001
 #define LOAD_LIBRARY_AS_DATAFILE 0x00000002

@@ -1,0 +1,106 @@
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+
+namespace {
+
+struct LengthCase {
+  const char* text;
+  std::size_t bytes;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.text; }
+
+class Cp932Length : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(Cp932Length, CountsBytesAsCp932Does) {
+  EXPECT_EQ(cp932::byteLength(GetParam().text), GetParam().bytes) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Cp932Length,
+                         ::testing::Values(LengthCase{"報告書", 6}, LengthCase{"ｱｲｳ", 3}, LengthCase{"A", 1},
+                                           LengthCase{"", 0}, LengthCase{"ABC報告ｱ1", 9}, LengthCase{"～", 2},
+                                           LengthCase{"①", 2}, LengthCase{"\\~", 2}));
+
+struct KindCase {
+  const char* character;
+  cp932::CharKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.character; }
+
+class Cp932Kind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(Cp932Kind, ClassifiesEachCharacter) { EXPECT_EQ(cp932::kindOf(GetParam().character), GetParam().kind); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Cp932Kind,
+    ::testing::Values(KindCase{"A", cp932::CharKind::SingleByte}, KindCase{"ｱ", cp932::CharKind::SingleByte},
+                      KindCase{"ﾟ", cp932::CharKind::SingleByte}, KindCase{"あ", cp932::CharKind::DoubleByte},
+                      KindCase{"Ａ", cp932::CharKind::DoubleByte}, KindCase{"髙", cp932::CharKind::DoubleByte},
+                      KindCase{"😀", cp932::CharKind::NotEncodable}, KindCase{"한", cp932::CharKind::NotEncodable},
+                      KindCase{"\xff", cp932::CharKind::NotEncodable}, KindCase{"\xe3\x81", cp932::CharKind::NotEncodable}));
+
+TEST(Cp932, ReportsTheFirstCharacterItCannotEncode) {
+  const std::string text = "報告😀書";
+  EXPECT_FALSE(cp932::isEncodable(text));
+  EXPECT_EQ(cp932::firstNotEncodable(text), std::string("報告").size());
+  EXPECT_TRUE(cp932::isEncodable("報告書ｱA"));
+  EXPECT_FALSE(cp932::fromUtf8(text).has_value());
+}
+
+TEST(Cp932, ConvertsBothWaysAndKeepsTheWaveDash) {
+  const auto bytes = cp932::fromUtf8("報告書ｱA～");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(*bytes, std::string("\x95\xf1\x8d\x90\x8f\x91\xb1" "A\x81\x60"));
+  const auto back = cp932::toUtf8(*bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, "報告書ｱA～");
+  EXPECT_FALSE(cp932::toUtf8("\x81").has_value());
+}
+
+TEST(Cp932, SplitsIntoCharactersAndKeepsStrayBytesApart) {
+  const auto parts = cp932::characters("aあｱ\xff😀");
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0], "a");
+  EXPECT_EQ(parts[1], "あ");
+  EXPECT_EQ(parts[2], "ｱ");
+  EXPECT_EQ(parts[3], "\xff");
+  EXPECT_EQ(parts[4], "😀");
+}
+
+TEST(Cp932, TruncatesWithoutCuttingACharacter) {
+  EXPECT_EQ(cp932::truncate("報告書", 5), "報告");
+  EXPECT_EQ(cp932::truncate("報告書", 6), "報告書");
+  EXPECT_EQ(cp932::truncate("Aあ", 2), "A");
+}
+
+TEST(Cp932, UpperCasesOnlyLatinLetters) {
+  EXPECT_EQ(cp932::toUpper("abcあ"), "ABCあ");
+  EXPECT_EQ(cp932::toUpper("ａｂ表z"), "ａｂ表Z");
+  EXPECT_EQ(cp932::toLower("ABCア"), "abcア");
+}
+
+TEST(Cp932, ComparesWithoutCaseOfLatinLetters) {
+  EXPECT_TRUE(cp932::equalsNoCase("Name.dll", "NAME.DLL"));
+  EXPECT_FALSE(cp932::equalsNoCase("Name.dll", "Name"));
+  EXPECT_FALSE(cp932::equalsNoCase("ａ", "Ａ"));
+  EXPECT_EQ(cp932::compareNoCase("報告書.xml", "報告書.XML"), 0);
+  EXPECT_LT(cp932::compareNoCase("abc", "ABD"), 0);
+  EXPECT_GT(cp932::compareNoCase("b", "A"), 0);
+}
+
+TEST(Cp932, OrdersByCp932Codes) {
+  // Full-width Ａ is 0x8260 and あ 0x82A0 in CP932, but U+FF21 comes after U+3042 in UTF-8.
+  EXPECT_LT(cp932::compare("Ａ", "あ"), 0);
+  // Half-width katakana (0xB1) sort after ASCII and before kanji (0x88..).
+  EXPECT_LT(cp932::compare("z", "ｱ"), 0);
+  EXPECT_LT(cp932::compare("亜", "ｱ"), 0);
+  EXPECT_LT(cp932::compare("報告", "報告書"), 0);
+}
+
+}  // namespace

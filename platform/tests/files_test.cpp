@@ -1,0 +1,190 @@
+#include "platform/win/error.h"
+#include "platform/win/files.h"
+
+#include "platformtestfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> find(const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATA data;
+    HANDLE search = FindFirstFile(folder_.file(pattern).c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      names.emplace_back(data.cFileName);
+    } while (FindNextFile(search, &data));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
+    EXPECT_TRUE(FindClose(search));
+    return names;
+  }
+  PlatformTestFolder folder_;
+};
+
+TEST_F(FilesTest, FindsByPatternWithoutCaseAndInNameOrder) {
+  folder_.write("t/1009_1_a.DTP", "x");
+  folder_.write("t/1009_2_b.dtp", "yy");
+  folder_.write("t/1009_x.DTP", "z");
+  folder_.write("t/2000_1_c.DTP", "z");
+  folder_.write("t/報告書.xml", "z");
+  EXPECT_EQ(find("t/1009_*_*.DTP"), (std::vector<std::string>{"1009_1_a.DTP", "1009_2_b.dtp"}));
+  EXPECT_EQ(find("t/??????.xml").size(), 0u);
+  EXPECT_EQ(find("t/???.xml"), (std::vector<std::string>{"報告書.xml"}));
+  EXPECT_EQ(find("t/*.*"),
+            (std::vector<std::string>{".", "..", "1009_1_a.DTP", "1009_2_b.dtp", "1009_x.DTP", "2000_1_c.DTP", "報告書.xml"}));
+}
+
+TEST_F(FilesTest, FindFillsSizeAttributesAndTimes) {
+  folder_.write("f/data.bin", std::string(5000, 'a'));
+  mkdir(folder_.file("f/sub").c_str(), 0755);
+  WIN32_FIND_DATA data;
+  HANDLE search = FindFirstFile(folder_.file("f/DATA.BIN").c_str(), &data);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  EXPECT_STREQ(data.cFileName, "data.bin");
+  EXPECT_EQ(data.nFileSizeLow, 5000u);
+  EXPECT_EQ(data.nFileSizeHigh, 0u);
+  EXPECT_EQ(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  struct stat status {};
+  stat(folder_.file("f/data.bin").c_str(), &status);
+  EXPECT_EQ(pelna::unixSecondsFromFileTime(data.ftLastWriteTime), status.st_mtim.tv_sec);
+  FindClose(search);
+  search = FindFirstFile(folder_.file("f/sub").c_str(), &data);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  FindClose(search);
+}
+
+TEST_F(FilesTest, FindTellsAMissingFileFromAMissingFolder) {
+  WIN32_FIND_DATA data;
+  EXPECT_EQ(FindFirstFile(folder_.file("none.txt").c_str(), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(FindFirstFile(folder_.file("nofolder/*.*").c_str(), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+TEST_F(FilesTest, CreateDirectoryMakesOneLevel) {
+  EXPECT_TRUE(CreateDirectory(folder_.file("PELNA").c_str(), nullptr));
+  EXPECT_FALSE(CreateDirectory(folder_.file("PELNA").c_str(), nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  EXPECT_FALSE(CreateDirectory(folder_.file("a/b").c_str(), nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+  folder_.write("PELNA/x", "");
+  EXPECT_FALSE(RemoveDirectory(folder_.file("PELNA").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
+}
+
+TEST_F(FilesTest, CopyFileOverwritesOrRefusesAsAsked) {
+  folder_.write("src.txt", "new");
+  folder_.write("dst.txt", "old");
+  EXPECT_FALSE(CopyFile(folder_.file("src.txt").c_str(), folder_.file("dst.txt").c_str(), TRUE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+  EXPECT_EQ(folder_.read("dst.txt"), "old");
+  EXPECT_TRUE(CopyFile(folder_.file("src.txt").c_str(), folder_.file("dst.txt").c_str(), FALSE));
+  EXPECT_EQ(folder_.read("dst.txt"), "new");
+  EXPECT_FALSE(CopyFile(folder_.file("missing").c_str(), folder_.file("dst.txt").c_str(), FALSE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_FALSE(CopyFile(folder_.file("src.txt").c_str(), folder_.file("nofolder/dst.txt").c_str(), FALSE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+TEST_F(FilesTest, AReadOnlyCopyIsMadeNormalAgain) {
+  folder_.write("master.csv", "a,b");
+  ASSERT_TRUE(SetFileAttributes(folder_.file("master.csv").c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_NE(GetFileAttributes(folder_.file("master.csv").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  ASSERT_TRUE(CopyFile(folder_.file("master.csv").c_str(), folder_.file("copy.csv").c_str(), FALSE));
+  EXPECT_NE(GetFileAttributes(folder_.file("copy.csv").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  // A read-only file is neither overwritten nor deleted.
+  EXPECT_FALSE(CopyFile(folder_.file("master.csv").c_str(), folder_.file("copy.csv").c_str(), FALSE));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(DeleteFile(folder_.file("copy.csv").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  ASSERT_TRUE(SetFileAttributes(folder_.file("copy.csv").c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributes(folder_.file("copy.csv").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_TRUE(DeleteFile(folder_.file("copy.csv").c_str()));
+  EXPECT_EQ(GetFileAttributes(folder_.file("copy.csv").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(FilesTest, CopyFileKeepsTheLastWriteTime) {
+  folder_.write("old.txt", "x");
+  const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  utimensat(AT_FDCWD, folder_.file("old.txt").c_str(), times, 0);
+  ASSERT_TRUE(CopyFile(folder_.file("old.txt").c_str(), folder_.file("new.txt").c_str(), FALSE));
+  struct stat status {};
+  stat(folder_.file("new.txt").c_str(), &status);
+  EXPECT_EQ(status.st_mtim.tv_sec, 1000000000);
+}
+
+TEST_F(FilesTest, MoveFileRefusesAnExistingTargetUnlessToldToReplace) {
+  folder_.write("a.txt", "a");
+  folder_.write("b.txt", "b");
+  EXPECT_FALSE(MoveFile(folder_.file("a.txt").c_str(), folder_.file("b.txt").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  EXPECT_TRUE(MoveFileEx(folder_.file("a.txt").c_str(), folder_.file("b.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(folder_.read("b.txt"), "a");
+  EXPECT_EQ(GetFileAttributes(folder_.file("a.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(MoveFile(folder_.file("b.txt").c_str(), folder_.file("c.txt").c_str()));
+  EXPECT_EQ(folder_.read("c.txt"), "a");
+}
+
+TEST_F(FilesTest, DeleteFileRefusesAFolder) {
+  mkdir(folder_.file("dir").c_str(), 0755);
+  EXPECT_FALSE(DeleteFile(folder_.file("dir").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(DeleteFile(folder_.file("none").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(FilesTest, TemporaryPathAndUniqueFiles) {
+  char path[MAX_PATH];
+  const DWORD length = GetTempPath(sizeof path, path);
+  EXPECT_EQ(std::string(path, length), folder_.file("tmp/"));
+  EXPECT_EQ(GetTempPath(3, path), length + 1);
+
+  char first[MAX_PATH];
+  char second[MAX_PATH];
+  const UINT a = GetTempFileName(path, "XQNABC", 0, first);
+  const UINT b = GetTempFileName(path, "XQNABC", 0, second);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_STRNE(first, second);
+  EXPECT_EQ(std::string(first).rfind(folder_.file("tmp/XQN"), 0), 0u) << first;
+  EXPECT_EQ(std::string(first).substr(std::string(first).size() - 4), ".tmp");
+  EXPECT_EQ(GetFileAttributes(first) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  struct stat status {};
+  stat(first, &status);
+  EXPECT_EQ(status.st_mode & 077, 0u);
+
+  char named[MAX_PATH];
+  EXPECT_EQ(GetTempFileName(path, "gtm", 0x1a2b, named), 0x1a2bu);
+  EXPECT_EQ(std::string(named), folder_.file("tmp/gtm1A2B.tmp"));
+  EXPECT_EQ(GetFileAttributes(named), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetTempFileName(folder_.file("nofolder").c_str(), "x", 0, named), 0u);
+}
+
+TEST_F(FilesTest, DiskFreeSpaceIsReported) {
+  ULARGE_INTEGER available{}, total{}, free{};
+  ASSERT_TRUE(GetDiskFreeSpaceEx(folder_.path().c_str(), &available, &total, &free));
+  EXPECT_GT(total.QuadPart, 0u);
+  EXPECT_LE(available.QuadPart, free.QuadPart);
+  EXPECT_LE(free.QuadPart, total.QuadPart);
+  EXPECT_FALSE(GetDiskFreeSpaceEx(folder_.file("nofolder").c_str(), &available, nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(FileTime, ConvertsFromAndToUnixSeconds) {
+  const FILETIME time = pelna::fileTimeFromUnix(0, 0);
+  EXPECT_EQ((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime, 116444736000000000ull);
+  EXPECT_EQ(pelna::unixSecondsFromFileTime(pelna::fileTimeFromUnix(1700000000, 999999999)), 1700000000);
+}
+
+}  // namespace
