@@ -45,7 +45,7 @@ std::map<unsigned, std::string> currentVersions(const SpecElement& e)
 
 }  // namespace
 
-TEST(Consistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructureStartsWithNone)
+TEST(MasterSetConsistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructureStartsWithNone)
 {
     const auto all = specs();
     ASSERT_GE(all.size(), 3u);
@@ -71,7 +71,7 @@ TEST(Consistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructureStartsW
 
 // For every selection of one tag per spec the object-type master is the concatenation of the
 // type lists in spec order; a parent must precede its children there.
-TEST(Consistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
+TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
 {
     const auto all = specs();
     std::vector<size_t> pick(all.size(), 0);
@@ -97,7 +97,7 @@ TEST(Consistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
     EXPECT_EQ(combinations, 12u);
 }
 
-TEST(Consistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
+TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
 {
     const auto schemas = allSchemas();
     for (const Spec& spec : specs())
@@ -127,7 +127,7 @@ TEST(Consistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
         }
 }
 
-TEST(Consistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFindsAFileType)
+TEST(MasterSetConsistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFindsAFileType)
 {
     for (const Spec& spec : specs())
         for (const SpecElement& e : spec.elements)
@@ -149,7 +149,7 @@ TEST(Consistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFindsAFileTy
             }
 }
 
-TEST(Consistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
+TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 {
     const auto schemas = allSchemas();
     const auto all = specs();
@@ -196,7 +196,7 @@ TEST(Consistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
         }
 }
 
-TEST(Consistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
+TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
 {
     // codes that some readers take as the row's only value
     const std::set<unsigned> readAsOne = {1, 2, 4, 5, 6, 7, 11, 13, 19, 25};
@@ -227,7 +227,7 @@ TEST(Consistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirs
         }
 }
 
-TEST(Consistency, IndexRowsCarryTheElementsTheIndexModulesUse)
+TEST(MasterSetConsistency, IndexRowsCarryTheElementsTheIndexModulesUse)
 {
     struct Edition {
         std::string version;
@@ -267,7 +267,7 @@ TEST(Consistency, IndexRowsCarryTheElementsTheIndexModulesUse)
     }
 }
 
-TEST(Consistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
+TEST(MasterSetConsistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
 {
     const auto versions = schemaVersions("REPORT");
     ASSERT_EQ(versions.size(), 4u);
@@ -328,7 +328,7 @@ TEST(Consistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
     }
 }
 
-TEST(Consistency, EnvironmentMasterOffersTheImageDialogChoices)
+TEST(MasterSetConsistency, EnvironmentMasterOffersTheImageDialogChoices)
 {
     XmlFile codes(productSet() / "CODEMASTER.XML");
     std::map<std::string, std::vector<const xercesc::DOMElement*>> byTarget;
@@ -359,7 +359,7 @@ TEST(Consistency, EnvironmentMasterOffersTheImageDialogChoices)
     EXPECT_FALSE(byTarget.count("PDFチェック"));  // no PDF settings question unless the user asks
 }
 
-TEST(Consistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
+TEST(MasterSetConsistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
 {
     XmlFile ext(productSet() / "EXTMASTER.XML");
     std::map<unsigned, std::vector<std::string>> entries;

@@ -201,7 +201,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 
 }  // namespace
 
-TEST(ManagementFiles, EveryVersionHasItsDtdStyleSheetAndAValidExample)
+TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     ASSERT_EQ(versions.size(), 7u);  // INDEX 1.0, 2.0, 3.0; REPORT 1.0, 1.1, 2.0, 3.0
@@ -220,7 +220,7 @@ TEST(ManagementFiles, EveryVersionHasItsDtdStyleSheetAndAValidExample)
     }
 }
 
-TEST(ManagementFiles, DtdAcceptsWhatTheWritersBuildFromTheSchemaRows)
+TEST(MasterSetDtd, DtdAcceptsWhatTheWritersBuildFromTheSchemaRows)
 {
     for (const SchemaVersion& v : managementVersions()) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
@@ -233,7 +233,7 @@ TEST(ManagementFiles, DtdAcceptsWhatTheWritersBuildFromTheSchemaRows)
     }
 }
 
-TEST(ManagementFiles, DtdRefusesBrokenDocuments)
+TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
 {
     struct Case {
         std::string what;
@@ -274,7 +274,7 @@ TEST(ManagementFiles, DtdRefusesBrokenDocuments)
         }
 }
 
-TEST(ManagementFiles, DtdOfOneVersionRefusesTheVersionAttributeOfAnother)
+TEST(MasterSetDtd, DtdOfOneVersionRefusesTheVersionAttributeOfAnother)
 {
     for (const SchemaVersion& v : managementVersions()) {
         Node root = managementDocument(v, true);

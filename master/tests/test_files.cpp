@@ -42,7 +42,7 @@ bool hasOnlyElementChildren(const xercesc::DOMNode* node)
 
 }  // namespace
 
-TEST(MasterFiles, EveryShippedXmlFileIsWellFormedForXmllintAndXerces)
+TEST(MasterSetFiles, EveryShippedXmlFileIsWellFormedForXmllintAndXerces)
 {
     const auto files = shippedXml();
     ASSERT_GT(files.size(), 20u);
@@ -54,7 +54,7 @@ TEST(MasterFiles, EveryShippedXmlFileIsWellFormedForXmllintAndXerces)
     }
 }
 
-TEST(MasterFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
+TEST(MasterSetFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
 {
     for (const fs::path& f : shippedXml()) {
         SCOPED_TRACE(f.string());
@@ -69,7 +69,7 @@ TEST(MasterFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
         }
 }
 
-TEST(MasterFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
+TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
 {
     for (const Spec& spec : specs()) {
         SCOPED_TRACE(spec.structure);
@@ -93,7 +93,7 @@ TEST(MasterFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountN
 
 // Every master read through a master operator keeps its template record as the first element
 // of the operator's target, directly inside "example", with the records beside "example".
-TEST(MasterFiles, TemplateRecordComesFirstInsideExample)
+TEST(MasterSetFiles, TemplateRecordComesFirstInsideExample)
 {
     struct Case {
         fs::path file;
@@ -135,7 +135,7 @@ TEST(MasterFiles, TemplateRecordComesFirstInsideExample)
     }
 }
 
-TEST(MasterFiles, PublicRecordsTargetListStandsBeforeTheTemplate)
+TEST(MasterSetFiles, PublicRecordsTargetListStandsBeforeTheTemplate)
 {
     XmlFile file(productSet() / "PUBLICRECORDS.XML");
     const auto first = descendants(file.root(), "対象");
@@ -143,7 +143,7 @@ TEST(MasterFiles, PublicRecordsTargetListStandsBeforeTheTemplate)
     EXPECT_EQ(first.front()->getParentNode(), file.root());
 }
 
-TEST(MasterFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagersLast)
+TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagersLast)
 {
     XmlFile config(productSet() / "PELNA.XML");
     std::set<std::pair<std::string, std::string>> registered;
@@ -179,13 +179,13 @@ TEST(MasterFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagersLas
         EXPECT_EQ(managerLibs[std::to_string(id)], (std::vector<std::string>{"pelnabase.so"})) << id;
 }
 
-TEST(MasterFiles, VersionFileStartsWithAPositiveNumber)
+TEST(MasterSetFiles, VersionFileStartsWithAPositiveNumber)
 {
     const std::string version = readFile(productSet() / "MASTERVERSION.TXT");
     EXPECT_GT(std::atoi(version.c_str()), 0);
 }
 
-TEST(MasterFiles, MachineHiveNamesTheProductKeyWithAppNameAndPackageCode)
+TEST(MasterSetFiles, MachineHiveNamesTheProductKeyWithAppNameAndPackageCode)
 {
     const std::string hive = readFile(masterRoot() / "registry" / "machine.reg");
     EXPECT_EQ(hive.rfind("REGEDIT4\n", 0), 0u);
