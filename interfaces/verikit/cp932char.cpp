@@ -1,5 +1,7 @@
 #include "interfaces/verikit/cp932char.h"
 
+#include <algorithm>
+
 #include "platform/text/cp932.h"
 
 namespace verikit {
@@ -15,29 +17,38 @@ int codeOf(std::string_view bytes, std::size_t at)
     return lead;
 }
 
+// Characters of a text that code page 932 encodes whole, with their codes.
+void appendEncodable(std::string_view text, std::vector<Cp932Char>& chars)
+{
+    const auto pieces = cp932::characters(text);
+    const auto bytes = cp932::fromUtf8(text);
+    std::size_t at = 0;
+    for (const auto piece : pieces) {
+        int code = -1;
+        if (bytes && at < bytes->size()) {
+            code = codeOf(*bytes, at);
+            at += code > 0xFF ? 2 : 1;
+        }
+        chars.push_back({piece, code});
+    }
+}
+
 }  // namespace
 
 std::vector<Cp932Char> cp932Chars(std::string_view text)
 {
     std::vector<Cp932Char> chars;
-    const auto pieces = cp932::characters(text);
-    chars.reserve(pieces.size());
-
-    // Most texts encode whole; walk the code-page bytes beside the characters.
-    if (const auto whole = cp932::fromUtf8(text)) {
-        std::size_t at = 0;
-        for (const auto piece : pieces) {
-            const int code = codeOf(*whole, at);
-            at += code > 0xFF ? 2 : 1;
-            chars.push_back({piece, code});
+    // One conversion per run of encodable characters, not one per character.
+    while (!text.empty()) {
+        const std::size_t bad = cp932::firstNotEncodable(text);
+        if (bad == std::string_view::npos) {
+            appendEncodable(text, chars);
+            break;
         }
-        return chars;
-    }
-    for (const auto piece : pieces) {
-        int code = -1;
-        if (const auto bytes = cp932::fromUtf8(piece); bytes && !bytes->empty())
-            code = codeOf(*bytes, 0);
-        chars.push_back({piece, code});
+        appendEncodable(text.substr(0, bad), chars);
+        const std::size_t length = std::max<std::size_t>(1, cp932::characterLength(text.substr(bad)));
+        chars.push_back({text.substr(bad, length), -1});
+        text.remove_prefix(bad + length);
     }
     return chars;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "interfaces/verikit/verikit.h"
 
@@ -211,14 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckProhibitionCharTable, ::testing::Values(
     ProhibitionCase{"한", false},
     ProhibitionCase{"a\x01" "b", false}));
 
-TEST(CheckProhibitionCharMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
+// Each quoted run in turn, read back as the original-file check reads it.
+std::vector<std::string> quotedRuns(const std::string& message)
 {
-    std::string message;
-    ASSERT_FALSE(CheckProhibitionChar("①と①とｱ", message));
-    ASSERT_FALSE(message.empty());
-    EXPECT_NE(message[0], '"');
-
-    // Read it back as the original-file check does: each quoted run in turn.
     std::vector<std::string> found;
     std::size_t at = 1;
     while (true) {
@@ -231,7 +227,36 @@ TEST(CheckProhibitionCharMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
         found.push_back(message.substr(open + 1, close - open - 1));
         at = close + 1;
     }
-    EXPECT_EQ(found, (std::vector<std::string>{"①", "①", "ｱ"}));
+    return found;
+}
+
+TEST(CheckProhibitionCharMessage, quotesEveryOccurrenceInOrderAfterALeadingText)
+{
+    std::string message;
+    ASSERT_FALSE(CheckProhibitionChar("①と①とｱ", message));
+    ASSERT_FALSE(message.empty());
+    EXPECT_NE(message[0], '"');
+    EXPECT_EQ(quotedRuns(message), (std::vector<std::string>{"①", "①", "ｱ"}));
+}
+
+TEST(CheckProhibitionCharMessage, keepsTheOrderAcrossCharactersWithoutACode)
+{
+    std::string message;
+    ASSERT_FALSE(CheckProhibitionChar("a😀b①c한d😀", message));
+    EXPECT_EQ(quotedRuns(message), (std::vector<std::string>{"😀", "①", "한", "😀"}));
+}
+
+TEST(CheckProhibitionCharMessage, judgesEveryCharacterOfALongText)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += i % 1000 == 999 ? "😀" : "あ";
+    text += "①";
+    std::string message;
+    ASSERT_FALSE(CheckProhibitionChar(text, message));
+    const auto found = quotedRuns(message);
+    ASSERT_EQ(found.size(), 21u);
+    EXPECT_EQ(found.back(), "①");
 }
 
 TEST(CheckProhibitionCharMessage, leavesTheMessageOfACleanText)
