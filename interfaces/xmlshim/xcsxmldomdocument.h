@@ -57,7 +57,8 @@ public:
     // (when given) lists the problems. validate checks the document against
     // the DTD its DOCTYPE names.
     virtual bool load(const std::string& path, std::vector<XcsXmlError>& errors, bool validate);
-    // The same, with the problems as texts "file(line,column): message".
+    // The same, with the problems as texts "line L, column C: message"
+    // (followed by " (in FILE)" when the problem lies in another file).
     virtual bool load(const std::string& path, std::list<std::string>& errors, bool validate);
     virtual bool load(const std::string& path, bool validate);
     // Writes the file (through a temporary beside it, so a failed save leaves

@@ -62,8 +62,8 @@ public:
     virtual void setAttribute(const std::string& name, const std::string& value);
     // "" when the attribute is absent or the node is no element.
     virtual std::string getAttribute(const std::string& name) const;
-    // An element's tag name, a text's (or comment's) text; the DOM node name
-    // of other kinds ("#document"); "" for a null node.
+    // An element's tag name, a text node's text; the DOM node name of other
+    // kinds ("#comment", "#document"); "" for a null node.
     virtual std::string getValue() const;
     // Replaces the text of a text, comment or CDATA node; other kinds throw.
     virtual void setValue(const std::string& value);

@@ -1,0 +1,38 @@
+#include "interfaces/xmlshim/detail/documentdata.h"
+
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+
+namespace xmlshim::detail {
+
+DocumentData::DocumentData(std::shared_ptr<DocumentMemory> memory, xercesc::DOMDocument* document,
+                           std::string encoding, bool standalone)
+    : runtime(XercesRuntime::acquire())
+    , memory(std::move(memory))
+    , document(document)
+    , encoding(std::move(encoding))
+    , standalone(standalone)
+{
+}
+
+DocumentData::~DocumentData()
+{
+    document->release();
+}
+
+std::shared_ptr<DocumentData> DocumentData::createEmpty()
+{
+    std::shared_ptr<XercesRuntime> runtime = XercesRuntime::acquire();
+    static const XMLCh core[] = u"Core";
+    xercesc::DOMImplementation* implementation =
+        xercesc::DOMImplementationRegistry::getDOMImplementation(core);
+    return std::make_shared<DocumentData>(nullptr, implementation->createDocument(), std::string(), false);
+}
+
+std::shared_ptr<DocumentData> DocumentData::clone() const
+{
+    auto* copy = static_cast<xercesc::DOMDocument*>(document->cloneNode(true));
+    return std::make_shared<DocumentData>(memory, copy, encoding, standalone);
+}
+
+} // namespace xmlshim::detail

@@ -1,0 +1,190 @@
+#include "interfaces/xmlshim/detail/documentloader.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "interfaces/xmlshim/detail/localentityresolver.h"
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+
+namespace fs = std::filesystem;
+using xercesc::DOMNode;
+
+namespace xmlshim::detail {
+
+namespace {
+
+// Entity expansions beyond this are an attack, not a management file.
+constexpr XMLSize_t kEntityExpansionLimit = 10000;
+
+class ErrorCollector : public xercesc::ErrorHandler
+{
+public:
+    void warning(const xercesc::SAXParseException&) override {}
+    void error(const xercesc::SAXParseException& problem) override { add(problem, validity); }
+    void fatalError(const xercesc::SAXParseException& problem) override { add(problem, fatal); }
+    void resetErrors() override {}
+
+    std::vector<XcsXmlError> validity;
+    std::vector<XcsXmlError> fatal;
+
+private:
+    static void add(const xercesc::SAXParseException& problem, std::vector<XcsXmlError>& into)
+    {
+        XcsXmlError error;
+        error.line = static_cast<unsigned>(problem.getLineNumber());
+        error.column = static_cast<unsigned>(problem.getColumnNumber());
+        error.message = fromXml(problem.getMessage());
+        std::string id = fromXml(problem.getSystemId());
+        fs::path file;
+        error.file = systemIdToPath(id, file) ? file.string() : id;
+        into.push_back(error);
+    }
+};
+
+XcsXmlError fileProblem(const std::string& path, const std::string& message)
+{
+    XcsXmlError error;
+    error.message = message;
+    error.file = path;
+    return error;
+}
+
+bool isBlank(const XMLCh* text)
+{
+    for (; text && *text; ++text) {
+        if (*text != u' ' && *text != u'\t' && *text != u'\r' && *text != u'\n')
+            return false;
+    }
+    return true;
+}
+
+bool hasElementChild(const DOMNode* node)
+{
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void dropIndentation(DOMNode* node)
+{
+    std::vector<DOMNode*> pending{node};
+    while (!pending.empty()) {
+        DOMNode* parent = pending.back();
+        pending.pop_back();
+        bool elementContent = parent->getNodeType() == DOMNode::DOCUMENT_NODE || hasElementChild(parent);
+        DOMNode* child = parent->getFirstChild();
+        while (child) {
+            DOMNode* next = child->getNextSibling();
+            if (elementContent && child->getNodeType() == DOMNode::TEXT_NODE && isBlank(child->getNodeValue()))
+                parent->removeChild(child)->release();
+            else if (child->getNodeType() == DOMNode::ELEMENT_NODE)
+                pending.push_back(child);
+            child = next;
+        }
+    }
+}
+
+std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validate,
+                                           std::vector<XcsXmlError>& errors)
+{
+    std::shared_ptr<XercesRuntime> runtime = XercesRuntime::acquire();
+    std::error_code fsError;
+    fs::path absolute = fs::absolute(path, fsError);
+    if (fsError || path.empty()) {
+        errors.push_back(fileProblem(path, "the file cannot be opened: no such path"));
+        return nullptr;
+    }
+    std::ifstream in(absolute, std::ios::binary);
+    if (!in || fs::is_directory(absolute, fsError)) {
+        errors.push_back(fileProblem(path, std::string("the file cannot be opened: ")
+                                                + (fs::exists(absolute, fsError) ? "access denied or not a file"
+                                                                                 : "no such file")));
+        return nullptr;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string bytes = content.str();
+
+    auto memory = std::make_shared<DocumentMemory>();
+    LocalEntityResolver resolver(absolute.parent_path());
+    ErrorCollector collector;
+    xercesc::SecurityManager security;
+    security.setEntityExpansionLimit(kEntityExpansionLimit);
+    xercesc::XercesDOMParser parser(nullptr, memory.get());
+    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always
+                                        : xercesc::XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setLoadExternalDTD(true);
+    parser.setCreateEntityReferenceNodes(false);
+    parser.setIncludeIgnorableWhitespace(false);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setSecurityManager(&security);
+    parser.setXMLEntityResolver(&resolver);
+    parser.setErrorHandler(&collector);
+
+    std::u16string systemId = toXml(absolute.string());
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                      xmlChars(systemId), false);
+    try {
+        parser.parse(source);
+    } catch (const xercesc::OutOfMemoryException&) {
+        collector.fatal.push_back(fileProblem(absolute.string(), "out of memory while parsing"));
+    } catch (const xercesc::XMLException& problem) {
+        collector.fatal.push_back(fileProblem(absolute.string(), fromXml(problem.getMessage())));
+    } catch (const xercesc::DOMException& problem) {
+        collector.fatal.push_back(fileProblem(absolute.string(), fromXml(problem.getMessage())));
+    }
+
+    xercesc::DOMDocument* parsed = parser.getDocument();
+    bool failed = !collector.fatal.empty() || !parsed;
+    if (validate) {
+        if (!resolver.problems().empty()) {
+            // The DTD was not there: its "not declared" complaints would only hide why.
+            errors.insert(errors.end(), resolver.problems().begin(), resolver.problems().end());
+            collector.validity.clear();
+            failed = true;
+        } else if (parsed && !parsed->getDoctype() && collector.fatal.empty()) {
+            errors.push_back(fileProblem(absolute.string(), "the document names no DTD to validate against"));
+            collector.validity.clear();
+            failed = true;
+        }
+        if (!collector.validity.empty())
+            failed = true;
+    }
+    errors.insert(errors.end(), collector.fatal.begin(), collector.fatal.end());
+    if (validate)
+        errors.insert(errors.end(), collector.validity.begin(), collector.validity.end());
+    if (failed) {
+        if (errors.empty())
+            errors.push_back(fileProblem(absolute.string(), "the file could not be parsed"));
+        return nullptr;
+    }
+
+    xercesc::DOMDocument* document = parser.adoptDocument();
+    const XMLCh* declared = document->getXmlEncoding();
+    std::string encoding = fromXml(declared && *declared ? declared : document->getInputEncoding());
+    auto data = std::make_shared<DocumentData>(memory, document, encoding, document->getXmlStandalone());
+    dropIndentation(document);
+    return data;
+}
+
+} // namespace xmlshim::detail

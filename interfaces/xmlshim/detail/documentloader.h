@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/detail/documentdata.h"
+#include "interfaces/xmlshim/xcsxmlerror.h"
+
+namespace xmlshim::detail {
+
+// Parses one file into a new document. Null, with the problems in errors,
+// when the file cannot be read or parsed (or, with validate, does not match
+// its DTD). Text nodes holding only white space between elements are dropped.
+std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validate,
+                                           std::vector<XcsXmlError>& errors);
+
+// Drops the text nodes below node that hold only white space and sit beside
+// elements (indentation), keeping white space that is an element's whole text.
+void dropIndentation(xercesc::DOMNode* node);
+
+} // namespace xmlshim::detail

@@ -1,0 +1,48 @@
+#include "interfaces/xmlshim/detail/documentmemory.h"
+
+#include <new>
+
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace xmlshim::detail {
+
+DocumentMemory::~DocumentMemory()
+{
+    for (void* block : m_blocks)
+        ::operator delete(block);
+}
+
+xercesc::MemoryManager* DocumentMemory::getExceptionMemoryManager()
+{
+    // Exceptions may outlive the document.
+    return xercesc::XMLPlatformUtils::fgMemoryManager;
+}
+
+void* DocumentMemory::allocate(XMLSize_t size)
+{
+    void* block = ::operator new(size, std::nothrow);
+    if (!block)
+        throw xercesc::OutOfMemoryException();
+    try {
+        std::lock_guard lock(m_mutex);
+        m_blocks.insert(block);
+    } catch (const std::bad_alloc&) {
+        ::operator delete(block);
+        throw xercesc::OutOfMemoryException();
+    }
+    return block;
+}
+
+void DocumentMemory::deallocate(void* block)
+{
+    if (!block)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_blocks.erase(block);
+    }
+    ::operator delete(block);
+}
+
+} // namespace xmlshim::detail

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+#include <unordered_set>
+
+#include <xercesc/framework/MemoryManager.hpp>
+
+namespace xmlshim::detail {
+
+// The memory of one parsed document and of its copies. Debian's Xerces-C
+// leaves (by its fix of a use-after-free) a record behind for every external
+// DTD it reads; whatever is still held here when the last document using it
+// goes is freed then.
+class DocumentMemory : public xercesc::MemoryManager
+{
+public:
+    DocumentMemory() = default;
+    ~DocumentMemory() override;
+    DocumentMemory(const DocumentMemory&) = delete;
+    DocumentMemory& operator=(const DocumentMemory&) = delete;
+
+    xercesc::MemoryManager* getExceptionMemoryManager() override;
+    void* allocate(XMLSize_t size) override;
+    void deallocate(void* block) override;
+
+private:
+    std::mutex m_mutex; // copies of a document may live on other threads
+    std::unordered_set<void*> m_blocks;
+};
+
+} // namespace xmlshim::detail

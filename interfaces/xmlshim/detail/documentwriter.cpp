@@ -1,0 +1,171 @@
+#include "interfaces/xmlshim/detail/documentwriter.h"
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <xercesc/dom/DOMConfiguration.hpp>
+#include <xercesc/dom/DOMError.hpp>
+#include <xercesc/dom/DOMErrorHandler.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationLS.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+
+using xercesc::XMLUni;
+
+namespace xmlshim::detail {
+
+namespace {
+
+class WriteErrors : public xercesc::DOMErrorHandler
+{
+public:
+    bool handleError(const xercesc::DOMError& error) override
+    {
+        if (message.empty())
+            message = fromXml(error.getMessage());
+        return false; // stop at the first problem
+    }
+    std::string message;
+};
+
+bool isUtf16(const std::string& encoding)
+{
+    std::string lower;
+    for (char c : encoding)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower == "utf-16" || lower == "utf-16le" || lower == "utf-16be" || lower == "ucs-2";
+}
+
+template <class Release>
+struct Released
+{
+    Release* object;
+    ~Released() { object->release(); }
+};
+
+} // namespace
+
+std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
+{
+    bool utf16 = isUtf16(encoding);
+    std::string label = utf16 ? std::string("UTF-16") : encoding;
+    std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\""
+                              + (document.standalone ? " standalone=\"yes\"" : "") + "?>";
+    static const XMLCh ls[] = u"LS";
+    auto* implementation = static_cast<xercesc::DOMImplementationLS*>(
+        xercesc::DOMImplementationRegistry::getDOMImplementation(ls));
+    Released<xercesc::DOMLSSerializer> serializer{implementation->createLSSerializer()};
+    Released<xercesc::DOMLSOutput> output{implementation->createLSOutput()};
+    WriteErrors errors;
+    xercesc::DOMConfiguration* config = serializer.object->getDomConfig();
+    config->setParameter(XMLUni::fgDOMErrorHandler, &errors);
+    config->setParameter(XMLUni::fgDOMXMLDeclaration, false);
+    config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, format);
+    config->setParameter(XMLUni::fgDOMWRTXercesPrettyPrint, false);
+
+    xercesc::MemBufFormatTarget target;
+    std::u16string encodingName = toXml(utf16 ? std::string("UTF-16LE") : encoding);
+    output.object->setByteStream(&target);
+    output.object->setEncoding(xmlChars(encodingName));
+    bool written = false;
+    try {
+        written = serializer.object->write(document.document, output.object);
+    } catch (const xercesc::XMLException& error) {
+        errors.message = fromXml(error.getMessage());
+    }
+    if (!written) {
+        throw XcsXmlException("the document cannot be written as " + label
+                              + (errors.message.empty() ? std::string() : ": " + errors.message));
+    }
+
+    std::string bytes;
+    if (utf16) {
+        bytes = "\xFF\xFE";
+        for (char c : declaration) {
+            bytes.push_back(c);
+            bytes.push_back('\0');
+        }
+    } else {
+        bytes = declaration;
+    }
+    const char* body = reinterpret_cast<const char*>(target.getRawBuffer());
+    std::string rest(body, target.getLen());
+    // Without pretty printing Xerces starts the body on the declaration's line.
+    if (!format)
+        bytes += utf16 ? std::string("\n\0", 2) : std::string("\n");
+    bytes += rest;
+    return bytes;
+}
+
+bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message)
+{
+    static std::atomic<unsigned> counter{0};
+    struct stat existing;
+    bool replacing = ::stat(path.c_str(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode)) {
+        message = "not a file";
+        return false;
+    }
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        message = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && replacing)
+        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (ok)
+        ok = ::fsync(fd) == 0;
+    if (ok)
+        message.clear();
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        message = std::strerror(savedErrno);
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+} // namespace xmlshim::detail

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "interfaces/xmlshim/detail/documentdata.h"
+
+namespace xmlshim::detail {
+
+// The bytes of a document file in the given encoding ("UTF-16" writes
+// little-endian with a byte-order mark): the XML declaration, then the
+// document with its DOCTYPE and instructions. Throws XcsXmlException when the
+// document cannot be written in that encoding.
+std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format);
+
+// Writes bytes to path through a temporary file beside it, so that a failed
+// write leaves an existing file as it was. The message tells why it failed.
+bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message);
+
+} // namespace xmlshim::detail

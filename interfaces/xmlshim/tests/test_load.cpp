@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <xercesc/dom/DOMNode.hpp>
+
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "testsupport.h"
+
+using namespace xmlshimtest;
+
+namespace {
+
+const char* const kStyleSheet = "<?xml-stylesheet type=\"text/xsl\" href=\"BRG0150.XSL\"?>";
+
+// The guideline's example boring management file, given the style-sheet
+// instruction that delivered files carry, in Shift_JIS beside its DTD.
+std::string boringFile(const TempDir& dir)
+{
+    std::string text = readBytes(dataFile("BORING.XML"));
+    size_t afterDoctype = text.find('\n', text.find("<!DOCTYPE")) + 1;
+    text.insert(afterDoctype, std::string(kStyleSheet) + "\r\n");
+    writeBytes(dir.file("BORING.XML"), toCp932(text));
+    writeBytes(dir.file("BRG0150.DTD"), readBytes(dataFile("BRG0150.DTD")));
+    return dir.file("BORING.XML");
+}
+
+std::string firstMessage(const std::vector<XcsXmlError>& errors)
+{
+    return errors.empty() ? std::string("(no error)") : errors.front().message;
+}
+
+} // namespace
+
+TEST(Load, shiftJisManagementFileReadsAsUtf8)
+{
+    TempDir dir;
+    std::string path = boringFile(dir);
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    ASSERT_TRUE(holder->load(path, errors, false)) << firstMessage(errors);
+    EXPECT_EQ(holder->getPath(), path);
+
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    EXPECT_EQ(root.getValue(), "BORING");
+    EXPECT_EQ(root.getAttribute("DTD_version"), "1.50");
+    EXPECT_EQ(holder->getXmlData("適用要領基準"), "土木200812-01");
+    EXPECT_EQ(holder->getXmlData("ボーリングコメント"), "○○○○にて調査");
+
+    XcsXmlNodeList borings = root.getElementsByTagName("ボーリング情報");
+    ASSERT_GE(borings.getLength(), 2);
+    EXPECT_EQ(borings.item(1).getFirstChild().getValue(), "ボーリング名");
+    EXPECT_EQ(borings.item(1).getFirstChild().getFirstChild().getValue(), "B-002");
+
+    auto* doctype = holder->getDocument().getTarget()->getFirstChild();
+    ASSERT_NE(doctype, nullptr);
+    EXPECT_EQ(doctype->getNodeType(), xercesc::DOMNode::DOCUMENT_TYPE_NODE);
+}
+
+TEST(Load, whiteSpaceBetweenElementsIsDropped)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(boringFile(dir), false));
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    // Every child of a group is an element, and siblings are elements.
+    EXPECT_EQ(root.getFirstChild().getValue(), "基礎情報");
+    EXPECT_EQ(root.getFirstChild().getNextSibling().getValue(), "ボーリング情報");
+    XcsXmlNode longitude = root.getElementsByTagName("経度").item(0);
+    EXPECT_EQ(longitude.getChildNodes().getLength(), 3);
+    EXPECT_EQ(longitude.getFirstChild().getNodeType(), XcsXmlNode::ELEMENT_NODE);
+}
+
+TEST(Load, whiteSpaceThatIsAnElementsWholeTextIsKept)
+{
+    TempDir dir;
+    Holder holder = loadShiftJis(dir, "a.xml",
+                                 "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n  <空白> </空白>\n  <無/>\n"
+                                 "  <混在>前<b/>後</混在>\n  <!--注記-->\n</r>\n");
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    XcsXmlNode blank = root.getFirstChild();
+    EXPECT_EQ(blank.getFirstChild().getValue(), " ");
+    EXPECT_TRUE(blank.getNextSibling().getFirstChild().isNull());
+    XcsXmlNode mixed = root.getElementsByTagName("混在").item(0);
+    EXPECT_EQ(mixed.getFirstChild().getValue(), "前");
+    XcsXmlNode comment = mixed.getNextSibling();
+    EXPECT_EQ(comment.getNodeType(), XcsXmlNode::COMMENT_NODE);
+    EXPECT_EQ(comment.getValue(), "#comment");
+}
+
+TEST(Load, utf16FileWithByteOrderMarkLoads)
+{
+    TempDir dir;
+    std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><報告書><名称>第1章～概要</名称></報告書>";
+    std::string utf16 = "\xFF\xFE";
+    std::u16string wide;
+    for (char32_t c : std::u32string(U"<?xml version=\"1.0\" encoding=\"UTF-16\"?><報告書><名称>第1章～概要</名称></報告書>"))
+        wide.push_back(static_cast<char16_t>(c));
+    for (char16_t c : wide) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>(c >> 8));
+    }
+    writeBytes(dir.file("u.xml"), utf16);
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(dir.file("u.xml"), false));
+    EXPECT_EQ(holder->getXmlData("名称"), "第1章～概要");
+    (void)utf8;
+}
+
+TEST(Load, cp932CharactersMapAsWindowsDoes)
+{
+    // Wave dash, minus, cent, circled one, roman numeral, NEC and IBM extensions.
+    TempDir dir;
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\x81\x60\x81\x7C\x81\x91\x87\x40\x87\x54\xED\x40\xFA\x40</r>";
+    writeBytes(dir.file("c.xml"), bytes);
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(dir.file("c.xml"), false));
+    std::string text = holder->getDocument().getDocumentElement().getFirstChild().getValue();
+    EXPECT_EQ(text, fromCp932(bytes.substr(bytes.find("<r>") + 3, 14)));
+    EXPECT_EQ(text.substr(0, 3), "～");
+}
+
+TEST(Load, malformedFileReportsLineAndColumn)
+{
+    TempDir dir;
+    writeBytes(dir.file("bad.xml"), toCp932("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n  <名称>値</名前>\n</r>\n"));
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("bad.xml"), errors, false));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().line, 3u);
+    EXPECT_GT(errors.front().column, 0u);
+    EXPECT_FALSE(errors.front().message.empty());
+    EXPECT_EQ(errors.front().file, dir.file("bad.xml"));
+
+    std::list<std::string> texts;
+    EXPECT_FALSE(holder->load(dir.file("bad.xml"), texts, false));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().rfind("line 3, column ", 0), 0u) << texts.front();
+}
+
+TEST(Load, failedLoadKeepsWhatTheHolderHeld)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    holder->createDocument("元");
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("missing.xml"), errors, false));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().message.find("no such file"), std::string::npos);
+    writeBytes(dir.file("empty.xml"), "");
+    EXPECT_FALSE(holder->load(dir.file("empty.xml"), false));
+    EXPECT_FALSE(holder->load(dir.path().string(), false));
+    EXPECT_EQ(holder->getDocument().getDocumentElement().getValue(), "元");
+    EXPECT_EQ(holder->getPath(), "");
+}
+
+TEST(Load, validationAcceptsTheExampleAgainstItsDtd)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_TRUE(holder->load(boringFile(dir), errors, true)) << firstMessage(errors);
+}
+
+TEST(Load, validationCatchesAnElementTheDtdDoesNotAllow)
+{
+    TempDir dir;
+    std::string path = boringFile(dir);
+    std::string text = fromCp932(readBytes(path));
+    size_t at = text.find("</基礎情報>");
+    text.insert(at, "<余計な要素>x</余計な要素>");
+    writeBytes(path, toCp932(text));
+    std::string lineOfIt = text.substr(0, at);
+    unsigned expectedLine = static_cast<unsigned>(std::count(lineOfIt.begin(), lineOfIt.end(), '\n') + 1);
+
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(path, errors, true));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().line, expectedLine);
+    EXPECT_NE(errors.front().message.find("余計な要素"), std::string::npos) << errors.front().message;
+
+    EXPECT_TRUE(holder->load(path, false)); // without validation it is just a document
+}
+
+TEST(Load, validationNeedsADoctypeAndItsDtd)
+{
+    TempDir dir;
+    writeBytes(dir.file("nodtd.xml"), "<?xml version=\"1.0\"?><r/>");
+    writeBytes(dir.file("gone.xml"), "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"GONE.DTD\"><r/>");
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("nodtd.xml"), errors, true));
+    EXPECT_NE(firstMessage(errors).find("no DTD"), std::string::npos) << firstMessage(errors);
+    errors.clear();
+    EXPECT_FALSE(holder->load(dir.file("gone.xml"), errors, true));
+    EXPECT_NE(firstMessage(errors).find("GONE.DTD"), std::string::npos) << firstMessage(errors);
+    // A plain load does not need the DTD.
+    EXPECT_TRUE(holder->load(dir.file("gone.xml"), false));
+}
+
+TEST(Load, dtdNameDiffersInCaseFromTheFile)
+{
+    TempDir dir;
+    writeBytes(dir.file("c.xml"), "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"MINE.DTD\"><r><a/></r>");
+    writeBytes(dir.file("mine.dtd"), "<!ELEMENT r (a)><!ELEMENT a EMPTY>");
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_TRUE(holder->load(dir.file("c.xml"), errors, true)) << firstMessage(errors);
+}
+
+namespace {
+
+// A local listener that tells whether anyone connected to it.
+class Listener
+{
+public:
+    Listener()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(m_fd, 4);
+        socklen_t length = sizeof address;
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~Listener() { close(m_fd); }
+    int port() const { return m_port; }
+    bool contacted() const
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        return poll(&p, 1, 200) > 0;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+} // namespace
+
+TEST(Load, networkDtdIsNeverFetched)
+{
+    TempDir dir;
+    Listener listener;
+    std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/BRG0150.DTD";
+    writeBytes(dir.file("net.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"" + url + "\">\n<r><a>1</a></r>\n");
+
+    Holder holder = newHolder();
+    EXPECT_TRUE(holder->load(dir.file("net.xml"), false)); // skipped
+    EXPECT_EQ(holder->getXmlData("a"), "1");
+
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("net.xml"), errors, true)); // said so
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().message.find("network"), std::string::npos) << errors.front().message;
+    EXPECT_NE(errors.front().message.find(url), std::string::npos);
+    EXPECT_FALSE(listener.contacted());
+}
+
+TEST(Load, externalEntitiesStayInsideTheDocumentsFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "inner");
+    writeBytes(dir.file("secret.txt"), "SECRET");
+    writeBytes(dir.file("inner/part.txt"), "PART");
+    struct Case {
+        const char* systemId;
+        const char* expected;
+    } cases[] = {
+        {"part.txt", "PART"},
+        {"../secret.txt", ""},
+        {"/etc/hostname", ""},
+        {"file:///etc/hostname", ""},
+        {"http://127.0.0.1:9/x", ""},
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir.file("inner/e.xml"), std::string("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e SYSTEM \"")
+                                                + c.systemId + "\">]><r>&e;</r>");
+        Holder holder = newHolder();
+        ASSERT_TRUE(holder->load(dir.file("inner/e.xml"), false)) << c.systemId;
+        EXPECT_EQ(holder->getXmlData("r"), c.expected) << c.systemId;
+    }
+}
+
+TEST(Load, symbolicLinkOutOfTheFolderIsRefused)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "inner");
+    writeBytes(dir.file("outer.dtd"), "<!ELEMENT r EMPTY>");
+    std::filesystem::create_symlink(dir.path() / "outer.dtd", dir.path() / "inner" / "LINK.DTD");
+    writeBytes(dir.file("inner/l.xml"), "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"LINK.DTD\"><r/>");
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("inner/l.xml"), errors, true));
+    EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << firstMessage(errors);
+}
+
+TEST(Load, entityExpansionBombIsStopped)
+{
+    TempDir dir;
+    std::string dtd = "<!ENTITY a0 \"xxxxxxxxxx\">";
+    for (int i = 1; i < 10; ++i) {
+        std::string prev = "&a" + std::to_string(i - 1) + ";";
+        std::string value;
+        for (int k = 0; k < 10; ++k)
+            value += prev;
+        dtd += "<!ENTITY a" + std::to_string(i) + " \"" + value + "\">";
+    }
+    writeBytes(dir.file("bomb.xml"), "<?xml version=\"1.0\"?><!DOCTYPE r [" + dtd + "]><r>&a9;</r>");
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    EXPECT_FALSE(holder->load(dir.file("bomb.xml"), errors, false));
+    EXPECT_FALSE(errors.empty());
+}

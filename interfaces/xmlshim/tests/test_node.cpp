@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "interfaces/xmlshim/xcsxmlexception.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "testsupport.h"
+
+using namespace xmlshimtest;
+
+namespace {
+
+// <工事 版="1"><名称>橋梁補修</名称><区間><起点>A</起点><終点>B</終点></区間><名称>二つ目</名称></工事>
+class NodeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        holder = newHolder();
+        doc = holder->createDocument("工事");
+        root = doc.getDocumentElement();
+        root.setAttribute("版", "1");
+        name1 = root.appendChild(doc.createElement("名称"));
+        name1.appendChild(doc.createTextNode("橋梁補修"));
+        section = root.appendChild(doc.createElement("区間"));
+        section.appendChild(doc.createElement("起点")).appendChild(doc.createTextNode("A"));
+        section.appendChild(doc.createElement("終点")).appendChild(doc.createTextNode("B"));
+        name2 = root.appendChild(doc.createElement("名称"));
+        name2.appendChild(doc.createTextNode("二つ目"));
+    }
+
+    Holder holder;
+    XcsXmlDocument doc;
+    XcsXmlNode root, name1, section, name2;
+};
+
+} // namespace
+
+TEST_F(NodeTest, navigationAnswersNullWhereThereIsNoNode)
+{
+    XcsXmlNode none;
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(none.getNodeType(), 0);
+    EXPECT_EQ(none.getValue(), "");
+    EXPECT_TRUE(none.getFirstChild().isNull());
+    EXPECT_TRUE(none.getParentNode().isNull());
+    EXPECT_TRUE(none.getOwner().isNull());
+    EXPECT_EQ(none.getElementsByTagName("名称").getLength(), 0);
+
+    EXPECT_TRUE(root.getNextSibling().isNull());
+    EXPECT_TRUE(root.getPreviousSibling().isNull());
+    EXPECT_TRUE(name1.getPreviousSibling().isNull());
+    EXPECT_TRUE(name2.getNextSibling().isNull());
+    EXPECT_TRUE(name1.getFirstChild().getFirstChild().isNull());
+    EXPECT_TRUE(doc.getParentNode().isNull());
+}
+
+TEST_F(NodeTest, walksTheTreeInBothDirections)
+{
+    EXPECT_EQ(root.getFirstChild(), name1);
+    EXPECT_EQ(root.getLastChild(), name2);
+    EXPECT_EQ(name1.getNextSibling(), section);
+    EXPECT_EQ(name2.getPreviousSibling(), section);
+    EXPECT_EQ(section.getFirstChild().getParentNode(), section);
+    EXPECT_EQ(root.getParentNode(), doc);
+    EXPECT_EQ(name1.getOwner(), doc);
+    EXPECT_EQ(doc.getOwner(), doc);
+    EXPECT_NE(name1, name2);
+
+    XcsXmlNodeList children = root.getChildNodes();
+    ASSERT_EQ(children.getLength(), 3);
+    EXPECT_EQ(children.item(1), section);
+}
+
+TEST_F(NodeTest, valueIsTagNameForElementsTextForTextAndNodeNameOtherwise)
+{
+    EXPECT_EQ(root.getValue(), "工事");
+    EXPECT_EQ(root.getNodeType(), XcsXmlNode::ELEMENT_NODE);
+    XcsXmlNode text = name1.getFirstChild();
+    EXPECT_EQ(text.getNodeType(), XcsXmlNode::TEXT_NODE);
+    EXPECT_EQ(text.getValue(), "橋梁補修");
+    EXPECT_EQ(doc.getValue(), "#document");
+
+    text.setValue("床版補修");
+    EXPECT_EQ(name1.getFirstChild().getValue(), "床版補修");
+    EXPECT_THROW(root.setValue("x"), XcsXmlException);
+}
+
+TEST_F(NodeTest, attributesReadEmptyWhenAbsent)
+{
+    EXPECT_TRUE(root.hasAttribute("版"));
+    EXPECT_EQ(root.getAttribute("版"), "1");
+    EXPECT_FALSE(root.hasAttribute("DTD_version"));
+    EXPECT_EQ(root.getAttribute("DTD_version"), "");
+    root.setAttribute("版", "2");
+    EXPECT_EQ(root.getAttribute("版"), "2");
+    root.removeAttribute("版");
+    EXPECT_FALSE(root.hasAttribute("版"));
+    EXPECT_EQ(name1.getFirstChild().getAttribute("版"), "");
+    EXPECT_THROW(name1.getFirstChild().setAttribute("a", "b"), XcsXmlException);
+}
+
+TEST_F(NodeTest, insertBeforeWithNullReferenceAppendsAndAnswersTheInsertedNode)
+{
+    XcsXmlNode added = root.insertBefore(doc.createElement("末尾"), XcsXmlNode());
+    EXPECT_EQ(added, root.getLastChild());
+    EXPECT_EQ(added.getValue(), "末尾");
+
+    XcsXmlNode head = root.insertBefore(doc.createElement("先頭"), name1);
+    EXPECT_EQ(root.getFirstChild(), head);
+    EXPECT_EQ(head.getNextSibling(), name1);
+
+    XcsXmlNode appended = section.appendChild(doc.createElement("距離"));
+    EXPECT_EQ(section.getLastChild(), appended);
+}
+
+TEST_F(NodeTest, removeChildTakesEffectAtOnceAndTheNodeStaysUsable)
+{
+    XcsXmlNode removed = root.removeChild(section);
+    EXPECT_EQ(removed, section);
+    EXPECT_EQ(name1.getNextSibling(), name2);
+    EXPECT_TRUE(section.getParentNode().isNull());
+    EXPECT_EQ(section.getFirstChild().getValue(), "起点");
+    root.appendChild(section);
+    EXPECT_EQ(root.getLastChild(), section);
+    EXPECT_THROW(root.removeChild(doc.createElement("他人")), XcsXmlException);
+}
+
+TEST_F(NodeTest, elementsByTagNameAreDescendantsInDocumentOrderByExactName)
+{
+    XcsXmlNodeList names = root.getElementsByTagName("名称");
+    ASSERT_EQ(names.getLength(), 2);
+    EXPECT_EQ(names.item(0), name1);
+    EXPECT_EQ(names.item(1), name2);
+    EXPECT_TRUE(names.item(2).isNull());
+    EXPECT_TRUE(names.item(-1).isNull());
+
+    EXPECT_EQ(section.getElementsByTagName("名称").getLength(), 0);
+    EXPECT_EQ(root.getElementsByTagName("工事").getLength(), 0); // not the node itself
+    EXPECT_EQ(doc.getElementsByTagName("工事").getLength(), 1);
+    EXPECT_EQ(root.getElementsByTagName("*").getLength(), 0);
+    EXPECT_EQ(root.getElementsByTagName("起").getLength(), 0);
+    EXPECT_EQ(doc.getElementsByTagName("終点").item(0).getFirstChild().getValue(), "B");
+}
+
+TEST_F(NodeTest, tagNameListIsASnapshotThatRemovalsDoNotShift)
+{
+    XcsXmlNodeList names = doc.getElementsByTagName("名称");
+    root.removeChild(names.item(0));
+    ASSERT_EQ(names.getLength(), 2);
+    EXPECT_EQ(names.item(1), name2);
+    EXPECT_EQ(doc.getElementsByTagName("名称").getLength(), 1);
+}
+
+TEST_F(NodeTest, nodesKeepTheirDocumentAliveAfterTheHolderIsDeleted)
+{
+    XcsXmlNode kept = section;
+    holder.reset();
+    doc = XcsXmlDocument();
+    root = name1 = name2 = section = XcsXmlNode();
+    EXPECT_EQ(kept.getFirstChild().getFirstChild().getValue(), "A");
+    XcsXmlDocument owner = kept.getOwner();
+    EXPECT_EQ(owner.getDocumentElement().getValue(), "工事");
+    kept.appendChild(owner.createElement("追加"));
+    EXPECT_EQ(kept.getLastChild().getValue(), "追加");
+}
+
+TEST_F(NodeTest, nodesOfAnotherDocumentMustBeImported)
+{
+    Holder other = newHolder();
+    XcsXmlDocument target = other->createDocument("受入");
+    EXPECT_THROW(target.getDocumentElement().appendChild(section), XcsXmlException);
+
+    XcsXmlNode copy = target.importNode(section, true);
+    EXPECT_TRUE(copy.getParentNode().isNull()); // not yet placed
+    target.getDocumentElement().appendChild(copy);
+    EXPECT_EQ(copy.getOwner(), target);
+    EXPECT_EQ(copy.getLastChild().getFirstChild().getValue(), "B");
+    EXPECT_EQ(section.getParentNode(), root); // the source is untouched
+
+    XcsXmlNode shallow = target.importNode(section, false);
+    EXPECT_TRUE(shallow.getFirstChild().isNull());
+    EXPECT_THROW(target.importNode(XcsXmlNode(), true), XcsXmlException);
+}
+
+TEST_F(NodeTest, cloneNodeCopiesWithinTheDocument)
+{
+    XcsXmlNode deep = section.cloneNode(true);
+    XcsXmlNode shallow = section.cloneNode(false);
+    EXPECT_TRUE(deep.getParentNode().isNull());
+    EXPECT_EQ(deep.getOwner(), doc);
+    EXPECT_EQ(deep.getElementsByTagName("終点").getLength(), 1);
+    EXPECT_TRUE(shallow.getFirstChild().isNull());
+    deep.getFirstChild().getFirstChild().setValue("Z");
+    EXPECT_EQ(section.getFirstChild().getFirstChild().getValue(), "A");
+}
+
+TEST_F(NodeTest, mutatingANullNodeThrows)
+{
+    XcsXmlNode none;
+    EXPECT_THROW(none.appendChild(doc.createElement("a")), XcsXmlException);
+    EXPECT_THROW(root.appendChild(none), XcsXmlException);
+    EXPECT_THROW(none.setAttribute("a", "b"), XcsXmlException);
+    EXPECT_THROW(XcsXmlDocument().createElement("a"), XcsXmlException);
+}
+
+TEST_F(NodeTest, badNamesAndTextAreRefusedWithAMessage)
+{
+    EXPECT_THROW(doc.createElement("1番"), XcsXmlException);
+    EXPECT_THROW(doc.createElement("a b"), XcsXmlException);
+    EXPECT_THROW(doc.createTextNode(std::string("\x82\xa0", 2)), XcsXmlException); // Shift-JIS bytes
+    EXPECT_THROW(doc.createTextNode(std::string("a\0b", 3)), XcsXmlException);
+    try {
+        doc.createElement("a b");
+    } catch (const XcsXmlException& error) {
+        EXPECT_NE(std::string(error.what()).find("a b"), std::string::npos);
+    }
+}
+
+TEST_F(NodeTest, targetExposesTheXercesNode)
+{
+    EXPECT_NE(root.getTarget(), nullptr);
+    EXPECT_EQ(XcsXmlNode().getTarget(), nullptr);
+}

@@ -1,0 +1,312 @@
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+
+#include <filesystem>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMDocumentType.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMProcessingInstruction.hpp>
+
+#include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/documentdata.h"
+#include "interfaces/xmlshim/detail/documentloader.h"
+#include "interfaces/xmlshim/detail/documentwriter.h"
+#include "interfaces/xmlshim/detail/domerror.h"
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+
+using xercesc::DOMDocument;
+using xercesc::DOMException;
+using xercesc::DOMNode;
+using xmlshim::detail::Access;
+using xmlshim::detail::DocumentData;
+using xmlshim::detail::fromXml;
+using xmlshim::detail::raiseDomError;
+using xmlshim::detail::toXml;
+using xmlshim::detail::xmlChars;
+
+namespace {
+
+const char* const kShiftJis = "Shift_JIS";
+const char16_t kStyleSheetTarget[] = u"xml-stylesheet";
+
+bool isShiftJisName(const std::string& name)
+{
+    std::string lower;
+    for (char c : name)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower == "shift_jis" || lower == "shift-jis" || lower == "sjis" || lower == "windows-31j"
+           || lower == "cp932" || lower == "ms_kanji" || lower == "x-sjis";
+}
+
+// An element's text: the value of its first child when that is text.
+std::string elementText(const XcsXmlNode& element)
+{
+    XcsXmlNode first = element.getFirstChild();
+    short type = first.getNodeType();
+    if (type == XcsXmlNode::TEXT_NODE || type == XcsXmlNode::CDATA_SECTION_NODE)
+        return first.getValue();
+    return std::string();
+}
+
+// Replaces the element's text: its text children go, one text node (none for
+// an empty value) takes their place before any element children.
+void setElementText(XcsXmlNode element, const std::string& value)
+{
+    XcsXmlNode child = element.getFirstChild();
+    while (!child.isNull()) {
+        XcsXmlNode next = child.getNextSibling();
+        short type = child.getNodeType();
+        if (type == XcsXmlNode::TEXT_NODE || type == XcsXmlNode::CDATA_SECTION_NODE)
+            element.removeChild(child);
+        child = next;
+    }
+    if (!value.empty()) {
+        XcsXmlDocument document = element.getOwner();
+        element.insertBefore(document.createTextNode(value), element.getFirstChild());
+    }
+}
+
+} // namespace
+
+struct XcsXmlDOMDocument::Settings
+{
+    std::shared_ptr<DocumentData> document;
+    std::string path;
+    int charCode = -1; // not set
+    bool format = true;
+};
+
+XcsXmlDOMDocument::XcsXmlDOMDocument()
+    : m_settings(std::make_unique<Settings>())
+{
+}
+
+XcsXmlDOMDocument::XcsXmlDOMDocument(const XcsXmlDOMDocument& other)
+    : m_settings(std::make_unique<Settings>(*other.m_settings))
+{
+    if (m_settings->document)
+        m_settings->document = m_settings->document->clone();
+}
+
+XcsXmlDOMDocument::~XcsXmlDOMDocument() = default;
+
+XcsXmlDOMDocument& XcsXmlDOMDocument::operator=(const XcsXmlDOMDocument& other)
+{
+    if (this != &other) {
+        Settings copy(*other.m_settings);
+        if (copy.document)
+            copy.document = copy.document->clone();
+        *m_settings = std::move(copy);
+    }
+    return *this;
+}
+
+XcsXmlDocument XcsXmlDOMDocument::getDocument() const
+{
+    return Access::document(m_settings->document);
+}
+
+XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
+{
+    std::shared_ptr<DocumentData> fresh = DocumentData::createEmpty();
+    try {
+        fresh->document->appendChild(fresh->document->createElement(xmlChars(toXml(rootName))));
+    } catch (const DOMException& error) {
+        raiseDomError(("createDocument \"" + rootName + "\"").c_str(), error);
+    }
+    m_settings->document = fresh;
+    m_settings->path.clear();
+    return getDocument();
+}
+
+std::string XcsXmlDOMDocument::getPath() const
+{
+    return m_settings->path;
+}
+
+std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
+{
+    return elementText(getDocument().getElementsByTagName(name).item(0));
+}
+
+int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string>& values) const
+{
+    XcsXmlNodeList elements = getDocument().getElementsByTagName(name);
+    for (int i = 0; i < elements.getLength(); ++i)
+        values.push_back(elementText(elements.item(i)));
+    return elements.getLength();
+}
+
+bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& value, bool firstOnly)
+{
+    XcsXmlNodeList elements = getDocument().getElementsByTagName(name);
+    if (elements.getLength() == 0)
+        return false;
+    int count = firstOnly ? 1 : elements.getLength();
+    for (int i = 0; i < count; ++i)
+        setElementText(elements.item(i), value);
+    return true;
+}
+
+bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::list<std::string>& values)
+{
+    XcsXmlDocument document = getDocument();
+    XcsXmlNode first = document.getElementsByTagName(name).item(0);
+    if (first.isNull())
+        return false;
+    XcsXmlNode parent = first.getParentNode();
+    // Build the new run first, so that a bad value changes nothing.
+    std::vector<XcsXmlNode> run;
+    for (const std::string& value : values) {
+        XcsXmlNode element = document.createElement(name);
+        if (!value.empty())
+            element.appendChild(document.createTextNode(value));
+        run.push_back(element);
+    }
+    XcsXmlNode after;
+    for (XcsXmlNode child = first; !child.isNull();) {
+        XcsXmlNode next = child.getNextSibling();
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == name) {
+            parent.removeChild(child);
+            after = next;
+        }
+        child = next;
+    }
+    for (const XcsXmlNode& element : run)
+        parent.insertBefore(element, after);
+    return true;
+}
+
+bool XcsXmlDOMDocument::load(const std::string& path, std::vector<XcsXmlError>& errors, bool validate)
+{
+    std::shared_ptr<DocumentData> loaded = xmlshim::detail::loadDocument(path, validate, errors);
+    if (!loaded)
+        return false;
+    m_settings->document = loaded;
+    m_settings->path = path;
+    return true;
+}
+
+bool XcsXmlDOMDocument::load(const std::string& path, std::list<std::string>& errors, bool validate)
+{
+    std::vector<XcsXmlError> records;
+    bool loaded = load(path, records, validate);
+    std::string file = std::filesystem::absolute(path).lexically_normal().string();
+    for (const XcsXmlError& record : records) {
+        std::string text = "line " + std::to_string(record.line) + ", column " + std::to_string(record.column)
+                           + ": " + record.message;
+        if (!record.file.empty() && std::filesystem::path(record.file).lexically_normal() != file)
+            text += " (in " + record.file + ")";
+        errors.push_back(text);
+    }
+    return loaded;
+}
+
+bool XcsXmlDOMDocument::load(const std::string& path, bool validate)
+{
+    std::vector<XcsXmlError> ignored;
+    return load(path, ignored, validate);
+}
+
+bool XcsXmlDOMDocument::save(const std::string& path, bool keepEncoding)
+{
+    const std::shared_ptr<DocumentData>& document = m_settings->document;
+    if (!document)
+        throw XcsXmlException("save: the holder has no document");
+    std::string encoding;
+    if (m_settings->charCode == CHARCODE_UTF16)
+        encoding = "UTF-16";
+    else if (m_settings->charCode == CHARCODE_SHIFT_JIS)
+        encoding = isShiftJisName(document->encoding) ? document->encoding : kShiftJis;
+    else if (!keepEncoding)
+        encoding = "UTF-16";
+    else
+        encoding = document->encoding.empty() ? kShiftJis : document->encoding;
+
+    std::string bytes = xmlshim::detail::serializeDocument(*document, encoding, m_settings->format);
+    std::string message;
+    if (!xmlshim::detail::writeFileReplacing(path, bytes, message))
+        throw XcsXmlException("save: " + path + " cannot be written: " + message);
+    m_settings->path = path;
+    return true;
+}
+
+void XcsXmlDOMDocument::setDocument(const XcsXmlDocument& document)
+{
+    m_settings->document = Access::data(document);
+}
+
+bool XcsXmlDOMDocument::setCharCode(int code)
+{
+    if (code != CHARCODE_UTF16 && code != CHARCODE_SHIFT_JIS)
+        return false;
+    m_settings->charCode = code;
+    return true;
+}
+
+void XcsXmlDOMDocument::setStyleSheet(const std::string& href)
+{
+    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    if (!data)
+        throw XcsXmlException("setStyleSheet: the holder has no document");
+    if (href.find('"') != std::string::npos || href.find("?>") != std::string::npos)
+        throw XcsXmlException("setStyleSheet: \"" + href + "\" cannot stand in a style-sheet instruction");
+    DOMDocument* document = data->document;
+    DOMNode* root = document->getDocumentElement();
+    for (DOMNode* child = document->getFirstChild(); child && child != root;) {
+        DOMNode* next = child->getNextSibling();
+        if (child->getNodeType() == DOMNode::PROCESSING_INSTRUCTION_NODE
+            && std::u16string_view(reinterpret_cast<const char16_t*>(child->getNodeName())) == kStyleSheetTarget)
+            document->removeChild(child)->release();
+        child = next;
+    }
+    if (href.empty())
+        return;
+    std::u16string text = toXml("type=\"text/xsl\" href=\"" + href + "\"");
+    try {
+        DOMNode* instruction = document->createProcessingInstruction(
+            reinterpret_cast<const XMLCh*>(kStyleSheetTarget), xmlChars(text));
+        document->insertBefore(instruction, root);
+    } catch (const DOMException& error) {
+        raiseDomError("setStyleSheet", error);
+    }
+}
+
+void XcsXmlDOMDocument::setDocType(const std::string& systemId, bool standalone)
+{
+    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    if (!data)
+        throw XcsXmlException("setDocType: the holder has no document");
+    DOMDocument* document = data->document;
+    xercesc::DOMElement* root = document->getDocumentElement();
+    if (!root)
+        throw XcsXmlException("setDocType: the document has no root element");
+    if (systemId.find('"') != std::string::npos)
+        throw XcsXmlException("setDocType: \"" + systemId + "\" cannot stand as a system identifier");
+    try {
+        if (DOMNode* old = document->getDoctype())
+            document->removeChild(old)->release();
+        if (!systemId.empty()) {
+            static const XMLCh core[] = u"Core";
+            xercesc::DOMImplementation* implementation =
+                xercesc::DOMImplementationRegistry::getDOMImplementation(core);
+            std::u16string id = toXml(systemId);
+            xercesc::DOMDocumentType* type =
+                implementation->createDocumentType(root->getTagName(), nullptr, xmlChars(id));
+            document->insertBefore(type, document->getFirstChild());
+        }
+    } catch (const DOMException& error) {
+        raiseDomError("setDocType", error);
+    }
+    data->standalone = standalone;
+}
+
+void XcsXmlDOMDocument::setFormatOutput(bool format)
+{
+    m_settings->format = format;
+}

@@ -1,0 +1,3 @@
+#include "interfaces/xmlshim/xcsxmlfilter.h"
+
+XcsXmlFilter::~XcsXmlFilter() = default;

@@ -1,0 +1,249 @@
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+#include <vector>
+
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+
+#include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/domerror.h"
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+
+using xercesc::DOMElement;
+using xercesc::DOMException;
+using xercesc::DOMNode;
+using xmlshim::detail::Access;
+using xmlshim::detail::fromXml;
+using xmlshim::detail::raiseDomError;
+using xmlshim::detail::toXml;
+using xmlshim::detail::xmlChars;
+
+namespace {
+
+void requireNode(const DOMNode* node, const char* operation)
+{
+    if (!node)
+        throw XcsXmlException(std::string(operation) + ": the node is null");
+}
+
+DOMElement* requireElement(DOMNode* node, const char* operation)
+{
+    requireNode(node, operation);
+    if (node->getNodeType() != DOMNode::ELEMENT_NODE)
+        throw XcsXmlException(std::string(operation) + ": the node is not an element");
+    return static_cast<DOMElement*>(node);
+}
+
+} // namespace
+
+XcsXmlNode::XcsXmlNode() = default;
+
+XcsXmlNode::XcsXmlNode(const XcsXmlNode& other) = default;
+
+XcsXmlNode& XcsXmlNode::operator=(const XcsXmlNode& other) = default;
+
+XcsXmlNode::~XcsXmlNode() = default;
+
+XcsXmlNode::XcsXmlNode(std::shared_ptr<xmlshim::detail::DocumentData> document, DOMNode* node)
+    : m_document(std::move(document))
+    , m_node(node)
+{
+}
+
+XcsXmlNode XcsXmlNode::getParentNode() const
+{
+    return m_node ? Access::node(m_document, m_node->getParentNode()) : XcsXmlNode();
+}
+
+XcsXmlDocument XcsXmlNode::getOwner() const
+{
+    return m_node ? Access::document(m_document) : XcsXmlDocument();
+}
+
+XcsXmlNode XcsXmlNode::getNextSibling() const
+{
+    return m_node ? Access::node(m_document, m_node->getNextSibling()) : XcsXmlNode();
+}
+
+XcsXmlNode XcsXmlNode::getPreviousSibling() const
+{
+    return m_node ? Access::node(m_document, m_node->getPreviousSibling()) : XcsXmlNode();
+}
+
+XcsXmlNode XcsXmlNode::getFirstChild() const
+{
+    return m_node ? Access::node(m_document, m_node->getFirstChild()) : XcsXmlNode();
+}
+
+XcsXmlNode XcsXmlNode::getLastChild() const
+{
+    return m_node ? Access::node(m_document, m_node->getLastChild()) : XcsXmlNode();
+}
+
+XcsXmlNodeList XcsXmlNode::getChildNodes() const
+{
+    std::vector<XcsXmlNode> children;
+    if (m_node) {
+        for (DOMNode* child = m_node->getFirstChild(); child; child = child->getNextSibling())
+            children.push_back(Access::node(m_document, child));
+    }
+    return XcsXmlNodeList(std::move(children));
+}
+
+short XcsXmlNode::getNodeType() const
+{
+    return m_node ? static_cast<short>(m_node->getNodeType()) : 0;
+}
+
+XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode& refChild)
+{
+    requireNode(m_node, "insertBefore");
+    requireNode(newChild.m_node, "insertBefore (new child)");
+    try {
+        m_node->insertBefore(newChild.m_node, refChild.m_node);
+    } catch (const DOMException& error) {
+        raiseDomError("insertBefore", error);
+    }
+    return newChild;
+}
+
+XcsXmlNode XcsXmlNode::appendChild(const XcsXmlNode& newChild)
+{
+    return insertBefore(newChild, XcsXmlNode());
+}
+
+XcsXmlNode XcsXmlNode::removeChild(const XcsXmlNode& oldChild)
+{
+    requireNode(m_node, "removeChild");
+    requireNode(oldChild.m_node, "removeChild (old child)");
+    try {
+        m_node->removeChild(oldChild.m_node);
+    } catch (const DOMException& error) {
+        raiseDomError("removeChild", error);
+    }
+    return oldChild;
+}
+
+bool XcsXmlNode::isNull() const
+{
+    return m_node == nullptr;
+}
+
+bool XcsXmlNode::hasAttribute(const std::string& name) const
+{
+    if (!m_node || m_node->getNodeType() != DOMNode::ELEMENT_NODE)
+        return false;
+    return static_cast<DOMElement*>(m_node)->hasAttribute(xmlChars(toXml(name)));
+}
+
+XERCES_CPP_NAMESPACE::DOMNode* XcsXmlNode::getTarget() const
+{
+    return m_node;
+}
+
+void XcsXmlNode::removeAttribute(const std::string& name)
+{
+    DOMElement* element = requireElement(m_node, "removeAttribute");
+    try {
+        element->removeAttribute(xmlChars(toXml(name)));
+    } catch (const DOMException& error) {
+        raiseDomError("removeAttribute", error);
+    }
+}
+
+void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
+{
+    DOMElement* element = requireElement(m_node, "setAttribute");
+    try {
+        element->setAttribute(xmlChars(toXml(name)), xmlChars(toXml(value)));
+    } catch (const DOMException& error) {
+        raiseDomError("setAttribute", error);
+    }
+}
+
+std::string XcsXmlNode::getAttribute(const std::string& name) const
+{
+    if (!m_node || m_node->getNodeType() != DOMNode::ELEMENT_NODE)
+        return std::string();
+    return fromXml(static_cast<DOMElement*>(m_node)->getAttribute(xmlChars(toXml(name))));
+}
+
+std::string XcsXmlNode::getValue() const
+{
+    if (!m_node)
+        return std::string();
+    switch (m_node->getNodeType()) {
+    case DOMNode::TEXT_NODE:
+    case DOMNode::CDATA_SECTION_NODE:
+        return fromXml(m_node->getNodeValue());
+    default:
+        return fromXml(m_node->getNodeName());
+    }
+}
+
+void XcsXmlNode::setValue(const std::string& value)
+{
+    requireNode(m_node, "setValue");
+    switch (m_node->getNodeType()) {
+    case DOMNode::TEXT_NODE:
+    case DOMNode::CDATA_SECTION_NODE:
+    case DOMNode::COMMENT_NODE:
+        break;
+    default:
+        throw XcsXmlException("setValue: only a text or comment node holds a value; set the element's text node");
+    }
+    try {
+        m_node->setNodeValue(xmlChars(toXml(value)));
+    } catch (const DOMException& error) {
+        raiseDomError("setValue", error);
+    }
+}
+
+XcsXmlNode XcsXmlNode::cloneNode(bool deep) const
+{
+    requireNode(m_node, "cloneNode");
+    if (m_node->getNodeType() == DOMNode::DOCUMENT_NODE)
+        throw XcsXmlException("cloneNode: a document is copied through its holder");
+    try {
+        return Access::node(m_document, m_node->cloneNode(deep));
+    } catch (const DOMException& error) {
+        raiseDomError("cloneNode", error);
+    }
+}
+
+XcsXmlNodeList XcsXmlNode::getElementsByTagName(const std::string& name) const
+{
+    std::vector<XcsXmlNode> found;
+    if (!m_node)
+        return XcsXmlNodeList();
+    std::u16string wanted = toXml(name);
+    // Document order without recursion: deep masters must not exhaust the stack.
+    DOMNode* node = m_node->getFirstChild();
+    while (node) {
+        if (node->getNodeType() == DOMNode::ELEMENT_NODE
+            && std::u16string_view(reinterpret_cast<const char16_t*>(node->getNodeName())) == wanted)
+            found.push_back(Access::node(m_document, node));
+        if (DOMNode* child = node->getFirstChild()) {
+            node = child;
+            continue;
+        }
+        while (node && node != m_node && !node->getNextSibling())
+            node = node->getParentNode();
+        node = (node && node != m_node) ? node->getNextSibling() : nullptr;
+    }
+    return XcsXmlNodeList(std::move(found));
+}
+
+bool XcsXmlNode::operator==(const XcsXmlNode& other) const
+{
+    return m_node == other.m_node;
+}
+
+bool XcsXmlNode::operator!=(const XcsXmlNode& other) const
+{
+    return m_node != other.m_node;
+}
