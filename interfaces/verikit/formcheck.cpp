@@ -37,9 +37,12 @@ bool matchesFormat(const std::string& value, const std::string& format)
     return matches(cp932::characters(value), cp932::characters(format));
 }
 
-bool fileNameCharacter(char c)
+bool forbiddenInFileName(std::string_view character)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    if (character.size() != 1)
+        return false;
+    const char c = character[0];
+    return (c >= 0 && c < 0x20) || c == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -56,18 +59,17 @@ bool CheckFileNameFormat(const std::string& value, const std::string& format, st
 {
     if (value.empty())
         return true;
+    if (value == "." || value == "..") {
+        message = "「" + value + "」はファイル名に使用できません。";
+        return false;
+    }
     for (const auto character : cp932::characters(value)) {
-        if (character.size() != 1 || !fileNameCharacter(character[0])) {
-            message = "ファイル名に「" + std::string(character) +
-                      "」は使用できません。半角英数大文字と「_」で付けなければなりません。";
+        if (forbiddenInFileName(character)) {
+            const std::string shown = character[0] < 0x20 || character[0] == 0x7F ? std::string("制御文字")
+                                                                                  : "「" + std::string(character) + "」";
+            message = "ファイル名に" + shown + "は使用できません。";
             return false;
         }
-    }
-    const std::size_t dot = value.find('.');
-    if (dot != std::string::npos &&
-        (dot == 0 || dot + 1 == value.size() || value.find('.', dot + 1) != std::string::npos)) {
-        message = "ファイル名は「名前.拡張子」の形で付けなければなりません。";
-        return false;
     }
     if (!format.empty() && !matchesFormat(value, format)) {
         message = "ファイル名がファイル命名規則（" + format + "）と一致していません。";

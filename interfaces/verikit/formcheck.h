@@ -15,7 +15,7 @@
 
 bool CheckInputFormChar(const std::string& value, const std::string& format, std::string& message);
 
-// A delivery file name: half-width upper-case letters, digits and "_", with
-// at most one "." that neither starts nor ends the name, matching the file
-// naming format.
+// A file name (no folder part, not "." or "..", none of the characters
+// \ / : * ? " < > | and no control character) that matches the file naming
+// format.
 bool CheckFileNameFormat(const std::string& value, const std::string& format, std::string& message);

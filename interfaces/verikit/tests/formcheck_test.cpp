@@ -75,34 +75,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckFileNameFormatNames, ::testing::Values(
     FormCase{"REPORT01.PDF", "REPORT$$.$$$", true},
     FormCase{"REPORT01.PDF", "", true},
     FormCase{"D0PL001Z.P21", "D$$$$$$$.$$$", true},
-    FormCase{"REP_01.DOC", "", true},
-    FormCase{"REPORT", "", true},
+    FormCase{"REP01_01.DOC", "REP$$_$$.*", true},
+    FormCase{"資料一覧.XLSX", "", true},  // a user file keeps the name it was given
     FormCase{"", "REPORT$$.$$$", true},
-    // forbidden characters of a file name
+    // what no file name may hold
     FormCase{"REPORT01?.PDF", "", false},
     FormCase{"REP*.PDF", "", false},
     FormCase{"DIR/REP.PDF", "", false},
+    FormCase{"../REP.PDF", "", false},
     FormCase{"DIR\\REP.PDF", "", false},
     FormCase{"REP:1.PDF", "", false},
     FormCase{"REP\"1.PDF", "", false},
     FormCase{"REP<1>.PDF", "", false},
     FormCase{"REP|1.PDF", "", false},
-    // only half-width capitals, digits and the underscore
-    FormCase{"report01.pdf", "", false},
-    FormCase{"REPORT０１.PDF", "", false},
-    FormCase{"報告書.PDF", "", false},
-    FormCase{"REP-01.PDF", "", false},
-    FormCase{"REP 01.PDF", "", false},
-    // one extension at most
+    FormCase{"REP\t1.PDF", "", false},
+    FormCase{".", "", false},
     FormCase{"..", "", false},
-    FormCase{".PDF", "", false},
-    FormCase{"REPORT.", "", false},
-    FormCase{"REPORT01.PDF.BAK", "", false},
     // the naming format, with the length it implies
     FormCase{"REPORT1.PDF", "REPORT$$.$$$", false},
     FormCase{"REPORT001.PDF", "REPORT$$.$$$", false},
     FormCase{"REPORT01.PDFX", "REPORT$$.$$$", false},
     FormCase{"DRAWING1.PDF", "REPORT$$.$$$", false},
+    FormCase{"report01.pdf", "REPORT$$.$$$", false},
     FormCase{"REPORT01.TIFF", "REPORT$$.*", true}));
 
 TEST(CheckFileNameFormatMessage, namesTheForbiddenCharacter)
