@@ -4,11 +4,13 @@
 #include <new>
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/exportlookup.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandtable.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
@@ -56,7 +58,8 @@ ICommand* CommandUtils::createCommand(unsigned id)
     if (const CommandTableEntry* entry = findBuiltInCommand(id)) {
         const COMMAND_TYPE type{getType().productID, id, entry->undo ? 1u : 0u};
         ICommand* command = entry->create(type);
-        setCommandName(command, FRAMEWORK_MODULE_NAME, id);
+        // The short name is line 2 of the command's string in this library.
+        command->setName(extractLine(loadFrameworkString(id), 1));
         return command;
     }
     return getExtensionCommand(id);
@@ -95,7 +98,7 @@ ICommand* CommandUtils::getExtensionCommand(unsigned id)
 
 ICommand* CommandUtils::createExtensionCommand(ExtensionCommandType entry)
 {
-    auto create = reinterpret_cast<CreateExtentionCommandFunc>(GetProcAddress(entry.module, "createExtentionCommand"));
+    auto create = brisco::lookupExport<CreateExtentionCommandFunc>(entry.module, "createExtentionCommand");
     if (!create)
         return nullptr;
     try {

@@ -9,9 +9,6 @@ public:
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
 };
 
 }  // namespace veltro

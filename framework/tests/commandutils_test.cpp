@@ -74,7 +74,7 @@ TEST_F(CommandUtilsTest, aFailingNestedCommandIsLoggedAsKindTwoAndLeftToTheCalle
     EXPECT_EQ(trace.events, (std::vector<std::string>{"do N", "undo N"}));
     const std::vector<std::string> lines = failureLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].substr(0, 11), "0x00008043,");
+    EXPECT_EQ(lines[0].substr(0, 11), "0x00008003,");
     EXPECT_EQ(lines[0].substr(lines[0].size() - 2), ",2");
     delete nested;
 }

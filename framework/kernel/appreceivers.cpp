@@ -1,0 +1,181 @@
+#include "framework/kernel/appreceivers.h"
+
+#include <cstring>
+#include <list>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/templatemastermanager.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/observer.h"
+#include "framework/kernel/productkey.h"
+#include "framework/kernel/resourcemanager.h"
+#include "framework/kernel/windowmanager.h"
+#include "platform/mfc/cwnd.h"
+#include "platform/win/menu.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/shell.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned TREE_BAR = 1;
+constexpr unsigned RESULT_BAR = 2;
+constexpr unsigned RELATE_PREVIEW_SPLIT = 10;
+constexpr unsigned CLOSE_VIEW = 32770;
+
+}  // namespace
+
+bool AllWndCloseReciver::action()
+{
+    auto* windows = brisco::fetchActiveManager<WindowManager>(WindowManager::MANAGER_ID);
+    // Closing a window takes it off the manager's list, so walk a copy.
+    std::list<WindowManager::WindowType> views;
+    for (const WindowManager::WindowType& entry : windows->getWndList()) {
+        if (entry.window && entry.type != TREE_BAR && entry.type != RESULT_BAR)
+            views.push_back(entry);
+    }
+    for (const WindowManager::WindowType& entry : views) {
+        CWnd* target = entry.window;
+        if (entry.type == RELATE_PREVIEW_SPLIT)
+            target = reinterpret_cast<CWnd*>(entry.window->GetParentFrame());
+        if (target)
+            ::SendMessage(target->GetSafeHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return true;
+}
+
+bool AppCloseReceiver::action()
+{
+    try {
+        const unsigned productId = getProductID();
+        auto* masters = brisco::fetchManager<brisco::CommonMasterManager>(productId, brisco::CommonMasterManager::MANAGER_ID);
+        brisco::CommonMasterOperator templates(masters->getMaster({productId, brisco::MT_TEMPLATEAPPLY}), true);
+        if (templates.initData()) {
+            while (templates.getCount() > 0 && templates.removeData(1)) {
+            }
+            if (brisco::TemplateMasterManager* manager = brisco::CoreMain::getTemplateMasterManager(productId))
+                manager->unload();
+        }
+
+        auto* windows = brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
+        while (!windows->getWndList().empty()) {
+            CWnd* window = windows->getWndList().front().window;
+            const LRESULT closed = ::SendMessage(mainwindow::handle(), WM_USER, CLOSE_VIEW,
+                                                 reinterpret_cast<LPARAM>(window ? window->GetSafeHwnd() : nullptr));
+            if (!closed)
+                return false;
+            // A close that leaves the window listed would repeat for ever.
+            if (!windows->getWndList().empty() && windows->getWndList().front().window == window)
+                return false;
+        }
+
+        if (!brisco::fetchManager<brisco::HierarchyManager>(productId, brisco::HierarchyManager::MANAGER_ID)->removeAll())
+            return false;
+        brisco::fetchManager<brisco::ObjectManager>(productId, brisco::ObjectManager::MANAGER_ID)->removeAll();
+        brisco::fetchManager<CommandManager>(productId, CommandManager::MANAGER_ID)->clear();
+        brisco::fetchManager<CommandUtils>(productId, CommandUtils::MANAGER_ID)->modified(false);
+
+        if (HWND main = mainwindow::handle()) {
+            RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            UpdateWindow(main);
+            DrawMenuBar(main);
+            mainwindow::recalcLayout();
+            ::SetWindowText(main, getApplicationName().c_str());
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string AppCloseReceiver::getApplicationName() const
+{
+    const std::string key = getProductKeyPath(brisco::CoreMain::getActiveProductID());
+    return key.empty() ? std::string() : readMachineText(key, "AppName");
+}
+
+bool CloseReciver::action()
+{
+    HWND window = nullptr;
+    if (std::list<void*>* values = getParameter() ? getParameter()->getParameter("WndHandle") : nullptr) {
+        for (void* value : *values) {
+            if (value && *static_cast<HWND*>(value)) {
+                window = *static_cast<HWND*>(value);
+                break;
+            }
+        }
+    }
+    const unsigned productId = getProductID();
+    auto* windows = brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
+    auto* changes = brisco::fetchManager<ChangeManager>(productId, ChangeManager::MANAGER_ID);
+    const WindowManager::WindowType entry = windows->getWnd(window);
+    if (!entry.window && !entry.observer)
+        return false;
+    if (!windows->destroyWnd(entry.window))
+        return false;
+    return entry.observer && changes->removeSubject(entry.observer->getSubject());
+}
+
+bool HelpOpenReciver::action()
+{
+    try {
+        const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
+        const std::string file = path ? *path : std::string();
+        HINSTANCE result = ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+        if (reinterpret_cast<INT_PTR>(result) <= 32) {
+            std::string text;
+            brisco::MsgLoader(frameworkModule()).loadMsg(61312, text, file, "", "", "");
+            frameworkMessageBox(text, MB_OK);
+        }
+        return true;
+    } catch (...) {
+        frameworkMessageBox(loadFrameworkString(61313), MB_OK);
+        return false;
+    }
+}
+
+bool FAQReciver::action()
+{
+    const std::string* url = getFirstParameter<std::string>(getParameter(), "Path");
+    const std::string target = url ? *url : std::string();
+    const INT_PTR result = reinterpret_cast<INT_PTR>(ShellExecute(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW));
+    if (result == 2 || result == 3) {
+        std::string text;
+        brisco::MsgLoader(frameworkModule()).loadMsg(61282, text, target, "", "", "");
+        frameworkMessageBox(text, MB_OK);
+    }
+    return true;
+}
+
+bool GetResourceReceiver::action()
+{
+    char** buffer = getFirstParameter<char*>(getParameter(), "GetStringResource");
+    const unsigned short* id = getFirstParameter<unsigned short>(getParameter(), "GetStringResourceID");
+    auto* resources = brisco::fetchActiveManager<ResourceManager>(ResourceManager::MANAGER_ID);
+    if (!buffer || !*buffer || !id)
+        return false;
+    std::string line = extractLine(resources->getStringResource(*id), 0);
+    // Cut at a character boundary so that the buffer holds the line and its terminator.
+    if (line.size() >= STRING_REQUEST_SIZE) {
+        std::size_t cut = STRING_REQUEST_SIZE - 1;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        line.resize(cut);
+    }
+    std::memcpy(*buffer, line.c_str(), line.size() + 1);
+    return true;
+}
+
+}  // namespace veltro

@@ -1,0 +1,78 @@
+#pragma once
+// The commands of the application-level actions and their receivers: they act
+// on windows and on the process and send no change notification of their own.
+
+#include <string>
+
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/reciver.h"
+#include "platform/win/types.h"
+
+namespace veltro {
+
+// Buffer size of a string-resource request (32857): the main frame's record
+// has room for 255 bytes and the terminator.
+inline constexpr unsigned STRING_REQUEST_SIZE = 256;
+
+// Closes every view window except the tree and result bars.
+class AllWndCloseReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+};
+
+// Closes the open project.
+class AppCloseReceiver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+
+protected:
+    virtual std::string getApplicationName() const;
+};
+
+// Closes the view window of "WndHandle".
+class CloseReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+};
+
+// Opens the help file of "Path".
+class HelpOpenReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+};
+
+// Opens the FAQ page of "Path".
+class FAQReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+};
+
+// Copies the first line of string "GetStringResourceID" into the buffer of
+// "GetStringResource".
+class GetResourceReceiver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+};
+
+// The command of one application receiver.
+template <typename R>
+class AppCommand : public ICommand {
+public:
+    explicit AppCommand(COMMAND_TYPE type) : ICommand(type) {}
+    Reciver* createReceiver() override { return new R(getMement(), getParameter()); }
+};
+
+using AllWndCloseCommand = AppCommand<AllWndCloseReciver>;
+using AppCloseCommand = AppCommand<AppCloseReceiver>;
+using CloseCommand = AppCommand<CloseReciver>;
+using HelpOpenCommand = AppCommand<HelpOpenReciver>;
+using FAQCommand = AppCommand<FAQReciver>;
+using GetResourceCommand = AppCommand<GetResourceReceiver>;
+
+}  // namespace veltro
