@@ -119,6 +119,15 @@ TEST_F(XWConverterTest, anEmptyRuleListCopiesTheDocument)
     EXPECT_EQ(outline(*converted), outline(*document));
 }
 
+TEST_F(XWConverterTest, anEmptyHolderGivesAnEmptyCopy)
+{
+    XWConverter converter(trx("<element lower=\"a\" higher=\"b\"/>\n"));
+    std::unique_ptr<XmlDOMDocument<>> empty(XmlDocumentFactory::createDocument());
+    XmlDOMDocument<>* converted = converter.convert(*empty, false);
+    ASSERT_NE(converted, nullptr);
+    EXPECT_TRUE(converted->getDocument().isNull());
+}
+
 TEST_F(XWConverterTest, renamesElementsUpAndBackDown)
 {
     XWConverter converter(trx("<element lower=\"報告書ファイル日本語名\" higher=\"報告書ファイル名称\"/>\n"));
