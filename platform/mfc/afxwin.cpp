@@ -1,0 +1,106 @@
+#include "platform/mfc/afxwin.h"
+
+#include "platform/mfc/cmenu.h"
+#include "platform/mfc/cwinapp.h"
+#include "platform/mfc/cwnd.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/menu.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+CWnd* AfxGetMainWnd() {
+  CWinThread* thread = AfxGetThread();
+  return thread ? thread->GetMainWnd() : nullptr;
+}
+
+const char* AfxGetAppName() {
+  CWinApp* app = AfxGetApp();
+  return app && app->m_pszAppName ? app->m_pszAppName : "";
+}
+
+HINSTANCE AfxGetInstanceHandle() {
+  CWinApp* app = AfxGetApp();
+  return app ? app->m_hInstance : nullptr;
+}
+
+HINSTANCE AfxGetResourceHandle() { return pelna::currentResourceModule(); }
+void AfxSetResourceHandle(HINSTANCE module) { pelna::setCurrentResourceModule(module); }
+
+int AfxMessageBox(const char* text, UINT type, UINT) {
+  CWnd* main = AfxGetMainWnd();
+  return ::MessageBox(main ? main->GetSafeHwnd() : nullptr, text, AfxGetAppName(), type);
+}
+
+int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
+  std::string text = pelna::loadString(nullptr, stringId);
+  return AfxMessageBox(text.c_str(), type, helpId);
+}
+
+namespace pelna::mfc {
+
+void installQtMessageBox() {
+  pelna::setMessageBoxAnswerer([](const pelna::MessageBoxRequest& request) {
+    int answer = pelna::defaultMessageBoxButton(request.type);
+    runOnGui([&] {
+      QMessageBox box;
+      box.setWindowTitle(QString::fromUtf8(request.caption));
+      box.setText(QString::fromUtf8(request.text));
+      UINT icon = request.type & MB_ICONMASK;
+      box.setIcon(icon == MB_ICONHAND        ? QMessageBox::Critical
+                  : icon == MB_ICONQUESTION  ? QMessageBox::Question
+                  : icon == MB_ICONWARNING   ? QMessageBox::Warning
+                  : icon == MB_ICONINFORMATION ? QMessageBox::Information
+                                               : QMessageBox::NoIcon);
+      std::vector<std::pair<int, QString>> buttons;
+      switch (request.type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+          buttons = {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+          break;
+        case MB_ABORTRETRYIGNORE:
+          buttons = {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}};
+          break;
+        case MB_YESNOCANCEL:
+          buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}};
+          break;
+        case MB_YESNO:
+          buttons = {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
+          break;
+        case MB_RETRYCANCEL:
+          buttons = {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}};
+          break;
+        default:
+          buttons = {{IDOK, "OK"}};
+          break;
+      }
+      std::vector<std::pair<QAbstractButton*, int>> made;
+      for (auto& [id, label] : buttons) {
+        QPushButton* button = box.addButton(label, QMessageBox::ActionRole);
+        made.emplace_back(button, id);
+        if (id == answer) box.setDefaultButton(button);
+      }
+      box.exec();
+      for (auto& [button, id] : made) {
+        if (box.clickedButton() == button) answer = id;
+      }
+    });
+    return answer;
+  });
+}
+
+void installQtPopupMenu() {
+  pelna::setPopupMenuChooser([](HMENU menu, int x, int y, HWND) {
+    UINT chosen = 0;
+    runOnGui([&] {
+      QMenu popup;
+      fillQtMenu(&popup, menu);
+      if (QAction* action = popup.exec(QPoint(x, y))) chosen = action->data().toUInt();
+    });
+    return chosen;
+  });
+}
+
+}  // namespace pelna::mfc

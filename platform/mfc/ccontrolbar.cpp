@@ -1,0 +1,193 @@
+#include "platform/mfc/ccontrolbar.h"
+
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/resource.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+const char* const toolbarClass = "ToolbarWindow32";
+const char* const statusClass = "msctls_statusbar32";
+
+QWidget* makeToolBar(HWND, const CREATESTRUCT&, QWidget* parent) {
+  auto* bar = new QToolBar(parent);
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return bar;
+}
+
+QWidget* makeStatusBar(HWND, const CREATESTRUCT&, QWidget* parent) {
+  auto* bar = new QWidget(parent);
+  auto* layout = new QHBoxLayout(bar);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  bar->setAutoFillBackground(true);
+  return bar;
+}
+
+LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFONT) return 0;
+  return ::DefWindowProc(window, message, wParam, lParam);
+}
+
+struct Registration {
+  Registration() {
+    pelna::mfc::registerWindowClass(toolbarClass, barProc, makeToolBar);
+    pelna::mfc::registerWindowClass(statusClass, barProc, makeStatusBar);
+  }
+} registration;
+
+QLabel* pane(HWND window, int index) {
+  QWidget* bar = pelna::mfc::widgetOf(window);
+  if (!bar || !bar->layout() || index < 0 || index >= bar->layout()->count()) return nullptr;
+  return qobject_cast<QLabel*>(bar->layout()->itemAt(index)->widget());
+}
+
+}  // namespace
+
+int CControlBar::barHeight() const {
+  QWidget* widget = pelna::mfc::widgetOf(m_hWnd);
+  return widget ? widget->sizeHint().height() : 0;
+}
+
+BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
+  barStyle_ = style & CBRS_ALL;
+  return CWnd::CreateEx(0, toolbarClass, "", (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 100, 24), parent, id);
+}
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) { return Create(parent, style, id); }
+
+BOOL CToolBar::SetButtons(const UINT* ids, int count) {
+  ids_.assign(ids, ids + (ids ? count : 0));
+  HWND window = m_hWnd;
+  std::vector<UINT> copy = ids_;
+  pelna::mfc::runOnGui([window, copy] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar) return;
+    bar->clear();
+    for (UINT id : copy) {
+      if (id == ID_SEPARATOR) {
+        bar->addSeparator();
+        continue;
+      }
+      QString text = QString::fromUtf8(pelna::loadString(nullptr, id));
+      int line = text.indexOf(QLatin1Char('\n'));
+      QAction* action = bar->addAction(line >= 0 ? text.mid(line + 1) : text);
+      action->setData(id);
+      QObject::connect(action, &QAction::triggered, [window, id] {
+        ::SendMessage(::GetParent(window), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      });
+    }
+  });
+  return TRUE;
+}
+
+BOOL CToolBar::SetButtonText(int index, LPCSTR text) {
+  HWND window = m_hWnd;
+  std::string copy = text ? text : "";
+  bool done = false;
+  pelna::mfc::runOnGui([&] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar || index < 0 || index >= bar->actions().size()) return;
+    bar->actions().at(index)->setText(QString::fromUtf8(copy));
+    done = true;
+  });
+  return done ? TRUE : FALSE;
+}
+
+UINT CToolBar::GetItemID(int index) const {
+  return index >= 0 && index < buttonCount() ? ids_[static_cast<size_t>(index)] : 0;
+}
+
+int CToolBar::CommandToIndex(UINT id) const {
+  for (int i = 0; i < buttonCount(); ++i) {
+    if (ids_[static_cast<size_t>(i)] == id) return i;
+  }
+  return -1;
+}
+
+void CToolBar::GetItemRect(int index, LPRECT rect) const {
+  if (!rect) return;
+  SetRectEmpty(rect);
+  auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(m_hWnd));
+  if (!bar || index < 0 || index >= bar->actions().size()) return;
+  QRect r = bar->actionGeometry(bar->actions().at(index));
+  *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
+  barStyle_ = style & CBRS_ALL;
+  return CWnd::CreateEx(0, statusClass, "", (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 100, 22), parent, id);
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
+  ids_.assign(ids, ids + (ids ? count : 0));
+  HWND window = m_hWnd;
+  std::vector<UINT> copy = ids_;
+  bool done = false;
+  pelna::mfc::runOnGui([&] {
+    QWidget* bar = pelna::mfc::widgetOf(window);
+    if (!bar || !bar->layout()) return;
+    while (QLayoutItem* item = bar->layout()->takeAt(0)) {
+      delete item->widget();
+      delete item;
+    }
+    for (size_t i = 0; i < copy.size(); ++i) {
+      auto* label = new QLabel(bar);
+      label->setFrameShape(QFrame::Panel);
+      label->setFrameShadow(QFrame::Sunken);
+      if (copy[i] != ID_SEPARATOR) label->setText(QString::fromUtf8(pelna::loadString(nullptr, copy[i])));
+      static_cast<QHBoxLayout*>(bar->layout())->addWidget(label, i == 0 ? 1 : 0);
+    }
+    done = true;
+  });
+  return done ? TRUE : FALSE;
+}
+
+BOOL CStatusBar::SetPaneText(int index, LPCSTR text, BOOL) {
+  HWND window = m_hWnd;
+  std::string copy = text ? text : "";
+  bool done = false;
+  pelna::mfc::runOnGui([&] {
+    if (QLabel* label = pane(window, index)) {
+      label->setText(QString::fromUtf8(copy));
+      done = true;
+    }
+  });
+  return done ? TRUE : FALSE;
+}
+
+CString CStatusBar::GetPaneText(int index) const {
+  std::string text;
+  HWND window = m_hWnd;
+  pelna::mfc::runOnGui([&] {
+    if (QLabel* label = pane(window, index)) text = label->text().toStdString();
+  });
+  return CString(text);
+}
+
+int CStatusBar::CommandToIndex(UINT id) const {
+  for (size_t i = 0; i < ids_.size(); ++i) {
+    if (ids_[i] == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CStatusBar::GetItemRect(int index, LPRECT rect) const {
+  if (!rect) return;
+  SetRectEmpty(rect);
+  if (QLabel* label = pane(m_hWnd, index)) {
+    QRect r = label->geometry();
+    *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Control bars of a frame: toolbars (buttons that send their command ids to the frame) and the
+// status bar (panes of text). The frame stacks them along its edges by their CBRS_ALIGN_ style.
+
+#include "platform/mfc/cwnd.h"
+
+#include <vector>
+
+#define CBRS_ALIGN_LEFT 0x1000L
+#define CBRS_ALIGN_TOP 0x2000L
+#define CBRS_ALIGN_RIGHT 0x4000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_ALIGN_ANY 0xF000L
+#define CBRS_BORDER_LEFT 0x0100L
+#define CBRS_BORDER_TOP 0x0200L
+#define CBRS_BORDER_RIGHT 0x0400L
+#define CBRS_BORDER_BOTTOM 0x0800L
+#define CBRS_BORDER_ANY 0x0F00L
+#define CBRS_TOOLTIPS 0x0010L
+#define CBRS_FLYBY 0x0020L
+#define CBRS_SIZE_DYNAMIC 0x0004L
+#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+#define CBRS_ALL 0x0040FFFFL
+#define TBSTYLE_FLAT 0x0800
+#define ID_SEPARATOR 0
+#define AFX_IDW_TOOLBAR 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_REBAR 0xE804
+#define AFX_IDW_PANE_FIRST 0xE900
+
+class CControlBar : public CWnd {
+  DECLARE_DYNAMIC(CControlBar)
+ public:
+  DWORD GetBarStyle() const { return barStyle_; }
+  void SetBarStyle(DWORD style) { barStyle_ = style; }
+  // The bar's height when laid out along the frame's top or bottom.
+  virtual int barHeight() const;
+
+ protected:
+  DWORD barStyle_ = 0;
+};
+
+class CToolBar : public CControlBar {
+  DECLARE_DYNAMIC(CToolBar)
+ public:
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
+  BOOL CreateEx(CWnd* parent, DWORD controlStyle = TBSTYLE_FLAT,
+                DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(0, 0, 0, 0),
+                UINT id = AFX_IDW_TOOLBAR);
+  // Command ids in order; ID_SEPARATOR is a separator.
+  BOOL SetButtons(const UINT* ids, int count);
+  BOOL SetButtonText(int index, LPCSTR text);
+  UINT GetItemID(int index) const;
+  int CommandToIndex(UINT id) const;
+  void GetItemRect(int index, LPRECT rect) const;
+  int buttonCount() const { return static_cast<int>(ids_.size()); }
+
+ private:
+  std::vector<UINT> ids_;
+};
+
+class CStatusBar : public CControlBar {
+  DECLARE_DYNAMIC(CStatusBar)
+ public:
+  BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR);
+  // Pane ids; ID_SEPARATOR is the message pane, others show their string of the resource module.
+  BOOL SetIndicators(const UINT* ids, int count);
+  BOOL SetPaneText(int index, LPCSTR text, BOOL update = TRUE);
+  CString GetPaneText(int index) const;
+  int CommandToIndex(UINT id) const;
+  void GetItemRect(int index, LPRECT rect) const;
+
+ private:
+  std::vector<UINT> ids_;
+};

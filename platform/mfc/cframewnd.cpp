@@ -1,0 +1,222 @@
+#include "platform/mfc/cframewnd.h"
+
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cmenu.h"
+#include "platform/mfc/cwinapp.h"
+#include "platform/mfc/hostwidget.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/resource.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+namespace {
+
+const char* const frameClass = "AfxFrameOrView";
+
+void connectMenu(HWND frame, QMenu* menu, HMENU source) {
+  QObject::connect(menu, &QMenu::aboutToShow, [frame, menu, source] {
+    if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame))) {
+      object->updateMenu(source);
+    }
+    auto items = pelna::menuItems(source);
+    auto actions = menu->actions();
+    for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
+      actions[i]->setEnabled(!(items[static_cast<size_t>(i)].flags & (MF_GRAYED | MF_DISABLED)));
+      if (items[static_cast<size_t>(i)].flags & MF_CHECKED) {
+        actions[i]->setCheckable(true);
+        actions[i]->setChecked(true);
+      } else if (actions[i]->isCheckable()) {
+        actions[i]->setChecked(false);
+      }
+    }
+  });
+  auto items = pelna::menuItems(source);
+  auto actions = menu->actions();
+  for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
+    const auto& item = items[static_cast<size_t>(i)];
+    if (item.popup && actions[i]->menu()) {
+      connectMenu(frame, actions[i]->menu(), item.popup);
+    } else if (!(item.flags & MF_SEPARATOR)) {
+      UINT id = item.id;
+      QObject::connect(actions[i], &QAction::triggered,
+                       [frame, id] { ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+    }
+  }
+}
+
+void buildMenuBar(HWND frame, QWidget* widget) {
+  auto* main = qobject_cast<QMainWindow*>(widget);
+  if (!main) return;
+  HMENU menu = ::GetMenu(frame);
+  auto* bar = new QMenuBar(main);
+  if (menu) {
+    pelna::mfc::fillQtMenuBar(bar, menu);
+    auto items = pelna::menuItems(menu);
+    auto actions = bar->actions();
+    for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
+      const auto& item = items[static_cast<size_t>(i)];
+      if (item.popup && actions[i]->menu()) {
+        connectMenu(frame, actions[i]->menu(), item.popup);
+      } else if (!(item.flags & MF_SEPARATOR)) {
+        UINT id = item.id;
+        QObject::connect(actions[i], &QAction::triggered,
+                         [frame, id] { ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+      }
+    }
+  }
+  main->setMenuBar(bar);
+  bar->setVisible(menu != nullptr);
+  int height = menu ? bar->sizeHint().height() : 0;
+  pelna::setNonClientInsets(frame, RECT{0, height, 0, 0});
+  if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame))) object->RecalcLayout();
+}
+
+QWidget* makeFrame(HWND window, const CREATESTRUCT&, QWidget*) {
+  auto* main = new QMainWindow();
+  auto* client = new pelna::mfc::HostWidget(window, main);
+  main->setCentralWidget(client);
+  return main;
+}
+
+LRESULT frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProc(window, message, wParam, lParam);
+}
+
+struct Registration {
+  Registration() {
+    pelna::mfc::registerWindowClass(frameClass, frameProc, makeFrame);
+    pelna::mfc::setMenuBarBuilder(buildMenuBar);
+  }
+} registration;
+
+}  // namespace
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() {
+  if (m_hAccelTable) DestroyAcceleratorTable(m_hAccelTable);
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& create) {
+  if (!create.lpszClass || !*create.lpszClass || std::string(create.lpszClass) == AFX_WND_CLASS) {
+    create.lpszClass = frameClass;
+  }
+  return TRUE;
+}
+
+BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& rect, CWnd* parent,
+                       LPCSTR, DWORD exStyle, CCreateContext*) {
+  DWORD windowStyle = style & ~static_cast<DWORD>(FWS_ADDTOTITLE | WS_VISIBLE);
+  if (!CWnd::CreateEx(exStyle, className ? className : frameClass, title, windowStyle, rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                      parent ? parent->m_hWnd : nullptr, nullptr)) {
+    return FALSE;
+  }
+  if (QWidget* widget = pelna::mfc::widgetOf(m_hWnd)) {
+    if (auto* main = qobject_cast<QMainWindow*>(widget)) pelna::mfc::setClientWidget(m_hWnd, main->centralWidget());
+  }
+  if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context) {
+  std::string title = pelna::loadString(nullptr, id);
+  if (!Create(nullptr, title.c_str(), style, RECT{0, 0, 800, 600}, parent, nullptr, 0, context)) return FALSE;
+  if (HMENU menu = ::LoadMenu(nullptr, id)) ::SetMenu(m_hWnd, menu);
+  m_hAccelTable = ::LoadAccelerators(nullptr, id);
+  return TRUE;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+  if (!m_hWnd) return;
+  CRect client;
+  GetClientRect(&client);
+  int top = 0;
+  int bottom = client.Height();
+  CWnd* pane = nullptr;
+  for (HWND child : pelna::childWindows(m_hWnd)) {
+    CWnd* object = FromHandlePermanent(child);
+    auto* bar = dynamic_cast<CControlBar*>(object);
+    if (!bar) {
+      if (::GetDlgCtrlID(child) == AFX_IDW_PANE_FIRST) pane = FromHandle(child);
+      continue;
+    }
+    if (!bar->IsWindowVisible()) continue;
+    int height = bar->barHeight();
+    if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
+      bottom -= height;
+      bar->MoveWindow(0, bottom, client.Width(), height);
+    } else if (bar->GetBarStyle() & CBRS_ALIGN_TOP) {
+      bar->MoveWindow(0, top, client.Width(), height);
+      top += height;
+    }
+  }
+  if (pane) pane->MoveWindow(0, top, client.Width(), std::max(0, bottom - top));
+}
+
+void CFrameWnd::SetMessageText(LPCSTR text) {
+  if (auto* bar = dynamic_cast<CStatusBar*>(GetMessageBar())) bar->SetPaneText(0, text);
+}
+
+void CFrameWnd::SetMessageText(UINT id) { SetMessageText(pelna::loadString(nullptr, id).c_str()); }
+
+CWnd* CFrameWnd::GetMessageBar() { return FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR)); }
+
+void CFrameWnd::updateMenu(HMENU menu) {
+  CMenu* wrapper = CMenu::FromHandle(menu);
+  auto items = pelna::menuItems(menu);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].popup || (items[i].flags & MF_SEPARATOR)) continue;
+    CCmdUI state;
+    state.m_nID = items[i].id;
+    state.m_nIndex = static_cast<UINT>(i);
+    state.m_nIndexMax = static_cast<UINT>(items.size());
+    state.m_pMenu = wrapper;
+    state.DoUpdate(this, FALSE);
+  }
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
+  if (activeView_ && activeView_->OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
+  if (CWnd::OnCmdMsg(id, code, extra, handlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app && app->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* message) {
+  if (message && m_hAccelTable && (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
+    return ::TranslateAccelerator(m_hWnd, m_hAccelTable, message) ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (CWnd::OnWndMsg(message, wParam, lParam, result)) return TRUE;
+  if (message == WM_SETMESSAGESTRING) {
+    if (lParam) {
+      SetMessageText(reinterpret_cast<LPCSTR>(lParam));
+    } else {
+      SetMessageText(static_cast<UINT>(wParam));
+    }
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CFrameWnd::OnSize(UINT, int, int) { RecalcLayout(); }
+
+void CFrameWnd::OnClose() {
+  CWinApp* app = AfxGetApp();
+  bool main = app && app->m_pMainWnd == this;
+  DestroyWindow();
+  if (main) PostQuitMessage(0);
+}
+
+void CFrameWnd::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}

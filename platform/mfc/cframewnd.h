@@ -1,0 +1,54 @@
+#pragma once
+// CFrameWnd: a main window with a menu bar (its HMENU shown as a Qt menu bar), accelerators, and
+// control bars stacked along its top and bottom around the pane window (AFX_IDW_PANE_FIRST).
+// Commands route to the active view, then the frame, then the application.
+
+#include "platform/mfc/ccontrolbar.h"
+#include "platform/win/accelerator.h"
+
+#define FWS_ADDTOTITLE 0x00008000L
+#define WM_SETMESSAGESTRING 0x0362
+#define WM_IDLEUPDATECMDUI 0x0363
+#define AFX_IDS_IDLEMESSAGE 0xE001
+
+struct CCreateContext;
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNAMIC(CFrameWnd)
+ public:
+  HACCEL m_hAccelTable = nullptr;
+
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  BOOL Create(LPCSTR className, LPCSTR title, DWORD style = WS_OVERLAPPEDWINDOW,
+              const RECT& rect = RECT{0, 0, 800, 600}, CWnd* parent = nullptr, LPCSTR menuName = nullptr,
+              DWORD exStyle = 0, CCreateContext* context = nullptr);
+  // Menu, accelerators and title string `id` of the current resource module.
+  virtual BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                         CWnd* parent = nullptr, CCreateContext* context = nullptr);
+  virtual void RecalcLayout(BOOL notify = TRUE);
+  void SetMessageText(LPCSTR text);
+  void SetMessageText(UINT id);
+  CWnd* GetMessageBar();
+  CWnd* GetActiveView() const { return activeView_; }
+  void SetActiveView(CWnd* view) { activeView_ = view; }
+  void EnableDocking(DWORD style) { docking_ = style; }
+  // Asks the command handlers for the state of every item of `menu`.
+  void updateMenu(HMENU menu);
+
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+  BOOL PreTranslateMessage(MSG* message) override;
+  BOOL PreCreateWindow(CREATESTRUCT& create) override;
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnClose() override;
+  void PostNcDestroy() override;
+  BOOL m_bAutoDelete = FALSE;
+
+ private:
+  CWnd* activeView_ = nullptr;
+  DWORD docking_ = 0;
+};

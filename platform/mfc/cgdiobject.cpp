@@ -1,0 +1,311 @@
+#include "platform/mfc/cgdiobject.h"
+
+#include "platform/mfc/cdc.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace {
+
+std::mutex objectsMutex;
+std::set<HGDIOBJ>& live() {
+  static auto* set = new std::set<HGDIOBJ>;
+  return *set;
+}
+
+template <typename T>
+T* make(HGDIOBJ__::Kind kind) {
+  auto* object = new T();
+  object->kind = kind;
+  std::lock_guard lock(objectsMutex);
+  live().insert(object);
+  return object;
+}
+
+bool isLive(HGDIOBJ object) {
+  std::lock_guard lock(objectsMutex);
+  return live().count(object) != 0;
+}
+
+std::map<HGDIOBJ, std::unique_ptr<CFont>>& fontWrappers() {
+  static auto* map = new std::map<HGDIOBJ, std::unique_ptr<CFont>>;
+  return *map;
+}
+std::map<HGDIOBJ, std::unique_ptr<CBitmap>>& bitmapWrappers() {
+  static auto* map = new std::map<HGDIOBJ, std::unique_ptr<CBitmap>>;
+  return *map;
+}
+
+HGDIOBJ stock(int index) {
+  static std::map<int, HGDIOBJ> objects;
+  std::lock_guard lock(objectsMutex);
+  auto it = objects.find(index);
+  if (it != objects.end()) return it->second;
+  auto* object = new HGDIOBJ__();
+  object->stock = true;
+  switch (index) {
+    case WHITE_BRUSH:
+      object->kind = HGDIOBJ__::Brush;
+      object->brush = QBrush(Qt::white);
+      break;
+    case BLACK_BRUSH:
+      object->kind = HGDIOBJ__::Brush;
+      object->brush = QBrush(Qt::black);
+      break;
+    case NULL_BRUSH:
+      object->kind = HGDIOBJ__::Brush;
+      object->brush = QBrush(Qt::NoBrush);
+      break;
+    case BLACK_PEN:
+      object->kind = HGDIOBJ__::Pen;
+      object->pen = QPen(Qt::black);
+      break;
+    case DEFAULT_GUI_FONT:
+      object->kind = HGDIOBJ__::Font;
+      object->font = pelna::mfc::pointFont("MS UI Gothic", 9);
+      break;
+    default:
+      delete object;
+      return nullptr;
+  }
+  objects[index] = object;
+  return object;
+}
+
+}  // namespace
+
+namespace pelna::mfc {
+
+QString fontFamily(const std::string& faceName) {
+  // Proportional Japanese faces map to the proportional IPA face, fixed ones to the fixed face.
+  bool fixed = faceName.find("ＭＳ ゴシック") != std::string::npos ||
+               faceName == "MS Gothic" || faceName.find("明朝") != std::string::npos;
+  return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
+}
+
+QFont pointFont(const std::string& faceName, int pointSize, bool bold) {
+  QFont font(fontFamily(faceName));
+  // Windows sizes fonts at 96 pixels per inch.
+  font.setPixelSize(std::max(1, (pointSize * 96 + 36) / 72));
+  font.setBold(bold);
+  return font;
+}
+
+QColor toQColor(COLORREF color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+ImageResources::ImageResources(HMODULE module, ResourceKind kind,
+                               std::vector<std::pair<UINT, QImage>> images)
+    : registration_(module, kind, entries(std::move(images))) {}
+
+std::vector<ResourceRegistration::Entry> ImageResources::entries(
+    std::vector<std::pair<UINT, QImage>> images) {
+  std::vector<ResourceRegistration::Entry> result;
+  for (auto& [id, image] : images) result.emplace_back(id, std::make_shared<const QImage>(std::move(image)));
+  return result;
+}
+
+HBITMAP makeBitmap(const QImage& image) {
+  auto* bitmap = make<HBITMAP__>(HGDIOBJ__::Bitmap);
+  bitmap->image = image.convertToFormat(QImage::Format_ARGB32);
+  return bitmap;
+}
+
+}  // namespace pelna::mfc
+
+HBITMAP LoadBitmap(HINSTANCE module, UINT id) {
+  auto image = pelna::findResourceAs<QImage>(module ? module : pelna::currentResourceModule(), RT_BITMAP, id);
+  return image ? pelna::mfc::makeBitmap(*image) : nullptr;
+}
+
+HICON LoadIcon(HINSTANCE module, UINT id) {
+  auto image = pelna::findResourceAs<QImage>(module ? module : pelna::currentResourceModule(), RT_ICON, id);
+  if (!image) return nullptr;
+  auto* icon = make<HICON__>(HGDIOBJ__::Bitmap);
+  icon->image = image->convertToFormat(QImage::Format_ARGB32);
+  return icon;
+}
+
+BOOL DestroyIcon(HICON icon) { return DeleteObject(icon); }
+
+HGDIOBJ GetStockObject(int object) { return stock(object); }
+
+BOOL DeleteObject(HGDIOBJ object) {
+  {
+    std::lock_guard lock(objectsMutex);
+    if (!live().erase(object)) return FALSE;
+  }
+  fontWrappers().erase(object);
+  bitmapWrappers().erase(object);
+  if (object->kind == HGDIOBJ__::Bitmap) {
+    delete static_cast<HBITMAP__*>(object);
+  } else {
+    delete object;
+  }
+  return TRUE;
+}
+
+int GetObject(HGDIOBJ object, int size, void* buffer) {
+  if (!object || !buffer) return 0;
+  if (object->kind == HGDIOBJ__::Bitmap && size >= static_cast<int>(sizeof(BITMAP))) {
+    auto* info = static_cast<BITMAP*>(buffer);
+    *info = BITMAP{0, object->image.width(), object->image.height(),
+                   static_cast<LONG>(object->image.bytesPerLine()), 1, 32, nullptr};
+    return sizeof(BITMAP);
+  }
+  if (object->kind == HGDIOBJ__::Font && size >= static_cast<int>(sizeof(LOGFONT))) {
+    auto* info = static_cast<LOGFONT*>(buffer);
+    std::memset(info, 0, sizeof(LOGFONT));
+    info->lfHeight = -object->font.pixelSize();
+    info->lfWeight = object->font.bold() ? FW_BOLD : FW_NORMAL;
+    info->lfItalic = object->font.italic();
+    info->lfUnderline = object->font.underline();
+    std::string family = object->font.family().toStdString();
+    std::strncpy(info->lfFaceName, family.c_str(), LF_FACESIZE - 1);
+    return sizeof(LOGFONT);
+  }
+  return 0;
+}
+
+HBRUSH GetSysColorBrush(int index) {
+  static std::map<int, HGDIOBJ> brushes;
+  std::lock_guard lock(objectsMutex);
+  auto& slot = brushes[index];
+  if (!slot) {
+    slot = new HGDIOBJ__();
+    slot->kind = HGDIOBJ__::Brush;
+    slot->stock = true;
+    slot->brush = QBrush(pelna::mfc::toQColor(GetSysColor(index)));
+  }
+  return slot;
+}
+
+CGdiObject::~CGdiObject() { DeleteObject(); }
+
+BOOL CGdiObject::Attach(HGDIOBJ object) {
+  if (m_hObject || !object) return FALSE;
+  m_hObject = object;
+  return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach() {
+  HGDIOBJ object = m_hObject;
+  m_hObject = nullptr;
+  return object;
+}
+
+BOOL CGdiObject::DeleteObject() {
+  if (!m_hObject) return FALSE;
+  HGDIOBJ object = Detach();
+  return isLive(object) ? ::DeleteObject(object) : FALSE;
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+  if (m_hObject) return FALSE;
+  auto* pen = make<HGDIOBJ__>(HGDIOBJ__::Pen);
+  Qt::PenStyle qtStyle = style == PS_DASH ? Qt::DashLine
+                         : style == PS_DOT ? Qt::DotLine
+                         : style == PS_DASHDOT ? Qt::DashDotLine
+                         : style == PS_DASHDOTDOT ? Qt::DashDotDotLine
+                         : style == PS_NULL ? Qt::NoPen
+                                            : Qt::SolidLine;
+  pen->pen = QPen(pelna::mfc::toQColor(color), std::max(width, 1), qtStyle);
+  m_hObject = pen;
+  return TRUE;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+  if (m_hObject) return FALSE;
+  auto* brush = make<HGDIOBJ__>(HGDIOBJ__::Brush);
+  brush->brush = QBrush(pelna::mfc::toQColor(color));
+  m_hObject = brush;
+  return TRUE;
+}
+
+BOOL CBrush::CreateSysColorBrush(int index) { return CreateSolidBrush(GetSysColor(index)); }
+
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline,
+                       BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE, LPCSTR faceName) {
+  if (m_hObject) return FALSE;
+  auto* font = make<HGDIOBJ__>(HGDIOBJ__::Font);
+  font->font = QFont(pelna::mfc::fontFamily(faceName ? faceName : ""));
+  int pixels = height < 0 ? -height : height > 0 ? height * 7 / 8 : 12;
+  font->font.setPixelSize(std::max(pixels, 1));
+  font->font.setBold(weight >= FW_BOLD);
+  font->font.setItalic(italic != 0);
+  font->font.setUnderline(underline != 0);
+  font->font.setStrikeOut(strikeOut != 0);
+  m_hObject = font;
+  return TRUE;
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* font) {
+  if (!font) return FALSE;
+  return CreateFont(font->lfHeight, font->lfWidth, font->lfEscapement, font->lfOrientation,
+                    font->lfWeight, font->lfItalic, font->lfUnderline, font->lfStrikeOut,
+                    font->lfCharSet, font->lfOutPrecision, font->lfClipPrecision, font->lfQuality,
+                    font->lfPitchAndFamily, font->lfFaceName);
+}
+
+BOOL CFont::CreatePointFont(int pointSize, LPCSTR faceName) {
+  if (m_hObject) return FALSE;
+  auto* font = make<HGDIOBJ__>(HGDIOBJ__::Font);
+  font->font = pelna::mfc::pointFont(faceName ? faceName : "", pointSize / 10);
+  m_hObject = font;
+  return TRUE;
+}
+
+int CFont::GetLogFont(LOGFONT* font) { return ::GetObject(m_hObject, sizeof(LOGFONT), font); }
+
+CFont* CFont::FromHandle(HFONT font) {
+  if (!font || font->kind != HGDIOBJ__::Font) return nullptr;
+  auto& slot = fontWrappers()[font];
+  if (!slot) {
+    slot = std::make_unique<CFont>();
+    slot->m_hObject = font;
+  }
+  return slot.get();
+}
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+  if (m_hObject) return FALSE;
+  m_hObject = ::LoadBitmap(nullptr, id);
+  return m_hObject ? TRUE : FALSE;
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
+  return CreateBitmap(width, height, 1, 32, nullptr);
+}
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits) {
+  if (m_hObject || width <= 0 || height <= 0) return FALSE;
+  QImage image(width, height, QImage::Format_ARGB32);
+  if (bits) {
+    std::memcpy(image.bits(), bits, static_cast<size_t>(image.sizeInBytes()));
+  } else {
+    image.fill(Qt::black);
+  }
+  m_hObject = pelna::mfc::makeBitmap(image);
+  return TRUE;
+}
+
+int CBitmap::GetBitmap(BITMAP* info) { return ::GetObject(m_hObject, sizeof(BITMAP), info); }
+
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
+  if (!bitmap) return nullptr;
+  auto& slot = bitmapWrappers()[bitmap];
+  if (!slot) {
+    slot = std::make_unique<CBitmap>();
+    slot->m_hObject = bitmap;
+  }
+  return slot.get();
+}

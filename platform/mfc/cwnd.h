@@ -1,0 +1,189 @@
+#pragma once
+// CWnd: a C++ object bound to a window of the platform layer. Messages reach WindowProc, which
+// hands the common ones to the virtual handlers (OnCreate, OnSize, OnPaint, ...), commands to
+// OnCommand/OnCmdMsg and anything mapped with mapMessage to its handler. A window created from a
+// thread other than the user-interface thread is created there while the caller waits.
+
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cgeometry.h"
+#include "platform/mfc/cstring.h"
+#include "platform/win/message.h"
+#include "platform/win/messagebox.h"
+
+#include <functional>
+#include <map>
+
+class CDataExchange;
+class CFont;
+class CFrameWnd;
+class CMenu;
+struct DRAWITEMSTRUCT;
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// The class of a window made without a class name.
+#define AFX_WND_CLASS "AfxWnd"
+
+class CWnd : public CCmdTarget {
+  DECLARE_DYNAMIC(CWnd)
+ public:
+  HWND m_hWnd = nullptr;
+
+  CWnd();
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  operator HWND() const { return m_hWnd; }
+  HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+
+  // The object made by this layer for the window; null when the window has none.
+  static CWnd* FromHandlePermanent(HWND window);
+  // The permanent object, or a temporary one that lives until the window is destroyed.
+  static CWnd* FromHandle(HWND window);
+  BOOL Attach(HWND window);
+  HWND Detach();
+  // Routes the window's messages through this object (a control made by a dialog template).
+  BOOL SubclassWindow(HWND window);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  HWND UnsubclassWindow();
+
+  virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, void* context = nullptr);
+  BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id, LPVOID param = nullptr);
+  virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                        int y, int width, int height, HWND parent, HMENU idOrMenu,
+                        LPVOID param = nullptr);
+  virtual BOOL DestroyWindow();
+  virtual BOOL PreCreateWindow(CREATESTRUCT& create);
+  virtual void PostNcDestroy();
+
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual BOOL PreTranslateMessage(MSG* message);
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A notification of this control that its parent reflects back to it.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Offers the current message to the window procedure below this object.
+  LRESULT Default();
+  static const MSG* GetCurrentMessage();
+
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                                BOOL deep = TRUE) const;
+
+  CWnd* GetDlgItem(int id) const;
+  int GetDlgCtrlID() const;
+  int SetDlgCtrlID(int id);
+  void SetDlgItemText(int id, LPCSTR text);
+  int GetDlgItemText(int id, CString& text) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+
+  void SetWindowText(LPCSTR text);
+  int GetWindowText(LPSTR buffer, int size) const;
+  void GetWindowText(CString& text) const;
+  int GetWindowTextLength() const;
+
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+  void GetWindowRect(LPRECT rect) const;
+  void GetClientRect(LPRECT rect) const;
+  void ScreenToClient(LPPOINT point) const;
+  void ScreenToClient(LPRECT rect) const;
+  void ClientToScreen(LPPOINT point) const;
+  void ClientToScreen(LPRECT rect) const;
+  void CenterWindow(CWnd* alternate = nullptr);
+
+  CWnd* GetParent() const;
+  CWnd* SetParent(CWnd* newParent);
+  CWnd* GetTopLevelParent() const;
+  CFrameWnd* GetParentFrame() const;
+  BOOL IsChild(const CWnd* window) const;
+  CWnd* GetWindow(UINT relation) const;
+
+  DWORD GetStyle() const;
+  DWORD GetExStyle() const;
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+
+  void Invalidate(BOOL erase = TRUE);
+  void UpdateWindow();
+  BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr,
+                    UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+
+  CMenu* GetMenu() const;
+  BOOL SetMenu(CMenu* menu);
+  void DrawMenuBar();
+
+  // WM_TIMER arrives every `elapse` milliseconds on the window's thread until KillTimer.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* procedure);
+  BOOL KillTimer(UINT_PTR id);
+
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* exchange);
+
+  int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
+
+  // Walks from `window` up to this object, offering the message to each PreTranslateMessage.
+  static BOOL WalkPreTranslateTree(HWND stop, MSG* message);
+
+ protected:
+  virtual int OnCreate(LPCREATESTRUCT create);
+  virtual void OnDestroy();
+  virtual void OnNcDestroy();
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual void OnPaint();
+  virtual void OnClose();
+  virtual void OnTimer(UINT_PTR id);
+  virtual void OnSysCommand(UINT id, LPARAM lParam);
+  virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT draw);
+  virtual void OnShowWindow(BOOL show, UINT status);
+
+  // A handler for `message` ahead of the virtual handlers.
+  void mapMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
+
+  WNDPROC m_pfnSuper = nullptr;
+
+ private:
+  friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+  friend struct CWndCreateHook;
+  std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messages_;
+  std::map<UINT_PTR, void*> timers_;
+  bool temporary_ = false;
+};
+
+// The window procedure of every window that has a CWnd.
+LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What DoDataExchange gets: the direction and the dialog.
+class CDataExchange {
+ public:
+  CDataExchange(CWnd* dialog, BOOL saveAndValidate)
+      : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  BOOL m_bSaveAndValidate;
+  CWnd* m_pDlgWnd;
+  void Fail() { failed_ = true; }
+  bool failed() const { return failed_; }
+
+ private:
+  bool failed_ = false;
+};
+
+// Binds `control` to the dialog's control `id` (subclassing it once).
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
+void DDX_Text(CDataExchange* exchange, int id, CString& value);
+void DDX_Check(CDataExchange* exchange, int id, int& value);

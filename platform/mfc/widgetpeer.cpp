@@ -1,0 +1,408 @@
+#include "platform/mfc/widgetpeer.h"
+
+#include "platform/mfc/cwnd.h"
+#include "platform/mfc/hostwidget.h"
+#include "platform/mfc/keymap.h"
+#include "platform/mfc/waitcursor.h"
+#include "platform/win/kernel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace pelna::mfc {
+namespace {
+
+std::atomic<DWORD> guiThread{0};
+
+struct WindowClass {
+  WNDPROC procedure;
+  WidgetFactory factory;
+};
+std::mutex classesMutex;
+std::map<std::string, WindowClass>& windowClasses() {
+  static auto* map = new std::map<std::string, WindowClass>;
+  return *map;
+}
+
+const char* const hwndProperty = "pelna.hwnd";
+
+class QtWindowPeer;
+std::map<HWND, std::unique_ptr<QtWindowPeer>>& peers() {
+  static auto* map = new std::map<HWND, std::unique_ptr<QtWindowPeer>>;
+  return *map;
+}
+
+QRect toQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+RECT windowRect(HWND window) {
+  RECT r{0, 0, 0, 0};
+  ::GetWindowRect(window, &r);
+  if (GetWindowLong(window, GWL_STYLE) & WS_CHILD) {
+    HWND parent = ::GetParent(window);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  }
+  return r;
+}
+
+// Keeps top-level windows in step with what the user does to them.
+class TopLevelFilter : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    HWND window = widget ? windowOf(widget) : nullptr;
+    if (!window || widget != widgetOf(window)) return false;
+    switch (event->type()) {
+      case QEvent::Close:
+        event->ignore();
+        ::SendMessage(window, WM_CLOSE, 0, 0);
+        return true;
+      case QEvent::Resize:
+      case QEvent::Move: {
+        QRect g = widget->geometry();
+        RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+        RECT own = windowRect(window);
+        if (!EqualRect(&r, &own)) peerMovedWindow(window, r);
+        return false;
+      }
+      case QEvent::Hide:
+        if (::IsWindowVisible(window) && !widget->isVisible()) peerChangedVisibility(window, false);
+        return false;
+      default:
+        return false;
+    }
+  }
+};
+
+TopLevelFilter& topLevelFilter() {
+  static auto* filter = new TopLevelFilter;
+  return *filter;
+}
+
+// Keyboard input goes through PreTranslateMessage and the accelerators first.
+class KeyFilter : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* focus = QApplication::focusWidget();
+    HWND window = windowOf(focus ? focus : widget);
+    if (!window) return false;
+    UINT vk = virtualKeyOf(*key);
+    if (!vk) return false;
+    Qt::KeyboardModifiers modifiers = key->modifiers();
+    setKeyModifiers(modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
+                    modifiers & Qt::AltModifier);
+    bool down = event->type() == QEvent::KeyPress;
+    MSG message{window,
+                static_cast<UINT>(modifiers & Qt::AltModifier ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
+                                                             : (down ? WM_KEYDOWN : WM_KEYUP)),
+                vk,
+                1,
+                0,
+                {0, 0}};
+    return CWnd::WalkPreTranslateTree(nullptr, &message) != FALSE;
+  }
+};
+
+class QtWindowPeer : public WindowPeer {
+ public:
+  QPointer<QWidget> widget;
+  QPointer<QWidget> client;
+  QFont font;
+  bool hasFont = false;
+
+  void textChanged(HWND window) override {
+    if (!widget) return;
+    QString text = QString::fromUtf8(windowText(window));
+    if (widget->isWindow()) {
+      widget->setWindowTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      label->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+      if (line->text() != text) line->setText(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+      if (edit->toPlainText() != text) edit->setPlainText(text);
+    } else {
+      widget->setWindowTitle(text);
+      widget->update();
+    }
+  }
+
+  bool readText(HWND, std::string& text) override {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+      text = line->text().toStdString();
+      return true;
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+      text = edit->toPlainText().toStdString();
+      return true;
+    }
+    return false;
+  }
+
+  void geometryChanged(HWND window) override {
+    if (!widget) return;
+    QRect target = toQRect(windowRect(window));
+    if (widget->geometry() != target) widget->setGeometry(target);
+  }
+
+  void visibilityChanged(HWND window) override {
+    if (!widget) return;
+    bool visible = (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (widget->isVisibleTo(widget->parentWidget()) != visible || widget->isWindow()) {
+      widget->setVisible(visible);
+    }
+  }
+
+  void enabledChanged(HWND window) override {
+    if (widget) widget->setEnabled(::IsWindowEnabled(window) != FALSE);
+  }
+
+  void parentChanged(HWND window) override {
+    if (!widget) return;
+    HWND parent = ::GetParent(window);
+    bool child = (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0;
+    QWidget* parentWidget = child ? clientWidgetOf(parent) : nullptr;
+    widget->setParent(parentWidget, parentWidget ? Qt::Widget : Qt::Window);
+    geometryChanged(window);
+    visibilityChanged(window);
+  }
+
+  void menuChanged(HWND window) override;
+
+  void focus(HWND) override {
+    if (widget) widget->setFocus(Qt::OtherFocusReason);
+  }
+
+  void invalidate(HWND, bool updateNow) override {
+    if (!widget) return;
+    if (updateNow) {
+      widget->repaint();
+    } else {
+      widget->update();
+    }
+  }
+
+  void detach(HWND window) override {
+    if (widget) {
+      widget->setProperty(hwndProperty, QVariant());
+      widget->removeEventFilter(&topLevelFilter());
+      widget->hide();
+      widget->disconnect();
+      widget->deleteLater();
+    }
+    widget = nullptr;
+    QTimer::singleShot(0, qApp, [window] { peers().erase(window); });
+  }
+};
+
+std::function<void(HWND, QWidget*)>& menuBarBuilder() {
+  static auto* builder = new std::function<void(HWND, QWidget*)>;
+  return *builder;
+}
+
+void QtWindowPeer::menuChanged(HWND window) {
+  if (widget && menuBarBuilder()) menuBarBuilder()(window, widget);
+}
+
+QtWindowPeer* peerOf(HWND window) {
+  auto it = peers().find(window);
+  return it == peers().end() ? nullptr : it->second.get();
+}
+
+struct TimerKey {
+  HWND window;
+  UINT_PTR id;
+  bool operator<(const TimerKey& o) const {
+    return window != o.window ? window < o.window : id < o.id;
+  }
+};
+std::map<TimerKey, QPointer<QTimer>>& timers() {
+  static auto* map = new std::map<TimerKey, QPointer<QTimer>>;
+  return *map;
+}
+
+int waitDepth = 0;
+
+void pumpQueue() {
+  pumpMessages();
+  MSG quit;
+  if (PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    QCoreApplication::exit(static_cast<int>(quit.wParam));
+  }
+}
+
+}  // namespace
+
+void setMenuBarBuilder(std::function<void(HWND, QWidget*)> builder) {
+  menuBarBuilder() = std::move(builder);
+}
+
+void attachGuiThread() {
+  if (!qApp) return;
+  guiThread = GetCurrentThreadId();
+  setQueueWakeHook([] { QMetaObject::invokeMethod(qApp, &pumpQueue, Qt::QueuedConnection); });
+  setFocusQuery([] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? windowOf(focus) : nullptr;
+  });
+  static KeyFilter keys;
+  qApp->installEventFilter(&keys);
+}
+
+bool hasGui() { return guiThread.load() != 0 && qApp != nullptr; }
+
+bool onGuiThread() {
+  return hasGui() && QThread::currentThread() == qApp->thread();
+}
+
+DWORD guiThreadId() { return guiThread.load(); }
+
+void runOnGui(const std::function<void()>& call) {
+  if (!hasGui() || onGuiThread()) {
+    call();
+    return;
+  }
+  callOnThread(guiThread.load(), call);
+}
+
+void registerWindowClass(const char* name, WNDPROC procedure, WidgetFactory factory) {
+  WNDCLASS cls{};
+  cls.lpfnWndProc = procedure ? procedure : ::DefWindowProc;
+  cls.lpszClassName = name;
+  ::RegisterClass(&cls);
+  std::lock_guard lock(classesMutex);
+  windowClasses()[name] = WindowClass{cls.lpfnWndProc, std::move(factory)};
+}
+
+void createPeer(HWND window, const CREATESTRUCT& create) {
+  if (!onGuiThread()) return;
+  WidgetFactory factory;
+  {
+    std::lock_guard lock(classesMutex);
+    auto it = windowClasses().find(create.lpszClass ? create.lpszClass : "");
+    if (it != windowClasses().end()) factory = it->second.factory;
+  }
+  bool child = (create.style & WS_CHILD) != 0;
+  QWidget* parent = child ? clientWidgetOf(create.hwndParent) : nullptr;
+  QWidget* widget = factory ? factory(window, create, parent) : new HostWidget(window, parent);
+  if (!widget) return;
+  if (child && widget->parentWidget() != parent) widget->setParent(parent);
+  auto peer = std::make_unique<QtWindowPeer>();
+  peer->widget = widget;
+  peer->client = widget;
+  if (auto* main = qobject_cast<QMainWindow*>(widget); main && main->centralWidget()) {
+    peer->client = main->centralWidget();
+  }
+  widget->setProperty(hwndProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(window)));
+  if (!child) widget->installEventFilter(&topLevelFilter());
+  widget->setGeometry(QRect(create.x == CW_USEDEFAULT ? 0 : create.x, create.y == CW_USEDEFAULT ? 0 : create.y,
+                            create.cx == CW_USEDEFAULT ? 640 : create.cx, create.cy == CW_USEDEFAULT ? 480 : create.cy));
+  widget->setEnabled(!(create.style & WS_DISABLED));
+  widget->hide();
+  QtWindowPeer* raw = peer.get();
+  peers()[window] = std::move(peer);
+  setWindowPeer(window, raw);
+  raw->textChanged(window);
+  if (raw->hasFont) widget->setFont(raw->font);
+}
+
+QWidget* widgetOf(HWND window) {
+  QtWindowPeer* peer = peerOf(window);
+  return peer ? peer->widget.data() : nullptr;
+}
+
+QWidget* clientWidgetOf(HWND window) {
+  QtWindowPeer* peer = peerOf(window);
+  if (!peer) return nullptr;
+  return peer->client ? peer->client.data() : peer->widget.data();
+}
+
+void setClientWidget(HWND window, QWidget* client) {
+  if (QtWindowPeer* peer = peerOf(window)) peer->client = client;
+}
+
+HWND windowOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    QVariant value = w->property(hwndProperty);
+    if (value.isValid()) {
+      HWND window = reinterpret_cast<HWND>(value.toULongLong());
+      if (IsWindow(window)) return window;
+    }
+  }
+  return nullptr;
+}
+
+void applyFont(HWND window, const QFont& font) {
+  QtWindowPeer* peer = peerOf(window);
+  if (!peer) return;
+  peer->font = font;
+  peer->hasFont = true;
+  if (peer->widget) peer->widget->setFont(font);
+}
+
+bool setTimer(HWND window, UINT_PTR id, UINT elapse) {
+  if (!hasGui() || !IsWindow(window)) return false;
+  bool made = false;
+  runOnGui([&] {
+    killTimer(window, id);
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(static_cast<int>(elapse));
+    QObject::connect(timer, &QTimer::timeout, [window, id] {
+      ::PostMessage(window, WM_TIMER, id, 0);
+    });
+    timer->start();
+    timers()[TimerKey{window, id}] = timer;
+    made = true;
+  });
+  return made;
+}
+
+bool killTimer(HWND window, UINT_PTR id) {
+  if (!hasGui()) return false;
+  bool killed = false;
+  runOnGui([&] {
+    auto it = timers().find(TimerKey{window, id});
+    if (it == timers().end()) return;
+    if (it->second) {
+      it->second->stop();
+      it->second->deleteLater();
+    }
+    timers().erase(it);
+    killed = true;
+  });
+  return killed;
+}
+
+void beginWaitCursor() {
+  runOnGui([] {
+    if (waitDepth++ == 0 && qApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  });
+}
+
+void endWaitCursor() {
+  runOnGui([] {
+    if (waitDepth > 0 && --waitDepth == 0 && qApp) QGuiApplication::restoreOverrideCursor();
+  });
+}
+
+}  // namespace pelna::mfc

@@ -1,0 +1,48 @@
+#pragma once
+// The Qt side of the window objects: one widget per window, made by the window class's factory,
+// kept in step with the window object (text, geometry, visibility, enabled state, parent, menu),
+// and the user-interface thread on which every widget lives.
+
+#include "platform/win/message.h"
+
+#include <functional>
+
+class QWidget;
+class QFont;
+
+namespace pelna::mfc {
+
+// Makes the calling thread (which holds the QApplication) the user-interface thread: its message
+// queue is then run by the Qt event loop, and keyboard input goes through PreTranslateMessage and
+// the accelerators. Called once after the QApplication exists.
+void attachGuiThread();
+bool hasGui();
+bool onGuiThread();
+DWORD guiThreadId();
+// Runs `call` on the user-interface thread while the caller waits.
+void runOnGui(const std::function<void()>& call);
+
+using WidgetFactory = std::function<QWidget*(HWND, const CREATESTRUCT&, QWidget* parent)>;
+// A window class whose windows get the factory's widget. `procedure` handles the class's own
+// messages (BM_SETCHECK, PBM_SETPOS, ...) and ends with DefWindowProc.
+void registerWindowClass(const char* name, WNDPROC procedure, WidgetFactory factory);
+// Makes the widget of a new window on the user-interface thread (called by the create hook).
+void createPeer(HWND window, const CREATESTRUCT& create);
+
+QWidget* widgetOf(HWND window);
+// Where the window's children go (the central area of a main window, else the widget itself).
+QWidget* clientWidgetOf(HWND window);
+void setClientWidget(HWND window, QWidget* client);
+// The window whose widget is `widget` or holds it; null when none does.
+HWND windowOf(const QWidget* widget);
+// The font that WM_SETFONT gave the window's widget.
+void applyFont(HWND window, const QFont& font);
+
+// Builds a top-level window's menu bar from its menu (installed by the frame windows).
+void setMenuBarBuilder(std::function<void(HWND, QWidget*)> builder);
+
+// Sends WM_TIMER to the window every `elapse` milliseconds (replacing a timer of the same id).
+bool setTimer(HWND window, UINT_PTR id, UINT elapse);
+bool killTimer(HWND window, UINT_PTR id);
+
+}  // namespace pelna::mfc
