@@ -61,8 +61,9 @@ public:
     // (followed by " (in FILE)" when the problem lies in another file).
     virtual bool load(const std::string& path, std::list<std::string>& errors, bool validate);
     virtual bool load(const std::string& path, bool validate);
-    // Writes the file (through a temporary beside it, so a failed save leaves
-    // an existing file as it was).
+    // Writes the file through a temporary beside it, so that a failed save
+    // leaves an existing file as it was; true once written. Throws
+    // XcsXmlException, saying why, when the file cannot be written.
     virtual bool save(const std::string& path, bool keepEncoding);
     // Takes over a document, such as a node's owner; both then share it.
     virtual void setDocument(const XcsXmlDocument& document);

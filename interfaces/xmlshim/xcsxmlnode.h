@@ -84,3 +84,7 @@ protected:
     std::shared_ptr<xmlshim::detail::DocumentData> m_document;
     XERCES_CPP_NAMESPACE::DOMNode* m_node = nullptr;
 };
+
+// The types the node answers with, so that including this header is enough.
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"

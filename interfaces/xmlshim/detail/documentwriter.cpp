@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +18,8 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSOutput.hpp>
 #include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -50,6 +53,43 @@ bool isUtf16(const std::string& encoding)
     return lower == "utf-16" || lower == "utf-16le" || lower == "utf-16be" || lower == "ucs-2";
 }
 
+bool isUnicode(const std::string& encoding)
+{
+    std::string lower;
+    for (char c : encoding)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return lower.rfind("utf-", 0) == 0 || lower == "ucs-2";
+}
+
+bool hasSurrogate(const XMLCh* text)
+{
+    for (; text && *text; ++text) {
+        if (*text >= 0xD800 && *text <= 0xDFFF)
+            return true;
+    }
+    return false;
+}
+
+// Xerces writes a character beyond U+FFFF as two broken references when the
+// encoding lacks it, which gives a file that no parser reads back.
+bool holdsCharacterBeyondBmp(const xercesc::DOMNode* top)
+{
+    std::vector<const xercesc::DOMNode*> pending{top};
+    while (!pending.empty()) {
+        const xercesc::DOMNode* node = pending.back();
+        pending.pop_back();
+        if (hasSurrogate(node->getNodeName()) || hasSurrogate(node->getNodeValue()))
+            return true;
+        if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
+            for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
+                pending.push_back(attributes->item(i));
+        }
+        for (const xercesc::DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            pending.push_back(child);
+    }
+    return false;
+}
+
 template <class Release>
 struct Released
 {
@@ -63,6 +103,8 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
 {
     bool utf16 = isUtf16(encoding);
     std::string label = utf16 ? std::string("UTF-16") : encoding;
+    if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
+        throw XcsXmlException("the document holds a character beyond U+FFFF, which cannot be written as " + label);
     std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\""
                               + (document.standalone ? " standalone=\"yes\"" : "") + "?>";
     static const XMLCh ls[] = u"LS";

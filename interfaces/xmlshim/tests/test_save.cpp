@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "interfaces/xmlshim/xcsxmlexception.h"
+#include "testsupport.h"
+
+using namespace xmlshimtest;
+
+namespace {
+
+std::string withoutCr(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::vector<std::string> firstLines(const std::string& text, size_t count)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (lines.size() < count && start < text.size()) {
+        size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+                          "<!DOCTYPE BORING SYSTEM \"BRG0150.DTD\">\r\n"
+                          "<?xml-stylesheet type=\"text/xsl\" href=\"BRG0150.XSL\"?>\r\n";
+
+std::string boringText()
+{
+    std::string text = readBytes(dataFile("BORING.XML"));
+    return kHead + text.substr(text.find("<BORING"));
+}
+
+std::string utf16leToUtf8(const std::string& bytes)
+{
+    std::u16string wide;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i])
+                                             | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    std::string out;
+    for (char16_t c : wide) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Save, shiftJisFileWrittenBackKeepsItsHeadAndText)
+{
+    TempDir dir;
+    Holder holder = loadShiftJis(dir, "BORING.XML", boringText());
+    writeBytes(dir.file("BRG0150.DTD"), readBytes(dataFile("BRG0150.DTD")));
+    ASSERT_TRUE(holder->save(dir.file("OUT.XML"), true));
+    EXPECT_EQ(holder->getPath(), dir.file("OUT.XML"));
+
+    std::string written = readBytes(dir.file("OUT.XML"));
+    std::string text = fromCp932(written); // throws unless it is CP932
+    EXPECT_EQ(firstLines(text, 3), firstLines(withoutCr(kHead), 3));
+    EXPECT_NE(written.find(toCp932("<ボーリングコメント>○○○○にて調査</ボーリングコメント>")), std::string::npos);
+
+    Holder again = newHolder();
+    std::vector<XcsXmlError> errors;
+    ASSERT_TRUE(again->load(dir.file("OUT.XML"), errors, true)) << errors.front().message;
+    EXPECT_EQ(again->getXmlData("適用要領基準"), "土木200812-01");
+    EXPECT_EQ(again->getDocument().getDocumentElement().getAttribute("DTD_version"), "1.50");
+
+    // Read and written once more, nothing changes.
+    again->save(dir.file("OUT2.XML"), true);
+    EXPECT_EQ(readBytes(dir.file("OUT2.XML")), written);
+}
+
+TEST(Save, outputIsIndentedAndReadsBackWithoutWhiteSpaceNodes)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("管理");
+    XcsXmlNode group = doc.getDocumentElement().appendChild(doc.createElement("基礎情報"));
+    group.appendChild(doc.createElement("名称")).appendChild(doc.createTextNode("値"));
+    holder->save(dir.file("i.xml"), true);
+    std::string text = fromCp932(readBytes(dir.file("i.xml")));
+    EXPECT_NE(text.find("<管理>\n  <基礎情報>\n    <名称>値</名称>\n  </基礎情報>\n</管理>"), std::string::npos) << text;
+
+    Holder again = newHolder();
+    ASSERT_TRUE(again->load(dir.file("i.xml"), false));
+    XcsXmlNode root = again->getDocument().getDocumentElement();
+    EXPECT_EQ(root.getFirstChild().getValue(), "基礎情報");
+    EXPECT_EQ(root.getFirstChild().getFirstChild().getFirstChild().getValue(), "値");
+
+    holder->setFormatOutput(false);
+    holder->save(dir.file("flat.xml"), true);
+    EXPECT_NE(readBytes(dir.file("flat.xml")).find(toCp932("<管理><基礎情報><名称>")), std::string::npos);
+}
+
+TEST(Save, charCodeChoosesTheEncoding)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("報告書データ");
+    doc.getDocumentElement().appendChild(doc.createElement("名称")).appendChild(doc.createTextNode("第1章～概要"));
+    holder->setDocType("REP04.DTD", false);
+
+    EXPECT_FALSE(holder->setCharCode(2));
+    ASSERT_TRUE(holder->setCharCode(XcsXmlDOMDocument::CHARCODE_UTF16));
+    holder->save(dir.file("u.xml"), true);
+    std::string bytes = readBytes(dir.file("u.xml"));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    std::string text = utf16leToUtf8(bytes.substr(2));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!DOCTYPE 報告書データ SYSTEM \"REP04.DTD\">", 0), 0u)
+        << text;
+    Holder back = newHolder();
+    ASSERT_TRUE(back->load(dir.file("u.xml"), false));
+    EXPECT_EQ(back->getXmlData("名称"), "第1章～概要");
+
+    ASSERT_TRUE(holder->setCharCode(XcsXmlDOMDocument::CHARCODE_SHIFT_JIS));
+    holder->save(dir.file("s.xml"), false); // the code set wins over the flag
+    EXPECT_EQ(readBytes(dir.file("s.xml")).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
+}
+
+TEST(Save, withoutACharCodeTheFlagKeepsTheDocumentsOwnEncoding)
+{
+    TempDir dir;
+    writeBytes(dir.file("utf8.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>漢字</r>");
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(dir.file("utf8.xml"), false));
+    holder->save(dir.file("kept.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("kept.xml")), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>漢字</r>\n");
+    holder->save(dir.file("wide.xml"), false);
+    EXPECT_EQ(readBytes(dir.file("wide.xml")).substr(0, 2), "\xFF\xFE");
+
+    Holder fresh = newHolder();
+    fresh->createDocument("新規");
+    fresh->save(dir.file("new.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("new.xml")), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n" + toCp932("<新規/>") + "\n");
+}
+
+TEST(Save, textShiftJisCannotHoldIsWrittenAsCharacterReference)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("r");
+    doc.getDocumentElement().appendChild(doc.createTextNode("野家 © Ā"));
+    holder->save(dir.file("ref.xml"), true);
+    EXPECT_NE(readBytes(dir.file("ref.xml")).find("&#xA9;"), std::string::npos);
+    Holder back = newHolder();
+    ASSERT_TRUE(back->load(dir.file("ref.xml"), false));
+    EXPECT_EQ(back->getXmlData("r"), "野家 © Ā");
+}
+
+TEST(Save, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("r");
+    doc.getDocumentElement().setAttribute("a", "𠮷");
+    try {
+        holder->save(dir.file("sjis.xml"), true);
+        ADD_FAILURE() << "saved";
+    } catch (const XcsXmlException& error) {
+        EXPECT_NE(std::string(error.what()).find("Shift_JIS"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("sjis.xml")));
+
+    holder->setCharCode(XcsXmlDOMDocument::CHARCODE_UTF16);
+    holder->save(dir.file("wide.xml"), true);
+    Holder back = newHolder();
+    ASSERT_TRUE(back->load(dir.file("wide.xml"), false));
+    EXPECT_EQ(back->getDocument().getDocumentElement().getAttribute("a"), "𠮷");
+}
+
+TEST(Save, failedSaveLeavesTheExistingFileAsItWas)
+{
+    TempDir dir;
+    writeBytes(dir.file("keep.xml"), "original");
+    chmod(dir.file("keep.xml").c_str(), 0640);
+    Holder holder = newHolder();
+    holder->createDocument("名前Ā"); // no Shift_JIS form for the name
+    EXPECT_THROW(holder->save(dir.file("keep.xml"), true), XcsXmlException);
+    EXPECT_EQ(readBytes(dir.file("keep.xml")), "original");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    holder->createDocument("r");
+    EXPECT_THROW(holder->save(dir.file("no/such/folder.xml"), true), XcsXmlException);
+    ASSERT_TRUE(holder->save(dir.file("keep.xml"), true));
+    struct stat info;
+    stat(dir.file("keep.xml").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u); // replacing keeps the file's permissions
+
+    Holder empty = newHolder();
+    EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
+}
+
+TEST(Save, styleSheetAndDocTypeAreReplacedNotAdded)
+{
+    TempDir dir;
+    Holder holder = loadShiftJis(dir, "BORING.XML", boringText());
+    holder->setStyleSheet("OTHER.XSL");
+    holder->setDocType("BRG0200.DTD", false);
+    holder->save(dir.file("o.xml"), true);
+    std::string text = fromCp932(readBytes(dir.file("o.xml")));
+    EXPECT_EQ(firstLines(text, 4), (std::vector<std::string>{
+                                       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>",
+                                       "<!DOCTYPE BORING SYSTEM \"BRG0200.DTD\">",
+                                       "<?xml-stylesheet type=\"text/xsl\" href=\"OTHER.XSL\"?>",
+                                       "<BORING DTD_version=\"1.50\">",
+                                   }));
+
+    holder->setStyleSheet("");
+    holder->setDocType("", true);
+    holder->save(dir.file("p.xml"), true);
+    text = fromCp932(readBytes(dir.file("p.xml")));
+    EXPECT_EQ(firstLines(text, 2), (std::vector<std::string>{
+                                       "<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"yes\"?>",
+                                       "<BORING DTD_version=\"1.50\">",
+                                   }));
+    EXPECT_THROW(holder->setStyleSheet("a\"b.xsl"), XcsXmlException);
+}
+
+TEST(Save, headIsAddedToANewDocument)
+{
+    TempDir dir;
+    Holder holder = newHolder();
+    holder->createDocument("INDEX");
+    holder->setStyleSheet("INDE_D05.XSL");
+    holder->setDocType("INDE_D05.DTD", false);
+    holder->setCharCode(XcsXmlDOMDocument::CHARCODE_SHIFT_JIS);
+    holder->save(dir.file("INDEX_D.XML"), true);
+    EXPECT_EQ(readBytes(dir.file("INDEX_D.XML")), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                                                   "<!DOCTYPE INDEX SYSTEM \"INDE_D05.DTD\">\n"
+                                                   "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D05.XSL\"?>\n"
+                                                   "<INDEX/>\n");
+}
