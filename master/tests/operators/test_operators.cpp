@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 #include "core/masters/appmasteroperator.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/extmasteroperator.h"
 #include "core/masters/imaster.h"
+#include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/publicrecordsinfooperator.h"
 #include "core/masters/relatemasteroperator.h"
@@ -19,6 +25,9 @@
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 
 using namespace brisco;
 namespace fs = std::filesystem;
@@ -250,4 +259,191 @@ TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistra
     EXPECT_TRUE(ext.existExt(2004, "DOC"));
     EXPECT_TRUE(ext.existExt(999000, "TXT"));
     EXPECT_FALSE(ext.existExt(2003, "PDF"));  // files are registered into folders only
+}
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "masterops-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~TempFolder() { fs::remove_all(m_path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// Gives every data element of the skeleton a value, so that optional elements stay.
+void fill(XcsXmlNode node)
+{
+    for (XcsXmlNode c = node.getFirstChild(); !c.isNull(); c = c.getNextSibling()) {
+        if (c.getNodeType() == XcsXmlNode::TEXT_NODE && c.getValue().empty())
+            c.setValue("1");
+        else
+            fill(c);
+    }
+}
+
+std::vector<std::string> validatingLoad(const fs::path& file)
+{
+    std::unique_ptr<MasterDocument> doc(XmlDocumentFactory::createDocument());
+    std::list<std::string> errors;
+    if (doc->load(file.string(), errors, true) && errors.empty())
+        return {};
+    std::vector<std::string> out(errors.begin(), errors.end());
+    if (out.empty())
+        out.push_back("load failed");
+    return out;
+}
+
+}  // namespace
+
+// The index record as the core builds it, saved by the document layer in either character code,
+// passes the validating load that the image readers use.
+TEST_F(MasterSetOperators, IndexRecordsBuiltAndSavedByTheCoreValidate)
+{
+    for (const char* v : {"1.0", "2.0", "3.0"})
+        for (int code : {XcsXmlDOMDocument::CHARCODE_SHIFT_JIS, XcsXmlDOMDocument::CHARCODE_UTF16}) {
+            SCOPED_TRACE(std::string("INDEX ") + v + " code " + std::to_string(code));
+            SchemaMaster* schema = version(1, v);
+            ASSERT_NE(schema, nullptr);
+            std::unique_ptr<MasterDocument> doc(XmlDocumentFactory::createDocument());
+            ASSERT_TRUE(PelnaXmlData::createSectionXml(*schema, 1001, doc.get()));
+            XcsXmlNode root = doc->getDocument().getDocumentElement();
+            EXPECT_EQ(root.getValue(), "gyomudata");
+            EXPECT_EQ(root.getAttribute("DTD_version"), v);
+            fill(root);
+            TempFolder dir;
+            fs::copy_file(fs::path(schema->getPath()).parent_path() / schema->getSchemaName(),
+                          dir.path() / schema->getSchemaName());
+            doc->setDocType(schema->getSchemaName(), false);
+            ASSERT_TRUE(doc->setCharCode(code));
+            const fs::path file = dir.path() / schema->getXMLName();
+            ASSERT_TRUE(doc->save(file.string(), true));
+            const auto problems = validatingLoad(file);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        }
+}
+
+TEST_F(MasterSetOperators, EveryRowOfEverySectionReachesTheSkeleton)
+{
+    for (const auto& [schema, versions] : std::vector<std::pair<unsigned, std::vector<std::string>>>{
+             {1, {"1.0", "2.0", "3.0"}}, {2, {"1.0", "1.1", "2.0", "3.0"}}, {999, {"1.0"}}})
+        for (const std::string& v : versions) {
+            SchemaMasterOperator op(version(schema, v), false);
+            ASSERT_TRUE(op.initData());
+            std::map<unsigned, unsigned> elementRows;
+            for (unsigned i = 1; i <= op.getCount(); ++i) {
+                MasterData row = op.indexOf(i);
+                if (row.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() != 1)
+                    ++elementRows[row.getParam(SchemaMasterOperator::SCM_SECTION).toUInt()];
+            }
+            for (const auto& [section, count] : elementRows) {
+                SCOPED_TRACE(std::to_string(schema) + " " + v + " section " + std::to_string(section));
+                std::unique_ptr<MasterDocument> doc(XmlDocumentFactory::createDocument());
+                ASSERT_TRUE(PelnaXmlData::createSectionXml(*version(schema, v), section, doc.get()));
+                unsigned elements = 0;
+                std::function<void(XcsXmlNode)> count1 = [&](XcsXmlNode n) {
+                    if (n.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                        return;
+                    ++elements;
+                    for (XcsXmlNode c = n.getFirstChild(); !c.isNull(); c = c.getNextSibling())
+                        count1(c);
+                };
+                count1(doc->getDocument().getDocumentElement());
+                EXPECT_EQ(elements, count);  // no row dropped for want of its parent
+            }
+        }
+}
+
+TEST_F(MasterSetOperators, ExamplesPassTheValidatingLoadOfTheDocumentLayer)
+{
+    for (const auto& [schema, folders] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"INDEX", {"V100", "V200", "V300"}}, {"REPORT", {"V100", "V110", "V200", "V300"}}})
+        for (const std::string& folder : folders) {
+            SCOPED_TRACE(schema + "/" + folder);
+            const fs::path source = fs::path(PELNA_SOURCE_DIR) / "master" / "tests" / "examples" / schema / folder;
+            TempFolder dir;
+            for (const auto& e : fs::directory_iterator(source))
+                fs::copy_file(e.path(), dir.path() / e.path().filename());
+            for (const auto& e : fs::directory_iterator(productSet() / "schema" / schema / folder))
+                if (e.path().extension() == ".DTD")
+                    fs::copy_file(e.path(), dir.path() / e.path().filename());
+            const auto problems = validatingLoad(dir.path() / (schema == "INDEX" ? "INDEX_D.XML" : "REPORT.XML"));
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        }
+}
+
+namespace {
+
+// The core's own managers of product 1009 over the shipped set, as the start-up registers them.
+class MasterSetInitializer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, 3});
+        for (const auto& [id, file] : std::vector<std::pair<unsigned, const char*>>{
+                 {5, "PELNATYPE.XML"}, {81, "schema/SPECDEF.XML"}})
+            common->setMasterType(id, (productSet() / file).string());
+        CoreMain::appendManager(MANAGER_TYPE{kProduct, 3}, common);
+        auto* schemas = new SchemaMasterManager(MANAGER_TYPE{kProduct, 4});
+        CoreMain::appendManager(MANAGER_TYPE{kProduct, 4}, schemas);
+        ASSERT_TRUE(schemas->setMasterType(1, (productSet() / "schema").string()));
+        CoreMain::setActiveProductID(kProduct);
+    }
+};
+
+}  // namespace
+
+TEST_F(MasterSetInitializer, EverySelectionBuildsTheObjectTypeMasterAndMakesItsVersionsCurrent)
+{
+    struct Edition {
+        std::string tag, version;
+    };
+    const std::vector<Edition> index = {{"DEF_2001_8", "1.0"}, {"DEF_2004_6", "2.0"}, {"DEF_2008_5", "3.0"}};
+    const std::vector<Edition> report = {
+        {"DEF_2001_8", "1.0"}, {"DEF_2003_3", "1.1"}, {"DEF_2004_6", "2.0"}, {"DEF_2008_5", "3.0"}};
+    const std::vector<unsigned> order = {0, 999000, 999001, 999002, 1001, 1002, 2000, 2001, 2002, 2003, 2004, 2005};
+    for (const Edition& i : index)
+        for (const Edition& r : report) {
+            SCOPED_TRACE(i.tag + " + " + r.tag);
+            PelnaTypeMasterInitializer init(kProduct);
+            ASSERT_TRUE(init.initData({{0, "DEFAULT"}, {1001, i.tag}, {2000, r.tag}}));
+            IMaster* master = init.makePelnaTypeMaster();
+            ASSERT_NE(master, nullptr);
+            PelnaTypeMasterOperator types(master, false);
+            ASSERT_TRUE(types.initData());
+            std::vector<unsigned> ids;
+            for (unsigned n = 1; n <= types.getCount(); ++n)
+                ids.push_back(types.indexOf(n).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt());
+            EXPECT_EQ(ids, order);
+            SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(kProduct);
+            ASSERT_NE(schemas->getSchema(1)->getCurVersion(), nullptr);
+            EXPECT_EQ(schemas->getSchema(1)->getVerNo(), i.version);
+            EXPECT_EQ(schemas->getSchema(2)->getVerNo(), r.version);
+            EXPECT_EQ(schemas->getSchema(999)->getVerNo(), "1.0");
+            SpecDefMasterOperator specDef(CoreMain::getCommonMasterManager(kProduct)->getMaster({kProduct, 81}), false);
+            ASSERT_TRUE(specDef.initData());
+            EXPECT_EQ(specDef.getSpecDataByPelnaID(1001).getParam(SpecDefMasterOperator::MFM_SPEC).toString(), i.tag);
+            EXPECT_EQ(specDef.getSpecDataByPelnaID(2000).getParam(SpecDefMasterOperator::MFM_SPEC).toString(), r.tag);
+        }
+}
+
+TEST_F(MasterSetInitializer, NoGuidelineLeavesOnlyTheRootAndTheUserFolderTypes)
+{
+    PelnaTypeMasterInitializer init(kProduct);
+    ASSERT_TRUE(init.initData({{0, "DEFAULT"}}));
+    PelnaTypeMasterOperator types(init.makePelnaTypeMaster(), false);
+    ASSERT_TRUE(types.initData());
+    EXPECT_EQ(types.getCount(), 4u);
+    EXPECT_EQ(types.getRoleType(1001), 0u);
+    EXPECT_EQ(types.getName(0), "電子納品");
 }
