@@ -146,6 +146,21 @@ TEST_F(RegistryTest, BrokenHandWrittenHivesAreRefusedWithTheirLine) {
   }
 }
 
+TEST_F(RegistryTest, AChangeSavedByAnotherProcessIsKept) {
+  HKEY key = create(HKEY_CURRENT_USER, "Software\\Shared");
+  ASSERT_EQ(setText(key, "mine", "1"), ERROR_SUCCESS);
+  // Another process of the user saves the hive with a value of its own.
+  std::string theirs = folder_.read("config/PELNA/user.reg");
+  theirs.insert(theirs.find("\"mine\""), "\"theirs\"=\"2\"\n");
+  folder_.write("config/PELNA/user.reg", theirs);
+  EXPECT_EQ(text(key, "theirs"), "2");
+  ASSERT_EQ(setText(key, "later", "3"), ERROR_SUCCESS);
+  pelna::reloadRegistry();
+  EXPECT_EQ(text(key, "theirs"), "2");
+  EXPECT_EQ(text(key, "mine"), "1");
+  EXPECT_EQ(text(key, "later"), "3");
+}
+
 TEST_F(RegistryTest, QueriesFollowTheWin32Conventions) {
   HKEY key = create(HKEY_CURRENT_USER, "Software\\Q");
   ASSERT_EQ(setText(key, "Name", "abcdef"), ERROR_SUCCESS);

@@ -8,6 +8,7 @@
 #include "platform/win/regedit4.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,9 +30,27 @@ namespace {
 
 enum HiveId { kClasses = 0, kUser = 1, kMachine = 2, kHiveCount = 3 };
 
+// What tells a hive file apart from the one read before (another process may have saved it).
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modified = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const std::string& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return {};
+  return {true, status.st_dev, status.st_ino, status.st_size,
+          static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
 struct Hive {
   bool loaded = false;
   std::string file;
+  FileIdentity seen;
   std::string error;
   Key top;
 };
@@ -114,7 +133,7 @@ void addMimeTypes(Key& top) {
 
 Hive& hiveLocked(State& s, HiveId id) {
   Hive& hive = s.hives[id];
-  if (hive.loaded) return hive;
+  if (hive.loaded && (hive.file.empty() || identityOf(hive.file) == hive.seen)) return hive;
   hive = Hive{};
   hive.loaded = true;
   hive.file = hiveFile(s, id);
@@ -122,6 +141,7 @@ Hive& hiveLocked(State& s, HiveId id) {
     hive.error = "no configuration folder (neither XDG_CONFIG_HOME nor HOME is set)";
     return hive;
   }
+  hive.seen = identityOf(hive.file);
   std::ifstream in(hive.file, std::ios::binary);
   if (in) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -215,6 +235,9 @@ LONG save(Hive& hive, HiveId id) {
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return errnoResult(errno);
   int error = 0;
+  // A hive that exists keeps its permissions; a new one is the user's alone.
+  struct stat old {};
+  if (::stat(hive.file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   for (std::size_t done = 0; done < text.size() && error == 0;) {
     const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
     if (put < 0) {
@@ -230,8 +253,32 @@ LONG save(Hive& hive, HiveId id) {
     ::unlink(temporary.c_str());
     return errnoResult(error);
   }
+  hive.seen = identityOf(hive.file);
   return ERROR_SUCCESS;
 }
+
+// Holds the lock file of a hive while one process reads, changes and saves it, so that two
+// processes never save over each other's changes.
+class WriterLock {
+ public:
+  explicit WriterLock(const std::string& hiveFile) {
+    if (!makeFolders(pelna::path::parent(hiveFile))) return;
+    fd_ = ::open((hiveFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~WriterLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  WriterLock(const WriterLock&) = delete;
+  WriterLock& operator=(const WriterLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 // Runs `change` on a writable key and saves the hive; a failed save undoes the change.
 // The caller holds the registry's lock.
@@ -241,6 +288,10 @@ LONG modifyLocked(State& s, HKEY handle, bool needsWriteAccess, Target& target, 
   Key* key = nullptr;
   if (const LONG result = keyOf(s, handle, target, hive, key); result != ERROR_SUCCESS) return result;
   if (target.hive == kClasses || (needsWriteAccess && !target.writable)) return ERROR_ACCESS_DENIED;
+  WriterLock writer(hive->file);
+  if (!writer.held()) return errnoResult(errno);
+  // Another process may have saved the hive since it was read: work on what is on disk now.
+  if (const LONG result = keyOf(s, handle, target, hive, key); result != ERROR_SUCCESS) return result;
   Key before = hive->top;
   bool changed = false;
   if (const LONG result = change(*key, changed); result != ERROR_SUCCESS || !changed) return result;
