@@ -1,0 +1,190 @@
+#include "deliveryfixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "platform/win/registry.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace core2test {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> readLines(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void TemporaryHome::SetUp()
+{
+    char pattern[] = "/tmp/core2-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    dataHome = root / "data";
+    tempFolder = root / "tmp";
+    fs::create_directories(dataHome);
+    fs::create_directories(root / "config");
+    fs::create_directories(tempFolder);
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("TMPDIR", tempFolder.c_str(), 1);
+}
+
+void TemporaryHome::TearDown()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+namespace {
+
+const char* const TEST_CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pelna>
+  <manager id="1" lib="pelnabase.so"/>
+  <manager id="2" lib="pelnabase.so"/>
+  <manager id="3" lib="pelnabase.so"/>
+  <manager id="4" lib="pelnabase.so"/>
+  <manager id="5" lib="pelnabase.so"/>
+  <manager id="6" lib="pelnabase.so"/>
+  <manager id="7" lib="pelnabase.so"/>
+  <manager id="8" lib="pelnabase.so"/>
+  <master id="2" mgrid="3">APPMASTER.XML</master>
+  <master id="3" mgrid="3">EXTMASTER.XML</master>
+  <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
+  <master id="7" mgrid="3">CODEMASTER.XML</master>
+  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
+  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
+  <master id="83" mgrid="3">IMAGELOAD.XML</master>
+  <master id="1" mgrid="4">schema</master>
+  <master id="4" mgrid="5">template</master>
+</pelna>
+)";
+
+void replaceInFile(const fs::path& path, const std::regex& pattern, const std::string& replacement)
+{
+    writeFile(path, std::regex_replace(readFile(path), pattern, replacement));
+}
+
+}  // namespace
+
+fs::path DeliveryFixture::userMaster(const std::string& relative) const
+{
+    return dataHome / "PELNA" / std::to_string(PRODUCT) / relative;
+}
+
+void DeliveryFixture::SetUp()
+{
+    TemporaryHome::SetUp();
+    const fs::path user = dataHome / "PELNA" / std::to_string(PRODUCT);
+    fs::create_directories(user.parent_path());
+    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
+    // Current already: start-up keeps this set.
+    writeFile(user / "MASTERVERSION.TXT", "999999\n");
+    writeFile(user / "PELNA.XML", TEST_CONFIG);
+    // The REPORT guidelines use the fixture module; the index guidelines name a module that is not there.
+    replaceInFile(user / "schema/REPORT/STRUCT.XML", std::regex(R"(lib="rules_report_\d+\.so")"),
+                  std::string("lib=\"") + RULE_MODULE + "\"");
+    replaceInFile(user / "schema/INDEX/STRUCT.XML", std::regex(R"(lib="[^"]*")"), "lib=\"missing_rules.so\"");
+
+    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+    fs::create_directories(rules);
+    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE,
+                  fs::copy_options::update_existing);
+
+    logFile = root / "rules.log";
+    ::setenv("FIXTURE_RULES_LOG", logFile.c_str(), 1);
+    ::unsetenv("FIXTURE_RULES_REFUSE");
+    pelna::reloadRegistry();
+    CoreMain::initialize(PRODUCT);
+}
+
+void DeliveryFixture::selectGuidelines(const std::string& reportSpec)
+{
+    PelnaTypeMasterInitializer initializer(PRODUCT);
+    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {INDEX_FOLDER, "DEF_2004_6"}, {REPORT_FOLDER, reportSpec}}));
+    ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
+}
+
+IPelna* DeliveryFixture::create(unsigned pelnaId, TreeNode* parent)
+{
+    auto* masters = CoreMain::getCommonMasterManager(PRODUCT);
+    PelnaTypeMasterOperator types(masters->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    EXPECT_TRUE(types.initData());
+    IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, pelnaId, types.getRoleType(pelnaId)}, 0);
+    EXPECT_NE(object, nullptr) << pelnaId;
+    CoreMain::getHierarchyManager(PRODUCT)->appendChild(object, parent);
+    return object;
+}
+
+TreeNode* DeliveryFixture::reportFolderNode()
+{
+    TreeNode* root = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    for (TreeNode* node = root->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
+        if (node->getReference()->getType().pelnaID == REPORT_FOLDER)
+            return node;
+    }
+    return nullptr;
+}
+
+fs::path DeliveryFixture::sourceFile(std::size_t index) const
+{
+    return root / "source" / ("report" + std::to_string(index) + ".pdf");
+}
+
+void DeliveryFixture::buildProject(const std::vector<std::size_t>& fileSizes)
+{
+    IPelna* project = create(0, nullptr);
+    TreeNode* rootNode = project->getTreeMainRef();
+    IPelna* folder = create(REPORT_FOLDER, rootNode);
+    TreeNode* folderNode = folder->getTreeMainRef();
+    create(2001, folderNode);
+    create(2002, folderNode);
+    for (std::size_t i = 0; i < fileSizes.size(); ++i) {
+        std::string bytes(fileSizes[i], '\0');
+        for (std::size_t b = 0; b < bytes.size(); ++b)
+            bytes[b] = static_cast<char>((b * 31 + i) & 0xff);
+        writeFile(sourceFile(i), bytes);
+        IPelna* file = create(2003, folderNode);
+        dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).setPath(sourceFile(i).string());
+        auto& data = dynamic_cast<PelnaXmlData&>(file->getRole(ROLE_XMLDATA));
+        data.setData("報告書名", "報告書" + std::to_string(i));
+        data.setData("報告書ファイル名", "REPORT" + std::to_string(i + 1) + ".PDF");
+        data.setData("報告書ファイル日本語名", "第" + std::to_string(i + 1) + "章.pdf");
+        files.push_back(file);
+    }
+}
+
+}  // namespace core2test

@@ -1,0 +1,61 @@
+#pragma once
+// A temporary user environment for the tests of guideline selection, the
+// project file and the delivery image: XDG folders, the user's master set of
+// product 1009 with the fixture rule module named by the REPORT structure,
+// and a started core.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/masters/specdefitem.h"
+
+namespace brisco {
+class IPelna;
+class TreeNode;
+}  // namespace brisco
+
+namespace core2test {
+
+inline constexpr unsigned PRODUCT = 1009;
+inline constexpr unsigned REPORT_FOLDER = 2000;
+inline constexpr unsigned INDEX_FOLDER = 1001;
+inline constexpr const char* REPORT_200 = "DEF_2004_6";
+inline constexpr const char* RULE_MODULE = "fixture_report_rules.so";
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& text);
+std::vector<std::string> readLines(const std::filesystem::path& path);
+
+// Sets XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR to folders below a new temporary folder.
+class TemporaryHome : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::filesystem::path root;
+    std::filesystem::path dataHome;
+    std::filesystem::path tempFolder;
+};
+
+// TemporaryHome with the user master set laid out and the core started.
+class DeliveryFixture : public TemporaryHome {
+protected:
+    void SetUp() override;
+
+    // The user's copy of a master file.
+    std::filesystem::path userMaster(const std::string& relative) const;
+    // Rebuilds the object-type master: default folder, the index folder, REPORT with `reportSpec`.
+    void selectGuidelines(const std::string& reportSpec);
+    // Root, REPORT folder, REPORT.XML, DTD and one record file per size (bytes of a repeating pattern).
+    void buildProject(const std::vector<std::size_t>& fileSizes);
+    brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent);
+    brisco::TreeNode* reportFolderNode();
+    std::filesystem::path sourceFile(std::size_t index) const;
+
+    std::filesystem::path logFile;
+    std::vector<brisco::IPelna*> files;
+};
+
+}  // namespace core2test
