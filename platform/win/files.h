@@ -77,8 +77,8 @@ BOOL MoveFile(LPCSTR existing, LPCSTR target);
 // copy across file systems; MOVEFILE_WRITE_THROUGH flushes the target before answering.
 BOOL MoveFileEx(LPCSTR existing, LPCSTR target, DWORD flags);
 
-// READONLY when nobody may write it, HIDDEN for a name starting with '.', DIRECTORY, else
-// ARCHIVE for a file (NORMAL is never answered with other bits, as the original).
+// DIRECTORY for a folder, ARCHIVE for a file (never NORMAL), plus READONLY when nobody may write
+// it and HIDDEN for a name starting with '.'.
 DWORD GetFileAttributes(LPCSTR path);
 // Only READONLY has a meaning here: set, it takes the write bits away; clear (NORMAL), it gives
 // the owner the right to write. The other bits are accepted and ignored.

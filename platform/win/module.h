@@ -19,7 +19,8 @@ using FARPROC = void (*)();
 
 // A name with a '/' is a path; a bare name is first looked for among the loaded libraries, then
 // through the loader's search (the platform library's folder included). Each successful load adds
-// a reference. Failure: null, last error ERROR_MOD_NOT_FOUND with the loader's text as detail.
+// a reference. Failure: null, last error ERROR_MOD_NOT_FOUND (ERROR_BAD_EXE_FORMAT for a file that
+// is no library) with the loader's text as detail.
 HMODULE LoadLibrary(LPCSTR fileName);
 // Dependencies of a library are always searched in its own folder first (RPATH $ORIGIN), so
 // LOAD_WITH_ALTERED_SEARCH_PATH needs nothing more; LOAD_LIBRARY_AS_DATAFILE and
