@@ -14,8 +14,10 @@ HierarchyManager::HierarchyManager(MANAGER_TYPE type) : PelnaManager(type) {}
 
 HierarchyManager::~HierarchyManager()
 {
-    if (m_root) {
-        eraseNode(m_root);
+    // Secondary references first, so that no main reference goes while others remain.
+    try {
+        removeAll();
+    } catch (...) {
         m_root = nullptr;
     }
 }

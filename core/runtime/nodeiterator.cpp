@@ -18,10 +18,10 @@ TreeNode* NodeIterator::stepForward(TreeNode* node) const
         return m_start;
     if (m_deep && node->getFirstChild())
         return node->getFirstChild();
-    if (node == m_start)
-        return m_start->getNextSibling();
     if (TreeNode* next = node->getNextSibling())
         return next;
+    // From the start node itself the climb goes to the top: a walk from a
+    // leaf goes on with what follows it.
     for (TreeNode* up = node->getParentNode(); up && up != m_start; up = up->getParentNode())
         if (TreeNode* next = up->getNextSibling())
             return next;

@@ -26,7 +26,7 @@ TreeNode& TreeNode::operator=(const TreeNode& other)
     return *this;
 }
 
-TreeNode::~TreeNode()
+TreeNode::~TreeNode() noexcept(false)
 {
     if (m_reference)
         m_reference->removeRef(this);

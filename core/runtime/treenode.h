@@ -14,7 +14,8 @@ public:
     static constexpr std::uint16_t PARENT = 2;
     static constexpr std::uint16_t FIRSTCHILD = 4;
 
-    virtual ~TreeNode();
+    // Removing the main reference before the others raises; see RefCountTemplate.
+    virtual ~TreeNode() noexcept(false);
 
     virtual TreeNode* getParentNode() const;
     virtual TreeNode* getPreviousSibling() const;

@@ -1,0 +1,101 @@
+// Messages of the core's string table, the core exception and formatString.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/runtime/formatstring.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/pelnacoreexception.h"
+
+namespace {
+
+using brisco::MsgLoader;
+using brisco::PelnaCoreException;
+
+class VersionException : public PelnaCoreException {
+public:
+    VersionException() { setWhat("版が違います"); }
+};
+
+TEST(CoreException, DefaultTextNamesTheCore)
+{
+    EXPECT_STREQ(PelnaCoreException().what(), "CORE.DLL内で例外が発生しました。");
+    EXPECT_STREQ(PelnaCoreException(nullptr).what(), "CORE.DLL内で例外が発生しました。");
+    EXPECT_STREQ(PelnaCoreException("別").what(), "別");
+}
+
+TEST(CoreException, CopyOfDerivedKeepsItsText)
+{
+    VersionException derived;
+    PelnaCoreException copy(derived);
+    EXPECT_STREQ(copy.what(), "版が違います");
+    PelnaCoreException assigned;
+    assigned = derived;
+    EXPECT_STREQ(assigned.what(), "版が違います");
+}
+
+TEST(FormatString, GrowsPastTheFirstCapacity)
+{
+    for (std::size_t length : {0u, 63u, 64u, 65u, 128u, 129u, 1000u}) {
+        const std::string payload(length, 'x');
+        std::string out = "old";
+        brisco::formatString(out, "%s", payload.c_str());
+        EXPECT_EQ(out, payload) << length;
+    }
+    std::string out;
+    brisco::formatString(out, "%s=%u/%d", "ID", 7u, -3);
+    EXPECT_EQ(out, "ID=7/-3");
+}
+
+struct MessageCase {
+    unsigned id;
+    const char* expected;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os)
+{
+    *os << "message " << c.id;
+}
+
+// Every %s-only message of the start-up filled with A and B.
+class StartupMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(StartupMessages, FillTextArguments)
+{
+    std::string text;
+    EXPECT_TRUE(MsgLoader::LoadMsg(GetParam().id, text, "A", "B", "", ""));
+    EXPECT_EQ(text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupMessages,
+    ::testing::Values(MessageCase{1, "Aをロードできませんでした。\nB"},
+                      MessageCase{61241, "Aの情報を取得できませんでした。\nB"},
+                      MessageCase{61245, "Aからリソースを取得できませんでした。\nB"},
+                      MessageCase{61237, "マスタ環境の整備に失敗しました。\nA"},
+                      MessageCase{61248, "実行環境のロードに失敗しました。"},
+                      MessageCase{61265, "拡張ライブラリのロードに失敗しました。"}),
+    [](const auto& info) { return "Message" + std::to_string(info.param.id); });
+
+TEST(MsgLoader, MissingIdGivesEmptyText)
+{
+    std::string text = "old";
+    EXPECT_TRUE(MsgLoader::LoadMsg(59999, text));
+    EXPECT_EQ(text, "");
+}
+
+TEST(MsgLoader, NumericTemplatesAreLoadedPlain)
+{
+    std::string text;
+    MsgLoader::LoadMsg(61242, text);
+    EXPECT_EQ(text, "%sからマネージャを取得できませんでした。\n%s\nManagerID:%d");
+}
+
+TEST(MsgLoader, SystemTextOfAnUnknownCodeIsEmpty)
+{
+    EXPECT_EQ(MsgLoader::getMessageStringFromWinAPI(0x7fff1234u), "");
+    EXPECT_FALSE(MsgLoader::getMessageStringFromWinAPI(2).empty());
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Delivery objects, their roles, and the object manager.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelnacore.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnahascadreffile.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaschema.h"
+#include "core/runtime/pelnauserfolder.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "core1fixture.h"
+
+namespace {
+
+using namespace brisco;
+using namespace core1test;
+namespace fs = std::filesystem;
+
+using Objects = ProductFixture;
+
+TEST_F(Objects, NewObjectHasIdNameAndNoReferences)
+{
+    IPelna* object = make(T_FILE, 0x1);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->getID(), 1u);
+    EXPECT_FALSE(object->isLock());
+    EXPECT_EQ(object->getName(), "報告書ファイル");
+    EXPECT_EQ(object->getRefCount(), 0u);
+    EXPECT_EQ(object->getTreeMainRef(), nullptr);
+}
+
+TEST_F(Objects, RolesFollowTheRoleBitsExactly)
+{
+    struct Case {
+        unsigned roles;
+        std::vector<unsigned> present;
+    };
+    const Case cases[] = {
+        {0x1 | 0x40 | 0x80, {0x1, 0x40, 0x80}},
+        {0x280, {0x80, 0x200}},
+        {0x2 | 0x4 | 0x10 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x10000 | 0x100,
+         {0x2, 0x4, 0x10, 0x100, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000}},
+        {0x20000, {}},
+    };
+    for (const Case& c : cases) {
+        IPelna* object = make(T_MIXED, c.roles);
+        ASSERT_NE(object, nullptr) << c.roles;
+        EXPECT_EQ(object->getType().roleType, c.roles);
+        for (unsigned position = 0; position < 32; ++position) {
+            const unsigned bit = 1u << position;
+            const bool expected = std::find(c.present.begin(), c.present.end(), bit) != c.present.end();
+            EXPECT_EQ(object->hasRole(bit), expected) << std::hex << c.roles << " bit " << bit;
+        }
+        EXPECT_FALSE(object->hasRole(c.roles)) << "combinations of bits answer false";
+    }
+}
+
+TEST_F(Objects, RolePointersAnswerLikeTheCore)
+{
+    IPelna* object = make(T_MIXED, 0xC1);
+    IPelna& relate = object->getRole(ROLE_RELATE);
+    IPelna& file = object->getRole(ROLE_REALFILE);
+    TreeNode* node = add(object, nullptr);
+    relate.setLock(true);
+    file.getName() = "改名";
+    EXPECT_TRUE(object->isLock());
+    EXPECT_EQ(object->getName(), "改名");
+    EXPECT_EQ(relate.getID(), object->getID());
+    EXPECT_EQ(relate.getRefCount(), 1u);
+    EXPECT_EQ(file.getTreeMainRef(), node);
+    EXPECT_EQ(relate.getType().roleType, 0x40u);
+    EXPECT_EQ(&relate.getRole(ROLE_FOLDER), &object->getRole(ROLE_FOLDER));
+    EXPECT_TRUE(file.hasRole(ROLE_FOLDER));
+    // An object reached through a role lands on the same core in the tree.
+    TreeNode* second = add(&relate, node);
+    EXPECT_EQ(second->getReference()->getRefCount(), 2u);
+}
+
+TEST_F(Objects, ErasingAndFreeingRoles)
+{
+    IPelna* object = make(T_MIXED, 0xC1);
+    object->eraseRole(ROLE_RELATE);
+    EXPECT_FALSE(object->hasRole(ROLE_RELATE));
+    EXPECT_EQ(object->getType().roleType, 0x81u);
+    EXPECT_THROW(object->getRole(ROLE_RELATE), PelnaCoreException);
+    auto& core = dynamic_cast<IPelnaCore&>(*object);
+    core.free();
+    EXPECT_EQ(object->getType().roleType, 0x81u);
+    EXPECT_FALSE(object->hasRole(ROLE_REALFILE));
+    EXPECT_FALSE(object->hasRole(ROLE_FOLDER));
+}
+
+TEST_F(Objects, DetachedRoleJoinsThroughAddRole)
+{
+    IPelna* object = make(T_FILE, 0x1);
+    auto* media = new PelnaMedia({PRODUCT, T_FILE, ROLE_MEDIA});
+    EXPECT_THROW(media->getID(), PelnaCoreException);
+    object->addRole(media);
+    EXPECT_TRUE(object->hasRole(ROLE_MEDIA));
+    EXPECT_EQ(object->getType().roleType, 0x11u);
+    EXPECT_EQ(media->getID(), object->getID());
+    EXPECT_EQ(media->getMediaNum(), 0);
+    EXPECT_TRUE(media->setMediaNum(3));
+    EXPECT_EQ(dynamic_cast<PelnaMedia&>(object->getRole(ROLE_MEDIA)).getMediaNum(), 3);
+}
+
+TEST_F(Objects, RoleOfABitTheCoreLacksIsRefused)
+{
+    IPelna* object = make(T_FILE, 0x1);
+    EXPECT_THROW(PelnaMedia({PRODUCT, T_FILE, ROLE_MEDIA}, object), PelnaCoreException);
+    EXPECT_FALSE(object->hasRole(ROLE_MEDIA));
+}
+
+TEST_F(Objects, IdsAreCountedAndBroughtBack)
+{
+    IPelna* one = make(T_FILE, 0x1);
+    IPelna* two = make(T_FILE, 0x1);
+    IPelna* three = make(T_FILE, 0x1);
+    EXPECT_EQ(one->getID(), 1u);
+    EXPECT_EQ(three->getID(), 3u);
+    EXPECT_EQ(objects->create({PRODUCT, T_FOLDER, 0x80}, 2), two);
+
+    std::stringstream captured;
+    auto* old = std::cout.rdbuf(captured.rdbuf());
+    IPelna* tooHigh = objects->create({PRODUCT, T_FILE, 0x1}, 4);
+    std::cout.rdbuf(old);
+    EXPECT_EQ(tooHigh, nullptr);
+    EXPECT_EQ(captured.str(), "obj_counterより大きいnObjIDは付けられません。\n");
+
+    objects->remove(two);
+    EXPECT_EQ(objects->getIPelna(2), nullptr);
+    EXPECT_EQ(objects->create({PRODUCT, T_FOLDER, 0x80}, 2), two);
+    EXPECT_TRUE(two->hasRole(ROLE_REALFILE));
+
+    objects->remove(two);
+    EXPECT_TRUE(objects->removeInstance(2));
+    IPelna* again = objects->create({PRODUCT, T_FOLDER, 0x80}, 2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->hasRole(ROLE_FOLDER));
+    EXPECT_FALSE(again->hasRole(ROLE_REALFILE));
+
+    objects->removeAll();
+    EXPECT_EQ(objects->getIPelna(1), nullptr);
+    EXPECT_EQ(make(T_FILE, 0x1)->getID(), 1u);
+}
+
+TEST_F(Objects, ChangingRoles)
+{
+    IPelna* object = make(T_MIXED, 0x81);
+    objects->changeRoles(object, 0x80);
+    EXPECT_FALSE(object->hasRole(ROLE_REALFILE));
+    EXPECT_TRUE(object->hasRole(ROLE_FOLDER));
+    objects->changeRoles(object, 0x80 | 0x40);
+    EXPECT_TRUE(object->hasRole(ROLE_RELATE));
+    EXPECT_EQ(object->getType().roleType, 0xC0u);
+}
+
+TEST_F(Objects, CreationFailsCleanlyWithoutTheTypeMaster)
+{
+    common->unloadMaster({PRODUCT, MT_PELNATYPE});
+    std::stringstream captured;
+    auto* old = std::cout.rdbuf(captured.rdbuf());
+    EXPECT_EQ(make(T_FILE, 0x1), nullptr);
+    std::cout.rdbuf(old);
+    EXPECT_EQ(objects->getIPelna(1), nullptr);
+    EXPECT_FALSE(captured.str().empty());
+}
+
+TEST_F(Objects, SchemaRoleTakesTheTypesSchema)
+{
+    IPelna* object = objects->create({PRODUCT, T_RECORD, 0x8}, 0);
+    auto& schema = dynamic_cast<PelnaSchema&>(object->getRole(ROLE_SCHEMA));
+    EXPECT_EQ(schema.getSchemaType(), 1u);
+    EXPECT_EQ(schema.getSchemaMaster()->getVerNo(), "1.00");
+    schema.setSchemaType(77);
+    EXPECT_THROW(schema.getSchemaMaster(), PelnaCoreException);
+}
+
+TEST_F(Objects, RealFileIsNamedAfterItsFile)
+{
+    IPelna* object = make(T_FILE, 0x1);
+    auto& file = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
+    file.setPath("/data/報告書/REPORT01.pdf");
+    EXPECT_EQ(object->getName(), "REPORT01.pdf");
+    EXPECT_EQ(file.getPath(), "/data/報告書/REPORT01.pdf");
+    EXPECT_EQ(file.getExt(), "pdf");
+}
+
+TEST_F(Objects, RelatedObjectsKeepOrderAndDuplicates)
+{
+    IPelna* holder = make(T_MIXED, 0xC1);
+    IPelna* x = make(T_FILE, 0x1);
+    IPelna* y = make(T_FOLDER, 0x80);
+    auto& relate = dynamic_cast<PelnaRelate&>(holder->getRole(ROLE_RELATE));
+    EXPECT_FALSE(relate.addRelate(nullptr));
+    EXPECT_TRUE(relate.insertBeforeRelate(x, y));
+    EXPECT_TRUE(relate.addRelate(x));
+    EXPECT_TRUE(relate.insertBeforeRelate(y, x));
+    EXPECT_EQ(relate.getRelateList(), (PelnaRelate::RelateList{y, x, x}));
+    EXPECT_TRUE(relate.removeRelate(x));
+    EXPECT_EQ(relate.getRelateCount(), 2u);
+    PelnaRelate::RelateList out{holder};
+    EXPECT_EQ(relate.getRelateByPelnaID(T_FILE, out), 1u);
+    EXPECT_EQ(out.front(), x);
+    EXPECT_EQ(relate.getRelateByPelnaID(9999, out), 0u);
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(relate.removeRelate(holder));
+}
+
+TEST_F(Objects, UserFolderAndMediaDefaults)
+{
+    IPelna* object = make(T_MIXED, 0x400 | 0x10);
+    auto& folder = dynamic_cast<PelnaUserFolder&>(object->getRole(ROLE_USERFOLDER));
+    EXPECT_TRUE(folder.isCreateImage());
+    EXPECT_FALSE(folder.setCreate(false));
+    folder.setFolderName("自作");
+    EXPECT_EQ(object->getName(), "自作");
+    EXPECT_EQ(dynamic_cast<PelnaMedia&>(object->getRole(ROLE_MEDIA)).getMediaNum(), 0);
+}
+
+TEST_F(Objects, CadRoleCopiesAndOwnsItsTemporaryFiles)
+{
+    const fs::path source = root / "src";
+    writeFile(source / "keep.dwg", "k");
+    writeFile(source / "temp.dwg", "t");
+    writeFile(source / "cad.tmp", "c");
+    {
+        IPelna* object = make(T_MIXED, ROLE_HASCADREFFILE);
+        auto& cad = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
+        EXPECT_TRUE(cad.fileCopy((root / "nowhere").string()));
+        EXPECT_EQ(cad.addRefFile({0, (source / "keep.dwg").string(), "K.DWG"}), 1u);
+        EXPECT_EQ(cad.addRefFile({1, (source / "temp.dwg").string(), "T.DWG"}), 2u);
+        cad.setCadTmpPath((source / "cad.tmp").string());
+        EXPECT_FALSE(cad.fileCopy((root / "nowhere").string()));
+        fs::create_directories(root / "out");
+        EXPECT_TRUE(cad.fileCopy((root / "out").string()));
+        EXPECT_EQ(readFile(root / "out" / "T.DWG"), "t");
+        std::vector<RefFile> list;
+        EXPECT_EQ(cad.getRefList(list), 2u);
+        object->eraseRole(ROLE_HASCADREFFILE);
+    }
+    EXPECT_TRUE(fs::exists(source / "keep.dwg"));
+    EXPECT_FALSE(fs::exists(source / "temp.dwg"));
+    EXPECT_FALSE(fs::exists(source / "cad.tmp"));
+}
+
+TEST_F(Objects, ClosingAProjectEmptiesTheTreeThenTheObjects)
+{
+    TreeNode* rootNode = add(make(T_ROOT, 0x280), nullptr);
+    TreeNode* folder = add(make(T_FOLDER, 0x180), rootNode);
+    IPelna* shared = make(T_FILE, 0x1);
+    add(shared, folder);
+    add(shared, rootNode);
+    hierarchy->removeAll();
+    EXPECT_EQ(shared->getRefCount(), 0u);
+    objects->removeAll();
+    EXPECT_EQ(objects->getIPelna(3), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Tree nodes, iteration, filters and the hierarchy manager.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/filterfactory.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "core1fixture.h"
+
+namespace {
+
+using namespace brisco;
+using namespace core1test;
+
+// P with children A (child A1) and B; P's sibling Q; all under R.
+class TreeFixture : public ProductFixture {
+protected:
+    void SetUp() override
+    {
+        ProductFixture::SetUp();
+        r = add(named(T_ROOT, "R"), nullptr);
+        p = add(named(T_FOLDER, "P"), r);
+        a = add(named(T_FOLDER, "A"), p);
+        a1 = add(named(T_FILE, "A1"), a);
+        b = add(named(T_FILE, "B"), p);
+        q = add(named(T_FOLDER, "Q"), r);
+    }
+
+    IPelna* named(unsigned type, const std::string& name)
+    {
+        IPelna* object = make(type, type == T_ROOT ? 0x280 : type == T_FOLDER ? 0x180 : 0x1);
+        object->getName() = name;
+        return object;
+    }
+
+    static std::string walk(NodeIterator it, bool backwardsAfter = false)
+    {
+        std::string out;
+        for (TreeNode* node = it.getNext(); !it.isDone(); node = it.getNext())
+            out += node->getReference()->getName() + " ";
+        (void)backwardsAfter;
+        return out;
+    }
+
+    TreeNode *r = nullptr, *p = nullptr, *a = nullptr, *a1 = nullptr, *b = nullptr, *q = nullptr;
+};
+
+TEST_F(TreeFixture, ChildLinksAndFirstChildFlag)
+{
+    TreeNode* c = add(named(T_FILE, "C"), p);
+    EXPECT_EQ(p->getFirstChild(), a);
+    EXPECT_EQ(p->getLastChild(), c);
+    EXPECT_TRUE(a->isFirstChild());
+    EXPECT_FALSE(b->isFirstChild());
+    EXPECT_EQ(a->getPreviousSibling(), nullptr);
+    EXPECT_EQ(b->getPreviousSibling(), a);
+    EXPECT_EQ(c->getPreviousSibling(), b);
+    EXPECT_EQ(c->getNextSibling(), nullptr);
+
+    TreeNode* d = hierarchy->insertBefore(named(T_FILE, "D"), a);
+    EXPECT_EQ(p->getFirstChild(), d);
+    EXPECT_TRUE(d->isFirstChild());
+    EXPECT_FALSE(a->isFirstChild());
+    TreeNode* e = hierarchy->insertBefore(named(T_FILE, "E"), c);
+    EXPECT_EQ(e->getPreviousSibling(), b);
+    EXPECT_EQ(e->getNextSibling(), c);
+    EXPECT_EQ(walk(NodeIterator(p, true, nullptr)), "P D A A1 B E C ");
+}
+
+TEST_F(TreeFixture, RemovingChildrenKeepsTheLinks)
+{
+    TreeNode* c = add(named(T_FILE, "C"), p);
+    ASSERT_TRUE(hierarchy->remove(a));
+    EXPECT_EQ(p->getFirstChild(), b);
+    EXPECT_TRUE(b->isFirstChild());
+    ASSERT_TRUE(hierarchy->remove(c));
+    EXPECT_EQ(p->getLastChild(), b);
+    ASSERT_TRUE(hierarchy->remove(b));
+    EXPECT_EQ(p->getFirstChild(), nullptr);
+    EXPECT_EQ(p->getLastChild(), nullptr);
+    EXPECT_EQ(walk(hierarchy->getNodeIterator(r)), "R P Q ");
+}
+
+TEST_F(TreeFixture, MovingANodeLeavesItsOldParent)
+{
+    hierarchy->appendChild(q, a);
+    EXPECT_EQ(a->getParentNode(), q);
+    EXPECT_EQ(p->getFirstChild(), b);
+    EXPECT_EQ(q->getFirstChild(), a);
+    EXPECT_EQ(walk(hierarchy->getNodeIterator(r)), "R P B Q A A1 ");
+    hierarchy->insertBefore(a, b);
+    EXPECT_EQ(walk(hierarchy->getNodeIterator(r)), "R P A A1 B Q ");
+}
+
+struct WalkCase {
+    const char* start;
+    bool deep;
+    const char* expected;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.start << (c.deep ? " deep" : " flat");
+}
+
+class Walks : public TreeFixture, public ::testing::WithParamInterface<WalkCase> {
+protected:
+    TreeNode* byName(const std::string& name)
+    {
+        for (TreeNode* node : {r, p, a, a1, b, q})
+            if (node->getReference()->getName() == name)
+                return node;
+        return nullptr;
+    }
+};
+
+TEST_P(Walks, ForwardOrder)
+{
+    NodeIterator it(byName(GetParam().start), GetParam().deep, nullptr);
+    EXPECT_TRUE(it.isDone());
+    EXPECT_EQ(walk(it), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Walks,
+                         ::testing::Values(WalkCase{"P", true, "P A A1 B "},       // a subtree ends with it
+                                           WalkCase{"A1", true, "A1 B Q "},        // a leaf walks on to the end
+                                           WalkCase{"A", false, "A B Q "},         // flat never enters children
+                                           WalkCase{"R", true, "R P A A1 B Q "},
+                                           WalkCase{"Q", false, "Q "}),
+                         [](const auto& info) {
+                             return std::string(info.param.start) + (info.param.deep ? "Deep" : "Flat");
+                         });
+
+TEST_F(TreeFixture, BackwardsFromTheEndOfASubtree)
+{
+    NodeIterator it(p, true, nullptr);
+    while (it.getNext() != b) {
+    }
+    EXPECT_EQ(it.getPrevious(), a1);
+    EXPECT_EQ(it.getPrevious(), a);
+    EXPECT_EQ(it.getPrevious(), p);
+    EXPECT_EQ(it.getPrevious(), nullptr);
+    EXPECT_EQ(it.getCurrentNode(), p);
+    EXPECT_EQ(it.getNext(), a);
+}
+
+TEST_F(TreeFixture, IteratorAfterTheEndIsDone)
+{
+    NodeIterator it(p, true, nullptr);
+    while (it.getNext()) {
+    }
+    EXPECT_TRUE(it.isDone());
+    EXPECT_EQ(it.getPrevious(), nullptr);
+    NodeIterator none(nullptr, true, nullptr);
+    EXPECT_EQ(none.getNext(), nullptr);
+}
+
+TEST_F(TreeFixture, FiltersSelectNodes)
+{
+    // B is also shown under Q: a secondary reference.
+    IPelna* bObject = b->getReference();
+    TreeNode* bSecond = add(bObject, q);
+    ExistNameFilter onlyB("B");
+    EXPECT_EQ(walk(NodeIterator(p, true, &onlyB)), "B ");
+    ExistNameFilter lower("b");
+    EXPECT_EQ(walk(NodeIterator(r, true, &lower)), "");
+
+    PelnaIDFilter files(T_FILE, false);
+    EXPECT_EQ(walk(NodeIterator(r, true, &files)), "A1 B B ");
+    PelnaIDFilter mainFiles(T_FILE, true);
+    EXPECT_EQ(walk(NodeIterator(r, true, &mainFiles)), "A1 B ");
+    NoMainTreeNodeFilter secondary;
+    NodeIterator sec(r, true, &secondary);
+    EXPECT_EQ(sec.getNext(), bSecond);
+    EXPECT_EQ(sec.getNext(), nullptr);
+
+    PelnaIdSetFilter none(std::set<unsigned>{});
+    EXPECT_EQ(walk(NodeIterator(r, true, &none)), "");
+    PelnaIdSetFilter set(std::set<unsigned>{T_FILE, T_ROOT});
+    EXPECT_EQ(walk(NodeIterator(r, true, &set)), "R A1 B B ");
+    PelnaIdSetMainNodeFilter mainSet(std::set<unsigned>{T_FILE});
+    EXPECT_EQ(walk(NodeIterator(r, true, &mainSet)), "A1 B ");
+
+    RoleTypeFilter folders(ROLE_FOLDER);
+    EXPECT_EQ(walk(NodeIterator(r, true, &folders)), "R P A Q ");
+    RoleTypeFilter combined(ROLE_FOLDER | ROLE_REALFILE);
+    EXPECT_EQ(walk(NodeIterator(r, true, &combined)), "");
+}
+
+TEST_F(TreeFixture, FolderPathsComeFromTheTree)
+{
+    auto path = [](TreeNode* node) {
+        return dynamic_cast<PelnaFolder&>(node->getReference()->getRole(ROLE_FOLDER)).getPath();
+    };
+    EXPECT_EQ(path(r), "");
+    EXPECT_EQ(path(p), "/P");
+    EXPECT_EQ(path(a), "/P/A");
+    FindFolderFilter byPath("/p/a");
+    EXPECT_EQ(walk(NodeIterator(r, true, &byPath)), "A ");
+    FindFolderFilter shorter("/P/");
+    EXPECT_EQ(walk(NodeIterator(r, true, &shorter)), "");
+}
+
+TEST_F(TreeFixture, ReferencesFollowTheNodes)
+{
+    IPelna* bObject = b->getReference();
+    TreeNode* bSecond = add(bObject, q);
+    EXPECT_EQ(bObject->getRefCount(), 2u);
+    EXPECT_EQ(bObject->getTreeMainRef(), b);
+    // A folder with its subtree goes; its siblings stay.
+    IPelna* aObject = a->getReference();
+    IPelna* a1Object = a1->getReference();
+    ASSERT_TRUE(hierarchy->remove(a));
+    EXPECT_EQ(aObject->getRefCount(), 0u);
+    EXPECT_EQ(a1Object->getRefCount(), 0u);
+    EXPECT_EQ(p->getFirstChild(), b);
+    EXPECT_EQ(bSecond->getParentNode(), q);
+}
+
+TEST_F(TreeFixture, RootCannotBeRemovedButLosesItsChildren)
+{
+    EXPECT_THROW(hierarchy->remove(r), PelnaCoreException);
+    EXPECT_EQ(hierarchy->getRoot(), r);
+    EXPECT_EQ(r->getFirstChild(), nullptr);
+    EXPECT_FALSE(hierarchy->remove(nullptr));
+}
+
+TEST_F(TreeFixture, InvalidInsertionsRaise)
+{
+    EXPECT_THROW(hierarchy->appendChild(static_cast<IPelna*>(nullptr), p), PelnaCoreException);
+    EXPECT_THROW(hierarchy->appendChild(static_cast<TreeNode*>(nullptr), a), PelnaCoreException);
+    EXPECT_THROW(hierarchy->insertBefore(make(T_FILE, 1), r), PelnaCoreException);
+    EXPECT_THROW(hierarchy->insertBefore(static_cast<IPelna*>(nullptr), a), PelnaCoreException);
+}
+
+TEST_F(TreeFixture, RemoveAllTakesSecondaryReferencesFirst)
+{
+    IPelna* a1Object = a1->getReference();
+    // A1's main node lies under A, before its second node under Q.
+    add(a1Object, q);
+    IPelna* rootObject = r->getReference();
+    ASSERT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(hierarchy->getRoot(), nullptr);
+    EXPECT_EQ(a1Object->getRefCount(), 0u);
+    EXPECT_EQ(a1Object->getTreeMainRef(), nullptr);
+    EXPECT_EQ(rootObject->getRefCount(), 0u);
+    // Then the objects, which the nodes no longer show.
+    objects->removeAll();
+    EXPECT_EQ(objects->getIPelna(1), nullptr);
+}
+
+TEST_F(TreeFixture, SecondaryReferenceBeforeMainMustGoFirst)
+{
+    // The main node of B is erased while its second node remains.
+    IPelna* bObject = b->getReference();
+    add(bObject, q);
+    EXPECT_THROW(hierarchy->remove(p), PelnaCoreException);
+}
+
+TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
+{
+    FilterFactory factory({PRODUCT, 6});
+    EXPECT_EQ(factory.create(), nullptr);
+}
+
+}  // namespace
