@@ -130,7 +130,7 @@ class QtWindowPeer : public WindowPeer {
 
   void textChanged(HWND window) override {
     if (!widget) return;
-    QString text = QString::fromUtf8(windowText(window));
+    QString text = QString::fromUtf8(storedWindowText(window));
     if (widget->isWindow()) {
       widget->setWindowTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

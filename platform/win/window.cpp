@@ -994,6 +994,12 @@ std::string windowText(HWND window) {
   return text;
 }
 
+std::string storedWindowText(HWND window) {
+  std::lock_guard lock(windowsMutex);
+  HWND__* w = find(window);
+  return w ? w->text : std::string();
+}
+
 std::vector<HWND> childWindows(HWND parent) {
   std::lock_guard lock(windowsMutex);
   HWND__* w = find(parent);

@@ -324,6 +324,8 @@ void peerChangedVisibility(HWND window, bool visible);
 DWORD windowThread(HWND window);
 std::string windowClassName(HWND window);
 std::string windowText(HWND window);
+// The text last set through the window object, whatever the control shows now.
+std::string storedWindowText(HWND window);
 std::vector<HWND> childWindows(HWND parent);
 std::vector<HWND> topLevelWindows();
 

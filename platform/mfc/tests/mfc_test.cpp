@@ -1,0 +1,300 @@
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cbutton.h"
+#include "platform/mfc/cdc.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cedit.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cmenu.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/kernel.h"
+#include "platform/win/menu.h"
+#include "platform/win/module.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <atomic>
+#include <vector>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+const HMODULE testModule = PELNA_THIS_MODULE();
+
+pelna::StringTable strings(testModule, {{128, "Pelnaアシスト"}, {24577, "新規にファイルを作成\n新規作成"},
+                                        {24578, "開く\n開く"}, {59142, "カナ"}});
+
+pelna::MenuResources menus(
+    testModule,
+    {{128, {pelna::menuPopup("ファイル(&F)", {pelna::menuCommand(24577, "新規作成(&N)\tCtrl+N"),
+                                              pelna::menuSeparator(),
+                                              pelna::menuCommand(24578, "開く(&O)")})}},
+     {200, {pelna::menuPopup("ツール(&T)", {pelna::menuCommand(25116, "ツールB")})}}});
+
+pelna::AcceleratorResources accelerators(testModule, {{128, {{FVIRTKEY | FCONTROL, 'N', 24577}}}});
+
+pelna::DialogResources dialogs(
+    testModule,
+    {{140, pelna::DialogTemplate{DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0, 0, 200, 100, "テスト",
+                                 "ＭＳ Ｐゴシック", 9,
+                                 {{WC_STATIC, "名前(&N):", 1000, SS_LEFT | WS_VISIBLE, 7, 10, 40, 8},
+                                  {WC_EDIT, "", 1001, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 50, 8, 140, 14},
+                                  {WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 86, 79, 50, 14},
+                                  {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 143, 79, 50, 14}}}}});
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_mfc";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    pelna::mfc::attachGuiThread();
+    pelna::setCurrentResourceModule(testModule);
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete app_;
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    pelna::pumpMessages();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string grab(HWND window, const char* name) {
+  QWidget* widget = pelna::mfc::widgetOf(window);
+  std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/" + name;
+  if (widget) widget->grab().save(QString::fromStdString(path));
+  return path;
+}
+
+class NameDialog : public CDialog {
+ public:
+  NameDialog() : CDialog(140) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    SetDlgItemText(1001, "初期値");
+    initialised = true;
+    return TRUE;
+  }
+  void OnOK() override {
+    GetDlgItemText(1001, entered);
+    CDialog::OnOK();
+  }
+  bool initialised = false;
+  CString entered;
+};
+
+TEST(Dialog, ControlsStandWhereTheTemplatePutsThemInDialogUnits) {
+  pelna::mfc::ModalDriverScope driver([](CDialog& dialog) {
+    RECT units{50, 8, 190, 22};
+    dialog.MapDialogRect(&units);
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    CRect edit;
+    dialog.GetDlgItem(1001)->GetWindowRect(&edit);
+    dialog.ScreenToClient(&edit);
+    EXPECT_EQ((std::vector<LONG>{edit.left, edit.top, edit.right, edit.bottom}),
+              (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
+    RECT whole{0, 0, 200, 100};
+    dialog.MapDialogRect(&whole);
+    CRect client;
+    dialog.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), whole.right);
+    EXPECT_EQ(client.Height(), whole.bottom);
+    QWidget* widget = pelna::mfc::widgetOf(dialog.GetDlgItem(1001)->m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), QRect(edit.left, edit.top, edit.Width(), edit.Height()));
+    std::string png = grab(dialog.m_hWnd, "dialog.png");
+    EXPECT_TRUE(std::filesystem::exists(png));
+    dialog.EndDialog(IDCANCEL);
+  });
+  NameDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  settle();
+}
+
+TEST(Dialog, ModalDriverPressesTheButtonAfterInitialisation) {
+  pelna::mfc::ModalDriverScope driver([](CDialog& dialog) {
+    CString text;
+    dialog.GetDlgItemText(1001, text);
+    EXPECT_STREQ(text, "初期値");
+    dialog.SetDlgItemText(1001, "山田");
+    dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+  });
+  NameDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(dialog.initialised);
+  EXPECT_STREQ(dialog.entered, "山田");
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+  settle();
+}
+
+TEST(Dialog, MissingTemplateFailsWithoutAWindow) {
+  CDialog dialog(999);
+  EXPECT_EQ(dialog.DoModal(), -1);
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+TEST(Dialog, WorkerAsksForAModalDialogThatRunsOnTheGuiThread) {
+  std::atomic<DWORD> ranOn{0};
+  pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+    ranOn = GetCurrentThreadId();
+    dialog.EndDialog(IDOK);
+  });
+  std::atomic<INT_PTR> result{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    NameDialog dialog;
+    result = dialog.DoModal();
+    done = true;
+  });
+  while (!done) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  worker.join();
+  EXPECT_EQ(result.load(), IDOK);
+  EXPECT_EQ(ranOn.load(), pelna::mfc::guiThreadId());
+  settle();
+}
+
+class Target : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_USER) {
+      thread = GetCurrentThreadId();
+      return static_cast<LRESULT>(wParam * 2);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  std::atomic<DWORD> thread{0};
+};
+
+TEST(Messages, SentFromAWorkerRunOnTheGuiThreadAndAnswerTheSender) {
+  Target target;
+  ASSERT_TRUE(target.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  std::atomic<LRESULT> answer{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    answer = ::SendMessage(target.m_hWnd, WM_USER, 21, 0);
+    done = true;
+  });
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  worker.join();
+  EXPECT_EQ(answer.load(), 42);
+  EXPECT_EQ(target.thread.load(), pelna::mfc::guiThreadId());
+  target.DestroyWindow();
+  settle();
+}
+
+class PictureButton : public CButton {
+ public:
+  void DrawItem(LPDRAWITEMSTRUCT draw) override {
+    CDC* dc = CDC::FromHandle(draw->hDC);
+    CRect r(draw->rcItem);
+    dc->FillSolidRect(&r, RGB(255, 0, 0));
+    state = draw->itemState;
+    ++draws;
+  }
+  int draws = 0;
+  UINT state = 0;
+};
+
+TEST(OwnerDraw, ButtonPaintsThroughTheDeviceContext) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr));
+  PictureButton button;
+  ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 50, 40), &parent, 1036));
+  parent.ShowWindow(SW_SHOW);
+  QWidget* widget = pelna::mfc::widgetOf(button.m_hWnd);
+  ASSERT_NE(widget, nullptr);
+  QImage image = widget->grab().toImage();
+  EXPECT_GT(button.draws, 0);
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(255, 0, 0));
+  parent.DestroyWindow();
+  settle();
+}
+
+class DemoFrame : public CFrameWnd {
+ public:
+  DemoFrame() {
+    mapCommand(24577, [this] { ++created; });
+  }
+  int OnCreate(LPCREATESTRUCT create) override {
+    if (CFrameWnd::OnCreate(create) == -1) return -1;
+    static const UINT buttons[] = {24577, ID_SEPARATOR, 24578};
+    toolbar.Create(this);
+    toolbar.SetButtons(buttons, 3);
+    static const UINT panes[] = {ID_SEPARATOR, 59142};
+    status.Create(this);
+    status.SetIndicators(panes, 2);
+    return 0;
+  }
+  CToolBar toolbar;
+  CStatusBar status;
+  int created = 0;
+};
+
+TEST(Frame, MenuFromResourcesIsMergedSearchedAndShownAndReachesOnCmdMsg) {
+  HMENU main = ::LoadMenu(testModule, 128);
+  HMENU tools = ::LoadMenu(testModule, 200);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(tools, nullptr);
+  HMENU toolsPopup = ::GetSubMenu(tools, 0);
+  ASSERT_TRUE(::AppendMenu(main, MF_POPUP, reinterpret_cast<UINT_PTR>(toolsPopup), "ツール(&T)"));
+  ::RemoveMenu(tools, 0, MF_BYPOSITION);
+  ::DestroyMenu(tools);
+  ASSERT_TRUE(::IsMenu(toolsPopup));
+  char text[64];
+  EXPECT_GT(::GetMenuString(main, 25116, text, sizeof text, MF_BYCOMMAND), 0);
+  EXPECT_STREQ(text, "ツールB");
+
+  auto* frame = new DemoFrame;
+  ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+  HMENU loaded = ::GetMenu(frame->m_hWnd);
+  ::SetMenu(frame->m_hWnd, main);
+  ::DestroyMenu(loaded);
+  frame->ShowWindow(SW_SHOW);
+  frame->RecalcLayout();
+  auto* window = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame->m_hWnd));
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->menuBar()->actions().size(), 2);
+  EXPECT_EQ(window->menuBar()->actions()[1]->text(), QStringLiteral("ツール(&T)"));
+  window->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+  EXPECT_EQ(frame->created, 1);
+
+  MSG key{frame->m_hWnd, WM_KEYDOWN, 'N', 0, 0, {0, 0}};
+  pelna::setKeyModifiers(false, true, false);
+  EXPECT_TRUE(frame->PreTranslateMessage(&key));
+  pelna::setKeyModifiers(false, false, false);
+  EXPECT_EQ(frame->created, 2);
+
+  frame->status.SetPaneText(0, "準備完了");
+  NameDialog dialog;
+  dialog.CreateIndirect(*pelna::findResourceAs<pelna::DialogTemplate>(testModule, RT_DIALOG, 140), frame);
+  dialog.ShowWindow(SW_SHOW);
+  settle();
+  grab(frame->m_hWnd, "frame.png");
+  grab(dialog.m_hWnd, "frame-dialog.png");
+  dialog.DestroyWindow();
+  frame->DestroyWindow();
+  delete frame;
+  settle();
+}
+
+}  // namespace
