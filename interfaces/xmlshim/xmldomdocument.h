@@ -10,9 +10,6 @@ template <class Holder = XcsXmlDOMDocument, class Node = XcsXmlNode, class Docum
 class XmlDOMDocument : public Holder
 {
 public:
-    using NodeType = Node;
-    using DocumentType = Document;
-
     XmlDOMDocument() = default;
     XmlDOMDocument(const XmlDOMDocument& other) = default;
     XmlDOMDocument& operator=(const XmlDOMDocument& other) = default;

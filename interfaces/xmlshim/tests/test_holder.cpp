@@ -11,7 +11,7 @@ namespace {
 // <報告書データ><基礎情報><発注者>国</発注者></基礎情報>
 //   <報告書ファイル情報><報告書名>一</報告書名><キーワード>A</キーワード><キーワード>B</キーワード><備考/></報告書ファイル情報>
 //   <報告書ファイル情報><報告書名>二</報告書名><キーワード>C</キーワード></報告書ファイル情報></報告書データ>
-class HolderTest : public ::testing::Test
+class XmlHolderTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(HolderTest, getXmlDataReadsTheFirstElementOfTheName)
+TEST_F(XmlHolderTest, getXmlDataReadsTheFirstElementOfTheName)
 {
     EXPECT_EQ(holder->getXmlData("報告書名"), "一");
     EXPECT_EQ(holder->getXmlData("発注者"), "国");
@@ -73,7 +73,7 @@ TEST_F(HolderTest, getXmlDataReadsTheFirstElementOfTheName)
     EXPECT_EQ(newHolder()->getXmlData("報告書名"), "");
 }
 
-TEST_F(HolderTest, setXmlDataSetsTheFirstOrEveryElement)
+TEST_F(XmlHolderTest, setXmlDataSetsTheFirstOrEveryElement)
 {
     EXPECT_TRUE(holder->setXmlData("報告書名", "壱", true));
     EXPECT_EQ(texts("報告書名"), (std::list<std::string>{"壱", "二"}));
@@ -90,7 +90,7 @@ TEST_F(HolderTest, setXmlDataSetsTheFirstOrEveryElement)
     EXPECT_TRUE(holder->getDocument().getElementsByTagName("ない").item(0).isNull());
 }
 
-TEST_F(HolderTest, setXmlDataOnAGroupKeepsItsChildren)
+TEST_F(XmlHolderTest, setXmlDataOnAGroupKeepsItsChildren)
 {
     EXPECT_TRUE(holder->setXmlData("基礎情報", "文字", true));
     XcsXmlNode group = holder->getDocument().getElementsByTagName("基礎情報").item(0);
@@ -98,7 +98,7 @@ TEST_F(HolderTest, setXmlDataOnAGroupKeepsItsChildren)
     EXPECT_EQ(group.getLastChild().getValue(), "発注者");
 }
 
-TEST_F(HolderTest, setXmlDataListReplacesTheRunInPlace)
+TEST_F(XmlHolderTest, setXmlDataListReplacesTheRunInPlace)
 {
     ASSERT_TRUE(holder->setXmlData("キーワード", std::list<std::string>{"X", "", "Z"}));
     XcsXmlNode first = holder->getDocument().getElementsByTagName("報告書ファイル情報").item(0);
@@ -110,7 +110,7 @@ TEST_F(HolderTest, setXmlDataListReplacesTheRunInPlace)
     EXPECT_FALSE(holder->setXmlData("ない", std::list<std::string>{"a"}));
 }
 
-TEST_F(HolderTest, createDocumentReplacesTheContent)
+TEST_F(XmlHolderTest, createDocumentReplacesTheContent)
 {
     XcsXmlNode old = holder->getDocument().getDocumentElement();
     XcsXmlDocument doc = holder->createDocument("TALVERN");
@@ -123,7 +123,7 @@ TEST_F(HolderTest, createDocumentReplacesTheContent)
     EXPECT_EQ(holder->getDocument().getDocumentElement().getValue(), "TALVERN");
 }
 
-TEST_F(HolderTest, newHolderIsEmpty)
+TEST_F(XmlHolderTest, newHolderIsEmpty)
 {
     Holder empty = newHolder();
     EXPECT_TRUE(empty->getDocument().isNull());
@@ -132,7 +132,7 @@ TEST_F(HolderTest, newHolderIsEmpty)
     EXPECT_THROW(empty->setStyleSheet("a.xsl"), XcsXmlException);
 }
 
-TEST_F(HolderTest, assignmentCopiesTheDocumentApart)
+TEST_F(XmlHolderTest, assignmentCopiesTheDocumentApart)
 {
     Holder other = newHolder();
     other->createDocument("古い");
@@ -153,7 +153,7 @@ TEST_F(HolderTest, assignmentCopiesTheDocumentApart)
     EXPECT_NE(copy.getDocument(), holder->getDocument());
 }
 
-TEST_F(HolderTest, assignmentKeepsTheHead)
+TEST_F(XmlHolderTest, assignmentKeepsTheHead)
 {
     TempDir dir;
     holder->setDocType("REP04.DTD", false);
@@ -165,7 +165,7 @@ TEST_F(HolderTest, assignmentKeepsTheHead)
     EXPECT_EQ(readBytes(dir.file("a.xml")), readBytes(dir.file("b.xml")));
 }
 
-TEST_F(HolderTest, setDocumentTakesOverANodesOwner)
+TEST_F(XmlHolderTest, setDocumentTakesOverANodesOwner)
 {
     XcsXmlNode element = holder->getDocument().getElementsByTagName("発注者").item(0);
     Holder other = newHolder();
@@ -176,7 +176,7 @@ TEST_F(HolderTest, setDocumentTakesOverANodesOwner)
     EXPECT_EQ(element.getFirstChild().getValue(), "県"); // one document, shared
 }
 
-TEST_F(HolderTest, pathFollowsLoadAndSave)
+TEST_F(XmlHolderTest, pathFollowsLoadAndSave)
 {
     TempDir dir;
     holder->save(dir.file("a.xml"), true);

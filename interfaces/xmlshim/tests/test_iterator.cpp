@@ -26,7 +26,7 @@ private:
     std::string m_name;
 };
 
-class IteratorTest : public ::testing::Test
+class XmlIteratorTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(IteratorTest, walksElementsInDocumentOrderStartingWithTheRoot)
+TEST_F(XmlIteratorTest, walksElementsInDocumentOrderStartingWithTheRoot)
 {
     EXPECT_EQ(walk(root, nullptr, XcsXmlNodeIterator::SHOW_ELEMENT),
               (std::vector<std::string>{"a", "b", "c", "c", "d", "c", "c"}));
@@ -64,14 +64,14 @@ TEST_F(IteratorTest, walksElementsInDocumentOrderStartingWithTheRoot)
     EXPECT_TRUE(walk(XcsXmlNode(), nullptr, 1).empty());
 }
 
-TEST_F(IteratorTest, skippedNodesDoNotHideTheirChildren)
+TEST_F(XmlIteratorTest, skippedNodesDoNotHideTheirChildren)
 {
     NameFilter filter("c");
     EXPECT_EQ(walk(root, &filter, XcsXmlNodeIterator::SHOW_ELEMENT), (std::vector<std::string>{"c", "c", "c", "c"}));
     EXPECT_EQ(filter.asked, 7); // each element is asked once, text is not shown
 }
 
-TEST_F(IteratorTest, acceptedNodesCanBeRemovedOnceTheWalkHasMovedPast)
+TEST_F(XmlIteratorTest, acceptedNodesCanBeRemovedOnceTheWalkHasMovedPast)
 {
     NameFilter filter("c");
     XcsXmlNodeIterator it(holder->getDocument(), &filter, XcsXmlNodeIterator::SHOW_ELEMENT);
@@ -86,7 +86,7 @@ TEST_F(IteratorTest, acceptedNodesCanBeRemovedOnceTheWalkHasMovedPast)
     EXPECT_EQ(walk(root, nullptr, 1), (std::vector<std::string>{"a", "b", "d"}));
 }
 
-TEST_F(IteratorTest, removingTheCurrentNodeDoesNotDerailTheWalk)
+TEST_F(XmlIteratorTest, removingTheCurrentNodeDoesNotDerailTheWalk)
 {
     XcsXmlNodeIterator it(root, nullptr, XcsXmlNodeIterator::SHOW_ELEMENT);
     std::vector<std::string> seen;
@@ -98,7 +98,7 @@ TEST_F(IteratorTest, removingTheCurrentNodeDoesNotDerailTheWalk)
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d", "c", "c"}));
 }
 
-TEST_F(IteratorTest, iteratorKeepsTheDocumentAlive)
+TEST_F(XmlIteratorTest, iteratorKeepsTheDocumentAlive)
 {
     XcsXmlNodeIterator it(root, nullptr, XcsXmlNodeIterator::SHOW_ELEMENT);
     holder.reset();

@@ -36,7 +36,7 @@ std::string firstMessage(const std::vector<XcsXmlError>& errors)
 
 } // namespace
 
-TEST(Load, shiftJisManagementFileReadsAsUtf8)
+TEST(XmlLoad, shiftJisManagementFileReadsAsUtf8)
 {
     TempDir dir;
     std::string path = boringFile(dir);
@@ -61,7 +61,7 @@ TEST(Load, shiftJisManagementFileReadsAsUtf8)
     EXPECT_EQ(doctype->getNodeType(), xercesc::DOMNode::DOCUMENT_TYPE_NODE);
 }
 
-TEST(Load, whiteSpaceBetweenElementsIsDropped)
+TEST(XmlLoad, whiteSpaceBetweenElementsIsDropped)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -75,7 +75,7 @@ TEST(Load, whiteSpaceBetweenElementsIsDropped)
     EXPECT_EQ(longitude.getFirstChild().getNodeType(), XcsXmlNode::ELEMENT_NODE);
 }
 
-TEST(Load, whiteSpaceThatIsAnElementsWholeTextIsKept)
+TEST(XmlLoad, whiteSpaceThatIsAnElementsWholeTextIsKept)
 {
     TempDir dir;
     Holder holder = loadShiftJis(dir, "a.xml",
@@ -92,7 +92,7 @@ TEST(Load, whiteSpaceThatIsAnElementsWholeTextIsKept)
     EXPECT_EQ(comment.getValue(), "#comment");
 }
 
-TEST(Load, utf16FileWithByteOrderMarkLoads)
+TEST(XmlLoad, utf16FileWithByteOrderMarkLoads)
 {
     TempDir dir;
     std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><報告書><名称>第1章～概要</名称></報告書>";
@@ -111,7 +111,7 @@ TEST(Load, utf16FileWithByteOrderMarkLoads)
     (void)utf8;
 }
 
-TEST(Load, cp932CharactersMapAsWindowsDoes)
+TEST(XmlLoad, cp932CharactersMapAsWindowsDoes)
 {
     // Wave dash, minus, cent, circled one, roman numeral, NEC and IBM extensions.
     TempDir dir;
@@ -124,7 +124,7 @@ TEST(Load, cp932CharactersMapAsWindowsDoes)
     EXPECT_EQ(text.substr(0, 3), "～");
 }
 
-TEST(Load, malformedFileReportsLineAndColumn)
+TEST(XmlLoad, malformedFileReportsLineAndColumn)
 {
     TempDir dir;
     writeBytes(dir.file("bad.xml"), toCp932("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n  <名称>値</名前>\n</r>\n"));
@@ -143,7 +143,7 @@ TEST(Load, malformedFileReportsLineAndColumn)
     EXPECT_EQ(texts.front().rfind("line 3, column ", 0), 0u) << texts.front();
 }
 
-TEST(Load, failedLoadKeepsWhatTheHolderHeld)
+TEST(XmlLoad, failedLoadKeepsWhatTheHolderHeld)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -159,7 +159,7 @@ TEST(Load, failedLoadKeepsWhatTheHolderHeld)
     EXPECT_EQ(holder->getPath(), "");
 }
 
-TEST(Load, validationAcceptsTheExampleAgainstItsDtd)
+TEST(XmlLoad, validationAcceptsTheExampleAgainstItsDtd)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -167,7 +167,7 @@ TEST(Load, validationAcceptsTheExampleAgainstItsDtd)
     EXPECT_TRUE(holder->load(boringFile(dir), errors, true)) << firstMessage(errors);
 }
 
-TEST(Load, validationCatchesAnElementTheDtdDoesNotAllow)
+TEST(XmlLoad, validationCatchesAnElementTheDtdDoesNotAllow)
 {
     TempDir dir;
     std::string path = boringFile(dir);
@@ -188,7 +188,7 @@ TEST(Load, validationCatchesAnElementTheDtdDoesNotAllow)
     EXPECT_TRUE(holder->load(path, false)); // without validation it is just a document
 }
 
-TEST(Load, validationNeedsADoctypeAndItsDtd)
+TEST(XmlLoad, validationNeedsADoctypeAndItsDtd)
 {
     TempDir dir;
     writeBytes(dir.file("nodtd.xml"), "<?xml version=\"1.0\"?><r/>");
@@ -204,7 +204,7 @@ TEST(Load, validationNeedsADoctypeAndItsDtd)
     EXPECT_TRUE(holder->load(dir.file("gone.xml"), false));
 }
 
-TEST(Load, dtdNameDiffersInCaseFromTheFile)
+TEST(XmlLoad, dtdNameDiffersInCaseFromTheFile)
 {
     TempDir dir;
     writeBytes(dir.file("c.xml"), "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"MINE.DTD\"><r><a/></r>");
@@ -247,7 +247,7 @@ private:
 
 } // namespace
 
-TEST(Load, networkDtdIsNeverFetched)
+TEST(XmlLoad, networkDtdIsNeverFetched)
 {
     TempDir dir;
     Listener listener;
@@ -266,7 +266,7 @@ TEST(Load, networkDtdIsNeverFetched)
     EXPECT_FALSE(listener.contacted());
 }
 
-TEST(Load, externalEntitiesStayInsideTheDocumentsFolder)
+TEST(XmlLoad, externalEntitiesStayInsideTheDocumentsFolder)
 {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "inner");
@@ -291,7 +291,7 @@ TEST(Load, externalEntitiesStayInsideTheDocumentsFolder)
     }
 }
 
-TEST(Load, symbolicLinkOutOfTheFolderIsRefused)
+TEST(XmlLoad, symbolicLinkOutOfTheFolderIsRefused)
 {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "inner");
@@ -304,7 +304,7 @@ TEST(Load, symbolicLinkOutOfTheFolderIsRefused)
     EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << firstMessage(errors);
 }
 
-TEST(Load, entityExpansionBombIsStopped)
+TEST(XmlLoad, entityExpansionBombIsStopped)
 {
     TempDir dir;
     std::string dtd = "<!ENTITY a0 \"xxxxxxxxxx\">";

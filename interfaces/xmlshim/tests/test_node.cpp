@@ -9,7 +9,7 @@ using namespace xmlshimtest;
 namespace {
 
 // <工事 版="1"><名称>橋梁補修</名称><区間><起点>A</起点><終点>B</終点></区間><名称>二つ目</名称></工事>
-class NodeTest : public ::testing::Test
+class XmlNodeTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(NodeTest, navigationAnswersNullWhereThereIsNoNode)
+TEST_F(XmlNodeTest, navigationAnswersNullWhereThereIsNoNode)
 {
     XcsXmlNode none;
     EXPECT_TRUE(none.isNull());
@@ -53,7 +53,7 @@ TEST_F(NodeTest, navigationAnswersNullWhereThereIsNoNode)
     EXPECT_TRUE(doc.getParentNode().isNull());
 }
 
-TEST_F(NodeTest, walksTheTreeInBothDirections)
+TEST_F(XmlNodeTest, walksTheTreeInBothDirections)
 {
     EXPECT_EQ(root.getFirstChild(), name1);
     EXPECT_EQ(root.getLastChild(), name2);
@@ -70,7 +70,7 @@ TEST_F(NodeTest, walksTheTreeInBothDirections)
     EXPECT_EQ(children.item(1), section);
 }
 
-TEST_F(NodeTest, valueIsTagNameForElementsTextForTextAndNodeNameOtherwise)
+TEST_F(XmlNodeTest, valueIsTagNameForElementsTextForTextAndNodeNameOtherwise)
 {
     EXPECT_EQ(root.getValue(), "工事");
     EXPECT_EQ(root.getNodeType(), XcsXmlNode::ELEMENT_NODE);
@@ -84,7 +84,7 @@ TEST_F(NodeTest, valueIsTagNameForElementsTextForTextAndNodeNameOtherwise)
     EXPECT_THROW(root.setValue("x"), XcsXmlException);
 }
 
-TEST_F(NodeTest, attributesReadEmptyWhenAbsent)
+TEST_F(XmlNodeTest, attributesReadEmptyWhenAbsent)
 {
     EXPECT_TRUE(root.hasAttribute("版"));
     EXPECT_EQ(root.getAttribute("版"), "1");
@@ -98,7 +98,7 @@ TEST_F(NodeTest, attributesReadEmptyWhenAbsent)
     EXPECT_THROW(name1.getFirstChild().setAttribute("a", "b"), XcsXmlException);
 }
 
-TEST_F(NodeTest, insertBeforeWithNullReferenceAppendsAndAnswersTheInsertedNode)
+TEST_F(XmlNodeTest, insertBeforeWithNullReferenceAppendsAndAnswersTheInsertedNode)
 {
     XcsXmlNode added = root.insertBefore(doc.createElement("末尾"), XcsXmlNode());
     EXPECT_EQ(added, root.getLastChild());
@@ -112,7 +112,7 @@ TEST_F(NodeTest, insertBeforeWithNullReferenceAppendsAndAnswersTheInsertedNode)
     EXPECT_EQ(section.getLastChild(), appended);
 }
 
-TEST_F(NodeTest, removeChildTakesEffectAtOnceAndTheNodeStaysUsable)
+TEST_F(XmlNodeTest, removeChildTakesEffectAtOnceAndTheNodeStaysUsable)
 {
     XcsXmlNode removed = root.removeChild(section);
     EXPECT_EQ(removed, section);
@@ -124,7 +124,7 @@ TEST_F(NodeTest, removeChildTakesEffectAtOnceAndTheNodeStaysUsable)
     EXPECT_THROW(root.removeChild(doc.createElement("他人")), XcsXmlException);
 }
 
-TEST_F(NodeTest, elementsByTagNameAreDescendantsInDocumentOrderByExactName)
+TEST_F(XmlNodeTest, elementsByTagNameAreDescendantsInDocumentOrderByExactName)
 {
     XcsXmlNodeList names = root.getElementsByTagName("名称");
     ASSERT_EQ(names.getLength(), 2);
@@ -141,7 +141,7 @@ TEST_F(NodeTest, elementsByTagNameAreDescendantsInDocumentOrderByExactName)
     EXPECT_EQ(doc.getElementsByTagName("終点").item(0).getFirstChild().getValue(), "B");
 }
 
-TEST_F(NodeTest, tagNameListIsASnapshotThatRemovalsDoNotShift)
+TEST_F(XmlNodeTest, tagNameListIsASnapshotThatRemovalsDoNotShift)
 {
     XcsXmlNodeList names = doc.getElementsByTagName("名称");
     root.removeChild(names.item(0));
@@ -150,7 +150,7 @@ TEST_F(NodeTest, tagNameListIsASnapshotThatRemovalsDoNotShift)
     EXPECT_EQ(doc.getElementsByTagName("名称").getLength(), 1);
 }
 
-TEST_F(NodeTest, nodesKeepTheirDocumentAliveAfterTheHolderIsDeleted)
+TEST_F(XmlNodeTest, nodesKeepTheirDocumentAliveAfterTheHolderIsDeleted)
 {
     XcsXmlNode kept = section;
     holder.reset();
@@ -163,7 +163,7 @@ TEST_F(NodeTest, nodesKeepTheirDocumentAliveAfterTheHolderIsDeleted)
     EXPECT_EQ(kept.getLastChild().getValue(), "追加");
 }
 
-TEST_F(NodeTest, nodesOfAnotherDocumentMustBeImported)
+TEST_F(XmlNodeTest, nodesOfAnotherDocumentMustBeImported)
 {
     Holder other = newHolder();
     XcsXmlDocument target = other->createDocument("受入");
@@ -181,7 +181,7 @@ TEST_F(NodeTest, nodesOfAnotherDocumentMustBeImported)
     EXPECT_THROW(target.importNode(XcsXmlNode(), true), XcsXmlException);
 }
 
-TEST_F(NodeTest, cloneNodeCopiesWithinTheDocument)
+TEST_F(XmlNodeTest, cloneNodeCopiesWithinTheDocument)
 {
     XcsXmlNode deep = section.cloneNode(true);
     XcsXmlNode shallow = section.cloneNode(false);
@@ -193,7 +193,7 @@ TEST_F(NodeTest, cloneNodeCopiesWithinTheDocument)
     EXPECT_EQ(section.getFirstChild().getFirstChild().getValue(), "A");
 }
 
-TEST_F(NodeTest, mutatingANullNodeThrows)
+TEST_F(XmlNodeTest, mutatingANullNodeThrows)
 {
     XcsXmlNode none;
     EXPECT_THROW(none.appendChild(doc.createElement("a")), XcsXmlException);
@@ -202,7 +202,7 @@ TEST_F(NodeTest, mutatingANullNodeThrows)
     EXPECT_THROW(XcsXmlDocument().createElement("a"), XcsXmlException);
 }
 
-TEST_F(NodeTest, badNamesAndTextAreRefusedWithAMessage)
+TEST_F(XmlNodeTest, badNamesAndTextAreRefusedWithAMessage)
 {
     EXPECT_THROW(doc.createElement("1番"), XcsXmlException);
     EXPECT_THROW(doc.createElement("a b"), XcsXmlException);
@@ -215,7 +215,7 @@ TEST_F(NodeTest, badNamesAndTextAreRefusedWithAMessage)
     }
 }
 
-TEST_F(NodeTest, targetExposesTheXercesNode)
+TEST_F(XmlNodeTest, targetExposesTheXercesNode)
 {
     EXPECT_NE(root.getTarget(), nullptr);
     EXPECT_EQ(XcsXmlNode().getTarget(), nullptr);

@@ -61,7 +61,7 @@ std::string utf16leToUtf8(const std::string& bytes)
 
 } // namespace
 
-TEST(Save, shiftJisFileWrittenBackKeepsItsHeadAndText)
+TEST(XmlSave, shiftJisFileWrittenBackKeepsItsHeadAndText)
 {
     TempDir dir;
     Holder holder = loadShiftJis(dir, "BORING.XML", boringText());
@@ -85,7 +85,7 @@ TEST(Save, shiftJisFileWrittenBackKeepsItsHeadAndText)
     EXPECT_EQ(readBytes(dir.file("OUT2.XML")), written);
 }
 
-TEST(Save, outputIsIndentedAndReadsBackWithoutWhiteSpaceNodes)
+TEST(XmlSave, outputIsIndentedAndReadsBackWithoutWhiteSpaceNodes)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -107,7 +107,7 @@ TEST(Save, outputIsIndentedAndReadsBackWithoutWhiteSpaceNodes)
     EXPECT_NE(readBytes(dir.file("flat.xml")).find(toCp932("<管理><基礎情報><名称>")), std::string::npos);
 }
 
-TEST(Save, charCodeChoosesTheEncoding)
+TEST(XmlSave, charCodeChoosesTheEncoding)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -133,7 +133,7 @@ TEST(Save, charCodeChoosesTheEncoding)
     EXPECT_EQ(readBytes(dir.file("s.xml")).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
 }
 
-TEST(Save, withoutACharCodeTheFlagKeepsTheDocumentsOwnEncoding)
+TEST(XmlSave, withoutACharCodeTheFlagKeepsTheDocumentsOwnEncoding)
 {
     TempDir dir;
     writeBytes(dir.file("utf8.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>漢字</r>");
@@ -150,7 +150,7 @@ TEST(Save, withoutACharCodeTheFlagKeepsTheDocumentsOwnEncoding)
     EXPECT_EQ(readBytes(dir.file("new.xml")), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n" + toCp932("<新規/>") + "\n");
 }
 
-TEST(Save, textShiftJisCannotHoldIsWrittenAsCharacterReference)
+TEST(XmlSave, textShiftJisCannotHoldIsWrittenAsCharacterReference)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -163,7 +163,7 @@ TEST(Save, textShiftJisCannotHoldIsWrittenAsCharacterReference)
     EXPECT_EQ(back->getXmlData("r"), "野家 © Ā");
 }
 
-TEST(Save, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)
+TEST(XmlSave, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)
 {
     TempDir dir;
     Holder holder = newHolder();
@@ -184,7 +184,7 @@ TEST(Save, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)
     EXPECT_EQ(back->getDocument().getDocumentElement().getAttribute("a"), "𠮷");
 }
 
-TEST(Save, failedSaveLeavesTheExistingFileAsItWas)
+TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)
 {
     TempDir dir;
     writeBytes(dir.file("keep.xml"), "original");
@@ -206,7 +206,7 @@ TEST(Save, failedSaveLeavesTheExistingFileAsItWas)
     EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
 }
 
-TEST(Save, styleSheetAndDocTypeAreReplacedNotAdded)
+TEST(XmlSave, styleSheetAndDocTypeAreReplacedNotAdded)
 {
     TempDir dir;
     Holder holder = loadShiftJis(dir, "BORING.XML", boringText());
@@ -232,7 +232,7 @@ TEST(Save, styleSheetAndDocTypeAreReplacedNotAdded)
     EXPECT_THROW(holder->setStyleSheet("a\"b.xsl"), XcsXmlException);
 }
 
-TEST(Save, headIsAddedToANewDocument)
+TEST(XmlSave, headIsAddedToANewDocument)
 {
     TempDir dir;
     Holder holder = newHolder();

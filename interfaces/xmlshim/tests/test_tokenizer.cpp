@@ -2,7 +2,7 @@
 
 #include "interfaces/xmlshim/stringtokenizer.h"
 
-TEST(StringTokenizer, splitsRowsAndCells)
+TEST(XmlStringTokenizer, splitsRowsAndCells)
 {
     struct Case {
         const char* text;
@@ -32,7 +32,7 @@ TEST(StringTokenizer, splitsRowsAndCells)
     }
 }
 
-TEST(StringTokenizer, outsideTheTextIsEmptyAndAnEmptyTextFails)
+TEST(XmlStringTokenizer, outsideTheTextIsEmptyAndAnEmptyTextFails)
 {
     StringTokenizer tokenizer;
     ASSERT_TRUE(tokenizer.analysis("a\tb\r\nc"));
