@@ -196,7 +196,8 @@ bool XcsXmlDOMDocument::load(const std::string& path, std::list<std::string>& er
 {
     std::vector<XcsXmlError> records;
     bool loaded = load(path, records, validate);
-    std::string file = std::filesystem::absolute(path).lexically_normal().string();
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
     for (const XcsXmlError& record : records) {
         std::string text = "line " + std::to_string(record.line) + ", column " + std::to_string(record.column)
                            + ": " + record.message;

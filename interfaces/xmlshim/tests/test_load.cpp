@@ -155,6 +155,9 @@ TEST(XmlLoad, failedLoadKeepsWhatTheHolderHeld)
     writeBytes(dir.file("empty.xml"), "");
     EXPECT_FALSE(holder->load(dir.file("empty.xml"), false));
     EXPECT_FALSE(holder->load(dir.path().string(), false));
+    std::list<std::string> texts;
+    EXPECT_FALSE(holder->load("", texts, false));
+    EXPECT_EQ(texts.size(), 1u);
     EXPECT_EQ(holder->getDocument().getDocumentElement().getValue(), "元");
     EXPECT_EQ(holder->getPath(), "");
 }
