@@ -95,7 +95,6 @@ TEST(XmlLoad, whiteSpaceThatIsAnElementsWholeTextIsKept)
 TEST(XmlLoad, utf16FileWithByteOrderMarkLoads)
 {
     TempDir dir;
-    std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><報告書><名称>第1章～概要</名称></報告書>";
     std::string utf16 = "\xFF\xFE";
     std::u16string wide;
     for (char32_t c : std::u32string(U"<?xml version=\"1.0\" encoding=\"UTF-16\"?><報告書><名称>第1章～概要</名称></報告書>"))
@@ -108,7 +107,6 @@ TEST(XmlLoad, utf16FileWithByteOrderMarkLoads)
     Holder holder = newHolder();
     ASSERT_TRUE(holder->load(dir.file("u.xml"), false));
     EXPECT_EQ(holder->getXmlData("名称"), "第1章～概要");
-    (void)utf8;
 }
 
 TEST(XmlLoad, cp932CharactersMapAsWindowsDoes)
