@@ -166,7 +166,8 @@ fs::path DeliveryFixture::sourceFile(std::size_t index) const
 
 void DeliveryFixture::buildProject(const std::vector<std::size_t>& fileSizes)
 {
-    IPelna* project = create(0, nullptr);
+    IPelna* project = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, 0, 640}, 0);
+    CoreMain::getHierarchyManager(PRODUCT)->appendChild(project, nullptr);
     TreeNode* rootNode = project->getTreeMainRef();
     IPelna* folder = create(REPORT_FOLDER, rootNode);
     TreeNode* folderNode = folder->getTreeMainRef();
