@@ -1,0 +1,83 @@
+#include "platform/win/shell.h"
+
+#include "platformtestfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::uintptr_t code(HINSTANCE result) { return reinterpret_cast<std::uintptr_t>(result); }
+
+// Waits a little for a file that a started process writes.
+std::string await(const PlatformTestFolder& folder, const std::string& name) {
+  for (int i = 0; i < 200; ++i) {
+    std::string content = folder.read(name);
+    if (!content.empty()) return content;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return {};
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A stand-in opener on the path records what it was asked to open.
+    folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + folder.file("opened") + "\"\n");
+    chmod(folder.file("bin/xdg-open").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    oldPath = path ? path : "";
+    setenv("PATH", (folder.file("bin") + ":" + oldPath).c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", oldPath.c_str(), 1); }
+  PlatformTestFolder folder;
+  std::string oldPath;
+};
+
+TEST_F(ShellTest, OpensFilesAndAddressesWithTheDesktopOpener) {
+  folder.write("報告書 1.pdf", "x");
+  EXPECT_GT(code(ShellExecute(nullptr, "open", folder.file("報告書 1.pdf").c_str(), nullptr, nullptr, SW_SHOW)), 32u);
+  EXPECT_EQ(await(folder, "opened"), folder.file("報告書 1.pdf") + "|");
+  unlink(folder.file("opened").c_str());
+  EXPECT_GT(code(ShellExecute(nullptr, nullptr, "https://example.invalid/faq?a=1;b", nullptr, nullptr, SW_SHOW)), 32u);
+  EXPECT_EQ(await(folder, "opened"), "https://example.invalid/faq?a=1;b|");
+}
+
+TEST_F(ShellTest, MissingTargetsAndOtherVerbsFailWithTheirCodes) {
+  struct Case {
+    const char* verb;
+    std::string file;
+    std::uintptr_t expected;
+  };
+  for (const Case& c : {Case{"open", folder.file("missing.chm"), SE_ERR_FNF},
+                        Case{"open", folder.file("no/such/folder/help.chm"), SE_ERR_PNF},
+                        Case{"open", "", SE_ERR_FNF},
+                        Case{"print", folder.file("bin/xdg-open"), SE_ERR_NOASSOC}}) {
+    EXPECT_EQ(code(ShellExecute(nullptr, c.verb, c.file.c_str(), nullptr, nullptr, SW_SHOW)), c.expected)
+        << c.verb << " " << c.file;
+  }
+}
+
+TEST_F(ShellTest, ProgramsGetTheirParametersAsArgumentsNeverThroughAShell) {
+  folder.write("tool.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + folder.file("args") + "\"\n");
+  chmod(folder.file("tool.sh").c_str(), 0755);
+  EXPECT_GT(code(ShellExecute(nullptr, "open", folder.file("tool.sh").c_str(),
+                              "\"a b\" c;touch_x $(id)", folder.path().c_str(), SW_SHOW)),
+            32u);
+  EXPECT_EQ(await(folder, "args"), "a b|c;touch_x|$(id)|");
+}
+
+TEST(ShellParameters, SplitAtBlanksAndGroupByQuotes) {
+  EXPECT_EQ(pelna::splitParameters("  a \"b c\"  d\"e f\" \"\""),
+            (std::vector<std::string>{"a", "b c", "de f", ""}));
+  EXPECT_TRUE(pelna::splitParameters("   ").empty());
+}
+
+}  // namespace
