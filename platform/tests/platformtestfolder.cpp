@@ -6,19 +6,30 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 PlatformTestFolder::PlatformTestFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pelna-platform-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
-  for (const char* sub : {"data", "config", "runtime", "tmp"}) std::filesystem::create_directory(path_ + "/" + sub);
-  setenv("XDG_DATA_HOME", (path_ + "/data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (path_ + "/config").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", (path_ + "/runtime").c_str(), 1);
-  setenv("TMPDIR", (path_ + "/tmp").c_str(), 1);
+  const std::pair<const char*, const char*> folders[] = {
+      {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "tmp"}, {"HOME", "home"}};
+  for (const auto& [variable, sub] : folders) {
+    const char* old = std::getenv(variable);
+    saved_.emplace_back(variable, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+    std::filesystem::create_directory(path_ + "/" + sub);
+    setenv(variable, (path_ + "/" + sub).c_str(), 1);
+  }
 }
 
 PlatformTestFolder::~PlatformTestFolder() {
+  for (const auto& [variable, value] : saved_) {
+    if (value) {
+      setenv(variable.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(variable.c_str());
+    }
+  }
   std::error_code ignored;
   // Read-only files and folders made by a test must not stop the clean-up.
   for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);

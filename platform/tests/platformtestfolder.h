@@ -1,8 +1,12 @@
 #pragma once
 // A temporary folder for one test, removed with everything in it; the per-user XDG folders and
-// the temporary folder point into it, so no test touches the real home.
+// the temporary folder point into it, so no test touches the real home. The variables are set
+// back as they were when it goes.
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PlatformTestFolder {
  public:
@@ -18,4 +22,5 @@ class PlatformTestFolder {
 
  private:
   std::string path_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
