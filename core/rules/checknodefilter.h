@@ -1,0 +1,21 @@
+#pragma once
+// Lets through the elements of a record that the schema master marks as checkable.
+
+#include "interfaces/xmlshim/xcsxmlfilter.h"
+
+namespace brisco {
+
+class SchemaMasterOperator;
+
+class CheckNodeFilter : public XcsXmlFilter {
+public:
+    explicit CheckNodeFilter(SchemaMasterOperator& schema);
+    ~CheckNodeFilter() override;
+
+    short acceptNode(const XcsXmlNode& node) override;
+
+private:
+    SchemaMasterOperator* m_schema;
+};
+
+} // namespace brisco

@@ -1,0 +1,127 @@
+#include "core/rules/idatachecker.h"
+
+#include <glob.h>
+
+#include <memory>
+
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/checkermasters.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+
+namespace brisco {
+
+namespace {
+
+// The schema of an object type, through the object-type master; null when a
+// master has no data or does not know the type.
+SchemaVersions* schemaOfType(unsigned typeId, PelnaTypeMasterOperator& types)
+{
+    auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
+    SchemaVersions* schema = schemas->getSchema(types.getSchemaType(typeId));
+    return schema && schema->isLoad() ? schema : nullptr;
+}
+
+} // namespace
+
+IDataChecker::IDataChecker(IRule* rule) : IRuleOperator(rule) {}
+
+IDataChecker::~IDataChecker()
+{
+    for (auto& entry : m_sections)
+        delete entry.second;
+}
+
+std::vector<CheckResult>& IDataChecker::getCheckResults() { return m_results; }
+
+IPelna* IDataChecker::getCurrentObject() { return m_currentObject; }
+
+PelnaXmlData* IDataChecker::getXmlDataRole() { return checker::xmlDataOf(m_currentObject); }
+
+void IDataChecker::addResult(const std::string& kind, const std::string& message, const std::string& item,
+                             const std::string& mark, unsigned repeatIndex, unsigned parentIndex)
+{
+    CheckResult result;
+    result.kind = kind;
+    result.message = message;
+    result.item = item;
+    result.mark = mark;
+    result.repeatIndex = repeatIndex;
+    result.parentIndex = parentIndex;
+    m_results.push_back(result);
+}
+
+std::vector<MasterData>* IDataChecker::getSectionInfo(unsigned typeId)
+{
+    auto cached = m_sections.find(typeId);
+    if (cached != m_sections.end())
+        return cached->second;
+    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
+    if (!master)
+        return nullptr;
+    PelnaTypeMasterOperator types(master, false);
+    if (!types.initData() || types.getPelnaType(typeId).isNull())
+        return nullptr;
+    auto schema = checker::openSchema(schemaOfType(typeId, types));
+    if (!schema)
+        return nullptr;
+    auto rows = std::make_unique<std::vector<MasterData>>();
+    schema->getSection(types.getSchemaSectionID(typeId), *rows);
+    if (rows->empty())
+        return nullptr;
+    return m_sections[typeId] = rows.release();
+}
+
+MasterData IDataChecker::getSectionInfo(unsigned typeId, std::string element)
+{
+    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
+    if (!master)
+        return MasterData();
+    PelnaTypeMasterOperator types(master, false);
+    if (!types.initData() || types.getPelnaType(typeId).isNull())
+        return MasterData();
+    auto schema = checker::openSchema(schemaOfType(typeId, types));
+    return schema ? schema->getElement(element) : MasterData();
+}
+
+std::string IDataChecker::getXmlData(std::string element)
+{
+    PelnaXmlData* data = getXmlDataRole();
+    return data ? data->getData(element) : std::string();
+}
+
+std::string IDataChecker::getParentName(const std::string& element)
+{
+    PelnaXmlData* data = getXmlDataRole();
+    if (!data || element.empty())
+        return std::string();
+    auto schema = checker::openSchema(data->getSchemaMaster());
+    if (!schema)
+        return std::string();
+    MasterData row = schema->getElement(element);
+    return row.isNull() ? std::string() : row.getParam(SchemaMasterOperator::SCM_PARENTNAME).toString();
+}
+
+bool IDataChecker::findFile(std::string path)
+{
+    if (path.empty())
+        return false;
+    glob_t found{};
+    const bool any = ::glob(path.c_str(), GLOB_NOSORT, nullptr, &found) == 0 && found.gl_pathc > 0;
+    ::globfree(&found);
+    return any;
+}
+
+bool IDataChecker::isShowElement(SchemaDefsType::DATATYPE type) { return type != SchemaDefsType::DATATYPE_NONE; }
+
+bool IDataChecker::isRepeatData(unsigned code) { return code == 2 || code == 3; }
+
+bool IDataChecker::isResultFalse() { return !m_results.empty(); }
+
+bool IDataChecker::checkDTDVersion(IPelna*) { return true; }
+
+} // namespace brisco
