@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -244,14 +246,23 @@ TEST_F(RegistryTest, AKeyOpenedForReadingRefusesChanges) {
   EXPECT_EQ(RegDeleteValue(key, "x"), ERROR_ACCESS_DENIED);
 }
 
-TEST_F(RegistryTest, AnUnwritableHiveKeepsItsOldValues) {
+TEST_F(RegistryTest, AFailedSaveLeavesTheHiveAndItsFileAsTheyWere) {
   HKEY key = create(HKEY_CURRENT_USER, "Software\\W");
   ASSERT_EQ(setText(key, "v", "old"), ERROR_SUCCESS);
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  chmod(folder_.file("config/PELNA").c_str(), 0500);
-  EXPECT_NE(setText(key, "v", "new"), ERROR_SUCCESS);
+  const std::string before = folder_.read("config/PELNA/user.reg");
+  // A file size limit makes the write of the new hive fail, for root too.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = old;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const LONG result = setText(key, "v", "new");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  EXPECT_NE(result, ERROR_SUCCESS);
   EXPECT_EQ(text(key, "v"), "old");
-  chmod(folder_.file("config/PELNA").c_str(), 0700);
+  EXPECT_EQ(folder_.read("config/PELNA/user.reg"), before);
 }
 
 TEST_F(RegistryTest, ClassesComeFromTheInstallationAndTheMimeTypes) {
