@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -127,6 +129,14 @@ TEST_F(ModuleTest, TheMainProgramIsTheNullModule) {
   char name[4096] = {};
   ASSERT_GT(GetModuleFileName(nullptr, name, sizeof name), 0u);
   EXPECT_NE(std::string(name).find("test_platform"), std::string::npos) << name;
+}
+
+TEST_F(ModuleTest, ThePlatformLibraryIsFoundByItsFileNameInTheStagedFolder) {
+  HMODULE platform = GetModuleHandle("libpelnaplatform.so");
+  ASSERT_NE(platform, nullptr);
+  char stage[4096];
+  ASSERT_NE(realpath(PELNA_STAGE, stage), nullptr);
+  EXPECT_EQ(pelna::moduleFileName(platform), std::string(stage) + "/libpelnaplatform.so");
 }
 
 TEST_F(ModuleTest, TheStringTableOfALibraryIsGoneWithIt) {
