@@ -28,6 +28,8 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/error.h"
+#include "platform/win/registry.h"
 
 using namespace brisco;
 namespace fs = std::filesystem;
@@ -446,4 +448,28 @@ TEST_F(MasterSetInitializer, NoGuidelineLeavesOnlyTheRootAndTheUserFolderTypes)
     EXPECT_EQ(types.getCount(), 4u);
     EXPECT_EQ(types.getRoleType(1001), 0u);
     EXPECT_EQ(types.getName(0), "電子納品");
+}
+
+// The product key as the start-up and the maker block read it from the machine hive.
+TEST(MasterSetRegistry, ProductKeyNamesTheSubKeyWithTheApplicationValues)
+{
+    pelna::setInstallationFolder((fs::path(PELNA_SOURCE_DIR) / "master").string());
+    EXPECT_EQ(pelna::registryHiveError(HKEY_LOCAL_MACHINE), "");
+    auto read = [](const std::string& keyPath, const std::string& value) {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return std::string("(no key)");
+        char buffer[260] = {};
+        DWORD size = sizeof buffer;
+        DWORD type = 0;
+        const LONG rc = RegQueryValueEx(key, value.c_str(), nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size);
+        RegCloseKey(key);
+        return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(buffer) : std::string("(no value)");
+    };
+    const std::string product = "SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト";
+    const std::string sub = read(product, "1009");
+    ASSERT_EQ(sub, "1009");
+    EXPECT_EQ(read(product + "\\" + sub, "AppName"), "Pelnaアシスト");
+    EXPECT_EQ(read(product + "\\" + sub, "PackageCode"), "PELNA1009");
+    EXPECT_EQ(read(product + "\\" + sub, "Version"), "1.0");
 }
