@@ -85,7 +85,10 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
       QAction* action = bar->addAction(line >= 0 ? text.mid(line + 1) : text);
       action->setData(id);
       QObject::connect(action, &QAction::triggered, [window, id] {
-        ::SendMessage(::GetParent(window), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        // The owner is the frame, also when the bar sits in a rebar.
+        HWND owner = ::GetParent(window);
+        while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
+        ::SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
       });
     }
   });

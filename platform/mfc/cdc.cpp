@@ -109,6 +109,8 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
       if (state_->brush) state_->painter->setBrush(state_->brush->brush);
       if (state_->font) state_->painter->setFont(state_->font->font);
       break;
+    case HGDIOBJ__::Icon:
+      return nullptr;
   }
   return previous;
 }

@@ -120,6 +120,12 @@ HBITMAP makeBitmap(const QImage& image) {
   return bitmap;
 }
 
+HICON makeIcon(const QImage& image) {
+  auto* icon = make<HICON__>(HGDIOBJ__::Icon);
+  icon->image = image.convertToFormat(QImage::Format_ARGB32);
+  return icon;
+}
+
 }  // namespace pelna::mfc
 
 HBITMAP LoadBitmap(HINSTANCE module, UINT id) {
@@ -130,9 +136,7 @@ HBITMAP LoadBitmap(HINSTANCE module, UINT id) {
 HICON LoadIcon(HINSTANCE module, UINT id) {
   auto image = pelna::findResourceAs<QImage>(module ? module : pelna::currentResourceModule(), RT_ICON, id);
   if (!image) return nullptr;
-  auto* icon = make<HICON__>(HGDIOBJ__::Bitmap);
-  icon->image = image->convertToFormat(QImage::Format_ARGB32);
-  return icon;
+  return pelna::mfc::makeIcon(*image);
 }
 
 BOOL DestroyIcon(HICON icon) { return DeleteObject(icon); }
@@ -148,6 +152,8 @@ BOOL DeleteObject(HGDIOBJ object) {
   bitmapWrappers().erase(object);
   if (object->kind == HGDIOBJ__::Bitmap) {
     delete static_cast<HBITMAP__*>(object);
+  } else if (object->kind == HGDIOBJ__::Icon) {
+    delete static_cast<HICON__*>(object);
   } else {
     delete object;
   }
@@ -156,7 +162,8 @@ BOOL DeleteObject(HGDIOBJ object) {
 
 int GetObject(HGDIOBJ object, int size, void* buffer) {
   if (!object || !buffer) return 0;
-  if (object->kind == HGDIOBJ__::Bitmap && size >= static_cast<int>(sizeof(BITMAP))) {
+  if ((object->kind == HGDIOBJ__::Bitmap || object->kind == HGDIOBJ__::Icon) &&
+      size >= static_cast<int>(sizeof(BITMAP))) {
     auto* info = static_cast<BITMAP*>(buffer);
     *info = BITMAP{0, object->image.width(), object->image.height(),
                    static_cast<LONG>(object->image.bytesPerLine()), 1, 32, nullptr};

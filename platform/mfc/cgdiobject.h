@@ -14,7 +14,7 @@
 #include <vector>
 
 struct HGDIOBJ__ {
-  enum Kind { Pen, Brush, Font, Bitmap } kind;
+  enum Kind { Pen, Brush, Font, Bitmap, Icon } kind;
   QPen pen;
   QBrush brush;
   QFont font;
@@ -57,6 +57,7 @@ class ImageResources {
 };
 
 HBITMAP makeBitmap(const QImage& image);
+HICON makeIcon(const QImage& image);
 
 }  // namespace pelna::mfc
 
