@@ -54,7 +54,12 @@ bool IMaster::save()
     if (m_path.empty() || !m_shared->document)
         return false;
     SetFileAttributes(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return m_shared->document->save(m_path, true);
+    // The holder writes a temporary file and renames it; a failure leaves the old file.
+    try {
+        return m_shared->document->save(m_path, true);
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string& IMaster::getPath() { return m_path; }

@@ -1,0 +1,572 @@
+// Master documents, records, the operator base, the typed operators and the master managers.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <list>
+#include <memory>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/imaster.h"
+#include "core/masters/masterdataex.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/replacestring.h"
+#include "core/masters/schemadefstype.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmasteroperator.h"
+#include "core/masters/templatemaster.h"
+#include "core/masters/templatemastermanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core1fixture.h"
+
+namespace {
+
+using namespace brisco;
+using namespace core1test;
+namespace fs = std::filesystem;
+
+const char* const APPMASTER =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<app><example><appdata><ext kind=\"t\">x</ext><name/></appdata>"
+    "</example><list>"
+    "<appdata><ext>PDF</ext><name>閲覧</name></appdata>"
+    "<appdata><ext>A</ext><ext>A</ext><kind>k</kind><ext>A</ext><name>複</name></appdata>"
+    "</list></app>\n";
+
+// A plain common master (type 2, target "appdata") read through the operator base.
+class AppOperator : public IMasterOperator {
+public:
+    AppOperator(IMaster* master, bool editable) : IMasterOperator(master, MT_APPLICATION, editable)
+    {
+        setTargetName("appdata");
+    }
+    using IMasterOperator::importData;
+};
+
+class MasterFiles : public TempFolder {
+protected:
+    void SetUp() override
+    {
+        TempFolder::SetUp();
+        file = root / "APPMASTER.XML";
+        writeFile(file, toShiftJis(APPMASTER));
+        master = std::make_unique<IMaster>(MASTER_TYPE{PRODUCT, MT_APPLICATION});
+        ASSERT_TRUE(master->load(file.string(), true));
+    }
+
+    static std::string toShiftJis(const std::string& utf8)
+    {
+        // The master files are Shift_JIS on disk; the test text is UTF-8.
+        const fs::path in = fs::temp_directory_path() / ("core1-sjis-" + std::to_string(getpid()));
+        writeFile(in, utf8);
+        const std::string command = "iconv -f UTF-8 -t CP932 '" + in.string() + "'";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n;
+            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                out.append(buffer, n);
+            pclose(pipe);
+        }
+        fs::remove(in);
+        return out;
+    }
+
+    fs::path file;
+    std::unique_ptr<IMaster> master;
+};
+
+TEST_F(MasterFiles, LoadFailureKeepsTheLoadState)
+{
+    writeFile(root / "BROKEN.XML", "<app><example>");
+    EXPECT_FALSE(master->load((root / "BROKEN.XML").string(), false));
+    EXPECT_TRUE(master->isLoad());
+    EXPECT_THROW(master->getMasterDocument(), PelnaCoreException);
+    IMaster fresh({PRODUCT, MT_APPLICATION});
+    EXPECT_FALSE(fresh.load((root / "BROKEN.XML").string(), true));
+    EXPECT_FALSE(fresh.isLoad());
+    EXPECT_FALSE(fresh.save());
+}
+
+TEST_F(MasterFiles, RecordsAreReadAfterTheExample)
+{
+    AppOperator op(master.get(), false);
+    ASSERT_TRUE(op.initData());
+    ASSERT_EQ(op.getCount(), 2u);
+    EXPECT_EQ(op.indexOf(1).getParam("name").toString(), "閲覧");
+    std::list<MasterItem> values;
+    EXPECT_EQ(op.indexOf(2).getParam("ext", values).toString(), "A");
+    EXPECT_EQ(values.size(), 3u);
+    EXPECT_EQ(op.indexOf(2).getParam("missing").toString(), "");
+    EXPECT_THROW(op.indexOf(0), PelnaCoreException);
+    EXPECT_THROW(op.indexOf(3), PelnaCoreException);
+    EXPECT_EQ(op.getIndexByData(op.indexOf(2)), 2u);
+    MasterData record = op.indexOf(1);
+    EXPECT_EQ(op.dataPosUp(record), 0u);
+    EXPECT_EQ(op.dataPosDown(record), 0u);
+}
+
+TEST_F(MasterFiles, OneEditorManyReaders)
+{
+    AppOperator reader1(master.get(), false);
+    AppOperator reader2(master.get(), false);
+    {
+        AppOperator editor(master.get(), true);
+        EXPECT_THROW(AppOperator(master.get(), true), PelnaCoreException);
+        EXPECT_TRUE(master->getLock(&editor));
+        EXPECT_FALSE(master->unLock(&reader1));
+    }
+    AppOperator next(master.get(), true);
+    EXPECT_TRUE(next.isEditable());
+}
+
+TEST_F(MasterFiles, WrongMasterIsRefused)
+{
+    IMaster notLoaded({PRODUCT, MT_APPLICATION});
+    EXPECT_THROW(AppOperator(&notLoaded, false), PelnaCoreException);
+    EXPECT_THROW(AppOperator(nullptr, false), PelnaCoreException);
+    IMaster other({PRODUCT, MT_EXTENSION});
+    ASSERT_TRUE(other.load(file.string(), true));
+    EXPECT_THROW(AppOperator(&other, false), PelnaCoreException);
+}
+
+TEST_F(MasterFiles, ReadOnlyRecordsRefuseWrites)
+{
+    AppOperator op(master.get(), false);
+    ASSERT_TRUE(op.initData());
+    MasterData record = op.indexOf(1);
+    EXPECT_THROW(record.setParam("name", MasterItem("x")), PelnaCoreException);
+    EXPECT_THROW(op.appendData(), PelnaCoreException);
+    EXPECT_THROW(op.removeData(1), PelnaCoreException);
+    EXPECT_EQ(op.indexOf(1).getParam("name").toString(), "閲覧");
+}
+
+TEST_F(MasterFiles, AppendInsertRemoveAndSave)
+{
+    {
+        AppOperator op(master.get(), true);
+        ASSERT_TRUE(op.initData());
+        MasterData blank = op.appendData();
+        EXPECT_EQ(op.getCount(), 3u);
+        // Blank records keep the template's parameters and attributes, without text.
+        EXPECT_EQ(blank.getParam("ext").toString(), "");
+        EXPECT_EQ(blank.getParamAttribute("ext", "kind").toString(), "t");
+        blank.setParam("ext", MasterItem("DOC"));
+        EXPECT_EQ(op.indexOf(3).getParam("ext").toString(), "DOC");
+
+        MasterData first = op.indexOf(1);
+        MasterData moved = op.importData(blank);
+        op.insertBeforeData(moved, first);
+        EXPECT_EQ(op.getCount(), 4u);
+        EXPECT_EQ(op.indexOf(1).getParam("ext").toString(), "DOC");
+        MasterData copy = op.importData(first);
+        MasterData second = op.indexOf(2);
+        op.insertAfterData(copy, second);
+        EXPECT_EQ(op.indexOf(3).getParam("ext").toString(), "PDF");
+
+        ASSERT_TRUE(op.removeData(4));
+        EXPECT_EQ(op.getCount(), 4u);
+        EXPECT_EQ(op.indexOf(4).getParam("ext").toString(), "DOC");
+        ASSERT_TRUE(master->save());
+    }
+    IMaster reread({PRODUCT, MT_APPLICATION});
+    ASSERT_TRUE(reread.load(file.string(), true));
+    AppOperator op(&reread, false);
+    ASSERT_TRUE(op.initData());
+    std::vector<std::string> exts;
+    for (unsigned i = 1; i <= op.getCount(); ++i)
+        exts.push_back(op.indexOf(i).getParam("ext").toString());
+    EXPECT_EQ(exts, (std::vector<std::string>{"DOC", "PDF", "PDF", "DOC"}));
+    // Written back in the encoding it was read with.
+    EXPECT_NE(readFile(file).find("Shift_JIS"), std::string::npos);
+}
+
+TEST_F(MasterFiles, RemovingEveryRecordKeepsTheTemplate)
+{
+    AppOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    while (op.getCount() > 0)
+        ASSERT_TRUE(op.removeData(1));
+    EXPECT_FALSE(op.removeData(1));
+    MasterData first = op.appendData();
+    EXPECT_EQ(op.getCount(), 1u);
+    EXPECT_EQ(first.getNode().getParentNode().getValue(), "app");
+    op.appendData();
+    EXPECT_EQ(op.getCount(), 2u);
+}
+
+TEST_F(MasterFiles, ParameterRunsAndRemoval)
+{
+    AppOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData record = op.indexOf(2);
+    record.appendParam("ext", MasterItem("NEW"));
+    std::vector<std::string> order;
+    for (XcsXmlNode c = record.getNode().getFirstChild(); !c.isNull(); c = c.getNextSibling())
+        order.push_back(c.getValue() + "=" + (c.getFirstChild().isNull() ? "" : c.getFirstChild().getValue()));
+    EXPECT_EQ(order, (std::vector<std::string>{"ext=A", "ext=A", "ext=NEW", "kind=k", "ext=A", "name=複"}));
+    EXPECT_TRUE(record.removeParam("ext", MasterItem("A")));
+    std::list<MasterItem> left;
+    record.getParam("ext", left);
+    EXPECT_EQ(left.size(), 1u);
+    EXPECT_TRUE(record.removeParam("ext"));
+    EXPECT_EQ(record.getParam("ext").toString(), "");
+    EXPECT_EQ(record.getNode().getFirstChild().getValue(), "kind");
+}
+
+TEST_F(MasterFiles, SaveOfAReadOnlyFileClearsTheFlag)
+{
+    chmod(file.c_str(), 0444);
+    EXPECT_TRUE(master->save());
+    struct stat info {};
+    stat(file.c_str(), &info);
+    EXPECT_NE(info.st_mode & S_IWUSR, 0u);
+}
+
+TEST_F(MasterFiles, FailedSaveLeavesTheOldFileWhole)
+{
+    const std::string before = readFile(file);
+    {
+        AppOperator op(master.get(), true);
+        ASSERT_TRUE(op.initData());
+        op.indexOf(1).setParam("name", MasterItem("新しい名前"));
+    }
+    // The file's place is taken by a folder that cannot be replaced.
+    const fs::path moved = root / "moved.xml";
+    fs::rename(file, moved);
+    fs::create_directories(file / "inside");
+    EXPECT_FALSE(master->save());
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_EQ(readFile(moved), before);
+    // data, config, the moved file and the folder: no temporary file is left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 4);
+}
+
+TEST(MasterItem, NumbersAndFlags)
+{
+    EXPECT_EQ(MasterItem(12u).toString(), "12");
+    EXPECT_EQ(MasterItem("abc").toUInt(), 0u);
+    EXPECT_FALSE(MasterItem("abc").toBool());
+    EXPECT_TRUE(MasterItem(" 7x").toBool());
+    EXPECT_TRUE(MasterItem("12") == 12u);
+    EXPECT_TRUE(MasterItem("12") == std::string("12"));
+}
+
+TEST(ReplaceString, EveryOccurrenceWithoutOverlap)
+{
+    EXPECT_EQ(replaceString("aaaa", "aa", "b"), "bb");
+    EXPECT_EQ(replaceString("/T/T_x.DTP", "T", "U"), "/U/U_x.DUP");
+    EXPECT_EQ(replaceString("abc", "", "z"), "abc");
+}
+
+// The schema master of the fixture, through its version set.
+class SchemaMasters : public ProductFixture {};
+
+TEST_F(SchemaMasters, VersionSetsFromSchemaver)
+{
+    EXPECT_EQ(schemas->getComment(), "試験");
+    SchemaVersions* report = schemas->getSchema(1);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->getVerName(), "REPORT");
+    EXPECT_FALSE(report->isSchemaEditable());
+    // Two folders carry 1.00: the one listed first stays.
+    int versions = 0;
+    for (auto it = report->begin(); it != report->end(); ++it)
+        ++versions;
+    EXPECT_EQ(versions, 2);
+    EXPECT_EQ(report->getSchemaVersion(""), nullptr);
+    ASSERT_NE(schemas->getSchema(2), nullptr);
+    EXPECT_TRUE(schemas->getSchema(2)->isSchemaEditable());
+    EXPECT_EQ(schemas->getSchema(2)->getCurVersion(), nullptr);
+    EXPECT_EQ(schemas->getSchema(2)->getXMLName(), "");
+
+    EXPECT_EQ(schemas->getSchema(42), nullptr);
+    bool listed = false;
+    for (auto it = schemas->begin(); it != schemas->end(); ++it)
+        listed = listed || (it->first == 42 && it->second == nullptr);
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(SchemaMasters, CurrentVersionAnswersForTheSet)
+{
+    SchemaVersions* report = schemas->getSchema(1);
+    EXPECT_EQ(report->getXMLName(), "REPORT.XML");
+    EXPECT_EQ(report->getVerData(), "1.00-data");
+    EXPECT_TRUE(report->existVozFile());
+    EXPECT_TRUE(report->existSchemaFile());
+    EXPECT_FALSE(report->existXSLFile());
+    EXPECT_EQ(report->getParent(), report);
+    report->setCurVersion("2.00");
+    EXPECT_EQ(report->getVerNo(), "2.00");
+    EXPECT_NE(report->getPath().find("200"), std::string::npos);
+    EXPECT_TRUE(report->setCurVersion("9.99"));
+    EXPECT_EQ(report->getCurVersion(), nullptr);
+    EXPECT_FALSE(report->isLoad());
+}
+
+TEST_F(SchemaMasters, AssignmentCopiesTheHeaderButNotTheFileNames)
+{
+    SchemaVersions* report = schemas->getSchema(1);
+    SchemaMaster* v1 = report->getSchemaVersion("1.00");
+    SchemaMaster* v2 = report->getSchemaVersion("2.00");
+    v2->setXMLName("OTHER.XML");
+    *v2 = *v1;
+    EXPECT_EQ(v2->getVerNo(), "1.00");
+    EXPECT_EQ(v2->getXMLName(), "OTHER.XML");
+    EXPECT_EQ(v2->getPath(), v1->getPath());
+}
+
+TEST_F(SchemaMasters, BrokenSchemaverRaises61235)
+{
+    writeFile(root / "bad" / "SCHEMAVER.XML", "<schemaver>\n<folder>\n");
+    try {
+        schemas->load((root / "bad").string());
+        FAIL() << "no exception";
+    } catch (const PelnaCoreException& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind((root / "bad" / "SCHEMAVER.XML").string() + "\nファイルのロードに失敗しました。\n", 0), 0u)
+            << text;
+        EXPECT_NE(text.find("行: 3行目"), std::string::npos) << text;
+    }
+    EXPECT_EQ(schemas->getSchema(1), nullptr);
+}
+
+TEST_F(SchemaMasters, ElementLookups)
+{
+    SchemaMasterOperator op(schemas->getSchema(1), false);
+    ASSERT_TRUE(op.initData());
+    using S = SchemaMasterOperator;
+    EXPECT_EQ(op.getElement("報告書名").getParam(S::SCM_DEFAULT).toString(), "既定");
+    EXPECT_TRUE(op.getElement("報告書名 ").isNull());
+    EXPECT_EQ(op.getElementName(2, 1), "ファイル名");
+    EXPECT_EQ(op.getElementName(3, 1), "");
+    EXPECT_EQ(op.getElementName(2, std::vector<unsigned>{1, 5}), "ファイル名");
+    EXPECT_TRUE(op.getSpecialElement(std::vector<unsigned>{1, 6}).isNull());
+    EXPECT_EQ(op.getSpecialElement(10u).getParam(S::SCM_NAME).toString(), "通し番号");
+    EXPECT_THROW(op.getSpecialElement(std::vector<unsigned>{}), PelnaCoreException);
+
+    std::vector<MasterData> out(3);
+    EXPECT_EQ(op.getSection(1, out), 4u);
+    EXPECT_EQ(op.getFirstElement().getParam(S::SCM_NAME).toString(), "基礎情報");
+    EXPECT_EQ(op.getEndElement().getParam(S::SCM_NAME).toString(), "通し番号");
+    EXPECT_TRUE(op.getBeforeElement(op.getFirstElement()).isNull());
+    EXPECT_TRUE(op.getAfterElement(op.getEndElement()).isNull());
+    MasterData head = op.getFirstElement();
+    EXPECT_TRUE(op.getBeforeSiblingElement(head).isNull());
+    EXPECT_TRUE(op.getAfterSiblingElement(head).isNull());
+    MasterData fileName = op.getElement("ファイル名");
+    EXPECT_EQ(op.getBeforeSiblingElement(fileName).getParam(S::SCM_NAME).toString(), "関連名");
+    EXPECT_EQ(op.getExampleElement().getParam(S::SCM_NAME).toString(), "");
+}
+
+TEST_F(SchemaMasters, DisplayTextsOfTheColumnCodes)
+{
+    EXPECT_EQ(SchemaDefsType::getInputTypeString(SchemaDefsType::INPUT_HALF_DIGIT_HYPHEN), "半角数字 -(HYPHEN-MINUS)");
+    EXPECT_EQ(SchemaDefsType::getInputTypeString(SchemaDefsType::INPUT_NONE), "無し");
+    EXPECT_EQ(SchemaDefsType::getRequiredDataString(SchemaDefsType::REQUIRED_MUST), "必須項目");
+}
+
+TEST_F(SchemaMasters, ObjectTypeLookups)
+{
+    PelnaTypeMasterOperator op(common->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    ASSERT_TRUE(op.initData());
+    EXPECT_EQ(op.getName(T_FOLDER), "REPORT");
+    EXPECT_EQ(op.getRoleType(T_ROOT), 0x280u);
+    EXPECT_EQ(op.getParentID(T_FILE), T_FOLDER);
+    EXPECT_EQ(op.getSchemaType(T_RECORD), 1u);
+    EXPECT_EQ(op.getSchemaVersion(T_RECORD), "1.00");
+    EXPECT_EQ(op.getSchemaSectionID(T_RECORD), 2u);
+    EXPECT_EQ(op.getName(12345), "");
+    EXPECT_EQ(op.getSchemaType(12345), 0u);
+    EXPECT_THROW(op.getSchemaSectionID(12345), PelnaCoreException);
+    EXPECT_THROW(op.getFileRegistMax(12345), PelnaCoreException);
+    EXPECT_TRUE(op.getPelnaType(12345).isNull());
+    EXPECT_TRUE(op.existRoleType(T_ROOT, 0x200));
+    EXPECT_FALSE(op.existRoleType(T_ROOT, 0));
+    std::vector<MasterData> out(1);
+    EXPECT_EQ(op.getCategory(1, out), 1u);
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_EQ(op.getCategory(100, out), 1u);
+    EXPECT_EQ(op.getPelnaIDbySectionType(2, out), 1u);
+    EXPECT_EQ(out.size(), 1u);
+}
+
+TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)
+{
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator spec(&structure, false);
+    std::vector<MasterData> list;
+    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    {
+        PelnaTypeMasterOperator reader(types, false);
+        ASSERT_TRUE(reader.initData());
+        EXPECT_THROW(reader.importType(list[0]), PelnaCoreException);
+    }
+    PelnaTypeMasterOperator editor(types, true);
+    ASSERT_TRUE(editor.initData());
+    const unsigned before = editor.getCount();
+    EXPECT_TRUE(editor.importType(list[0]));
+    EXPECT_TRUE(editor.importType(list[1], editor.getPelnaType(T_ROOT)));
+    EXPECT_EQ(editor.getCount(), before + 2);
+    EXPECT_EQ(editor.getName(2100), "報告書2");
+    EXPECT_EQ(editor.indexOf(1).getParam("pelnaID").toUInt(), 2200u);
+}
+
+TEST_F(SchemaMasters, StructureMaster)
+{
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator op(&structure, false);
+    EXPECT_FALSE(op.initData());
+    EXPECT_EQ(op.getSpecCount(), 3u);
+    EXPECT_EQ(op.getSpecTag(0), "DEF_2004_6");
+    EXPECT_EQ(op.getSpecName(1), "報告書 1.00");
+    EXPECT_THROW(op.getSpecName(2), PelnaCoreException);
+    EXPECT_THROW(op.getSpecTag(3), PelnaCoreException);
+    EXPECT_EQ(op.getSpecTagIndex("DEF_2003_3"), 1u);
+    EXPECT_EQ(op.getSpecTagIndex("UNKNOWN"), 0u);
+    EXPECT_EQ(op.getRulesLibrary("DEF_2004_6"), "rules_report_200.so");
+    EXPECT_TRUE(op.isTarget("DEF_2004_6"));
+    EXPECT_FALSE(op.isTarget("DEF_2003_3"));
+    EXPECT_FALSE(op.isTarget("UNKNOWN"));
+    EXPECT_EQ(op.getDependency("DEF_2004_6"), 1001u);
+    EXPECT_EQ(op.getDependency(1u), 7u);
+    EXPECT_EQ(op.getDependency("NONE"), 0u);
+    EXPECT_TRUE(op.isLoadDependency("DEF_2004_6"));
+    EXPECT_FALSE(op.isLoadDependency("DEF_2003_3"));
+    EXPECT_FALSE(op.isLoadDependency("NONE"));
+    std::vector<StructMasterOperator::DependSpec> deps;
+    EXPECT_EQ(op.getDependency("DEF_2004_6", deps), 2u);
+    EXPECT_EQ(deps[1].id, 1002u);
+    EXPECT_EQ(deps[1].defname, "X");
+
+    IMaster bare({PRODUCT, MT_STRUCT});
+    writeFile(root / "BARE.XML", "<struct><head/></struct>");
+    ASSERT_TRUE(bare.load((root / "BARE.XML").string(), true));
+    StructMasterOperator empty(&bare, false);
+    EXPECT_EQ(empty.getSpecCount(), 0u);
+    EXPECT_THROW(empty.getSpecTag(0), PelnaCoreException);
+}
+
+TEST_F(SchemaMasters, SpecDefinitionMaster)
+{
+    SpecDefMasterOperator op(common->getMaster({PRODUCT, MT_SPECDEF}), false);
+    ASSERT_TRUE(op.initData());
+    EXPECT_EQ(op.getSpecDataByPelnaID(200).getParam(SpecDefMasterOperator::MFM_FOLDERNAME).toString(), "REPORT");
+    EXPECT_TRUE(op.getSpecDataByPelnaID(1).isNull());
+    std::unique_ptr<IMaster> structure(op.getStructMaster(200));
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->getType().masterTypeID, MT_STRUCT);
+    EXPECT_EQ(op.getStructMaster(1), nullptr);
+    // A structure folder that would leave the schema folder is not followed.
+    EXPECT_EQ(op.getStructMaster(900), nullptr);
+    std::vector<SpecDefItem> settings(1);
+    EXPECT_TRUE(op.getCurrentSettings(settings));
+    ASSERT_EQ(settings.size(), 4u);
+    EXPECT_EQ(settings[1].id, 200u);
+    EXPECT_EQ(settings[1].spec, "DEF_2004_6");
+}
+
+TEST_F(SchemaMasters, CommonMastersLoadOnFirstRequest)
+{
+    CommonMasterManager manager({PRODUCT, 3});
+    writeFile(root / "A.XML", "<a><example><masteritem/></example></a>");
+    writeFile(root / "B.XML", "<b><example><masteritem/></example></b>");
+    writeFile(root / "BAD.XML", "<b>");
+    manager.setMasterType(81, (root / "A.XML").string());
+    manager.setMasterType(81, (root / "B.XML").string());
+    manager.setMasterType(7, (root / "BAD.XML").string());
+    IMaster* first = manager.getMaster({PRODUCT, 81});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPath(), (root / "A.XML").string());
+    EXPECT_EQ(manager.getMaster({PRODUCT, 81}), first);
+    EXPECT_EQ(manager.getMaster({PRODUCT, 7}), nullptr);
+    EXPECT_EQ(manager.getMaster({PRODUCT, 99}), nullptr);
+    EXPECT_THROW(manager.getMaster({PRODUCT + 1, 81}), PelnaCoreException);
+    manager.unloadMaster({PRODUCT, 81});
+    IMaster* second = manager.getMaster({PRODUCT, 81});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPath(), (root / "B.XML").string());
+    auto* inMemory = new IMaster({PRODUCT, 11});
+    manager.setMasterType(11, inMemory);
+    EXPECT_EQ(manager.getMaster({PRODUCT, 11}), inMemory);
+    EXPECT_TRUE(manager.unload());
+    EXPECT_EQ(manager.getMaster({PRODUCT, 81}), nullptr);
+}
+
+class Templates : public TempFolder {
+protected:
+    void SetUp() override
+    {
+        TempFolder::SetUp();
+        folderA = root / "A";
+        folderB = root / "B";
+        writeTemplate(folderA / "1009_400_標準.DTP", "標準", 400);
+        writeTemplate(folderA / "1009_500_別.DTP", "別", 500);
+        writeTemplate(folderA / "1010_400_他製品.DTP", "他製品", 400);
+        writeFile(folderA / "1009_400_壊れ.DTP", "<template>");
+        fs::create_directories(folderB);
+    }
+
+    static void writeTemplate(const fs::path& path, const std::string& name, unsigned pelnaId)
+    {
+        writeFile(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template><templatename>" + name
+                            + "</templatename><pelnaID>" + std::to_string(pelnaId)
+                            + "</pelnaID><productID>1009</productID><example><templatedata><itemname/><itemdata/>"
+                              "</templatedata></example></template>\n");
+    }
+
+    fs::path folderA;
+    fs::path folderB;
+};
+
+TEST_F(Templates, FolderAndListing)
+{
+    TemplateMasterManager manager({PRODUCT, 5});
+    manager.setMasterType(4, folderA.string());
+    manager.setTemplateFolderPath(folderB.string());
+    EXPECT_EQ(manager.getDefaultTemplateFolderPath(), folderA.string());
+    EXPECT_EQ(manager.getTemplateFolderPath(), folderB.string());
+    EXPECT_TRUE(manager.unload());
+    EXPECT_EQ(manager.getTemplateFolderPath(), folderA.string());
+    EXPECT_EQ(manager.getMasterList(), nullptr);
+    ASSERT_TRUE(manager.load());
+    ASSERT_EQ(manager.getMasterList()->size(), 2u);
+    std::list<TemplateMaster*> out;
+    EXPECT_EQ(manager.getTemplateByPelnaID(400, out), 1u);
+    EXPECT_EQ(out.front()->getName(), "標準");
+    EXPECT_EQ(manager.getMasterByName(400, "標準"), out.front());
+    EXPECT_EQ(manager.getMasterByName(500, "標準"), nullptr);
+    EXPECT_TRUE(manager.updateData("標準", "", ""));
+    EXPECT_FALSE(manager.updateData("無い", "", ""));
+    EXPECT_FALSE(manager.updateData("", "", ""));
+
+    writeTemplate(folderA / "1009_400_後.DTP", "後", 400);
+    EXPECT_TRUE(manager.load());
+    EXPECT_EQ(manager.getMasterList()->size(), 2u);
+}
+
+TEST_F(Templates, CopyAndRemove)
+{
+    TemplateMasterManager manager({PRODUCT, 5});
+    manager.setMasterType(4, folderA.string());
+    ASSERT_TRUE(manager.load());
+    ASSERT_TRUE(manager.copyMaster("標準", "複製"));
+    TemplateMaster* copy = manager.getMasterByName(400, "複製");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(fs::exists(folderA / "1009_400_複製.DTP"));
+    EXPECT_FALSE(manager.copyMaster("無い", "x"));
+    ASSERT_TRUE(manager.removeMaster(copy));
+    delete copy;
+    EXPECT_FALSE(fs::exists(folderA / "1009_400_複製.DTP"));
+    EXPECT_FALSE(manager.removeMaster(nullptr));
+    EXPECT_TRUE(manager.save());
+}
+
+}  // namespace

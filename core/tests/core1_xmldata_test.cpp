@@ -1,0 +1,168 @@
+// Record XML data: the section skeleton and reading and writing by element name.
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core1fixture.h"
+
+namespace {
+
+using namespace brisco;
+using namespace core1test;
+using Values = std::list<std::string>;
+
+class XmlData : public ProductFixture {
+protected:
+    void SetUp() override
+    {
+        ProductFixture::SetUp();
+        object = objects->create({PRODUCT, T_RECORD, 0x24}, 0);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->hasRole(ROLE_XMLDATA));
+        data = &dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+    }
+
+    std::string children(const std::string& parent, unsigned index = 0)
+    {
+        XcsXmlNode node = data->getXmlDocument()->getDocument().getElementsByTagName(parent).item(int(index));
+        std::string out;
+        for (XcsXmlNode c = node.getFirstChild(); !c.isNull(); c = c.getNextSibling())
+        {
+            XcsXmlNode text = c.getFirstChild();
+            const bool shown = !text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty();
+            out += c.getValue() + (shown ? "=" + text.getValue() : "") + " ";
+        }
+        return out;
+    }
+
+    IPelna* object = nullptr;
+    PelnaXmlData* data = nullptr;
+};
+
+TEST_F(XmlData, SkeletonFollowsTheSchemaSection)
+{
+    XcsXmlNode root = data->getXmlDocument()->getDocument().getDocumentElement();
+    EXPECT_EQ(root.getValue(), "報告書ファイル");
+    EXPECT_EQ(root.getAttribute("DTD_version"), "1.00-data");
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード 関連情報 ファイル名 通し番号 ");
+    EXPECT_EQ(data->getData("報告書名"), "既定");
+    EXPECT_EQ(data->getSchemaType(), 1u);
+    EXPECT_EQ(data->getSectionType(), 2u);
+    EXPECT_TRUE(data->isMatchSection(2));
+    EXPECT_FALSE(data->isMatchSection(1));
+}
+
+TEST_F(XmlData, UnsetSchemaLeavesTheDocument)
+{
+    PelnaXmlData loose({PRODUCT, T_RECORD, ROLE_XMLDATA});
+    EXPECT_EQ(loose.getSchemaType(), PelnaXmlData::SCHEMA_UNSET);
+    EXPECT_FALSE(loose.initData());
+    EXPECT_EQ(loose.getXmlDocument(), nullptr);
+    EXPECT_EQ(loose.getData("報告書名"), "");
+}
+
+TEST_F(XmlData, TypeWithoutItsSectionGetsNoDataRole)
+{
+    IPelna* empty = objects->create({PRODUCT, T_UNSECTIONED, 0x20}, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->hasRole(ROLE_XMLDATA));
+    EXPECT_EQ(empty->getType().roleType, 0x20u);
+}
+
+TEST_F(XmlData, ValuesByNameAndRepeatIndex)
+{
+    EXPECT_TRUE(data->setData("報告書名", std::string("地質調査報告")));
+    EXPECT_EQ(data->getData("報告書名"), "地質調査報告");
+    EXPECT_TRUE(data->setData("キーワード", Values{"地盤", "", "斜面"}));
+    EXPECT_EQ(data->getRepeatData("キーワード", 2), "斜面");
+    EXPECT_EQ(data->getRepeatData("キーワード", 3), "");
+    EXPECT_TRUE(data->setRepeatData("キーワード", 1, "盛土"));
+    Values keywords;
+    EXPECT_TRUE(data->getData("キーワード", keywords));
+    EXPECT_EQ(keywords, (Values{"地盤", "盛土", "斜面"}));
+    // At the count nothing changes; one above a non-empty last value appends an empty one.
+    EXPECT_TRUE(data->setRepeatData("キーワード", 3, "x"));
+    keywords.clear();
+    data->getData("キーワード", keywords);
+    EXPECT_EQ(keywords, (Values{"地盤", "盛土", "斜面"}));
+    EXPECT_TRUE(data->setRepeatData("キーワード", 4, "y"));
+    keywords.clear();
+    data->getData("キーワード", keywords);
+    EXPECT_EQ(keywords, (Values{"地盤", "盛土", "斜面", ""}));
+    EXPECT_TRUE(data->isRepeatData("キーワード"));
+    EXPECT_FALSE(data->isRepeatData("報告書名"));
+}
+
+TEST_F(XmlData, ValuesByParentOccurrence)
+{
+    EXPECT_EQ(data->getData("報告書ファイル", 0, "報告書名"), "既定");
+    EXPECT_EQ(data->getData("報告書ファイル", 3, "報告書名"), "");
+    Values none;
+    EXPECT_FALSE(data->getData("報告書ファイル", 3, "報告書名", none));
+    EXPECT_FALSE(data->setData("報告書ファイル", 3, "報告書名", std::string("x")));
+    EXPECT_TRUE(data->setData("報告書ファイル", 0, "無い", std::string("x")));
+    EXPECT_TRUE(data->setData("報告書ファイル", 0, "キーワード", Values{"a", "b"}));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード=a キーワード=b 関連情報 ファイル名 通し番号 ");
+    EXPECT_TRUE(data->setRepeatData("報告書ファイル", 0, 1, "キーワード", "B"));
+    EXPECT_EQ(data->getRepeatData("報告書ファイル", 0, 1, "キーワード"), "B");
+    EXPECT_TRUE(data->setData("報告書ファイル", 0, "キーワード", Values{}));
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 関連情報 ファイル名 通し番号 ");
+    EXPECT_TRUE(data->setData("報告書ファイル", 0, "ファイル名", std::string("R01.PDF")));
+    EXPECT_EQ(data->getData("ファイル名"), "R01.PDF");
+}
+
+TEST_F(XmlData, CompositeGroupsAreAddedAndRemovedWhole)
+{
+    EXPECT_TRUE(data->isCompositeData("関連情報"));
+    EXPECT_TRUE(data->isCompositeData("関連情報"));
+    EXPECT_FALSE(data->isCompositeData("キーワード"));
+    EXPECT_EQ(data->getCompositeElementCount("関連情報"), 1u);
+    // A single occurrence is never removed.
+    EXPECT_TRUE(data->removeCompositeElement("関連情報", -1).isNull());
+
+    XcsXmlNode added = data->createCompositeElement("関連情報", -1);
+    ASSERT_FALSE(added.isNull());
+    EXPECT_EQ(added.getFirstChild().getValue(), "関連名");
+    EXPECT_EQ(data->getCompositeElementCount("関連情報"), 2u);
+    EXPECT_EQ(children("報告書ファイル"), "報告書名=既定 キーワード 関連情報 関連情報 ファイル名 通し番号 ");
+    XcsXmlNode next = data->removeCompositeElement("関連情報", -1);
+    EXPECT_EQ(next.getValue(), "ファイル名");
+    EXPECT_EQ(data->getCompositeElementCount("関連情報"), 1u);
+}
+
+TEST_F(XmlData, CopyTakesOverTheDocument)
+{
+    std::unique_ptr<PelnaXmlData> copy;
+    {
+        PelnaXmlData original({PRODUCT, T_RECORD, ROLE_XMLDATA});
+        original.setSchemaType(1);
+        ASSERT_TRUE(original.initData());
+        original.setData("報告書名", std::string("写し"));
+        copy = std::make_unique<PelnaXmlData>(original);
+        EXPECT_EQ(copy->getXmlDocument(), original.getXmlDocument());
+    }
+    EXPECT_EQ(copy->getData("報告書名"), "写し");
+}
+
+TEST_F(XmlData, SectionSkeletonOfAnotherVersion)
+{
+    auto holder = std::unique_ptr<MasterDocument>(XmlDocumentFactory::createDocument());
+    SchemaMaster* v2 = schemas->getSchema(1)->getSchemaVersion("2.00");
+    ASSERT_TRUE(PelnaXmlData::createSectionXml(*v2, 2, holder.get()));
+    EXPECT_EQ(holder->getDocument().getDocumentElement().getAttribute("DTD_version"), "2.00-data");
+    EXPECT_EQ(holder->getDocument().getElementsByTagName("新項目").getLength(), 1);
+    EXPECT_FALSE(PelnaXmlData::createSectionXml(*v2, 77, holder.get()));
+    EXPECT_FALSE(PelnaXmlData::createSectionXml(*v2, 2, nullptr));
+}
+
+}  // namespace
