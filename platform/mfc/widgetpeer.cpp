@@ -136,6 +136,12 @@ class QtWindowPeer : public WindowPeer {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      // A static shows "&x" as the mnemonic x and "&&" as "&", unless SS_NOPREFIX.
+      if (!(GetWindowLong(window, GWL_STYLE) & 0x80)) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+      }
       label->setText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
       if (line->text() != text) line->setText(text);

@@ -4,17 +4,22 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cmdiframewnd.h"
+#include "platform/mfc/crebar.h"
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/kernel.h"
 #include "platform/win/menu.h"
 #include "platform/win/module.h"
+#include "qtenvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
 #include <QWidget>
 
 #include <atomic>
@@ -47,41 +52,8 @@ pelna::DialogResources dialogs(
                                   {WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 86, 79, 50, 14},
                                   {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 143, 79, 50, 14}}}}});
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_mfc";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-    pelna::mfc::attachGuiThread();
-    pelna::setCurrentResourceModule(testModule);
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete app_;
-  }
-
- private:
-  QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-void settle() {
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents();
-    pelna::pumpMessages();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-std::string grab(HWND window, const char* name) {
-  QWidget* widget = pelna::mfc::widgetOf(window);
-  std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/" + name;
-  if (widget) widget->grab().save(QString::fromStdString(path));
-  return path;
-}
+using mfctest::grab;
+using mfctest::settle;
 
 class NameDialog : public CDialog {
  public:
@@ -230,21 +202,25 @@ TEST(OwnerDraw, ButtonPaintsThroughTheDeviceContext) {
   settle();
 }
 
-class DemoFrame : public CFrameWnd {
+class DemoFrame : public CMDIFrameWnd {
  public:
   DemoFrame() {
     mapCommand(24577, [this] { ++created; });
+    mapUpdateCommandUI(24578, [](CCmdUI* ui) { ui->Enable(FALSE); });
   }
   int OnCreate(LPCREATESTRUCT create) override {
-    if (CFrameWnd::OnCreate(create) == -1) return -1;
+    if (CMDIFrameWnd::OnCreate(create) == -1) return -1;
     static const UINT buttons[] = {24577, ID_SEPARATOR, 24578};
+    rebar.Create(this);
     toolbar.Create(this);
     toolbar.SetButtons(buttons, 3);
+    rebar.AddBar(&toolbar);
     static const UINT panes[] = {ID_SEPARATOR, 59142};
     status.Create(this);
     status.SetIndicators(panes, 2);
     return 0;
   }
+  CReBar rebar;
   CToolBar toolbar;
   CStatusBar status;
   int created = 0;
@@ -277,20 +253,41 @@ TEST(Frame, MenuFromResourcesIsMergedSearchedAndShownAndReachesOnCmdMsg) {
   EXPECT_EQ(window->menuBar()->actions()[1]->text(), QStringLiteral("ツール(&T)"));
   window->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
   EXPECT_EQ(frame->created, 1);
+  // Before a popup opens its items ask the handlers for their state.
+  frame->updateMenu(::GetSubMenu(main, 0));
+  EXPECT_TRUE(::GetMenuState(main, 24578, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(::GetMenuState(main, 24577, MF_BYCOMMAND) & MF_GRAYED);
+  // A toolbar button in a rebar band sends its command to the frame.
+  ASSERT_EQ(frame->rebar.GetBandCount(), 1u);
+  EXPECT_EQ(::GetParent(frame->toolbar.m_hWnd), frame->rebar.m_hWnd);
+  auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(frame->toolbar.m_hWnd));
+  ASSERT_NE(bar, nullptr);
+  bar->actions()[0]->trigger();
+  EXPECT_EQ(frame->created, 2);
 
   MSG key{frame->m_hWnd, WM_KEYDOWN, 'N', 0, 0, {0, 0}};
   pelna::setKeyModifiers(false, true, false);
   EXPECT_TRUE(frame->PreTranslateMessage(&key));
   pelna::setKeyModifiers(false, false, false);
-  EXPECT_EQ(frame->created, 2);
+  EXPECT_EQ(frame->created, 3);
 
   frame->status.SetPaneText(0, "準備完了");
   NameDialog dialog;
   dialog.CreateIndirect(*pelna::findResourceAs<pelna::DialogTemplate>(testModule, RT_DIALOG, 140), frame);
   dialog.ShowWindow(SW_SHOW);
   settle();
-  grab(frame->m_hWnd, "frame.png");
-  grab(dialog.m_hWnd, "frame-dialog.png");
+  // The frame with the dialog over it, as the desktop would show them.
+  QImage picture = pelna::mfc::widgetOf(frame->m_hWnd)->grab().toImage();
+  {
+    QPainter painter(&picture);
+    CRect outer;
+    frame->GetWindowRect(&outer);
+    CRect inner;
+    dialog.GetWindowRect(&inner);
+    painter.drawImage(QPoint(inner.left - outer.left + 120, inner.top - outer.top + 120),
+                      pelna::mfc::widgetOf(dialog.m_hWnd)->grab().toImage());
+  }
+  picture.save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/frame.png"));
   dialog.DestroyWindow();
   frame->DestroyWindow();
   delete frame;
