@@ -168,13 +168,14 @@ TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagers
     std::vector<std::string> libraries;
     for (const auto* l : descendants(config.root(), "library"))
         libraries.push_back(text(l));
-    ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so", "designui.so"}));
-    // The design edition's 101 and 104 must follow the framework's so that they win.
+    // Only what is installed: the design edition's library and its managers 101, 104 and 105
+    // follow the framework's entries (so that they win) once that library is built.
+    ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so"}));
     std::map<std::string, std::vector<std::string>> managerLibs;
     for (const auto* m : descendants(config.root(), "manager"))
         managerLibs[attribute(m, "id")].push_back(attribute(m, "lib"));
-    for (const char* id : {"101", "104"})
-        EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so", "designui.so"})) << id;
+    for (const char* id : {"101", "102", "103", "104", "106", "107", "108", "109"})
+        EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so"})) << id;
     for (int id = 1; id <= 9; ++id)
         EXPECT_EQ(managerLibs[std::to_string(id)], (std::vector<std::string>{"pelnabase.so"})) << id;
 }
