@@ -218,15 +218,6 @@ bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
         delete static_cast<brisco::IMAGE_INFO*>(value);
         return true;
     }
-    if (key == "ReadImageInfo") {
-        delete static_cast<brisco::READIMAGE_INFO*>(value);
-        return true;
-    }
-    if (key == "ReadFileInfo") {
-        // The map only: its entries stay with the reader that collected them.
-        delete static_cast<std::map<std::string, brisco::READFILE_INFO*>*>(value);
-        return true;
-    }
     if (key == "MasterData") {
         delete static_cast<brisco::MasterData*>(value);
         return true;

@@ -3,7 +3,6 @@
 
 #include "platform/win/types.h"
 
-class CReBar;
 class CWnd;
 
 namespace veltro::mainwindow {
@@ -15,9 +14,4 @@ HWND handle();
 bool setAccelerators(HACCEL table);
 // The frame lays out its bars and views again.
 void recalcLayout();
-// A band with a gripper and a fixed background holding `bar`.
-void addRebarBand(CReBar* rebar, CWnd* bar);
-// Deletes every band and destroys and deletes the windows they held.
-bool removeAllRebarBands(CReBar* rebar);
-
 }  // namespace veltro::mainwindow

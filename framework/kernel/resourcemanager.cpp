@@ -6,7 +6,6 @@
 #include "core/runtime/exportlookup.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "framework/kernel/iconimagelist.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/accelerator.h"
@@ -97,7 +96,7 @@ private:
 }  // namespace
 
 ResourceManager::ResourceManager(brisco::MANAGER_TYPE type)
-    : PelnaManager(type), m_imageList(std::make_unique<IconImageList>())
+    : PelnaManager(type)
 {
 }
 
@@ -248,23 +247,6 @@ bool ResourceManager::setToolBar(unsigned kind, unsigned short id, HINSTANCE mod
     return true;
 }
 
-bool ResourceManager::getToolBar(unsigned kind, CWnd* parent, CReBar* rebar, Subject* subject)
-{
-    removeAllRebarBand(rebar);
-    auto [first, last] = m_toolBars.equal_range(kind);
-    if (first == last)
-        return false;
-    bool all = true;
-    for (auto it = first; it != last; ++it) {
-        CWnd* bar = createToolBarByLibrary(it->second, parent, subject);
-        if (bar)
-            mainwindow::addRebarBand(rebar, bar);
-        else
-            all = false;
-    }
-    return all;
-}
-
 bool ResourceManager::createMainToolBar(unsigned kind)
 {
     bool any = false;
@@ -289,16 +271,6 @@ CWnd* ResourceManager::createToolBarByLibrary(ResourceItem& item, CWnd* parent, 
     } catch (...) {
         return nullptr;
     }
-}
-
-bool ResourceManager::removeAllRebarBand(CReBar* rebar)
-{
-    return mainwindow::removeAllRebarBands(rebar);
-}
-
-IconImageList* ResourceManager::getImageList()
-{
-    return m_imageList.get();
 }
 
 unsigned ResourceManager::getMenuItemID(unsigned menuId)

@@ -8,9 +8,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/types.h"
 
-class CReBar;
 class CWnd;
-class IconImageList;
 
 namespace veltro {
 
@@ -41,10 +39,8 @@ public:
     virtual HMENU getDomainMenu(unsigned domain);
     virtual HMENU getSubDomainMenu(unsigned domain, HMENU target, bool sorted);
     virtual HMENU getSubDomainMenu(unsigned domain, bool sorted);
-    virtual bool getToolBar(unsigned kind, CWnd* parent, CReBar* rebar, Subject* subject);
     virtual bool setToolBar(unsigned kind, unsigned short id, HINSTANCE module);
     virtual bool createMainToolBar(unsigned kind);
-    virtual IconImageList* getImageList();
     virtual unsigned getMenuItemID(unsigned menuId);
     virtual std::string getStringResource(unsigned id);
     virtual HINSTANCE getHandleByResourceID(unsigned id);
@@ -57,12 +53,10 @@ protected:
     virtual bool hasMenuItem(HMENU menu, MENUITEMINFO& info);
     virtual HMENU getAppendTargetMenu(HMENU menu, unsigned itemId);
     virtual CWnd* createToolBarByLibrary(ResourceItem& item, CWnd* parent, Subject* subject);
-    bool removeAllRebarBand(CReBar* rebar);
 
 private:
     std::multimap<unsigned, ResourceItem> m_menus;
     std::multimap<unsigned, ResourceItem> m_toolBars;
-    std::unique_ptr<IconImageList> m_imageList;
     std::map<unsigned, unsigned> m_mergedItems;
     std::vector<HINSTANCE> m_modules;
 };

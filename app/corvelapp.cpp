@@ -1,0 +1,247 @@
+#include "app/corvelapp.h"
+
+#include <ctime>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/corvelcommandlineinfo.h"
+#include "app/mainframe.h"
+#include "app/splashdlg.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/win/error.h"
+#include "platform/win/kernel.h"
+#include "platform/win/module.h"
+#include "platform/win/registry.h"
+#include "platform/win/resource.h"
+
+namespace {
+
+constexpr const char* INSTANCE_MUTEX = "h_PelnaAssist_PrevInstance";
+constexpr const char* CORE_LIBRARY = "pelnabase.so";
+constexpr const char* UPDATE_LIBRARY = "QVXLiveUpDate.so";
+constexpr const char* PRODUCT_BASE_KEY = "SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト";
+constexpr UINT MAIN_FRAME = 128;
+constexpr UINT ABOUT_BOX = 100;
+constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT MSG_LOAD_FAILED = 61216;
+constexpr UINT MSG_INIT_FAILED = 61217;
+constexpr UINT MSG_TARGET_FAILED = 61218;
+
+using InitializeFunc = void (*)(unsigned);
+using GetCommandTargetFunc = HWND (*)(unsigned);
+using OnlineUpdateFunc = int (*)(const char*);
+
+template <class Function>
+Function exportOf(HMODULE module, const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// A message of the program's string table with its "%s" filled in order.
+std::string message(UINT id, const std::string& first = {}, const std::string& second = {})
+{
+    std::string text = pelna::loadString(AfxGetInstanceHandle(), id);
+    for (const std::string* argument : {&first, &second}) {
+        const std::string::size_type at = text.find("%s");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, *argument);
+    }
+    return text;
+}
+
+void showError(const std::string& text)
+{
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONERROR);
+}
+
+std::string systemText(DWORD code)
+{
+    char buffer[512] = {};
+    FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0, buffer, sizeof buffer, nullptr);
+    return buffer;
+}
+
+// Closes the key on every road.
+class OpenKey {
+public:
+    OpenKey(HKEY root, const std::string& path)
+    {
+        if (RegOpenKeyEx(root, path.c_str(), 0, KEY_READ, &m_key) != ERROR_SUCCESS)
+            m_key = nullptr;
+    }
+    ~OpenKey()
+    {
+        if (m_key)
+            RegCloseKey(m_key);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+
+    bool text(const char* name, std::string& out) const
+    {
+        if (!m_key)
+            return false;
+        char buffer[260] = {};
+        DWORD size = sizeof buffer - 1;
+        DWORD type = 0;
+        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) != ERROR_SUCCESS ||
+            type != REG_SZ)
+            return false;
+        out = buffer;
+        return true;
+    }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+}  // namespace
+
+CCorvelApp::CCorvelApp()
+{
+    mapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+CCorvelApp::~CCorvelApp() = default;
+
+BOOL CCorvelApp::InitInstance()
+{
+    if (!checkPrevInstance())
+        return FALSE;
+    AfxEnableControlContainer();
+    Enable3dControls();
+    SetRegistryKey("QVX\\Q-Arc");
+
+    auto* frame = new CMainFrame;
+    m_pMainWnd = frame;
+    if (!frame->LoadFrame(MAIN_FRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr))
+        return FALSE;
+
+    CorvelCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    const std::time_t started = std::time(nullptr);
+
+    auto splash = std::make_unique<CSplashDlg>();
+    if (splash->Create(nullptr)) {
+        splash->ShowWindow(SW_SHOW);
+        splash->UpdateWindow();
+    }
+
+    commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+    if (!ProcessShellCommand(commandLine))
+        return FALSE;
+    m_productId = PRODUCT;
+    if (!callOnlineUpdate())
+        return FALSE;
+    if (!loadCoreLibrary(m_productId))
+        return FALSE;
+
+    while (std::time(nullptr) < started + 3)
+        Sleep(50);
+    splash.reset();
+
+    frame->ShowWindow(m_nCmdShow);
+    frame->UpdateWindow();
+    frame->DrawMenuBar();
+
+    const std::string line = commandLine.getCommandLine().GetString();
+    frame->EnableWindow(FALSE);
+    frame->SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
+    frame->EnableWindow(TRUE);
+    return TRUE;
+}
+
+int CCorvelApp::ExitInstance()
+{
+    if (m_core)
+        FreeLibrary(m_core);
+    m_core = nullptr;
+    if (m_instanceMutex) {
+        ReleaseMutex(m_instanceMutex);
+        CloseHandle(m_instanceMutex);
+        m_instanceMutex = nullptr;
+    }
+    return CWinApp::ExitInstance();
+}
+
+bool CCorvelApp::checkPrevInstance()
+{
+    if (HANDLE running = OpenMutex(MUTEX_ALL_ACCESS, FALSE, INSTANCE_MUTEX)) {
+        CloseHandle(running);
+        return false;
+    }
+    m_instanceMutex = CreateMutex(nullptr, FALSE, INSTANCE_MUTEX);
+    return true;
+}
+
+bool CCorvelApp::callOnlineUpdate()
+{
+    HMODULE update = LoadLibrary(UPDATE_LIBRARY);
+    if (!update)
+        return true;
+    auto check = exportOf<OnlineUpdateFunc>(update, "QVXOnline_UpDate");
+    if (!check)
+        return true;
+    CString code;
+    if (!readPackageCode(code))
+        return true;
+    return check(code.GetString()) == 0;
+}
+
+bool CCorvelApp::readPackageCode(CString& code)
+{
+    std::string subKey;
+    if (!OpenKey(HKEY_LOCAL_MACHINE, PRODUCT_BASE_KEY).text(std::to_string(m_productId).c_str(), subKey))
+        return false;
+    std::string value;
+    if (!OpenKey(HKEY_LOCAL_MACHINE, std::string(PRODUCT_BASE_KEY) + "\\" + subKey).text("PackageCode", value))
+        return false;
+    code = value.c_str();
+    return true;
+}
+
+bool CCorvelApp::loadCoreLibrary(unsigned productId)
+{
+    m_core = LoadLibrary(CORE_LIBRARY);
+    if (!m_core) {
+        showError(message(MSG_LOAD_FAILED, CORE_LIBRARY, systemText(GetLastError())));
+        return false;
+    }
+    auto initialize = exportOf<InitializeFunc>(m_core, "Initialize");
+    if (!initialize) {
+        showError(message(MSG_INIT_FAILED));
+        return false;
+    }
+    try {
+        initialize(productId);
+    } catch (const std::exception& e) {
+        showError(message(MSG_INIT_FAILED, e.what()));
+        return false;
+    }
+    auto commandTarget = exportOf<GetCommandTargetFunc>(m_core, "GetCommandTarget");
+    if (!commandTarget) {
+        showError(message(MSG_TARGET_FAILED));
+        return false;
+    }
+    try {
+        CWnd* target = CWnd::FromHandlePermanent(commandTarget(productId));
+        if (!target) {
+            showError(message(MSG_TARGET_FAILED));
+            return false;
+        }
+        static_cast<CMainFrame*>(m_pMainWnd)->setCommandTarget(target);
+    } catch (...) {
+        showError(message(MSG_TARGET_FAILED));
+        return false;
+    }
+    return true;
+}
+
+void CCorvelApp::OnAppAbout()
+{
+    CDialog about(ABOUT_BOX, m_pMainWnd);
+    about.DoModal();
+}

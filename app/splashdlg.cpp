@@ -1,0 +1,47 @@
+#include "app/splashdlg.h"
+
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/gdi.h"
+
+CSplashDlg::~CSplashDlg()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL CSplashDlg::Create(CWnd* parent)
+{
+    registerSplashBitmap();
+    return CDialog::Create(TEMPLATE, parent);
+}
+
+BOOL CSplashDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_bitmap.LoadBitmap(SPLASH_BITMAP) || !m_memory.CreateCompatibleDC(nullptr))
+        return TRUE;
+    m_previous = m_memory.SelectObject(&m_bitmap);
+    BITMAP info{};
+    m_bitmap.GetBitmap(&info);
+    RECT window{};
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, window.left, window.top, info.bmWidth, info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow(AfxGetMainWnd());
+    return TRUE;
+}
+
+void CSplashDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    BITMAP info{};
+    if (m_bitmap.GetSafeHandle() && m_bitmap.GetBitmap(&info))
+        dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &m_memory, 0, 0, SRCCOPY);
+}
+
+void CSplashDlg::OnDestroy()
+{
+    if (m_previous)
+        m_memory.SelectObject(m_previous);
+    m_previous = nullptr;
+    CDialog::OnDestroy();
+}

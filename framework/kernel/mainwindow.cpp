@@ -1,0 +1,34 @@
+#include "framework/kernel/mainwindow.h"
+
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cframewnd.h"
+
+namespace veltro::mainwindow {
+
+CWnd* get()
+{
+    return AfxGetMainWnd();
+}
+
+HWND handle()
+{
+    CWnd* main = get();
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+
+bool setAccelerators(HACCEL table)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(get());
+    if (!frame)
+        return false;
+    frame->m_hAccelTable = table;
+    return true;
+}
+
+void recalcLayout()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(get()))
+        frame->RecalcLayout(TRUE);
+}
+
+}  // namespace veltro::mainwindow

@@ -1,0 +1,71 @@
+#include "framework/kernel/veltrotoolbarcreater.h"
+
+#include <iterator>
+#include <memory>
+
+#include "framework/kernel/custumtoolbar.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "platform/win/resource.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr UINT TOOLBAR_ID = 59392;  // AFX_IDW_TOOLBAR
+
+const unsigned mainButtons[] = {24577, 24578, 24579, 0, 24680, 24681, 0, 24584, 24977, 24685, 0, 24877, 24777, 0, 24586};
+const unsigned inputXmlButtons[] = {24678, 24677, 24679, 0, 32815};
+const unsigned fileListButtons[] = {24678, 24677, 24679, 0, 32804, 32805, 32819, 0, 32796, 32797, 0, 24684, 0, 32814, 32815, 32802};
+const unsigned preViewButtons[] = {32858, 32859, 0, 32862, 32863};
+
+}  // namespace
+
+std::string VeltroToolBarCreater::getStringResource(unsigned id)
+{
+    return extractLine(loadFrameworkString(id), 1);
+}
+
+CWnd* VeltroToolBarCreater::createBar(CWnd* parent, const unsigned* buttons, int count, bool withTexts)
+{
+    pelna::ResourceModuleScope scope(frameworkModule());
+    auto bar = std::make_unique<CustumToolBar>();
+    if (!bar->CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), TOOLBAR_ID))
+        return nullptr;
+    std::unique_ptr<UINT[]> ids(new UINT[static_cast<std::size_t>(count)]);
+    for (int i = 0; i < count; ++i)
+        ids[static_cast<std::size_t>(i)] = buttons[i];
+    if (!bar->SetButtons(ids.get(), count))
+        return nullptr;
+    if (withTexts) {
+        for (int i = 0; i < count; ++i) {
+            if (buttons[i] != 0)
+                bar->SetButtonText(i, getStringResource(buttons[i]).c_str());
+        }
+    }
+    return bar.release();
+}
+
+CWnd* VeltroToolBarCreater::createMainToolBar(CWnd* parent)
+{
+    return createBar(parent, mainButtons, static_cast<int>(std::size(mainButtons)), true);
+}
+
+CWnd* VeltroToolBarCreater::createInputXmlToolBar(CWnd* parent)
+{
+    return createBar(parent, inputXmlButtons, static_cast<int>(std::size(inputXmlButtons)), false);
+}
+
+CWnd* VeltroToolBarCreater::createFileListToolBar(CWnd* parent)
+{
+    return createBar(parent, fileListButtons, static_cast<int>(std::size(fileListButtons)), false);
+}
+
+CWnd* VeltroToolBarCreater::createPreViewToolBar(CWnd* parent)
+{
+    if (!parent)
+        return nullptr;
+    return createBar(parent, preViewButtons, static_cast<int>(std::size(preViewButtons)), false);
+}
+
+}  // namespace veltro
