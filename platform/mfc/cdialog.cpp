@@ -126,13 +126,21 @@ BOOL CDialog::build(const pelna::DialogTemplate& t, CWnd* parent) {
   return m_hWnd ? TRUE : FALSE;
 }
 
+BOOL CDialog::InitModalIndirect(const pelna::DialogTemplate& dialogTemplate, CWnd* parent) {
+  indirect_ = std::make_shared<const pelna::DialogTemplate>(dialogTemplate);
+  if (parent) m_pParentWnd = parent;
+  return TRUE;
+}
+
 INT_PTR CDialog::DoModal() {
   if (pelna::mfc::hasGui() && !pelna::mfc::onGuiThread()) {
     INT_PTR result = -1;
     pelna::mfc::runOnGui([&] { result = DoModal(); });
     return result;
   }
-  auto t = pelna::findResourceAs<pelna::DialogTemplate>(pelna::currentResourceModule(), RT_DIALOG, m_nIDTemplate);
+  auto t = indirect_ ? indirect_
+                     : pelna::findResourceAs<pelna::DialogTemplate>(pelna::currentResourceModule(), RT_DIALOG,
+                                                                    m_nIDTemplate);
   if (!t) {
     std::fprintf(stderr, "dialog %u: no template in the current resource module\n", m_nIDTemplate);
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

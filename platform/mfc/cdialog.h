@@ -8,6 +8,7 @@
 #include "platform/mfc/dialogtemplate.h"
 
 #include <functional>
+#include <memory>
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
@@ -19,6 +20,8 @@ class CDialog : public CWnd {
   // Modeless, from the template of the current resource module.
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   BOOL CreateIndirect(const pelna::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+  // DoModal then builds the dialog from this template instead of a resource.
+  BOOL InitModalIndirect(const pelna::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
   virtual INT_PTR DoModal();
   void EndDialog(int result);
   void MapDialogRect(LPRECT rect) const;
@@ -38,6 +41,7 @@ class CDialog : public CWnd {
 
  private:
   BOOL build(const pelna::DialogTemplate& dialogTemplate, CWnd* parent);
+  std::shared_ptr<const pelna::DialogTemplate> indirect_;
   bool running_ = false;
   SIZE baseUnits_{0, 0};
 };

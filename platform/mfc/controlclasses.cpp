@@ -3,6 +3,7 @@
 // that the parent receives.
 
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/hostwidget.h"
@@ -249,13 +250,13 @@ QWidget* makeStatic(HWND, const CREATESTRUCT& create, QWidget* parent) {
 LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (common(window, message, wParam, result)) return result;
-  if (message == STM_SETIMAGE) {
-    static std::map<HWND, HBITMAP> images;
-    HBITMAP previous = images[window];
-    auto bitmap = reinterpret_cast<HBITMAP>(lParam);
-    images[window] = bitmap;
+  if (message == STM_SETIMAGE || message == STM_SETICON) {
+    static std::map<HWND, HGDIOBJ> images;
+    HGDIOBJ previous = images[window];
+    auto image = reinterpret_cast<HGDIOBJ>(message == STM_SETICON ? static_cast<LPARAM>(wParam) : lParam);
+    images[window] = image;
     if (auto* label = qobject_cast<QLabel*>(widgetOf(window))) {
-      label->setPixmap(bitmap ? QPixmap::fromImage(bitmap->image) : QPixmap());
+      label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
     }
     return reinterpret_cast<LRESULT>(previous);
   }
