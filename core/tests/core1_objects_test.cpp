@@ -258,6 +258,17 @@ TEST_F(Objects, CadRoleCopiesAndOwnsItsTemporaryFiles)
     EXPECT_FALSE(fs::exists(source / "cad.tmp"));
 }
 
+TEST_F(Objects, NoNamingRuleGivesNoDeliveryName)
+{
+    TreeNode* rootNode = add(make(T_ROOT, 0x280), nullptr);
+    TreeNode* folder = add(make(T_FOLDER, 0x180), rootNode);
+    IPelna* file = make(T_FILE, 0x1);
+    add(file, folder);
+    EXPECT_EQ(file->getImageName(), "");
+    file->setImageName("report01.pdf");
+    EXPECT_EQ(file->getRole(ROLE_REALFILE).getImageName(), "");
+}
+
 TEST_F(Objects, ClosingAProjectEmptiesTheTreeThenTheObjects)
 {
     TreeNode* rootNode = add(make(T_ROOT, 0x280), nullptr);

@@ -8,6 +8,9 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "core/runtime/hierarchymanager.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -152,6 +155,26 @@ TEST_F(XmlData, CopyTakesOverTheDocument)
         EXPECT_EQ(copy->getXmlDocument(), original.getXmlDocument());
     }
     EXPECT_EQ(copy->getData("報告書名"), "写し");
+}
+
+TEST_F(XmlData, ControlFilterMatchesRecordsOfTheSameSchema)
+{
+    TreeNode* rootNode = add(make(T_ROOT, 0x280), nullptr);
+    TreeNode* own = add(object, rootNode);
+    IPelna* other = objects->create({PRODUCT, T_RECORD, 0x24}, 0);
+    TreeNode* otherNode = add(other, rootNode);
+    IPelna* dataOnly = objects->create({PRODUCT, T_RECORD, 0x20}, 0);
+    TreeNode* dataOnlyNode = add(dataOnly, rootNode);
+    ControlFilter filter(object->getID());
+    EXPECT_TRUE(filter.isMatch(*own));
+    EXPECT_TRUE(filter.isMatch(*otherNode));
+    EXPECT_FALSE(filter.isMatch(*dataOnlyNode));
+    EXPECT_FALSE(filter.isMatch(*rootNode));
+    dynamic_cast<PelnaXmlData&>(other->getRole(ROLE_XMLDATA)).setSchemaType(5);
+    EXPECT_FALSE(filter.isMatch(*otherNode));
+    ControlFilter nothing(9999);
+    dynamic_cast<PelnaXmlData&>(other->getRole(ROLE_XMLDATA)).setSchemaType(0);
+    EXPECT_TRUE(nothing.isMatch(*otherNode));
 }
 
 TEST_F(XmlData, SectionSkeletonOfAnotherVersion)
