@@ -1,0 +1,252 @@
+// The delivery image: media folders, files under their delivery names, the
+// management file with its head and maker block, and the questions asked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "deliveryfixture.h"
+#include "platform/text/cp932.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace core2test;
+
+namespace {
+
+constexpr std::int64_t RESERVE = 10000000;
+constexpr std::int64_t MB = 1000000;
+
+class DeliveryImage : public DeliveryFixture {
+protected:
+    void SetUp() override
+    {
+        DeliveryFixture::SetUp();
+        selectGuidelines(REPORT_200);
+        output = root / "out";
+        fs::create_directories(output);
+        info.outputFolder = output.string();
+        info.mediaSize = RESERVE + 3 * MB;
+        info.charCode = 1;
+        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+        info.startMediaNo = 1;
+        info.optionIDs = {2};
+    }
+
+    bool run()
+    {
+        ImageOperator image(PRODUCT);
+        result.clear();
+        return image.createImage(&info, result);
+    }
+
+    // Temporary management files ("XQN....tmp"); the folder also holds the platform's lock files.
+    std::vector<fs::path> temporaryFiles() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(tempFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("XQN", 0) == 0)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    std::int64_t registeredBytesOn(const fs::path& medium) const
+    {
+        std::int64_t total = 0;
+        for (const auto& entry : fs::directory_iterator(medium / "REPORT")) {
+            if (entry.path().extension() == ".PDF")
+                total += static_cast<std::int64_t>(entry.file_size());
+        }
+        return total;
+    }
+
+    void setImageName(std::size_t index, const std::string& name)
+    {
+        dynamic_cast<PelnaXmlData&>(files[index]->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
+    }
+
+    fs::path output;
+    IMAGE_INFO info;
+    ImageResultList result;
+};
+
+TEST_F(DeliveryImage, SplitsOverMediaWithTheReserveAndKeepsEveryByte)
+{
+    buildProject({MB, MB, MB, MB, 500000});
+    ASSERT_TRUE(run());
+
+    const fs::path disk1 = output / "DISK01";
+    const fs::path disk2 = output / "DISK02";
+    ASSERT_TRUE(fs::is_directory(disk1));
+    ASSERT_TRUE(fs::is_directory(disk2));
+    EXPECT_FALSE(fs::exists(output / "DISK03"));
+    EXPECT_LE(registeredBytesOn(disk1), info.mediaSize - RESERVE);
+    EXPECT_LE(registeredBytesOn(disk2), info.mediaSize - RESERVE);
+
+    const std::vector<unsigned> expectedMedium{1, 1, 1, 2, 2};
+    ASSERT_EQ(result.size(), files.size());
+    auto entry = result.begin();
+    for (std::size_t i = 0; i < files.size(); ++i, ++entry) {
+        EXPECT_EQ(entry->first, files[i]);
+        EXPECT_EQ(entry->second, expectedMedium[i]);
+        const fs::path copy = output / ("DISK0" + std::to_string(expectedMedium[i])) / "REPORT" /
+                              ("REPORT" + std::to_string(i + 1) + ".PDF");
+        ASSERT_TRUE(fs::exists(copy)) << copy;
+        EXPECT_EQ(readFile(copy), readFile(sourceFile(i))) << copy;
+    }
+    // Each medium carries the guideline's management file, DTD and style sheet.
+    for (const fs::path& disk : {disk1, disk2}) {
+        for (const char* name : {"REPORT.XML", "REP0200.DTD", "REP0200.XSL"})
+            EXPECT_TRUE(fs::exists(disk / "REPORT" / name)) << disk / name;
+    }
+    EXPECT_EQ(readFile(disk2 / "REPORT/REP0200.DTD"), readFile(userMaster("schema/REPORT/V200/REP0200.DTD")));
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
+{
+    buildProject({1000, 2000});
+    ASSERT_TRUE(run());
+    const std::string bytes = readFile(output / "DISK01/REPORT/REPORT.XML");
+    const std::optional<std::string> text = cp932::toUtf8(bytes);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("encoding=\"Shift_JIS\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("<!DOCTYPE reportdata SYSTEM \"REP0200.DTD\">"), std::string::npos) << *text;
+    EXPECT_NE(text->find("<?xml-stylesheet"), std::string::npos) << *text;
+    EXPECT_NE(text->find("REP0200.XSL"), std::string::npos) << *text;
+    EXPECT_NE(text->find("DTD_version=\"2.0\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("<ソフトウェア名>Pelnaアシスト</ソフトウェア名>"), std::string::npos) << *text;
+    EXPECT_NE(text->find("<バージョン情報>1.0</バージョン情報>"), std::string::npos) << *text;
+    EXPECT_NE(text->find("<報告書ファイル名>REPORT2.PDF</報告書ファイル名>"), std::string::npos) << *text;
+    // What the section carries for the project file stays out of the delivery.
+    EXPECT_EQ(text->find("relate="), std::string::npos) << *text;
+}
+
+TEST_F(DeliveryImage, DeliveryNamesAreUpperCased)
+{
+    buildProject({10});
+    setImageName(0, "report9.pdf");
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT9.PDF"));
+}
+
+TEST_F(DeliveryImage, IgnoreSkipsMissingFilesAndSilencesLaterQuestions)
+{
+    buildProject({10, 20, 30});
+    fs::remove(sourceFile(0));
+    fs::remove(sourceFile(2));
+    pelna::ScriptedMessageBox boxes({IDIGNORE, IDIGNORE});
+    ASSERT_TRUE(run());
+
+    // One question from the guideline's list, one from the copy; each asked once only.
+    const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& box : shown) {
+        EXPECT_EQ(box.caption, "Pelnaアシスト");
+        EXPECT_NE(box.text.find("〔" + sourceFile(0).string() + "〕\nファイルが検索できません。"), std::string::npos)
+            << box.text;
+        EXPECT_EQ(box.type & MB_TYPEMASK, static_cast<UINT>(MB_ABORTRETRYIGNORE));
+    }
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result.front().first, files[1]);
+    EXPECT_FALSE(fs::exists(output / "DISK01/REPORT/REPORT1.PDF"));
+    EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT2.PDF"));
+}
+
+TEST_F(DeliveryImage, RetryFindsAFileThatCameBack)
+{
+    buildProject({10});
+    const std::string kept = readFile(sourceFile(0));
+    fs::remove(sourceFile(0));
+    int asked = 0;
+    auto previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest&) {
+        ++asked;
+        writeFile(sourceFile(0), kept);
+        return IDRETRY;
+    });
+    const bool built = run();
+    pelna::setMessageBoxAnswerer(previous);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1.PDF"), kept);
+}
+
+TEST_F(DeliveryImage, AFileWithoutDeliveryNameIsAskedForAndSkipped)
+{
+    buildProject({10, 20});
+    setImageName(0, "");
+    setImageName(1, "");
+    pelna::ScriptedMessageBox boxes({IDIGNORE});
+    ASSERT_TRUE(run());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown().front().text.find("〔report0.pdf〕ファイル名が作成できません。"), std::string::npos)
+        << boxes.shown().front().text;
+    EXPECT_TRUE(result.empty());
+}
+
+TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
+{
+    buildProject({10, 20});
+    setImageName(1, "");
+    pelna::ScriptedMessageBox boxes({IDABORT});
+    EXPECT_FALSE(run());
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    // The file before the question was copied; nothing after it.
+    EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT1.PDF"));
+    EXPECT_TRUE(temporaryFiles().empty());
+
+    // Abort while the guideline lists its files: nothing reaches the output.
+    fs::remove_all(output);
+    fs::create_directories(output);
+    fs::remove(sourceFile(0));
+    pelna::ScriptedMessageBox again({IDABORT});
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(DeliveryImage, AnUnknownCharacterCodeWritesNothing)
+{
+    buildProject({10});
+    info.charCode = 2;
+    EXPECT_FALSE(run());
+    ImageList list;
+    EXPECT_FALSE(ImageOperator(PRODUCT).creatImageList(&info, list));
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(DeliveryImage, ImageListCountsMediaAndLeavesTheManagementFilesToTheCaller)
+{
+    buildProject({MB, MB, MB, MB});
+    ImageOperator image(PRODUCT);
+    ImageList list;
+    ASSERT_TRUE(image.creatImageList(&info, list));
+    EXPECT_EQ(image.getMediaCount(list), 2u);
+    ASSERT_EQ(image.getTempXmlFiles().size(), 1u);
+    const fs::path temporary = image.getTempXmlFiles().begin()->second;
+    EXPECT_EQ(temporary.parent_path(), tempFolder);
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_TRUE(image.deleteTempFile(&info));
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(DeliveryImage, MediaNumbersStartWhereAsked)
+{
+    buildProject({MB, MB, MB, MB});
+    info.startMediaNo = 99;
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(fs::is_directory(output / "DISK99"));
+    EXPECT_TRUE(fs::is_directory(output / "DISK100"));
+}
+
+}  // namespace
