@@ -99,10 +99,13 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow()) return false;
+    if (!widget) return false;
+    // A key the first receiver left goes on to its parents; it was offered once already.
+    if (event == lastEvent_ && lastReceiver_ && widget->isAncestorOf(lastReceiver_)) return false;
+    lastEvent_ = event;
+    lastReceiver_ = widget;
     auto* key = static_cast<QKeyEvent*>(event);
-    QWidget* focus = QApplication::focusWidget();
-    HWND window = windowOf(focus ? focus : widget);
+    HWND window = windowOf(widget);
     if (!window) return false;
     UINT vk = virtualKeyOf(*key);
     if (!vk) return false;
@@ -119,6 +122,10 @@ class KeyFilter : public QObject {
                 {0, 0}};
     return CWnd::WalkPreTranslateTree(nullptr, &message) != FALSE;
   }
+
+ private:
+  const QEvent* lastEvent_ = nullptr;
+  QPointer<QWidget> lastReceiver_;
 };
 
 class QtWindowPeer : public WindowPeer {
