@@ -125,10 +125,10 @@ TEST_F(MasterCopyTest, AnInstallationWithoutVersionCannotBeCompared)
 
 TEST_F(MasterCopyTest, ACopyBrokenOffIsCopiedAgainAtTheNextStart)
 {
-    versions("6\n", "5\n");
-    // A folder where the installation has a file stops the copy halfway.
+    versions("6\n", nullptr);
+    // A folder where the installation has a file stops the copy halfway; the
+    // version file is written last, so the set is not taken for current.
     fs::create_directories(user / "PELNA.XML" / "in-the-way");
-    pelna::ScriptedMessageBox boxes({IDYES});
     EXPECT_THROW(MasterCopy(product).execute(), brisco::PelnaCoreException);
     EXPECT_FALSE(fs::exists(user / "MASTERVERSION.TXT"));
     EXPECT_EQ(MasterCopy(product).compareVersion(), 1u);
