@@ -52,6 +52,14 @@ std::string message(UINT id, const std::string& first = {}, const std::string& s
     return text;
 }
 
+// The libraries of the program lie beside it.
+std::string besideProgram(const char* fileName)
+{
+    const std::string program = pelna::moduleFileName(nullptr);
+    const std::string::size_type cut = program.rfind('/');
+    return cut == std::string::npos ? std::string(fileName) : program.substr(0, cut + 1) + fileName;
+}
+
 void showError(const std::string& text)
 {
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONERROR);
@@ -179,7 +187,7 @@ bool CCorvelApp::checkPrevInstance()
 
 bool CCorvelApp::callOnlineUpdate()
 {
-    HMODULE update = LoadLibrary(UPDATE_LIBRARY);
+    HMODULE update = LoadLibrary(besideProgram(UPDATE_LIBRARY).c_str());
     if (!update)
         return true;
     auto check = exportOf<OnlineUpdateFunc>(update, "QVXOnline_UpDate");
@@ -205,7 +213,7 @@ bool CCorvelApp::readPackageCode(CString& code)
 
 bool CCorvelApp::loadCoreLibrary(unsigned productId)
 {
-    m_core = LoadLibrary(CORE_LIBRARY);
+    m_core = LoadLibrary(besideProgram(CORE_LIBRARY).c_str());
     if (!m_core) {
         showError(message(MSG_LOAD_FAILED, CORE_LIBRARY, systemText(GetLastError())));
         return false;

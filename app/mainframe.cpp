@@ -9,7 +9,11 @@ constexpr int CODE_COMMAND = 273;  // WM_COMMAND: what the command target recogn
 constexpr int CODE_UPDATE_UI = -1;
 }  // namespace
 
-CMainFrame::CMainFrame() = default;
+// The frame deletes itself when its window is gone, as MFC's frames do.
+CMainFrame::CMainFrame()
+{
+    m_bAutoDelete = TRUE;
+}
 
 CMainFrame::~CMainFrame()
 {

@@ -18,9 +18,11 @@ BOOL CSplashDlg::Create(CWnd* parent)
 BOOL CSplashDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!m_bitmap.LoadBitmap(SPLASH_BITMAP) || !m_memory.CreateCompatibleDC(nullptr))
+    auto memory = std::make_unique<CDC>();
+    if (!m_bitmap.LoadBitmap(SPLASH_BITMAP) || !memory->CreateCompatibleDC(nullptr))
         return TRUE;
-    m_previous = m_memory.SelectObject(&m_bitmap);
+    m_memory = std::move(memory);
+    m_previous = m_memory->SelectObject(&m_bitmap);
     BITMAP info{};
     m_bitmap.GetBitmap(&info);
     RECT window{};
@@ -34,14 +36,15 @@ void CSplashDlg::OnPaint()
 {
     CPaintDC dc(this);
     BITMAP info{};
-    if (m_bitmap.GetSafeHandle() && m_bitmap.GetBitmap(&info))
-        dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &m_memory, 0, 0, SRCCOPY);
+    if (m_memory && m_bitmap.GetBitmap(&info))
+        dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, m_memory.get(), 0, 0, SRCCOPY);
 }
 
 void CSplashDlg::OnDestroy()
 {
-    if (m_previous)
-        m_memory.SelectObject(m_previous);
+    if (m_memory && m_previous)
+        m_memory->SelectObject(m_previous);
     m_previous = nullptr;
+    m_memory.reset();
     CDialog::OnDestroy();
 }

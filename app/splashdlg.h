@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cgdiobject.h"
@@ -24,6 +26,6 @@ protected:
 
 private:
     CBitmap m_bitmap;
-    CDC m_memory;
+    std::unique_ptr<CDC> m_memory;
     CBitmap* m_previous = nullptr;
 };

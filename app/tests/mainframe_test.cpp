@@ -73,9 +73,8 @@ protected:
     {
         target.reset();
         AfxGetApp()->m_pMainWnd = nullptr;
-        if (frame->GetSafeHwnd())
-            frame->DestroyWindow();
-        delete frame;
+        // The frame deletes itself with its window.
+        frame->DestroyWindow();
         apptest::settle();
     }
 

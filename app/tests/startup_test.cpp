@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/corvelapp.h"
+#include "app/mainframe.h"
+#include "apptestenvironment.h"
+#include "core/runtime/coremain.h"
+#include "framework/kernel/statusbarwithprogress.h"
+#include "framework/kernel/veltroextension.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/win/kernel.h"
+#include "platform/win/menu.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path stage = PELNA_STAGE;
+
+// A product configuration with the framework library as the one extension:
+// the managers of the core that its start needs, all of the framework's, the
+// masters and the resource entry.
+const char* const configuration = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pelna>
+  <library>pelnaui.so</library>
+  <manager id="1" lib="pelnabase.so"/>
+  <manager id="2" lib="pelnabase.so"/>
+  <manager id="3" lib="pelnabase.so"/>
+  <manager id="4" lib="pelnabase.so"/>
+  <manager id="5" lib="pelnabase.so"/>
+  <manager id="6" lib="pelnabase.so"/>
+  <manager id="7" lib="pelnabase.so"/>
+  <manager id="8" lib="pelnabase.so"/>
+  <manager id="101" lib="pelnaui.so"/>
+  <manager id="102" lib="pelnaui.so"/>
+  <manager id="103" lib="pelnaui.so"/>
+  <manager id="104" lib="pelnaui.so"/>
+  <manager id="106" lib="pelnaui.so"/>
+  <manager id="107" lib="pelnaui.so"/>
+  <manager id="108" lib="pelnaui.so"/>
+  <manager id="109" lib="pelnaui.so"/>
+  <master id="2" mgrid="3">APPMASTER.XML</master>
+  <master id="3" mgrid="3">EXTMASTER.XML</master>
+  <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
+  <master id="7" mgrid="3">CODEMASTER.XML</master>
+  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
+  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
+  <master id="83" mgrid="3">IMAGELOAD.XML</master>
+  <master id="1" mgrid="4">schema</master>
+  <master id="4" mgrid="5">template</master>
+  <resource lib="pelnaui.so"/>
+</pelna>
+)";
+
+// The user's folders in a temporary place, with the product's master set
+// already current so that the start keeps this configuration.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pelnastart-XXXXXX";
+        home = mkdtemp(pattern);
+        fs::create_directories(home / "config");
+        fs::create_directories(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+        fs::create_directories(masterFolder());
+        fs::copy(stage / "MASTER" / "1009", masterFolder(), fs::copy_options::recursive);
+        std::ofstream(masterFolder() / "PELNA.XML") << configuration;
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    fs::path masterFolder() const { return home / "data" / "PELNA" / "1009"; }
+
+    std::vector<std::string> lines(const char* name) const
+    {
+        std::vector<std::string> result;
+        std::ifstream file(masterFolder() / name);
+        for (std::string line; std::getline(file, line);)
+            result.push_back(line);
+        return result;
+    }
+
+    // Starts the staged program; answers its process id.
+    pid_t start() const
+    {
+        const std::string program = (stage / "pelna").string();
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+        return pid;
+    }
+
+    // Waits up to `limit` for the process to end; false when it still runs.
+    static bool ended(pid_t pid, std::chrono::seconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    static void stop(pid_t pid)
+    {
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+
+    template <typename Condition>
+    static bool waitFor(Condition condition)
+    {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < until) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    fs::path home;
+};
+
+TEST_F(StartupTest, aSecondStartEndsAtOnce)
+{
+    HANDLE running = CreateMutex(nullptr, FALSE, "h_PelnaAssist_PrevInstance");
+    ASSERT_NE(running, nullptr);
+    const pid_t second = start();
+    const bool quick = ended(second, 5s);
+    if (!quick)
+        stop(second);
+    CloseHandle(running);
+    EXPECT_TRUE(quick);
+    EXPECT_FALSE(fs::exists(masterFolder() / "Pelna.log"));
+}
+
+TEST_F(StartupTest, eachStartWritesTheStartLineAndRotatesTheLog)
+{
+    for (int run = 0; run < 2; ++run) {
+        const pid_t program = start();
+        const bool started = waitFor([&] {
+            return lines("Pelna.log").size() == 1 && (run == 0 || fs::exists(masterFolder() / "Pelna1.log"));
+        });
+        stop(program);
+        ASSERT_TRUE(started) << "start " << run;
+    }
+    const std::regex startLine(R"(0x00000000,\d{4}/\d{2}/\d{2} \d{2}:\d{2},0)");
+    ASSERT_EQ(lines("Pelna.log").size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines("Pelna.log")[0], startLine));
+    ASSERT_EQ(lines("Pelna1.log").size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines("Pelna1.log")[0], startLine));
+}
+
+std::vector<std::string> menuTexts(HMENU menu)
+{
+    std::vector<std::string> texts;
+    for (const pelna::MenuItemView& item : pelna::menuItems(menu))
+        texts.push_back(item.text);
+    return texts;
+}
+
+// The program's start-up run in this process, so that its window can be
+// looked at: the core beside the test binary is the staged one.
+TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
+{
+    CCorvelApp app;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 2s);
+    apptest::settle();
+
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    // The framework's managers of the product; the window manager is the edition's.
+    for (unsigned id : {101u, 102u, 103u, 104u, 106u, 107u, 108u, 109u})
+        EXPECT_NE(brisco::CoreMain::getManager({1009, id}), nullptr) << id;
+    EXPECT_EQ(brisco::CoreMain::getManager({1009, 105}), nullptr);
+    EXPECT_EQ(frame->getCommandTarget()->GetSafeHwnd(), brisco::CoreMain::getCommandTarget(1009));
+
+    EXPECT_EQ(menuTexts(GetMenu(frame->GetSafeHwnd())),
+              (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "イメージ(&I)",
+                                        "ウィンドウ(&W)", "ヘルプ(&H)"}));
+    ASSERT_EQ(frame->toolBars().size(), 1u);
+    auto* toolBar = dynamic_cast<CToolBar*>(frame->toolBars()[0]);
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->buttonCount(), 15);
+    EXPECT_EQ(toolBar->GetItemID(0), 24577u);
+    StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->progress().GetSafeHwnd() != nullptr);
+    EXPECT_NE(frame->m_hAccelTable, nullptr);
+
+    const std::vector<std::string> log = lines("Pelna.log");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(0, 11), "0x00000000,");
+
+    const std::string picture = apptest::grab(frame->GetSafeHwnd(), "pelna-main-window.png");
+    EXPECT_TRUE(fs::exists(picture));
+
+    // Closing the window asks to close the project first; with nobody to
+    // close it the program stays open.
+    ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    frame->DestroyWindow();
+    apptest::settle();
+    app.ExitInstance();
+}
+
+}  // namespace
