@@ -20,17 +20,24 @@ CMainFrame::~CMainFrame()
     m_hooks.clear();
 }
 
-const std::vector<CWnd*> CMainFrame::toolBars() const
+std::vector<CWnd*> CMainFrame::toolBars() const
 {
     std::vector<CWnd*> bars;
-    for (const auto& bar : m_toolBars)
-        bars.push_back(bar.get());
+    const HWND rebar = m_rebar.GetSafeHwnd();
+    const auto count = static_cast<UINT>(::SendMessage(rebar, RB_GETBANDCOUNT, 0, 0));
+    for (UINT band = 0; band < count; ++band) {
+        REBARBANDINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = RBBIM_CHILD;
+        ::SendMessage(rebar, RB_GETBANDINFO, band, reinterpret_cast<LPARAM>(&info));
+        bars.push_back(FromHandlePermanent(info.hwndChild));
+    }
     return bars;
 }
 
 BOOL CMainFrame::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context)
 {
-    if (!CFrameWnd::LoadFrame(id, style, parent, context))
+    if (!CMDIFrameWnd::LoadFrame(id, style, parent, context))
         return FALSE;
     SetWindowText("Pelnaアシスト（設計）");
     return TRUE;
@@ -40,13 +47,13 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& create)
 {
     // Open documents never change the caption.
     create.style &= ~FWS_ADDTOTITLE;
-    return CFrameWnd::PreCreateWindow(create);
+    return CMDIFrameWnd::PreCreateWindow(create);
 }
 
 void CMainFrame::RecalcLayout(BOOL notify)
 {
-    CFrameWnd::RecalcLayout(notify);
-    CFrameWnd::RecalcLayout(notify);
+    CMDIFrameWnd::RecalcLayout(notify);
+    CMDIFrameWnd::RecalcLayout(notify);
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -59,7 +66,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (hook->OnCmdMsg(message, static_cast<int>(wParam), reinterpret_cast<void*>(lParam), nullptr))
             return 1;
     }
-    return CFrameWnd::WindowProc(message, wParam, lParam);
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
 }
 
 BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -76,12 +83,12 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
             *result = 0;
         return TRUE;
     }
-    return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
+    return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    if (CFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
+    if (CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     if (!m_commandTarget || id < FIRST_COMMAND || id > LAST_COMMAND)
         return FALSE;
@@ -111,11 +118,27 @@ LRESULT CMainFrame::onRequest(WPARAM wParam, LPARAM lParam)
     }
 }
 
-// The newest toolbar goes in front of the others.
+// A band in front of the others; the frame owns the window from now on.
 void CMainFrame::addToolBar(CWnd* bar)
 {
-    if (bar)
-        m_toolBars.emplace_front(bar);
+    const HWND rebar = m_rebar.GetSafeHwnd();
+    REBARBANDINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = RBBIM_STYLE | RBBIM_CHILD;
+    info.fStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
+    info.hwndChild = bar ? bar->GetSafeHwnd() : nullptr;
+    ::SendMessage(rebar, RB_INSERTBAND, 0, reinterpret_cast<LPARAM>(&info));
+    if (auto* toolBar = dynamic_cast<CToolBar*>(bar)) {
+        RECT button{};
+        toolBar->GetItemRect(0, &button);
+        REBARBANDINFO size{};
+        size.cbSize = sizeof size;
+        size.fMask = RBBIM_CHILDSIZE;
+        size.cxMinChild = static_cast<UINT>(button.right - button.left);
+        size.cyMinChild = static_cast<UINT>(button.bottom - button.top);
+        ::SendMessage(rebar, RB_SETBANDINFO, 0, reinterpret_cast<LPARAM>(&size));
+    }
+    ::SendMessage(rebar, RB_MAXIMIZEBAND, 0, 0);
     RecalcLayout();
     DrawMenuBar();
 }
@@ -133,12 +156,29 @@ void CMainFrame::onSetMessageString(WPARAM id, LPARAM text)
     SetMessageText(buffer);
 }
 
+int CMainFrame::OnCreate(LPCREATESTRUCT create)
+{
+    if (CMDIFrameWnd::OnCreate(create) == -1)
+        return -1;
+    if (!m_rebar.Create(this, RBS_BANDBORDERS, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
+                        AFX_IDW_REBAR))
+        return -1;
+    return 0;
+}
+
 void CMainFrame::OnDestroy()
 {
-    for (auto& bar : m_toolBars) {
-        if (bar->GetSafeHwnd())
-            bar->DestroyWindow();
+    const HWND rebar = m_rebar.GetSafeHwnd();
+    while (rebar && ::SendMessage(rebar, RB_GETBANDCOUNT, 0, 0) > 0) {
+        REBARBANDINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = RBBIM_CHILD;
+        ::SendMessage(rebar, RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&info));
+        ::SendMessage(rebar, RB_DELETEBAND, 0, 0);
+        if (CWnd* child = FromHandlePermanent(info.hwndChild)) {
+            child->DestroyWindow();
+            delete child;
+        }
     }
-    m_toolBars.clear();
-    CFrameWnd::OnDestroy();
+    CMDIFrameWnd::OnDestroy();
 }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/mfc/cframewnd.h"
+
+#include "platform/mfc/cmdiframewnd.h"
+#include "platform/mfc/crebar.h"
 
 // The record of a status-text request (WM_USER 32857): the framework fills
 // the buffer with the first line of the string.
@@ -15,7 +17,7 @@ struct StringResourceRequest {
 // The program's main window. It lets the libraries' hooks see every message
 // first, holds their toolbars, and forwards the application's commands and
 // every WM_USER request that is not its own to the edition's command target.
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CMDIFrameWnd {
 public:
     static constexpr UINT FIRST_COMMAND = 24576;
     static constexpr UINT LAST_COMMAND = 45056;
@@ -30,8 +32,8 @@ public:
     // Not owned; null until the start-up binds it.
     void setCommandTarget(CWnd* target) { m_commandTarget = target; }
     CWnd* getCommandTarget() const { return m_commandTarget; }
-    // The toolbars the libraries added, the newest first.
-    const std::vector<CWnd*> toolBars() const;
+    // The windows of the rebar's bands, band 0 first.
+    std::vector<CWnd*> toolBars() const;
 
     BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
                    CCreateContext* context = nullptr) override;
@@ -42,6 +44,7 @@ public:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
+    int OnCreate(LPCREATESTRUCT create) override;
     void OnDestroy() override;
 
 private:
@@ -51,5 +54,5 @@ private:
 
     CWnd* m_commandTarget = nullptr;
     std::list<std::unique_ptr<CCmdTarget>> m_hooks;
-    std::list<std::unique_ptr<CWnd>> m_toolBars;
+    CReBar m_rebar;
 };

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "framework/kernel/appreceivers.h"
 #include "framework/kernel/defaultcommand.h"
 
 namespace veltro {
@@ -15,7 +16,13 @@ ICommand* make(COMMAND_TYPE type)
 }
 
 const CommandTableEntry table[] = {
+    {24581, false, &make<AppCloseCommand>},
+    {25177, false, &make<AllWndCloseCommand>},
+    {25278, false, &make<HelpOpenCommand>},
+    {25279, false, &make<FAQCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
+    {32770, false, &make<CloseCommand>},
+    {32857, false, &make<GetResourceCommand>},
 };
 
 }  // namespace
