@@ -18,6 +18,8 @@ HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE module);
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+// The controls of this layer are all its own widgets, so containment needs no switch.
+inline void AfxEnableControlContainer() {}
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));
 
 namespace pelna::mfc {

@@ -44,7 +44,11 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
   if (!target) return FALSE;
   m_bEnableChanged = FALSE;
   BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
-  if (!handled && disableIfNoHandler && !m_bEnableChanged) Enable(FALSE);
+  if (!handled && disableIfNoHandler && !m_bEnableChanged) {
+    // Without an update handler the item is enabled exactly when some target runs the command.
+    AFX_CMDHANDLERINFO info{nullptr};
+    Enable(target->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
+  }
   return handled;
 }
 

@@ -39,7 +39,8 @@ class CCmdUI {
   virtual void SetRadio(BOOL on = TRUE);
   virtual void SetText(const char* text);
   void ContinueRouting() { m_bContinueRouting = TRUE; }
-  // Asks `target` for the state; with no handler the item is disabled when asked to.
+  // Asks `target` for the state; with no update handler, and when asked to, the item is enabled
+  // only if a command handler exists.
   BOOL DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
 
   // What the last update set (for items that are not menu entries or windows).

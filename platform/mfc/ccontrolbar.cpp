@@ -1,9 +1,12 @@
 #include "platform/mfc/ccontrolbar.h"
 
+#include "platform/mfc/cframewnd.h"
+
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/resource.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
@@ -54,6 +57,50 @@ QLabel* pane(HWND window, int index) {
 }
 
 }  // namespace
+
+void CControlBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
+  UpdateDialogControls(static_cast<CCmdTarget*>(target), disableIfNoHandler);
+}
+
+namespace {
+
+// The state of one toolbar button.
+class ButtonCmdUI : public CCmdUI {
+ public:
+  explicit ButtonCmdUI(QAction* action) : action_(action) {}
+  void Enable(BOOL on) override {
+    CCmdUI::Enable(on);
+    if (action_) action_->setEnabled(on != FALSE);
+  }
+  void SetCheck(int check) override {
+    CCmdUI::SetCheck(check);
+    if (action_) {
+      action_->setCheckable(true);
+      action_->setChecked(check != 0);
+    }
+  }
+  void SetText(const char*) override {}
+
+ private:
+  QPointer<QAction> action_;
+};
+
+}  // namespace
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
+  auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(m_hWnd));
+  if (!bar || !target) return;
+  const auto actions = bar->actions();
+  for (int i = 0; i < actions.size() && i < buttonCount(); ++i) {
+    UINT id = ids_[static_cast<size_t>(i)];
+    if (id == ID_SEPARATOR) continue;
+    ButtonCmdUI state(actions[i]);
+    state.m_nID = id;
+    state.m_nIndex = static_cast<UINT>(i);
+    state.m_nIndexMax = static_cast<UINT>(buttonCount());
+    state.DoUpdate(static_cast<CCmdTarget*>(target), disableIfNoHandler);
+  }
+}
 
 int CControlBar::barHeight() const {
   QWidget* widget = pelna::mfc::widgetOf(m_hWnd);

@@ -36,6 +36,8 @@ class CControlBar : public CWnd {
   void SetBarStyle(DWORD style) { barStyle_ = style; }
   // The bar's height when laid out along the frame's top or bottom.
   virtual int barHeight() const;
+  // Asks `target` for the state of the bar's items (buttons, child controls).
+  virtual void OnUpdateCmdUI(class CFrameWnd* target, BOOL disableIfNoHandler);
 
  protected:
   DWORD barStyle_ = 0;
@@ -55,6 +57,7 @@ class CToolBar : public CControlBar {
   int CommandToIndex(UINT id) const;
   void GetItemRect(int index, LPRECT rect) const;
   int buttonCount() const { return static_cast<int>(ids_.size()); }
+  void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
  private:
   std::vector<UINT> ids_;

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -80,6 +81,13 @@ QWidget* makeFrame(HWND window, const CREATESTRUCT&, QWidget*) {
   auto* main = new QMainWindow();
   auto* client = new pelna::mfc::HostWidget(window, main);
   main->setCentralWidget(client);
+  // Toolbar buttons follow their update handlers while the frame is idle, as with MFC.
+  auto* idle = new QTimer(main);
+  idle->setInterval(250);
+  QObject::connect(idle, &QTimer::timeout, [window] {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(window))) frame->OnIdleUpdateCmdUI();
+  });
+  idle->start();
   return main;
 }
 
@@ -177,6 +185,20 @@ void CFrameWnd::updateMenu(HMENU menu) {
     state.m_nIndexMax = static_cast<UINT>(items.size());
     state.m_pMenu = wrapper;
     state.DoUpdate(this, FALSE);
+  }
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI() {
+  std::vector<HWND> pending = pelna::childWindows(m_hWnd);
+  while (!pending.empty()) {
+    HWND child = pending.back();
+    pending.pop_back();
+    if (auto* bar = dynamic_cast<CControlBar*>(FromHandlePermanent(child))) {
+      if (bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, TRUE);
+    }
+    for (HWND inner : pelna::childWindows(child)) {
+      if (pelna::windowClassName(child) == "ReBarWindow32") pending.push_back(inner);
+    }
   }
 }
 

@@ -36,6 +36,8 @@ class CFrameWnd : public CWnd {
   void EnableDocking(DWORD style) { docking_ = style; }
   // Asks the command handlers for the state of every item of `menu`.
   void updateMenu(HMENU menu);
+  // Updates the items of every control bar of the frame (run while the frame is idle).
+  virtual void OnIdleUpdateCmdUI();
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
   BOOL PreTranslateMessage(MSG* message) override;

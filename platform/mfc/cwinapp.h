@@ -37,8 +37,8 @@ class CWinApp : public CWinThread {
   void ParseCommandLine(CCommandLineInfo& info);
   BOOL ProcessShellCommand(CCommandLineInfo& info);
   void SetRegistryKey(const char* key);
+  // The look of the controls is Qt's; there is nothing to switch.
   void Enable3dControls() {}
-  void AfxEnableControlContainer() {}
 
   int argc = 0;
   char** argv = nullptr;

@@ -520,6 +520,18 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
   return pelna::mfc::killTimer(m_hWnd, id) ? TRUE : FALSE;
 }
 
+void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler) {
+  for (HWND child : pelna::childWindows(m_hWnd)) {
+    int id = ::GetDlgCtrlID(child);
+    if (id <= 0 || id >= 0xFFFF) continue;
+    CCmdUI state;
+    state.m_nID = static_cast<UINT>(id);
+    state.m_pOther = FromHandle(child);
+    bool button = pelna::windowClassName(child) == "Button";
+    state.DoUpdate(target, disableIfNoHandler && button);
+  }
+}
+
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   CDataExchange exchange(this, saveAndValidate);
   DoDataExchange(&exchange);

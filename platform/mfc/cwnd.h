@@ -133,6 +133,9 @@ class CWnd : public CCmdTarget {
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* procedure);
   BOOL KillTimer(UINT_PTR id);
 
+  // Asks `target` for the state of each child control with an id; buttons without a handler are
+  // disabled when asked to.
+  void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual void DoDataExchange(CDataExchange* exchange);
 

@@ -8,6 +8,7 @@
 #include "platform/mfc/cstatic.h"
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/ctabctrl.h"
+#include "platform/mfc/cwinapp.h"
 #include "platform/mfc/cwinthread.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/kernel.h"
@@ -235,6 +236,31 @@ TEST(Threads, WorkerRunsItsFunctionAndCreatesByName) {
   EXPECT_FALSE(made->IsKindOf(RUNTIME_CLASS(CWnd)));
   delete made;
   EXPECT_EQ(CRuntimeClass::CreateObject("CWnd"), nullptr);
+}
+
+TEST(CommandLine, ParseParamSeesEachArgumentWithItsFlag) {
+  struct Joined : CCommandLineInfo {
+    void ParseParam(const char* parameter, BOOL flag, BOOL last) override {
+      if (!text.empty()) text += ' ';
+      if (flag) text += '-';
+      text += parameter;
+      lastSeen = last;
+    }
+    std::string text;
+    BOOL lastSeen = FALSE;
+  } info;
+  CWinApp app("test");
+  char program[] = "pelna";
+  char first[] = "a.qds";
+  char flag[] = "/x";
+  char quoted[] = "b c";
+  char* argv[] = {program, first, flag, quoted, nullptr};
+  app.argc = 4;
+  app.argv = argv;
+  app.ParseCommandLine(info);
+  EXPECT_EQ(info.text, "a.qds -x b c");
+  EXPECT_TRUE(info.lastSeen);
+  EXPECT_EQ(AfxGetApp(), &app);
 }
 
 TEST(MessageBoxes, AfxMessageBoxGoesToTheAnswerer) {

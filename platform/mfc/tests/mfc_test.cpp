@@ -264,6 +264,10 @@ TEST(Frame, MenuFromResourcesIsMergedSearchedAndShownAndReachesOnCmdMsg) {
   ASSERT_NE(bar, nullptr);
   bar->actions()[0]->trigger();
   EXPECT_EQ(frame->created, 2);
+  // Idle updates: a button with a handler stays enabled, one its update handler refuses is not.
+  frame->OnIdleUpdateCmdUI();
+  EXPECT_TRUE(bar->actions()[0]->isEnabled());
+  EXPECT_FALSE(bar->actions()[2]->isEnabled());
 
   MSG key{frame->m_hWnd, WM_KEYDOWN, 'N', 0, 0, {0, 0}};
   pelna::setKeyModifiers(false, true, false);
