@@ -20,7 +20,9 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/productkey.h"
 #include "framework/kernel/resourcemanager.h"
+#include "framework/kernel/waitcursor.h"
 #include "framework/kernel/windowmanager.h"
+#include "interfaces/modinfo/cversionview.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
@@ -157,6 +159,41 @@ bool FAQReciver::action()
         frameworkMessageBox(text, MB_OK);
     }
     return true;
+}
+
+std::string modinfoReciver::getRegistPath()
+{
+    try {
+        return getProductKeyPath(getProductID());
+    } catch (...) {
+        return {};
+    }
+}
+
+bool modinfoReciver::action()
+{
+    WaitCursor cursor;
+    try {
+        const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
+        CVersionView box(path ? *path : std::string(), 128);
+        const std::string key = getRegistPath();
+        if (key.empty())
+            return false;
+        const std::string appName = readMachineText(key, "AppName");
+        const std::string userKey = key + loadFrameworkString(61278);
+        box.setValue(0, appName + loadFrameworkString(61279));
+        box.setValue(1, appName);
+        box.setValue(2, HKEY_LOCAL_MACHINE, userKey, "Name");
+        box.setValue(3, HKEY_LOCAL_MACHINE, userKey, "Company");
+        box.setValue(4, HKEY_LOCAL_MACHINE, key, "ID");
+        box.setValue(5, loadFrameworkString(61280));
+        box.setValue(7, HKEY_LOCAL_MACHINE, key, "Version");
+        box.setValue(10, HKEY_LOCAL_MACHINE, key, "Email");
+        box.DoModal();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool GetResourceReceiver::action()

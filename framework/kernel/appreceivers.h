@@ -60,6 +60,16 @@ public:
     bool action() override;
 };
 
+// Shows the version box.
+class modinfoReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+
+protected:
+    std::string getRegistPath();
+};
+
 // The command of one application receiver.
 template <typename R>
 class AppCommand : public ICommand {
@@ -74,5 +84,6 @@ using CloseCommand = AppCommand<CloseReciver>;
 using HelpOpenCommand = AppCommand<HelpOpenReciver>;
 using FAQCommand = AppCommand<FAQReciver>;
 using GetResourceCommand = AppCommand<GetResourceReceiver>;
+using modinfoCommand = AppCommand<modinfoReciver>;
 
 }  // namespace veltro

@@ -18,6 +18,7 @@ ICommand* make(COMMAND_TYPE type)
 const CommandTableEntry table[] = {
     {24581, false, &make<AppCloseCommand>},
     {25177, false, &make<AllWndCloseCommand>},
+    {25277, false, &make<modinfoCommand>},
     {25278, false, &make<HelpOpenCommand>},
     {25279, false, &make<FAQCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
