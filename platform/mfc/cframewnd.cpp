@@ -1,6 +1,7 @@
 #include "platform/mfc/cframewnd.h"
 
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/hostwidget.h"
@@ -8,6 +9,8 @@
 #include "platform/win/resource.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -136,6 +139,10 @@ BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* co
   if (!Create(nullptr, title.c_str(), style, RECT{0, 0, 800, 600}, parent, nullptr, 0, context)) return FALSE;
   if (HMENU menu = ::LoadMenu(nullptr, id)) ::SetMenu(m_hWnd, menu);
   m_hAccelTable = ::LoadAccelerators(nullptr, id);
+  if (HICON icon = ::LoadIcon(nullptr, id)) {
+    if (QWidget* widget = pelna::mfc::widgetOf(m_hWnd)) widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
+    DestroyIcon(icon);
+  }
   return TRUE;
 }
 
