@@ -157,13 +157,28 @@ TEST_F(WindowTest, SendFromAnotherThreadRunsOnTheOwnerWhileTheSenderWaits) {
   DestroyWindow(window);
 }
 
-TEST_F(WindowTest, SendToAWindowOfAnEndedThreadAnswersAtOnce) {
+TEST_F(WindowTest, AWorkerThatOwnsAWindowAnswersWhenItPumps) {
   HWND window = nullptr;
-  std::thread owner([&] { window = make(WS_POPUP, nullptr, 0); });
+  std::atomic<bool> made{false};
+  std::atomic<bool> stop{false};
+  std::thread owner([&] {
+    window = make(WS_POPUP, nullptr, 0);
+    made = true;
+    while (!stop) {
+      pelna::pumpMessages();
+      std::this_thread::yield();
+    }
+  });
+  while (!made) std::this_thread::yield();
+  EXPECT_EQ(SendMessage(window, WM_USER, 6, 0), 7);
+  stop = true;
   owner.join();
+  // Its thread has ended: messages answer at once, and the window can still be destroyed.
   ASSERT_TRUE(IsWindow(window));
   EXPECT_EQ(SendMessage(window, WM_USER, 1, 0), 0);
   EXPECT_FALSE(PostMessage(window, WM_USER, 1, 0));
+  EXPECT_TRUE(DestroyWindow(window));
+  EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(WindowTest, PostedMessagesWaitForThePump) {

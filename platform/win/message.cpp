@@ -247,6 +247,10 @@ short GetKeyState(int virtualKey) {
 
 namespace pelna {
 
+namespace detail {
+void ensureQueue() { myQueue(); }
+}  // namespace detail
+
 void setQueueWakeHook(std::function<void()> hook) {
   auto queue = myQueue();
   std::lock_guard lock(queue->mutex);

@@ -70,6 +70,7 @@ HWND__* find(HWND window) {
 }
 
 // Runs `operation` on the window's thread (at once when that is the calling thread).
+// A window whose thread has ended is handled on the calling thread: nothing else can run for it.
 template <typename F>
 bool onOwner(HWND window, F&& operation) {
   DWORD owner = pelna::windowThread(window);
@@ -77,7 +78,9 @@ bool onOwner(HWND window, F&& operation) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
-  return pelna::callOnThread(owner, std::function<void()>(std::forward<F>(operation)));
+  std::function<void()> call(std::forward<F>(operation));
+  if (!pelna::callOnThread(owner, call)) call();
+  return true;
 }
 
 POINT clientOrigin(HWND window) {
@@ -258,6 +261,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
+  pelna::detail::ensureQueue();
   auto object = std::make_unique<HWND__>();
   HWND window = object.get();
   {

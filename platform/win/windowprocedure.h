@@ -9,5 +9,7 @@ namespace pelna::detail {
 LRESULT callWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The calling thread's id as the window objects record it.
 DWORD currentThreadId();
+// Gives the calling thread its message queue (a thread that owns windows must have one).
+void ensureQueue();
 
 }  // namespace pelna::detail
