@@ -21,9 +21,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTabBar>
+#include <QTimer>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -261,6 +265,46 @@ TEST(CommandLine, ParseParamSeesEachArgumentWithItsFlag) {
   EXPECT_EQ(info.text, "a.qds -x b c");
   EXPECT_TRUE(info.lastSeen);
   EXPECT_EQ(AfxGetApp(), &app);
+}
+
+// Clicks, once it shows, the button with `text` of the first modal window that has one.
+void clickWhenShown(const QString& text) {
+  QTimer::singleShot(20, [text] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible()) continue;
+      for (auto* button : top->findChildren<QAbstractButton*>()) {
+        if (button->text() == text) {
+          button->click();
+          return;
+        }
+      }
+    }
+    clickWhenShown(text);
+  });
+}
+
+TEST(MessageBoxes, TheQtBoxAnswersWithThePressedButtonAlsoForAWorker) {
+  pelna::mfc::installQtMessageBox();
+  clickWhenShown(QStringLiteral("いいえ(&N)"));
+  std::atomic<int> answer{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    answer = ::MessageBox(nullptr, "上書きしますか？", "Pelnaアシスト", MB_YESNO | MB_ICONQUESTION);
+    done = true;
+  });
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  worker.join();
+  EXPECT_EQ(answer.load(), IDNO);
+  pelna::setMessageBoxAnswerer(nullptr);
+  settle();
+}
+
+TEST(Dialog, WithoutADriverTheDialogRunsItsOwnLoopUntilAButtonEndsIt) {
+  clickWhenShown(QStringLiteral("閉じる"));
+  ChoiceDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+  settle();
 }
 
 TEST(MessageBoxes, AfxMessageBoxGoesToTheAnswerer) {
