@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "framework/kernel/csxbutton.h"
+#include "framework/kernel/statusbarwithprogress.h"
+#include "framework/kernel/tabsheet.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cstatic.h"
+#include "platform/win/message.h"
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        pelna::pumpMessages();
+    }
+}
+
+class DialogPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "test"));
+        frame.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        settle();
+    }
+
+    CWnd* page(const char* text)
+    {
+        auto* window = new CStatic;
+        window->Create(text, WS_CHILD, CRect(0, 0, 50, 20), &frame, 0);
+        return window;
+    }
+
+    CFrameWnd frame;
+};
+
+TEST_F(DialogPartsTest, addingPagesShowsNoneAndSettingOneHidesTheOneBefore)
+{
+    veltro::CTabSheet sheet;
+    ASSERT_TRUE(sheet.Create(WS_CHILD | WS_VISIBLE | TCS_BOTTOM, CRect(0, 0, 300, 200), &frame, 1001));
+    EXPECT_EQ(sheet.GetActiveWnd(), nullptr);
+    CWnd* pages[] = {page("a"), page("b"), page("c")};
+    for (CWnd* p : pages)
+        sheet.AddPage(p, "tab", 8);
+    EXPECT_EQ(sheet.GetActiveWnd(), pages[2]);
+    EXPECT_EQ(sheet.SetPage(2), 1);
+    for (CWnd* p : pages)
+        EXPECT_FALSE(p->IsWindowVisible());
+    EXPECT_EQ(sheet.SetPage(0), 1);
+    EXPECT_TRUE(pages[0]->IsWindowVisible());
+    EXPECT_FALSE(pages[2]->IsWindowVisible());
+    EXPECT_EQ(sheet.SetPage(3), 0);
+    EXPECT_EQ(sheet.SetPage(-1), 0);
+    EXPECT_EQ(sheet.GetActiveWnd(), pages[0]);
+    EXPECT_EQ(sheet.GetPageWnd(1), pages[1]);
+    EXPECT_EQ(sheet.GetPageWnd(5), nullptr);
+    sheet.DeleteAllPage();
+}
+
+TEST_F(DialogPartsTest, escapeAndReturnNeverCloseTheDialogOfTheSheet)
+{
+    veltro::CTabSheet sheet;
+    ASSERT_TRUE(sheet.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &frame, 1001));
+    MSG escape{};
+    escape.hwnd = sheet.GetSafeHwnd();
+    escape.message = WM_KEYDOWN;
+    escape.wParam = 0x1B;
+    EXPECT_TRUE(sheet.PreTranslateMessage(&escape));
+    escape.wParam = 0x0D;
+    EXPECT_TRUE(sheet.PreTranslateMessage(&escape));
+    escape.wParam = 'A';
+    EXPECT_FALSE(sheet.PreTranslateMessage(&escape));
+}
+
+TEST(CSXButton, theFocusRectangleIsInsetByAQuarterOfTheSmallerSideAtMostThree)
+{
+    EXPECT_EQ(CSXButton::focusInset(30, 34), 3);
+    EXPECT_EQ(CSXButton::focusInset(10, 40), 2);
+    EXPECT_EQ(CSXButton::focusInset(2, 2), 0);
+}
+
+TEST(CSXButton, aMissingBitmapIsRefused)
+{
+    CSXButton button;
+    EXPECT_FALSE(button.SetBitmap(175, 32, 32));
+}
+
+TEST_F(DialogPartsTest, theProgressShowsOnceAndAnswersTheStateBefore)
+{
+    StatusBarWithProgress bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 59393));
+    EXPECT_FALSE(bar.ShowProgress(true));
+    EXPECT_TRUE(bar.ShowProgress(true));
+    EXPECT_TRUE(bar.progress().IsWindowVisible());
+    bar.setProgressRange(0, 5);
+    bar.setProgressStep(1);
+    bar.stepProgress();
+    EXPECT_EQ(bar.getProgressPos(), 1);
+    EXPECT_TRUE(bar.ShowProgress(false));
+    EXPECT_FALSE(bar.progress().IsWindowVisible());
+}
+
+}  // namespace
