@@ -248,10 +248,11 @@ QWidget* makeStatic(HWND, const CREATESTRUCT& create, QWidget* parent) {
 }
 
 LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  static std::map<HWND, HGDIOBJ> images;
+  if (message == WM_NCDESTROY) images.erase(window);
   LRESULT result = 0;
   if (common(window, message, wParam, result)) return result;
   if (message == STM_SETIMAGE || message == STM_SETICON) {
-    static std::map<HWND, HGDIOBJ> images;
     HGDIOBJ previous = images[window];
     auto image = reinterpret_cast<HGDIOBJ>(message == STM_SETICON ? static_cast<LPARAM>(wParam) : lParam);
     images[window] = image;

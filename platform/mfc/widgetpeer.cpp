@@ -224,7 +224,8 @@ class QtWindowPeer : public WindowPeer {
       widget->deleteLater();
     }
     widget = nullptr;
-    QTimer::singleShot(0, qApp, [window] { peers().erase(window); });
+    // The peer goes now: a new window may get this handle value next.
+    auto self = peers().extract(window);
   }
 };
 
