@@ -6,6 +6,7 @@
 #include "core/runtime/exportlookup.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/iconimagelist.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/accelerator.h"
@@ -96,7 +97,7 @@ private:
 }  // namespace
 
 ResourceManager::ResourceManager(brisco::MANAGER_TYPE type)
-    : PelnaManager(type)
+    : PelnaManager(type), m_imageList(std::make_unique<IconImageList>())
 {
 }
 
@@ -271,6 +272,11 @@ CWnd* ResourceManager::createToolBarByLibrary(ResourceItem& item, CWnd* parent, 
     } catch (...) {
         return nullptr;
     }
+}
+
+IconImageList* ResourceManager::getImageList()
+{
+    return m_imageList.get();
 }
 
 unsigned ResourceManager::getMenuItemID(unsigned menuId)

@@ -9,6 +9,7 @@
 #include "platform/win/types.h"
 
 class CWnd;
+class IconImageList;
 
 namespace veltro {
 
@@ -41,6 +42,7 @@ public:
     virtual HMENU getSubDomainMenu(unsigned domain, bool sorted);
     virtual bool setToolBar(unsigned kind, unsigned short id, HINSTANCE module);
     virtual bool createMainToolBar(unsigned kind);
+    virtual IconImageList* getImageList();
     virtual unsigned getMenuItemID(unsigned menuId);
     virtual std::string getStringResource(unsigned id);
     virtual HINSTANCE getHandleByResourceID(unsigned id);
@@ -57,6 +59,7 @@ protected:
 private:
     std::multimap<unsigned, ResourceItem> m_menus;
     std::multimap<unsigned, ResourceItem> m_toolBars;
+    std::unique_ptr<IconImageList> m_imageList;
     std::map<unsigned, unsigned> m_mergedItems;
     std::vector<HINSTANCE> m_modules;
 };

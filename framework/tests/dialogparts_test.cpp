@@ -109,3 +109,34 @@ TEST_F(DialogPartsTest, theProgressShowsOnceAndAnswersTheStateBefore)
 }
 
 }  // namespace
+
+#include "framework/kernel/iconimagelist.h"
+
+namespace {
+
+TEST(IconImageList, theFirstUseMakesTheThirteenFrameworkIconsOnce)
+{
+    IconImageList icons;
+    CImageList* list = icons.getImageList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetImageCount(), 13);
+    EXPECT_EQ(icons.getImageList(), list);
+    EXPECT_EQ(list->GetImageCount(), 13);
+    struct Case {
+        const char* key;
+        unsigned index;
+    };
+    const Case cases[] = {{"DUMY", 0}, {"ROOT", 1}, {"FILE", 2}, {"SCHEMA", 6}, {"NETDRIVE", 12}, {"", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(icons.getIconIndex(c.key), c.index) << c.key;
+}
+
+TEST(IconImageList, aFileTypeWithoutIconHasNone)
+{
+    IconImageList icons;
+    EXPECT_EQ(icons.getIconIndex("xyz"), 0u);
+    EXPECT_EQ(icons.addIcon("/nonexistent/file.xyz", ""), 0u);
+    EXPECT_EQ(icons.getImageList()->GetImageCount(), 13);
+}
+
+}  // namespace
