@@ -65,24 +65,24 @@ INT_PTR CVersionView::DoModal() {
   box.caption = value(0);
   box.fontName = "ＭＳ Ｐゴシック";
   box.pointSize = 9;
-  box.items.push_back({WC_STATIC, "", 1000, SS_ICON | WS_VISIBLE, 7, 7, 20, 20});
+  box.items.push_back({WC_STATIC, "", 1000, SS_ICON | WS_VISIBLE, 0, 7, 7, 20, 20});
   short y = 7;
-  box.items.push_back({WC_STATIC, value(1), 1001, SS_LEFT | WS_VISIBLE, 34, y, 199, 10});
+  box.items.push_back({WC_STATIC, value(1), 1001, SS_LEFT | WS_VISIBLE, 0, 34, y, 199, 10});
   y = static_cast<short>(y + 14);
   int id = 1002;
   for (const Line& line : lines) {
     std::string text = value(line.index);
     if (text.empty()) continue;
-    box.items.push_back({WC_STATIC, std::string(line.label) + text, id++, SS_LEFT | 0x80 | WS_VISIBLE, 34, y, 199, 10});
+    box.items.push_back({WC_STATIC, std::string(line.label) + text, id++, SS_LEFT | 0x80 | WS_VISIBLE, 0, 34, y, 199, 10});
     y = static_cast<short>(y + 12);
   }
   if (!value(5).empty()) {
     y = static_cast<short>(std::max<int>(y, 32) + 4);
-    box.items.push_back({WC_STATIC, value(5), 1020, SS_LEFT | 0x80 | WS_VISIBLE, 7, y, 226, 40});
+    box.items.push_back({WC_STATIC, value(5), 1020, SS_LEFT | 0x80 | WS_VISIBLE, 0, 7, y, 226, 40});
     y = static_cast<short>(y + 44);
   }
   y = static_cast<short>(std::max<int>(y, 32) + 4);
-  box.items.push_back({WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 183, y, 50, 14});
+  box.items.push_back({WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 183, y, 50, 14});
   box.cy = static_cast<short>(y + 21);
   InitModalIndirect(box);
   return CDialog::DoModal();

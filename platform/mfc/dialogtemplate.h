@@ -18,11 +18,11 @@ struct DialogItemTemplate {
   std::string text;
   int id = -1;
   DWORD style = 0;
+  DWORD exStyle = 0;
   short x = 0;
   short y = 0;
   short cx = 0;
   short cy = 0;
-  DWORD exStyle = 0;
 };
 
 struct DialogTemplate {

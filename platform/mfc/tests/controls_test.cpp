@@ -36,13 +36,13 @@ using mfctest::settle;
 pelna::DialogResources dialogs(
     PELNA_THIS_MODULE(),
     {{150, pelna::DialogTemplate{WS_POPUP | WS_CAPTION, 0, 0, 0, 160, 90, "選択", "ＭＳ Ｐゴシック", 9,
-                                 {{WC_BUTTON, "A", 1010, BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, 7, 7, 60, 10},
-                                  {WC_BUTTON, "B", 1011, BS_AUTORADIOBUTTON | WS_VISIBLE, 7, 20, 60, 10},
-                                  {WC_BUTTON, "C", 1012, BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, 7, 33, 60, 10},
-                                  {WC_BUTTON, "表示する", 1064, BS_AUTOCHECKBOX | WS_VISIBLE, 7, 46, 80, 10},
-                                  {WC_STATIC, "A&&B &x", 1066, SS_LEFT | WS_VISIBLE, 90, 7, 60, 8},
-                                  {PROGRESS_CLASS, "", 1057, WS_VISIBLE, 7, 60, 146, 8},
-                                  {WC_BUTTON, "閉じる", IDCANCEL, WS_VISIBLE, 103, 72, 50, 14}}}},
+                                 {{WC_BUTTON, "A", 1010, BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, 0, 7, 7, 60, 10},
+                                  {WC_BUTTON, "B", 1011, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 7, 20, 60, 10},
+                                  {WC_BUTTON, "C", 1012, BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, 0, 7, 33, 60, 10},
+                                  {WC_BUTTON, "表示する", 1064, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 7, 46, 80, 10},
+                                  {WC_STATIC, "A&&B &x", 1066, SS_LEFT | WS_VISIBLE, 0, 90, 7, 60, 8},
+                                  {PROGRESS_CLASS, "", 1057, WS_VISIBLE, 0, 7, 60, 146, 8},
+                                  {WC_BUTTON, "閉じる", IDCANCEL, WS_VISIBLE, 0, 103, 72, 50, 14}}}},
      // A template without positions is laid out in table order.
      {151, pelna::DialogTemplate{WS_POPUP, 0, 0, 0, 120, 60, "", "MS Sans Serif", 8,
                                  {{WC_STATIC, "一", 1, WS_VISIBLE}, {WC_EDIT, "", 2, WS_VISIBLE}}}}});

@@ -22,8 +22,8 @@ using mfctest::settle;
 pelna::DialogResources dialogs(
     PELNA_THIS_MODULE(),
     {{173, pelna::DialogTemplate{WS_POPUP | WS_CAPTION, 0, 0, 0, 120, 60, "開始", "ＭＳ Ｐゴシック", 9,
-                                 {{WC_BUTTON, "新規", 1036, WS_VISIBLE | WS_TABSTOP, 7, 7, 50, 14},
-                                  {WC_BUTTON, "閉じる", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 63, 40, 50, 14}}}}});
+                                 {{WC_BUTTON, "新規", 1036, WS_VISIBLE | WS_TABSTOP, 0, 7, 7, 50, 14},
+                                  {WC_BUTTON, "閉じる", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 0, 63, 40, 50, 14}}}}});
 
 // Swallows Escape as the start-up guide does; Return on button 1036 chooses it.
 class GuideDialog : public CDialog {

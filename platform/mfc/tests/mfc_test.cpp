@@ -47,10 +47,10 @@ pelna::DialogResources dialogs(
     testModule,
     {{140, pelna::DialogTemplate{DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0, 0, 200, 100, "テスト",
                                  "ＭＳ Ｐゴシック", 9,
-                                 {{WC_STATIC, "名前(&N):", 1000, SS_LEFT | WS_VISIBLE, 7, 10, 40, 8},
-                                  {WC_EDIT, "", 1001, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 50, 8, 140, 14},
-                                  {WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 86, 79, 50, 14},
-                                  {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 143, 79, 50, 14}}}}});
+                                 {{WC_STATIC, "名前(&N):", 1000, SS_LEFT | WS_VISIBLE, 0, 7, 10, 40, 8},
+                                  {WC_EDIT, "", 1001, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 50, 8, 140, 14},
+                                  {WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 0, 86, 79, 50, 14},
+                                  {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE | WS_TABSTOP, 0, 143, 79, 50, 14}}}}});
 
 using mfctest::grab;
 using mfctest::settle;
