@@ -22,9 +22,11 @@ IMaster* activeCommonMaster(unsigned masterTypeId)
 
 std::unique_ptr<SchemaMasterOperator> openSchema(SchemaVersions* schema)
 {
-    if (!schema || !schema->isLoad())
+    if (!schema || !schema->isLoad() || !schema->getCurVersion())
         return nullptr;
-    auto op = std::make_unique<SchemaMasterOperator>(schema, false);
+    // Read the current version itself: an operator on the version set adds the records to the
+    // shared list again each time it is opened.
+    auto op = std::make_unique<SchemaMasterOperator>(schema->getCurVersion(), false);
     if (!op->initData())
         return nullptr;
     return op;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/masters/commonmasteroperator.h"
@@ -87,11 +88,15 @@ bool IDataChecker::checkDataByCodeFile()
     CommonMasterOperator codes(codeMaster, false);
     if (!codes.initData())
         throw PelnaCoreException();
+    // Element names are unique in a schema; a record list that holds a row twice is checked once.
+    std::set<std::string> seen;
     for (unsigned i = 1; i <= schema->getCount(); ++i) {
         MasterData record = schema->indexOf(i);
         if (!schema->isIncludeSpecial(record, 27))
             continue;
         const std::string name = record.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        if (!seen.insert(name).second)
+            continue;
         std::vector<MasterData> entries;
         codes.getData(entries, "27", name);
         for (const MasterData& entry : entries)
