@@ -161,6 +161,29 @@ bool FAQReciver::action()
     return true;
 }
 
+bool ContextMenuReceiver::action()
+{
+    auto* resources = brisco::fetchActiveManager<ResourceManager>(ResourceManager::MANAGER_ID);
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    const unsigned* target = getFirstParameter<unsigned>(getParameter(), "Target");
+    brisco::IPelna* object = target ? objects->getIPelna(*target) : nullptr;
+    if (!object)
+        return false;
+    HMENU menu = resources->getMenu(getCommandID());
+    if (!menu)
+        return false;
+    checkMenu(object, menu);
+    const HWND* window = getFirstParameter<HWND>(getParameter(), "WndHandle");
+    const POINT* point = getFirstParameter<POINT>(getParameter(), "POINT_XY");
+    const HWND view = window ? *window : nullptr;
+    DrawMenuBar(view);
+    if (HMENU popup = GetSubMenu(menu, 0))
+        TrackPopupMenu(popup, TPM_RIGHTBUTTON, point ? point->x : 0, point ? point->y : 0, 0, mainwindow::handle(), nullptr);
+    DestroyMenu(menu);
+    DrawMenuBar(view);
+    return true;
+}
+
 std::string modinfoReciver::getRegistPath()
 {
     try {

@@ -8,6 +8,8 @@
 #include "framework/kernel/reciver.h"
 #include "platform/win/types.h"
 
+namespace brisco { class IPelna; }
+
 namespace veltro {
 
 // Buffer size of a string-resource request (32857): the main frame's record
@@ -68,6 +70,18 @@ public:
 
 protected:
     std::string getRegistPath();
+};
+
+// Shows the context menu of a view for the object under it; the subclass
+// names the menu and adjusts it to the object.
+class ContextMenuReceiver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+
+protected:
+    virtual bool checkMenu(brisco::IPelna* object, HMENU menu) = 0;
+    virtual unsigned getCommandID() = 0;
 };
 
 // The command of one application receiver.

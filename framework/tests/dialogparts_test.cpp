@@ -8,6 +8,7 @@
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cstatic.h"
 #include "platform/win/message.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -137,6 +138,40 @@ TEST(IconImageList, aFileTypeWithoutIconHasNone)
     EXPECT_EQ(icons.getIconIndex("xyz"), 0u);
     EXPECT_EQ(icons.addIcon("/nonexistent/file.xyz", ""), 0u);
     EXPECT_EQ(icons.getImageList()->GetImageCount(), 13);
+}
+
+}  // namespace
+
+#include "framework/kernel/waitdlgfactory.h"
+
+namespace {
+
+// The wait dialogs on the screen: top-level windows with the dialog's caption.
+int waitDialogsShown()
+{
+    int count = 0;
+    for (HWND window : pelna::topLevelWindows()) {
+        if (IsWindowVisible(window) && pelna::windowText(window) == "Pelnaアシスト")
+            ++count;
+    }
+    return count;
+}
+
+TEST(WaitDlgFactory, onlyTheOutermostCommandShowsAndClosesTheWaitDialog)
+{
+    WaitDlgFactory* factory = WaitDlgFactory::getInstance();
+    cWaitDialog* outer = factory->createWaitDlg();
+    outer->Show();
+    EXPECT_EQ(waitDialogsShown(), 1);
+    cWaitDialog* nested = factory->createWaitDlg();
+    nested->Show();
+    EXPECT_EQ(waitDialogsShown(), 1);
+    EXPECT_TRUE(factory->releaseWaitDlg(nested));
+    EXPECT_EQ(waitDialogsShown(), 1);
+    EXPECT_TRUE(factory->releaseWaitDlg(outer));
+    EXPECT_EQ(waitDialogsShown(), 0);
+    EXPECT_TRUE(factory->releaseWaitDlg(nullptr));
+    settle();
 }
 
 }  // namespace
