@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,6 +203,38 @@ TEST_F(MainFrameTest, theNewestToolbarComesFirst)
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0], second);
     EXPECT_EQ(bars[1], first);
+}
+
+// Fills the status-text request as the framework's resource command does.
+class StatusTextController : public veltro::Controller {
+public:
+    StatusTextController() : Controller(1009) {}
+    int OnCommand(unsigned id, void* extra) override
+    {
+        if (id != CMainFrame::STRING_RESOURCE || !extra)
+            return 0;
+        auto* request = static_cast<StringResourceRequest*>(extra);
+        if (request->id == 24578)
+            std::strcpy(request->buffer, "Pelnaアシスト文書を開く");
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+};
+
+TEST_F(MainFrameTest, theStatusTextOfACommandIsWhatTheFrameworkWritesForItsId)
+{
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(frame));
+    const UINT indicators[] = {0};
+    bar.SetIndicators(indicators, 1);
+    ASSERT_TRUE(target->appendController(new StatusTextController));
+    ::SendMessage(frame->GetSafeHwnd(), WM_SETMESSAGESTRING, 24578, 0);
+    EXPECT_STREQ(bar.GetPaneText(0).GetString(), "Pelnaアシスト文書を開く");
+    ::SendMessage(frame->GetSafeHwnd(), WM_SETMESSAGESTRING, 24579, 0);
+    EXPECT_STREQ(bar.GetPaneText(0).GetString(), "");
+    frame->setCommandTarget(nullptr);
+    ::SendMessage(frame->GetSafeHwnd(), WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>("explicit"));
+    EXPECT_STREQ(bar.GetPaneText(0).GetString(), "explicit");
 }
 
 TEST(CorvelCommandLineInfo, joinsTheArgumentsWithBlanksAndFlagsWithAMinus)
