@@ -39,7 +39,7 @@ QWidget* makeStatusBar(HWND, const CREATESTRUCT&, QWidget* parent) {
 }
 
 LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETFONT) return 0;
+  if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 

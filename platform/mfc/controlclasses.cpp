@@ -27,11 +27,6 @@ namespace {
 
 using pelna::mfc::widgetOf;
 
-std::map<HWND, HFONT>& fonts() {
-  static auto* map = new std::map<HWND, HFONT>;
-  return *map;
-}
-
 void notifyParent(HWND window, WORD code) {
   HWND parent = ::GetParent(window);
   if (parent) {
@@ -42,25 +37,7 @@ void notifyParent(HWND window, WORD code) {
 
 // Messages every class of this layer answers the same way.
 bool common(HWND window, UINT message, WPARAM wParam, LRESULT& result) {
-  switch (message) {
-    case WM_SETFONT: {
-      auto font = reinterpret_cast<HFONT>(wParam);
-      fonts()[window] = font;
-      if (font) pelna::mfc::applyFont(window, font->font);
-      result = 0;
-      return true;
-    }
-    case WM_GETFONT: {
-      auto it = fonts().find(window);
-      result = it == fonts().end() ? 0 : reinterpret_cast<LRESULT>(it->second);
-      return true;
-    }
-    case WM_NCDESTROY:
-      fonts().erase(window);
-      return false;
-    default:
-      return false;
-  }
+  return pelna::mfc::fontMessage(window, message, wParam, result);
 }
 
 LRESULT CALLBACK_genericProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -72,6 +72,7 @@ void copyIn(REBARBANDINFO& target, const REBARBANDINFO& source) {
 }
 
 LRESULT rebarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
   auto& list = bands()[window];
   int count = static_cast<int>(list.size());
   switch (message) {

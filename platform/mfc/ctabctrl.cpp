@@ -90,6 +90,7 @@ void setIcon(TabWidget* tab, int index) {
 }
 
 LRESULT tabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
   TabWidget* tab = tabOf(window);
   if (!tab) return ::DefWindowProc(window, message, wParam, lParam);
   int count = static_cast<int>(tab->items.size());

@@ -1,5 +1,6 @@
 #include "platform/mfc/widgetpeer.h"
 
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/keymap.h"
@@ -372,6 +373,29 @@ void applyFont(HWND window, const QFont& font) {
   peer->font = font;
   peer->hasFont = true;
   if (peer->widget) peer->widget->setFont(font);
+}
+
+bool fontMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result) {
+  static std::map<HWND, HGDIOBJ> fonts;
+  switch (message) {
+    case WM_SETFONT: {
+      auto font = reinterpret_cast<HGDIOBJ>(wParam);
+      fonts[window] = font;
+      if (font) applyFont(window, font->font);
+      result = 0;
+      return true;
+    }
+    case WM_GETFONT: {
+      auto it = fonts.find(window);
+      result = it == fonts.end() ? 0 : reinterpret_cast<LRESULT>(it->second);
+      return true;
+    }
+    case WM_NCDESTROY:
+      fonts.erase(window);
+      return false;
+    default:
+      return false;
+  }
 }
 
 bool setTimer(HWND window, UINT_PTR id, UINT elapse) {

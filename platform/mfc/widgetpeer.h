@@ -37,6 +37,8 @@ void setClientWidget(HWND window, QWidget* client);
 HWND windowOf(const QWidget* widget);
 // The font that WM_SETFONT gave the window's widget.
 void applyFont(HWND window, const QFont& font);
+// Answers WM_SETFONT and WM_GETFONT for a window class of this layer (true: handled).
+bool fontMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result);
 
 // Builds a top-level window's menu bar from its menu (installed by the frame windows).
 void setMenuBarBuilder(std::function<void(HWND, QWidget*)> builder);
