@@ -1,0 +1,264 @@
+#include "core/rules/xmlfileinforeader.h"
+
+#include <iconv.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/imageloadmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/fileinfogetter.h"
+#include "core/runtime/managerfetch.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+bool isControl(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x1F || u == 0x7F;
+}
+
+std::string leftTrim(std::string text)
+{
+    for (char& c : text) {
+        if (isControl(c))
+            c = ' ';
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string rightTrim(std::string text)
+{
+    for (char& c : text) {
+        if (isControl(c))
+            c = ' ';
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+// The value of an element or attribute: up to '<' when it comes before '>', else up to '>'.
+std::string elementValue(const std::string& text)
+{
+    const std::size_t lt = text.find('<');
+    const std::size_t gt = text.find('>');
+    if (lt != std::string::npos && (gt == std::string::npos || lt < gt))
+        return text.substr(0, lt);
+    return gt == std::string::npos ? text : text.substr(0, gt);
+}
+
+std::vector<char> readBytes(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    if (!ok)
+        return {};
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Shift-JIS bytes as UTF-8; a file that declares UTF-8, or does not convert, is taken as it stands.
+std::string shiftJisText(const std::string& bytes)
+{
+    const std::size_t declaration = bytes.find("?>");
+    const std::string head = bytes.substr(0, declaration == std::string::npos ? 0 : declaration);
+    if (cp932::toLower(head).find("utf-8") != std::string::npos)
+        return bytes;
+    std::optional<std::string> text = cp932::toUtf8(bytes);
+    return text ? *text : bytes;
+}
+
+std::string utf16Text(const std::vector<char>& bytes)
+{
+    iconv_t cd = ::iconv_open("UTF-8", "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    std::string out(bytes.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    while (inLeft > 0) {
+        if (::iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+            // Skip one unit that does not convert and go on.
+            if (inLeft < 2)
+                break;
+            in += 2;
+            inLeft -= 2;
+        }
+    }
+    ::iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+} // namespace
+
+XmlFileInfoReader::XmlFileInfoReader(std::string path) : m_path(std::move(path)) { setVersionTagList(); }
+
+XmlFileInfoReader::~XmlFileInfoReader() = default;
+
+void XmlFileInfoReader::setVersionTagList() { m_versionTags = {"DTDバージョン", "DTD_version"}; }
+
+bool XmlFileInfoReader::isRead() const { return m_info != nullptr; }
+
+const XMLFILE_INFO& XmlFileInfoReader::getXmlInfo() const { return *m_info; }
+
+bool XmlFileInfoReader::isUnicode(const unsigned char* first2) { return first2[0] == 0xFF && first2[1] == 0xFE; }
+
+bool XmlFileInfoReader::isBOM(const unsigned char* first2) { return isUnicode(first2); }
+
+int XmlFileInfoReader::checkEncode()
+{
+    if (m_path.empty())
+        return 0;
+    std::ifstream in(m_path, std::ios::binary);
+    if (!in)
+        return 0;
+    unsigned char first2[2] = {0, 0};
+    in.read(reinterpret_cast<char*>(first2), 2);
+    return isBOM(first2) ? 1 : 2;
+}
+
+std::string XmlFileInfoReader::cutString(std::string text)
+{
+    if (!text.empty() && text.front() == '"')
+        text.erase(0, 1);
+    if (!text.empty() && text.back() == '"')
+        text.pop_back();
+    return text;
+}
+
+void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_INFO& info)
+{
+    auto clean = [](const std::string& value) { return cutString(rightTrim(leftTrim(value))); };
+    for (const std::string& tag : m_versionTags) {
+        const std::size_t at = text.find(tag);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = at + tag.size() + 1;
+        info.dtdVersion = clean(elementValue(start <= text.size() ? text.substr(start) : std::string()));
+        break;
+    }
+
+    const std::size_t doctype = text.find("!DOCTYPE");
+    if (doctype != std::string::npos) {
+        const std::size_t system = text.find("SYSTEM", doctype);
+        if (system != std::string::npos) {
+            std::size_t start = system + 6;
+            if (utf16 && start < text.size())
+                ++start;
+            const std::size_t end = utf16 ? text.find('>', start) : text.find('>', doctype);
+            if (end == std::string::npos || end >= start)
+                info.dtdFile = clean(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        }
+    }
+
+    std::size_t pi = text.find("?XML-STYLESHEET");
+    if (pi == std::string::npos)
+        pi = text.find("?xml-stylesheet");
+    if (pi == std::string::npos)
+        return;
+    std::size_t href = text.find("HREF=", pi);
+    if (href == std::string::npos)
+        href = text.find("href=", pi);
+    if (href == std::string::npos)
+        return;
+    std::string rest = rightTrim(text.substr(href + 5));
+    const std::size_t close = rest.find("?>");
+    if (utf16) {
+        const std::size_t space = rest.find(' ');
+        const std::size_t end = std::min(space, close);
+        if (end == std::string::npos)
+            return;
+        rest = rest.substr(0, end);
+    } else if (close != std::string::npos) {
+        rest = rest.substr(0, close);
+    }
+    info.styleSheet = clean(rest);
+}
+
+bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
+{
+    info.encoding = "shift_jis";
+    bool ok = false;
+    std::vector<char> bytes = readBytes(m_path, ok);
+    if (!ok)
+        return false;
+    std::string raw(bytes.begin(), bytes.end());
+    const std::size_t zero = raw.find('\0');
+    if (zero != std::string::npos)
+        raw.resize(zero);
+    readFields(shiftJisText(raw), false, info);
+    return true;
+}
+
+bool XmlFileInfoReader::getInfo_UTF16(XMLFILE_INFO& info)
+{
+    info.encoding = "UTF-16";
+    bool ok = false;
+    std::vector<char> bytes = readBytes(m_path, ok);
+    if (!ok || bytes.size() < 2 || bytes.size() >= (1ull << 32))
+        return false;
+    // Past the byte-order mark; the last two bytes are left out as the reader always did.
+    std::vector<char> body;
+    if (bytes.size() > 4)
+        body.assign(bytes.begin() + 2, bytes.end() - 2);
+    readFields(utf16Text(body), true, info);
+    return true;
+}
+
+bool XmlFileInfoReader::getXmlFileInfo(XMLFILE_INFO& info)
+{
+    switch (checkEncode()) {
+    case 1: getInfo_UTF16(info); break;
+    case 2: getInfo_ShiftJIS(info); break;
+    default: break;
+    }
+    m_info.reset();
+    if (info.dtdVersion.empty()) {
+        using namespace brisco;
+        auto* manager = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
+        IMaster* master = manager->getMaster({CoreMain::getActiveProductID(), MT_IMAGELOAD});
+        if (!master)
+            return false;
+        ImageLoadMasterOperator loads(master, false);
+        if (!loads.initData())
+            return false;
+        std::vector<MasterData> found;
+        if (loads.findItems(found, FileInfoGetter::getName(m_path), "", "", "", "", info.dtdFile))
+            info.dtdVersion = found.front().getParam(ImageLoadMasterOperator::LOADMAP_DTDVER).toString();
+    }
+    m_info = std::make_unique<XMLFILE_INFO>(info);
+    return true;
+}
+
+bool XmlFileInfoReader::getSpecBaseName(std::string& name)
+{
+    bool ok = false;
+    std::vector<char> bytes = readBytes(m_path, ok);
+    if (ok && !bytes.empty() && bytes.front() == '\0')
+        return true;
+    std::string raw = bytes.size() > 1 ? std::string(bytes.begin() + 1, bytes.end()) : std::string();
+    const std::size_t zero = raw.find('\0');
+    if (zero != std::string::npos)
+        raw.resize(zero);
+    const std::string text = shiftJisText(raw);
+    const std::string word = "適用要領基準";
+    const std::size_t at = text.find(word);
+    if (at == std::string::npos)
+        return false;
+    const std::size_t start = at + word.size() + 1;
+    const std::string value =
+        rightTrim(leftTrim(elementValue(start <= text.size() ? text.substr(start) : std::string())));
+    if (value.empty()) {
+        name.clear();
+        return false;
+    }
+    name = cutString(value);
+    return true;
+}

@@ -1,0 +1,185 @@
+// The header reader of management files and the image-load master it falls back on.
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/imageloadmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/xmlfileinforeader.h"
+#include "core/runtime/coremain.h"
+#include "core3fixture.h"
+#include "platform/text/cp932.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace core3test;
+
+namespace {
+
+std::string utf16WithMark(const std::string& text)
+{
+    iconv_t cd = ::iconv_open("UTF-16LE", "UTF-8");
+    std::string out(text.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    ::iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    ::iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return std::string("\xFF\xFE", 2) + out;
+}
+
+const std::string INDEX_FILE =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+    "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D0300.XSL\"?>\n"
+    "<!DOCTYPE 業務管理ファイル SYSTEM \"INDE_D0300.DTD\">\n"
+    "<業務管理ファイル><適用要領基準>土木201003-01</適用要領基準><DTDバージョン>03.0</DTDバージョン>"
+    "<発注者名>関東地方整備局</発注者名></業務管理ファイル>\n";
+
+class XmlFileInfoReaderTest : public CheckProduct {
+protected:
+    void SetUp() override
+    {
+        CheckProduct::SetUp();
+        writeText(masters / "IMAGELOAD.XML",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<imageloadmaster><example><loadmapitem><管理ファイル名/>"
+                  "<DTDファイル名/><DTDバージョン/><フォルダ名/><PelnaID/><SPEC/><DEPENDENCY/><適用要領基準/>"
+                  "</loadmapitem></example>"
+                  + item("REPORT.XML", "REP0100.DTD", "1.0", "REPORT", "2000", "DEF_2001_8", "")
+                  + item("REPORT.XML", "REP0200.DTD", "2.0", "DISK\\REPORT", "2000", "DEF_2004_6", "土木200406-01")
+                  + item("INDEX_D.XML", "INDE_D0200.DTD", "2.0", "", "1001", "DEF_2004_6", "土木200406-01")
+                  + item("INDEX_D.XML", "INDE_D0200.DTD", "2.0", "", "1001", "DEF_2004_7", "電気200406-01")
+                  + "</imageloadmaster>\n");
+        auto* common = CoreMain::getCommonMasterManager(PRODUCT);
+        common->setMasterType(MT_IMAGELOAD, (masters / "IMAGELOAD.XML").string());
+    }
+
+    static std::string item(const std::string& file, const std::string& dtd, const std::string& version,
+                            const std::string& folder, const std::string& id, const std::string& spec,
+                            const std::string& specName)
+    {
+        return "<loadmapitem><管理ファイル名>" + file + "</管理ファイル名><DTDファイル名>" + dtd + "</DTDファイル名>"
+               + "<DTDバージョン>" + version + "</DTDバージョン><フォルダ名>" + folder + "</フォルダ名><PelnaID>" + id
+               + "</PelnaID><SPEC>" + spec + "</SPEC><DEPENDENCY>0</DEPENDENCY><適用要領基準>" + specName
+               + "</適用要領基準></loadmapitem>";
+    }
+
+    XMLFILE_INFO read(const std::string& name, const std::string& bytes, bool* answer = nullptr)
+    {
+        const fs::path path = files / name;
+        writeText(path, bytes);
+        XmlFileInfoReader reader(path.string());
+        EXPECT_FALSE(reader.isRead());
+        XMLFILE_INFO info;
+        const bool ok = reader.getXmlFileInfo(info);
+        if (answer)
+            *answer = ok;
+        EXPECT_EQ(reader.isRead(), ok);
+        return info;
+    }
+
+    ImageLoadMasterOperator loads()
+    {
+        return ImageLoadMasterOperator(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_IMAGELOAD}),
+                                       false);
+    }
+};
+
+TEST_F(XmlFileInfoReaderTest, ShiftJisFile)
+{
+    XMLFILE_INFO info = read("INDEX_D.XML", *cp932::fromUtf8(INDEX_FILE));
+    EXPECT_EQ(info.encoding, "shift_jis");
+    EXPECT_EQ(info.dtdVersion, "03.0");
+    EXPECT_EQ(info.dtdFile, "INDE_D0300.DTD");
+    EXPECT_EQ(info.styleSheet, "INDE_D0300.XSL");
+
+    const fs::path path = files / "INDEX_D.XML";
+    std::string base;
+    EXPECT_TRUE(XmlFileInfoReader(path.string()).getSpecBaseName(base));
+    EXPECT_EQ(base, "土木201003-01");
+}
+
+TEST_F(XmlFileInfoReaderTest, Utf16FileWithByteOrderMark)
+{
+    XMLFILE_INFO info = read("INDEX_D.XML", utf16WithMark(INDEX_FILE));
+    EXPECT_EQ(info.encoding, "UTF-16");
+    EXPECT_EQ(info.dtdVersion, "03.0");
+    EXPECT_EQ(info.dtdFile, "INDE_D0300.DTD");
+    EXPECT_EQ(info.styleSheet, "INDE_D0300.XSL");
+}
+
+TEST_F(XmlFileInfoReaderTest, BigEndianMarkIsReadAsShiftJis)
+{
+    EXPECT_EQ(read("X.XML", std::string("\xFE\xFF", 2) + "<a DTD_version=\"1.0\"/>").encoding, "shift_jis");
+}
+
+TEST_F(XmlFileInfoReaderTest, AttributeVersionQuotesAndFallback)
+{
+    XMLFILE_INFO info = read("A.XML", "<!DOCTYPE a SYSTEM 'A.DTD'><a><DTD_version>  2.0  </DTD_version></a>");
+    EXPECT_EQ(info.dtdVersion, "2.0");
+    EXPECT_EQ(info.dtdFile, "'A.DTD'") << "single quotes stay";
+    EXPECT_EQ(info.styleSheet, "");
+
+    // No version in the file: the image-load master's entry of its name and DTD (any case).
+    info = read("index_d.xml", "<!DOCTYPE INDEX SYSTEM \"INDE_D0200.DTD\"><INDEX/>");
+    EXPECT_EQ(info.dtdVersion, "2.0");
+    bool answer = false;
+    info = read("OTHER.XML", "<!DOCTYPE INDEX SYSTEM \"INDE_D0200.DTD\"><INDEX/>", &answer);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(info.dtdVersion, "");
+}
+
+TEST_F(XmlFileInfoReaderTest, SpecBaseNameMissingOrBlank)
+{
+    std::string name = "old";
+    writeText(files / "N.XML", "<a><適用要領基準>   </適用要領基準></a>");
+    EXPECT_FALSE(XmlFileInfoReader((files / "N.XML").string()).getSpecBaseName(name));
+    EXPECT_EQ(name, "");
+    writeText(files / "M.XML", "<a/>");
+    EXPECT_FALSE(XmlFileInfoReader((files / "M.XML").string()).getSpecBaseName(name));
+    XMLFILE_INFO info;
+    XmlFileInfoReader missing((files / "NONE.XML").string());
+    EXPECT_FALSE(missing.getSpecBaseName(name));
+}
+
+TEST_F(XmlFileInfoReaderTest, ImageLoadSearches)
+{
+    ImageLoadMasterOperator op = loads();
+    ASSERT_TRUE(op.initData());
+    std::vector<MasterData> out;
+    EXPECT_FALSE(op.findItems(out, "", "", "", "", "", "REP0100.DTD"));
+    EXPECT_TRUE(op.findItems(out, "report.xml", "", "", "", "", ""));
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_TRUE(op.findItems(out, "report.xml", "", "", "", "", ""));
+    EXPECT_EQ(out.size(), 4u) << "entries are appended";
+
+    out.clear();
+    EXPECT_TRUE(op.getSpecs(out, "ANY.XML", "2.0", ""));
+    EXPECT_EQ(out.size(), 3u);
+    out.clear();
+    EXPECT_TRUE(op.getSpecs(out, "ANY.XML", "2.0", "REPORT"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(op.getSpecStr(out[0]), "DEF_2004_6");
+    out.clear();
+    EXPECT_FALSE(op.getSpecs(out, "", "2.0", ""));
+    EXPECT_TRUE(op.getSpecs(out, 1001u));
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_EQ(op.getPelnaID(out[0]), 1001u);
+
+    out.clear();
+    EXPECT_TRUE(op.findItemsEx(out, "INDEX_D.XML", "2.0", "", "", "", "", "電気200406-01"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(op.getSpecStr(out[0]), "DEF_2004_7");
+    out.clear();
+    EXPECT_TRUE(op.findItemsEx(out, "INDEX_D.XML", "2.0", "", "", "", "", "未知の要領"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(op.getSpecStr(out[0]), "DEF_2004_7") << "the last record that matched the other keys";
+}
+
+}  // namespace
