@@ -76,5 +76,7 @@ int AfxWinMain(int argc, char** argv) {
     result = app->Run();
   }
   int exit = app->ExitInstance();
+  // Nothing may wake the event loop once the QApplication is gone.
+  pelna::setQueueWakeHook({});
   return result == -1 ? -1 : exit ? exit : result;
 }

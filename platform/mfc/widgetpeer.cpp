@@ -275,7 +275,11 @@ void setMenuBarBuilder(std::function<void(HWND, QWidget*)> builder) {
 void attachGuiThread() {
   if (!qApp) return;
   guiThread = GetCurrentThreadId();
-  setQueueWakeHook([] { QMetaObject::invokeMethod(qApp, &pumpQueue, Qt::QueuedConnection); });
+  setQueueWakeHook([] {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(app, &pumpQueue, Qt::QueuedConnection);
+    }
+  });
   setFocusQuery([] {
     QWidget* focus = QApplication::focusWidget();
     return focus ? windowOf(focus) : nullptr;
