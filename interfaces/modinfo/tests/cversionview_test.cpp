@@ -27,6 +27,7 @@ class VersionViewTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pelna::setQueueWakeHook({});
     delete app;
   }
   void SetUp() override {

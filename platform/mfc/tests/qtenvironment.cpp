@@ -23,6 +23,7 @@ class QtEnvironment : public ::testing::Environment {
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pelna::setQueueWakeHook({});
     delete app_;
   }
 
