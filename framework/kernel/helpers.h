@@ -19,9 +19,6 @@
 
 namespace veltro {
 
-// The framework library's file name, as the core lists its extension libraries.
-inline constexpr const char* FRAMEWORK_MODULE_NAME = "pelnaui.so";
-
 // The manager of the active product, checked for its class.
 template <typename T>
 T* getManagerAs(unsigned managerId)

@@ -22,12 +22,6 @@ public:
         m_items.pop_back();
         return value;
     }
-    T& top()
-    {
-        if (m_items.empty())
-            throw ReadEmptyStack();
-        return m_items.back();
-    }
     // The oldest item, removed from the bottom.
     T popBottom()
     {

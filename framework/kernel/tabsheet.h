@@ -21,7 +21,6 @@ public:
     CWnd* GetActiveWnd() const;
     CWnd* GetPageWnd(int index) const;
     int DeleteAllPage();
-    int getActivePage() const { return m_active; }
 
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
