@@ -8,6 +8,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/iconimagelist.h"
 #include "framework/kernel/mainwindow.h"
+#include "platform/mfc/crebar.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/accelerator.h"
 #include "platform/win/error.h"
@@ -245,6 +246,40 @@ bool ResourceManager::setToolBar(unsigned kind, unsigned short id, HINSTANCE mod
         return false;
     }
     setResourceModule(module);
+    return true;
+}
+
+bool ResourceManager::getToolBar(unsigned kind, CWnd* parent, CReBar* rebar, Subject* subject)
+{
+    removeAllRebarBand(rebar);
+    auto [first, last] = m_toolBars.equal_range(kind);
+    if (first == last)
+        return false;
+    bool all = true;
+    for (auto it = first; it != last; ++it) {
+        CWnd* bar = createToolBarByLibrary(it->second, parent, subject);
+        if (bar && rebar)
+            rebar->AddBar(bar, nullptr, nullptr, RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP);
+        else
+            all = false;
+    }
+    return all;
+}
+
+bool ResourceManager::removeAllRebarBand(CReBar* rebar)
+{
+    const HWND bands = rebar ? rebar->GetSafeHwnd() : nullptr;
+    while (bands && ::SendMessage(bands, RB_GETBANDCOUNT, 0, 0) > 0) {
+        REBARBANDINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = RBBIM_CHILD;
+        ::SendMessage(bands, RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&info));
+        ::SendMessage(bands, RB_DELETEBAND, 0, 0);
+        if (CWnd* child = CWnd::FromHandlePermanent(info.hwndChild)) {
+            child->DestroyWindow();
+            delete child;
+        }
+    }
     return true;
 }
 

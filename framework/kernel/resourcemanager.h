@@ -8,6 +8,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/types.h"
 
+class CReBar;
 class CWnd;
 class IconImageList;
 
@@ -40,6 +41,8 @@ public:
     virtual HMENU getDomainMenu(unsigned domain);
     virtual HMENU getSubDomainMenu(unsigned domain, HMENU target, bool sorted);
     virtual HMENU getSubDomainMenu(unsigned domain, bool sorted);
+    // The bars of a kind in the rebar of a view, in place of the bands it held.
+    virtual bool getToolBar(unsigned kind, CWnd* parent, CReBar* rebar, Subject* subject);
     virtual bool setToolBar(unsigned kind, unsigned short id, HINSTANCE module);
     virtual bool createMainToolBar(unsigned kind);
     virtual IconImageList* getImageList();
@@ -55,6 +58,7 @@ protected:
     virtual bool hasMenuItem(HMENU menu, MENUITEMINFO& info);
     virtual HMENU getAppendTargetMenu(HMENU menu, unsigned itemId);
     virtual CWnd* createToolBarByLibrary(ResourceItem& item, CWnd* parent, Subject* subject);
+    bool removeAllRebarBand(CReBar* rebar);
 
 private:
     std::multimap<unsigned, ResourceItem> m_menus;

@@ -175,3 +175,33 @@ TEST(WaitDlgFactory, onlyTheOutermostCommandShowsAndClosesTheWaitDialog)
 }
 
 }  // namespace
+
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/resourcemanager.h"
+#include "platform/mfc/crebar.h"
+#include "platform/win/module.h"
+
+namespace {
+
+TEST_F(DialogPartsTest, aViewsRebarGetsTheBarsOfItsKindInPlaceOfThoseItHeld)
+{
+    // Opened as the core opens it, so that its exports can be looked up.
+    HMODULE framework = LoadLibrary(pelna::moduleFileName(veltro::frameworkModule()).c_str());
+    ASSERT_EQ(framework, veltro::frameworkModule());
+    CReBar rebar;
+    ASSERT_TRUE(rebar.Create(&frame));
+    veltro::ResourceManager resources({1009, 106});
+    resources.setToolBar(4, 130, veltro::frameworkModule());
+    EXPECT_TRUE(resources.getToolBar(4, &frame, &rebar, nullptr));
+    EXPECT_TRUE(resources.getToolBar(4, &frame, &rebar, nullptr));
+    EXPECT_EQ(rebar.GetBandCount(), 1u);
+    // A registration whose library builds no bar makes the answer false.
+    resources.setToolBar(4, 999, veltro::frameworkModule());
+    EXPECT_FALSE(resources.getToolBar(4, &frame, &rebar, nullptr));
+    EXPECT_EQ(rebar.GetBandCount(), 1u);
+    EXPECT_FALSE(resources.getToolBar(5, &frame, &rebar, nullptr));
+    EXPECT_EQ(rebar.GetBandCount(), 0u);
+    FreeLibrary(framework);
+}
+
+}  // namespace
