@@ -17,7 +17,7 @@ namespace {
 unsigned occurrenceOf(SchemaMasterOperator& schema, const std::string& name)
 {
     MasterData entry = schema.getElement(name);
-    return entry.isNull() ? 0 : entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+    return entry.isNull() ? 0 : entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
                         node = cursor;
                     continue;
                 }
-                const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+                const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
                 if (!isRepeatData(occurrence)) {
                     if (!data->getData(name).empty()) {
                         if (m_taking)

@@ -248,7 +248,7 @@ bool IImageCreater::deleteElement(XcsXmlDOMDocument* document, unsigned typeId)
             return false;
         for (unsigned i = schema->getCount(); i >= 1; --i) {
             MasterData entry = schema->indexOf(i);
-            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_REPEAT).toUInt();
+            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
             if (occurrence != 1 && occurrence != 3)
                 continue;
             for (XcsXmlNode& node : elementsNamed(document, entry.getParam(SchemaMasterOperator::SCM_NAME))) {
