@@ -18,6 +18,8 @@
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
 #include "core/runtime/coremain.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "framework/kernel/statusbarwithprogress.h"
 #include "framework/kernel/veltroextension.h"
 #include "platform/mfc/afxwin.h"
@@ -183,6 +185,32 @@ std::vector<std::string> menuTexts(HMENU menu)
     return texts;
 }
 
+// Records the status bar's progress while it runs.
+class ProgressProbe : public veltro::ICommand {
+public:
+    ProgressProbe(veltro::COMMAND_TYPE type, std::vector<std::pair<int, int>>* seen) : ICommand(type), m_seen(seen) {}
+    veltro::Reciver* createReceiver() override { return new Receiver(this); }
+
+private:
+    class Receiver : public veltro::Reciver {
+    public:
+        explicit Receiver(ProgressProbe* command) : Reciver(command->getMement(), command->getParameter()), m_c(command) {}
+        bool action() override
+        {
+            StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
+            int lower = 0;
+            int upper = 0;
+            status->getProgressRange(lower, upper);
+            m_c->m_seen->push_back({upper, status->getProgressPos()});
+            return status->isProgressShown();
+        }
+
+    private:
+        ProgressProbe* m_c;
+    };
+    std::vector<std::pair<int, int>>* m_seen;
+};
+
 // The program's start-up run in this process, so that its window can be
 // looked at: the core beside the test binary is the staged one.
 TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
@@ -217,6 +245,21 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     const std::vector<std::string> log = lines("Pelna.log");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(0, 11), "0x00000000,");
+
+    // While a command runs the status bar's progress counts its steps.
+    std::vector<std::pair<int, int>> seen;
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24590, false);
+    ASSERT_NE(macro, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        auto* child = new ProgressProbe({1009, 24590, 0}, &seen);
+        child->setParameter(new veltro::CommandParameter(child->getType()));
+        macro->appendCommand(child);
+    }
+    EXPECT_TRUE(veltro::runProcessCommand(macro));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].first, 5);  // the upper end: four children and one
+    EXPECT_EQ(seen[3].second, seen[0].second + 3);
+    EXPECT_FALSE(status->isProgressShown());
 
     const std::string picture = apptest::grab(frame->GetSafeHwnd(), "pelna-main-window.png");
     EXPECT_TRUE(fs::exists(picture));
