@@ -185,6 +185,24 @@ std::vector<std::string> menuTexts(HMENU menu)
     return texts;
 }
 
+TEST_F(StartupTest, theOnlineUpdateGetsThePackageCodeAndMayStopTheStart)
+{
+    const fs::path record = home / "package.txt";
+    setenv("PELNA_TEST_UPDATE_RECORD", record.c_str(), 1);
+    setenv("PELNA_TEST_UPDATE_STOP", "1", 1);
+    CCorvelApp app;
+    EXPECT_FALSE(app.InitInstance());
+    std::string code;
+    std::ifstream(record) >> code;
+    EXPECT_EQ(code, "PELNA1009");
+    // The core was not started.
+    EXPECT_FALSE(fs::exists(masterFolder() / "Pelna.log"));
+    if (CWnd* frame = AfxGetMainWnd())
+        frame->DestroyWindow();
+    apptest::settle();
+    app.ExitInstance();
+}
+
 // Records the status bar's progress while it runs.
 class ProgressProbe : public veltro::ICommand {
 public:
