@@ -8,6 +8,7 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -153,6 +154,7 @@ void CheckProduct::SetUp()
     ASSERT_NE(schemas->getSchema(1), nullptr);
 
     CoreMain::appendManager({PRODUCT, PelnaInfoFactory::MANAGER_ID}, new PelnaInfoFactory({PRODUCT, 7}));
+    CoreMain::appendManager({PRODUCT, RulesFactory::MANAGER_ID}, new RulesFactory({PRODUCT, 8}));
 
     rootNode = make(T_ROOT, nullptr)->getTreeMainRef();
     folderNode = make(T_FOLDER, rootNode)->getTreeMainRef();
