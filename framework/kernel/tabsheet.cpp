@@ -124,6 +124,21 @@ BOOL CTabSheet::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return CTabCtrl::OnChildNotify(message, wParam, lParam, result);
 }
 
+// A sheet that makes its own window (not one bound to a dialog's control).
+int CTabSheet::OnCreate(LPCREATESTRUCT create)
+{
+    if (CTabCtrl::OnCreate(create) == -1)
+        return -1;
+    if (!m_font.CreatePointFont(90, "MS UI Gothic"))
+        return -1;
+    SetFont(&m_font);
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    m_active = -1;
+    GetClientRect(&m_display);
+    AdjustRect(FALSE, &m_display);
+    return 0;
+}
+
 void CTabSheet::OnSize(UINT type, int cx, int cy)
 {
     CTabCtrl::OnSize(type, cx, cy);

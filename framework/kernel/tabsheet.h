@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cimagelist.h"
 #include "platform/mfc/ctabctrl.h"
 
@@ -26,12 +27,15 @@ public:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
+    int OnCreate(LPCREATESTRUCT create) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnClose() override {}
 
 private:
     std::vector<CWnd*> m_pages;
     int m_active = -1;
+    CFont m_font;
+    RECT m_display{0, 0, 0, 0};
 };
 
 // The child dialog 140 that holds a tab sheet (control 1001) and its image list.
