@@ -1,0 +1,74 @@
+#pragma once
+// Prepares one medium of a delivery image for reading: copies its management
+// files with their DTDs and style sheets into a temporary folder, recognises
+// their guidelines, rebuilds the object-type master for them and lists every
+// file of the medium.
+
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/masters/specdefitem.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/readfileinfo.h"
+
+struct XMLFILE_INFO;
+
+namespace brisco {
+
+class ImageReadDataCreater {
+public:
+    using RegulationList = std::list<std::pair<std::string, std::string>>;
+
+    explicit ImageReadDataCreater(unsigned productId);
+    virtual ~ImageReadDataCreater();
+
+    ImageReadDataCreater(const ImageReadDataCreater&) = delete;
+    ImageReadDataCreater& operator=(const ImageReadDataCreater&) = delete;
+
+    // `path` is a file in the medium's root folder.
+    virtual bool creatReadData(std::string path);
+    virtual ReadFileMap& getReadFiles();
+    // Takes over the info objects of the given map.
+    virtual bool setReadFiles(ReadFileMap files);
+    // Holds the names that were refused because they would leave their folder.
+    virtual std::vector<CheckResult>& getCheckResults();
+    virtual std::string getTemporaryPath();
+    virtual bool setTemporaryPath(std::string path);
+    // False for a folder that exists already.
+    virtual bool createDirectoryForce(std::string path, bool createParents);
+    virtual bool findRegFile(std::string folder);
+    virtual void setDiskNum(unsigned number);
+
+    const std::vector<SpecDefItem>& getSpecItems() const;
+
+protected:
+    virtual std::string getTempPath();
+    virtual bool createDirectory(std::string from, std::string to);
+    virtual bool setRegulationList(RegulationList& list, std::string fileName, std::string folderName);
+    virtual bool copyRegFile(std::vector<SpecDefItem>& guidelines, RegulationList list, std::string mediumFolder,
+                             std::string temporaryFolder);
+    virtual bool copyFile(std::string from, std::string to);
+    virtual bool setSpecItems(std::vector<SpecDefItem>& guidelines, std::string path, XMLFILE_INFO* head);
+    virtual bool findFiles(ReadFileMap& map, std::string folder);
+    virtual bool getFileInfo(ReadFileMap& map, std::string path);
+    virtual bool initItems();
+
+private:
+    bool regulationList(RegulationList& list);
+    // `relative` below `folder` found without regard to case, or "" when it is not there or leaves the folder.
+    std::string locate(const std::string& folder, const std::string& relative);
+    void refuse(const std::string& name);
+    void clearFiles();
+
+    std::vector<SpecDefItem> m_specItems;
+    unsigned m_productID;
+    unsigned m_mediaNum = 0;
+    ReadFileMap m_files;
+    std::string m_mediaFolder;
+    std::string m_temporaryFolder;
+    std::vector<CheckResult> m_checkResults;
+};
+
+} // namespace brisco
