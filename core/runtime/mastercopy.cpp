@@ -135,8 +135,9 @@ bool MasterCopy::execute()
 
         const std::string root = CoreMain::getMasterPath();
         if (!exists(root)) {
+            // The user's data folder itself may not exist yet on a new account.
             std::error_code error;
-            if (!fs::create_directory(root, error))
+            if (!fs::create_directories(root, error))
                 raiseSystemError(error ? error : std::make_error_code(std::errc::io_error));
         }
 
