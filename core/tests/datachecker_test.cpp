@@ -24,6 +24,7 @@
 #include "core/runtime/treenode.h"
 #include "core3fixture.h"
 #include "interfaces/verikit/verikit.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -391,6 +392,44 @@ TEST_F(DataCheckerTest, CodeFileVerdicts)
     // No copy stays behind in the temporary folder.
     for (const auto& entry : fs::directory_iterator(root / "tmp"))
         EXPECT_NE(entry.path().filename().string().rfind("XQN", 0), 0u) << entry.path();
+}
+
+}  // namespace
+
+namespace {
+
+// A boundary block appended to the record's document by hand.
+void addBoundary(PelnaXmlData& record, const std::vector<std::pair<std::string, std::string>>& values)
+{
+    XcsXmlDocument document = record.getXmlDocument()->getDocument();
+    XcsXmlNode block = document.createElement("境界座標情報");
+    for (const auto& [name, value] : values) {
+        XcsXmlNode element = document.createElement(name);
+        element.appendChild(document.createTextNode(value));
+        block.appendChild(element);
+    }
+    document.getDocumentElement().appendChild(block);
+}
+
+TEST_F(DataCheckerTest, LocationData)
+{
+    IPelna* object = record("a", {});
+    StepChecker checker(&rule, {});
+    EXPECT_TRUE(checker.checkLocation(object)) << "no location block";
+    addBoundary(data(object), {{"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+                               {"北側境界座標緯度", "354000"}, {"南側境界座標緯度", "353000"}});
+    EXPECT_TRUE(checker.checkLocation(object));
+    addBoundary(data(object), {{"西側境界座標経度", "1395000"}, {"東側境界座標経度", "1394500"}});
+    EXPECT_FALSE(checker.checkLocation(object));
+    ASSERT_EQ(checker.getCheckResults().size(), 1u);
+    EXPECT_EQ(checker.getCheckResults()[0].kind, "場所情報");
+    EXPECT_EQ(checker.getCheckResults()[0].mark, "△");
+    EXPECT_EQ(checker.getCheckResults()[0].item, "西側境界座標経度");
+    EXPECT_TRUE(checker.checkDrawingLocation(object, 0));
+    EXPECT_FALSE(checker.checkDrawingLocation(object, 1));
+    addBoundary(data(object), {{"北側境界座標緯度", "356000"}});
+    EXPECT_FALSE(checker.checkDrawingLocation(object, 2)) << "60 minutes is no angle";
+    EXPECT_TRUE(checker.checkDrawingStandard(object, 0)) << "no control point";
 }
 
 }  // namespace
