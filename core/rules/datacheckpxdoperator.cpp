@@ -39,7 +39,8 @@ unsigned DataCheckPXDOperator::getCheckData(std::list<CheckData>& out)
         entry.run = run;
         entry.definition = m_schema->getElement(entry.name);
         XcsXmlNode child = node.getFirstChild();
-        if (!child.isNull())
+        // An element child has no text of its own (its DOM value is null).
+        if (!child.isNull() && child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
             entry.value = child.getValue();
         XcsXmlNode parent = node.getParentNode();
         if (!parent.isNull() && parent.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
