@@ -127,8 +127,10 @@ struct Environment {
             writeText(file, bytes);
             IPelna* object = create(2003, 97, folder);
             dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).setPath(file.string());
-            dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA))
-                .setData("報告書ファイル名", "R" + std::to_string(i) + ".PDF");
+            std::string name = "R";
+            name += std::to_string(i);
+            name += ".PDF";
+            dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
         }
     }
 };
