@@ -147,6 +147,13 @@ MasterDocument& SchemaVersions::getMasterDocument()
     return m_current->getMasterDocument();
 }
 
+// The records are the current version's, so is the answer whether there are any:
+// otherwise every operator opened on the set would read them in once more.
+bool SchemaVersions::isData() const
+{
+    return m_current ? m_current->isData() : false;
+}
+
 MasterRecordList* SchemaVersions::getVozDataList()
 {
     if (!m_current)

@@ -23,6 +23,7 @@ public:
     bool save() override;
     std::string& getPath() override;
     bool isLoad() const override;
+    bool isData() const override;
     bool getLock(IMasterOperator* op) override;
     bool unLock(IMasterOperator* op) override;
     MasterDocument& getMasterDocument() override;

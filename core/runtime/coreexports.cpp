@@ -6,6 +6,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/templatemastermanager.h"
 #include "core/rules/rulesfactory.h"
+#include "core/runtime/autoinfofactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/filterfactory.h"
 #include "core/runtime/hierarchymanager.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Managers 1 to 8; manager 9 (automatic file information) is not part of this
-// library yet, so its id answers false like any unknown one.
+// Managers 1 to 9; any other id answers false.
 std::unique_ptr<brisco::PelnaManager> makeCoreManager(brisco::MANAGER_TYPE key)
 {
     using namespace brisco;
@@ -30,6 +30,7 @@ std::unique_ptr<brisco::PelnaManager> makeCoreManager(brisco::MANAGER_TYPE key)
     case 6: return std::make_unique<FilterFactory>(key);
     case PelnaInfoFactory::MANAGER_ID: return std::make_unique<PelnaInfoFactory>(key);
     case RulesFactory::MANAGER_ID: return std::make_unique<RulesFactory>(key);
+    case AutoInfoFactory::MANAGER_ID: return std::make_unique<AutoInfoFactory>(key);
     default: return nullptr;
     }
 }

@@ -363,6 +363,20 @@ TEST_F(SchemaMasters, ElementLookups)
     EXPECT_EQ(op.getExampleElement().getParam(S::SCM_NAME).toString(), "");
 }
 
+TEST_F(SchemaMasters, OperatorsOnTheVersionSetShareOneReadingOfTheRecords)
+{
+    SchemaVersions* report = schemas->getSchema(1);
+    SchemaMasterOperator first(report, false);
+    ASSERT_TRUE(first.initData());
+    const unsigned count = first.getCount();
+    ASSERT_GT(count, 0u);
+    for (int i = 0; i < 3; ++i) {
+        SchemaMasterOperator again(report, false);
+        ASSERT_TRUE(again.initData());
+        EXPECT_EQ(again.getCount(), count);
+    }
+}
+
 TEST_F(SchemaMasters, DisplayTextsOfTheColumnCodes)
 {
     EXPECT_EQ(SchemaDefsType::getInputTypeString(SchemaDefsType::INPUT_HALF_DIGIT_HYPHEN), "半角数字 -(HYPHEN-MINUS)");

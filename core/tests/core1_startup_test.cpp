@@ -116,7 +116,7 @@ TEST_F(Startup, FailedStartupLeavesTheActiveProduct)
 TEST_F(Startup, CoreBuildsItsOwnManagers)
 {
     std::string body;
-    for (unsigned id = 1; id <= 8; ++id)
+    for (unsigned id = 1; id <= 9; ++id)
         body += "<manager id=\"" + std::to_string(id) + "\" lib=\"pelnabase.so\"/>\n";
     config(body + "<master id=\"5\" mgrid=\"3\">PELNATYPE.XML</master>\n");
     Initialize(PRODUCT);
@@ -124,7 +124,8 @@ TEST_F(Startup, CoreBuildsItsOwnManagers)
     EXPECT_NE(CoreMain::getObjectManager(PRODUCT), nullptr);
     EXPECT_NE(CoreMain::getTemplateMasterManager(PRODUCT), nullptr);
     EXPECT_NE(CoreMain::getPelnaInfoFactory(PRODUCT), nullptr);
-    EXPECT_EQ(CoreMain::getManagerSize(), 8u);
+    EXPECT_NE(CoreMain::getManager({PRODUCT, 9}), nullptr);
+    EXPECT_EQ(CoreMain::getManagerSize(), 9u);
 
     ManagerMap registry;
     EXPECT_FALSE(createManager(PRODUCT, 10, registry));
