@@ -72,40 +72,6 @@ std::string systemText(DWORD code)
     return buffer;
 }
 
-// Closes the key on every road.
-class OpenKey {
-public:
-    OpenKey(HKEY root, const std::string& path)
-    {
-        if (RegOpenKeyEx(root, path.c_str(), 0, KEY_READ, &m_key) != ERROR_SUCCESS)
-            m_key = nullptr;
-    }
-    ~OpenKey()
-    {
-        if (m_key)
-            RegCloseKey(m_key);
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-
-    bool text(const char* name, std::string& out) const
-    {
-        if (!m_key)
-            return false;
-        char buffer[260] = {};
-        DWORD size = sizeof buffer - 1;
-        DWORD type = 0;
-        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) != ERROR_SUCCESS ||
-            type != REG_SZ)
-            return false;
-        out = buffer;
-        return true;
-    }
-
-private:
-    HKEY m_key = nullptr;
-};
-
 }  // namespace
 
 CCorvelApp::CCorvelApp()
@@ -202,10 +168,10 @@ bool CCorvelApp::callOnlineUpdate()
 bool CCorvelApp::readPackageCode(CString& code)
 {
     std::string subKey;
-    if (!OpenKey(HKEY_LOCAL_MACHINE, PRODUCT_BASE_KEY).text(std::to_string(m_productId).c_str(), subKey))
+    if (!pelna::readRegistryText(HKEY_LOCAL_MACHINE, PRODUCT_BASE_KEY, std::to_string(m_productId), subKey))
         return false;
     std::string value;
-    if (!OpenKey(HKEY_LOCAL_MACHINE, std::string(PRODUCT_BASE_KEY) + "\\" + subKey).text("PackageCode", value))
+    if (!pelna::readRegistryText(HKEY_LOCAL_MACHINE, std::string(PRODUCT_BASE_KEY) + "\\" + subKey, "PackageCode", value))
         return false;
     code = value.c_str();
     return true;

@@ -128,6 +128,23 @@ TEST_F(RegistryTest, AHiveWrittenByHandIsRead) {
   EXPECT_EQ(blob[2], 3);
 }
 
+TEST_F(RegistryTest, ReadingOneTextValueAnswersOnlyTexts) {
+  const std::string longText(600, 'x');
+  folder_.write("install/registry/machine.reg",
+                "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Key]\r\n"
+                "\"Name\"=\"値\"\r\n\"Number\"=dword:00000001\r\n\"Long\"=\"" + longText + "\"\r\n");
+  std::string out = "unchanged";
+  EXPECT_TRUE(pelna::readRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Key", "Name", out));
+  EXPECT_EQ(out, "値");
+  EXPECT_TRUE(pelna::readRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Key", "Long", out));
+  EXPECT_EQ(out, longText);
+  out = "unchanged";
+  EXPECT_FALSE(pelna::readRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Key", "Number", out));
+  EXPECT_FALSE(pelna::readRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Key", "Missing", out));
+  EXPECT_FALSE(pelna::readRegistryText(HKEY_LOCAL_MACHINE, "SOFTWARE\\Other", "Name", out));
+  EXPECT_EQ(out, "unchanged");
+}
+
 TEST_F(RegistryTest, BrokenHandWrittenHivesAreRefusedWithTheirLine) {
   struct Case {
     const char* text;

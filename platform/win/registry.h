@@ -89,4 +89,8 @@ void reloadRegistry();
 // Why the hive of a root key cannot be used ("" when it can).
 std::string registryHiveError(HKEY root);
 
+// The text (REG_SZ) value `name` of the key `keyPath` below `root`, opened for reading and closed
+// again; false when the key or a text value of that name is missing.
+bool readRegistryText(HKEY root, const std::string& keyPath, const std::string& name, std::string& out);
+
 }  // namespace pelna
