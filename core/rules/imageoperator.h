@@ -6,14 +6,20 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/rules/imageinfo.h"
+#include "core/rules/readfileinfo.h"
+#include "platform/win/types.h"
 
 class XcsXmlDOMDocument;
 
 namespace brisco {
 
+class CheckResult;
 class IImageCreater;
+class IRule;
 class RulesFactory;
 
 class ImageOperator {
@@ -46,12 +52,38 @@ public:
     // Object-type id of each management file to the path of its temporary file.
     const std::map<unsigned, std::string>& getTempXmlFiles() const { return m_tempXmlFiles; }
 
+    // Reading an image back.
+    struct SchemaVersionInfo {
+        unsigned pelnaId = 0;
+        unsigned schemaId = 0;
+        std::string version;
+    };
+    using ConvertList = std::list<std::pair<XcsXmlDOMDocument*, unsigned>>;
+
+    virtual bool readAllImage(std::string path, std::string folder, ReadFileMap& files, unsigned mediaNum,
+                              unsigned mediaCount);
+    virtual bool readPartImage(unsigned typeID, READIMAGE_INFO* info, std::string imageVersion);
+    virtual bool findRegurationFile(ReadFileMap& files, std::string path);
+    virtual bool checkImageStruct(std::vector<CheckResult>& results, std::string path);
+    virtual std::string getReadXMLSpec(std::string path, unsigned typeID);
+    virtual IRule* loadRule(std::string path);
+    virtual bool freeRule();
+    virtual bool convertData(ConvertList& list);
+    virtual bool freeList(ConvertList& list);
+    virtual std::string getBottomFolder(std::string path);
+
+    std::map<unsigned, SchemaVersionInfo> imageVersions;
+    std::map<unsigned, SchemaVersionInfo> projectVersions;
+
 private:
     RulesFactory* rulesFactory() const;
     // The first pass: one temporary management file per guideline.
     bool writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_t* used);
     bool fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usable, std::int64_t& remaining, bool strict);
     void removeTempFiles();
+    void collectVersions(unsigned typeID, const std::string& version, std::map<unsigned, SchemaVersionInfo>& out);
+
+    HINSTANCE ruleModule = nullptr;
 
     std::map<unsigned, std::string> m_tempXmlFiles;
     unsigned m_productId;
