@@ -1,0 +1,207 @@
+// A rule module for the tests of reading a delivery image back into the
+// REPORT guideline folder (2000): an image reader that rebuilds the folder,
+// its management file, DTD and one record file per record element, the file
+// of each record taken from the medium. Calls are logged to the file named by
+// FIXTURE_RULES_LOG.
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "core/rules/iimagereader.h"
+#include "core/rules/irule.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/module.h"
+#include "platform/win/path.h"
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned FOLDER = 2000;
+constexpr unsigned CONTROL = 2001;
+constexpr unsigned DTD = 2002;
+constexpr unsigned RECORD = 2003;
+constexpr const char* FILE_NAME = "報告書ファイル名";
+constexpr const char* RECORD_ELEMENT = "報告書ファイル情報";
+
+void log(const std::string& line)
+{
+    if (const char* path = std::getenv("FIXTURE_RULES_LOG"))
+        std::ofstream(path, std::ios::app) << line << '\n';
+}
+
+HierarchyManager* hierarchy()
+{
+    return fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+}
+
+PelnaXmlData& dataOf(IPelna* object)
+{
+    return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+}
+
+std::string textOf(const XcsXmlNode& element)
+{
+    XcsXmlNode text = element.getFirstChild();
+    return text.isNull() || text.getNodeType() != 3 ? std::string() : text.getValue();
+}
+
+class FixtureImageReader : public IImageReader {
+public:
+    explicit FixtureImageReader(IRule* owner) : IImageReader(owner) {}
+
+    // `path` is the temporary folder of the prepared management files, `folder` the medium.
+    bool readAllImage(std::string path, std::string folder, ReadFileMap& files, unsigned mediaNum,
+                      unsigned mediaCount) override
+    {
+        log("readAllImage " + std::to_string(mediaNum) + "/" + std::to_string(mediaCount));
+        if (files.count("REPORT/REPORT.XML") == 0)
+            return false;
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path + "/REPORT/REPORT.XML", false))
+            return false;
+        build(*document, folder + "/REPORT");
+        return true;
+    }
+    bool readAllImageAfter() override
+    {
+        log("readAllImageAfter");
+        return true;
+    }
+    bool readAllUserFolder(unsigned pelnaId, std::string, ReadFileMap&, unsigned) override
+    {
+        log("readAllUserFolder " + std::to_string(pelnaId));
+        return true;
+    }
+    bool readPartUserFolder(unsigned pelnaId, std::string) override
+    {
+        log("readPartUserFolder " + std::to_string(pelnaId));
+        return true;
+    }
+    bool findRegFile(ReadFileMap&, std::string) override
+    {
+        log("findRegFile");
+        return true;
+    }
+    bool checkStruct(std::vector<CheckResult>&, std::string) override
+    {
+        log("checkStruct");
+        return true;
+    }
+    bool readImageXMLFile(std::string path, READIMAGE_INFO*) override
+    {
+        log("readImageXMLFile");
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path, false))
+            return false;
+        build(*document, pelna::path::parent(path));
+        return true;
+    }
+    bool readImageAssistFile(std::string, READIMAGE_INFO*) override
+    {
+        log("readImageAssistFile");
+        return true;
+    }
+    bool createConvertList(std::string path, ConvertList& list) override
+    {
+        log("createConvertList");
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path, false))
+            return false;
+        list.emplace_back(document.release(), CONTROL);
+        return true;
+    }
+    bool readConvertFile(ConvertList& list, std::string path, bool) override
+    {
+        log("readConvertFile");
+        for (auto& [document, id] : list) {
+            if (id == CONTROL)
+                build(*document, pelna::path::parent(path));
+        }
+        return !list.empty();
+    }
+    unsigned getSchemaType() override { return 2; }
+
+private:
+    // The record files are looked for in `folder`; a name that leaves it is not read.
+    void build(XcsXmlDOMDocument& document, const std::string& folder)
+    {
+        auto* objects = fetchActiveManager<ObjectManager>(ObjectManager::MANAGER_ID);
+        const unsigned product = getIRule()->getProductID();
+        TreeNode* folderAt = hierarchy()->appendChild(objects->create({product, FOLDER, 4480}, 0), hierarchy()->getRoot());
+        hierarchy()->appendChild(objects->create({product, CONTROL, 36}, 0), folderAt);
+        hierarchy()->appendChild(objects->create({product, DTD, 8}, 0), folderAt);
+        XcsXmlNodeList records = document.getDocument().getElementsByTagName(RECORD_ELEMENT);
+        for (int i = 0; i < records.getLength(); ++i) {
+            XcsXmlNode record = records.item(i);
+            std::string name;
+            for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+                if (child.getValue() == FILE_NAME)
+                    name = textOf(child);
+            }
+            const std::string file = pelna::path::inside(folder, name);
+            if (name.empty() || file.empty()) {
+                log("refused " + name);
+                continue;
+            }
+            IPelna* object = objects->create({product, RECORD, 97}, 0);
+            hierarchy()->appendChild(object, folderAt);
+            dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).setPath(file);
+            for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+                if (child.getNodeType() == 1)
+                    dataOf(object).setData(child.getValue(), textOf(child));
+            }
+        }
+    }
+};
+
+class FixtureReadRule : public IRule {
+public:
+    HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
+    INamingRule* createNamingRule() override { return nullptr; }
+    IRelate* createRelater(IPelna*) override { return nullptr; }
+    IImageCreater* createImageCreater() override { return nullptr; }
+    IImageReader* createImageReader() override { return new FixtureImageReader(this); }
+    IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
+    IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
+    IAssistFileReader* createAssistFileReader() override { return nullptr; }
+    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
+    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
+    IFileRegister* createFileRegister() override { return nullptr; }
+    IFileRemover* createFileRemover() override { return nullptr; }
+    IFileMover* createFileMover() override { return nullptr; }
+    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
+    bool load() override
+    {
+        log("load " + std::to_string(getProductID()));
+        return true;
+    }
+    bool unload() override
+    {
+        log("unload");
+        return true;
+    }
+};
+
+std::unique_ptr<FixtureReadRule> rule;
+
+}  // namespace
+
+extern "C" IRule* getRules()
+{
+    if (!rule)
+        rule = std::make_unique<FixtureReadRule>();
+    return rule.get();
+}
