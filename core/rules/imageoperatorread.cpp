@@ -100,8 +100,6 @@ Structure structureOf(SpecDefMasterOperator& specs, unsigned pelnaId)
     if (!structure.master)
         return structure;
     structure.types = std::make_unique<StructMasterOperator>(structure.master.get(), false);
-    if (!structure.types->initData())
-        structure.types.reset();
     return structure;
 }
 

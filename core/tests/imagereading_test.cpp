@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -66,7 +67,12 @@ protected:
                       fs::copy_options::update_existing);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
         writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), READ_MODULE));
+        const fs::path userFolders = userMaster("schema/DEFAULT/STRUCT.XML");
+        writeFile(userFolders,
+                  std::regex_replace(readFile(userFolders), std::regex("rules_default_100\\.so"), READ_MODULE));
         ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, READ_MODULE));
+        // The root folder's reader too.
+        ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, 0, READ_MODULE));
         newProject();
         fs::remove(logFile);
     }
@@ -107,7 +113,16 @@ protected:
         return types;
     }
 
-    std::vector<std::string> calls() { return readLines(logFile); }
+    // The readers' calls; loading and unloading the module show only where asked for.
+    std::vector<std::string> calls(bool withModule = false)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : readLines(logFile)) {
+            if (withModule || (line.rfind("load ", 0) != 0 && line != "unload"))
+                lines.push_back(line);
+        }
+        return lines;
+    }
 
     fs::path medium;
     std::vector<Record> written;
@@ -172,7 +187,8 @@ TEST_F(ImageReading, FileMapAndStructureChecksAskEveryGuidelineReader)
     ImageOperator image(PRODUCT);
     EXPECT_TRUE(image.findRegurationFile(files, medium.string()));
     EXPECT_TRUE(image.checkImageStruct(results, medium.string()));
-    EXPECT_EQ(calls(), (std::vector<std::string>{"findRegFile", "checkStruct"}));
+    // The root folder's record and REPORT's; the index guideline has no module.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"findRegFile", "findRegFile", "checkStruct", "checkStruct"}));
 }
 
 READIMAGE_INFO partInfo(const fs::path& file, unsigned mode = 0)
@@ -311,8 +327,13 @@ TEST_F(Conversion, OlderImageIsConvertedByItsOwnModuleAndReadByTheProjects)
 
     EXPECT_EQ(image.imageVersions.at(CONTROL).version, "1.0");
     EXPECT_EQ(image.projectVersions.at(CONTROL).version, "2.0");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"load 1009", "createConvertList", "unload", "readConvertFile",
-                                                 "readPartUserFolder 2000"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"createConvertList", "readConvertFile", "readPartUserFolder 2000"}));
+    std::vector<std::string> all = calls(true);
+    const auto converted = std::find(all.begin(), all.end(), "createConvertList");
+    ASSERT_NE(converted, all.end());
+    EXPECT_EQ(std::vector<std::string>(converted - 1, converted + 3),
+              (std::vector<std::string>{"load 1009", "createConvertList", "unload", "readConvertFile"}))
+        << "the older version's module is loaded for the conversion and freed before the project's reader reads";
     const std::vector<Record> read = records();
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t i = 0; i < read.size(); ++i)
@@ -329,7 +350,9 @@ TEST_F(Conversion, RuleModulesAndFolderNames)
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->getProductID(), PRODUCT);
     EXPECT_TRUE(image.freeRule());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"load 1009", "unload"}));
+    const std::vector<std::string> all = calls(true);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()), (std::vector<std::string>{"load 1009", "unload"}));
 
     EXPECT_EQ(image.getBottomFolder("REPORT"), "REPORT");
     EXPECT_EQ(image.getBottomFolder("A/B/REPORT"), "REPORT");
