@@ -1,5 +1,6 @@
 #include "platform/mfc/ccontrolbar.h"
 
+#include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 
 #include "platform/mfc/widgetpeer.h"
@@ -100,6 +101,34 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
     state.m_nIndexMax = static_cast<UINT>(buttonCount());
     state.DoUpdate(static_cast<CCmdTarget*>(target), disableIfNoHandler);
   }
+}
+
+CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
+  QSize hint;
+  HWND window = m_hWnd;
+  pelna::mfc::runOnGui([&] {
+    if (QWidget* widget = pelna::mfc::widgetOf(window)) hint = widget->sizeHint();
+  });
+  if (horizontal) return CSize(stretch ? 32767 : hint.width(), hint.height());
+  return CSize(hint.width(), stretch ? 32767 : hint.height());
+}
+
+CSize CControlBar::CalcDynamicLayout(int, DWORD mode) {
+  return CalcFixedLayout((mode & LM_STRETCH) != 0, (mode & LM_HORZ) != 0);
+}
+
+CDockBar* CControlBar::dockBar() const {
+  return dynamic_cast<CDockBar*>(FromHandlePermanent(::GetParent(m_hWnd)));
+}
+
+BOOL CControlBar::IsFloating() const {
+  CDockBar* dock = dockBar();
+  return dock && dock->m_bFloating;
+}
+
+CFrameWnd* CControlBar::GetDockingFrame() const {
+  CDockBar* dock = dockBar();
+  return dynamic_cast<CFrameWnd*>(dock ? dock->GetParent() : GetParent());
 }
 
 int CControlBar::barHeight() const {

@@ -28,6 +28,25 @@
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_REBAR 0xE804
 #define AFX_IDW_PANE_FIRST 0xE900
+#define LM_STRETCH 0x01
+#define LM_HORZ 0x02
+#define LM_MRUWIDTH 0x04
+#define LM_HORZDOCK 0x08
+#define LM_VERTDOCK 0x10
+#define LM_LENGTHY 0x20
+#define LM_COMMIT 0x40
+
+// Hit-test codes of a bar's parts.
+#ifndef HTCLIENT
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTSIZE 4
+#define HTMINBUTTON 8
+#endif
+
+class CDockBar;
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
@@ -38,6 +57,21 @@ class CControlBar : public CWnd {
   virtual int barHeight() const;
   // Asks `target` for the state of the bar's items (buttons, child controls).
   virtual void OnUpdateCmdUI(class CFrameWnd* target, BOOL disableIfNoHandler);
+
+  // The sides (CBRS_ALIGN_) the bar may dock at.
+  void EnableDocking(DWORD style) { m_dwDockStyle = style & CBRS_ALIGN_ANY; }
+  DWORD m_dwDockStyle = 0;
+  // The size docked along a side (horizontal: top or bottom); `stretch`: the whole side.
+  virtual CSize CalcFixedLayout(BOOL stretch, BOOL horizontal);
+  // The size for a layout of LM_ `mode`; `length` is the width or (LM_LENGTHY) height asked for.
+  virtual CSize CalcDynamicLayout(int length, DWORD mode);
+  // The dock bar the bar sits in; null while not docked or floating.
+  CDockBar* dockBar() const;
+  BOOL IsFloating() const;
+  // The frame whose dock bars hold the bar.
+  CFrameWnd* GetDockingFrame() const;
+  // The user made the side the bar sits in this wide (vertical side) or high (horizontal side).
+  virtual void dockedExtentChanged(int) {}
 
  protected:
   DWORD barStyle_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/mfc/cframewnd.h"
 
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cwinapp.h"
@@ -171,6 +172,92 @@ void CFrameWnd::RecalcLayout(BOOL) {
     }
   }
   if (pane) pane->MoveWindow(0, top, client.Width(), std::max(0, bottom - top));
+  for (HWND child : pelna::childWindows(m_hWnd)) {
+    if (auto* dock = dynamic_cast<CDockBar*>(FromHandlePermanent(child))) dock->layoutBars();
+  }
+}
+
+namespace {
+
+struct DockSide {
+  DWORD align;
+  UINT id;
+};
+// The order in which a bar looks for its side.
+const DockSide dockSides[] = {{CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+                              {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM},
+                              {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+                              {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT}};
+
+}  // namespace
+
+void CFrameWnd::EnableDocking(DWORD style) {
+  for (const DockSide& side : dockSides) {
+    if (!(style & side.align) || dockBar(side.id)) continue;
+    auto* dock = new CDockBar;
+    if (!dock->Create(this, side.id)) delete dock;
+  }
+}
+
+CDockBar* CFrameWnd::dockBar(UINT id) const {
+  return dynamic_cast<CDockBar*>(FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(id))));
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, LPCRECT) {
+  if (!bar || !bar->m_hWnd) return;
+  CDockBar* target = nullptr;
+  if (dockBarId) {
+    target = dockBar(dockBarId);
+  } else {
+    DWORD allowed = bar->m_dwDockStyle & bar->GetBarStyle();
+    if (!(allowed & CBRS_ALIGN_ANY)) allowed = bar->m_dwDockStyle;
+    for (const DockSide& side : dockSides) {
+      if ((allowed & side.align) && (target = dockBar(side.id))) break;
+    }
+  }
+  if (!target) return;
+  CDockBar* previous = bar->dockBar();
+  if (previous == target) return;
+  bar->SetParent(target);
+  for (const DockSide& side : dockSides) {
+    if (side.id == static_cast<UINT>(target->GetDlgCtrlID())) {
+      bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | side.align);
+    }
+  }
+  if (previous && previous->m_bFloating) {
+    previous->DestroyWindow();
+  } else if (previous) {
+    previous->layoutBars();
+  }
+  target->layoutBars();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD style) {
+  if (!bar || !bar->m_hWnd) return;
+  CDockBar* previous = bar->dockBar();
+  if (previous && previous->m_bFloating) {
+    previous->moveFloating(point);
+    return;
+  }
+  auto* floating = new CDockBar(TRUE);
+  if (!floating->Create(this, AFX_IDW_DOCKBAR_FLOAT, point)) {
+    delete floating;
+    return;
+  }
+  bar->SetParent(floating);
+  bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | (style & CBRS_ALIGN_ANY));
+  if (previous) previous->layoutBars();
+  floating->layoutBars();
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {
+  if (!bar || !bar->m_hWnd) return;
+  bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (CDockBar* dock = bar->dockBar()) {
+    dock->layoutBars();
+  } else {
+    RecalcLayout();
+  }
 }
 
 void CFrameWnd::SetMessageText(LPCSTR text) {
@@ -204,7 +291,8 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
       if (bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, TRUE);
     }
     for (HWND inner : pelna::childWindows(child)) {
-      if (pelna::windowClassName(child) == "ReBarWindow32") pending.push_back(inner);
+      std::string name = pelna::windowClassName(child);
+      if (name == "ReBarWindow32" || name == "AfxDockBar") pending.push_back(inner);
     }
   }
 }

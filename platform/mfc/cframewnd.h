@@ -33,7 +33,16 @@ class CFrameWnd : public CWnd {
   CWnd* GetMessageBar();
   CWnd* GetActiveView() const { return activeView_; }
   void SetActiveView(CWnd* view) { activeView_ = view; }
-  void EnableDocking(DWORD style) { docking_ = style; }
+  // Makes the dock bars of the sides in `style` (CBRS_ALIGN_).
+  void EnableDocking(DWORD style);
+  // Docks `bar` in the dock bar `dockBarId`; 0: the first side, of top, bottom, left and right,
+  // that the bar's alignment and its EnableDocking allow.
+  void DockControlBar(CControlBar* bar, UINT dockBarId = 0, LPCRECT rect = nullptr);
+  // Moves `bar` into a floating dock bar at `point` (screen coordinates).
+  void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
+  void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+  // The frame's dock bar of that id; null when docking was not enabled for its side.
+  class CDockBar* dockBar(UINT id) const;
   // Asks the command handlers for the state of every item of `menu`.
   void updateMenu(HMENU menu);
   // Updates the items of every control bar of the frame (run while the frame is idle).
@@ -52,5 +61,4 @@ class CFrameWnd : public CWnd {
 
  private:
   CWnd* activeView_ = nullptr;
-  DWORD docking_ = 0;
 };
