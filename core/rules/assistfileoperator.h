@@ -6,12 +6,14 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/masters/imaster.h"
 
 namespace brisco {
 
 class IPelna;
+class TreeNode;
 
 class AssistFileOperator {
 public:
@@ -40,6 +42,10 @@ public:
     virtual bool readAssistFile();
     // Writes through a temporary file in the same folder, so a failure leaves the old file whole.
     virtual bool createAssistFile(const std::string& path);
+    // Importing: loads the file, checks its version and merges its guideline choices with the project's.
+    virtual bool initTaking(const std::string& path);
+    // After initTaking, into the open project; `mode` goes to every merging reader. Never throws.
+    virtual bool takingAssistFile(int mode);
 
     // Removes the temporary entries of the project-file master, creating that master when missing.
     static bool initAssistFileVoz();
@@ -50,11 +56,20 @@ protected:
     virtual bool checkAssistFileVersion();
     virtual bool initPelnaTypeMaster();
     virtual void open(const std::string& path);
+    virtual bool initPelnaTypeMasterNewSpecOnly();
+    // The automatic management-file and schema objects of a newly guided folder type.
+    bool createNewPelnaItem(unsigned id);
+    virtual TreeNode* getListData(unsigned id);
+    virtual bool setListData(unsigned id, TreeNode* node);
+    virtual TreeNode* getFirstFolder(TreeNode* node);
 
 private:
     unsigned m_productId;
     std::unique_ptr<MasterDocument> m_document;
     bool m_loaded = false;
+    std::list<unsigned> m_newSpecIds;
+    std::list<unsigned> m_conflictSpecIds;
+    std::list<std::pair<unsigned, TreeNode*>> m_createdList;
 };
 
 }  // namespace brisco
