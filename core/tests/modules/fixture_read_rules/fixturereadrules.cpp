@@ -1,14 +1,15 @@
 // A rule module for the tests of reading a delivery image back into the
 // REPORT guideline folder (2000): an image reader that rebuilds the folder,
 // its management file, DTD and one record file per record element, the file
-// of each record taken from the medium. Calls are logged to the file named by
-// FIXTURE_RULES_LOG.
+// of each record taken from the medium; and a section reader for importing a
+// project file. Calls are logged to the file named by FIXTURE_RULES_LOG.
 
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/irule.h"
 #include "core/runtime/hierarchymanager.h"
@@ -167,6 +168,27 @@ private:
     }
 };
 
+// Logs how each section is handed over: read in full or merged, with its first element.
+class FixtureSectionReader : public IAssistFileReader {
+public:
+    explicit FixtureSectionReader(IRule* owner) : IAssistFileReader(owner) {}
+    bool action(XcsXmlNode& section, bool flag) override
+    {
+        log("action " + std::to_string(flag) + " " + (section.isNull() ? std::string() : section.getValue()));
+        return true;
+    }
+    bool actionTaking(XcsXmlNode& section, int mode) override
+    {
+        log("actionTaking " + std::to_string(mode) + " " + (section.isNull() ? std::string() : section.getValue()));
+        return true;
+    }
+    bool afterAction() override
+    {
+        log("afterAction");
+        return true;
+    }
+};
+
 class FixtureReadRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
@@ -176,7 +198,7 @@ public:
     IImageReader* createImageReader() override { return new FixtureImageReader(this); }
     IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
     IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
-    IAssistFileReader* createAssistFileReader() override { return nullptr; }
+    IAssistFileReader* createAssistFileReader() override { return new FixtureSectionReader(this); }
     IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
     IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
     IFileRegister* createFileRegister() override { return nullptr; }
