@@ -154,7 +154,9 @@ TEST_F(ImageReading, WholeImageReadBackGivesTheSameTreeAndData)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "イメージ読込");
     EXPECT_EQ(shown[0].text.rfind("読込イメージは、以下の要領(案)を使用しています\n\n", 0), 0u);
-    EXPECT_NE(shown[0].text.find(" : REPORT 2.00\n"), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("報告書 : REPORT 2.00\n"), std::string::npos) << shown[0].text;
+    EXPECT_NE(shown[0].text.find("業務管理ファイル : なし\n"), std::string::npos)
+        << "the image holds no index file, so that guideline is not in use: " << shown[0].text;
 }
 
 TEST_F(ImageReading, RecordNamingAFileOutsideTheMediumIsNotRead)

@@ -28,6 +28,8 @@ using namespace core2test;
 namespace {
 
 constexpr const char* READ_MODULE = "fixture_read_rules.so";
+constexpr unsigned USER_FOLDER = 999000;
+constexpr unsigned USER_FOLDER_ROLES = 5280;
 
 class ProjectFileTaking : public DeliveryFixture {
 protected:
@@ -49,7 +51,7 @@ protected:
     }
 
     // The open project with only the REPORT folder and the given guideline on it.
-    void openProject(const std::string& reportSpec)
+    void openProject(const std::string& reportSpec, bool withSubFolder = false)
     {
         selectGuidelines(reportSpec);
         HierarchyManager* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
@@ -57,7 +59,11 @@ protected:
         files.clear();
         IPelna* top = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, 0, 640}, 0);
         hierarchy->appendChild(top, nullptr);
-        create(REPORT_FOLDER, top->getTreeMainRef());
+        IPelna* folder = create(REPORT_FOLDER, top->getTreeMainRef());
+        if (withSubFolder) {
+            IPelna* sub = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, USER_FOLDER, USER_FOLDER_ROLES}, 0);
+            hierarchy->appendChild(sub, folder->getTreeMainRef());
+        }
         fs::remove(logFile);
     }
 
@@ -121,6 +127,14 @@ TEST_F(ProjectFileTaking, NewGuidelineIsTakenOverWithItsAutomaticObjects)
     EXPECT_EQ(reportChildren(), (std::vector<unsigned>{2001, 2002})) << "management file, then DTD, as in the master";
     ASSERT_TRUE(taking.takingAssistFile(3));
     EXPECT_EQ(sections(), (std::vector<std::string>{"action 1 reportdata", "afterAction"}));
+}
+
+TEST_F(ProjectFileTaking, AutomaticObjectsComeBeforeTheFirstSubFolder)
+{
+    openProject("NONE", true);
+    AssistFileOperator taking(PRODUCT);
+    ASSERT_TRUE(taking.initTaking(project.string()));
+    EXPECT_EQ(reportChildren(), (std::vector<unsigned>{2001, 2002, USER_FOLDER}));
 }
 
 TEST_F(ProjectFileTaking, OtherGuidelineIsRefusedWithAWarning)
