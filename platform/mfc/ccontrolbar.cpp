@@ -4,9 +4,15 @@
 #include "platform/mfc/cframewnd.h"
 
 #include "platform/mfc/widgetpeer.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/text/cp932.h"
 #include "platform/win/resource.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QSinglePointEvent>
+#include <QToolTip>
 #include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +28,52 @@ namespace {
 const char* const toolbarClass = "ToolbarWindow32";
 const char* const statusClass = "msctls_statusbar32";
 
+// Tool tips and prompts of the buttons come from the bar's hit test.
+class ToolTipFilter : public QObject {
+ public:
+  explicit ToolTipFilter(QToolBar* bar) : QObject(bar), bar_(bar) {}
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* toolbar = bar_ ? dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(pelna::mfc::windowOf(bar_))) : nullptr;
+    if (!widget || !toolbar) return false;
+    switch (event->type()) {
+      case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QPoint p = widget->mapTo(bar_, help->pos());
+        TOOLINFO info;
+        INT_PTR hit = toolbar->OnToolHitTest(CPoint(p.x(), p.y()), &info);
+        if (hit != -1 && !info.text.empty()) {
+          QToolTip::showText(help->globalPos(), QString::fromUtf8(info.text), widget);
+        } else {
+          QToolTip::hideText();
+        }
+        return true;
+      }
+      case QEvent::Enter:
+      case QEvent::MouseMove:
+      case QEvent::HoverMove: {
+        QPoint p = widget->mapTo(bar_, static_cast<QSinglePointEvent*>(event)->position().toPoint());
+        toolbar->SetStatusText(toolbar->OnToolHitTest(CPoint(p.x(), p.y()), nullptr));
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+
+  void watch(QWidget* widget) {
+    widget->setAttribute(Qt::WA_Hover);
+    widget->installEventFilter(this);
+  }
+
+ private:
+  QPointer<QToolBar> bar_;
+};
+
 QWidget* makeToolBar(HWND, const CREATESTRUCT&, QWidget* parent) {
   auto* bar = new QToolBar(parent);
+  (new ToolTipFilter(bar))->watch(bar);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -103,6 +153,85 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
   }
 }
 
+CControlBar::~CControlBar() {
+  if (lastStatus().bar == this) lastStatus() = LastStatus{};
+}
+
+CControlBar::LastStatus& CControlBar::lastStatus() {
+  thread_local LastStatus last;
+  return last;
+}
+
+INT_PTR CControlBar::OnToolHitTest(CPoint point, TOOLINFO* info) const { return CWnd::OnToolHitTest(point, info); }
+
+namespace {
+
+// The frame whose message pane shows a bar's prompts.
+HWND promptWindow(const CWnd& bar) {
+  if (CWnd* main = AfxGetMainWnd()) return main->m_hWnd;
+  CWnd* top = bar.GetTopLevelParent();
+  return top ? top->m_hWnd : nullptr;
+}
+
+}  // namespace
+
+BOOL CControlBar::SetStatusText(INT_PTR hit) {
+  if (hit == -1) {
+    if (statusShown_) {
+      ::SendMessage(promptWindow(*this), WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+      statusShown_ = false;
+      KillTimer(AFX_TIMER_ID_STATUS);
+    }
+    lastStatus().id = -1;
+    return TRUE;
+  }
+  if (statusShown_ && lastStatus().bar == this && lastStatus().id == hit) return TRUE;
+  std::string text = pelna::loadString(nullptr, static_cast<UINT>(hit));
+  text = std::string(cp932::truncate(text.substr(0, text.find('\n')), AFX_TOOLTEXT_MAX));
+  ::SendMessage(promptWindow(*this), WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  statusShown_ = true;
+  lastStatus() = LastStatus{this, hit};
+  SetTimer(AFX_TIMER_ID_STATUS, 200, nullptr);
+  return TRUE;
+}
+
+void CControlBar::OnTimer(UINT_PTR id) {
+  if (id != AFX_TIMER_ID_STATUS) return CWnd::OnTimer(id);
+  bool inside = false;
+  HWND window = m_hWnd;
+  pelna::mfc::runOnGui([&] {
+    if (QWidget* widget = pelna::mfc::widgetOf(window)) inside = widget->underMouse();
+  });
+  if (!inside) SetStatusText(-1);
+}
+
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
+  INT_PTR hit = CWnd::OnToolHitTest(point, info);
+  if (hit != -1) return hit;
+  for (int i = 0; i < buttonCount(); ++i) {
+    UINT id = GetItemID(i);
+    if (id == ID_SEPARATOR) continue;
+    CRect rect;
+    GetItemRect(i, &rect);
+    rect.right += 1;
+    rect.bottom += 1;
+    if (!rect.PtInRect(point)) continue;
+    if (info) {
+      std::string text = pelna::loadString(nullptr, id);
+      size_t line = text.find('\n');
+      text = line == std::string::npos ? std::string() : text.substr(line + 1, text.find('\n', line + 1) - line - 1);
+      info->cbSize = 44;
+      info->hwnd = m_hWnd;
+      info->uId = id;
+      info->rect = rect;
+      info->hinst = nullptr;
+      info->text = std::string(cp932::truncate(text, AFX_TOOLTEXT_MAX));
+    }
+    return id;
+  }
+  return -1;
+}
+
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal) {
   QSize hint;
   HWND window = m_hWnd;
@@ -160,6 +289,10 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
       int line = text.indexOf(QLatin1Char('\n'));
       QAction* action = bar->addAction(line >= 0 ? text.mid(line + 1) : text);
       action->setData(id);
+      for (QObject* child : bar->children()) {
+        auto* filter = dynamic_cast<ToolTipFilter*>(child);
+        if (filter && bar->widgetForAction(action)) filter->watch(bar->widgetForAction(action));
+      }
       QObject::connect(action, &QAction::triggered, [window, id] {
         // The owner is the frame, also when the bar sits in a rebar.
         HWND owner = ::GetParent(window);

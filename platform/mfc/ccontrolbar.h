@@ -4,6 +4,7 @@
 
 #include "platform/mfc/cwnd.h"
 
+#include <string>
 #include <vector>
 
 #define CBRS_ALIGN_LEFT 0x1000L
@@ -46,11 +47,27 @@
 #define HTMINBUTTON 8
 #endif
 
+// What a tool-tip hit test tells about the tool under the point. The text is held by value.
+struct TOOLINFO {
+  UINT cbSize = 0;
+  UINT uFlags = 0;
+  HWND hwnd = nullptr;
+  UINT_PTR uId = 0;
+  RECT rect{0, 0, 0, 0};
+  HINSTANCE hinst = nullptr;
+  std::string text;
+};
+// The timer by which a bar brings back the idle prompt once the cursor has left it.
+#define AFX_TIMER_ID_STATUS 0xE001
+// Prompts and tool tips are at most this many bytes.
+#define AFX_TOOLTEXT_MAX 255
+
 class CDockBar;
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
  public:
+  ~CControlBar() override;
   DWORD GetBarStyle() const { return barStyle_; }
   void SetBarStyle(DWORD style) { barStyle_ = style; }
   // The bar's height when laid out along the frame's top or bottom.
@@ -73,7 +90,22 @@ class CControlBar : public CWnd {
   // The user made the side the bar sits in this wide (vertical side) or high (horizontal side).
   virtual void dockedExtentChanged(int) {}
 
+  // The command under `point` (client coordinates) and, with `info`, its tool tip; -1: none.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+  // Shows the prompt of command `hit` in the frame's message pane; -1 brings back the idle prompt.
+  virtual BOOL SetStatusText(INT_PTR hit);
+
+  // The bar that set the prompt last on the calling thread, and the command it showed.
+  struct LastStatus {
+    CControlBar* bar = nullptr;
+    INT_PTR id = -1;
+  };
+  static LastStatus& lastStatus();
+
  protected:
+  void OnTimer(UINT_PTR id) override;
+  // Whether the bar shows a prompt of its own in the message pane.
+  bool statusShown_ = false;
   DWORD barStyle_ = 0;
 };
 
@@ -91,6 +123,8 @@ class CToolBar : public CControlBar {
   int CommandToIndex(UINT id) const;
   void GetItemRect(int index, LPRECT rect) const;
   int buttonCount() const { return static_cast<int>(ids_.size()); }
+  // The button under the point; its tool tip is the second line of the command's string.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/mfc/cwnd.h"
 
+#include "platform/mfc/ccontrolbar.h"
+
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgdiobject.h"
@@ -539,6 +541,24 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* info) const {
+  for (HWND child : pelna::childWindows(m_hWnd)) {
+    int id = ::GetDlgCtrlID(child);
+    if (!id || !(::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
+    CRect rect;
+    ::GetWindowRect(child, &rect);
+    ScreenToClient(&rect);
+    if (!rect.PtInRect(point)) continue;
+    if (info) {
+      info->hwnd = m_hWnd;
+      info->uId = reinterpret_cast<UINT_PTR>(child);
+      info->rect = rect;
+    }
+    return id;
+  }
+  return -1;
+}
 
 int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
   return ::MessageBox(m_hWnd, text, caption ? caption : AfxGetAppName(), type);

@@ -140,6 +140,8 @@ class CWnd : public CCmdTarget {
   virtual void DoDataExchange(CDataExchange* exchange);
 
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
+  // The id of the visible child window with an id under `point` (client coordinates); -1: none.
+  virtual INT_PTR OnToolHitTest(CPoint point, struct TOOLINFO* info) const;
 
   // Walks from `window` up to this object, offering the message to each PreTranslateMessage.
   static BOOL WalkPreTranslateTree(HWND stop, MSG* message);
