@@ -193,6 +193,25 @@ TEST_F(ImageReading, FileMapAndStructureChecksAskEveryGuidelineReader)
     EXPECT_EQ(calls(), (std::vector<std::string>{"findRegFile", "findRegFile", "checkStruct", "checkStruct"}));
 }
 
+TEST_F(ImageReading, VersionOfAManagementFileComesFromTheImageLoadMaster)
+{
+    const fs::path written = medium / "REPORT" / "REPORT.XML";
+    ImageOperator image(PRODUCT);
+    EXPECT_EQ(image.getReadXMLSpec(written.string(), REPORT_FOLDER), REPORT_200);
+
+    const std::string older = std::regex_replace(readFile(written), std::regex("DTD_version=\"[^\"]*\""),
+                                                 "DTD_version=\"1.0\"");
+    writeFile(root / "REPORT" / "REPORT.XML", older);
+    EXPECT_EQ(image.getReadXMLSpec((root / "REPORT" / "REPORT.XML").string(), REPORT_FOLDER), "DEF_2001_8");
+    writeFile(root / "OTHER" / "REPORT.XML", older);
+    EXPECT_EQ(image.getReadXMLSpec((root / "OTHER" / "REPORT.XML").string(), REPORT_FOLDER), "DEF_2001_8")
+        << "by DTD version and file name when no folder matches";
+
+    writeFile(root / "REPORT" / "NOHEAD.XML", "plain text");
+    EXPECT_EQ(image.getReadXMLSpec((root / "REPORT" / "NOHEAD.XML").string(), REPORT_FOLDER), "");
+    EXPECT_EQ(image.getReadXMLSpec((root / "missing.xml").string(), REPORT_FOLDER), "");
+}
+
 READIMAGE_INFO partInfo(const fs::path& file, unsigned mode = 0)
 {
     READIMAGE_INFO info;
