@@ -137,6 +137,26 @@ TEST_F(ProjectFileTaking, AutomaticObjectsComeBeforeTheFirstSubFolder)
     EXPECT_EQ(reportChildren(), (std::vector<unsigned>{2001, 2002, USER_FOLDER}));
 }
 
+TEST_F(ProjectFileTaking, FolderFollowingAnotherTakesOnlyAGuidelineMatchingItsParents)
+{
+    const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
+    writeFile(structure, std::regex_replace(readFile(structure), std::regex("<NONE></NONE"),
+                                            "<NONE><dependency parent=\"1001\"/></NONE"));
+    openProject("NONE");
+    setFileGuideline("DEF_2003_3");
+    {
+        AssistFileOperator taking(PRODUCT);
+        ASSERT_TRUE(taking.initTaking(project.string()));
+        EXPECT_EQ(specInUse(REPORT_FOLDER), "NONE") << "the index guideline in use is DEF_2004_6";
+        EXPECT_TRUE(reportChildren().empty());
+    }
+    setFileGuideline(REPORT_200);
+    AssistFileOperator taking(PRODUCT);
+    ASSERT_TRUE(taking.initTaking(project.string()));
+    EXPECT_EQ(specInUse(REPORT_FOLDER), REPORT_200);
+    EXPECT_EQ(reportChildren(), (std::vector<unsigned>{2001, 2002}));
+}
+
 TEST_F(ProjectFileTaking, OtherGuidelineIsRefusedWithAWarning)
 {
     openProject(REPORT_200);
