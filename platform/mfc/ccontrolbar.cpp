@@ -68,7 +68,7 @@ class ToolTipFilter : public QObject {
   }
 
  private:
-  QPointer<QToolBar> bar_;
+  QPointer<QWidget> bar_;
 };
 
 QWidget* makeToolBar(HWND, const CREATESTRUCT&, QWidget* parent) {

@@ -1,0 +1,187 @@
+#include "platform/mfc/cfiledialog.h"
+
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/error.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
+
+#include <QFileDialog>
+#include <QLayout>
+#include <QPointer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
+namespace {
+
+// The control of a child template that stands for the standard controls of the file dialog.
+constexpr int STANDARD_CONTROLS = 1119;
+
+std::string joined(const std::string& patterns) {
+  std::string result = patterns;
+  std::replace(result.begin(), result.end(), ';', ' ');
+  return result;
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension, LPCSTR fileName, DWORD flags,
+                         LPCSTR filter, CWnd* parent)
+    : m_bOpenFileDialog(openFileDialog),
+      defaultExtension_(defaultExtension ? defaultExtension : ""),
+      path_(fileName ? fileName : ""),
+      filters_(parseFilter(filter)) {
+  m_ofn.Flags = flags | OFN_EXPLORER;
+  m_pParentWnd = parent;
+}
+
+std::vector<std::pair<std::string, std::string>> CFileDialog::parseFilter(LPCSTR filter) {
+  std::vector<std::pair<std::string, std::string>> result;
+  if (!filter) return result;
+  std::string text = filter;
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t bar = text.find('|', start);
+    if (bar == std::string::npos) bar = text.size();
+    // "||" ends the list.
+    if (bar == start) break;
+    parts.push_back(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) result.emplace_back(parts[i], parts[i + 1]);
+  return result;
+}
+
+void CFileDialog::selectPath(LPCSTR path) { chosen_ = path ? path : ""; }
+
+CString CFileDialog::GetFileName() const { return CString(std::filesystem::path(path_).filename().string()); }
+
+CString CFileDialog::GetFileExt() const {
+  std::string ext = std::filesystem::path(path_).extension().string();
+  return CString(ext.empty() ? ext : ext.substr(1));
+}
+
+CString CFileDialog::GetFileTitle() const { return CString(std::filesystem::path(path_).stem().string()); }
+
+INT_PTR CFileDialog::DoModal() {
+  if (pelna::mfc::hasGui() && !pelna::mfc::onGuiThread()) {
+    INT_PTR result = -1;
+    pelna::mfc::runOnGui([&] { result = DoModal(); });
+    return result;
+  }
+  if (!pelna::mfc::hasGui()) {
+    std::fprintf(stderr, "file dialog: no user interface to run it\n");
+    return -1;
+  }
+  return run();
+}
+
+INT_PTR CFileDialog::run() {
+  // The dialog's own window: the child template's controls, or none.
+  pelna::DialogTemplate own;
+  own.style = WS_POPUP;
+  if (m_ofn.Flags & OFN_ENABLETEMPLATE) {
+    UINT id = IS_INTRESOURCE(m_ofn.lpTemplateName)
+                  ? static_cast<UINT>(reinterpret_cast<std::uintptr_t>(m_ofn.lpTemplateName))
+                  : 0;
+    auto t = pelna::findResourceAs<pelna::DialogTemplate>(
+        m_ofn.hInstance ? m_ofn.hInstance : pelna::currentResourceModule(), RT_DIALOG, id);
+    if (!t) {
+      std::fprintf(stderr, "file dialog: no template %u in the resource module\n", id);
+      SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+      return -1;
+    }
+    own = *t;
+    m_nIDTemplate = id;
+    own.style = (own.style & ~static_cast<DWORD>(WS_CHILD | WS_VISIBLE)) | WS_POPUP;
+  }
+  m_nModalResult = -1;
+  chosen_ = path_;
+  HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+  if (!owner) {
+    if (CWnd* main = AfxGetMainWnd()) owner = main->m_hWnd;
+  }
+  QWidget* ownerWidget = owner ? pelna::mfc::widgetOf(owner) : nullptr;
+  QPointer<QFileDialog> files = new QFileDialog(ownerWidget ? ownerWidget->window() : nullptr);
+  files->setOption(QFileDialog::DontUseNativeDialog);
+  files->setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  if (m_bOpenFileDialog) {
+    files->setFileMode(m_ofn.Flags & OFN_ALLOWMULTISELECT ? QFileDialog::ExistingFiles
+                       : m_ofn.Flags & OFN_FILEMUSTEXIST  ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+  } else {
+    files->setFileMode(QFileDialog::AnyFile);
+    if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT)) files->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (m_ofn.lpstrTitle) files->setWindowTitle(QString::fromUtf8(m_ofn.lpstrTitle));
+  QStringList names;
+  for (const auto& [text, patterns] : filters_) {
+    // Qt reads the patterns from the last parentheses; a text that shows them already keeps its form.
+    std::string shown = "(" + joined(patterns) + ")";
+    bool showsThem = text.size() >= shown.size() && text.compare(text.size() - shown.size(), shown.size(), shown) == 0;
+    names << QString::fromUtf8(showsThem ? text : text + " " + shown);
+  }
+  if (!names.isEmpty()) {
+    files->setNameFilters(names);
+    int index = static_cast<int>(m_ofn.nFilterIndex) - 1;
+    if (index >= 0 && index < names.size()) files->selectNameFilter(names.at(index));
+  }
+  files->setDefaultSuffix(QString::fromUtf8(defaultExtension_));
+  if (!path_.empty()) files->selectFile(QString::fromUtf8(path_));
+
+  if (!CreateIndirect(own, nullptr)) {
+    delete files.data();
+    return -1;
+  }
+  QWidget* mine = pelna::mfc::widgetOf(m_hWnd);
+  if (mine && (m_ofn.Flags & OFN_ENABLETEMPLATE)) {
+    // Only the rows that hold the dialog's visible controls go under the file list.
+    CRect shown;
+    for (HWND child : pelna::childWindows(m_hWnd)) {
+      if (::GetDlgCtrlID(child) == STANDARD_CONTROLS || !(::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
+      CRect r;
+      ::GetWindowRect(child, &r);
+      ScreenToClient(&r);
+      shown.UnionRect(&shown, &r);
+    }
+    for (HWND child : pelna::childWindows(m_hWnd)) {
+      CRect r;
+      ::GetWindowRect(child, &r);
+      ScreenToClient(&r);
+      ::MoveWindow(child, r.left, r.top - shown.top + 4, r.Width(), r.Height(), FALSE);
+    }
+    mine->setParent(files, Qt::Widget);
+    mine->setFixedHeight(shown.Height() + 8);
+    mine->setMinimumWidth(shown.right + 4);
+    if (QLayout* layout = files->layout()) layout->addWidget(mine);
+    mine->show();
+  }
+  pelna::mfc::ModalDriver current = pelna::mfc::setModalDriver(nullptr);
+  pelna::mfc::setModalDriver(current);
+  if (current) {
+    current(*this);
+    if (m_nModalResult == -1 && m_hWnd) std::fprintf(stderr, "file dialog: the modal driver left it open\n");
+  } else {
+    int answer = files->exec();
+    if (files && answer == QDialog::Accepted && !files->selectedFiles().isEmpty()) {
+      chosen_ = files->selectedFiles().constFirst().toStdString();
+      m_nModalResult = IDOK;
+    } else {
+      m_nModalResult = IDCANCEL;
+    }
+  }
+  if (m_nModalResult == IDOK) {
+    path_ = chosen_;
+    std::filesystem::path chosen(path_);
+    if (!m_bOpenFileDialog && !defaultExtension_.empty() && !chosen.has_extension()) path_ += "." + defaultExtension_;
+  }
+  if (m_hWnd) DestroyWindow();
+  delete files.data();
+  return m_nModalResult;
+}

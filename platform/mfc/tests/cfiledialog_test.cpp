@@ -1,0 +1,65 @@
+#include "platform/mfc/cfiledialog.h"
+
+#include "platform/win/module.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Filters = std::vector<std::pair<std::string, std::string>>;
+
+TEST(CFileDialogTest, theFilterStringGivesTextAndPatternPairs)
+{
+    struct Case {
+        const char* filter;
+        Filters expected;
+    };
+    const Case cases[] = {
+        {"XML (*.xml)|*.xml|全て (*.*)|*.*||", {{"XML (*.xml)", "*.xml"}, {"全て (*.*)", "*.*"}}},
+        {"画像|*.jpg;*.png||", {{"画像", "*.jpg;*.png"}}},
+        // Without the closing "||", and a text without patterns, which is dropped.
+        {"PDF|*.pdf|odd", {{"PDF", "*.pdf"}}},
+        {"", {}},
+        {nullptr, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFileDialog::parseFilter(c.filter), c.expected) << (c.filter ? c.filter : "null");
+}
+
+TEST(CFileDialogTest, theDriverChoosesTheFileAndASaveGetsTheDefaultExtension)
+{
+    CFileDialog save(FALSE, "xml", "INDEX_D.XML", OFN_OVERWRITEPROMPT, "XML|*.xml||");
+    pelna::mfc::ModalDriverScope driver([](CDialog& shown) {
+        static_cast<CFileDialog&>(shown).selectPath("/tmp/出力/INDEX_C");
+        shown.EndDialog(IDOK);
+    });
+    EXPECT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(std::string(save.GetPathName()), "/tmp/出力/INDEX_C.xml");
+    EXPECT_EQ(std::string(save.GetFileTitle()), "INDEX_C");
+    EXPECT_EQ(std::string(save.GetFileExt()), "xml");
+
+    CFileDialog open(TRUE, "xml", "/tmp/a.xml", OFN_FILEMUSTEXIST, "XML|*.xml||");
+    pelna::mfc::ModalDriverScope cancel([](CDialog& shown) {
+        static_cast<CFileDialog&>(shown).selectPath("/tmp/b.xml");
+        shown.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::string(open.GetPathName()), "/tmp/a.xml");
+}
+
+TEST(CFileDialogTest, aMissingChildTemplateFailsTheDialog)
+{
+    CFileDialog dialog(TRUE);
+    dialog.m_ofn.Flags |= OFN_ENABLETEMPLATE;
+    dialog.m_ofn.lpTemplateName = MAKEINTRESOURCE(4711);
+    bool shown = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog&) { shown = true; });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_FALSE(shown);
+}
+
+}  // namespace
