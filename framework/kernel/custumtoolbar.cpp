@@ -1,6 +1,7 @@
 #include "framework/kernel/custumtoolbar.h"
 
 #include "core/runtime/coremain.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cframewnd.h"
@@ -15,16 +16,7 @@ std::string CustumToolBar::commandLine(unsigned command, int line)
         {brisco::CoreMain::getActiveProductID(), ResourceManager::MANAGER_ID}));
     if (!resources)
         return {};
-    std::string text = resources->getStringResource(command);
-    size_t start = 0;
-    for (int i = 0; i < line; ++i) {
-        start = text.find('\n', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    size_t end = text.find('\n', start);
-    std::string_view part = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string part = extractLine(resources->getStringResource(command), static_cast<unsigned>(line));
     return std::string(cp932::truncate(part, AFX_TOOLTEXT_MAX));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/kernel/custumtoolbar.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/win/resource.h"
 
 namespace veltro {
@@ -37,6 +38,7 @@ CWnd* VeltroToolBarCreater::createBar(CWnd* parent, const unsigned* buttons, int
         ids[static_cast<std::size_t>(i)] = buttons[i];
     if (!bar->SetButtons(ids.get(), count))
         return nullptr;
+    bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     if (withTexts) {
         for (int i = 0; i < count; ++i) {
             if (buttons[i] != 0)
@@ -48,7 +50,24 @@ CWnd* VeltroToolBarCreater::createBar(CWnd* parent, const unsigned* buttons, int
 
 CWnd* VeltroToolBarCreater::createMainToolBar(CWnd* parent)
 {
-    return createBar(parent, mainButtons, static_cast<int>(std::size(mainButtons)), true);
+    CWnd* created = createBar(parent, mainButtons, static_cast<int>(std::size(mainButtons)), true);
+    auto* bar = static_cast<CustumToolBar*>(created);
+    if (!bar)
+        return nullptr;
+    // One font for every main toolbar: the bar's font 11 pixels high. It is made once, so that
+    // no bar keeps a font that a later bar replaced.
+    static CFont font;
+    if (!font.GetSafeHandle()) {
+        LOGFONT log{};
+        if (CFont* current = bar->GetFont())
+            current->GetLogFont(&log);
+        log.lfHeight = 11;
+        log.lfWidth = 0;
+        font.CreateFontIndirect(&log);
+    }
+    bar->SetFont(&font);
+    bar->SetButtonWidth(10, 70);
+    return bar;
 }
 
 CWnd* VeltroToolBarCreater::createInputXmlToolBar(CWnd* parent)

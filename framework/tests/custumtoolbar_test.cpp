@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QToolBar>
 #include <QToolTip>
@@ -54,6 +55,7 @@ protected:
         ASSERT_TRUE(bar.Create(&frame));
         const UINT buttons[] = {24577, ID_SEPARATOR, 24578, 24579};
         bar.SetButtons(buttons, 4);
+        bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         settle();
@@ -137,6 +139,17 @@ TEST_F(CustumToolBarTest, aToolTipEventOnAButtonShowsItsTip)
     QCoreApplication::sendEvent(button, &help);
     EXPECT_EQ(QToolTip::text().toStdString(), "新規作成");
     QToolTip::hideText();
+
+    // A bar without CBRS_TOOLTIPS shows none.
+    QElapsedTimer waited;
+    waited.start();
+    while (QToolTip::isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(QToolTip::isVisible());
+    bar.SetBarStyle(bar.GetBarStyle() & ~CBRS_TOOLTIPS);
+    QHelpEvent again(QEvent::ToolTip, inside, button->mapToGlobal(inside));
+    QCoreApplication::sendEvent(button, &again);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(CustumToolBarTexts, withoutAResourceManagerTheTextsAreEmpty)

@@ -43,7 +43,7 @@ class ToolTipFilter : public QObject {
         QPoint p = widget->mapTo(bar_, help->pos());
         TOOLINFO info;
         INT_PTR hit = toolbar->OnToolHitTest(CPoint(p.x(), p.y()), &info);
-        if (hit != -1 && !info.text.empty()) {
+        if ((toolbar->GetBarStyle() & CBRS_TOOLTIPS) && hit != -1 && !info.text.empty()) {
           QToolTip::showText(help->globalPos(), QString::fromUtf8(info.text), widget);
         } else {
           QToolTip::hideText();
@@ -53,6 +53,8 @@ class ToolTipFilter : public QObject {
       case QEvent::Enter:
       case QEvent::MouseMove:
       case QEvent::HoverMove: {
+        // Prompts follow the cursor only on a fly-by bar.
+        if (!(toolbar->GetBarStyle() & CBRS_FLYBY)) return false;
         QPoint p = widget->mapTo(bar_, static_cast<QSinglePointEvent*>(event)->position().toPoint());
         toolbar->SetStatusText(toolbar->OnToolHitTest(CPoint(p.x(), p.y()), nullptr));
         return false;
@@ -302,6 +304,20 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
     }
   });
   return TRUE;
+}
+
+void CToolBar::SetButtonWidth(int minimum, int maximum) {
+  HWND window = m_hWnd;
+  pelna::mfc::runOnGui([&] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar) return;
+    for (QAction* action : bar->actions()) {
+      if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator()) {
+        button->setMinimumWidth(minimum);
+        button->setMaximumWidth(maximum);
+      }
+    }
+  });
 }
 
 BOOL CToolBar::SetButtonText(int index, LPCSTR text) {

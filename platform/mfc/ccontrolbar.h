@@ -119,6 +119,8 @@ class CToolBar : public CControlBar {
   // Command ids in order; ID_SEPARATOR is a separator.
   BOOL SetButtons(const UINT* ids, int count);
   BOOL SetButtonText(int index, LPCSTR text);
+  // Every button's width stays within these pixels.
+  void SetButtonWidth(int minimum, int maximum);
   UINT GetItemID(int index) const;
   int CommandToIndex(UINT id) const;
   void GetItemRect(int index, LPRECT rect) const;
