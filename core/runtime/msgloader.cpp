@@ -9,14 +9,11 @@ namespace brisco {
 
 namespace {
 
-// LoadString's buffer: at most 254 bytes of text.
-constexpr int MESSAGE_BUFFER = 255;
-
+// The whole text: a fixed LoadString buffer would cut texts that CP932 held in fewer bytes than
+// UTF-8 takes.
 std::string loadFrom(HINSTANCE module, unsigned id)
 {
-    char buffer[MESSAGE_BUFFER] = {};
-    const int length = LoadString(module, id, buffer, MESSAGE_BUFFER);
-    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+    return pelna::loadString(module, id);
 }
 
 } // namespace

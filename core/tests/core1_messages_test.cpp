@@ -7,6 +7,8 @@
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
 
 namespace {
 
@@ -90,6 +92,21 @@ TEST(MsgLoader, NumericTemplatesAreLoadedPlain)
     std::string text;
     MsgLoader::LoadMsg(61242, text);
     EXPECT_EQ(text, "%sからマネージャを取得できませんでした。\n%s\nManagerID:%d");
+}
+
+TEST(MsgLoader, LongTextsAreLoadedWhole)
+{
+    // 100 Japanese characters: 200 bytes in CP932, 300 in UTF-8.
+    std::string longText;
+    for (int i = 0; i < 100; ++i)
+        longText += "報";
+    const pelna::StringTable table(PELNA_THIS_MODULE(), {{40001, longText}});
+    MsgLoader loader(PELNA_THIS_MODULE());
+    std::string text;
+    ASSERT_TRUE(loader.loadMsg(40001, text));
+    EXPECT_EQ(text, longText);
+    ASSERT_TRUE(loader.loadMsg(40001, text, "a", "", "", ""));
+    EXPECT_EQ(text, longText);
 }
 
 TEST(MsgLoader, SystemTextOfAnUnknownCodeIsEmpty)
