@@ -35,44 +35,8 @@ using namespace std::chrono_literals;
 
 const fs::path stage = PELNA_STAGE;
 
-// A product configuration with the framework library as the one extension:
-// the managers of the core that its start needs, all of the framework's, the
-// masters and the resource entry.
-const char* const configuration = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <library>pelnaui.so</library>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <manager id="101" lib="pelnaui.so"/>
-  <manager id="102" lib="pelnaui.so"/>
-  <manager id="103" lib="pelnaui.so"/>
-  <manager id="104" lib="pelnaui.so"/>
-  <manager id="106" lib="pelnaui.so"/>
-  <manager id="107" lib="pelnaui.so"/>
-  <manager id="108" lib="pelnaui.so"/>
-  <manager id="109" lib="pelnaui.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-  <resource lib="pelnaui.so"/>
-</pelna>
-)";
-
-// The user's folders in a temporary place, with the product's master set
-// already current so that the start keeps this configuration.
+// The user's folders in a temporary place, with the installation's master set
+// (and so its PELNA.XML) already current.
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,7 +48,6 @@ protected:
         fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
         fs::create_directories(masterFolder());
         fs::copy(stage / "MASTER" / "1009", masterFolder(), fs::copy_options::recursive);
-        std::ofstream(masterFolder() / "PELNA.XML") << configuration;
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
