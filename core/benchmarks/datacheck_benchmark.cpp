@@ -95,7 +95,7 @@ private:
 struct Project {
     Project()
     {
-        char pattern[] = "/tmp/core3bench-XXXXXX";
+        char pattern[] = "/tmp/datacheck-bench-XXXXXX";
         if (!::mkdtemp(pattern))
             std::abort();
         root = pattern;

@@ -61,7 +61,7 @@ struct Environment {
 
     Environment()
     {
-        char pattern[] = "/tmp/core2-bench-XXXXXX";
+        char pattern[] = "/tmp/delivery-bench-XXXXXX";
         if (::mkdtemp(pattern) == nullptr)
             throw std::runtime_error("no temporary folder");
         root = pattern;

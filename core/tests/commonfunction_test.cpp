@@ -12,7 +12,7 @@
 #include "deliveryfixture.h"
 
 using namespace brisco;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 

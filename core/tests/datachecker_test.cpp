@@ -22,13 +22,13 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 #include "interfaces/verikit/verikit.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

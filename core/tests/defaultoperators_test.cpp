@@ -29,12 +29,12 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 #include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

@@ -22,7 +22,7 @@
 namespace fs = std::filesystem;
 using namespace brisco;
 
-namespace core2test {
+namespace deliverytest {
 
 std::string readFile(const fs::path& path)
 {
@@ -49,7 +49,7 @@ std::vector<std::string> readLines(const fs::path& path)
 
 void TemporaryHome::SetUp()
 {
-    char pattern[] = "/tmp/core2-XXXXXX";
+    char pattern[] = "/tmp/delivery-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
     dataHome = root / "data";
@@ -188,4 +188,4 @@ void DeliveryFixture::buildProject(const std::vector<std::size_t>& fileSizes)
     }
 }
 
-}  // namespace core2test
+}  // namespace deliverytest

@@ -17,7 +17,7 @@ class IPelna;
 class TreeNode;
 }  // namespace brisco
 
-namespace core2test {
+namespace deliverytest {
 
 inline constexpr unsigned PRODUCT = 1009;
 inline constexpr unsigned REPORT_FOLDER = 2000;
@@ -58,4 +58,4 @@ protected:
     std::vector<brisco::IPelna*> files;
 };
 
-}  // namespace core2test
+}  // namespace deliverytest

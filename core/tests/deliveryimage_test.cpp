@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 

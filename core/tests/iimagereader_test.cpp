@@ -9,10 +9,10 @@
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 #include "platform/text/cp932.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

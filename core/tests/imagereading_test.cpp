@@ -26,7 +26,7 @@
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 

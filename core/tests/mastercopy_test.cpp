@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 using brisco::MasterCopy;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/rules/nospeccreater.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/treenode.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

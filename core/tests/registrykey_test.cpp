@@ -11,7 +11,7 @@
 #include "platform/win/error.h"
 
 using brisco::CRegistryKey;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
         TemporaryHome::SetUp();
         pelna::reloadRegistry();
     }
-    CRegistryKey base() { return CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey("Software\\Core2Test"); }
+    CRegistryKey base() { return CRegistryKey(HKEY_CURRENT_USER).CreateOrOpenKey("Software\\RegistryKeyTest"); }
 };
 
 DWORD errorOf(const std::function<void()>& call)

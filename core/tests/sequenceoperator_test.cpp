@@ -15,7 +15,7 @@
 #include "deliveryfixture.h"
 
 using namespace brisco;
-using namespace core2test;
+using namespace deliverytest;
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "core/masters/mastertype.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
-#include "core3fixture.h"
+#include "checkfixture.h"
 #include "platform/text/cp932.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
-using namespace core3test;
+using namespace checktest;
 
 namespace {
 

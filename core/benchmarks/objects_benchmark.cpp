@@ -32,7 +32,7 @@ constexpr unsigned T_FILE = 300;
 struct Product {
     Product()
     {
-        std::string pattern = (fs::temp_directory_path() / "core1-bench-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "objects-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         const fs::path types = folder / "PELNATYPE.XML";
         std::ofstream(types) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<t><example><pelna_object><pelnaID/>"

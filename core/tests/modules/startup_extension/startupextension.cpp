@@ -1,6 +1,6 @@
 // An extension library for the start-up tests. What it does is chosen by the
-// environment variable CORE1_EXT_MODE; each step is written as one line to the
-// file named by CORE1_EXT_LOG.
+// environment variable STARTUP_EXT_MODE; each step is written as one line to the
+// file named by STARTUP_EXT_LOG.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +17,13 @@ namespace {
 
 std::string mode()
 {
-    const char* value = std::getenv("CORE1_EXT_MODE");
+    const char* value = std::getenv("STARTUP_EXT_MODE");
     return value ? value : "";
 }
 
 void note(const std::string& line)
 {
-    if (const char* path = std::getenv("CORE1_EXT_LOG")) {
+    if (const char* path = std::getenv("STARTUP_EXT_LOG")) {
         if (FILE* file = std::fopen(path, "a")) {
             std::fprintf(file, "%s\n", line.c_str());
             std::fclose(file);
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    std::string m_name = "core1 fixture";
+    std::string m_name = "startup fixture";
 };
 
 __attribute__((destructor)) void unloaded()

@@ -22,12 +22,12 @@
 #include "core/masters/templatemaster.h"
 #include "core/masters/templatemastermanager.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 namespace {
 
 using namespace brisco;
-using namespace core1test;
+using namespace objectmodeltest;
 namespace fs = std::filesystem;
 
 const char* const APPMASTER =
@@ -61,7 +61,7 @@ protected:
     static std::string toShiftJis(const std::string& utf8)
     {
         // The master files are Shift_JIS on disk; the test text is UTF-8.
-        const fs::path in = fs::temp_directory_path() / ("core1-sjis-" + std::to_string(getpid()));
+        const fs::path in = fs::temp_directory_path() / ("masters-sjis-" + std::to_string(getpid()));
         writeFile(in, utf8);
         const std::string command = "iconv -f UTF-8 -t CP932 '" + in.string() + "'";
         std::string out;

@@ -16,12 +16,12 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 namespace {
 
 using namespace brisco;
-using namespace core1test;
+using namespace objectmodeltest;
 using Values = std::list<std::string>;
 
 class XmlData : public ProductFixture {

@@ -22,12 +22,12 @@
 #include "core/runtime/pelnauserfolder.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 namespace {
 
 using namespace brisco;
-using namespace core1test;
+using namespace objectmodeltest;
 namespace fs = std::filesystem;
 
 using Objects = ProductFixture;

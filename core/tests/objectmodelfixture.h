@@ -17,7 +17,7 @@ class CommonMasterManager;
 class SchemaMasterManager;
 }  // namespace brisco
 
-namespace core1test {
+namespace objectmodeltest {
 
 inline constexpr unsigned PRODUCT = 1009;
 
@@ -61,4 +61,4 @@ protected:
     brisco::SchemaMasterManager* schemas = nullptr;
 };
 
-}  // namespace core1test
+}  // namespace objectmodeltest

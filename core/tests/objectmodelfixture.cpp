@@ -1,4 +1,4 @@
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +14,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnainfofactory.h"
 
-namespace core1test {
+namespace objectmodeltest {
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ std::string readFile(const fs::path& path)
 
 void TempFolder::SetUp()
 {
-    std::string pattern = (fs::temp_directory_path() / "core1-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "objectmodel-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root = pattern;
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
@@ -176,4 +176,4 @@ brisco::TreeNode* ProductFixture::add(brisco::IPelna* object, brisco::TreeNode* 
     return hierarchy->appendChild(object, parent);
 }
 
-}  // namespace core1test
+}  // namespace objectmodeltest

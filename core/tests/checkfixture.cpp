@@ -1,4 +1,4 @@
-#include "core3fixture.h"
+#include "checkfixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +22,7 @@
 namespace fs = std::filesystem;
 using namespace brisco;
 
-namespace core3test {
+namespace checktest {
 
 void writeText(const fs::path& path, const std::string& text)
 {
@@ -123,7 +123,7 @@ void writeMasters(const fs::path& folder)
 
 void CheckProduct::SetUp()
 {
-    char pattern[] = "/tmp/core3-XXXXXX";
+    char pattern[] = "/tmp/checkfixture-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
@@ -208,4 +208,4 @@ void CheckProduct::set(IPelna* object, const std::string& element, const std::st
     ASSERT_TRUE(dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).setData(element, value)) << element;
 }
 
-}  // namespace core3test
+}  // namespace checktest

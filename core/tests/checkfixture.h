@@ -18,7 +18,7 @@ class HierarchyManager;
 class SchemaMasterManager;
 }  // namespace brisco
 
-namespace core3test {
+namespace checktest {
 
 inline constexpr unsigned PRODUCT = 1009;
 inline constexpr unsigned T_ROOT = 100;
@@ -74,4 +74,4 @@ protected:
     NullRule rule;
 };
 
-}  // namespace core3test
+}  // namespace checktest

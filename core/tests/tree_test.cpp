@@ -13,12 +13,12 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 namespace {
 
 using namespace brisco;
-using namespace core1test;
+using namespace objectmodeltest;
 
 // P with children A (child A1) and B; P's sibling Q; all under R.
 class TreeFixture : public ProductFixture {

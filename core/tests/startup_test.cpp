@@ -16,7 +16,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnainfofactory.h"
-#include "core1fixture.h"
+#include "objectmodelfixture.h"
 
 extern "C" void Initialize(unsigned productId);
 extern "C" bool createManager(unsigned productId, unsigned managerId, brisco::ManagerMap& registry);
@@ -24,10 +24,10 @@ extern "C" bool createManager(unsigned productId, unsigned managerId, brisco::Ma
 namespace {
 
 using namespace brisco;
-using namespace core1test;
+using namespace objectmodeltest;
 namespace fs = std::filesystem;
 
-const char* const FIXTURE = "core1_extension.so";
+const char* const FIXTURE = "startup_extension.so";
 const std::string HEAD = "マスタ環境の整備に失敗しました。\n";
 
 class Startup : public TempFolder {
@@ -43,13 +43,13 @@ protected:
             writeFile(app / "MASTER" / "1009" / "MASTERVERSION.TXT", "1\n");
         // Copied and renamed into place, so a test running beside this one never sees half a file.
         fs::create_directories(app / "EXTENSION");
-        const fs::path staged = app / "EXTENSION" / ("core1_extension.so." + std::to_string(getpid()));
+        const fs::path staged = app / "EXTENSION" / ("startup_extension.so." + std::to_string(getpid()));
         fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / FIXTURE, staged,
                       fs::copy_options::overwrite_existing);
         fs::rename(staged, app / "EXTENSION" / FIXTURE);
         log = root / "steps.log";
-        setenv("CORE1_EXT_LOG", log.c_str(), 1);
-        unsetenv("CORE1_EXT_MODE");
+        setenv("STARTUP_EXT_LOG", log.c_str(), 1);
+        unsetenv("STARTUP_EXT_MODE");
     }
 
     void config(const std::string& body)
@@ -73,17 +73,17 @@ protected:
 
 TEST_F(Startup, KindByKindWhateverTheFileOrder)
 {
-    config("<resource lib=\"core1_extension.so\"/>\n"
+    config("<resource lib=\"startup_extension.so\"/>\n"
            "<master id=\"7\" mgrid=\"151\">conf\\CODE.XML</master>\n"
-           "<manager id=\"151\" lib=\"core1_extension.so\"/>\n"
-           "<manager id=\"150\" lib=\"core1_extension.so\"/>\n"
+           "<manager id=\"151\" lib=\"startup_extension.so\"/>\n"
+           "<manager id=\"150\" lib=\"startup_extension.so\"/>\n"
            "<manager id=\"7\" lib=\"pelnabase.so\"/>\n"
-           "<library>core1_extension.so</library>\n");
+           "<library>startup_extension.so</library>\n");
     Initialize(PRODUCT);
     EXPECT_EQ(readFile(log), "manager 151\nmanager 150\nmaster 7 " + (userSet / "conf" / "CODE.XML").string()
                                  + "\nextension 1009\nresource 1009\n");
     EXPECT_EQ(CoreMain::getActiveProductID(), PRODUCT);
-    EXPECT_NE(CoreMain::getLibraryHandle("CORE1_EXTENSION.SO"), nullptr);
+    EXPECT_NE(CoreMain::getLibraryHandle("STARTUP_EXTENSION.SO"), nullptr);
     EXPECT_NE((dynamic_cast<PelnaInfoFactory*>(CoreMain::getManager({PRODUCT, 7}))), nullptr);
     EXPECT_EQ((CoreMain::getManager({PRODUCT + 1, 7})), nullptr);
     EXPECT_EQ((CoreMain::getManager({PRODUCT, 99})), nullptr);
@@ -95,7 +95,7 @@ TEST_F(Startup, KindByKindWhateverTheFileOrder)
 
 TEST_F(Startup, SecondInitializeOnlySwitchesTheProduct)
 {
-    config("<library>core1_extension.so</library>\n");
+    config("<library>startup_extension.so</library>\n");
     Initialize(PRODUCT);
     config("<broken>");
     fs::remove(log);
@@ -165,7 +165,7 @@ TEST_P(StartupFailures, MessageText)
 {
     const FailureCase& c = GetParam();
     if (*c.mode)
-        setenv("CORE1_EXT_MODE", c.mode, 1);
+        setenv("STARTUP_EXT_MODE", c.mode, 1);
     config(c.body);
     const std::string text = failure();
     const std::string app = CoreMain::getApplicationPath();
@@ -184,7 +184,7 @@ TEST_P(StartupFailures, MessageText)
     EXPECT_NE(CoreMain::getActiveProductID(), PRODUCT);
 }
 
-const char* const EXT = "<library>core1_extension.so</library>\n";
+const char* const EXT = "<library>startup_extension.so</library>\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupFailures,
@@ -193,24 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
                     HEAD + "$APP/EXTENSION/missing.soをロードできませんでした。\n", ""},
         FailureCase{"LibNotLoaded", "", "<manager id=\"150\" lib=\"nothere.so\"/>\n",
                     HEAD + "nothere.soの情報を取得できませんでした。\n", ""},
-        FailureCase{"CreateManagerFalse", "false", "<library>core1_extension.so</library>\n<manager id=\"150\" lib=\"core1_extension.so\"/>\n",
-                    HEAD + "core1_extension.soからマネージャを取得できませんでした。\n", "\nManagerID:150"},
-        FailureCase{"CreateManagerThrows", "throw", "<library>core1_extension.so</library>\n<manager id=\"150\" lib=\"core1_extension.so\"/>\n",
-                    HEAD + "core1_extension.soからマネージャを取得できませんでした。\n壊れたマネージャ\nManagerID:150", ""},
+        FailureCase{"CreateManagerFalse", "false", "<library>startup_extension.so</library>\n<manager id=\"150\" lib=\"startup_extension.so\"/>\n",
+                    HEAD + "startup_extension.soからマネージャを取得できませんでした。\n", "\nManagerID:150"},
+        FailureCase{"CreateManagerThrows", "throw", "<library>startup_extension.so</library>\n<manager id=\"150\" lib=\"startup_extension.so\"/>\n",
+                    HEAD + "startup_extension.soからマネージャを取得できませんでした。\n壊れたマネージャ\nManagerID:150", ""},
         FailureCase{"CoreRefusesAnUnknownId", "", "<manager id=\"10\" lib=\"pelnabase.so\"/>\n",
                     HEAD + "pelnabase.soからマネージャを取得できませんでした。\n", "\nManagerID:10"},
         FailureCase{"UnknownMasterManager", "", "<master id=\"5\" mgrid=\"77\">X.XML</master>\n",
                     HEAD + "マネージャを取得できませんでした。\nManagerID:77", ""},
-        FailureCase{"NotAMasterManager", "", "<library>core1_extension.so</library>\n<manager id=\"150\" lib=\"core1_extension.so\"/>\n<master id=\"5\" mgrid=\"150\">X.XML</master>\n",
+        FailureCase{"NotAMasterManager", "", "<library>startup_extension.so</library>\n<manager id=\"150\" lib=\"startup_extension.so\"/>\n<master id=\"5\" mgrid=\"150\">X.XML</master>\n",
                     HEAD + "マネージャを取得できませんでした。\nManagerID:150", ""},
-        FailureCase{"SetMasterTypeFalse", "masterfalse", "<library>core1_extension.so</library>\n<manager id=\"151\" lib=\"core1_extension.so\"/>\n<master id=\"5\" mgrid=\"151\">X.XML</master>\n",
+        FailureCase{"SetMasterTypeFalse", "masterfalse", "<library>startup_extension.so</library>\n<manager id=\"151\" lib=\"startup_extension.so\"/>\n<master id=\"5\" mgrid=\"151\">X.XML</master>\n",
                     HEAD + "マスタの初期化に失敗しました。\n151", ""},
         FailureCase{"UnreadableConfiguration", "", "<library>\n",
                     HEAD + "$USER/PELNA.XML\nファイルのロードに失敗しました。\n", "文字目"},
-        FailureCase{"ExtensionRefuses", "refuse", "<library>core1_extension.so</library>\n",
+        FailureCase{"ExtensionRefuses", "refuse", "<library>startup_extension.so</library>\n",
                     HEAD + "拡張ライブラリのロードに失敗しました。", ""},
-        FailureCase{"ResourceRefused", "noresource", "<library>core1_extension.so</library>\n<resource lib=\"core1_extension.so\"/>\n",
-                    HEAD + "core1_extension.soからリソースを取得できませんでした。\n", ""},
+        FailureCase{"ResourceRefused", "noresource", "<library>startup_extension.so</library>\n<resource lib=\"startup_extension.so\"/>\n",
+                    HEAD + "startup_extension.soからリソースを取得できませんでした。\n", ""},
         FailureCase{"ResourceLibraryMissing", "", "<resource lib=\"gone.so\"/>\n",
                     HEAD + "gone.soからリソースを取得できませんでした。\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -225,7 +225,7 @@ TEST_F(Startup, UnreadableConfigurationNamesLineAndColumn)
 
 TEST_F(Startup, ManagersAreDeletedBeforeTheirLibraryIsFreed)
 {
-    config("<library>core1_extension.so</library>\n<manager id=\"150\" lib=\"core1_extension.so\"/>\n");
+    config("<library>startup_extension.so</library>\n<manager id=\"150\" lib=\"startup_extension.so\"/>\n");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
