@@ -1,5 +1,5 @@
 #pragma once
-// The image-load master (type 83): which guideline spec, version and object
+// The image-load master (type 83): which guideline edition, version and object
 // type a management file of a delivery image belongs to. Texts compare whole
 // and without regard to case; an empty key is not compared.
 

@@ -20,11 +20,11 @@ public:
 
     // Empties and refills the object-type master; the answer is owned by the common master manager.
     virtual IMaster* makePelnaTypeMaster();
-    // Writes the selection into the spec-definition master (memory only).
+    // Writes the guideline selection into the guideline-definition master (memory only).
     virtual bool loadSpecDefMaster(std::vector<SpecDefItem> items);
     // Reads SPECDEF.XML of the schema master folder into a master of its own.
     virtual bool loadSpecDefMaster();
-    // Loads the structure master of every spec.
+    // Loads the structure master of every guideline.
     virtual bool setStructMaster();
     virtual ~PelnaTypeMasterInitializer();
     virtual bool initData(std::vector<SpecDefItem> items);

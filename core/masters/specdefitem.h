@@ -1,5 +1,5 @@
 #pragma once
-// One spec setting: a guideline folder's object-type id and the spec tag
+// One guideline choice: a guideline folder's object-type id and the edition tag
 // selected for it ("NONE" for none).
 
 #include <string>

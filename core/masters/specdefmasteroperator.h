@@ -1,5 +1,5 @@
 #pragma once
-// Reader of the spec-definition master ("SPECDEF.XML", "管理フォルダ" records).
+// Reader of the guideline-definition master ("SPECDEF.XML", "管理フォルダ" records).
 
 #include <vector>
 

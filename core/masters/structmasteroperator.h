@@ -1,5 +1,5 @@
 #pragma once
-// Reader of a structure master ("STRUCT.XML"): the specs (guideline versions)
+// Reader of a structure master ("STRUCT.XML"): the editions (guideline versions)
 // of a guideline folder kind, their object types, rule module and dependency.
 
 #include <string>

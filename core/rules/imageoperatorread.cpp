@@ -72,7 +72,7 @@ unsigned number(const MasterData& record, const char* name)
     return record.getParam(name).toUInt();
 }
 
-// The spec-definition master of the product, ready to read; null when its target is not found.
+// The guideline-definition master of the product, ready to read; null when its target is not found.
 std::unique_ptr<SpecDefMasterOperator> specDefinitions(unsigned productId)
 {
     auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);

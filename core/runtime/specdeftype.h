@@ -1,5 +1,5 @@
 #pragma once
-// The record of a loaded rule module: one per (product id, spec id).
+// The record of a loaded rule module: one per (product id, guideline id).
 
 #include "platform/win/types.h"
 

@@ -57,7 +57,7 @@ TEST_F(GuidelineSelection, LoadsTheModuleFromRulesAndGoesOnWithoutAMissingOne)
     EXPECT_EQ(CoreMain::getSpecLibraryHandle(PRODUCT, INDEX_FOLDER), nullptr);
     EXPECT_EQ(readLines(logFile), (std::vector<std::string>{"load 1009"}));
 
-    // Both guidelines' types are in the master, in spec-definition order, index types before the report's.
+    // Both guidelines' types are in the master, in the order of the guideline definitions, index types before the report's.
     const std::vector<unsigned> ids = typeIds();
     const auto report = std::find(ids.begin(), ids.end(), REPORT_FOLDER);
     ASSERT_NE(report, ids.end());

@@ -138,7 +138,7 @@ void writeMasterSet(const fs::path& folder)
               + "<dependency parent=\"7\" load=\"TRUE\"/></DEF_2003_3>"
               "<NONE target=\"1\"/></struct>\n");
     writeFile(folder / "schema" / "OTHER" / "STRUCT.XML", "<struct><head/><A/></struct>\n");
-    // A structure master outside the schema folder, which no spec may reach.
+    // A structure master outside the schema folder, which no guideline may reach.
     writeFile(folder.parent_path() / "escape" / "STRUCT.XML", "<struct><head/><A/></struct>\n");
 }
 

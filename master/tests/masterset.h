@@ -105,7 +105,7 @@ struct SpecElement {
     std::vector<TypeEntry> types;
 };
 
-// A spec-definition entry with the spec elements of its structure master (child 0 left out).
+// A guideline-definition entry with the edition elements of its structure master (child 0 left out).
 struct Spec {
     unsigned id = 0;
     std::string structure;

@@ -1,5 +1,5 @@
 // The masters name each other: structures name schema versions and sections, the image-load
-// master names DTDs, versions and spec tags, the schema rows name the elements the modules
+// master names DTDs, versions and edition tags, the schema rows name the elements the modules
 // look for. These tests keep them in step.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ std::map<std::string, std::vector<SchemaVersion>> allSchemas()
     return out;
 }
 
-// The version each spec element makes current for a schema: the first entry naming it.
+// The version each edition element makes current for a schema: the first entry naming it.
 std::map<unsigned, std::string> currentVersions(const SpecElement& e)
 {
     std::map<unsigned, std::string> out;
@@ -69,8 +69,8 @@ TEST(MasterSetConsistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructu
     EXPECT_EQ(all[0].element("DEFAULT")->types.front().id, 0u);  // the root type
 }
 
-// For every selection of one tag per spec the object-type master is the concatenation of the
-// type lists in spec order; a parent must precede its children there.
+// For every choice of one edition tag per guideline the object-type master is the concatenation of
+// the type lists in guideline order; a parent must precede its children there.
 TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
 {
     const auto all = specs();
