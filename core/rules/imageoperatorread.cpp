@@ -146,6 +146,26 @@ RulesFactory* factoryOrThrow()
     return factory;
 }
 
+// Hands every guideline's image reader to `visit`; false when the guideline definitions or the
+// rules factory cannot be had, or a step throws.
+template <typename Visit>
+bool eachImageReader(unsigned productId, Visit visit)
+{
+    try {
+        RulesFactory* factory = factoryOrThrow();
+        auto specs = specDefinitions(productId);
+        if (!specs)
+            return false;
+        for (unsigned i = 1; i <= specs->getCount(); ++i) {
+            if (Reader reader{factory->createImageReader(number(specs->indexOf(i), SpecDefMasterOperator::MFM_PELNAID))})
+                visit(*reader);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The part after the last separator, or the whole path when it has none.
 std::string lastName(const std::string& path)
 {
@@ -205,36 +225,12 @@ bool ImageOperator::readAllImage(std::string path, std::string folder, ReadFileM
 
 bool ImageOperator::findRegurationFile(ReadFileMap& files, std::string path)
 {
-    try {
-        RulesFactory* factory = factoryOrThrow();
-        auto specs = specDefinitions(m_productId);
-        if (!specs)
-            return false;
-        for (unsigned i = 1; i <= specs->getCount(); ++i) {
-            if (Reader reader{factory->createImageReader(number(specs->indexOf(i), SpecDefMasterOperator::MFM_PELNAID))})
-                reader->findRegFile(files, path);
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return eachImageReader(m_productId, [&](IImageReader& reader) { reader.findRegFile(files, path); });
 }
 
 bool ImageOperator::checkImageStruct(std::vector<CheckResult>& results, std::string path)
 {
-    try {
-        RulesFactory* factory = factoryOrThrow();
-        auto specs = specDefinitions(m_productId);
-        if (!specs)
-            return false;
-        for (unsigned i = 1; i <= specs->getCount(); ++i) {
-            if (Reader reader{factory->createImageReader(number(specs->indexOf(i), SpecDefMasterOperator::MFM_PELNAID))})
-                reader->checkStruct(results, path);
-        }
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return eachImageReader(m_productId, [&](IImageReader& reader) { reader.checkStruct(results, path); });
 }
 
 bool ImageOperator::readPartImage(unsigned typeID, READIMAGE_INFO* info, std::string imageVersion)

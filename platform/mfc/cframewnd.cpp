@@ -23,6 +23,8 @@ namespace {
 
 const char* const frameClass = "AfxFrameOrView";
 
+void connectActions(HWND frame, const QList<QAction*>& actions, HMENU source);
+
 void connectMenu(HWND frame, QMenu* menu, HMENU source) {
   QObject::connect(menu, &QMenu::aboutToShow, [frame, menu, source] {
     if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame))) {
@@ -40,8 +42,12 @@ void connectMenu(HWND frame, QMenu* menu, HMENU source) {
       }
     }
   });
+  connectActions(frame, menu->actions(), source);
+}
+
+// Each item of `source` becomes a WM_COMMAND to the frame; popups get their own connections.
+void connectActions(HWND frame, const QList<QAction*>& actions, HMENU source) {
   auto items = pelna::menuItems(source);
-  auto actions = menu->actions();
   for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
     const auto& item = items[static_cast<size_t>(i)];
     if (item.popup && actions[i]->menu()) {
@@ -61,18 +67,7 @@ void buildMenuBar(HWND frame, QWidget* widget) {
   auto* bar = new QMenuBar(main);
   if (menu) {
     pelna::mfc::fillQtMenuBar(bar, menu);
-    auto items = pelna::menuItems(menu);
-    auto actions = bar->actions();
-    for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
-      const auto& item = items[static_cast<size_t>(i)];
-      if (item.popup && actions[i]->menu()) {
-        connectMenu(frame, actions[i]->menu(), item.popup);
-      } else if (!(item.flags & MF_SEPARATOR)) {
-        UINT id = item.id;
-        QObject::connect(actions[i], &QAction::triggered,
-                         [frame, id] { ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
-      }
-    }
+    connectActions(frame, bar->actions(), menu);
   }
   main->setMenuBar(bar);
   bar->setVisible(menu != nullptr);
