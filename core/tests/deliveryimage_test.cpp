@@ -105,10 +105,10 @@ TEST_F(DeliveryImage, SplitsOverMediaWithTheReserveAndKeepsEveryByte)
     }
     // Each medium carries the guideline's management file, DTD and style sheet.
     for (const fs::path& disk : {disk1, disk2}) {
-        for (const char* name : {"REPORT.XML", "REP0200.DTD", "REP0200.XSL"})
+        for (const char* name : {"REPORT.XML", "REP03.DTD", "REP03.XSL"})
             EXPECT_TRUE(fs::exists(disk / "REPORT" / name)) << disk / name;
     }
-    EXPECT_EQ(readFile(disk2 / "REPORT/REP0200.DTD"), readFile(userMaster("schema/REPORT/V200/REP0200.DTD")));
+    EXPECT_EQ(readFile(disk2 / "REPORT/REP03.DTD"), readFile(userMaster("schema/REPORT/V200/REP03.DTD")));
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
@@ -120,10 +120,10 @@ TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
     const std::optional<std::string> text = cp932::toUtf8(bytes);
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("encoding=\"Shift_JIS\""), std::string::npos) << *text;
-    EXPECT_NE(text->find("<!DOCTYPE reportdata SYSTEM \"REP0200.DTD\">"), std::string::npos) << *text;
+    EXPECT_NE(text->find("<!DOCTYPE reportdata SYSTEM \"REP03.DTD\">"), std::string::npos) << *text;
     EXPECT_NE(text->find("<?xml-stylesheet"), std::string::npos) << *text;
-    EXPECT_NE(text->find("REP0200.XSL"), std::string::npos) << *text;
-    EXPECT_NE(text->find("DTD_version=\"2.0\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("REP03.XSL"), std::string::npos) << *text;
+    EXPECT_NE(text->find("DTD_version=\"03\""), std::string::npos) << *text;
     EXPECT_NE(text->find("<ソフトウェア名>Pelnaアシスト</ソフトウェア名>"), std::string::npos) << *text;
     EXPECT_NE(text->find("<バージョン情報>1.0</バージョン情報>"), std::string::npos) << *text;
     EXPECT_NE(text->find("<報告書ファイル名>REPORT2.PDF</報告書ファイル名>"), std::string::npos) << *text;

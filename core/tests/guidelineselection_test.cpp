@@ -69,7 +69,7 @@ TEST_F(GuidelineSelection, LoadsTheModuleFromRulesAndGoesOnWithoutAMissingOne)
     // The version named by the first type of a schema becomes current.
     SchemaVersions* schema = CoreMain::getSchemaMasterManager(PRODUCT)->getSchema(2);
     ASSERT_NE(schema, nullptr);
-    EXPECT_EQ(schema->getSchemaName(), "REP0200.DTD");
+    EXPECT_EQ(schema->getSchemaName(), "REP03.DTD");
 }
 
 TEST_F(GuidelineSelection, RebuildingReplacesTheModuleOfTheSpec)
@@ -78,7 +78,7 @@ TEST_F(GuidelineSelection, RebuildingReplacesTheModuleOfTheSpec)
     selectGuidelines("DEF_2001_8");
     EXPECT_NE(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
     SchemaVersions* schema = CoreMain::getSchemaMasterManager(PRODUCT)->getSchema(2);
-    EXPECT_EQ(schema->getSchemaName(), "REP0100.DTD");
+    EXPECT_EQ(schema->getSchemaName(), "REP01.DTD");
 
     // The report folder without guideline has no module afterwards.
     selectGuidelines("NONE");

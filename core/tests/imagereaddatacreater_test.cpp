@@ -56,18 +56,18 @@ protected:
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<imageloadmaster><example><loadmapitem><管理ファイル名/>"
                   "<DTDファイル名/><DTDバージョン/><フォルダ名/><PelnaID/><SPEC/><DEPENDENCY/><適用要領基準/>"
                   "</loadmapitem></example>"
-                  + item("INDEX_D.XML", "INDE_D0200.DTD", "2.0", "", "1001")
-                  + item("REPORT.XML", "REP0200.DTD", "2.0", "REPORT", "2000")
+                  + item("INDEX_D.XML", "INDE_D02.DTD", "2.0", "", "1001")
+                  + item("REPORT.XML", "REP03.DTD", "2.0", "REPORT", "2000")
                   + item("SECRET.XML", "S.DTD", "2.0", "..\\..\\outside", "3000") + "</imageloadmaster>\n");
         CoreMain::getCommonMasterManager(PRODUCT)->setMasterType(MT_IMAGELOAD, (masters / "IMAGELOAD.XML").string());
 
         medium = root / "out" / "DISK01";
-        writeText(medium / "INDEX_D.XML", managementFile("INDEX", "INDE_D0200.DTD", "INDE_D0200.XSL"));
-        writeText(medium / "INDE_D0200.DTD", "<!ELEMENT INDEX ANY>\n");
-        writeText(medium / "INDE_D0200.XSL", "<xsl/>\n");
+        writeText(medium / "INDEX_D.XML", managementFile("INDEX", "INDE_D02.DTD", "INDE_D02.XSL"));
+        writeText(medium / "INDE_D02.DTD", "<!ELEMENT INDEX ANY>\n");
+        writeText(medium / "INDE_D02.XSL", "<xsl/>\n");
         // Stored in lower case on the medium; its DOCTYPE names a DTD outside the medium.
-        writeText(medium / "REPORT" / "report.xml", managementFile("REPORT", "../../../secret.DTD", "REP0200.XSL"));
-        writeText(medium / "REPORT" / "REP0200.XSL", "<xsl/>\n");
+        writeText(medium / "REPORT" / "report.xml", managementFile("REPORT", "../../../secret.DTD", "REP03.XSL"));
+        writeText(medium / "REPORT" / "REP03.XSL", "<xsl/>\n");
         writeText(medium / "REPORT" / "REPORT01.PDF", "%PDF-1.4\n");
         writeText(root / "secret.DTD", "secret\n");
         writeText(root / "outside" / "SECRET.XML", "secret\n");
@@ -86,10 +86,10 @@ TEST_F(ImageReadDataCreaterTest, CopiesRecognisesAndListsOneMedium)
     EXPECT_EQ(creater.getTemporaryPath(), temporary().string());
 
     EXPECT_TRUE(fs::exists(temporary() / "INDEX_D.XML"));
-    EXPECT_TRUE(fs::exists(temporary() / "INDE_D0200.DTD"));
-    EXPECT_TRUE(fs::exists(temporary() / "INDE_D0200.XSL"));
+    EXPECT_TRUE(fs::exists(temporary() / "INDE_D02.DTD"));
+    EXPECT_TRUE(fs::exists(temporary() / "INDE_D02.XSL"));
     EXPECT_TRUE(fs::exists(temporary() / "REPORT" / "report.xml"));
-    EXPECT_TRUE(fs::exists(temporary() / "REPORT" / "REP0200.XSL"));
+    EXPECT_TRUE(fs::exists(temporary() / "REPORT" / "REP03.XSL"));
     EXPECT_FALSE(fs::exists(temporary() / "REPORT" / "REPORT01.PDF")) << "only management files are copied";
     // Nothing named from outside the medium was read or written.
     EXPECT_FALSE(fs::exists(temporary() / "SECRET.XML"));
@@ -114,15 +114,15 @@ TEST_F(ImageReadDataCreaterTest, CopiesRecognisesAndListsOneMedium)
         EXPECT_EQ(info->mediaNum, 1u);
         EXPECT_FALSE(info->taken);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"INDEX_D.XML", "INDE_D0200.DTD", "INDE_D0200.XSL",
-                                              "REPORT/REP0200.XSL", "REPORT/REPORT.XML", "REPORT/REPORT01.PDF"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"INDEX_D.XML", "INDE_D02.DTD", "INDE_D02.XSL",
+                                              "REPORT/REP03.XSL", "REPORT/REPORT.XML", "REPORT/REPORT01.PDF"}));
     EXPECT_EQ(creater.getReadFiles()["REPORT/REPORT01.PDF"]->size, 9);
 }
 
 TEST_F(ImageReadDataCreaterTest, LaterMediumReplacesTheSameFile)
 {
     const fs::path second = root / "out" / "DISK02";
-    writeText(second / "INDEX_D.XML", managementFile("INDEX", "INDE_D0200.DTD", "INDE_D0200.XSL"));
+    writeText(second / "INDEX_D.XML", managementFile("INDEX", "INDE_D02.DTD", "INDE_D02.XSL"));
     writeText(second / "REPORT" / "REPORT01.PDF", "%PDF-1.4\nmore\n");
     ImageReadDataCreater creater(PRODUCT);
     creater.setDiskNum(1);
@@ -132,7 +132,7 @@ TEST_F(ImageReadDataCreaterTest, LaterMediumReplacesTheSameFile)
     ASSERT_TRUE(creater.creatReadData((second / "INDEX_D.XML").string()));
     EXPECT_EQ(creater.getReadFiles().size(), 6u);
     EXPECT_EQ(creater.getReadFiles()["REPORT/REPORT01.PDF"]->mediaNum, 2u);
-    EXPECT_EQ(creater.getReadFiles()["REPORT/REP0200.XSL"]->mediaNum, 1u);
+    EXPECT_EQ(creater.getReadFiles()["REPORT/REP03.XSL"]->mediaNum, 1u);
 }
 
 TEST_F(ImageReadDataCreaterTest, MissingMediumAndFolders)

@@ -37,8 +37,8 @@ std::string utf16WithMark(const std::string& text)
 
 const std::string INDEX_FILE =
     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
-    "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D0300.XSL\"?>\n"
-    "<!DOCTYPE 業務管理ファイル SYSTEM \"INDE_D0300.DTD\">\n"
+    "<?xml-stylesheet type=\"text/xsl\" href=\"INDE_D03.XSL\"?>\n"
+    "<!DOCTYPE 業務管理ファイル SYSTEM \"INDE_D03.DTD\">\n"
     "<業務管理ファイル><適用要領基準>土木201003-01</適用要領基準><DTDバージョン>03.0</DTDバージョン>"
     "<発注者名>関東地方整備局</発注者名></業務管理ファイル>\n";
 
@@ -51,10 +51,10 @@ protected:
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<imageloadmaster><example><loadmapitem><管理ファイル名/>"
                   "<DTDファイル名/><DTDバージョン/><フォルダ名/><PelnaID/><SPEC/><DEPENDENCY/><適用要領基準/>"
                   "</loadmapitem></example>"
-                  + item("REPORT.XML", "REP0100.DTD", "1.0", "REPORT", "2000", "DEF_2001_8", "")
-                  + item("REPORT.XML", "REP0200.DTD", "2.0", "DISK\\REPORT", "2000", "DEF_2004_6", "土木200406-01")
-                  + item("INDEX_D.XML", "INDE_D0200.DTD", "2.0", "", "1001", "DEF_2004_6", "土木200406-01")
-                  + item("INDEX_D.XML", "INDE_D0200.DTD", "2.0", "", "1001", "DEF_2004_7", "電気200406-01")
+                  + item("REPORT.XML", "REP01.DTD", "1.0", "REPORT", "2000", "DEF_2001_8", "")
+                  + item("REPORT.XML", "REP03.DTD", "2.0", "DISK\\REPORT", "2000", "DEF_2004_6", "土木200406-01")
+                  + item("INDEX_D.XML", "INDE_D02.DTD", "2.0", "", "1001", "DEF_2004_6", "土木200406-01")
+                  + item("INDEX_D.XML", "INDE_D02.DTD", "2.0", "", "1001", "DEF_2004_7", "電気200406-01")
                   + "</imageloadmaster>\n");
         auto* common = CoreMain::getCommonMasterManager(PRODUCT);
         common->setMasterType(MT_IMAGELOAD, (masters / "IMAGELOAD.XML").string());
@@ -96,8 +96,8 @@ TEST_F(XmlFileInfoReaderTest, ShiftJisFile)
     XMLFILE_INFO info = read("INDEX_D.XML", *cp932::fromUtf8(INDEX_FILE));
     EXPECT_EQ(info.encoding, "shift_jis");
     EXPECT_EQ(info.dtdVersion, "03.0");
-    EXPECT_EQ(info.dtdFile, "INDE_D0300.DTD");
-    EXPECT_EQ(info.styleSheet, "INDE_D0300.XSL");
+    EXPECT_EQ(info.dtdFile, "INDE_D03.DTD");
+    EXPECT_EQ(info.styleSheet, "INDE_D03.XSL");
 
     const fs::path path = files / "INDEX_D.XML";
     std::string base;
@@ -110,8 +110,8 @@ TEST_F(XmlFileInfoReaderTest, Utf16FileWithByteOrderMark)
     XMLFILE_INFO info = read("INDEX_D.XML", utf16WithMark(INDEX_FILE));
     EXPECT_EQ(info.encoding, "UTF-16");
     EXPECT_EQ(info.dtdVersion, "03.0");
-    EXPECT_EQ(info.dtdFile, "INDE_D0300.DTD");
-    EXPECT_EQ(info.styleSheet, "INDE_D0300.XSL");
+    EXPECT_EQ(info.dtdFile, "INDE_D03.DTD");
+    EXPECT_EQ(info.styleSheet, "INDE_D03.XSL");
 }
 
 TEST_F(XmlFileInfoReaderTest, BigEndianMarkIsReadAsShiftJis)
@@ -127,10 +127,10 @@ TEST_F(XmlFileInfoReaderTest, AttributeVersionQuotesAndFallback)
     EXPECT_EQ(info.styleSheet, "");
 
     // No version in the file: the image-load master's entry of its name and DTD (any case).
-    info = read("index_d.xml", "<!DOCTYPE INDEX SYSTEM \"INDE_D0200.DTD\"><INDEX/>");
+    info = read("index_d.xml", "<!DOCTYPE INDEX SYSTEM \"INDE_D02.DTD\"><INDEX/>");
     EXPECT_EQ(info.dtdVersion, "2.0");
     bool answer = false;
-    info = read("OTHER.XML", "<!DOCTYPE INDEX SYSTEM \"INDE_D0200.DTD\"><INDEX/>", &answer);
+    info = read("OTHER.XML", "<!DOCTYPE INDEX SYSTEM \"INDE_D02.DTD\"><INDEX/>", &answer);
     EXPECT_TRUE(answer);
     EXPECT_EQ(info.dtdVersion, "");
 }
@@ -153,7 +153,7 @@ TEST_F(XmlFileInfoReaderTest, ImageLoadSearches)
     ImageLoadMasterOperator op = loads();
     ASSERT_TRUE(op.initData());
     std::vector<MasterData> out;
-    EXPECT_FALSE(op.findItems(out, "", "", "", "", "", "REP0100.DTD"));
+    EXPECT_FALSE(op.findItems(out, "", "", "", "", "", "REP01.DTD"));
     EXPECT_TRUE(op.findItems(out, "report.xml", "", "", "", "", ""));
     EXPECT_EQ(out.size(), 2u);
     EXPECT_TRUE(op.findItems(out, "report.xml", "", "", "", "", ""));

@@ -108,13 +108,13 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
 {
     struct Case {
         unsigned schema;
-        std::string version, xml, dtd;
+        std::string version, xml, dtd, data;
     };
     const std::vector<Case> cases = {
-        {1, "1.0", "INDEX_D.XML", "INDE_D0100.DTD"}, {1, "2.0", "INDEX_D.XML", "INDE_D0200.DTD"},
-        {1, "3.0", "INDEX_D.XML", "INDE_D0300.DTD"}, {2, "1.0", "REPORT.XML", "REP0100.DTD"},
-        {2, "1.1", "REPORT.XML", "REP0110.DTD"},     {2, "2.0", "REPORT.XML", "REP0200.DTD"},
-        {2, "3.0", "REPORT.XML", "REP0300.DTD"},
+        {1, "1.0", "INDEX_D.XML", "INDE_D01.DTD", "1.0"}, {1, "2.0", "INDEX_D.XML", "INDE_D02.DTD", "02"},
+        {1, "3.0", "INDEX_D.XML", "INDE_D03.DTD", "03"},  {2, "1.0", "REPORT.XML", "REP01.DTD", "1.0"},
+        {2, "1.1", "REPORT.XML", "REP02.DTD", "1.1"},     {2, "2.0", "REPORT.XML", "REP03.DTD", "03"},
+        {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);
@@ -122,7 +122,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->getXMLName(), c.xml);
         EXPECT_EQ(v->getSchemaName(), c.dtd);
-        EXPECT_EQ(v->getVerData(), c.version);
+        EXPECT_EQ(v->getVerData(), c.data);
         EXPECT_TRUE(v->existSchemaFile());
         EXPECT_TRUE(v->existXSLFile());
     }
@@ -321,7 +321,7 @@ TEST_F(MasterSetOperators, IndexRecordsBuiltAndSavedByTheCoreValidate)
             ASSERT_TRUE(PelnaXmlData::createSectionXml(*schema, 1001, doc.get()));
             XcsXmlNode root = doc->getDocument().getDocumentElement();
             EXPECT_EQ(root.getValue(), "gyomudata");
-            EXPECT_EQ(root.getAttribute("DTD_version"), v);
+            EXPECT_EQ(root.getAttribute("DTD_version"), schema->getVerData());
             fill(root);
             TempFolder dir;
             fs::copy_file(fs::path(schema->getPath()).parent_path() / schema->getSchemaName(),
