@@ -6,6 +6,7 @@
 #include "core/masters/masterdata.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/imageinfo.h"
+#include "core/rules/readfileinfo.h"
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/logoutputitem.h"
@@ -84,7 +85,10 @@ void CommandParameter::deleteParameter(const std::string& key)
         return;
     std::unique_ptr<std::list<void*>> values = std::move(it->second);
     m_parameters.erase(it);
-    releaseList(key, *values);
+    // Only a delete function that knows the key releases here; any other value
+    // (a live tree node, a borrowed bag) stays with whoever holds it.
+    for (void* value : *values)
+        offerToDeleteFuncs(key, value);
 }
 
 void CommandParameter::setTarget(brisco::IPelna* object)
@@ -113,6 +117,8 @@ void CommandParameter::transaction()
     m_snapshot = std::move(snapshot);
 }
 
+// Values added since the snapshot are unlinked, never released: receivers put
+// borrowed pointers (the removed "TreeNode", another bag) here for one run.
 void CommandParameter::rollback()
 {
     if (!m_snapshot)
@@ -124,20 +130,16 @@ void CommandParameter::rollback()
             auto counted = m_snapshot->find(key);
             const std::size_t keep = counted == m_snapshot->end() ? 0 : counted->second;
             std::list<void*>& values = *it->second;
-            if (values.size() == keep || (keep != 0 && values.size() < keep)) {
+            if (values.size() <= keep) {
                 ++it;
                 continue;
             }
             if (keep == 0) {
-                std::unique_ptr<std::list<void*>> dropped = std::move(it->second);
                 m_parameters.erase(it);
-                releaseList(key, *dropped);
                 it = m_parameters.begin();
                 continue;
             }
-            std::list<void*> dropped;
-            dropped.splice(dropped.end(), values, std::next(values.begin(), static_cast<long>(keep)), values.end());
-            releaseList(key, dropped);
+            values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
             ++it;
         } catch (...) {
             m_parameters.erase(key);
@@ -184,11 +186,17 @@ void CommandParameter::releaseValue(const std::string& key, void* value)
         delete static_cast<std::string*>(value);
         return;
     }
+    if (!offerToDeleteFuncs(key, value))
+        ::operator delete(value);
+}
+
+bool CommandParameter::offerToDeleteFuncs(const std::string& key, void* value)
+{
     for (DeleteFunc func : m_deleteFuncs) {
         if (func(key, value))
-            return;
+            return true;
     }
-    ::operator delete(value);
+    return false;
 }
 
 void CommandParameter::releaseList(const std::string& key, std::list<void*>& values)
@@ -216,6 +224,18 @@ bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
     }
     if (key == "ImageInfomation") {
         delete static_cast<brisco::IMAGE_INFO*>(value);
+        return true;
+    }
+    if (key == "ReadImageInfo") {
+        delete static_cast<brisco::READIMAGE_INFO*>(value);
+        return true;
+    }
+    if (key == "ReadFileInfo") {
+        // The bag's map is a copy that owns its entries.
+        auto* files = static_cast<brisco::ReadFileMap*>(value);
+        for (auto& entry : *files)
+            delete entry.second;
+        delete files;
         return true;
     }
     if (key == "MasterData") {

@@ -14,7 +14,10 @@ class ICommand;
 
 // The named bag of values handed to commands, receivers, undo records and
 // notifications. Every value put in is owned by the bag; it is created with
-// `new` of its type and released by the bag's one releasing rule.
+// `new` of its type and released by the bag's one releasing rule when the bag
+// is destroyed. `rollback` unlinks without releasing, and `deleteParameter`
+// releases only what a delete function knows: a receiver that adds a value of
+// its own after `transaction` releases it itself.
 class CommandParameter {
 public:
     // Releases one value of a key; true when it knew the key.
@@ -52,6 +55,7 @@ protected:
 
 private:
     void releaseValue(const std::string& key, void* value);
+    bool offerToDeleteFuncs(const std::string& key, void* value);
     void releaseList(const std::string& key, std::list<void*>& values);
 
     std::map<std::string, std::unique_ptr<std::list<void*>>> m_parameters;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "core/rules/readfileinfo.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/changerecord.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/logoutputitem.h"
@@ -67,6 +70,12 @@ TEST_F(CommandParameterTest, releasesEveryValueItOwnsWhenDestroyed)
         owner.setParameter("ChangeData", new veltro::ChangeData{{7, "a", "b"}}, nullptr);
         owner.setTarget(new unsigned(42));
         owner.setParameter("GeneralBool", new bool(true), nullptr);
+        auto* read = new brisco::READIMAGE_INFO;
+        read->files.emplace_back(1100, "INDEX_D.XML");
+        owner.setParameter("ReadImageInfo", read, nullptr);
+        auto* files = new brisco::ReadFileMap;
+        (*files)["REPORT/REPORT.PDF"] = new brisco::READFILE_INFO{"/m/REPORT/REPORT.PDF", 0, 10, 1, false};
+        owner.setParameter("ReadFileInfo", files, nullptr);
     }
     // Leaks would show under the sanitizers; the custom function saw its values once each.
     EXPECT_EQ(releasedByCounter, 2);
@@ -83,19 +92,23 @@ TEST_F(CommandParameterTest, aFunctionRegisteredTwiceReleasesEachValueOnce)
     EXPECT_EQ(releasedByCounter, 2);
 }
 
-TEST_F(CommandParameterTest, deleteParameterReleasesTheKeysValues)
+TEST_F(CommandParameterTest, deleteParameterReleasesOnlyWhatADeleteFunctionKnows)
 {
+    unsigned plain = 3;
+    std::string chosen = "t";
     bag.setParameter("Counted", new int(1), &countingDelete);
     bag.setParameter("Counted", new int(2), nullptr);
     bag.setParameter("Rename", new std::string("x"), nullptr);
-    bag.setParameter("Plain", new int(3), nullptr);
-    bag.deleteParameter("Counted");
-    bag.deleteParameter("Rename");
-    bag.deleteParameter("Plain");
+    // Neither is known to a delete function: the bag drops them untouched.
+    bag.setParameter("Plain", &plain, nullptr);
+    bag.setParameter("TemplateSelected", &chosen, nullptr);
+    for (const char* key : {"Counted", "Rename", "Plain", "TemplateSelected"}) {
+        bag.deleteParameter(key);
+        EXPECT_FALSE(bag.isExistParameter(key)) << key;
+    }
     EXPECT_EQ(releasedByCounter, 2);
-    EXPECT_FALSE(bag.isExistParameter("Counted"));
-    EXPECT_FALSE(bag.isExistParameter("Rename"));
-    EXPECT_FALSE(bag.isExistParameter("Plain"));
+    EXPECT_EQ(plain, 3u);
+    EXPECT_EQ(chosen, "t");
 }
 
 TEST_F(CommandParameterTest, rollbackDropsExactlyWhatWasAddedSinceTheTransaction)
@@ -105,9 +118,13 @@ TEST_F(CommandParameterTest, rollbackDropsExactlyWhatWasAddedSinceTheTransaction
     bag.setTarget(new unsigned(2));
     bag.transaction();
 
-    bag.setParameter("ObjectID", new unsigned(9), nullptr);
-    bag.setTarget(new unsigned(3));
-    bag.setParameter("Counted", new int(4), &countingDelete);
+    // Values added after the snapshot stay their adder's: the bag only unlinks them.
+    unsigned objectId = 9;
+    unsigned third = 3;
+    int counted = 4;
+    bag.setParameter("ObjectID", &objectId, nullptr);
+    bag.setTarget(&third);
+    bag.setParameter("Counted", &counted, &countingDelete);
     bag.rollback();
 
     EXPECT_FALSE(bag.isExistParameter("ObjectID"));
@@ -115,13 +132,37 @@ TEST_F(CommandParameterTest, rollbackDropsExactlyWhatWasAddedSinceTheTransaction
     ASSERT_EQ(bag.getTarget()->size(), 2u);
     EXPECT_EQ(*static_cast<unsigned*>(bag.getTarget()->back()), 2u);
     EXPECT_EQ(bag.getParameter("Path")->size(), 1u);
-    // The dropped values were released, not lost.
-    EXPECT_EQ(releasedByCounter, 1);
+    EXPECT_EQ(releasedByCounter, 0);
+    EXPECT_EQ(objectId + third + static_cast<unsigned>(counted), 16u);
 
     // The snapshot stays: the same values run again and roll back alike.
-    bag.setTarget(new unsigned(5));
+    unsigned fifth = 5;
+    bag.setTarget(&fifth);
     bag.rollback();
     EXPECT_EQ(bag.getTarget()->size(), 2u);
+}
+
+// A receiver puts the node it took out of the hierarchy under "TreeNode" for
+// the notification; the node lives on for undo.
+struct LiveNode : brisco::TreeNode {
+    LiveNode() = default;
+};
+
+TEST_F(CommandParameterTest, aTreeNodePutAfterTheTransactionSurvivesRollbackAndDeleteParameter)
+{
+    bag.setTarget(new unsigned(1));
+    bag.transaction();
+    auto node = std::make_unique<LiveNode>();
+    bag.setParameter("TreeNode", node.get(), nullptr);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("TreeNode"));
+    EXPECT_FALSE(node->isNull());
+
+    bag.setParameter("TreeNode", node.get(), nullptr);
+    bag.deleteParameter("TreeNode");
+    EXPECT_FALSE(bag.isExistParameter("TreeNode"));
+    EXPECT_EQ(node->getParentNode(), nullptr);
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
 }
 
 TEST_F(CommandParameterTest, rollbackWithoutTransactionChangesNothing)
@@ -136,7 +177,8 @@ TEST_F(CommandParameterTest, aTransactionReplacesTheSnapshotBefore)
     bag.transaction();
     bag.setTarget(new unsigned(1));
     bag.transaction();
-    bag.setTarget(new unsigned(2));
+    unsigned second = 2;
+    bag.setTarget(&second);
     bag.rollback();
     ASSERT_NE(bag.getTarget(), nullptr);
     EXPECT_EQ(bag.getTarget()->size(), 1u);
