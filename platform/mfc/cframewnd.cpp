@@ -4,6 +4,7 @@
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cmenu.h"
+#include "platform/mfc/cview.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/widgetpeer.h"
@@ -116,11 +117,11 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& create) {
 }
 
 BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& rect, CWnd* parent,
-                       LPCSTR, DWORD exStyle, CCreateContext*) {
+                       LPCSTR, DWORD exStyle, CCreateContext* context) {
   DWORD windowStyle = style & ~static_cast<DWORD>(FWS_ADDTOTITLE | WS_VISIBLE);
   if (!CWnd::CreateEx(exStyle, className ? className : frameClass, title, windowStyle, rect.left,
                       rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                      parent ? parent->m_hWnd : nullptr, nullptr)) {
+                      parent ? parent->m_hWnd : nullptr, nullptr, context)) {
     return FALSE;
   }
   if (QWidget* widget = pelna::mfc::widgetOf(m_hWnd)) {
@@ -140,6 +141,38 @@ BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* co
     DestroyIcon(icon);
   }
   return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT create) {
+  if (CWnd::OnCreate(create) == -1) return -1;
+  auto* context = create ? static_cast<CCreateContext*>(create->lpCreateParams) : nullptr;
+  return OnCreateClient(create, context) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+  if (!context || !context->m_pNewViewClass) return TRUE;
+  return CreateView(context, AFX_IDW_PANE_FIRST) ? TRUE : FALSE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id) {
+  if (!context || !context->m_pNewViewClass) return nullptr;
+  CObject* object = context->m_pNewViewClass->CreateObject();
+  auto* view = dynamic_cast<CWnd*>(object);
+  if (!view) {
+    delete object;
+    return nullptr;
+  }
+  if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, id, context)) return nullptr;
+  return view;
+}
+
+void CFrameWnd::SetActiveView(CView* view, BOOL notify) {
+  CView* previous = activeView_;
+  if (previous == view) return;
+  activeView_ = view;
+  if (!notify) return;
+  if (previous) previous->OnActivateView(FALSE, view, previous);
+  if (view) view->OnActivateView(TRUE, view, previous);
 }
 
 void CFrameWnd::RecalcLayout(BOOL) {

@@ -4,14 +4,13 @@
 // Commands route to the active view, then the frame, then the application.
 
 #include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/ccreatecontext.h"
 #include "platform/win/accelerator.h"
 
 #define FWS_ADDTOTITLE 0x00008000L
 #define WM_SETMESSAGESTRING 0x0362
 #define WM_IDLEUPDATECMDUI 0x0363
 #define AFX_IDS_IDLEMESSAGE 0xE001
-
-struct CCreateContext;
 
 class CFrameWnd : public CWnd {
   DECLARE_DYNAMIC(CFrameWnd)
@@ -31,8 +30,13 @@ class CFrameWnd : public CWnd {
   void SetMessageText(LPCSTR text);
   void SetMessageText(UINT id);
   CWnd* GetMessageBar();
-  CWnd* GetActiveView() const { return activeView_; }
-  void SetActiveView(CWnd* view) { activeView_ = view; }
+  CView* GetActiveView() const { return activeView_; }
+  // With `notify` the views that lose and gain the activation are told (OnActivateView).
+  void SetActiveView(CView* view, BOOL notify = TRUE);
+  // Makes a view of the context's class as the pane `id` of this frame; null when the context
+  // names no view class or the view's window cannot be made (a view whose window was made and
+  // refused its creation has deleted itself).
+  CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
   // Makes the dock bars of the sides in `style` (CBRS_ALIGN_).
   void EnableDocking(DWORD style);
   // Docks `bar` in the dock bar `dockBarId`; 0: the first side, of top, bottom, left and right,
@@ -54,11 +58,14 @@ class CFrameWnd : public CWnd {
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
+  // Makes the frame's first pane from the context (the view of m_pNewViewClass).
+  virtual BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context);
+  int OnCreate(LPCREATESTRUCT create) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnClose() override;
   void PostNcDestroy() override;
   BOOL m_bAutoDelete = FALSE;
 
  private:
-  CWnd* activeView_ = nullptr;
+  CView* activeView_ = nullptr;
 };

@@ -184,12 +184,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                                  create.cy, create.hwndParent, create.hMenu, create.hInstance,
                                  create.lpCreateParams);
   creating = nullptr;
-  if (!window) {
-    if (m_hWnd) unbind(m_hWnd);
-    m_hWnd = nullptr;
-    return FALSE;
-  }
-  return TRUE;
+  // A window that was made and refused its WM_CREATE is gone with its WM_NCDESTROY, which
+  // unbound it and may have deleted this object: nothing of it may be touched here.
+  return window ? TRUE : FALSE;
 }
 
 BOOL CWnd::DestroyWindow() {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
@@ -331,6 +333,10 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   peer->client = widget;
   if (auto* main = qobject_cast<QMainWindow*>(widget); main && main->centralWidget()) {
     peer->client = main->centralWidget();
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(widget); sub && sub->widget()) {
+    peer->client = sub->widget();
+  } else if (auto* area = qobject_cast<QMdiArea*>(widget)) {
+    peer->client = area->viewport();
   }
   widget->setProperty(hwndProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(window)));
   if (!child) widget->installEventFilter(&topLevelFilter());

@@ -1,0 +1,158 @@
+#include "platform/mfc/cmdichildwnd.h"
+
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cgdiobject.h"
+#include "platform/mfc/cmdiframewnd.h"
+#include "platform/mfc/cview.h"
+#include "platform/mfc/hostwidget.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/menu.h"
+#include "platform/win/resource.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
+
+namespace {
+
+const char* const childClass = "AfxMDIChildWnd";
+
+// Keeps the child window in step with what the user does to its subwindow.
+class SubWindowFilter : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* sub = qobject_cast<QMdiSubWindow*>(object);
+    HWND window = sub ? pelna::mfc::windowOf(sub) : nullptr;
+    if (!window || pelna::mfc::widgetOf(window) != sub) return false;
+    switch (event->type()) {
+      case QEvent::Close:
+        event->ignore();
+        ::SendMessage(window, WM_CLOSE, 0, 0);
+        return true;
+      case QEvent::Resize:
+      case QEvent::Move: {
+        QRect g = sub->geometry();
+        RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+        RECT own{0, 0, 0, 0};
+        ::GetWindowRect(window, &own);
+        ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&own), 2);
+        if (!EqualRect(&r, &own)) pelna::peerMovedWindow(window, r);
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+};
+
+QWidget* makeChild(HWND window, const CREATESTRUCT&, QWidget* parent) {
+  static auto* filter = new SubWindowFilter;
+  auto* sub = new QMdiSubWindow;
+  sub->setWidget(new pelna::mfc::HostWidget(window, sub));
+  sub->installEventFilter(filter);
+  // The MDI client's windows live in the area's viewport.
+  if (auto* area = parent ? qobject_cast<QMdiArea*>(parent->parentWidget()) : nullptr) area->addSubWindow(sub);
+  QMargins m = sub->contentsMargins();
+  pelna::setNonClientInsets(window, RECT{m.left(), m.top(), m.right(), m.bottom()});
+  return sub;
+}
+
+struct Registration {
+  Registration() { pelna::mfc::registerWindowClass(childClass, ::DefWindowProc, makeChild); }
+} registration;
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+CMDIChildWnd::CMDIChildWnd() { m_bAutoDelete = TRUE; }
+
+CMDIChildWnd::~CMDIChildWnd() {
+  if (m_hMenuShared) ::DestroyMenu(m_hMenuShared);
+}
+
+BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& create) {
+  if (!create.lpszClass || !*create.lpszClass || std::string(create.lpszClass) == AFX_WND_CLASS) {
+    create.lpszClass = childClass;
+  }
+  create.style |= WS_CHILD;
+  return TRUE;
+}
+
+BOOL CMDIChildWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& rect,
+                          CMDIFrameWnd* parent, CCreateContext* context) {
+  CMDIFrameWnd* frame = parent ? parent : dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+  if (!frame || !frame->m_hWndMDIClient) return FALSE;
+  RECT place = rect;
+  if (place.left == CW_USEDEFAULT) {
+    // New children cascade from the top left and take two thirds of the client area.
+    RECT client{0, 0, 0, 0};
+    ::GetClientRect(frame->m_hWndMDIClient, &client);
+    int step = 24 * static_cast<int>(pelna::childWindows(frame->m_hWndMDIClient).size() % 8);
+    place = RECT{step, step, step + std::max(200, static_cast<int>(client.right * 2 / 3)),
+                 step + std::max(150, static_cast<int>(client.bottom * 2 / 3))};
+  }
+  HWND client = frame->m_hWndMDIClient;
+  if (!CWnd::CreateEx(0, className, title, (style | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE),
+                      place.left, place.top, place.right - place.left, place.bottom - place.top,
+                      client, nullptr, context)) {
+    return FALSE;
+  }
+  if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
+  ::SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+  return TRUE;
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context) {
+  std::string title = firstLine(pelna::loadString(nullptr, id));
+  if (HMENU menu = ::LoadMenu(nullptr, id)) {
+    if (m_hMenuShared) ::DestroyMenu(m_hMenuShared);
+    m_hMenuShared = menu;
+  }
+  if (!m_hAccelTable) m_hAccelTable = ::LoadAccelerators(nullptr, id);
+  HICON icon = ::LoadIcon(nullptr, id);
+  // A child whose creation fails is gone with its window: nothing of it is touched after.
+  BOOL created = Create(nullptr, title.c_str(), style, RECT{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT},
+                        dynamic_cast<CMDIFrameWnd*>(parent), context);
+  if (created && icon) {
+    if (QWidget* widget = pelna::mfc::widgetOf(m_hWnd)) widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
+  }
+  if (icon) DestroyIcon(icon);
+  return created;
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
+  return dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(::GetParent(m_hWnd))));
+}
+
+void CMDIChildWnd::MDIActivate() {
+  ::SendMessage(::GetParent(m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+
+BOOL CMDIChildWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_MDIACTIVATE) {
+    auto activated = reinterpret_cast<HWND>(lParam);
+    OnMDIActivate(activated == m_hWnd, CWnd::FromHandle(activated),
+                  CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd*) {
+  if (CMDIFrameWnd* frame = GetMDIFrame()) {
+    // Another child that gains the activation shows its own menu.
+    if (activate || !activateWnd) frame->showChildMenu(activate ? this : nullptr);
+  }
+  if (CView* view = GetActiveView()) view->OnActivateView(activate, view, view);
+}
+
+void CMDIChildWnd::OnDestroy() {
+  if (CMDIFrameWnd* frame = GetMDIFrame()) frame->childDestroyed(this);
+  CFrameWnd::OnDestroy();
+}
