@@ -146,6 +146,10 @@ CGdiObject* CDC::SelectStockObject(int index) {
   return nullptr;
 }
 
+CBitmap* CDC::GetCurrentBitmap() const {
+  return state_->bitmap ? CBitmap::FromHandle(static_cast<HBITMAP>(state_->bitmap)) : nullptr;
+}
+
 CPoint CDC::MoveTo(int x, int y) {
   CPoint previous(state_->position.x(), state_->position.y());
   state_->position = QPoint(x, y);

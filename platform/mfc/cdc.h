@@ -35,6 +35,8 @@ class CDC : public CObject {
   CFont* SelectObject(CFont* font);
   HGDIOBJ SelectObject(HGDIOBJ object);
   CGdiObject* SelectStockObject(int index);
+  // The bitmap of a memory context, or NULL.
+  CBitmap* GetCurrentBitmap() const;
 
   CPoint MoveTo(int x, int y);
   BOOL LineTo(int x, int y);

@@ -41,6 +41,12 @@ class CList {
     return n->value;
   }
   TYPE& GetAt(POSITION position) { return node(position)->value; }
+  const TYPE& GetNext(POSITION& position) const {
+    Node* n = node(position);
+    position = pos(n->next);
+    return n->value;
+  }
+  const TYPE& GetAt(POSITION position) const { return node(position)->value; }
   void SetAt(POSITION position, ARG_TYPE value) { node(position)->value = value; }
   POSITION AddHead(ARG_TYPE value) { return InsertBefore(GetHeadPosition(), value); }
   POSITION AddTail(ARG_TYPE value) { return InsertAfter(GetTailPosition(), value); }
@@ -118,6 +124,8 @@ class CTypedPtrList : public BASE_CLASS {
   TYPE& GetNext(POSITION& position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetNext(position)); }
   TYPE& GetPrev(POSITION& position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetPrev(position)); }
   TYPE& GetAt(POSITION position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetAt(position)); }
+  TYPE GetNext(POSITION& position) const { return static_cast<TYPE>(BASE_CLASS::GetNext(position)); }
+  TYPE GetAt(POSITION position) const { return static_cast<TYPE>(BASE_CLASS::GetAt(position)); }
   TYPE RemoveHead() { return static_cast<TYPE>(BASE_CLASS::RemoveHead()); }
   TYPE RemoveTail() { return static_cast<TYPE>(BASE_CLASS::RemoveTail()); }
   POSITION AddHead(TYPE value) { return BASE_CLASS::AddHead(value); }

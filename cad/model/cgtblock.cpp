@@ -1,0 +1,103 @@
+#include "cad/model/cgtblock.h"
+
+#include "cad/model/cgtworkspace.h"
+
+CGtBlock::CGtBlock() { SetType(GT_BLOCK); }
+
+CGtBlock::CGtBlock(const CGtBlock& other) : CGtObject(other) { *this = other; }
+
+CGtBlock& CGtBlock::operator=(const CGtBlock& other) {
+  if (this == &other) return *this;
+  CGtObject::operator=(other);
+  id_ = other.id_;
+  name_ = other.name_;
+  flag_ = other.flag_;
+  workspace_ = other.workspace_;
+  DeleteAllElements();
+  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(other.GetElement(p)->Copy(0.0, 1.0));
+  return *this;
+}
+
+CGtBlock::~CGtBlock() { DeleteAllElements(); }
+
+CGtObject* CGtBlock::CreateObject() const { return new CGtBlock(*this); }
+
+void CGtBlock::AddElement(CGtElement* element, int renumber) {
+  if (renumber) element->SetID(++counter_);
+  list_.AddTail(element);
+}
+
+void CGtBlock::AddElement(CGtBlock* other) {
+  for (POSITION p = other->GetHeadPosition(); p;) AddElement(other->GetElement(p), 1);
+}
+
+void CGtBlock::DeleteAllElements() {
+  for (POSITION p = list_.GetHeadPosition(); p;) delete list_.GetNext(p);
+  list_.RemoveAll();
+}
+
+void CGtBlock::RemoveAll() { list_.RemoveAll(); }
+
+bool CGtBlock::IsVisible(const CGtElement& element) const {
+  return !workspace_ || workspace_->IsVisible(element);
+}
+
+int CGtBlock::GetRect(CGtRect& rect) const {
+  int found = 0;
+  for (POSITION p = GetHeadPosition(); p;) {
+    const CGtElement* element = GetElement(p);
+    if (!IsVisible(*element)) continue;
+    CGtRect box;
+    if (!element->GetRect(box)) continue;
+    if (found) {
+      rect.Widen(box);
+    } else {
+      rect = box;
+      found = 1;
+    }
+  }
+  return found;
+}
+
+void CGtBlock::OnDraw(CDC* dc, const CGtLineType*) const {
+  for (POSITION p = GetHeadPosition(); p;) {
+    const CGtElement* element = GetElement(p);
+    if (!IsVisible(*element)) continue;
+    if (workspace_) {
+      workspace_->DrawElement(dc, *element);
+    } else {
+      element->OnDraw(dc, nullptr);
+    }
+  }
+}
+
+void CGtBlock::OnPrint(CDC* dc, const CGtLineType*) const {
+  for (POSITION p = GetHeadPosition(); p;) {
+    const CGtElement* element = GetElement(p);
+    if (!IsVisible(*element)) continue;
+    if (workspace_) {
+      workspace_->PrintElement(dc, *element);
+    } else {
+      element->OnPrint(dc, nullptr);
+    }
+  }
+}
+
+void CGtBlock::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
+  for (POSITION p = GetHeadPosition(); p;) {
+    const CGtElement* element = GetElement(p);
+    if (IsVisible(*element)) element->Selection(dc, rect, hits);
+  }
+}
+
+void CGtBlock::Translate(double dx, double dy) {
+  for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Translate(dx, dy);
+}
+
+void CGtBlock::Rotate(double angle) {
+  for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Rotate(angle);
+}
+
+void CGtBlock::Scale(double sx, double sy) {
+  for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Scale(sx, sy);
+}

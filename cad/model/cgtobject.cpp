@@ -1,0 +1,3 @@
+#include "cad/model/cgtobject.h"
+
+CGtObject* CGtObject::CreateObject() const { return nullptr; }

@@ -1,0 +1,478 @@
+#include "cad/model/cgtworkspace.h"
+
+#include "cad/model/apmatrix.h"
+#include "platform/mfc/cdc.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct PredefinedColor {
+  const char* name;
+  int red, green, blue;
+};
+
+const PredefinedColor kColors[] = {
+    {"none", 0, 0, 0},          {"black", 0, 0, 0},        {"red", 255, 0, 0},
+    {"green", 0, 255, 0},       {"blue", 0, 0, 255},       {"yellow", 255, 255, 0},
+    {"magenta", 255, 0, 255},   {"cyan", 0, 255, 255},     {"white", 255, 255, 255},
+    {"deeppink", 192, 0, 128},  {"brown", 192, 128, 64},   {"orange", 255, 128, 0},
+    {"lightgreen", 128, 192, 128}, {"lightblue", 0, 128, 255}, {"lavender", 128, 64, 255},
+    {"lightgray", 192, 192, 192}, {"darkgray", 128, 128, 128},
+};
+
+struct PredefinedLineType {
+  const char* name;
+  int segment;
+  double pitches[CGtLineType::kPitches];
+};
+
+const PredefinedLineType kLineTypes[] = {
+    {"未使用", 0, {}},
+    {"continuous", 0, {}},
+    {"dashed", 2, {6, 1.5}},
+    {"dashed spaced", 2, {6, 6}},
+    {"long dashed dotted", 4, {12, 1.5, 0.25, 1.5}},
+    {"long dashed double-dotted", 6, {12, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"long dashed triplicate-dotted", 8, {12, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"dotted", 2, {0.25, 1.5}},
+    {"chain", 4, {12, 1.5, 3.5, 1.5}},
+    {"chain double dash", 6, {12, 1.5, 3.5, 1.5, 3.5, 1.5}},
+    {"dashed dotted", 4, {6, 1.5, 0.25, 1.5}},
+    {"double-dashed dotted", 6, {6, 1.5, 6, 1.5, 0.25, 1.5}},
+    {"dashed double-dotted", 6, {6, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"double-dashed double-dotted", 8, {6, 1.5, 6, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"dashed triplicate-dotted", 8, {6, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"double-dashed triplicate-dotted", 10, {6, 1.5, 6, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+    {"未定義", 0, {}},
+};
+
+const double kLineWidths[] = {0, 0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0, 2.5};
+
+bool isTableEntry(long type) { return type >= 1 && type <= 10; }
+
+unsigned long rgb(int red, int green, int blue) {
+  return (static_cast<unsigned long>(red) & 0xff) | ((static_cast<unsigned long>(green) & 0xff) << 8) |
+         ((static_cast<unsigned long>(blue) & 0xff) << 16);
+}
+
+// The screen pen style of a line type: half its segment count, at most 3.
+int penStyle(const CGtLineType* lineType) {
+  static const int styles[4] = {PS_SOLID, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
+  return lineType ? styles[std::clamp(lineType->GetSegment() / 2, 0, 3)] : PS_SOLID;
+}
+
+// Selects a pen and brush into a device context for one element and puts the previous ones back.
+class ElementPen {
+ public:
+  ElementPen(CDC* dc, int style, int width, unsigned long color)
+      : dc_(dc), pen_(style, width, color), brush_(color) {
+    previousPen_ = dc_->SelectObject(pen_.m_hObject);
+    previousBrush_ = dc_->SelectObject(brush_.m_hObject);
+    dc_->SetTextColor(color);
+  }
+  ~ElementPen() {
+    dc_->SelectObject(previousPen_);
+    dc_->SelectObject(previousBrush_);
+  }
+  ElementPen(const ElementPen&) = delete;
+  ElementPen& operator=(const ElementPen&) = delete;
+
+ private:
+  CDC* dc_;
+  CPen pen_;
+  CBrush brush_;
+  HGDIOBJ previousPen_ = nullptr;
+  HGDIOBJ previousBrush_ = nullptr;
+};
+
+}  // namespace
+
+CGtWorkspace::CGtWorkspace() { Initialize(); }
+
+CGtWorkspace::CGtWorkspace(const CGtWorkspace& other) : CGtObject(other) { CopyContents(other); }
+
+CGtWorkspace& CGtWorkspace::operator=(const CGtWorkspace& other) {
+  if (this != &other) {
+    CGtObject::operator=(other);
+    CopyContents(other);
+  }
+  return *this;
+}
+
+CGtWorkspace::~CGtWorkspace() {
+  DeleteAllElements();
+  CleanTransaction();
+}
+
+CGtObject* CGtWorkspace::CreateObject() const { return new CGtWorkspace(*this); }
+
+void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
+  background_ = other.background_;
+  paper_ = other.paper_;
+  layers_ = other.layers_;
+  colors_ = other.colors_;
+  lineTypes_ = other.lineTypes_;
+  lineWidths_ = other.lineWidths_;
+  fonts_ = other.fonts_;
+  elementCounter_ = other.elementCounter_;
+  DeleteElements();
+  for (POSITION p = other.GetFirstElementPosition(); p;) elements_.AddTail(other.GetNextElement(p)->Copy(0.0, 1.0));
+  blockCounter_ = other.blockCounter_;
+  DeleteBlocks();
+  for (POSITION p = other.GetFirstBlockPosition(); p;) blocks_.AddTail(new CGtBlock(*other.GetNextBlock(p)));
+}
+
+void CGtWorkspace::Initialize() {
+  layers_.Clear();
+  colors_.Clear();
+  lineTypes_.Clear();
+  lineWidths_.Clear();
+  fonts_.Clear();
+  layers_.Append(CGtLayer(0, "標準レイヤ", 1));
+  long id = 0;
+  for (const auto& c : kColors) colors_.Append(CGtColor(id++, c.name, c.red, c.green, c.blue));
+  id = 0;
+  for (const auto& t : kLineTypes) lineTypes_.Append(CGtLineType(id++, t.name, t.segment, t.pitches));
+  id = 0;
+  for (double width : kLineWidths) lineWidths_.Append(CGtLineWidth(id++, width));
+  fonts_.Append(CGtFont(0, "System"));
+  fonts_.Append(CGtFont(1, "ＭＳ ゴシック"));
+  elementCounter_ = 0;
+  blockCounter_ = 0;
+}
+
+unsigned long CGtWorkspace::GetBackColor() const {
+  return rgb(background_.GetRed(), background_.GetGreen(), background_.GetBlue());
+}
+
+void CGtWorkspace::SetBackColor(unsigned long color, int) {
+  background_.SetRed(static_cast<int>(color & 0xff));
+  background_.SetGreen(static_cast<int>((color >> 8) & 0xff));
+  background_.SetBlue(static_cast<int>((color >> 16) & 0xff));
+}
+
+float CGtWorkspace::GetBackColorR() const { return static_cast<float>((background_.GetRed() & 0xff) * 0.003921569); }
+float CGtWorkspace::GetBackColorG() const { return static_cast<float>((background_.GetGreen() & 0xff) * 0.003921569); }
+float CGtWorkspace::GetBackColorB() const { return static_cast<float>((background_.GetBlue() & 0xff) * 0.003921569); }
+
+void CGtWorkspace::SetPaper(const CGtPaper& paper, int log) {
+  if (log) PushTransaction(CGtTransaction::Changed, &paper_, 0);
+  paper_ = paper;
+}
+
+template <typename Entry>
+long CGtWorkspace::AddEntry(CGtEntryTable<Entry>& table, const Entry& entry, int log) {
+  const int index = table.Append(entry);
+  if (log) PushTransaction(CGtTransaction::Added, table.At(index), index);
+  return table.At(index)->GetID();
+}
+
+template <typename Entry>
+void CGtWorkspace::SetEntry(CGtEntryTable<Entry>& table, const Entry& entry, int log) {
+  const int index = table.IndexOf(entry.GetID());
+  if (index < 0) {
+    AddEntry(table, entry, log);
+    return;
+  }
+  if (log) PushTransaction(CGtTransaction::Changed, table.At(index), index);
+  *table.At(index) = entry;
+}
+
+template <typename Entry>
+int CGtWorkspace::DeleteEntry(CGtEntryTable<Entry>& table, long id, int log) {
+  const int index = table.IndexOf(id);
+  if (index < 0) return 0;
+  if (log) PushTransaction(CGtTransaction::Deleted, table.At(index), index);
+  table.Remove(index);
+  return 1;
+}
+
+CGtLayer* CGtWorkspace::GetLayer(long id) const {
+  CGtLayer* found = layers_.Find(id);
+  return found ? found : layers_.First();
+}
+long CGtWorkspace::AddLayer(const CGtLayer& entry, int log) { return AddEntry(layers_, entry, log); }
+void CGtWorkspace::SetLayer(const CGtLayer& entry, int log) { SetEntry(layers_, entry, log); }
+int CGtWorkspace::DeleteLayer(long id, int log) { return DeleteEntry(layers_, id, log); }
+long CGtWorkspace::FindLayer(const char* name) const {
+  return layers_.FindID([&](const CGtLayer& e) { return std::strcmp(e.GetName(), name ? name : "") == 0; });
+}
+
+CGtLineType* CGtWorkspace::GetLineType(long id) const { return lineTypes_.Find(id); }
+long CGtWorkspace::AddLineType(const CGtLineType& entry, int log) { return AddEntry(lineTypes_, entry, log); }
+void CGtWorkspace::SetLineType(const CGtLineType& entry, int log) { SetEntry(lineTypes_, entry, log); }
+int CGtWorkspace::DeleteLineType(long id, int log) { return DeleteEntry(lineTypes_, id, log); }
+long CGtWorkspace::FindLineType(const char* name) const {
+  return lineTypes_.FindID([&](const CGtLineType& e) { return std::strcmp(e.GetName(), name ? name : "") == 0; });
+}
+
+CGtLineWidth* CGtWorkspace::GetLineWidth(long id) const {
+  CGtLineWidth* found = lineWidths_.Find(id);
+  return found ? found : lineWidths_.First();
+}
+long CGtWorkspace::AddLineWidth(const CGtLineWidth& entry, int log) { return AddEntry(lineWidths_, entry, log); }
+void CGtWorkspace::SetLineWidth(const CGtLineWidth& entry, int log) { SetEntry(lineWidths_, entry, log); }
+int CGtWorkspace::DeleteLineWidth(long id, int log) { return DeleteEntry(lineWidths_, id, log); }
+long CGtWorkspace::FindLineWidth(double width) const {
+  return lineWidths_.FindID([&](const CGtLineWidth& e) { return e.GetWidth() == width; });
+}
+
+CGtColor* CGtWorkspace::GetColor(long id) const { return colors_.Find(id); }
+long CGtWorkspace::AddColor(const CGtColor& entry, int log) { return AddEntry(colors_, entry, log); }
+void CGtWorkspace::SetColor(const CGtColor& entry, int log) { SetEntry(colors_, entry, log); }
+int CGtWorkspace::DeleteColor(long id, int log) { return DeleteEntry(colors_, id, log); }
+long CGtWorkspace::FindColor(const char* name) const {
+  return colors_.FindID([&](const CGtColor& e) { return std::strcmp(e.GetName(), name ? name : "") == 0; });
+}
+
+CGtFont* CGtWorkspace::GetFont(long id) const {
+  CGtFont* found = fonts_.Find(id);
+  return found ? found : fonts_.First();
+}
+long CGtWorkspace::AddFont(const CGtFont& entry, int log) { return AddEntry(fonts_, entry, log); }
+void CGtWorkspace::SetFont(const CGtFont& entry, int log) { SetEntry(fonts_, entry, log); }
+int CGtWorkspace::DeleteFont(long id, int log) { return DeleteEntry(fonts_, id, log); }
+long CGtWorkspace::FindFont(const char* name) const {
+  return fonts_.FindID([&](const CGtFont& e) { return cp932::equalsNoCase(e.GetName().str(), name ? name : ""); });
+}
+
+long CGtWorkspace::AddElement(CGtElement* element, int log) {
+  element->SetID(++elementCounter_);
+  if (log) PushTransaction(CGtTransaction::Added, element, static_cast<int>(element->GetID()));
+  elements_.AddTail(element);
+  return element->GetID();
+}
+
+int CGtWorkspace::DeleteElement(long id, int log) {
+  for (POSITION p = elements_.GetHeadPosition(); p;) {
+    CGtElement* element = elements_.GetNext(p);
+    if (element->GetID() == id) return DeleteElement(element, log);
+  }
+  return 0;
+}
+
+int CGtWorkspace::DeleteElement(CGtElement* element, int log) {
+  POSITION at = elements_.Find(element);
+  if (!at) return 0;
+  if (log) PushTransaction(CGtTransaction::Deleted, element, static_cast<int>(element->GetID()));
+  elements_.RemoveAt(at);
+  delete element;
+  return 1;
+}
+
+long CGtWorkspace::AddBlock(CGtBlock* block, int log) {
+  if (blockCounter_ < block->GetID()) {
+    blockCounter_ = block->GetID();
+  } else {
+    block->SetID(++blockCounter_);
+  }
+  if (log) PushTransaction(CGtTransaction::Added, block, static_cast<int>(block->GetID()));
+  blocks_.AddTail(block);
+  return block->GetID();
+}
+
+int CGtWorkspace::DeleteBlock(long id, int log) {
+  for (POSITION p = blocks_.GetHeadPosition(); p;) {
+    CGtBlock* block = blocks_.GetNext(p);
+    if (block->GetID() == id) return DeleteBlock(block, log);
+  }
+  return 0;
+}
+
+int CGtWorkspace::DeleteBlock(CGtBlock* block, int log) {
+  POSITION at = blocks_.Find(block);
+  if (!at) return 0;
+  if (log) PushTransaction(CGtTransaction::Deleted, block, static_cast<int>(block->GetID()));
+  blocks_.RemoveAt(at);
+  delete block;
+  return 1;
+}
+
+void CGtWorkspace::DeleteElements() {
+  for (POSITION p = elements_.GetHeadPosition(); p;) delete elements_.GetNext(p);
+  elements_.RemoveAll();
+}
+
+void CGtWorkspace::DeleteBlocks() {
+  for (POSITION p = blocks_.GetHeadPosition(); p;) delete blocks_.GetNext(p);
+  blocks_.RemoveAll();
+}
+
+void CGtWorkspace::DeleteAllElements() {
+  layers_.Clear();
+  lineTypes_.Clear();
+  lineWidths_.Clear();
+  colors_.Clear();
+  fonts_.Clear();
+  DeleteElements();
+  DeleteBlocks();
+  elementCounter_ = 0;
+  blockCounter_ = 0;
+}
+
+bool CGtWorkspace::IsVisible(const CGtElement& element) const {
+  if (element.GetLayer() == 0) return true;
+  const CGtLayer* layer = GetLayer(element.GetLayer());
+  return layer && layer->GetVisible();
+}
+
+void CGtWorkspace::DrawElement(CDC* dc, const CGtElement& element) const {
+  const CGtColor* color = GetColor(element.GetColor());
+  if (!color) {
+    element.OnDraw(dc, nullptr);
+    return;
+  }
+  ElementPen pen(dc, penStyle(GetLineType(element.GetLineType())), 1, color->GetColor(GetBackColor()));
+  element.OnDraw(dc, nullptr);
+}
+
+void CGtWorkspace::PrintElement(CDC* dc, const CGtElement& element) const {
+  const CGtLineType* lineType = GetLineType(element.GetLineType());
+  const CGtColor* color = GetColor(element.GetColor());
+  if (!color) {
+    element.OnPrint(dc, lineType);
+    return;
+  }
+  const CGtLineWidth* width = GetLineWidth(element.GetLineWidth());
+  ElementPen pen(dc, PS_SOLID, width ? width->GetLineWidth(dc) : 0, color->GetColor(GetBackColor()));
+  element.OnPrint(dc, lineType);
+}
+
+void CGtWorkspace::OnDraw(CDC* dc) const {
+  apMatrixMode(1);
+  apLoadIdentity();
+  if (CBitmap* bitmap = dc->GetCurrentBitmap()) {
+    BITMAP info{};
+    bitmap->GetBitmap(&info);
+    dc->FillSolidRect(0, 0, info.bmWidth, info.bmHeight, GetBackColor());
+  }
+  const unsigned long white = rgb(255, 255, 255);
+  CPen defaultPen(PS_SOLID, 0, white);
+  CBrush defaultBrush(white);
+  HGDIOBJ previousPen = dc->SelectObject(defaultPen.m_hObject);
+  HGDIOBJ previousBrush = dc->SelectObject(defaultBrush.m_hObject);
+  for (POSITION p = GetFirstElementPosition(); p;) {
+    const CGtElement* element = GetNextElement(p);
+    if (IsVisible(*element)) DrawElement(dc, *element);
+  }
+  dc->SelectObject(previousPen);
+  dc->SelectObject(previousBrush);
+}
+
+void CGtWorkspace::OnPrint(CDC* dc) const {
+  apMatrixMode(1);
+  apLoadIdentity();
+  for (POSITION p = GetFirstElementPosition(); p;) {
+    const CGtElement* element = GetNextElement(p);
+    if (IsVisible(*element)) PrintElement(dc, *element);
+  }
+}
+
+void CGtWorkspace::Selection(CDC* dc, CRect pixels, CGtBlock& hits) const {
+  apMatrixMode(0);
+  apPushMatrix();
+  apReverse();
+  CGtRect rect;
+  apCalc3x1(CGtRect(pixels.left, pixels.top, pixels.right, pixels.bottom), rect);
+  apPopMatrix();
+  apMatrixMode(1);
+  Selection(dc, rect, hits);
+}
+
+void CGtWorkspace::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
+  apMatrixMode(1);
+  apLoadIdentity();
+  for (POSITION p = GetFirstElementPosition(); p;) {
+    const CGtElement* element = GetNextElement(p);
+    if (IsVisible(*element)) element->Selection(dc, rect, hits);
+  }
+}
+
+CGtRect CGtWorkspace::GetRect() {
+  if (elements_.IsEmpty()) return paper_.GetRect();
+  CGtMatrixGuard guard;
+  apLoadIdentity();
+  CGtRect extent;
+  bool found = false;
+  for (POSITION p = GetFirstElementPosition(); p;) {
+    const CGtElement* element = GetNextElement(p);
+    CGtRect box;
+    if (!IsVisible(*element) || !element->GetRect(box)) continue;
+    if (found) {
+      extent.Widen(box);
+    } else {
+      extent = box;
+      found = true;
+    }
+  }
+  return found ? extent : paper_.GetRect();
+}
+
+void CGtWorkspace::PushTransaction(int kind, CGtObject* object, int position) {
+  log_.emplace_back(kind, object, position);
+}
+
+void CGtWorkspace::PushNullTransaction() {
+  if (log_.empty() || log_.back().GetKind() != CGtTransaction::Separator) log_.emplace_back();
+}
+
+void CGtWorkspace::CleanTransaction() { log_.clear(); }
+
+void CGtWorkspace::Undo() {
+  while (!log_.empty()) {
+    const CGtTransaction record = log_.back();
+    log_.pop_back();
+    if (record.GetKind() == CGtTransaction::Separator) return;
+    if (record.GetObject()) UndoRecord(record);
+  }
+}
+
+template <typename Entry>
+void CGtWorkspace::UndoEntry(CGtEntryTable<Entry>& table, long kind, const Entry& entry) {
+  if (kind == CGtTransaction::Added) DeleteEntry(table, entry.GetID(), 0);
+  if (kind == CGtTransaction::Deleted) AddEntry(table, entry, 0);
+  if (kind == CGtTransaction::Changed) SetEntry(table, entry, 0);
+}
+
+void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
+  const CGtObject* object = record.GetObject();
+  const long type = object->GetType();
+  const long kind = record.GetKind();
+  switch (type) {
+    case GT_PAPER:
+      if (kind == CGtTransaction::Changed) SetPaper(*static_cast<const CGtPaper*>(object), 0);
+      return;
+    case GT_LAYER:
+      return UndoEntry(layers_, kind, *static_cast<const CGtLayer*>(object));
+    case GT_LINETYPE:
+    case GT_LINETYPE + 1:
+      return UndoEntry(lineTypes_, kind, *static_cast<const CGtLineType*>(object));
+    case GT_COLOR:
+    case GT_COLOR + 1:
+      return UndoEntry(colors_, kind, *static_cast<const CGtColor*>(object));
+    case GT_LINEWIDTH:
+    case GT_LINEWIDTH + 1:
+      return UndoEntry(lineWidths_, kind, *static_cast<const CGtLineWidth*>(object));
+    case GT_FONT:
+      return UndoEntry(fonts_, kind, *static_cast<const CGtFont*>(object));
+    case GT_BLOCK:
+      // Blocks are logged like elements; they are reverted the same way.
+      if (kind == CGtTransaction::Added) DeleteBlock(record.GetPosition(), 0);
+      if (kind == CGtTransaction::Deleted) blocks_.AddTail(new CGtBlock(*static_cast<const CGtBlock*>(object)));
+      return;
+    default:
+      break;
+  }
+  if (isTableEntry(type)) return;
+  if (kind == CGtTransaction::Added) DeleteElement(record.GetPosition(), 0);
+  if (kind == CGtTransaction::Deleted) {
+    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
+  }
+  if (kind == CGtTransaction::Changed) {
+    DeleteElement(record.GetPosition(), 0);
+    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
+  }
+}

@@ -1,0 +1,171 @@
+#pragma once
+// One drawing: the attribute tables, paper and background, the elements in drawing order, the
+// block table, the id counters, the current attributes of an editor and the undo log.
+//
+// Ownership: the workspace owns every entry, element, block and undo record it holds. The table
+// Add operations copy the entry given; AddElement and AddBlock take the pointer given.
+
+#include "cad/model/cgtblock.h"
+#include "cad/model/cgtcolor.h"
+#include "cad/model/cgtentrytable.h"
+#include "cad/model/cgtfont.h"
+#include "cad/model/cgtlayer.h"
+#include "cad/model/cgtlinetype.h"
+#include "cad/model/cgtlinewidth.h"
+#include "cad/model/cgtpaper.h"
+#include "cad/model/cgttransaction.h"
+
+#include <vector>
+
+class CGtWorkspace : public CGtObject {
+ public:
+  CGtWorkspace();
+  // Copies background, paper, tables, elements and blocks with their counters; not the path name,
+  // the current ids or the undo log.
+  CGtWorkspace(const CGtWorkspace& other);
+  CGtWorkspace& operator=(const CGtWorkspace& other);
+  ~CGtWorkspace() override;
+  CGtObject* CreateObject() const override;
+
+  // Fills the predefined tables and sets the id counters to 0.
+  void Initialize();
+
+  CString GetPathName() const { return pathName_; }
+  void SetPathName(const char* path) { pathName_ = path; }
+  unsigned long GetBackColor() const;
+  void SetBackColor(unsigned long color, int log);
+  float GetBackColorR() const;
+  float GetBackColorG() const;
+  float GetBackColorB() const;
+  CGtPaper GetPaper() const { return paper_; }
+  void SetPaper(const CGtPaper& paper, int log);
+
+  long GetCurrentLayer() const { return currentLayer_; }
+  void SetCurrentLayer(long id) { currentLayer_ = id; }
+  long GetCurrentLineType() const { return currentLineType_; }
+  void SetCurrentLineType(long id) { currentLineType_ = id; }
+  long GetCurrentLineWidth() const { return currentLineWidth_; }
+  void SetCurrentLineWidth(long id) { currentLineWidth_ = id; }
+  long GetCurrentColor() const { return currentColor_; }
+  void SetCurrentColor(long id) { currentColor_ = id; }
+  long GetCurrentFont() const { return currentFont_; }
+  void SetCurrentFont(long id) { currentFont_ = id; }
+
+  // Lookups by id answer the first match; without one, layers, widths and fonts answer the first
+  // entry of their table and line types and colours NULL.
+  int GetLayerCount() const { return layers_.Count(); }
+  CGtLayer* GetLayer(long id) const;
+  long AddLayer(const CGtLayer& entry, int log);
+  void SetLayer(const CGtLayer& entry, int log);
+  int DeleteLayer(long id, int log);
+  long FindLayer(const char* name) const;
+  void DeleteAllLayers() { layers_.Clear(); }
+
+  int GetLineTypeCount() const { return lineTypes_.Count(); }
+  CGtLineType* GetLineType(long id) const;
+  long AddLineType(const CGtLineType& entry, int log);
+  void SetLineType(const CGtLineType& entry, int log);
+  int DeleteLineType(long id, int log);
+  long FindLineType(const char* name) const;
+  void DeleteAllLineTypes() { lineTypes_.Clear(); }
+
+  int GetLineWidthCount() const { return lineWidths_.Count(); }
+  CGtLineWidth* GetLineWidth(long id) const;
+  long AddLineWidth(const CGtLineWidth& entry, int log);
+  void SetLineWidth(const CGtLineWidth& entry, int log);
+  int DeleteLineWidth(long id, int log);
+  long FindLineWidth(double width) const;
+  void DeleteAllLineWidths() { lineWidths_.Clear(); }
+
+  int GetColorCount() const { return colors_.Count(); }
+  CGtColor* GetColor(long id) const;
+  long AddColor(const CGtColor& entry, int log);
+  void SetColor(const CGtColor& entry, int log);
+  int DeleteColor(long id, int log);
+  long FindColor(const char* name) const;
+  void DeleteAllColors() { colors_.Clear(); }
+
+  int GetFontCount() const { return fonts_.Count(); }
+  CGtFont* GetFont(long id) const;
+  long AddFont(const CGtFont& entry, int log);
+  void SetFont(const CGtFont& entry, int log);
+  int DeleteFont(long id, int log);
+  // Font names compare without regard to the case of Latin letters.
+  long FindFont(const char* name) const;
+  void DeleteAllFonts() { fonts_.Clear(); }
+
+  // Takes `element` and gives it the next id (whatever id it had).
+  long AddElement(CGtElement* element, int log);
+  int DeleteElement(long id, int log);
+  int DeleteElement(CGtElement* element, int log);
+  POSITION GetFirstElementPosition() const { return elements_.GetHeadPosition(); }
+  CGtElement* GetNextElement(POSITION& position) const { return elements_.GetNext(position); }
+
+  // Takes `block`; a block id above the counter is kept and raises it, else the block gets the next.
+  long AddBlock(CGtBlock* block, int log);
+  int DeleteBlock(long id, int log);
+  int DeleteBlock(CGtBlock* block, int log);
+  POSITION GetFirstBlockPosition() const { return blocks_.GetHeadPosition(); }
+  CGtBlock* GetNextBlock(POSITION& position) const { return blocks_.GetNext(position); }
+
+  // Empties the tables and deletes every element and block; counters back to 0.
+  void DeleteAllElements();
+
+  // Draws on screen through the view matrix the caller set (mode 0); leaves mode 1 selected.
+  void OnDraw(CDC* dc) const;
+  void OnPrint(CDC* dc) const;
+  // Appends the visible elements that touch the rectangle to `hits` (borrowed pointers).
+  void Selection(CDC* dc, CRect pixels, CGtBlock& hits) const;
+  void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const;
+  // The extent of the visible elements; the paper where there is none.
+  CGtRect GetRect();
+
+  // An element is used when it has no layer (0) or its layer is visible.
+  bool IsVisible(const CGtElement& element) const;
+  // One element with the pen and brush of its attributes: on screen (pen style from the line type,
+  // no line type passed) and in print (pen width from the line width, line type passed).
+  void DrawElement(CDC* dc, const CGtElement& element) const;
+  void PrintElement(CDC* dc, const CGtElement& element) const;
+
+  // Appends a record holding a copy of `object`.
+  void PushTransaction(int kind, CGtObject* object, int position);
+  // Appends a separator unless the newest record is one.
+  void PushNullTransaction();
+  // Reverts the records back to and including the newest separator.
+  void Undo();
+  void CleanTransaction();
+  int GetTransactionCount() const { return static_cast<int>(log_.size()); }
+
+ private:
+  template <typename Entry>
+  long AddEntry(CGtEntryTable<Entry>& table, const Entry& entry, int log);
+  template <typename Entry>
+  void SetEntry(CGtEntryTable<Entry>& table, const Entry& entry, int log);
+  template <typename Entry>
+  int DeleteEntry(CGtEntryTable<Entry>& table, long id, int log);
+  template <typename Entry>
+  void UndoEntry(CGtEntryTable<Entry>& table, long kind, const Entry& entry);
+  void DeleteElements();
+  void DeleteBlocks();
+  void CopyContents(const CGtWorkspace& other);
+  void UndoRecord(const CGtTransaction& record);
+
+  CString pathName_;
+  CGtColor background_;
+  CGtPaper paper_;
+  CGtEntryTable<CGtLayer> layers_;
+  CGtEntryTable<CGtLineType> lineTypes_;
+  CGtEntryTable<CGtLineWidth> lineWidths_;
+  CGtEntryTable<CGtColor> colors_;
+  CGtEntryTable<CGtFont> fonts_;
+  long currentLayer_ = 0;
+  long currentLineType_ = 0;
+  long currentLineWidth_ = 0;
+  long currentColor_ = 0;
+  long currentFont_ = 0;
+  long elementCounter_ = 0;
+  CGtElementList elements_;
+  long blockCounter_ = 0;
+  CTypedPtrList<CPtrList, CGtBlock*> blocks_;
+  std::vector<CGtTransaction> log_;
+};

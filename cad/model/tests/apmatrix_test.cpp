@@ -1,0 +1,250 @@
+#include "cad/model/apmatrix.h"
+#include "cad/model/cgtupointlist.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+CGtPoint mapped(double x, double y) {
+  CGtPoint out;
+  apCalc3x1(CGtPoint(x, y), out);
+  return out;
+}
+
+void expectPoint(const CGtPoint& p, double x, double y) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+std::vector<CGtUPoint> points(const CGtUPointList& list) {
+  std::vector<CGtUPoint> out;
+  for (POSITION p = list.GetHeadPosition(); p;) out.push_back(list.GetNext(p));
+  return out;
+}
+
+// Every test leaves both modes at the identity with empty stacks.
+class MatrixStack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int mode : {1, 0}) {
+      apMatrixMode(mode);
+      apLoadIdentity();
+    }
+  }
+};
+
+}  // namespace
+
+TEST(MatrixState, StartsAllZeroSoEveryPointMapsToTheOrigin) {
+  // Runs first in its own process (each test is its own CTest case).
+  double m[9];
+  for (int mode : {0, 1}) {
+    apMatrixMode(mode);
+    apGetMatrix(m);
+    for (double v : m) EXPECT_EQ(v, 0.0);
+    expectPoint(mapped(3, 4), 0, 0);
+  }
+}
+
+TEST_F(MatrixStack, TransformsComposeOnTheRight) {
+  struct Case {
+    const char* name;
+    void (*compose)();
+    double x, y;
+  } cases[] = {
+      {"translate then scale", [] { apTranslate(5, 0); apScale(2, 2); }, 7, 2},
+      {"scale then translate", [] { apScale(2, 2); apTranslate(5, 0); }, 12, 2},
+      {"quarter turn", [] { apRotate(M_PI / 2); }, -1, 1},
+      {"turn about (10, 5)", [] { apTranslate(10, 5); apRotate(M_PI / 2); apTranslate(-10, -5); }, 14, -4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    apLoadIdentity();
+    c.compose();
+    expectPoint(mapped(1, 1), c.x, c.y);
+  }
+}
+
+TEST_F(MatrixStack, PushAndPopRestoreEachModeOnItsOwnStack) {
+  apMatrixMode(1);
+  apTranslate(1, 2);
+  apPushMatrix();
+  apScale(10, 10);
+  apMatrixMode(0);
+  apTranslate(100, 0);
+  apPushMatrix();
+  apLoadIdentity();
+  apMatrixMode(1);
+  expectPoint(mapped(1, 1), 11, 12);
+  apPopMatrix();
+  expectPoint(mapped(1, 1), 2, 3);
+  apMatrixMode(0);
+  expectPoint(mapped(0, 0), 0, 0);
+  apPopMatrix();
+  expectPoint(mapped(0, 0), 100, 0);
+}
+
+TEST_F(MatrixStack, ViewWithYFlippedAfterTheModelPlacement) {
+  // A thumbnail of 200 x 100 pixels showing the model box (0, 0)-(20, 10), y up in the model.
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(0, 100);
+  apScale(10, -10);
+  apMatrixMode(1);
+  apLoadIdentity();
+  apTranslate(5, 0);
+  CGtPoint model, device;
+  apCalc3x1(CGtPoint(1, 2), model);
+  apMatrixMode(0);
+  apCalc3x1(model, device);
+  expectPoint(model, 6, 2);
+  expectPoint(device, 60, 80);
+  expectPoint(mapped(0, 0), 0, 100);
+  expectPoint(mapped(20, 10), 200, 0);
+}
+
+TEST_F(MatrixStack, ReverseInvertsEvenWithAZeroFirstPivot) {
+  apRotate(M_PI / 2);
+  apTranslate(3, 4);
+  expectPoint(mapped(1, 1), -5, 4);
+  apReverse();
+  expectPoint(mapped(-5, 4), 1, 1);
+}
+
+TEST_F(MatrixStack, ReverseOfARotationTurnsBack) {
+  double m[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};  // quarter turn: first pivot 0
+  apSetMatrix(m);
+  apReverse();
+  expectPoint(mapped(0, 1), 1, 0);
+  double n[4] = {0, 2, 1, 0};  // 2 x 2, column-major
+  apReverse(2, n);
+  EXPECT_DOUBLE_EQ(n[0], 0);
+  EXPECT_DOUBLE_EQ(n[1], 1);
+  EXPECT_DOUBLE_EQ(n[2], 0.5);
+  EXPECT_DOUBLE_EQ(n[3], 0);
+}
+
+TEST_F(MatrixStack, SetMatrixGLDropsTheZRowAndColumn) {
+  double gl[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  apSetMatrixGL(gl);
+  double m[9];
+  apGetMatrix(m);
+  const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(m[i], identity[i]) << i;
+  double placed[16] = {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 7, 8, 0, 1};
+  apSetMatrixGL(placed);
+  expectPoint(mapped(1, 1), 9, 11);
+}
+
+TEST_F(MatrixStack, Calc3x3MultipliesColumnMajor) {
+  const double a[9] = {1, 0, 0, 0, 1, 0, 5, 0, 1};  // translate (5, 0)
+  const double b[9] = {2, 0, 0, 0, 2, 0, 0, 0, 1};  // scale 2
+  double out[9];
+  apCalc3x3(a, b, out);
+  apSetMatrix(out);
+  expectPoint(mapped(1, 1), 7, 2);
+}
+
+TEST_F(MatrixStack, RectangleMapsToTheBoxOfItsTurnedCorners) {
+  apRotate(M_PI / 4);
+  CGtRect box;
+  apCalc3x1(CGtRect(0, 0, 2, 2), box);
+  EXPECT_NEAR(box.left, -std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(box.right, std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(box.bottom, 0, 1e-9);
+  EXPECT_NEAR(box.top, 2 * std::sqrt(2.0), 1e-9);
+}
+
+TEST(Rectangle, MeasuresAndHoldsItsEdges) {
+  CGtRect r(0, 0, 10, 5);
+  EXPECT_EQ(r.Width(), 10);
+  EXPECT_EQ(r.Height(), 5);
+  expectPoint(r.CenterPoint(), 5, 2.5);
+  CGtPoint corner(10, 5), outside(10.001, 5);
+  EXPECT_EQ(r.PtInRect(corner), 1);
+  EXPECT_EQ(r.PtInRect(outside), 0);
+  r += CGtPoint(1, -1);
+  EXPECT_EQ(r.left, 1);
+  EXPECT_EQ(r.right, 11);
+  EXPECT_EQ(r.bottom, -1);
+  EXPECT_EQ(r.top, 4);
+}
+
+TEST(Rectangle, IntersectStoresTheOverlapAndTellsWhetherItHasAnInside) {
+  struct Case {
+    CGtRect a, b;
+    int result;
+    CGtRect overlap;
+  } cases[] = {
+      {{0, 0, 10, 10}, {5, 5, 20, 20}, 1, {5, 5, 10, 10}},
+      {{0, 0, 10, 10}, {10, 0, 20, 10}, 0, {10, 0, 10, 10}},
+      {{0, 0, 1, 1}, {5, 5, 6, 6}, 0, {5, 5, 1, 1}},
+  };
+  for (auto& c : cases) {
+    CGtRect r;
+    EXPECT_EQ(r.IntersectRect(c.a, c.b), c.result);
+    EXPECT_EQ(r.left, c.overlap.left);
+    EXPECT_EQ(r.bottom, c.overlap.bottom);
+    EXPECT_EQ(r.right, c.overlap.right);
+    EXPECT_EQ(r.top, c.overlap.top);
+  }
+}
+
+TEST(PointList, SortIsStableByTheChosenParameter) {
+  CGtUPointList list;
+  list.AddTail(CGtUPoint(1, 0, 0.7, 0.1));
+  list.AddTail(CGtUPoint(2, 0, 0.2, 0.9));
+  list.AddTail(CGtUPoint(3, 0, 0.2, 0.3));
+  CGtUPointList bySecond(list);
+  list.Sort(1);
+  auto first = points(list);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].x, 3);
+  EXPECT_EQ(first[1].x, 2);
+  EXPECT_EQ(first[2].x, 1);
+  bySecond.Sort(2);
+  auto second = points(bySecond);
+  EXPECT_EQ(second[0].x, 1);
+  EXPECT_EQ(second[1].x, 3);
+  EXPECT_EQ(second[2].x, 2);
+}
+
+TEST(PointList, AdjustRemovesLaterDuplicatesOnTheChosenComponents) {
+  struct Case {
+    unsigned long flags;
+    std::vector<double> xs;
+  } cases[] = {
+      {3, {0, 1}},
+      {1, {0, 1}},
+      {4, {0}},
+      {0, {0}},
+  };
+  for (const auto& c : cases) {
+    CGtUPointList list;
+    list.AddTail(CGtUPoint(0, 0));
+    list.AddTail(CGtUPoint(0.0000005, 0));
+    list.AddTail(CGtUPoint(1, 1));
+    list.AddTail(CGtUPoint(0, 0));
+    list.Adjust(c.flags);
+    std::vector<double> xs;
+    for (const auto& p : points(list)) xs.push_back(p.x);
+    EXPECT_EQ(xs, c.xs) << "flags " << c.flags;
+  }
+}
+
+TEST(PointList, CopiesAreIndependentAndSwapExchangesParameters) {
+  CGtUPointList a;
+  a.AddTail(CGtUPoint(1, 2, 0.25, 0.75));
+  CGtUPointList b;
+  b.AddTail(CGtUPoint(9, 9));
+  b = a;
+  a.GetHead().Swap();
+  EXPECT_EQ(b.GetCount(), 1);
+  EXPECT_EQ(b.GetHead().u1, 0.25);
+  EXPECT_EQ(a.GetHead().u1, 0.75);
+  EXPECT_EQ(a.GetHead().u2, 0.25);
+  EXPECT_EQ(a.GetHead().x, 1);
+}

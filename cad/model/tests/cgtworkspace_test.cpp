@@ -1,0 +1,272 @@
+#include "cad/model/cgtworkspace.h"
+#include "spotelement.h"
+
+#include "platform/mfc/cdc.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<long> elementIds(const CGtWorkspace& ws) {
+  std::vector<long> ids;
+  for (POSITION p = ws.GetFirstElementPosition(); p;) ids.push_back(ws.GetNextElement(p)->GetID());
+  return ids;
+}
+
+SpotElement* spot(double x, double y, int layer = 1) {
+  auto* e = new SpotElement(x, y);
+  e->SetLayer(layer);
+  return e;
+}
+
+}  // namespace
+
+TEST(Workspace, StartsWithThePredefinedTablesAndTheA0Sheet) {
+  CGtWorkspace ws;
+  EXPECT_EQ(ws.GetLayerCount(), 1);
+  EXPECT_EQ(ws.GetColorCount(), 17);
+  EXPECT_EQ(ws.GetLineTypeCount(), 17);
+  EXPECT_EQ(ws.GetLineWidthCount(), 11);
+  EXPECT_EQ(ws.GetFontCount(), 2);
+  EXPECT_EQ(ws.GetFirstElementPosition(), nullptr);
+  CGtRect extent = ws.GetRect();
+  EXPECT_EQ(extent.right, 841);
+  EXPECT_EQ(extent.top, 1189);
+  EXPECT_EQ(ws.GetBackColor(), 0x000000u);
+  EXPECT_EQ(ws.GetLayer(0)->GetName(), "標準レイヤ");
+  EXPECT_EQ(ws.GetFont(1)->GetName(), "ＭＳ ゴシック");
+}
+
+TEST(Workspace, PredefinedEntriesAndFindAnswersMinusOneForAMissingName) {
+  CGtWorkspace ws;
+  struct Color {
+    long id;
+    const char* name;
+    int r, g, b;
+  } colors[] = {{0, "none", 0, 0, 0},         {1, "black", 0, 0, 0},        {2, "red", 255, 0, 0},
+                {8, "white", 255, 255, 255},  {9, "deeppink", 192, 0, 128}, {10, "brown", 192, 128, 64},
+                {13, "lightblue", 0, 128, 255}, {16, "darkgray", 128, 128, 128}};
+  for (const auto& c : colors) {
+    EXPECT_EQ(ws.FindColor(c.name), c.id) << c.name;
+    const CGtColor* entry = ws.GetColor(c.id);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetRed(), c.r);
+    EXPECT_EQ(entry->GetGreen(), c.g);
+    EXPECT_EQ(entry->GetBlue(), c.b);
+  }
+  struct LineType {
+    long id;
+    const char* name;
+    int segment;
+    double firstPitch, lastPitch;
+  } lineTypes[] = {{0, "未使用", 0, 0, 0},        {1, "continuous", 0, 0, 0},
+                   {2, "dashed", 2, 6, 1.5},      {6, "long dashed triplicate-dotted", 8, 12, 1.5},
+                   {7, "dotted", 2, 0.25, 1.5},   {15, "double-dashed triplicate-dotted", 10, 6, 1.5},
+                   {16, "未定義", 0, 0, 0}};
+  for (const auto& t : lineTypes) {
+    EXPECT_EQ(ws.FindLineType(t.name), t.id) << t.name;
+    const CGtLineType* entry = ws.GetLineType(t.id);
+    EXPECT_EQ(entry->GetSegment(), t.segment);
+    EXPECT_EQ(entry->GetPitch(0), t.firstPitch);
+    EXPECT_EQ(entry->GetPitch(t.segment > 0 ? t.segment - 1 : 0), t.lastPitch);
+    EXPECT_EQ(entry->GetPitch(t.segment), 0.0);
+  }
+  struct Width {
+    double mm;
+    long id;
+  } widths[] = {{0, 0}, {0.13, 1}, {0.35, 4}, {1.0, 7}, {2.5, 10}, {0.3, -1}};
+  for (const auto& w : widths) EXPECT_EQ(ws.FindLineWidth(w.mm), w.id) << w.mm;
+  EXPECT_EQ(ws.FindLayer("標準レイヤ"), 0);
+  EXPECT_EQ(ws.FindFont("system"), 0);
+  EXPECT_EQ(ws.FindFont("ＭＳ ゴシック"), 1);
+  EXPECT_EQ(ws.FindLayer("missing"), -1);
+  EXPECT_EQ(ws.FindColor("Red"), -1);
+  EXPECT_EQ(ws.FindLineType("DASHED"), -1);
+  EXPECT_EQ(ws.FindFont("missing"), -1);
+}
+
+TEST(Workspace, LookupFallbacksForAnIdNoEntryHas) {
+  CGtWorkspace ws;
+  EXPECT_EQ(ws.GetLayer(42), ws.GetLayer(0));
+  EXPECT_EQ(ws.GetLineWidth(42), ws.GetLineWidth(0));
+  EXPECT_EQ(ws.GetFont(42), ws.GetFont(0));
+  EXPECT_EQ(ws.GetLineType(42), nullptr);
+  EXPECT_EQ(ws.GetColor(42), nullptr);
+  ws.DeleteAllElements();
+  EXPECT_EQ(ws.GetLayer(0), nullptr);
+  EXPECT_EQ(ws.GetFont(0), nullptr);
+}
+
+TEST(Workspace, AddNumbersNewEntriesAndKeepsGivenIds) {
+  CGtWorkspace ws;
+  EXPECT_EQ(ws.AddLayer(CGtLayer(-1, "two"), 0), 1);
+  EXPECT_EQ(ws.AddColor(CGtColor(5, "second five", 1, 2, 3), 0), 5);
+  EXPECT_EQ(ws.GetColorCount(), 18);
+  EXPECT_EQ(ws.GetColor(5)->GetName(), "yellow");
+  ws.DeleteAllElements();
+  EXPECT_EQ(ws.GetLayerCount(), 0);
+  EXPECT_EQ(ws.AddLayer(CGtLayer(), 0), 0);
+  ws.SetColor(CGtColor(3, "new three", 9, 9, 9), 0);
+  EXPECT_EQ(ws.GetColor(3)->GetRed(), 9);
+  ws.SetColor(CGtColor(3, "changed", 1, 1, 1), 0);
+  EXPECT_EQ(ws.GetColorCount(), 1);
+  EXPECT_EQ(ws.GetColor(3)->GetName(), "changed");
+  EXPECT_EQ(ws.DeleteColor(3, 0), 1);
+  EXPECT_EQ(ws.DeleteColor(3, 0), 0);
+}
+
+TEST(Workspace, ElementIdsCountFromOneAndRestartAfterDeleteAll) {
+  CGtWorkspace ws;
+  auto* first = spot(0, 0);
+  first->SetID(77);
+  EXPECT_EQ(ws.AddElement(first, 0), 1);
+  EXPECT_EQ(ws.AddElement(spot(1, 1), 0), 2);
+  EXPECT_EQ(ws.AddElement(spot(2, 2), 0), 3);
+  EXPECT_EQ(first->GetID(), 1);
+  EXPECT_EQ(ws.DeleteElement(2, 0), 1);
+  EXPECT_EQ(ws.DeleteElement(2, 0), 0);
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{1, 3}));
+  ws.DeleteAllElements();
+  EXPECT_EQ(ws.AddElement(spot(0, 0), 0), 1);
+}
+
+TEST(Workspace, BlockIdsKeepAHigherIdAndOtherwiseCountOn) {
+  CGtWorkspace ws;
+  for (int i = 0; i < 3; ++i) ws.AddBlock(new CGtBlock, 0);
+  auto* ten = new CGtBlock;
+  ten->SetID(10);
+  EXPECT_EQ(ws.AddBlock(ten, 0), 10);
+  EXPECT_EQ(ws.AddBlock(new CGtBlock, 0), 11);
+  auto* five = new CGtBlock;
+  five->SetID(5);
+  EXPECT_EQ(ws.AddBlock(five, 0), 12);
+  EXPECT_EQ(ws.DeleteBlock(10, 0), 1);
+  EXPECT_EQ(ws.DeleteBlock(ten, 0), 0);
+}
+
+TEST(Workspace, HiddenLayersAreNeitherHitNorMeasured) {
+  CGtWorkspace ws;
+  const long hidden = ws.AddLayer(CGtLayer(-1, "hidden", 0), 0);
+  ws.AddElement(spot(1, 1, 0), 0);          // no layer: always used
+  ws.AddElement(spot(500, 500, hidden), 0);  // hidden
+  ws.AddElement(spot(4, 3, 99), 0);         // no such layer: the first layer decides
+  CGtRect extent = ws.GetRect();
+  EXPECT_EQ(extent.left, 1);
+  EXPECT_EQ(extent.bottom, 1);
+  EXPECT_EQ(extent.right, 4);
+  EXPECT_EQ(extent.top, 3);
+  CGtBlock hits;
+  ws.Selection(nullptr, CGtRect(0, 0, 1000, 1000), hits);
+  EXPECT_EQ(hits.GetCount(), 2);
+  hits.RemoveAll();
+  CGtLayer first = *ws.GetLayer(0);
+  first.SetVisible(0);
+  ws.SetLayer(first, 0);
+  ws.Selection(nullptr, CGtRect(0, 0, 1000, 1000), hits);
+  EXPECT_EQ(hits.GetCount(), 1);
+  hits.RemoveAll();
+}
+
+TEST(Workspace, PixelSelectionGoesBackThroughTheView) {
+  CGtWorkspace ws;
+  ws.AddElement(spot(10, 10), 0);
+  ws.AddElement(spot(30, 10), 0);
+  // 2 pixels a millimetre, y flipped on a 100-pixel-high image.
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(0, 100);
+  apScale(2, -2);
+  CGtBorrowedBlock hits;
+  ws.Selection(nullptr, CRect(15, 75, 25, 85), hits);  // model (7.5, 7.5)-(12.5, 12.5)
+  ASSERT_EQ(hits.GetCount(), 1);
+  POSITION p = hits.GetHeadPosition();
+  EXPECT_EQ(static_cast<SpotElement*>(hits.GetElement(p))->at.x, 10);
+}
+
+TEST(Workspace, UndoRevertsBackToTheLastSeparator) {
+  CGtWorkspace ws;
+  ws.AddElement(spot(0, 0), 1);
+  ws.PushNullTransaction();
+  ws.PushNullTransaction();
+  EXPECT_EQ(ws.GetTransactionCount(), 2);
+  ws.AddElement(spot(1, 1), 1);
+  ws.AddElement(spot(2, 2), 1);
+  ws.AddColor(CGtColor(-1, "mine", 1, 2, 3), 1);
+  EXPECT_EQ(ws.GetTransactionCount(), 5);
+  ws.Undo();
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{1}));
+  EXPECT_EQ(ws.FindColor("mine"), -1);
+  EXPECT_EQ(ws.GetTransactionCount(), 1);
+  ws.Undo();
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{}));
+  EXPECT_EQ(ws.GetTransactionCount(), 0);
+}
+
+TEST(Workspace, UndoRestoresDeletedAndChangedThingsAtTheEnd) {
+  CGtWorkspace ws;
+  ws.AddElement(spot(1, 1), 0);
+  ws.AddElement(spot(2, 2), 0);
+  ws.AddElement(spot(3, 3), 0);
+  ws.PushNullTransaction();
+  ws.DeleteElement(1, 1);
+  ws.DeleteLayer(0, 1);
+  CGtColor red = *ws.GetColor(2);
+  red.SetName("scarlet");
+  ws.SetColor(red, 1);
+  ws.SetPaper(CGtPaper("A4", 4, 1), 1);
+  ws.Undo();
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{2, 3, 1}));
+  EXPECT_EQ(ws.FindLayer("標準レイヤ"), 0);
+  EXPECT_EQ(ws.GetColor(2)->GetName(), "red");
+  EXPECT_EQ(ws.GetPaper().GetPaperSize(), 0);
+  EXPECT_EQ(ws.GetTransactionCount(), 0);
+}
+
+TEST(Workspace, UndoOfBlockRecords) {
+  CGtWorkspace ws;
+  auto* block = new CGtBlock;
+  block->SetName("door");
+  block->AddElement(spot(1, 1), 1);
+  ws.PushNullTransaction();
+  ws.AddBlock(block, 1);
+  ws.Undo();
+  EXPECT_EQ(ws.GetFirstBlockPosition(), nullptr);
+  block = new CGtBlock;
+  block->SetName("window");
+  const long id = ws.AddBlock(block, 0);
+  ws.PushNullTransaction();
+  ws.DeleteBlock(id, 1);
+  ws.Undo();
+  POSITION p = ws.GetFirstBlockPosition();
+  ASSERT_NE(p, nullptr);
+  CGtBlock* back = ws.GetNextBlock(p);
+  EXPECT_EQ(back->GetName(), "window");
+  EXPECT_EQ(back->GetID(), id);
+}
+
+TEST(Workspace, CopiesAreDeepAndLeaveTheLogBehind) {
+  CGtWorkspace ws;
+  ws.SetPathName("/tmp/a.dxf");
+  ws.SetBackColor(0x00FF8040, 0);
+  ws.AddElement(spot(5, 6), 1);
+  auto* block = new CGtBlock;
+  block->AddElement(spot(7, 8), 1);
+  ws.AddBlock(block, 0);
+  ws.AddLayer(CGtLayer(-1, "extra"), 0);
+  CGtWorkspace copy(ws);
+  EXPECT_EQ(copy.GetPathName(), "");
+  EXPECT_EQ(copy.GetTransactionCount(), 0);
+  EXPECT_EQ(copy.GetBackColor(), 0x00FF8040u);
+  EXPECT_NEAR(copy.GetBackColorR(), 64 / 255.0, 1e-6);
+  EXPECT_EQ(copy.FindLayer("extra"), 1);
+  POSITION mine = ws.GetFirstElementPosition(), theirs = copy.GetFirstElementPosition();
+  EXPECT_NE(ws.GetNextElement(mine), copy.GetNextElement(theirs));
+  POSITION b = copy.GetFirstBlockPosition();
+  EXPECT_NE(copy.GetNextBlock(b), block);
+  EXPECT_EQ(copy.AddElement(spot(0, 0), 0), 2);
+  copy = CGtWorkspace();
+  EXPECT_EQ(copy.GetFirstElementPosition(), nullptr);
+  EXPECT_EQ(copy.GetFirstBlockPosition(), nullptr);
+}
