@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,24 @@ int xmllint(const std::vector<std::string>& args, std::string* output)
     if (output)
         *output = collected;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string convert(const char* from, const char* to, const std::string& text)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+    std::string out(text.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    const size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<size_t>(-1))
+        throw std::runtime_error(std::string("text not convertible to ") + to);
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 std::string utf8(const XMLCh* text)

@@ -22,6 +22,9 @@ fs::path schemaFolder(); // master/1009/schema
 // Runs xmllint with the arguments; answers its exit code and leaves stdout and stderr in `output`.
 int xmllint(const std::vector<std::string>& args, std::string* output = nullptr);
 
+// `text` converted by iconv between the named codes; raises std::runtime_error when it cannot be.
+std::string convert(const char* from, const char* to, const std::string& text);
+
 // UTF-8 text of a Xerces string.
 std::string utf8(const XMLCh* text);
 

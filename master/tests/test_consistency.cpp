@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "masterset.h"
@@ -194,6 +195,38 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
                 EXPECT_TRUE(covered.count({spec.id, e.tag})) << e.tag << " cannot be read back";
             }
         }
+}
+
+// DTD and style sheet are named after the kind and a two-digit serial that grows with the
+// version; files of 2.00 on carry that serial as their DTD version, older ones "1.0" and "1.1".
+TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
+{
+    const std::map<std::string, std::string> stems = {{"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}};
+    for (const auto& [folder, versions] : allSchemas()) {
+        int lastSerial = 0;
+        std::vector<const SchemaVersion*> ordered;
+        for (const SchemaVersion& v : versions)
+            if (!v.header.at("XMLNAME").empty())
+                ordered.push_back(&v);
+        std::sort(ordered.begin(), ordered.end(), [](const SchemaVersion* a, const SchemaVersion* b) {
+            return std::stod(a->header.at("VERSION")) < std::stod(b->header.at("VERSION"));
+        });
+        for (const SchemaVersion* v : ordered) {
+            SCOPED_TRACE(folder + "/" + v->folder);
+            const auto stem = stems.find(v->header.at("XMLNAME"));
+            ASSERT_NE(stem, stems.end());
+            std::smatch m;
+            const std::string dtd = v->header.at("NAME");
+            ASSERT_TRUE(std::regex_match(dtd, m, std::regex(stem->second + "([0-9]{2})\\.DTD"))) << dtd;
+            const std::string serial = m[1];
+            EXPECT_EQ(v->header.at("XSLNAME"), stem->second + serial + ".XSL");
+            EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
+            EXPECT_GT(std::stoi(serial), lastSerial);
+            lastSerial = std::stoi(serial);
+            const std::string version = v->header.at("VERSION");
+            EXPECT_EQ(v->header.at("VERSIONDATA"), version == "1.0" || version == "1.1" ? version : serial);
+        }
+    }
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

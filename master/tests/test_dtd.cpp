@@ -1,10 +1,11 @@
 // The DTD of every management-file version parses, accepts its example and the documents that
-// the system writes from the schema rows, and refuses broken documents.
+// the system writes from the schema rows in either character code, and refuses broken documents.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -56,15 +57,36 @@ std::vector<SchemaVersion> managementVersions()
     return out;
 }
 
-// Validates `document` as the readers do: a copy beside a copy of the version's DTD, loaded
-// through its own document type declaration.
-int validate(const SchemaVersion& v, const std::string& document, std::string* out)
+// The two character codes of the management files the system writes.
+enum class Code { ShiftJis, Utf16 };
+
+const char* codeName(Code code) { return code == Code::ShiftJis ? "Shift_JIS" : "UTF-16"; }
+
+// `body` (UTF-8, without XML declaration) as the system writes it in `code`: Shift_JIS, or
+// UTF-16 little-endian after a byte-order mark.
+std::string encoded(const std::string& body, Code code)
+{
+    if (code == Code::ShiftJis)
+        return "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n" + convert("UTF-8", "CP932", body);
+    return "\xFF\xFE" + convert("UTF-8", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + body);
+}
+
+// Validates `body` as the readers do: written in `code` beside a copy of the version's DTD and
+// loaded through its own document type declaration.
+int validate(const SchemaVersion& v, const std::string& body, Code code, std::string* out)
 {
     TempDir dir;
     fs::copy_file(v.path / v.header.at("NAME"), dir.path() / v.header.at("NAME"));
     const fs::path file = dir.path() / v.header.at("XMLNAME");
-    writeFile(file, document);
+    writeFile(file, encoded(body, code));
     return xmllint({"--noout", "--valid", file.string()}, out);
+}
+
+// The example of a version (stored in CP932) in UTF-8, without its XML declaration.
+std::string exampleBody(const std::string& cp932)
+{
+    const std::string text = convert("CP932", "UTF-8", cp932);
+    return text.substr(text.find('\n') + 1);
 }
 
 // A small DOM of our own for the documents the writers build.
@@ -124,8 +146,7 @@ void serialize(const Node& n, std::string& out)
 
 std::string document(const SchemaVersion& v, const Node& root)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE " + root.name + " SYSTEM \"" +
-                      v.header.at("NAME") + "\">\n";
+    std::string out = "<!DOCTYPE " + root.name + " SYSTEM \"" + v.header.at("NAME") + "\">\n";
     serialize(root, out);
     return out + "\n";
 }
@@ -215,8 +236,10 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
         const std::string content = readFile(example);
         EXPECT_EQ(content.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
         EXPECT_NE(content.find("SYSTEM \"" + v.header.at("NAME") + "\""), std::string::npos);
-        std::string out;
-        EXPECT_EQ(validate(v, content, &out), 0) << out;
+        for (Code code : {Code::ShiftJis, Code::Utf16}) {
+            std::string out;
+            EXPECT_EQ(validate(v, exampleBody(content), code, &out), 0) << codeName(code) << ": " << out;
+        }
     }
 }
 
@@ -224,12 +247,14 @@ TEST(MasterSetDtd, DtdAcceptsWhatTheWritersBuildFromTheSchemaRows)
 {
     for (const SchemaVersion& v : managementVersions()) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
-        for (bool fill : {true, false}) {
-            Node root = managementDocument(v, fill);
-            cleanUp(v, root);
-            std::string out;
-            EXPECT_EQ(validate(v, document(v, root), &out), 0) << (fill ? "filled: " : "empty: ") << out;
-        }
+        for (bool fill : {true, false})
+            for (Code code : {Code::ShiftJis, Code::Utf16}) {
+                Node root = managementDocument(v, fill);
+                cleanUp(v, root);
+                std::string out;
+                EXPECT_EQ(validate(v, document(v, root), code, &out), 0)
+                    << (fill ? "filled, " : "empty, ") << codeName(code) << ": " << out;
+            }
     }
 }
 
@@ -270,7 +295,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
             Node root = managementDocument(v, true);
             cleanUp(v, root);
             c.breakIt(root);
-            EXPECT_NE(validate(v, document(v, root), nullptr), 0);
+            EXPECT_NE(validate(v, document(v, root), Code::ShiftJis, nullptr), 0);
         }
 }
 
@@ -283,6 +308,6 @@ TEST(MasterSetDtd, DtdOfOneVersionRefusesTheVersionAttributeOfAnother)
         SCOPED_TRACE(v.schema + "/" + v.folder);
         root.attributes.front().second = "9.9";
         cleanUp(v, root);
-        EXPECT_NE(validate(v, document(v, root), nullptr), 0);
+        EXPECT_NE(validate(v, document(v, root), Code::ShiftJis, nullptr), 0);
     }
 }

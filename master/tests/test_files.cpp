@@ -54,7 +54,7 @@ TEST(MasterSetFiles, EveryShippedXmlFileIsWellFormedForXmllintAndXerces)
     }
 }
 
-TEST(MasterSetFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
+TEST(MasterSetFiles, StyleSheetsDeclareShiftJisAndMastersUtf8)
 {
     for (const fs::path& f : shippedXml()) {
         SCOPED_TRACE(f.string());
@@ -62,11 +62,35 @@ TEST(MasterSetFiles, DtdsAndStyleSheetsDeclareShiftJisAndMastersUtf8)
         const std::string ext = f.extension().string();
         EXPECT_NE(head.find(ext == ".XSL" ? "encoding=\"Shift_JIS\"" : "encoding=\"UTF-8\""), std::string::npos);
     }
-    for (const auto& e : fs::recursive_directory_iterator(schemaFolder()))
-        if (e.path().extension() == ".DTD") {
-            SCOPED_TRACE(e.path().string());
-            EXPECT_EQ(readFile(e.path()).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u);
-        }
+}
+
+// As the guidelines publish theirs: UTF-16 little-endian after a byte-order mark, CRLF line
+// ends, no XML declaration (a parser takes the code from the mark).
+TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
+{
+    unsigned dtds = 0;
+    for (const auto& e : fs::recursive_directory_iterator(schemaFolder())) {
+        if (e.path().extension() != ".DTD")
+            continue;
+        ++dtds;
+        SCOPED_TRACE(e.path().string());
+        const std::string bytes = readFile(e.path());
+        ASSERT_GE(bytes.size(), 4u);
+        ASSERT_EQ(bytes.size() % 2, 0u);
+        EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+        EXPECT_EQ(bytes.substr(2, 4), std::string("<\0!\0", 4)) << "a declaration first";
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+            if (bytes[i] == '\n' && bytes[i + 1] == '\0') {
+                ASSERT_GE(i, 4u);
+                EXPECT_EQ(bytes.substr(i - 2, 2), std::string("\r\0", 2)) << "line end at byte " << i;
+            }
+        // A Shift_JIS management file names the DTD's elements whichever table its parser reads
+        // it with: no character of the DTD reads differently in CP932 and in Shift_JIS.
+        const std::string text = bytes.substr(2);
+        const std::string cp932 = convert("UTF-16LE", "CP932", text);
+        EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
+    }
+    EXPECT_EQ(dtds, 7u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

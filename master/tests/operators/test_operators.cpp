@@ -366,21 +366,36 @@ TEST_F(MasterSetOperators, EveryRowOfEverySectionReachesTheSkeleton)
         }
 }
 
-TEST_F(MasterSetOperators, ExamplesPassTheValidatingLoadOfTheDocumentLayer)
+// Each example as shipped (Shift_JIS) and saved again by the document layer in UTF-16.
+TEST_F(MasterSetOperators, ExamplesPassTheValidatingLoadOfTheDocumentLayerInBothCharacterCodes)
 {
     for (const auto& [schema, folders] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"INDEX", {"V100", "V200", "V300"}}, {"REPORT", {"V100", "V110", "V200", "V300"}}})
         for (const std::string& folder : folders) {
             SCOPED_TRACE(schema + "/" + folder);
             const fs::path source = fs::path(PELNA_SOURCE_DIR) / "master" / "tests" / "examples" / schema / folder;
-            TempFolder dir;
+            const std::string name = schema == "INDEX" ? "INDEX_D.XML" : "REPORT.XML";
+            TempFolder shiftJis, utf16;
             for (const auto& e : fs::directory_iterator(source))
-                fs::copy_file(e.path(), dir.path() / e.path().filename());
+                fs::copy_file(e.path(), shiftJis.path() / e.path().filename());
+            std::string dtd;
             for (const auto& e : fs::directory_iterator(productSet() / "schema" / schema / folder))
-                if (e.path().extension() == ".DTD")
-                    fs::copy_file(e.path(), dir.path() / e.path().filename());
-            const auto problems = validatingLoad(dir.path() / (schema == "INDEX" ? "INDEX_D.XML" : "REPORT.XML"));
-            EXPECT_TRUE(problems.empty()) << problems.front();
+                if (e.path().extension() == ".DTD") {
+                    dtd = e.path().filename().string();
+                    fs::copy_file(e.path(), shiftJis.path() / dtd);
+                    fs::copy_file(e.path(), utf16.path() / dtd);
+                }
+            auto problems = validatingLoad(shiftJis.path() / name);
+            EXPECT_TRUE(problems.empty()) << "Shift_JIS: " << problems.front();
+
+            std::unique_ptr<MasterDocument> doc(XmlDocumentFactory::createDocument());
+            std::list<std::string> errors;
+            ASSERT_TRUE(doc->load((shiftJis.path() / name).string(), errors, false));
+            doc->setDocType(dtd, false);
+            ASSERT_TRUE(doc->setCharCode(XcsXmlDOMDocument::CHARCODE_UTF16));
+            ASSERT_TRUE(doc->save((utf16.path() / name).string(), true));
+            problems = validatingLoad(utf16.path() / name);
+            EXPECT_TRUE(problems.empty()) << "UTF-16: " << problems.front();
         }
 }
 
