@@ -7,7 +7,6 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "platform/text/cp932.h"
 
 namespace brisco {
 
@@ -19,10 +18,10 @@ constexpr unsigned SPECIAL_FILE_PATH = 11;
 
 FilePathOperator::~FilePathOperator() = default;
 
+// The file system is case-sensitive: the path is kept as the user gave it.
 bool FilePathOperator::setPath(IPelna* object, std::string path)
 {
-    const std::string upper = cp932::toUpper(path);
-    return setDataPath(object, upper) && setRealPath(object, upper);
+    return setDataPath(object, path) && setRealPath(object, path);
 }
 
 bool FilePathOperator::setDataPath(IPelna* object, std::string path)

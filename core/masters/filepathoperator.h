@@ -12,7 +12,7 @@ class FilePathOperator {
 public:
     FilePathOperator() = default;
     virtual ~FilePathOperator();
-    // Upper-cases the path, then sets the record elements and, when that worked, the real file.
+    // Sets the record elements and, when that worked, the real file.
     virtual bool setPath(IPelna* object, std::string path);
 
 protected:

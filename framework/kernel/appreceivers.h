@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/kernel/icommand.h"
+#include "framework/kernel/receivercommand.h"
 #include "framework/kernel/reciver.h"
 #include "platform/win/types.h"
 
@@ -86,11 +86,7 @@ protected:
 
 // The command of one application receiver.
 template <typename R>
-class AppCommand : public ICommand {
-public:
-    explicit AppCommand(COMMAND_TYPE type) : ICommand(type) {}
-    Reciver* createReceiver() override { return new R(getMement(), getParameter()); }
-};
+using AppCommand = ReceiverCommand<R>;
 
 using AllWndCloseCommand = AppCommand<AllWndCloseReciver>;
 using AppCloseCommand = AppCommand<AppCloseReceiver>;

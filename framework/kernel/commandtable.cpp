@@ -2,6 +2,10 @@
 
 #include <iterator>
 
+#include "framework/commands/fileregisterreciver.h"
+#include "framework/commands/fileremovereciver.h"
+#include "framework/commands/virtualfileregisterreciver.h"
+#include "framework/commands/logoutputreciver.h"
 #include "framework/kernel/appreceivers.h"
 #include "framework/kernel/defaultcommand.h"
 
@@ -17,12 +21,20 @@ ICommand* make(COMMAND_TYPE type)
 
 const CommandTableEntry table[] = {
     {24581, false, &make<AppCloseCommand>},
+    {24682, true, &make<FileRegisterCommand>},
+    {24684, true, &make<FileRemoveCommand>},
+    {24707, true, &make<VirtualFileRegisterCommand>},
     {25177, false, &make<AllWndCloseCommand>},
     {25277, false, &make<modinfoCommand>},
     {25278, false, &make<HelpOpenCommand>},
     {25279, false, &make<FAQCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
+    {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
+    {32837, false, &make<LogOutputCommand>},
+    {32838, false, &make<LogOutputCommand>},
+    {32839, false, &make<LogOutputCommand>},
+    {32840, false, &make<LogOutputCommand>},
     {32857, false, &make<GetResourceCommand>},
 };
 

@@ -1,5 +1,6 @@
 #include "framework/kernel/mainwindow.h"
 
+#include "framework/kernel/commandparameter.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cframewnd.h"
 
@@ -29,6 +30,15 @@ void recalcLayout()
 {
     if (auto* frame = dynamic_cast<CFrameWnd*>(get()))
         frame->RecalcLayout(TRUE);
+}
+
+bool sendRequest(unsigned id, CommandParameter* bag)
+{
+    HWND main = handle();
+    const LRESULT taken = main ? ::SendMessage(main, WM_USER, id, reinterpret_cast<LPARAM>(bag)) : 0;
+    if (!taken)
+        delete bag;
+    return taken != 0;
 }
 
 }  // namespace veltro::mainwindow

@@ -12,6 +12,7 @@ using pelna::menuPopup;
 using pelna::menuSeparator;
 
 const pelna::StringTable strings(PELNA_THIS_MODULE(), {
+    {4, "新規%s"},
     // Commands: the status-bar prompt, a line feed, the short name.
     {24577, "新規にファイルを作成\n新規作成"},
     {24578, "Pelnaアシスト文書を開く\n開く"},
@@ -98,6 +99,7 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {61292, "ログ出力の「種類」で使用するため確保しています。"},
     {61302, "%d KB"},
     {61312, "%s\nにヘルプファイルがありません。"},
+    {61326, "既に同じファイルが登録されています。%s"},
     {61313, "ヘルプファイルのオープンに失敗しました。"},
     {61342, "処理中です...しばらくお待ちください"},
 });

@@ -1,0 +1,115 @@
+#include "framework/commands/fileregistmement.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/deliverynameelement.h"
+#include "framework/commands/placeofobject.h"
+#include "framework/commands/targetcommand.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+constexpr unsigned FILE_REGISTER = 24682;
+constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+}  // namespace
+
+FileRegistMement::FileRegistMement(IPelna* object)
+{
+    initSetting(object);
+}
+
+void FileRegistMement::initSetting(IPelna* object)
+{
+    if (!object)
+        return;
+    m_objectId = object->getID();
+    const PlaceOfObject place = placeOf(object);
+    m_parentId = place.parentId;
+    m_nextId = place.nextId;
+    if (object->hasRole(ROLE_REALFILE))
+        m_path = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+}
+
+unsigned FileRegistMement::setNextID(unsigned id)
+{
+    const unsigned previous = m_nextId;
+    m_nextId = id;
+    return previous;
+}
+
+bool FileRegistMement::action()
+{
+    auto* utils = getManagerAs<CommandUtils>();
+    auto* objects = getManagerAs<ObjectManager>();
+    std::unique_ptr<ICommand> command(utils->createCommand(FILE_REGISTER));
+    if (!command)
+        throw PelnaCoreException();
+    CommandParameter* bag = releaseParameter();
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(m_parentId));
+    bag->setParameter("Path", new std::string(m_path), nullptr);
+    bag->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
+    bag->setParameter("insertID", new unsigned(m_nextId), nullptr);
+    utils->inProcessCommand(command.get());
+
+    IPelna* object = objects->getIPelna(m_objectId);
+    // The registration did not bring the object back: nothing to renumber.
+    if (!object)
+        return false;
+    if (object->hasRole(ROLE_XMLDATA)) {
+        const DeliveryNameElement element = deliveryNameElement(dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)));
+        if (!element.readable)
+            return false;
+        if (element.serial)
+            return true;
+    }
+    if (m_nextId != 0)
+        updateFollowingNames(object);
+    return true;
+}
+
+bool FileRegistMement::updateFollowingNames(IPelna* object)
+{
+    auto* objects = getManagerAs<ObjectManager>();
+    IPelna* next = objects->getIPelna(m_nextId);
+    if (!next || !next->getTreeMainRef())
+        return false;
+    auto* utils = getManagerAs<CommandUtils>();
+    std::unique_ptr<MacroCommand> macro(utils->createMacroCommand(IMAGE_NAME_UPDATE, true));
+    if (!macro)
+        return false;
+    macro->setParameter(new CommandParameter(macro->getType()));
+    auto append = [&macro](IPelna* target) {
+        if (std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, target->getID()))
+            macro->appendCommand(update.release());
+    };
+    PelnaIDFilter sameType(object->getType().pelnaID, true);
+    NodeIterator nodes(next->getTreeMainRef(), false, &sameType);
+    for (TreeNode* node = nodes.getNext(); node; node = nodes.getNext()) {
+        IPelna* follower = node->getReference();
+        if (follower->hasRole(ROLE_XMLDATA))
+            append(follower);
+        if (!follower->hasRole(ROLE_RELATE))
+            continue;
+        for (IPelna* related : dynamic_cast<PelnaRelate&>(follower->getRole(ROLE_RELATE)).getRelateList()) {
+            if (!related->isLock() && related->hasRole(ROLE_XMLDATA))
+                append(related);
+        }
+    }
+    return utils->inProcessCommand(macro.get());
+}
+
+}  // namespace veltro

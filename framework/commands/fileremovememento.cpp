@@ -1,0 +1,22 @@
+#include "framework/commands/fileremovememento.h"
+
+#include "framework/commands/targetcommand.h"
+#include "framework/kernel/helpers.h"
+
+namespace veltro {
+
+namespace {
+constexpr unsigned FILE_REMOVE = 24684;
+}
+
+bool FileRemoveMemento::action()
+{
+    if (m_objectId == 0)
+        return false;
+    std::unique_ptr<ICommand> command = createTargetCommand(FILE_REMOVE, m_objectId);
+    if (!command)
+        return false;
+    return runInProcessCommand(command.get());
+}
+
+}  // namespace veltro

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+
+namespace brisco {
+class IPelna;
+class RulesFactory;
+}  // namespace brisco
+
+namespace veltro {
+
+// Finds the rule module that governs an object: the guideline folder above it
+// by the object-type and guideline-definition masters, and that guideline's
+// operator; where the guideline offers none, the search starts again from the
+// object's parent.
+class GuidelineLookup {
+public:
+    explicit GuidelineLookup(unsigned productId) : m_productId(productId) {}
+
+    // The guideline folder of the object: the first folder in the tree of the
+    // nearest guideline-fixed type above its type, or the root's object when
+    // no type above it is governed by a guideline. Null when the masters cannot
+    // be read or that folder is not in the tree.
+    brisco::IPelna* findSpecFolder(brisco::IPelna* object);
+
+    // The operator that `create` makes for the governing guideline folder; the
+    // caller deletes it. Null when the search ends without one.
+    template <typename T>
+    T* findOperator(brisco::IPelna* object, T* (brisco::RulesFactory::*create)(unsigned))
+    {
+        return static_cast<T*>(
+            find(object, [create](brisco::RulesFactory& rules, unsigned type) -> void* { return (rules.*create)(type); }));
+    }
+
+private:
+    void* find(brisco::IPelna* object, const std::function<void*(brisco::RulesFactory&, unsigned)>& create);
+
+    unsigned m_productId;
+};
+
+}  // namespace veltro

@@ -1,0 +1,180 @@
+#include "framework/commands/virtualfileregisterreciver.h"
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/fileregistchecker.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnavirtualfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/fileremovememento.h"
+#include "framework/commands/fileregisterhook.h"
+#include "framework/commands/newobjecttype.h"
+#include "framework/commands/treeplace.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/mainwindow.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
+constexpr unsigned TEMPLATE_APPLY = 32826;
+constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+constexpr unsigned NEW_NAME = 4;
+constexpr unsigned BASE_NAME = 16;
+
+}  // namespace
+
+bool VirtualFileRegisterReciver::action()
+{
+    if (!appendFile())
+        return false;
+    CommandParameter* bag = getParameter();
+    const bool* readImage = getFirstParameter<bool>(bag, "ReadImage");
+    if (!(readImage && *readImage) && !m_reregistration && m_object->hasRole(ROLE_XMLDATA)) {
+        auto* request = new CommandParameter({getProductID(), TEMPLATE_APPLY, 0});
+        request->setTarget(m_object);
+        mainwindow::sendRequest(TEMPLATE_APPLY, request);
+    }
+    if (!ruleVisitor())
+        return false;
+    bag->rollback();
+    // Whether a view shows the change does not decide the registration.
+    Reciver::action();
+    bag->rollback();
+    initBaseName();
+    if (!afterAction_ruleVisitor())
+        return false;
+    bag->rollback();
+    return true;
+}
+
+bool VirtualFileRegisterReciver::appendFile()
+{
+    const unsigned productId = getProductID();
+    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
+    auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
+    if (!types.initData())
+        return false;
+
+    CommandParameter* bag = getParameter();
+    const unsigned* target = getFirstParameter<unsigned>(bag, "Target");
+    IPelna* folder = target ? objects->getIPelna(*target) : nullptr;
+    if (!folder)
+        throw PelnaCoreException();
+    const unsigned* wantedType = getFirstParameter<unsigned>(bag, "PelnaID");
+    const unsigned wanted = wantedType ? *wantedType : 0;
+    const NewObjectType type = findNewObjectType(types, folder->getType().pelnaID, [wanted](unsigned roles, unsigned id) {
+        return (roles & ROLE_VIRTUALFILE) != 0 && (wanted == 0 || id == wanted);
+    });
+    if (!type.found)
+        return false;
+
+    const unsigned* givenId = getFirstParameter<unsigned>(bag, "ObjectID");
+    m_reregistration = givenId != nullptr;
+    IPelna* object = objects->create({productId, type.pelnaId, type.roles}, givenId ? *givenId : 0);
+    if (!object)
+        return false;
+    if (!object->hasRole(ROLE_VIRTUALFILE)) {
+        objects->remove(object);
+        return false;
+    }
+    std::string name;
+    if (const std::string* rename = getFirstParameter<std::string>(bag, "Rename"))
+        name = *rename;
+    else
+        brisco::MsgLoader(frameworkModule()).loadMsg(NEW_NAME, name, type.name, "", "", "");
+    dynamic_cast<PelnaVirtualFile&>(object->getRole(ROLE_VIRTUALFILE)).setVirtualName(name);
+
+    TreeNode* folderNode = folder->getTreeMainRef();
+    if (!insertIntoFolder(object, folderNode, getFirstParameter<unsigned>(bag, "insertID"), getInsertNode(folderNode))) {
+        objects->remove(object);
+        return false;
+    }
+    if (!FileRegistChecker::checkRegistMax(object)) {
+        hierarchy->remove(object->getTreeMainRef());
+        objects->remove(object);
+        LogOutputItem item;
+        item.kind = 1;
+        item.title = extractLine(loadFrameworkString(VIRTUAL_FILE_REGISTER), 1);
+        item.content = "仮想ファイルの登録数が上限を超えました。";
+        sendLogOutputItem(item);
+        return false;
+    }
+    if (!getMement()->appendMement(new FileRemoveMemento(object->getID())))
+        return false;
+    m_object = object;
+    if (!givenId)
+        bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
+    bag->transaction();
+    return true;
+}
+
+TreeNode* VirtualFileRegisterReciver::getInsertNode(TreeNode* folder)
+{
+    return firstSubFolder(folder);
+}
+
+bool VirtualFileRegisterReciver::updateImageName()
+{
+    auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
+    const unsigned* id = getFirstParameter<unsigned>(getParameter(), "ObjectID");
+    IPelna* object = id ? objects->getIPelna(*id) : nullptr;
+    if (!object || object->isLock())
+        return false;
+    auto* request = new CommandParameter({getProductID(), IMAGE_NAME_UPDATE, 0});
+    request->setTarget(object);
+    mainwindow::sendRequest(IMAGE_NAME_UPDATE, request);
+    return true;
+}
+
+bool VirtualFileRegisterReciver::initBaseName()
+{
+    auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
+    const unsigned* id = getFirstParameter<unsigned>(getParameter(), "ObjectID");
+    IPelna* object = id ? objects->getIPelna(*id) : nullptr;
+    if (!object)
+        return false;
+    if (!object->hasRole(ROLE_XMLDATA))
+        return true;
+    auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+    SchemaMasterOperator schema(data.getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    return data.setData(schema.getElementName(data.getSectionType(), BASE_NAME), object->getName());
+}
+
+bool VirtualFileRegisterReciver::ruleVisitor()
+{
+    return runHook(false);
+}
+
+bool VirtualFileRegisterReciver::afterAction_ruleVisitor()
+{
+    return runHook(true);
+}
+
+bool VirtualFileRegisterReciver::runHook(bool after)
+{
+    const unsigned productId = getProductID();
+    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    const unsigned* id = getFirstParameter<unsigned>(getParameter(), "ObjectID");
+    return callFileRegisterHook(productId, id ? objects->getIPelna(*id) : nullptr,
+                                after ? FileRegisterHook::AFTER : FileRegisterHook::ACTION, getParameter());
+}
+
+}  // namespace veltro

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "registrationfixture.h"
+
+namespace {
+
+using namespace regtest;
+using brisco::IPelna;
+
+class FileRegistrationTest : public RegistrationFixture {
+protected:
+    veltro::CommandManager* stack()
+    {
+        return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    }
+    std::string pathOf(IPelna* file)
+    {
+        return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+    }
+    brisco::PelnaXmlData& dataOf(IPelna* file)
+    {
+        return dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    }
+};
+
+TEST_F(FileRegistrationTest, aFileGoesBeforeTheFirstSubFolderWithItsAutomaticValues)
+{
+    const std::string path = makeFile("第1章.pdf");
+    ASSERT_TRUE(registerFile(path, report->getID()));
+    EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, REPORT_FILE, ORG_FOLDER}));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(pathOf(file), path);
+    EXPECT_EQ(dataOf(file).getData("報告書ファイル日本語名"), "第1章.pdf");
+    EXPECT_EQ(dataOf(file).getData("filepath"), path);
+    EXPECT_EQ(seenIds, (std::vector<unsigned>{24682}));
+    EXPECT_EQ(stack()->getUndoListCount(), 1u);
+}
+
+TEST_F(FileRegistrationTest, aRefusedFileLeavesOneLogEntryAndNoObject)
+{
+    struct Case {
+        const char* name;
+        bool intoReportXml;
+        unsigned kind;
+        std::string content;
+        std::string remarks;
+    };
+    const std::string twice = makeFile("twice.pdf");
+    ASSERT_TRUE(registerFile(twice, report->getID()));
+    const Case cases[] = {
+        {"twice.pdf", false, 0, "既に同じファイルが登録されています。" + twice, ""},
+        {"memo.txt", false, 1, "登録されていない拡張子のため、ファイル登録に失敗。", "アプリケーションマスタで拡張子を設定。"},
+        {"inside.pdf", true, 1, "登録不可能な箇所に登録しようとしたため、ファイル登録の中止。", "登録先の確認。"},
+    };
+    IPelna* reportXml = report->getTreeMainRef()->getFirstChild()->getReference();
+    for (const Case& c : cases) {
+        seenItems.clear();
+        const std::string path = c.name == std::string("twice.pdf") ? twice : makeFile(c.name);
+        EXPECT_FALSE(registerFile(path, c.intoReportXml ? reportXml->getID() : report->getID())) << c.name;
+        ASSERT_EQ(seenItems.size(), 1u) << c.name;
+        EXPECT_EQ(seenItems[0].kind, c.kind) << c.name;
+        EXPECT_EQ(seenItems[0].title, "ファイル登録") << c.name;
+        EXPECT_EQ(seenItems[0].content, c.content) << c.name;
+        EXPECT_EQ(seenItems[0].remarks, c.remarks) << c.name;
+    }
+    EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, REPORT_FILE, ORG_FOLDER}));
+    EXPECT_EQ(stack()->getUndoListCount(), 1u);
+}
+
+TEST_F(FileRegistrationTest, theSamePathInAnotherFolderAndAnotherCaseIsAnotherFile)
+{
+    const std::string path = makeFile("report.pdf");
+    ASSERT_TRUE(registerFile(path, report->getID()));
+    EXPECT_TRUE(registerFile(path, org->getID()));
+    EXPECT_TRUE(registerFile(makeFile("REPORT.pdf"), report->getID()));
+    EXPECT_TRUE(logContents().empty());
+}
+
+TEST_F(FileRegistrationTest, theRegistrationMaximumRemovesTheExtraFile)
+{
+    for (unsigned i = 0; i < REPORT_LIMIT; ++i)
+        ASSERT_TRUE(registerFile(makeFile("r" + std::to_string(i) + ".pdf"), report->getID()));
+    EXPECT_FALSE(registerFile(makeFile("one-more.pdf"), report->getID()));
+    EXPECT_EQ(logContents(), (std::vector<std::string>{"ファイルの登録数が上限を超えました。"}));
+    EXPECT_EQ(seenItems.at(0).kind, 1u);
+    EXPECT_EQ(childTypes(report).size(), 3u + REPORT_LIMIT);
+}
+
+TEST_F(FileRegistrationTest, undoRemovesTheFileAndRedoBringsBackTheSameObject)
+{
+    ASSERT_TRUE(registerFile(makeFile("undo.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    const unsigned id = file->getID();
+
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(lastRegistered(REPORT_FILE), nullptr);
+    EXPECT_EQ(object(id), nullptr);
+    EXPECT_EQ(seenIds, (std::vector<unsigned>{24682, 24684}));
+
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_EQ(lastRegistered(REPORT_FILE), file);
+    EXPECT_EQ(object(id), file);
+    EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, REPORT_FILE, ORG_FOLDER}));
+    EXPECT_EQ(stack()->getUndoListCount(), 1u);
+}
+
+TEST_F(FileRegistrationTest, aHookThatRefusesLeavesNoFileBehind)
+{
+    for (const char* hook : {"before", "action", "after"}) {
+        ::setenv("FIXTURE_REGISTER_REFUSE", hook, 1);
+        EXPECT_FALSE(registerFile(makeFile(std::string(hook) + ".pdf"), report->getID())) << hook;
+        EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, ORG_FOLDER})) << hook;
+    }
+    EXPECT_EQ(stack()->getUndoListCount(), 0u);
+}
+
+TEST_F(FileRegistrationTest, undoOfARemovalPutsTheFileBackBeforeItsOldNextSibling)
+{
+    ASSERT_TRUE(registerFile(makeFile("first.pdf"), report->getID()));
+    IPelna* first = lastRegistered(REPORT_FILE);
+    ASSERT_TRUE(registerFile(makeFile("second.pdf"), report->getID()));
+    IPelna* second = lastRegistered(REPORT_FILE);
+
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24684, 1});
+    bag->setTarget(new unsigned(first->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+    EXPECT_EQ(object(first->getID()), nullptr);
+    EXPECT_EQ(report->getTreeMainRef()->getFirstChild()->getNextSibling()->getNextSibling()->getReference(), second);
+
+    ASSERT_TRUE(stack()->undo());
+    brisco::TreeNode* third = report->getTreeMainRef()->getFirstChild()->getNextSibling()->getNextSibling();
+    EXPECT_EQ(third->getReference(), first);
+    EXPECT_EQ(third->getNextSibling()->getReference(), second);
+}
+
+TEST_F(FileRegistrationTest, aVirtualFileIsNamedAfterItsTypeAndRespectsItsMaximum)
+{
+    ASSERT_TRUE(registerVirtual(report->getID()));
+    IPelna* memo = lastRegistered(VIRTUAL_FILE);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->getName(), "新規報告書メモ");
+    EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, VIRTUAL_FILE, ORG_FOLDER}));
+
+    EXPECT_FALSE(registerVirtual(report->getID()));
+    ASSERT_EQ(seenItems.size(), 1u);
+    EXPECT_EQ(seenItems[0].kind, 1u);
+    EXPECT_EQ(seenItems[0].title, "ファイル登録");
+    EXPECT_EQ(seenItems[0].content, "仮想ファイルの登録数が上限を超えました。");
+    EXPECT_EQ(childTypes(report).size(), 4u);
+
+    const unsigned id = memo->getID();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(lastRegistered(VIRTUAL_FILE), nullptr);
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_EQ(object(id), memo);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A rule module for the registration tests: the core's default file register
+// and remover. FIXTURE_REGISTER_REFUSE names the hook ("before", "action" or
+// "after") whose answer is false.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "core/rules/irule.h"
+#include "platform/win/module.h"
+
+using namespace brisco;
+
+namespace {
+
+bool refused(const char* hook)
+{
+    const char* which = std::getenv("FIXTURE_REGISTER_REFUSE");
+    return which && std::string(which) == hook;
+}
+
+class FixtureRegister : public IFileRegister {
+public:
+    explicit FixtureRegister(IRule* owner) : IFileRegister(owner) {}
+    bool beforeAction(IPelna* object, veltro::CommandParameter* bag) override
+    {
+        return !refused("before") && IFileRegister::beforeAction(object, bag);
+    }
+    bool action(IPelna* object, veltro::CommandParameter* bag) override
+    {
+        return !refused("action") && IFileRegister::action(object, bag);
+    }
+    bool afterAction(IPelna* object, veltro::CommandParameter* bag) override
+    {
+        return !refused("after") && IFileRegister::afterAction(object, bag);
+    }
+};
+
+class FixtureRule : public IRule {
+public:
+    HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
+    INamingRule* createNamingRule() override { return nullptr; }
+    IRelate* createRelater(IPelna*) override { return nullptr; }
+    IImageCreater* createImageCreater() override { return nullptr; }
+    IImageReader* createImageReader() override { return nullptr; }
+    IDataChecker* createDataChecker() override { return nullptr; }
+    IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
+    IAssistFileReader* createAssistFileReader() override { return nullptr; }
+    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
+    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
+    IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
+    IFileRemover* createFileRemover() override { return new IFileRemover(this); }
+    IFileMover* createFileMover() override { return nullptr; }
+    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
+};
+
+std::unique_ptr<FixtureRule> rule;
+
+}  // namespace
+
+extern "C" IRule* getRules()
+{
+    if (!rule)
+        rule = std::make_unique<FixtureRule>();
+    return rule.get();
+}

@@ -1,0 +1,297 @@
+#include "registrationfixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/controller.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/exitwndproc.h"
+#include "framework/kernel/helpers.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/win/registry.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace regtest {
+
+namespace {
+
+constexpr int CODE_COMMAND = 273;
+constexpr unsigned LOG_OUTPUT = 32837;
+
+const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pelna>
+  <manager id="1" lib="pelnabase.so"/>
+  <manager id="2" lib="pelnabase.so"/>
+  <manager id="3" lib="pelnabase.so"/>
+  <manager id="4" lib="pelnabase.so"/>
+  <manager id="5" lib="pelnabase.so"/>
+  <manager id="6" lib="pelnabase.so"/>
+  <manager id="7" lib="pelnabase.so"/>
+  <manager id="8" lib="pelnabase.so"/>
+  <manager id="9" lib="pelnabase.so"/>
+  <manager id="101" lib="pelnaui.so"/>
+  <manager id="102" lib="pelnaui.so"/>
+  <manager id="103" lib="pelnaui.so"/>
+  <manager id="104" lib="pelnaui.so"/>
+  <manager id="106" lib="pelnaui.so"/>
+  <manager id="107" lib="pelnaui.so"/>
+  <manager id="108" lib="pelnaui.so"/>
+  <manager id="109" lib="pelnaui.so"/>
+  <master id="2" mgrid="3">APPMASTER.XML</master>
+  <master id="3" mgrid="3">EXTMASTER.XML</master>
+  <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
+  <master id="7" mgrid="3">CODEMASTER.XML</master>
+  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
+  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
+  <master id="83" mgrid="3">IMAGELOAD.XML</master>
+  <master id="1" mgrid="4">schema</master>
+  <master id="4" mgrid="5">template</master>
+</pelna>
+)";
+
+const char* const RULE_MODULE = "fixture_register_rules.so";
+
+// A virtual-file type of REPORT that may exist once per folder.
+const char* const VIRTUAL_TYPE = R"(><pelna_object
+    ><pelnaID>2006</pelnaID
+    ><roletype>2</roletype
+    ><createtype>0</createtype
+    ><typename>報告書メモ</typename
+    ><parentID>2000</parentID
+    ><regulation></regulation
+    ><schemaID></schemaID
+    ><schemaVersion></schemaVersion
+    ><schemaSectionID></schemaSectionID
+    ><relateID></relateID
+    ><説明>仮想ファイル</説明
+    ><registMax>1</registMax
+  ></pelna_object
+  >)";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Takes each log entry to the log command, as the log tab's controller does.
+class LogController : public veltro::Controller {
+public:
+    LogController() : Controller(PRODUCT) {}
+    int OnCommand(unsigned id, void* extra) override
+    {
+        if (id != LOG_OUTPUT || !extra)
+            return 0;
+        veltro::inProcessCommandWithParameter(LOG_OUTPUT, static_cast<veltro::CommandParameter*>(extra));
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+};
+
+class SeenFilter : public veltro::SubjectFilter {
+public:
+    explicit SeenFilter(veltro::Subject* subject) : SubjectFilter(subject) {}
+    bool get(veltro::CommandParameter* bag) override { return isInclude(bag); }
+    bool isInclude(veltro::CommandParameter* bag) override { return bag != nullptr; }
+    bool equals(const veltro::SubjectFilter& other) override { return &other == this; }
+};
+
+}  // namespace
+
+BOOL RequestFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_USER) {
+        auto* target = dynamic_cast<veltro::ControllerManager*>(
+            CoreMain::getManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+        const LRESULT answer =
+            target ? target->OnCmdMsg(static_cast<UINT>(wParam), CODE_COMMAND, reinterpret_cast<void*>(lParam), nullptr)
+                   : 0;
+        if (result)
+            *result = answer;
+        return TRUE;
+    }
+    if (message == WM_CLOSE) {
+        ExitWndProc hook;
+        if (hook.OnCmdMsg(message, 0, nullptr, nullptr)) {
+            if (result)
+                *result = 0;
+            return TRUE;
+        }
+    }
+    return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
+}
+
+SeenSubject::SeenSubject(std::vector<unsigned>* ids, std::vector<LogOutputItem>* items)
+    : Subject(PRODUCT), m_ids(ids), m_items(items)
+{
+    setFilter(createFilter());
+}
+
+veltro::SubjectFilter* SeenSubject::createFilter()
+{
+    return new SeenFilter(this);
+}
+
+bool SeenSubject::update(veltro::CommandParameter* bag)
+{
+    if (!bag || bag->getType().commandId == veltro::CommandState::END_NOTIFICATION)
+        return false;
+    m_ids->push_back(bag->getType().commandId);
+    if (bag->getType().commandId == LOG_OUTPUT)
+        m_items->push_back(*veltro::getFirstParameter<LogOutputItem>(bag, "LogOutputItem"));
+    return true;
+}
+
+void RegistrationFixture::SetUp()
+{
+    char pattern[] = "/tmp/regtest-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    const fs::path data = root / "data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("TMPDIR", root.c_str(), 1);
+    ::unsetenv("FIXTURE_REGISTER_REFUSE");
+
+    const fs::path user = data / "PELNA" / std::to_string(PRODUCT);
+    fs::create_directories(user.parent_path());
+    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
+    writeFile(user / "MASTERVERSION.TXT", "999999\n");
+    writeFile(user / "PELNA.XML", CONFIG);
+    std::string structure = readFile(user / "schema/REPORT/STRUCT.XML");
+    structure = std::regex_replace(structure, std::regex(R"(lib="rules_report_\d+\.so")"),
+                                   std::string("lib=\"") + RULE_MODULE + "\"");
+    structure = std::regex_replace(structure, std::regex("<registMax>99</registMax"),
+                                   "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax");
+    const std::string beforeOrg = "><pelna_object\n    ><pelnaID>2004</pelnaID";
+    structure.replace(structure.find(beforeOrg), 1, VIRTUAL_TYPE);
+    writeFile(user / "schema/REPORT/STRUCT.XML", structure);
+
+    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+    fs::create_directories(rules);
+    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE,
+                  fs::copy_options::overwrite_existing);
+
+    frame = new RequestFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
+    app.m_pMainWnd = frame;
+    pelna::reloadRegistry();
+    CoreMain::initialize(PRODUCT);
+
+    PelnaTypeMasterInitializer initializer(PRODUCT);
+    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {1001, "NONE"}, {REPORT_FOLDER, "DEF_2001_8"}}));
+    ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
+
+    auto* controllers = fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
+    controllers->appendController(new LogController);
+    fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
+        ->appendSubject(new SeenSubject(&seenIds, &seenItems));
+
+    auto* objects = CoreMain::getObjectManager(PRODUCT);
+    auto* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
+    PelnaTypeMasterOperator types(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    ASSERT_TRUE(types.initData());
+    auto make = [&](unsigned type, TreeNode* parent) {
+        IPelna* made = objects->create({PRODUCT, type, type == ROOT ? 640u : types.getRoleType(type)}, 0);
+        hierarchy->appendChild(made, parent);
+        return made;
+    };
+    project = make(ROOT, nullptr);
+    report = make(REPORT_FOLDER, project->getTreeMainRef());
+    make(2001, report->getTreeMainRef());
+    make(2002, report->getTreeMainRef());
+    org = make(ORG_FOLDER, report->getTreeMainRef());
+}
+
+void RegistrationFixture::TearDown()
+{
+    for (unsigned id : {109u, 108u, 107u, 106u, 104u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
+        CoreMain::appendManager({PRODUCT, id}, nullptr);
+    app.m_pMainWnd = nullptr;
+    if (::IsWindow(frame->GetSafeHwnd()))
+        frame->DestroyWindow();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+std::string RegistrationFixture::makeFile(const std::string& name)
+{
+    const fs::path path = root / "source" / name;
+    writeFile(path, "%PDF-1.4\n");
+    return path.string();
+}
+
+bool RegistrationFixture::registerFile(const std::string& path, unsigned folderId, unsigned id)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, id, 1});
+    bag->setParameter("Path", new std::string(path), nullptr);
+    bag->setTarget(new unsigned(folderId));
+    return veltro::processCommandWithParameter(id, bag);
+}
+
+bool RegistrationFixture::registerVirtual(unsigned folderId)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+    bag->setTarget(new unsigned(folderId));
+    return veltro::processCommandWithParameter(24707, bag);
+}
+
+std::vector<unsigned> RegistrationFixture::childTypes(IPelna* folder)
+{
+    std::vector<unsigned> types;
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        types.push_back(child->getReference()->getType().pelnaID);
+    return types;
+}
+
+IPelna* RegistrationFixture::object(unsigned id)
+{
+    return CoreMain::getObjectManager(PRODUCT)->getIPelna(id);
+}
+
+IPelna* RegistrationFixture::lastRegistered(unsigned pelnaId)
+{
+    IPelna* found = nullptr;
+    for (TreeNode* child = report->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference()->getType().pelnaID == pelnaId)
+            found = child->getReference();
+    }
+    return found;
+}
+
+std::vector<std::string> RegistrationFixture::logContents() const
+{
+    std::vector<std::string> contents;
+    for (const LogOutputItem& item : seenItems)
+        contents.push_back(item.content);
+    return contents;
+}
+
+}  // namespace regtest
