@@ -196,8 +196,12 @@ void RegistrationFixture::SetUp()
 
     const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
     fs::create_directories(rules);
-    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE,
+    // Tests run side by side: a module another test has loaded is replaced,
+    // never written over.
+    const fs::path staged = rules / (std::string(RULE_MODULE) + "." + std::to_string(::getpid()));
+    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, staged,
                   fs::copy_options::overwrite_existing);
+    fs::rename(staged, rules / RULE_MODULE);
 
     frame = new RequestFrame;
     ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
