@@ -1,5 +1,7 @@
 #include "cad/model/cgtblock.h"
 
+#include "cad/model/cgtcircle.h"
+#include "cad/model/cgtellipse.h"
 #include "cad/model/cgtworkspace.h"
 
 CGtBlock::CGtBlock() { SetType(GT_BLOCK); }
@@ -99,5 +101,11 @@ void CGtBlock::Rotate(double angle) {
 }
 
 void CGtBlock::Scale(double sx, double sy) {
+  for (POSITION p = list_.GetHeadPosition(); p; list_.GetNext(p)) {
+    CGtElement* element = list_.GetAt(p);
+    if (element->GetType() != GT_CIRCLE) continue;
+    list_.SetAt(p, new CGtEllipse(static_cast<const CGtCircle*>(element)->ToEllipse()));
+    delete element;
+  }
   for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Scale(sx, sy);
 }

@@ -52,6 +52,7 @@ class CGtBlock : public CGtObject {
   virtual void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const;
   virtual void Translate(double dx, double dy);
   virtual void Rotate(double angle);
+  // Circles become ellipses first: they cannot stay circles under unequal factors.
   virtual void Scale(double sx, double sy);
 
  private:

@@ -23,7 +23,7 @@ class CGtLineType;
 class CGtPolyLine;
 class CGtSpline;
 
-using CGtPointList = CList<CGtPoint, CGtPoint&>;
+using CGtPointList = CList<CGtPoint>;
 
 class CGtElement : public CGtObject {
  public:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <vector>
 
@@ -57,8 +59,8 @@ TEST_F(MatrixStack, TransformsComposeOnTheRight) {
   } cases[] = {
       {"translate then scale", [] { apTranslate(5, 0); apScale(2, 2); }, 7, 2},
       {"scale then translate", [] { apScale(2, 2); apTranslate(5, 0); }, 12, 2},
-      {"quarter turn", [] { apRotate(M_PI / 2); }, -1, 1},
-      {"turn about (10, 5)", [] { apTranslate(10, 5); apRotate(M_PI / 2); apTranslate(-10, -5); }, 14, -4},
+      {"quarter turn", [] { apRotate(std::numbers::pi / 2); }, -1, 1},
+      {"turn about (10, 5)", [] { apTranslate(10, 5); apRotate(std::numbers::pi / 2); apTranslate(-10, -5); }, 14, -4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +109,7 @@ TEST_F(MatrixStack, ViewWithYFlippedAfterTheModelPlacement) {
 }
 
 TEST_F(MatrixStack, ReverseInvertsEvenWithAZeroFirstPivot) {
-  apRotate(M_PI / 2);
+  apRotate(std::numbers::pi / 2);
   apTranslate(3, 4);
   expectPoint(mapped(1, 1), -5, 4);
   apReverse();
@@ -149,7 +151,7 @@ TEST_F(MatrixStack, Calc3x3MultipliesColumnMajor) {
 }
 
 TEST_F(MatrixStack, RectangleMapsToTheBoxOfItsTurnedCorners) {
-  apRotate(M_PI / 4);
+  apRotate(std::numbers::pi / 4);
   CGtRect box;
   apCalc3x1(CGtRect(0, 0, 2, 2), box);
   EXPECT_NEAR(box.left, -std::sqrt(2.0), 1e-9);

@@ -1,0 +1,53 @@
+#pragma once
+// The straight segment from P0 to P1, and the intersection routines that the other elements reach
+// through double dispatch.
+
+#include "cad/model/cgtelement.h"
+
+class CGtLine : public CGtElement {
+ public:
+  CGtLine();
+  CGtLine(const CGtLine&) = default;
+  CGtLine& operator=(const CGtLine&) = default;
+  explicit CGtLine(const CGtElement* from);
+  CGtLine(const CGtPoint& p0, const CGtPoint& p1);
+
+  CGtPoint GetPoint(int i) const { return point_[i]; }
+  void SetPoint(int i, const CGtPoint& p) { point_[i] = p; }
+  // The foot of the perpendicular from p: its parameter on the line first, then the signed distance
+  // (negative on the left of P0->P1). 0 when the line has no direction.
+  long Projection(const CGtPoint& p, CGtUPointList& out) const;
+
+  using CGtElement::Intersection;
+  int GetRect(CGtRect& rect) const override;
+  CGtElement* Copy(double from, double to) const override;
+  void OnPrint(CDC* dc, const CGtLineType* lineType) const override;
+  void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;
+  void GetVertex(double factor, CGtPointList& list) const override;
+  void Translate(double dx, double dy) override;
+  void Rotate(double angle) override;
+  void Scale(double sx, double sy) override;
+  int GetUPoint(double u, CGtPoint& p) const override;
+  int GetLPoint(double length, CGtPoint& p) const override;
+  double GetLength() const override;
+  long Intersection(const CGtSpline* other, CGtUPointList& list, int flags) const override;
+  long Intersection(const CGtPolyLine* other, CGtUPointList& list, int flags) const override;
+  long Intersection(const CGtEllipse* other, CGtUPointList& list, int flags) const override;
+  long Intersection(const CGtCircle* other, CGtUPointList& list, int flags) const override;
+  // -1 for coincident lines.
+  long Intersection(const CGtLine* other, CGtUPointList& list, int flags) const override;
+  long Intersection(const CGtElement* other, CGtUPointList& list, int flags) const override;
+
+ private:
+  // 1 when the segment from a to b (already in model coordinates) touches the rectangle.
+  static bool Touches(const CGtPoint& a, const CGtPoint& b, const CGtRect& rect);
+  // Appends the crossings at the roots t of a quadratic A t^2 + 2B t + K about the line.
+  template <typename Accept>
+  long QuadraticRoots(double a, double b, double k, Accept accept) const;
+
+  CGtPoint point_[2];
+};
+
+// The crossing of two infinite lines through their end points; 0 for parallel lines. Bit 0 of
+// `flags` refuses a crossing outside l1, bit 1 one outside l2; `out` is filled in any case.
+int Intersection(const CGtLine& l1, const CGtLine& l2, CGtUPoint& out, int flags);

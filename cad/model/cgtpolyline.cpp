@@ -1,0 +1,184 @@
+#include "cad/model/cgtpolyline.h"
+
+#include "cad/model/apmatrix.h"
+#include "cad/model/cgtblock.h"
+#include "cad/model/cgtline.h"
+#include "cad/model/gtcurve.h"
+#include "platform/mfc/cdc.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+double distance(const CGtPoint& a, const CGtPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+CGtPoint along(const CGtPoint& a, const CGtPoint& b, double s) {
+  const double d = distance(a, b);
+  return CGtPoint(a.x + (b.x - a.x) * s / d, a.y + (b.y - a.y) * s / d);
+}
+
+}  // namespace
+
+CGtPolyLine::CGtPolyLine() { SetType(GT_POLYLINE); }
+
+CGtPolyLine::CGtPolyLine(const CGtElement* from) : CGtElement(from) { SetType(GT_POLYLINE); }
+
+void CGtPolyLine::SetCount(int n) {
+  if (n <= 0) {
+    vertices_.RemoveAll();
+    return;
+  }
+  vertices_.SetSize(n);
+}
+
+int CGtPolyLine::GetRect(CGtRect& rect) const {
+  if (GetCount() == 0) return 0;
+  for (int i = 0; i < GetCount(); ++i) {
+    CGtPoint p;
+    apCalc3x1(vertices_[i], p);
+    if (i == 0) {
+      rect = CGtRect(p);
+    } else {
+      rect.Widen(p);
+    }
+  }
+  return 1;
+}
+
+double CGtPolyLine::GetLength() const {
+  double length = 0;
+  for (int i = 1; i < GetCount(); ++i) length += distance(vertices_[i - 1], vertices_[i]);
+  return length;
+}
+
+int CGtPolyLine::GetLPoint(double s, CGtPoint& p) const {
+  for (int i = 1; i < GetCount(); ++i) {
+    const double d = distance(vertices_[i - 1], vertices_[i]);
+    if (s <= d) {
+      p = along(vertices_[i - 1], vertices_[i], s);
+      return 1;
+    }
+    s -= d;
+  }
+  return 0;
+}
+
+int CGtPolyLine::GetUPoint(double u, CGtPoint& p) const { return GetLPoint(u * GetLength(), p); }
+
+void CGtPolyLine::GetVertex(double, CGtPointList& list) const {
+  for (int i = 1; i < GetCount(); ++i) list.AddTail(CGtPoint(vertices_[i]));
+}
+
+template <typename Build>
+void CGtPolyLine::MapVertices(Build build) {
+  CGtPointMapper mapper;
+  build();
+  for (int i = 0; i < GetCount(); ++i) mapper.Map(vertices_[i]);
+}
+
+void CGtPolyLine::Translate(double dx, double dy) {
+  MapVertices([&] { apTranslate(dx, dy); });
+}
+
+void CGtPolyLine::Rotate(double angle) {
+  MapVertices([&] { apRotate(angle); });
+}
+
+void CGtPolyLine::Scale(double sx, double sy) {
+  MapVertices([&] { apScale(sx, sy); });
+}
+
+CGtElement* CGtPolyLine::Copy(double from, double to) const {
+  auto* piece = new CGtPolyLine(static_cast<const CGtElement*>(this));
+  const double length = GetLength(), start = length * from, end = length * to;
+  double acc = 0;
+  int i = 1;
+  for (; i < GetCount(); ++i) {
+    const double d = distance(vertices_[i - 1], vertices_[i]);
+    if (start >= acc && acc + d >= start) {
+      piece->Add(along(vertices_[i - 1], vertices_[i], start - acc));
+      break;
+    }
+    acc += d;
+  }
+  if (i >= GetCount()) return piece;
+  for (; i < GetCount(); ++i) {
+    const double d = distance(vertices_[i - 1], vertices_[i]);
+    if (end >= acc && acc + d >= end) {
+      piece->Add(along(vertices_[i - 1], vertices_[i], end - acc));
+      return piece;
+    }
+    acc += d;
+    piece->Add(vertices_[i]);
+  }
+  return piece;
+}
+
+void CGtPolyLine::OnDraw(CDC* dc, const CGtLineType*) const {
+  if (GetCount() == 0) return;
+  std::vector<POINT> points;
+  points.reserve(static_cast<size_t>(GetCount()));
+  for (int i = 0; i < GetCount(); ++i) points.push_back(gtcurve::DevicePoint(vertices_[i]));
+  dc->Polyline(points.data(), GetCount());
+  apMatrixMode(1);
+}
+
+void CGtPolyLine::OnPrint(CDC* dc, const CGtLineType*) const { OnDraw(dc, nullptr); }
+
+void CGtPolyLine::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
+  if (GetCount() == 0) return;
+  CGtBorrowedBlock segmentHits;
+  for (int i = 1; i < GetCount() && segmentHits.IsEmpty(); ++i) {
+    CGtLine(vertices_[i - 1], vertices_[i]).Selection(dc, rect, segmentHits);
+  }
+  if (!segmentHits.IsEmpty()) hits.AddElement(const_cast<CGtPolyLine*>(this), 0);
+  apMatrixMode(1);
+}
+
+long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
+  const int n = GetCount();
+  if (n < 2) return 0;
+  const double length = GetLength();
+  long count = 0;
+  double before = 0;
+  for (int i = 1; i < n; ++i) {
+    const double d = distance(vertices_[i - 1], vertices_[i]);
+    const bool first = i == 1, last = i == n - 1;
+    int segmentFlags = flags;
+    if (n > 2) segmentFlags |= first ? 2 : last ? 1 : 3;
+    const bool tested = (first || last) ? d > 1e-6 : d >= 1e-6;
+    if (tested) {
+      CGtUPointList found;
+      CGtLine(vertices_[i - 1], vertices_[i]).Intersection(other, found, segmentFlags);
+      for (POSITION p = found.GetHeadPosition(); p;) {
+        CGtUPoint point = found.GetNext(p);
+        point.u1 = (before + point.u1 * d) / length;
+        list.AddTail(point);
+        ++count;
+      }
+    }
+    before += d;
+  }
+  return count;
+}
+
+long CGtPolyLine::Cut(CGtElement* target, CGtBlock& out) const {
+  CGtUPointList list;
+  Intersection(target, list, 0x30003);
+  if (list.IsEmpty()) {
+    out.AddElement(target->Copy(0.0, 1.0), 1);
+    return 1;
+  }
+  list.Sort(2);
+  if (list.GetHead().u2 > 0) list.AddHead(CGtUPoint(0, 0, 0, 0));
+  if (list.GetTail().u2 < 1) list.AddTail(CGtUPoint(0, 0, 0, 1));
+  POSITION p = list.GetHeadPosition();
+  CGtUPoint a = list.GetNext(p);
+  while (p) {
+    const CGtUPoint b = list.GetNext(p);
+    if (b.u2 - a.u2 > 1e-12) out.AddElement(target->Copy(a.u2, b.u2), 1);
+    a = b;
+  }
+  return 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// An open chain of straight segments; a closed outline repeats its first vertex at the end. Curves,
+// markers and arrowheads print and hit-test themselves through a temporary polyline.
+
+#include "cad/model/cgtelement.h"
+#include "platform/mfc/carray.h"
+
+class CGtPolyLine : public CGtElement {
+ public:
+  CGtPolyLine();
+  CGtPolyLine(const CGtPolyLine&) = default;
+  CGtPolyLine& operator=(const CGtPolyLine&) = default;
+  explicit CGtPolyLine(const CGtElement* from);
+
+  int GetCount() const { return static_cast<int>(vertices_.GetSize()); }
+  // New vertices are (0, 0); those kept keep their values.
+  void SetCount(int n);
+  CGtPoint GetPoint(int i) const { return vertices_.GetAt(i); }
+  void SetPoint(int i, const CGtPoint& p) { vertices_.SetAt(i, p); }
+  void Add(const CGtPoint& p) { vertices_.Add(p); }
+
+  using CGtElement::Intersection;
+  int GetRect(CGtRect& rect) const override;
+  CGtElement* Copy(double from, double to) const override;
+  void OnDraw(CDC* dc, const CGtLineType* lineType) const override;
+  // The line type does not change how a polyline is drawn.
+  void OnPrint(CDC* dc, const CGtLineType* lineType) const override;
+  void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;
+  void GetVertex(double factor, CGtPointList& list) const override;
+  void Translate(double dx, double dy) override;
+  void Rotate(double angle) override;
+  void Scale(double sx, double sy) override;
+  int GetUPoint(double u, CGtPoint& p) const override;
+  int GetLPoint(double length, CGtPoint& p) const override;
+  double GetLength() const override;
+  // Segment by segment against any element; inner segment ends are always bounded.
+  long Intersection(const CGtElement* other, CGtUPointList& list, int flags) const override;
+  // Splits `target` at its crossings with this polyline into `out`.
+  long Cut(CGtElement* target, CGtBlock& out) const override;
+
+ private:
+  template <typename Build>
+  void MapVertices(Build build);
+
+  CArray<CGtPoint, const CGtPoint&> vertices_;
+};

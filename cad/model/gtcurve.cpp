@@ -1,0 +1,42 @@
+#include "cad/model/gtcurve.h"
+
+#include "cad/model/apmatrix.h"
+#include "platform/mfc/cdc.h"
+
+#include <cmath>
+
+namespace gtcurve {
+
+POINT DevicePoint(const CGtPoint& p) {
+  CGtPoint model, device;
+  apMatrixMode(1);
+  apCalc3x1(p, model);
+  apMatrixMode(0);
+  apCalc3x1(model, device);
+  return POINT{static_cast<LONG>(device.x), static_cast<LONG>(device.y)};
+}
+
+double DeviceTolerance(CDC* dc) {
+  CGtPoint p0, p1;
+  apCalc3x1(CGtPoint(0, 0), p0);
+  apCalc3x1(CGtPoint(1, 0), p1);
+  const double s = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  // Without a device context the screen's resolution stands in.
+  const int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSX) : 96;
+  return 0.1 / (s * dpi * 0.03937007874015748);
+}
+
+double ChordStep(double r, double g) {
+  const double d = r > g ? r - g : r - 0.1;
+  const double step = 2 * std::acos(d / r);
+  return step > 1e-6 ? step : 0.0;
+}
+
+double Simpson(const std::function<double(double)>& f, double lo, double hi) {
+  const double h = (hi - lo) * 0.02;
+  double sum = f(lo) + f(hi);
+  for (int i = 1; i < 50; ++i) sum += (i % 2 ? 4 : 2) * f(lo + i * h);
+  return h / 3 * sum;
+}
+
+}  // namespace gtcurve

@@ -1,0 +1,159 @@
+#include "cad/model/cgtblock.h"
+#include "cad/model/cgtcircle.h"
+#include "cad/model/cgtellipse.h"
+#include "cad/model/cgtline.h"
+#include "geometry.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class Circle : public ModelTest {};
+
+CGtCircle arc(double cx, double cy, double r, double s, double e, int direct = 0) {
+  CGtCircle c;
+  c.SetPoint(CGtPoint(cx, cy));
+  c.SetRadius(r);
+  c.SetAngleS(s);
+  c.SetAngleE(e);
+  c.SetDirect(direct);
+  return c;
+}
+
+}  // namespace
+
+TEST_F(Circle, DefaultsAreTheUnitCircle) {
+  CGtCircle c;
+  EXPECT_NEAR(c.GetAngleS(), 0, 1e-12);
+  EXPECT_NEAR(c.GetAngleE(), 360, 1e-12);
+  EXPECT_EQ(c.GetRadius(), 1);
+  EXPECT_EQ(c.GetDirect(), 0);
+  EXPECT_EQ(c.GetFill(), 0);
+  EXPECT_EQ(c.GetType(), 15);
+  CGtRect r;
+  EXPECT_EQ(c.GetRect(r), 1);
+  expectRect(r, -1, -1, 1, 1);
+  c.SetAngleS(90);
+  EXPECT_NEAR(c.GetAngleS(), 90, 1e-12);
+  EXPECT_NEAR(c.GetLength(), 1.5 * std::numbers::pi, 1e-12);
+}
+
+TEST_F(Circle, BoxOfAnArcCoversTheAnglesBetweenItsEnds) {
+  struct Case {
+    const char* name;
+    CGtCircle c;
+    double left, bottom, right, top;
+  } cases[] = {
+      {"quarter", arc(0, 0, 1, 0, 90), 0, 0, 1, 1},
+      {"upper half", arc(0, 0, 2, 0, 180), -2, 0, 2, 2},
+      {"clockwise through 0", arc(5, 5, 1, 10, -30, 1), 5 + std::cos(0.5235987755982988), 5 - 0.5, 6,
+       5 + std::sin(0.17453292519943295)},
+      {"through 270", arc(0, 0, 1, 200, 300), std::cos(200 * 0.017453292519943295), -1,
+       std::cos(300 * 0.017453292519943295), std::sin(200 * 0.017453292519943295)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtRect r;
+    c.c.GetRect(r);
+    expectRect(r, c.left, c.bottom, c.right, c.top);
+  }
+  EXPECT_NEAR(arc(0, 0, 1, 0, 90).GetLength(), std::numbers::pi / 2, 1e-12);
+}
+
+TEST_F(Circle, PointsPiecesAndTransforms) {
+  CGtCircle half = arc(0, 0, 1, 0, 180);
+  CGtPoint p;
+  EXPECT_EQ(half.GetUPoint(0.5, p), 1);
+  expectPoint(p, 0, 1);
+  EXPECT_EQ(CGtCircle().GetLPoint(std::numbers::pi / 2, p), 1);
+  expectPoint(p, 0, 1);
+  std::unique_ptr<CGtCircle> piece(static_cast<CGtCircle*>(half.Copy(0.5, 1)));
+  EXPECT_NEAR(piece->GetAngleS(), 90, 1e-12);
+  EXPECT_NEAR(piece->GetAngleE(), 180, 1e-12);
+
+  CGtCircle turned = arc(1, 0, 1, 0, 90);
+  turned.Rotate(std::numbers::pi / 2);
+  expectPoint(turned.GetPoint(), 0, 1);
+  EXPECT_NEAR(turned.GetAngleS(), 90, 1e-12);
+  EXPECT_NEAR(turned.GetAngleE(), 180, 1e-12);
+
+  CGtCircle scaled = arc(1, 1, 1, 0, 360);
+  scaled.Scale(2, 3);
+  expectPoint(scaled.GetPoint(), 2, 3);
+  EXPECT_EQ(scaled.GetRadius(), 2);
+  scaled.Translate(-2, 1);
+  expectPoint(scaled.GetPoint(), 0, 4);
+}
+
+TEST_F(Circle, VerticesFollowTheArcWithoutItsStart) {
+  CGtPointList list;
+  arc(0, 0, 10, 0, 90).GetVertex(0.5, list);
+  auto vertices = points(list);
+  // g = 0.2: step = 2 acos(9.8 / 10)
+  const double step = 2 * std::acos(0.98);
+  ASSERT_EQ(vertices.size(), static_cast<size_t>(std::floor((std::numbers::pi / 2) / step)) + 1);
+  expectPoint(vertices.front(), 10 * std::cos(step), 10 * std::sin(step));
+  expectPoint(vertices.back(), 0, 10);
+  // Clockwise from 90 down to 0, written with the end on the far side.
+  CGtPointList down;
+  arc(0, 0, 10, 90, 360, 1).GetVertex(0.5, down);
+  expectPoint(points(down).back(), 10, 0);
+  CGtPointList none;
+  arc(0, 0, 0, 0, 360).GetVertex(0.5, none);
+  EXPECT_EQ(none.GetCount(), 0);
+}
+
+TEST_F(Circle, HitTestAlongTheOutline) {
+  const CGtCircle c = arc(0, 0, 10, 0, 360);
+  struct Case {
+    const char* name;
+    CGtRect rect;
+    bool hit;
+  } cases[] = {
+      {"across the right side", {9, -1, 11, 1}, true},
+      {"inside the circle", {-2, -2, 2, 2}, false},
+      {"outside", {20, 20, 21, 21}, false},
+      {"across the top", {-1, 9.5, 1, 10.5}, true},
+  };
+  for (const auto& c2 : cases) {
+    CGtBorrowedBlock hits;
+    c.Selection(nullptr, c2.rect, hits);
+    EXPECT_EQ(hits.GetCount(), c2.hit ? 1 : 0) << c2.name;
+  }
+  CGtBorrowedBlock quarter;
+  arc(0, 0, 10, 0, 90).Selection(nullptr, CGtRect(-11, -1, -9, 1), quarter);
+  EXPECT_EQ(quarter.GetCount(), 0);
+  CGtBorrowedBlock zero;
+  arc(0, 0, 0, 0, 360).Selection(nullptr, CGtRect(-1, -1, 1, 1), zero);
+  EXPECT_EQ(zero.GetCount(), 0);
+  // An arc against its direction collapses to its end point, a chain without a segment.
+  for (const CGtRect& around : {CGtRect(9, -1, 11, 1), CGtRect(-1, 9, 1, 11)}) {
+    CGtBorrowedBlock reversed;
+    arc(0, 0, 10, 90, 0).Selection(nullptr, around, reversed);
+    EXPECT_EQ(reversed.GetCount(), 0);
+  }
+}
+
+TEST_F(Circle, BlocksTurnCirclesIntoEllipsesBeforeScaling) {
+  CGtBlock block;
+  block.AddElement(new CGtLine(CGtPoint(0, 0), CGtPoint(1, 0)), 1);
+  auto* c = new CGtCircle(arc(1, 0, 2, 0, 90));
+  c->SetColor(3);
+  block.AddElement(c, 1);
+  block.AddElement(new CGtLine(CGtPoint(0, 0), CGtPoint(0, 1)), 1);
+  block.Scale(1, 1);
+  POSITION p = block.GetHeadPosition();
+  EXPECT_EQ(block.GetElement(p)->GetType(), 12);
+  const auto* e = static_cast<const CGtEllipse*>(block.GetElement(p));
+  ASSERT_EQ(e->GetType(), 17);
+  EXPECT_EQ(e->GetRadiusX(), 2);
+  EXPECT_EQ(e->GetRadiusY(), 2);
+  EXPECT_NEAR(e->GetAngleE(), 90, 1e-12);
+  EXPECT_EQ(e->GetColor(), 3);
+  EXPECT_EQ(e->GetID(), 0);
+  block.Scale(2, 1);
+  EXPECT_EQ(e->GetRadiusX(), 4);
+  EXPECT_EQ(e->GetRadiusY(), 2);
+  expectPoint(e->GetPoint(), 2, 0);
+}

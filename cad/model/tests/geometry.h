@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers of the drawing model's tests.
+
+#include "cad/model/apmatrix.h"
+#include "cad/model/cgtelement.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include <vector>
+
+inline void expectPoint(const CGtPoint& p, double x, double y, double tolerance = 1e-9) {
+  EXPECT_NEAR(p.x, x, tolerance);
+  EXPECT_NEAR(p.y, y, tolerance);
+}
+
+inline void expectRect(const CGtRect& r, double left, double bottom, double right, double top,
+                       double tolerance = 1e-9) {
+  EXPECT_NEAR(r.left, left, tolerance);
+  EXPECT_NEAR(r.bottom, bottom, tolerance);
+  EXPECT_NEAR(r.right, right, tolerance);
+  EXPECT_NEAR(r.top, top, tolerance);
+}
+
+inline std::vector<CGtUPoint> points(const CGtUPointList& list) {
+  std::vector<CGtUPoint> out;
+  for (POSITION p = list.GetHeadPosition(); p;) out.push_back(list.GetNext(p));
+  return out;
+}
+
+inline std::vector<CGtPoint> points(const CGtPointList& list) {
+  std::vector<CGtPoint> out;
+  for (POSITION p = list.GetHeadPosition(); p;) out.push_back(list.GetNext(p));
+  return out;
+}
+
+// Both matrices at the identity, model mode selected.
+class ModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int mode : {0, 1}) {
+      apMatrixMode(mode);
+      apLoadIdentity();
+    }
+  }
+};
