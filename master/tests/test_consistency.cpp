@@ -229,6 +229,32 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
     }
 }
 
+// A version whose management file states its guideline gives it in the guidelines' form
+// 土木YYYYMM-01, YYYYMM being the year and month of the edition that uses the version.
+TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
+{
+    const auto schemas = allSchemas();
+    unsigned checked = 0;
+    for (const Spec& spec : specs())
+        for (const SpecElement& e : spec.elements) {
+            std::smatch m;
+            if (!std::regex_match(e.tag, m, std::regex("DEF_([0-9]{4})_([0-9]{1,2})")))
+                continue;
+            const std::string month = m[2].length() == 1 ? "0" + m[2].str() : m[2].str();
+            const std::string expected = "土木" + m[1].str() + month + "-01";
+            for (const auto& [schemaId, version] : currentVersions(e)) {
+                const SchemaVersion* v = versionOf(schemas, schemaId, version);
+                ASSERT_NE(v, nullptr) << e.tag;
+                for (const SchemaRow& r : v->rows)
+                    if (r.name == "適用要領基準") {
+                        EXPECT_EQ(r.defaultValue, expected) << e.tag << " " << v->schema << "/" << v->folder;
+                        ++checked;
+                    }
+            }
+        }
+    EXPECT_EQ(checked, 5u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10
+}
+
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
 {
     // codes that some readers take as the row's only value
