@@ -1,0 +1,137 @@
+// A drawing of the element kinds painted through the device-context layer into a PNG.
+
+#include "cad/model/cgtbspline.h"
+#include "cad/model/cgtcircle.h"
+#include "cad/model/cgtellipse.h"
+#include "cad/model/cgtline.h"
+#include "cad/model/cgtmarker.h"
+#include "cad/model/cgtpolyline.h"
+#include "cad/model/cgtspline.h"
+#include "cad/model/cgtworkspace.h"
+#include "geometry.h"
+
+#include "platform/mfc/cdc.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace {
+
+// Colour ids of the predefined table.
+enum { kBlack = 1, kRed = 2, kGreen = 3, kBlue = 4, kMagenta = 6, kWhite = 8, kOrange = 11 };
+
+template <typename Element>
+Element* colored(Element* e, int color) {
+  e->SetColor(color);
+  return e;
+}
+
+CGtCircle* circle(double cx, double cy, double r, double s = 0, double e = 360) {
+  auto* c = new CGtCircle;
+  c->SetPoint(CGtPoint(cx, cy));
+  c->SetRadius(r);
+  c->SetAngleS(s);
+  c->SetAngleE(e);
+  return c;
+}
+
+// A sheet of 300 x 200 mm with one of each element kind, on a white background.
+void fill(CGtWorkspace& ws) {
+  ws.SetBackColor(0xFFFFFF, 0);
+  ws.AddElement(colored(new CGtLine(CGtPoint(10, 190), CGtPoint(290, 190)), kRed), 0);
+  auto* dashed = colored(new CGtLine(CGtPoint(10, 180), CGtPoint(290, 180)), kBlue);
+  dashed->SetLineType(2);
+  ws.AddElement(dashed, 0);
+  auto* frame = colored(new CGtPolyLine, kBlack);
+  for (CGtPoint p : {CGtPoint(10, 10), CGtPoint(110, 10), CGtPoint(110, 90), CGtPoint(10, 90), CGtPoint(10, 10)}) {
+    frame->Add(p);
+  }
+  ws.AddElement(frame, 0);
+  ws.AddElement(colored(circle(60, 50, 30), kGreen), 0);
+  auto* disc = colored(circle(60, 50, 10), kMagenta);
+  disc->SetFill(1);
+  ws.AddElement(disc, 0);
+  ws.AddElement(colored(circle(60, 50, 35, 20, 160), kOrange), 0);
+  auto* ellipse = colored(new CGtEllipse, kBlue);
+  ellipse->SetPoint(CGtPoint(180, 50));
+  ellipse->SetRadiusX(50);
+  ellipse->SetRadiusY(20);
+  ellipse->SetRotate(30);
+  ws.AddElement(ellipse, 0);
+  for (int kind = 1; kind <= 7; ++kind) {
+    auto* m = colored(new CGtMarker, kBlack);
+    m->SetMarker(kind);
+    m->SetPoint(CGtPoint(20 + 20.0 * kind, 150));
+    m->SetScale(3);
+    ws.AddElement(m, 0);
+  }
+  auto* bezier = colored(new CGtSpline, kRed);
+  bezier->SetCount(7);
+  const CGtPoint control[7] = {{180, 110}, {190, 170}, {220, 170}, {230, 130}, {240, 90}, {270, 90}, {280, 140}};
+  for (int i = 0; i < 7; ++i) bezier->SetPoint(i, control[i]);
+  ws.AddElement(bezier, 0);
+  auto* fitted = colored(new CGtBSpline, kGreen);
+  fitted->SetDegree(3);
+  double through[10] = {170, 100, 200, 120, 230, 100, 260, 120, 290, 100};
+  fitted->CreateFitSpline(5, through);
+  ws.AddElement(fitted, 0);
+  // White on white turns black; an element on a hidden layer stays away.
+  ws.AddElement(colored(new CGtLine(CGtPoint(150, 10), CGtPoint(150, 90)), kWhite), 0);
+  const long hidden = ws.AddLayer(CGtLayer(5, "hidden", 0), 0);  // elements default to layer 1
+  auto* away = colored(new CGtLine(CGtPoint(280, 10), CGtPoint(280, 60)), kRed);
+  away->SetLayer(static_cast<int>(hidden));
+  ws.AddElement(away, 0);
+}
+
+// 2 pixels a millimetre, y flipped.
+QPoint device(double x, double y) { return QPoint(static_cast<int>(2 * x), static_cast<int>(400 - 2 * y)); }
+
+}  // namespace
+
+TEST(Drawing, PaintsEveryElementKindThroughTheDeviceContext) {
+  CGtWorkspace ws;
+  fill(ws);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(600, 400, 1, 32, nullptr));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(0, 400);
+  apScale(2, -2);
+  ws.OnDraw(&dc);
+  dc.DeleteDC();
+  const QImage& image = bitmap.m_hObject->image;
+  const std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/gtmodel_drawing.png";
+  ASSERT_TRUE(image.save(QString::fromStdString(path)));
+
+  struct Probe {
+    const char* what;
+    QPoint at;
+    QColor color;
+  } probes[] = {
+      {"background", device(150, 140), Qt::white},
+      {"red line", device(150, 190), QColor(255, 0, 0)},
+      {"frame", device(110, 50), QColor(0, 0, 0)},
+      {"circle", device(90, 50), QColor(0, 255, 0)},
+      {"filled disc", device(60, 50), QColor(255, 0, 255)},
+      {"white line drawn black", device(150, 50), QColor(0, 0, 0)},
+      {"hidden layer", device(280, 40), Qt::white},
+      {"filled square marker", device(80, 150), QColor(0, 0, 0)},
+  };
+  for (const auto& p : probes) {
+    // Integer truncation may put a one-pixel line beside the probe: look at the probe's neighbours.
+    bool found = false;
+    for (int dx = -1; dx <= 1 && !found; ++dx) {
+      for (int dy = -1; dy <= 1 && !found; ++dy) found = image.pixelColor(p.at + QPoint(dx, dy)) == p.color;
+    }
+    EXPECT_TRUE(found) << p.what << " at " << p.at.x() << "," << p.at.y() << " is "
+                       << image.pixelColor(p.at).name().toStdString();
+  }
+  // Drawing leaves the model matrix selected.
+  CGtPoint q;
+  apCalc3x1(CGtPoint(3, 4), q);
+  expectPoint(q, 3, 4);
+}
