@@ -126,7 +126,7 @@ void CMainFrame::addToolBar(CWnd* bar)
     info.cbSize = sizeof info;
     info.fMask = RBBIM_STYLE | RBBIM_CHILD;
     info.fStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
-    info.hwndChild = bar ? bar->GetSafeHwnd() : nullptr;
+    info.hwndChild = ::GetSafeHwnd(bar);
     ::SendMessage(rebar, RB_INSERTBAND, 0, reinterpret_cast<LPARAM>(&info));
     if (auto* toolBar = dynamic_cast<CToolBar*>(bar)) {
         RECT button{};

@@ -75,7 +75,7 @@ bool AppCloseReceiver::action()
         while (!windows->getWndList().empty()) {
             CWnd* window = windows->getWndList().front().window;
             const LRESULT closed = ::SendMessage(mainwindow::handle(), WM_USER, CLOSE_VIEW,
-                                                 reinterpret_cast<LPARAM>(window ? window->GetSafeHwnd() : nullptr));
+                                                 reinterpret_cast<LPARAM>(::GetSafeHwnd(window)));
             if (!closed)
                 return false;
             // A close that leaves the window listed would repeat for ever.

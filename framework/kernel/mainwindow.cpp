@@ -14,7 +14,7 @@ CWnd* get()
 HWND handle()
 {
     CWnd* main = get();
-    return main ? main->GetSafeHwnd() : nullptr;
+    return ::GetSafeHwnd(main);
 }
 
 bool setAccelerators(HACCEL table)

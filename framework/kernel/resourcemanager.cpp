@@ -268,7 +268,7 @@ bool ResourceManager::getToolBar(unsigned kind, CWnd* parent, CReBar* rebar, Sub
 
 bool ResourceManager::removeAllRebarBand(CReBar* rebar)
 {
-    const HWND bands = rebar ? rebar->GetSafeHwnd() : nullptr;
+    const HWND bands = ::GetSafeHwnd(rebar);
     while (bands && ::SendMessage(bands, RB_GETBANDCOUNT, 0, 0) > 0) {
         REBARBANDINFO info{};
         info.cbSize = sizeof info;

@@ -32,7 +32,7 @@ void AfxSetResourceHandle(HINSTANCE module) { pelna::setCurrentResourceModule(mo
 
 int AfxMessageBox(const char* text, UINT type, UINT) {
   CWnd* main = AfxGetMainWnd();
-  return ::MessageBox(main ? main->GetSafeHwnd() : nullptr, text, AfxGetAppName(), type);
+  return ::MessageBox(::GetSafeHwnd(main), text, AfxGetAppName(), type);
 }
 
 int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {

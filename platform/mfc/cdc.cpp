@@ -474,3 +474,5 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   CDC* c = CDC::FromHandle(dc);
   return c ? c->SelectObject(object) : nullptr;
 }
+
+HDC GetSafeHdc(const CDC* dc) { return dc ? dc->GetSafeHdc() : nullptr; }

@@ -22,7 +22,7 @@ class CDC : public CObject {
   // A context drawing with `painter` (not owned).
   explicit CDC(QPainter* painter);
   static CDC* FromHandle(HDC dc);
-  HDC GetSafeHdc() const { return this ? m_hDC : nullptr; }
+  HDC GetSafeHdc() const { return m_hDC; }
   QPainter* painter() const;
 
   BOOL CreateCompatibleDC(CDC* dc);
@@ -75,6 +75,9 @@ class CDC : public CObject {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// The handle of a context that may be null (null gives null).
+HDC GetSafeHdc(const CDC* dc);
 
 // The context of the window's current WM_PAINT; it draws nothing outside one.
 class CPaintDC : public CDC {

@@ -316,3 +316,5 @@ CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
   }
   return slot.get();
 }
+
+HGDIOBJ GetSafeHandle(const CGdiObject* object) { return object ? object->GetSafeHandle() : nullptr; }

@@ -71,8 +71,11 @@ class CGdiObject : public CObject {
   BOOL Attach(HGDIOBJ object);
   HGDIOBJ Detach();
   BOOL DeleteObject();
-  HGDIOBJ GetSafeHandle() const { return this ? m_hObject : nullptr; }
+  HGDIOBJ GetSafeHandle() const { return m_hObject; }
 };
+
+// The handle of an object that may be null (null gives null).
+HGDIOBJ GetSafeHandle(const CGdiObject* object);
 
 class CPen : public CGdiObject {
  public:

@@ -108,3 +108,5 @@ QImage CImageList::image(int index) const {
   if (!m_hImageList || index < 0 || index >= GetImageCount()) return QImage();
   return m_hImageList->images[static_cast<size_t>(index)];
 }
+
+HIMAGELIST GetSafeHandle(const CImageList* list) { return list ? list->GetSafeHandle() : nullptr; }

@@ -33,7 +33,7 @@ class CImageList : public CObject {
 
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
   BOOL DeleteImageList();
-  HIMAGELIST GetSafeHandle() const { return this ? m_hImageList : nullptr; }
+  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
   operator HIMAGELIST() const { return m_hImageList; }
   static CImageList* FromHandle(HIMAGELIST list);
 
@@ -52,3 +52,6 @@ class CImageList : public CObject {
  private:
   int add(const QImage& image);
 };
+
+// The handle of an image list that may be null (null gives null).
+HIMAGELIST GetSafeHandle(const CImageList* list);

@@ -583,3 +583,5 @@ void DDX_Check(CDataExchange* exchange, int id, int& value) {
     exchange->m_pDlgWnd->CheckDlgButton(id, static_cast<UINT>(value));
   }
 }
+
+HWND GetSafeHwnd(const CWnd* window) { return window ? window->GetSafeHwnd() : nullptr; }

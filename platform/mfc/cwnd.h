@@ -35,7 +35,7 @@ class CWnd : public CCmdTarget {
   CWnd& operator=(const CWnd&) = delete;
 
   operator HWND() const { return m_hWnd; }
-  HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+  HWND GetSafeHwnd() const { return m_hWnd; }
 
   // The object made by this layer for the window; null when the window has none.
   static CWnd* FromHandlePermanent(HWND window);
@@ -170,6 +170,10 @@ class CWnd : public CCmdTarget {
   std::map<UINT_PTR, void*> timers_;
   bool temporary_ = false;
 };
+
+// The handle of a window object that may be null: a null object gives a null
+// handle. A member cannot answer for a null object without undefined behaviour.
+HWND GetSafeHwnd(const CWnd* window);
 
 // The window procedure of every window that has a CWnd.
 LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
