@@ -92,10 +92,12 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
         return TRUE;
     if (!m_commandTarget || id < FIRST_COMMAND || id > LAST_COMMAND)
         return FALSE;
+    // With a handler query (an idle update that disables what nobody handles)
+    // the target only answers; it runs nothing.
     if (code == CN_COMMAND)
-        return m_commandTarget->OnCmdMsg(id, CODE_COMMAND, nullptr, nullptr);
+        return m_commandTarget->OnCmdMsg(id, CODE_COMMAND, nullptr, handlerInfo);
     if (code == CN_UPDATE_COMMAND_UI)
-        return m_commandTarget->OnCmdMsg(id, CODE_UPDATE_UI, extra, nullptr);
+        return m_commandTarget->OnCmdMsg(id, CODE_UPDATE_UI, extra, handlerInfo);
     return FALSE;
 }
 

@@ -144,6 +144,48 @@ TEST_F(MainFrameTest, updateQueriesReachTheCommandTarget)
     EXPECT_TRUE(other.enabled());
 }
 
+// Counts the runs of the one command it takes; it has no update handler.
+class CountingController : public veltro::Controller {
+public:
+    explicit CountingController(unsigned id) : Controller(1009), m_id(id) {}
+    int OnCommand(unsigned id, void*) override
+    {
+        if (id != m_id)
+            return 0;
+        ++runs;
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+    int runs = 0;
+
+private:
+    unsigned m_id;
+};
+
+TEST_F(MainFrameTest, idleUpdatesOfAToolbarButtonNeverRunItsCommand)
+{
+    auto* counting = new CountingController(24682);
+    ASSERT_TRUE(target->appendController(counting));
+    auto* bar = new CToolBar;
+    ASSERT_TRUE(bar->Create(frame));
+    const UINT ids[] = {24682};
+    ASSERT_TRUE(bar->SetButtons(ids, 1));
+    request(CMainFrame::ADD_TOOLBAR, bar);
+    frame->ShowWindow(SW_SHOW);
+    apptest::settle();
+    ASSERT_TRUE(bar->IsWindowVisible());
+    for (int i = 0; i < 3; ++i)
+        frame->OnIdleUpdateCmdUI();
+    CCmdUI state;
+    state.m_nID = 24682;
+    state.DoUpdate(frame, TRUE);
+    EXPECT_EQ(counting->runs, 0);
+    // The command target takes the command, so the button stays usable.
+    EXPECT_TRUE(state.enabled());
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24682, 0);
+    EXPECT_EQ(counting->runs, 1);
+}
+
 TEST_F(MainFrameTest, aRequestFromAWorkerThreadRunsOnTheUserInterfaceThread)
 {
     add("log", {32837});

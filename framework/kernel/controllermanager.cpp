@@ -49,8 +49,16 @@ Controller* ControllerManager::createController(unsigned, unsigned)
     return nullptr;
 }
 
-BOOL ControllerManager::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*)
+BOOL ControllerManager::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    // Asked only whether someone handles a command: a controller cannot say
+    // without running it, so the manager answers for every command it is given.
+    if (handlerInfo) {
+        if (code != CODE_COMMAND)
+            return FALSE;
+        handlerInfo->pTarget = this;
+        return TRUE;
+    }
     // A controller may register or remove controllers while it handles a command.
     const std::list<Controller*> controllers = m_controllers;
     if (code == CODE_COMMAND) {

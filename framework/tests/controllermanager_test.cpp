@@ -93,6 +93,20 @@ TEST_F(ControllerManagerTest, onlyCommandsAndUpdateQueriesAreRouted)
     EXPECT_TRUE(asked.empty());
 }
 
+TEST_F(ControllerManagerTest, aHandlerQueryIsAnsweredWithoutRunningAController)
+{
+    controllers->appendController(new NamedController("application", 24682));
+    CCmdUI state;
+    state.m_nID = 24682;
+    for (int code : {273, -1}) {
+        AFX_CMDHANDLERINFO info{nullptr};
+        const bool command = code == 273;
+        EXPECT_EQ(controllers->OnCmdMsg(24682, code, &state, &info) != FALSE, command) << code;
+        EXPECT_EQ(info.pTarget, command ? controllers : nullptr) << code;
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(ControllerManagerTest, aControllerIsListedOnceAndRemovingItLeavesItToTheCaller)
 {
     auto* controller = new NamedController("view", 24780);
