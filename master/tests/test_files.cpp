@@ -192,14 +192,17 @@ TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagers
     std::vector<std::string> libraries;
     for (const auto* l : descendants(config.root(), "library"))
         libraries.push_back(text(l));
-    // Only what is installed: the design edition's library and its managers 101, 104 and 105
-    // follow the framework's entries (so that they win) once that library is built.
-    ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so"}));
+    // The design edition's library and its managers 101 and 104 follow the framework's entries,
+    // so that they win; its manager 105 is not built yet.
+    ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so", "designui.so"}));
     std::map<std::string, std::vector<std::string>> managerLibs;
     for (const auto* m : descendants(config.root(), "manager"))
         managerLibs[attribute(m, "id")].push_back(attribute(m, "lib"));
-    for (const char* id : {"101", "102", "103", "104", "106", "107", "108", "109"})
+    for (const char* id : {"102", "103", "106", "107", "108", "109"})
         EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so"})) << id;
+    for (const char* id : {"101", "104"})
+        EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so", "designui.so"})) << id;
+    EXPECT_TRUE(managerLibs["105"].empty());
     for (int id = 1; id <= 9; ++id)
         EXPECT_EQ(managerLibs[std::to_string(id)], (std::vector<std::string>{"pelnabase.so"})) << id;
 }

@@ -1,0 +1,112 @@
+#include "design/xmlreadhelper.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/runtime/formatstring.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/mainwindow.h"
+#include "interfaces/xmlshim/xcsxmlerror.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/message.h"
+
+namespace tarnel {
+
+namespace {
+
+constexpr unsigned MSG_OPEN_FAILED = 61249;
+constexpr unsigned MSG_PARSE_ERROR = 61250;
+constexpr unsigned MSG_PARSE_TITLE = 61251;
+constexpr unsigned MSG_PARSE_ADVICE = 61252;
+constexpr unsigned MSG_ELEMENT_TITLE = 61253;
+constexpr unsigned MSG_ELEMENT_ERROR = 61254;
+constexpr unsigned MSG_ELEMENT_ADVICE = 61255;
+constexpr unsigned MSG_SERIOUS_TITLE = 61256;
+constexpr unsigned MSG_SERIOUS_ERROR = 61257;
+constexpr unsigned MSG_SERIOUS_ADVICE = 61258;
+constexpr unsigned LOG_COMMAND = 32837;
+
+std::string message(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader::LoadMsg(id, text);
+    return text;
+}
+
+// The templates come from the core's own string table; each call passes the
+// arguments its template names.
+template <typename... Args>
+std::string fill(unsigned id, Args... args)
+{
+    std::string text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    brisco::formatString(text, message(id).c_str(), args...);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The main frame hands the entry to the log command, which owns bag and item.
+void sendLogEntry(const std::string& title, const std::string& text, const std::string& advice)
+{
+    auto* bag = new veltro::CommandParameter(veltro::COMMAND_TYPE{});
+    auto* item = new LogOutputItem{0, title, text, advice, {}, {}};
+    bag->setParameter("LogOutputItem", item, veltro::CommandParameter::defaultDeleteFunc);
+    HWND main = veltro::mainwindow::handle();
+    if (!main) {
+        delete bag;
+        return;
+    }
+    ::SendMessage(main, WM_USER, LOG_COMMAND, reinterpret_cast<LPARAM>(bag));
+}
+
+}  // namespace
+
+XmlDocumentHolder* XmlReadHelper::read(const std::string& path, bool validate)
+{
+    std::unique_ptr<XmlDocumentHolder> document(XmlDocumentFactory::createDocument());
+    std::vector<XcsXmlError> errors;
+    if (document->load(path, errors, validate))
+        return document.release();
+    const std::string name = fileNameOf(path);
+    for (const XcsXmlError& error : errors)
+        sendLogEntry(message(MSG_PARSE_TITLE),
+                     fill(MSG_PARSE_ERROR, name.c_str(), error.line, error.column, error.message.c_str()),
+                     message(MSG_PARSE_ADVICE));
+    const XcsXmlError first = errors.empty() ? XcsXmlError{} : errors.front();
+    const std::string text = fill(MSG_OPEN_FAILED, name.c_str(), first.message.c_str(), first.line, first.column);
+    throw brisco::PelnaCoreException(text.c_str());
+}
+
+XmlDocumentHolder* XmlReadHelper::XmlValidateRead(const std::string& path)
+{
+    return read(path, true);
+}
+
+XmlDocumentHolder* XmlReadHelper::XmlNoneValidateRead(const std::string& path)
+{
+    return read(path, false);
+}
+
+void XmlReadHelper::ReadXmlElementError(const std::string& element)
+{
+    sendLogEntry(message(MSG_ELEMENT_TITLE), fill(MSG_ELEMENT_ERROR, element.c_str()),
+                 fill(MSG_ELEMENT_ADVICE, element.c_str()));
+}
+
+void XmlReadHelper::ReadXmlSeriousError(const std::string& text)
+{
+    sendLogEntry(message(MSG_SERIOUS_TITLE), fill(MSG_SERIOUS_ERROR, text.c_str()), message(MSG_SERIOUS_ADVICE));
+}
+
+}  // namespace tarnel

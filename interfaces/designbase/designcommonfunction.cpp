@@ -1,0 +1,135 @@
+#include "interfaces/designbase/designcommonfunction.h"
+
+#include <functional>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+
+namespace vanto {
+
+namespace {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using Match = std::function<bool(IPelna*)>;
+
+struct Place {
+    int position = 0;
+    int count = 0;
+};
+
+// Counts the siblings of the object (itself included) that match, in tree
+// order, and where the object stands among them.
+Place placeAmongSiblings(IPelna* object, const Match& match)
+{
+    Place place;
+    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    if (!node)
+        return place;
+    TreeNode* parent = node->getParentNode();
+    TreeNode* first = parent ? parent->getFirstChild() : node;
+    for (TreeNode* sibling = first; sibling; sibling = sibling->getNextSibling()) {
+        IPelna* other = sibling->getReference();
+        if (!other || !match(other))
+            continue;
+        ++place.count;
+        if (sibling == node)
+            place.position = place.count;
+    }
+    return place;
+}
+
+Match ofType(unsigned pelnaId)
+{
+    return [pelnaId](IPelna* other) { return other->getType().pelnaID == pelnaId; };
+}
+
+Match named(const std::string& name)
+{
+    return [name](IPelna* other) { return other->getName() == name; };
+}
+
+brisco::PelnaXmlData* recordOf(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+}  // namespace
+
+std::string DesignCommonFunction::getXMLSpecialElement(IPelna* object, unsigned role)
+{
+    brisco::PelnaXmlData* data = recordOf(object);
+    if (!data || !data->getSchemaMaster())
+        return {};
+    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return {};
+    return schema.getElementName(data->getSectionType(), role);
+}
+
+std::string DesignCommonFunction::getXMLSpecialData(IPelna* object, unsigned role)
+{
+    const std::string element = getXMLSpecialElement(object, role);
+    return element.empty() ? std::string() : recordOf(object)->getData(element);
+}
+
+int DesignCommonFunction::getSiblingNumber(IPelna* object)
+{
+    return object ? placeAmongSiblings(object, ofType(object->getType().pelnaID)).position : 0;
+}
+
+int DesignCommonFunction::getSiblingMax(IPelna* object)
+{
+    return object ? placeAmongSiblings(object, ofType(object->getType().pelnaID)).count : 0;
+}
+
+int DesignCommonFunction::getSiblingNumberRelate(IPelna* object, unsigned pelnaId)
+{
+    return placeAmongSiblings(object, ofType(pelnaId)).position;
+}
+
+int DesignCommonFunction::getSiblingMaxRelate(IPelna* object, unsigned pelnaId)
+{
+    return placeAmongSiblings(object, ofType(pelnaId)).count;
+}
+
+int DesignCommonFunction::getSameNameSiblingNumber(IPelna* object, const std::string& name)
+{
+    return placeAmongSiblings(object, named(name)).position;
+}
+
+int DesignCommonFunction::getSameNameSiblingMax(IPelna* object, const std::string& name)
+{
+    return placeAmongSiblings(object, named(name)).count;
+}
+
+IPelna* DesignCommonFunction::getFolderPelna(IPelna* object, unsigned pelnaId)
+{
+    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    for (node = node ? node->getParentNode() : nullptr; node; node = node->getParentNode()) {
+        IPelna* folder = node->getReference();
+        if (folder && folder->getType().pelnaID == pelnaId)
+            return folder;
+    }
+    return nullptr;
+}
+
+bool DesignCommonFunction::hasRealFile(TreeNode* folder)
+{
+    if (!folder)
+        return false;
+    for (TreeNode* child = folder->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if ((object && object->hasRole(brisco::ROLE_REALFILE)) || hasRealFile(child))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace vanto

@@ -1,0 +1,293 @@
+#include "rules/rules_index_100/imagereader.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/path.h"
+#include "rules/rules_index_100/assistfilereader.h"
+#include "rules/rules_index_100/filecopy.h"
+#include "rules/rules_index_100/indexconstants.h"
+#include "rules/rules_index_100/recordwalk.h"
+
+namespace rules_index_100 {
+
+namespace {
+
+using Document = std::unique_ptr<tarnel::XmlDocumentHolder>;
+
+void reportUnstoredValues()
+{
+    tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(INDEX_PELNAID));
+}
+
+// The last two components of a path, upper-cased: the key of a medium's file.
+std::string fileKey(const std::string& path)
+{
+    const std::string folder = pelna::path::fileName(pelna::path::parent(path));
+    return cp932::toUpper(pelna::path::join(folder, pelna::path::fileName(path)));
+}
+
+unsigned firstNumber(XcsXmlDocument document, const char* element, bool& found)
+{
+    XcsXmlNodeList list = document.getElementsByTagName(element);
+    found = list.getLength() > 0;
+    if (!found)
+        return 0;
+    XcsXmlNode text = list.item(0).getFirstChild();
+    return text.isNull() ? 0 : static_cast<unsigned>(std::atoi(text.getValue().c_str()));
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : brisco::IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    if (!schemas)
+        throw brisco::PelnaCoreException();
+    brisco::SchemaVersions* versions = schemas->getSchema(INDEX_SCHEMA_TYPE);
+    return versions ? versions->getSchemaVersion(INDEX_SCHEMA_VERSION) : nullptr;
+}
+
+std::string ImageReader::xmlName()
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    return schema ? schema->getXMLName() : std::string();
+}
+
+std::string ImageReader::dtdName()
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    return schema ? schema->getSchemaName() : std::string();
+}
+
+std::string ImageReader::temporaryFolder()
+{
+    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
+    return creater.getTemporaryPath();
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    checkDTDVer(INDEX_PELNAID, path);
+    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
+    const std::string folder = creater.getTemporaryPath();
+    creater.createDirectoryForce(folder, true);
+    const std::string copy = copyXML(path, folder);
+    copyDTD(folder);
+    Document document(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    try {
+        if (!setData(document->getDocument().getDocumentElement().getFirstChild(), info && info->flag))
+            reportUnstoredValues();
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        reportUnstoredValues();
+        return false;
+    }
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    // The project file names no DTD, so a validating load could never succeed.
+    Document document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
+    try {
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            const std::string id = item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID);
+            if (std::atoi(id.c_str()) == static_cast<int>(INDEX_PELNAID))
+                return readAssistFile(info, item);
+        }
+        return false;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode item)
+{
+    AssistFileReader reader(getIRule());
+    XcsXmlNode section = item.getFirstChild();
+    return reader.action(section, info && info->flag);
+}
+
+bool ImageReader::getIndexInfo(std::string, unsigned& mediaCount, unsigned& mediumNumber)
+{
+    try {
+        const std::string folder = temporaryFolder();
+        const std::string path = pelna::path::join(folder, INDEX_FILE_NAME);
+        getHierarchy();
+        copyDTD(folder);
+        Document document(tarnel::XmlReadHelper::XmlValidateRead(path));
+        bool found = false;
+        mediaCount = firstNumber(document->getDocument(), MEDIA_COUNT, found);
+        if (!found)
+            return false;
+        mediumNumber = firstNumber(document->getDocument(), MEDIUM_NUMBER, found);
+        return found;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAllImage(std::string, std::string folder, brisco::ReadFileMap&, unsigned,
+                               unsigned mediaCount)
+{
+    getHierarchy();
+    copyDTD(folder);
+    Document document(
+        tarnel::XmlReadHelper::XmlValidateRead(pelna::path::join(temporaryFolder(), INDEX_FILE_NAME)));
+    try {
+        setData(document->getDocument().getDocumentElement().getFirstChild(), mediaCount);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string folder)
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    if (!schema)
+        return true;
+    for (const std::string& name : {schema->getXMLName(), schema->getSchemaName(), schema->getXSLName()}) {
+        if (name.empty())
+            continue;
+        auto found = files.find(fileKey(pelna::path::join(folder, name)));
+        if (found != files.end() && found->second)
+            found->second->taken = true;
+    }
+    return true;
+}
+
+bool ImageReader::checkStruct(std::vector<brisco::CheckResult>& results, std::string folder)
+{
+    for (const std::string& name : {xmlName(), dtdName()}) {
+        if (findPath(pelna::path::join(folder, name)))
+            continue;
+        brisco::CheckResult missing;
+        missing.kind = "ファイル構成";
+        missing.message = name + "がありません。";
+        results.push_back(missing);
+    }
+    return true;
+}
+
+unsigned ImageReader::getSchemaType()
+{
+    return INDEX_SCHEMA_TYPE;
+}
+
+bool ImageReader::createConvertList(std::string path, ConvertList& list)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
+    const std::string folder = creater.getTemporaryPath();
+    creater.createDirectoryForce(folder, true);
+    const std::string copy = copyXML(path, folder);
+    copyDTD(folder);
+    Document source(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    try {
+        brisco::SchemaMaster* schema = getSchemaMaster();
+        if (!schema)
+            throw brisco::PelnaCoreException();
+        std::unique_ptr<brisco::MasterDocument> converted(XmlDocumentFactory::createDocument());
+        if (!brisco::PelnaXmlData::createSectionXml(*schema, INDEX_PELNAID, converted.get()))
+            return true;
+        const XcsXmlNode root = source->getDocument().getDocumentElement();
+        forEachValue(root.getFirstChild(), root, [&](const std::string& name, const std::string& value) {
+            converted->setXmlData(name, value, true);
+        });
+        list.emplace_back(converted.release(), INDEX_PELNAID);
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readConvertFile(ConvertList& list, std::string, bool overwrite)
+{
+    for (auto& [document, id] : list) {
+        XcsXmlNode first = document->getDocument().getDocumentElement().getFirstChild();
+        if (!first.isNull() && !setData(first, overwrite))
+            reportUnstoredValues();
+    }
+    return true;
+}
+
+bool ImageReader::setData(XcsXmlNode node, bool overwrite)
+{
+    brisco::PelnaXmlData* data = indexRecordOf(findIndexObject());
+    if (!data)
+        return false;
+    XcsXmlNode bound = node.getParentNode();
+    forEachValue(node, bound, [&](const std::string& name, const std::string& value) {
+        if (overwrite || data->getData(name).empty())
+            data->setData(name, value);
+    });
+    return true;
+}
+
+bool ImageReader::setData(XcsXmlNode node, unsigned mediaCount)
+{
+    brisco::PelnaXmlData* data = indexRecordOf(findIndexObject());
+    if (!data)
+        return false;
+    XcsXmlNode bound = node.getParentNode();
+    forEachValue(node, bound, [&](const std::string& name, const std::string& value) {
+        const bool count = name.size() == std::string(MEDIA_COUNT).size() && cp932::equalsNoCase(name, MEDIA_COUNT);
+        data->setData(name, count ? std::to_string(mediaCount) : value);
+    });
+    return true;
+}
+
+std::string ImageReader::copyXML(std::string source, std::string folder)
+{
+    const std::string target = pelna::path::inside(folder, xmlName());
+    if (target.empty() || !copyWritable(source, target))
+        return {};
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string folder)
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    if (!schema)
+        return false;
+    const std::string name = schema->getSchemaName();
+    const std::string target = pelna::path::inside(folder, name);
+    if (target.empty())
+        return false;
+    if (fileExists(target))
+        return true;
+    const std::string source = pelna::path::inside(pelna::path::parent(schema->getPath()), name);
+    return !source.empty() && copyWritable(source, target);
+}
+
+}  // namespace rules_index_100

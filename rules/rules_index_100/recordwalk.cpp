@@ -1,0 +1,30 @@
+#include "rules/rules_index_100/recordwalk.h"
+
+namespace rules_index_100 {
+
+void forEachValue(XcsXmlNode start, const XcsXmlNode& bound,
+                  const std::function<void(const std::string&, const std::string&)>& visit)
+{
+    XcsXmlNode node = start;
+    while (!node.isNull()) {
+        XcsXmlNode first = node.getFirstChild();
+        if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE && !first.isNull()) {
+            if (first.getNodeType() == XcsXmlNode::TEXT_NODE) {
+                visit(node.getValue(), first.getValue());
+            } else {
+                node = first;
+                continue;
+            }
+        }
+        XcsXmlNode next = node.getNextSibling();
+        while (next.isNull()) {
+            node = node.getParentNode();
+            if (node.isNull() || node == bound)
+                return;
+            next = node.getNextSibling();
+        }
+        node = next;
+    }
+}
+
+}  // namespace rules_index_100

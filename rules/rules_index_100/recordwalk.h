@@ -1,0 +1,18 @@
+#pragma once
+// The walk over the element values of an index record.
+
+#include <functional>
+#include <string>
+
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+namespace rules_index_100 {
+
+// Visits, in document order from `start`, every element whose first child is
+// text, with its name and text; elements holding elements are entered. When a
+// level ends the walk climbs to the next sibling of an enclosing element, but
+// never to `bound` or above it, so that it stays inside the record.
+void forEachValue(XcsXmlNode start, const XcsXmlNode& bound,
+                  const std::function<void(const std::string&, const std::string&)>& visit);
+
+}  // namespace rules_index_100
