@@ -64,6 +64,12 @@ int penStyle(const CGtLineType* lineType) {
   return lineType ? styles[std::clamp(lineType->GetSegment() / 2, 0, 3)] : PS_SOLID;
 }
 
+// Puts back what a pen or brush replaced; a context that had none gets the GDI default, so that
+// the context never keeps a deleted object.
+void selectBack(CDC* dc, HGDIOBJ previous, int stockDefault) {
+  dc->SelectObject(previous ? previous : GetStockObject(stockDefault));
+}
+
 // Selects a pen and brush into a device context for one element and puts the previous ones back.
 class ElementPen {
  public:
@@ -74,8 +80,8 @@ class ElementPen {
     dc_->SetTextColor(color);
   }
   ~ElementPen() {
-    dc_->SelectObject(previousPen_);
-    dc_->SelectObject(previousBrush_);
+    selectBack(dc_, previousPen_, BLACK_PEN);
+    selectBack(dc_, previousBrush_, WHITE_BRUSH);
   }
   ElementPen(const ElementPen&) = delete;
   ElementPen& operator=(const ElementPen&) = delete;
@@ -358,8 +364,8 @@ void CGtWorkspace::OnDraw(CDC* dc) const {
     const CGtElement* element = GetNextElement(p);
     if (IsVisible(*element)) DrawElement(dc, *element);
   }
-  dc->SelectObject(previousPen);
-  dc->SelectObject(previousBrush);
+  selectBack(dc, previousPen, BLACK_PEN);
+  selectBack(dc, previousBrush, WHITE_BRUSH);
 }
 
 void CGtWorkspace::OnPrint(CDC* dc) const {

@@ -44,7 +44,8 @@ std::map<HGDIOBJ, std::unique_ptr<CBitmap>>& bitmapWrappers() {
 }
 
 HGDIOBJ stock(int index) {
-  static std::map<int, HGDIOBJ> objects;
+  // Stock objects live as long as the process; the map stays reachable so they are not leaks.
+  static auto& objects = *new std::map<int, HGDIOBJ>;
   std::lock_guard lock(objectsMutex);
   auto it = objects.find(index);
   if (it != objects.end()) return it->second;
@@ -184,7 +185,7 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
 }
 
 HBRUSH GetSysColorBrush(int index) {
-  static std::map<int, HGDIOBJ> brushes;
+  static auto& brushes = *new std::map<int, HGDIOBJ>;
   std::lock_guard lock(objectsMutex);
   auto& slot = brushes[index];
   if (!slot) {

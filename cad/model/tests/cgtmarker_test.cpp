@@ -1,6 +1,9 @@
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtmarker.h"
+#include "canvas.h"
 #include "geometry.h"
+
+#include <cstdlib>
 
 #include <memory>
 
@@ -99,4 +102,53 @@ TEST_F(Marker, TransformsMoveThePointOnly) {
   std::unique_ptr<CGtMarker> copy(static_cast<CGtMarker*>(m.Copy(0.2, 0.4)));
   expectPoint(copy->GetPoint(), 1, 3);
   EXPECT_EQ(copy->GetMarker(), 1);
+}
+
+namespace {
+
+// The columns and rows of the inked pixels' bounding box.
+QRect inkedBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != QColor(Qt::white)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+TEST_F(Marker, DrawsItsSquareAtTheSameSizeWhateverThePlacement) {
+  struct Case {
+    const char* name;
+    double x, y, scale, placement;
+    QRect drawn;
+  } cases[] = {
+      {"scale 1", 10, 10, 1, 1, QRect(QPoint(80, 80), QPoint(120, 120))},
+      {"scale 0.5", 10, 10, 0.5, 1, QRect(QPoint(90, 90), QPoint(110, 110))},
+      {"inside a placement scaling by 10", 1, 1, 1, 10, QRect(QPoint(80, 80), QPoint(120, 120))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    apMatrixMode(0);
+    apLoadIdentity();
+    apTranslate(0, 200);
+    apScale(10, -10);  // 10 pixels a millimetre, y up
+    apMatrixMode(1);
+    apLoadIdentity();
+    apScale(c.placement, c.placement);
+    Canvas canvas(200, 200);
+    marker(5, c.x, c.y, c.scale).OnPrint(&canvas.dc, nullptr);
+    const QRect box = inkedBox(canvas.Image());
+    EXPECT_LE(std::abs(box.left() - c.drawn.left()), 1);
+    EXPECT_LE(std::abs(box.right() - c.drawn.right()), 1);
+    EXPECT_LE(std::abs(box.top() - c.drawn.top()), 1);
+    EXPECT_LE(std::abs(box.bottom() - c.drawn.bottom()), 1);
+  }
+  Canvas nothing(200, 200);
+  apMatrixMode(1);
+  apLoadIdentity();
+  marker(8, 10, 10).OnPrint(&nothing.dc, nullptr);
+  EXPECT_EQ(nothing.Inked(), 0);
 }

@@ -1,6 +1,8 @@
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtpolyline.h"
+#include "cad/model/cgtlinetype.h"
+#include "canvas.h"
 #include "geometry.h"
 
 #include <memory>
@@ -153,4 +155,22 @@ TEST_F(PolyLine, TransformsMapEveryVertex) {
   expectPoint(line.GetPoint(1), 0, 4);
   line.Translate(1, 1);
   expectPoint(line.GetPoint(0), 1, 3);
+}
+
+TEST_F(PolyLine, PrintsTheSameWithOrWithoutALineType) {
+  CGtPolyLine zigzag = chain({{5, 5}, {40, 30}, {60, 5}, {90, 35}});
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(0, 40);
+  apScale(1, -1);
+  apMatrixMode(1);
+  Canvas plain(100, 40), typed(100, 40);
+  const double pitches[16] = {6, 1.5};
+  const CGtLineType dashed(2, "dashed", 2, pitches);
+  zigzag.OnPrint(&plain.dc, nullptr);
+  zigzag.OnPrint(&typed.dc, &dashed);
+  EXPECT_GT(plain.Inked(), 80);
+  EXPECT_EQ(plain.Image(), typed.Image());
+  // y is flipped by the view: the first vertex lands at device (5, 35).
+  EXPECT_NE(plain.Image().pixelColor(5, 35), QColor(Qt::white));
 }

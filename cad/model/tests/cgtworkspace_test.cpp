@@ -1,10 +1,13 @@
 #include "cad/model/cgtworkspace.h"
+#include "cad/model/cgtline.h"
+#include "canvas.h"
 #include "spotelement.h"
 
 #include "platform/mfc/cdc.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -269,4 +272,80 @@ TEST(Workspace, CopiesAreDeepAndLeaveTheLogBehind) {
   copy = CGtWorkspace();
   EXPECT_EQ(copy.GetFirstElementPosition(), nullptr);
   EXPECT_EQ(copy.GetFirstBlockPosition(), nullptr);
+}
+
+namespace {
+
+// Rows inked in one column of the picture.
+int thickness(const QImage& image, int column) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) rows += image.pixelColor(column, y) != QColor(Qt::white);
+  return rows;
+}
+
+CGtLine* horizontal(double y, int width, int color = 1) {
+  auto* line = new CGtLine(CGtPoint(10, y), CGtPoint(90, y));
+  line->SetLineWidth(width);
+  line->SetColor(color);
+  line->SetLayer(0);
+  return line;
+}
+
+void identityView() {
+  apMatrixMode(0);
+  apLoadIdentity();
+}
+
+}  // namespace
+
+TEST(Workspace, PrintsWithPensAsWideAsTheLineWidths) {
+  CGtWorkspace ws;
+  ws.SetBackColor(0xFFFFFF, 0);
+  ws.AddElement(horizontal(20, 9), 0);  // 2.0 mm: 7 pixels at 96 dpi
+  ws.AddElement(horizontal(60, 4), 0);  // 0.35 mm: 1 pixel
+  identityView();
+  Canvas canvas(100, 80);
+  ws.OnPrint(&canvas.dc);
+  const QImage& image = canvas.Image();
+  EXPECT_EQ(image.copy(0, 0, 100, 40).pixelColor(50, 20), QColor(0, 0, 0));
+  EXPECT_EQ(thickness(image.copy(0, 0, 100, 40), 50), 7);
+  EXPECT_EQ(thickness(image.copy(0, 40, 100, 40), 50), 1);
+}
+
+TEST(Workspace, ScreenDrawingFillsTheBackgroundAndUsesTheDefaultPenForAMissingColour) {
+  CGtWorkspace ws;  // black background
+  ws.AddElement(horizontal(20, 9, 99), 0);  // no colour 99: the white default pen, one pixel
+  ws.AddElement(horizontal(60, 9, 1), 0);   // black on black: drawn in white
+  identityView();
+  Canvas canvas(100, 80);
+  ws.OnDraw(&canvas.dc);
+  const QImage& image = canvas.Image();
+  EXPECT_EQ(image.pixelColor(50, 40), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 60), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(50, 21), QColor(0, 0, 0));  // on screen every pen is one pixel wide
+}
+
+TEST(Workspace, OwnershipRules) {
+  // Run under the sanitizers: a leak or a double delete here fails the test run.
+  auto* ws = new CGtWorkspace;
+  ws->AddElement(horizontal(20, 1), 1);
+  ws->AddElement(horizontal(40, 1), 1);
+  CGtBorrowedBlock hits;
+  ws->Selection(nullptr, CGtRect(0, 0, 100, 100), hits);
+  ASSERT_EQ(hits.GetCount(), 2);
+  // Copies belong to the caller.
+  POSITION p = ws->GetFirstElementPosition();
+  std::unique_ptr<CGtElement> piece(ws->GetNextElement(p)->Copy(0.25, 0.5));
+  std::unique_ptr<CGtObject> clone(ws->CreateObject());
+  // A cut result owns its pieces.
+  CGtBlock pieces;
+  CGtLine cutter(CGtPoint(50, 0), CGtPoint(50, 100));
+  p = ws->GetFirstElementPosition();
+  cutter.Cut(ws->GetNextElement(p), pieces);
+  EXPECT_EQ(pieces.GetCount(), 1);
+  ws->DeleteElement(1, 1);
+  ws->Undo();
+  delete ws;
+  hits.RemoveAll();
 }
