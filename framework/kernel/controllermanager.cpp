@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/controllers/appcontrollers.h"
 #include "framework/kernel/controller.h"
 
 namespace veltro {
@@ -20,11 +21,24 @@ ControllerManager::~ControllerManager()
         DestroyWindow();
 }
 
+// The controllers registered first are asked last: the fallback first, then
+// the application-wide ones in the order the routing relies on.
 bool ControllerManager::create()
 {
-    // The application-wide controllers arrive with their classes; each is
-    // registered here in the order the command routing relies on.
-    return true;
+    const unsigned productId = getType().productID;
+    try {
+        appendController(new DefaultController(productId));
+        appendController(new AllUpdateController(productId));
+        appendController(new AppCloseController(productId));
+        appendController(new AppExitController(productId));
+        appendController(new CloseViewController(productId));
+        appendController(new modinfoController(productId));
+        appendController(new ResourceController(productId));
+        return true;
+    } catch (...) {
+        deleteData();
+        return false;
+    }
 }
 
 bool ControllerManager::appendController(Controller* controller)

@@ -22,7 +22,9 @@
 #include "framework/kernel/controller.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/exitwndproc.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/registry.h"
 
@@ -205,14 +207,19 @@ void RegistrationFixture::SetUp()
 
     frame = new RequestFrame;
     ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
+    frameHandle = frame->GetSafeHwnd();
     app.m_pMainWnd = frame;
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
+    windows = new FixtureWindowManager({PRODUCT, FixtureWindowManager::MANAGER_ID});
+    CoreMain::appendManager({PRODUCT, FixtureWindowManager::MANAGER_ID}, windows);
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
     ASSERT_TRUE(initializer.initData({{0, "NONE"}, {1001, "NONE"}, {REPORT_FOLDER, "DEF_2001_8"}}));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
 
+    fetchManager<veltro::ResourceManager>(PRODUCT, veltro::ResourceManager::MANAGER_ID)
+        ->setResourceModule(veltro::frameworkModule());
     auto* controllers = fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
     controllers->appendController(new LogController);
     fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
@@ -236,10 +243,11 @@ void RegistrationFixture::SetUp()
 
 void RegistrationFixture::TearDown()
 {
-    for (unsigned id : {109u, 108u, 107u, 106u, 104u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
+    for (unsigned id : {109u, 108u, 107u, 106u, 105u, 104u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
         CoreMain::appendManager({PRODUCT, id}, nullptr);
     app.m_pMainWnd = nullptr;
-    if (::IsWindow(frame->GetSafeHwnd()))
+    // A closed main window has deleted itself.
+    if (::IsWindow(frameHandle))
         frame->DestroyWindow();
     std::error_code ignored;
     fs::remove_all(root, ignored);

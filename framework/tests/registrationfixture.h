@@ -14,6 +14,7 @@
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/subject.h"
 #include "framework/kernel/subjectfilter.h"
+#include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
 
@@ -57,6 +58,29 @@ private:
     std::vector<LogOutputItem>* m_items;
 };
 
+// The edition's window manager as far as these tests need it: no windows of
+// its own, and a folder tree while a test says one is shown.
+class FixtureWindowManager : public veltro::WindowManager {
+public:
+    static constexpr unsigned MANAGER_ID = 105;
+    explicit FixtureWindowManager(brisco::MANAGER_TYPE type) : WindowManager(type) {}
+
+    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    bool destroyAllWnd() override { return true; }
+    veltro::Observer* getMainTreeObserver() override { return tree; }
+    veltro::Observer* getResultBarObserver() override { return nullptr; }
+
+    veltro::Observer* tree = nullptr;
+
+protected:
+    CFrameWnd* getMainFrame() override { return nullptr; }
+    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+};
+
 class RegistrationFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -75,6 +99,8 @@ protected:
     std::filesystem::path root;
     CWinApp app;
     RequestFrame* frame = nullptr;
+    HWND frameHandle = nullptr;
+    FixtureWindowManager* windows = nullptr;
     brisco::IPelna* project = nullptr;
     brisco::IPelna* report = nullptr;
     brisco::IPelna* org = nullptr;
