@@ -2,6 +2,7 @@
 #include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/cmdiframewnd.h"
 #include "platform/mfc/cmenu.h"
+#include "platform/mfc/csplitterwnd.h"
 #include "platform/mfc/cview.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/menu.h"
@@ -50,6 +51,8 @@ class ColourView : public CView {
     CRect client;
     GetClientRect(&client);
     dc->FillSolidRect(&client, colour);
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(label, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     ++draws;
   }
   void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override {
@@ -57,6 +60,7 @@ class ColourView : public CView {
     CView::OnActivateView(activate, activateView, deactiveView);
   }
   COLORREF colour = RGB(255, 255, 255);
+  CString label;
   int draws = 0;
   std::vector<int> activations;
 };
@@ -210,6 +214,80 @@ TEST_F(MdiFixture, ClosingTheFrameWithChildrenOpenReleasesEveryMenuOnce) {
   settle();
   EXPECT_FALSE(::IsMenu(shown));
   EXPECT_FALSE(::IsMenu(own));
+}
+
+TEST_F(MdiFixture, AStaticSplitterSharesItsChildBetweenTwoPanesTheUserCanResize) {
+  auto* list = static_cast<ColourView*>(openChild(311)->GetActiveView());
+  list->colour = RGB(224, 240, 255);
+  list->label = "ファイル一覧";
+
+  // The relate-preview child: a 1 x 2 splitter as its first pane, the left view active.
+  auto* child = static_cast<CMDIChildWnd*>(RUNTIME_CLASS(PlainChild)->CreateObject());
+  ASSERT_TRUE(child->LoadFrame(312, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, frame, nullptr));
+  CSplitterWnd splitter;
+  ASSERT_TRUE(splitter.CreateStatic(child, 1, 2));
+  EXPECT_EQ(splitter.GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+  ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(ColourView), CSize(200, 0), nullptr));
+  ASSERT_TRUE(splitter.CreateView(0, 1, RUNTIME_CLASS(ColourView), CSize(0, 0), nullptr));
+  EXPECT_FALSE(splitter.CreateView(0, 1, RUNTIME_CLASS(ColourView), CSize(0, 0), nullptr));
+  auto* left = dynamic_cast<ColourView*>(splitter.GetPane(0, 0));
+  auto* right = dynamic_cast<ColourView*>(splitter.GetPane(0, 1));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->GetDlgCtrlID(), splitter.IdFromRowCol(0, 0));
+  EXPECT_EQ(left->GetParentFrame(), child);
+  left->colour = RGB(255, 244, 214);
+  left->label = "プレビュー";
+  right->colour = RGB(226, 244, 226);
+  right->label = "サムネイル";
+  child->SetActiveView(left);
+  child->RecalcLayout();
+  CRect client;
+  splitter.GetClientRect(&client);
+  CRect frameClient;
+  child->GetClientRect(&frameClient);
+  EXPECT_EQ(client.Size(), frameClient.Size());
+  splitter.SetColumnInfo(0, client.Width() * 60 / 100, 0);
+  splitter.RecalcLayout();
+
+  int current = 0;
+  int minimum = -1;
+  splitter.GetColumnInfo(0, current, minimum);
+  EXPECT_EQ(current, client.Width() * 60 / 100);
+  EXPECT_EQ(minimum, 0);
+  CRect leftRect;
+  left->GetWindowRect(&leftRect);
+  splitter.ScreenToClient(&leftRect);
+  CRect rightRect;
+  right->GetWindowRect(&rightRect);
+  splitter.ScreenToClient(&rightRect);
+  EXPECT_EQ(leftRect, CRect(0, 0, current, client.Height()));
+  EXPECT_GT(rightRect.left, leftRect.right);
+  EXPECT_EQ(rightRect.right, client.right);
+
+  // Dragging the bar moves the boundary; a minimum above the ideal width hides the column.
+  int bar = leftRect.right + 2;
+  splitter.SendMessage(WM_LBUTTONDOWN, 1, MAKELPARAM(bar, 20));
+  splitter.SendMessage(WM_MOUSEMOVE, 1, MAKELPARAM(120, 20));
+  splitter.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(120, 20));
+  splitter.GetColumnInfo(0, current, minimum);
+  EXPECT_EQ(current, 120);
+  splitter.SetColumnInfo(0, 10, 20);
+  splitter.RecalcLayout();
+  splitter.GetColumnInfo(0, current, minimum);
+  EXPECT_EQ(current, 0);
+  splitter.SetColumnInfo(0, client.Width() * 60 / 100, 0);
+  splitter.RecalcLayout();
+
+  frame->MDITile();
+  settle();
+  std::string png = mfctest::grab(frame->m_hWnd, "mdi-splitter.png");
+  QImage picture(QString::fromStdString(png));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_GT(left->draws, 0);
+  EXPECT_GT(right->draws, 0);
+  EXPECT_GT(list->draws, 0);
+  splitter.DestroyWindow();
 }
 
 }  // namespace
