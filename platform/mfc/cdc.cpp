@@ -4,32 +4,66 @@
 #include "platform/mfc/hostwidget.h"
 
 #include <QFontMetrics>
+#include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
 
+#include <cstdio>
 #include <vector>
 
 struct HDC__ {
   CDC* owner;
 };
 
+namespace {
+
+// What SaveDC keeps and RestoreDC brings back.
+struct Attributes {
+  HGDIOBJ pen = nullptr;
+  HGDIOBJ brush = nullptr;
+  HGDIOBJ font = nullptr;
+  // Copies of the selected objects, so that a painter made later draws with them.
+  QPen penValue = QPen(Qt::black);
+  QBrush brushValue = QBrush(Qt::white);
+  QFont fontValue;
+  int escapement = 0;
+  QColor text = Qt::black;
+  QColor background = Qt::white;
+  int mode = OPAQUE;
+  int fillMode = ALTERNATE;
+  QPoint viewportOrg;
+  QPoint windowOrg;
+  bool clipped = false;
+  QRegion clip;
+};
+
+constexpr int PRINTER_DPI = 600;
+
+}  // namespace
+
 struct CDC::State {
   QPainter* painter = nullptr;
   std::unique_ptr<QPainter> ownPainter;
   HGDIOBJ bitmap = nullptr;
-  HGDIOBJ pen = nullptr;
-  HGDIOBJ brush = nullptr;
-  HGDIOBJ font = nullptr;
-  QColor text = Qt::black;
-  QColor background = Qt::white;
-  int mode = OPAQUE;
+  Attributes a;
+  std::vector<Attributes> saved;
   QPoint position;
   std::unique_ptr<HDC__> handle;
-  int saved = 0;
+  // Printing into PDF files.
+  std::string output;
+  std::string document;
+  std::unique_ptr<QPdfWriter> writer;
+  bool pageOpen = false;
+  int pages = 0;
 };
 
 namespace {
 
 QRect toQ(LPCRECT r) { return QRect(r->left, r->top, r->right - r->left, r->bottom - r->top); }
+
+QSize printerPage() { return QPageSize(QPageSize::A4).sizePixels(PRINTER_DPI); }
 
 QImage disabledImage(const QImage& source) {
   QImage gray = source.convertToFormat(QImage::Format_ARGB32);
@@ -53,14 +87,27 @@ QString plainText(const char* text, int length, bool prefix) {
   return s;
 }
 
+COLORREF toColorRef(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+int regionKind(const QRegion& region) {
+  return region.isEmpty() ? NULLREGION : region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+std::vector<QPoint> toQPoints(const POINT* points, int count) {
+  std::vector<QPoint> q;
+  q.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) q.emplace_back(points[i].x, points[i].y);
+  return q;
+}
+
 }  // namespace
 
 CDC::CDC() : state_(std::make_unique<State>()) {
   state_->handle = std::make_unique<HDC__>(HDC__{this});
-  m_hDC = state_->handle.get();
+  m_hDC = m_hAttribDC = state_->handle.get();
 }
 
-CDC::CDC(QPainter* painter) : CDC() { state_->painter = painter; }
+CDC::CDC(QPainter* painter) : CDC() { usePainter(painter); }
 
 CDC::~CDC() { DeleteDC(); }
 
@@ -68,47 +115,152 @@ CDC* CDC::FromHandle(HDC dc) { return dc ? dc->owner : nullptr; }
 
 QPainter* CDC::painter() const { return state_->painter; }
 
+void CDC::usePainter(QPainter* painter) {
+  state_->painter = painter;
+  if (painter) {
+    // A painter starts with the context's font; the selected one replaces it.
+    if (!state_->a.font) state_->a.fontValue = painter->font();
+    apply();
+  }
+}
+
+void CDC::apply() {
+  QPainter* p = state_->painter;
+  if (!p) return;
+  const Attributes& a = state_->a;
+  p->setPen(a.penValue);
+  p->setBrush(a.brushValue);
+  p->setFont(a.fontValue);
+  // The clip region is in device pixels: set it before the logical mapping.
+  p->setWorldTransform(QTransform());
+  if (a.clipped) {
+    p->setClipRegion(a.clip);
+  } else {
+    p->setClipping(false);
+  }
+  QPoint offset = a.viewportOrg - a.windowOrg;
+  p->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+}
+
 BOOL CDC::CreateCompatibleDC(CDC*) {
   state_->painter = nullptr;
   return TRUE;
 }
 
+BOOL CDC::CreateDC(LPCSTR, LPCSTR, LPCSTR output, const void*) {
+  if (state_->painter || m_bPrinting) return FALSE;
+  m_bPrinting = TRUE;
+  state_->output = output ? output : "";
+  return TRUE;
+}
+
 BOOL CDC::DeleteDC() {
+  if (state_->writer) EndDoc();
   if (state_->ownPainter) state_->ownPainter->end();
   state_->ownPainter.reset();
   state_->painter = nullptr;
+  m_bPrinting = FALSE;
   return TRUE;
+}
+
+int CDC::StartDoc(LPDOCINFO info) {
+  if (!m_bPrinting || state_->writer || !info) return SP_ERROR;
+  std::string path = info->lpszOutput && *info->lpszOutput ? info->lpszOutput : state_->output;
+  if (path.empty()) return SP_ERROR;
+  auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+  writer->setResolution(PRINTER_DPI);
+  writer->setPageSize(QPageSize(QPageSize::A4));
+  writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer->setTitle(QString::fromUtf8(info->lpszDocName ? info->lpszDocName : ""));
+  writer->setCreator(QStringLiteral("Pelna"));
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(writer.get())) return SP_ERROR;
+  state_->document = path;
+  state_->writer = std::move(writer);
+  state_->ownPainter = std::move(painter);
+  state_->pages = 0;
+  state_->pageOpen = false;
+  usePainter(state_->ownPainter.get());
+  return 1;
+}
+
+int CDC::StartDoc(LPCSTR name) {
+  DOCINFO info{sizeof(DOCINFO), name, nullptr, nullptr, 0};
+  return StartDoc(&info);
+}
+
+int CDC::StartPage() {
+  if (!state_->writer || state_->pageOpen) return SP_ERROR;
+  // The writer opens with its first page; each later page is a new one.
+  if (state_->pages > 0 && !state_->writer->newPage()) return SP_ERROR;
+  state_->pageOpen = true;
+  apply();
+  return 1;
+}
+
+int CDC::EndPage() {
+  if (!state_->writer || !state_->pageOpen) return SP_ERROR;
+  state_->pageOpen = false;
+  ++state_->pages;
+  return 1;
+}
+
+int CDC::EndDoc() {
+  if (!state_->writer) return SP_ERROR;
+  state_->ownPainter->end();
+  state_->ownPainter.reset();
+  state_->painter = nullptr;
+  state_->writer.reset();
+  state_->pageOpen = false;
+  return 1;
+}
+
+int CDC::AbortDoc() {
+  if (!state_->writer) return SP_ERROR;
+  EndDoc();
+  std::remove(state_->document.c_str());
+  return 1;
 }
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ object) {
   if (!object) return nullptr;
+  Attributes& a = state_->a;
   HGDIOBJ previous = nullptr;
   switch (object->kind) {
     case HGDIOBJ__::Pen:
-      previous = state_->pen;
-      state_->pen = object;
-      if (state_->painter) state_->painter->setPen(object->pen);
+      previous = a.pen;
+      a.pen = object;
+      a.penValue = object->pen;
+      if (state_->painter) state_->painter->setPen(a.penValue);
       break;
     case HGDIOBJ__::Brush:
-      previous = state_->brush;
-      state_->brush = object;
-      if (state_->painter) state_->painter->setBrush(object->brush);
+      previous = a.brush;
+      a.brush = object;
+      a.brushValue = object->brush;
+      if (state_->painter) state_->painter->setBrush(a.brushValue);
       break;
     case HGDIOBJ__::Font:
-      previous = state_->font;
-      state_->font = object;
-      if (state_->painter) state_->painter->setFont(object->font);
+      previous = a.font;
+      a.font = object;
+      a.fontValue = object->font;
+      a.escapement = object->escapement;
+      if (state_->painter) state_->painter->setFont(a.fontValue);
       break;
     case HGDIOBJ__::Bitmap:
+      if (m_bPrinting) return nullptr;
       previous = state_->bitmap;
       if (state_->ownPainter) state_->ownPainter->end();
       state_->bitmap = object;
       state_->ownPainter = std::make_unique<QPainter>(&object->image);
-      state_->painter = state_->ownPainter.get();
-      if (state_->pen) state_->painter->setPen(state_->pen->pen);
-      if (state_->brush) state_->painter->setBrush(state_->brush->brush);
-      if (state_->font) state_->painter->setFont(state_->font->font);
+      usePainter(state_->ownPainter.get());
       break;
+    case HGDIOBJ__::Region: {
+      CRgn region;
+      region.Attach(object);
+      int kind = SelectClipRgn(&region);
+      region.Detach();
+      return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(kind));
+    }
     case HGDIOBJ__::Icon:
       return nullptr;
   }
@@ -126,14 +278,10 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   return previous ? CBitmap::FromHandle(static_cast<HBITMAP>(previous)) : nullptr;
 }
 
-CPen* CDC::SelectObject(CPen* pen) {
-  if (pen) SelectObject(pen->m_hObject);
-  return nullptr;
-}
+CPen* CDC::SelectObject(CPen* pen) { return CPen::FromHandle(pen ? SelectObject(pen->m_hObject) : nullptr); }
 
 CBrush* CDC::SelectObject(CBrush* brush) {
-  if (brush) SelectObject(brush->m_hObject);
-  return nullptr;
+  return CBrush::FromHandle(brush ? SelectObject(brush->m_hObject) : nullptr);
 }
 
 CFont* CDC::SelectObject(CFont* font) {
@@ -146,9 +294,61 @@ CGdiObject* CDC::SelectStockObject(int index) {
   return nullptr;
 }
 
+CPen* CDC::GetCurrentPen() const { return CPen::FromHandle(state_->a.pen); }
+CBrush* CDC::GetCurrentBrush() const { return CBrush::FromHandle(state_->a.brush); }
+CFont* CDC::GetCurrentFont() const { return CFont::FromHandle(state_->a.font); }
+
 CBitmap* CDC::GetCurrentBitmap() const {
   return state_->bitmap ? CBitmap::FromHandle(static_cast<HBITMAP>(state_->bitmap)) : nullptr;
 }
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+  QPoint previous = state_->a.viewportOrg;
+  state_->a.viewportOrg = QPoint(x, y);
+  apply();
+  return CPoint(previous.x(), previous.y());
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+  QPoint previous = state_->a.windowOrg;
+  state_->a.windowOrg = QPoint(x, y);
+  apply();
+  return CPoint(previous.x(), previous.y());
+}
+
+int CDC::SelectClipRgn(CRgn* region) {
+  Attributes& a = state_->a;
+  if (region && (!region->m_hObject || region->m_hObject->kind != HGDIOBJ__::Region)) return 0;
+  a.clipped = region != nullptr;
+  a.clip = region ? region->m_hObject->region : QRegion();
+  apply();
+  return region ? regionKind(a.clip) : SIMPLEREGION;
+}
+
+int CDC::GetClipBox(LPRECT rect) const {
+  if (!rect) return 0;
+  QRegion area;
+  if (QPainter* p = state_->painter; p && p->device()) {
+    // While a window paints, what can be drawn is the part being painted.
+    QRegion system = p->paintEngine() ? p->paintEngine()->systemClip() : QRegion();
+    area = system.isEmpty() ? QRegion(0, 0, p->device()->width(), p->device()->height()) : system;
+  } else if (m_bPrinting) {
+    area = QRegion(QRect(QPoint(0, 0), printerPage()));
+  }
+  if (state_->a.clipped) area &= state_->a.clip;
+  QRect box = area.boundingRect().translated(state_->a.windowOrg - state_->a.viewportOrg);
+  *rect = area.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+  return regionKind(area);
+}
+
+int CDC::SetPolyFillMode(int mode) {
+  if (mode != ALTERNATE && mode != WINDING) return 0;
+  int previous = state_->a.fillMode;
+  state_->a.fillMode = mode;
+  return previous;
+}
+
+int CDC::GetPolyFillMode() const { return state_->a.fillMode; }
 
 CPoint CDC::MoveTo(int x, int y) {
   CPoint previous(state_->position.x(), state_->position.y());
@@ -180,17 +380,31 @@ BOOL CDC::Ellipse(LPCRECT rect) {
 
 BOOL CDC::Polyline(const POINT* points, int count) {
   if (!state_->painter || !points || count < 2) return FALSE;
-  std::vector<QPoint> q;
-  for (int i = 0; i < count; ++i) q.emplace_back(points[i].x, points[i].y);
+  std::vector<QPoint> q = toQPoints(points, count);
   state_->painter->drawPolyline(q.data(), count);
   return TRUE;
 }
 
 BOOL CDC::Polygon(const POINT* points, int count) {
   if (!state_->painter || !points || count < 2) return FALSE;
-  std::vector<QPoint> q;
-  for (int i = 0; i < count; ++i) q.emplace_back(points[i].x, points[i].y);
-  state_->painter->drawPolygon(q.data(), count);
+  std::vector<QPoint> q = toQPoints(points, count);
+  state_->painter->drawPolygon(q.data(), count, state_->a.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  return TRUE;
+}
+
+BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
+  if (!state_->painter || !points || !counts || polygons < 1) return FALSE;
+  QPainterPath path;
+  path.setFillRule(state_->a.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  const POINT* next = points;
+  for (int i = 0; i < polygons; ++i) {
+    if (counts[i] < 2) return FALSE;
+    std::vector<QPoint> ring = toQPoints(next, counts[i]);
+    path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(ring.begin(), ring.end()))));
+    path.closeSubpath();
+    next += counts[i];
+  }
+  state_->painter->drawPath(path);
   return TRUE;
 }
 
@@ -281,7 +495,7 @@ BOOL CDC::DrawState(CPoint position, CSize size, LPCSTR text, UINT flags, BOOL p
                size.cy > 0 ? size.cy : metrics.height());
   state_->painter->save();
   state_->painter->setPen((flags & DSS_DISABLED) ? pelna::mfc::toQColor(GetSysColor(COLOR_GRAYTEXT))
-                                                 : state_->text);
+                                                 : state_->a.text);
   state_->painter->drawText(target, Qt::AlignLeft | Qt::AlignTop, s);
   state_->painter->restore();
   return TRUE;
@@ -291,12 +505,15 @@ BOOL CDC::TextOut(int x, int y, LPCSTR text, int length) {
   if (!state_->painter) return FALSE;
   QString s = QString::fromUtf8(text ? text : "", length);
   QFontMetrics metrics(state_->painter->font());
-  QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
-  state_->painter->save();
-  if (state_->mode == OPAQUE) state_->painter->fillRect(box, state_->background);
-  state_->painter->setPen(state_->text);
-  state_->painter->drawText(box, Qt::AlignLeft | Qt::AlignTop, s);
-  state_->painter->restore();
+  QRect box(0, 0, metrics.horizontalAdvance(s), metrics.height());
+  QPainter* p = state_->painter;
+  p->save();
+  p->translate(x, y);
+  if (state_->a.escapement) p->rotate(-state_->a.escapement / 10.0);
+  if (state_->a.mode == OPAQUE) p->fillRect(box, state_->a.background);
+  p->setPen(state_->a.text);
+  p->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+  p->restore();
   return TRUE;
 }
 
@@ -305,26 +522,34 @@ BOOL CDC::TextOut(int x, int y, const CString& text) { return TextOut(x, y, text
 int CDC::DrawText(LPCSTR text, int length, LPRECT rect, UINT format) {
   if (!rect) return 0;
   QString s = plainText(text, length, !(format & DT_NOPREFIX));
-  QFont font = state_->painter ? state_->painter->font()
-                               : (state_->font ? state_->font->font : QFont());
-  QFontMetrics metrics(font);
+  QFontMetrics metrics(state_->painter ? state_->painter->font() : state_->a.fontValue);
+  bool single = (format & DT_SINGLELINE) != 0;
   int align = (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-  align |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-  if (format & DT_WORDBREAK) align |= Qt::TextWordWrap;
+  // Vertical placement applies to a single line only; other text starts at the top.
+  align |= !single ? Qt::AlignTop : (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+  if (single) {
+    align |= Qt::TextSingleLine;
+  } else if (format & DT_WORDBREAK) {
+    align |= Qt::TextWordWrap;
+  }
+  if (format & DT_NOCLIP) align |= Qt::TextDontClip;
   QRect r = toQ(rect);
   if (format & DT_END_ELLIPSIS) s = metrics.elidedText(s, Qt::ElideRight, r.width());
+  QRect bound = metrics.boundingRect(r, align, s);
   if (format & DT_CALCRECT) {
-    QRect bound = metrics.boundingRect(r, align, s);
     rect->right = rect->left + bound.width();
     rect->bottom = rect->top + bound.height();
     return bound.height();
   }
   if (!state_->painter) return 0;
-  state_->painter->save();
-  state_->painter->setPen(state_->text);
-  state_->painter->drawText(r, align, s);
-  state_->painter->restore();
-  return metrics.height();
+  QPainter* p = state_->painter;
+  p->save();
+  if (state_->a.mode == OPAQUE) p->fillRect((format & DT_NOCLIP) ? bound : bound & r, state_->a.background);
+  p->setPen(state_->a.text);
+  p->drawText(r, align, s);
+  p->restore();
+  // The height drawn, counted from the rectangle's top for text placed lower.
+  return single && (format & (DT_VCENTER | DT_BOTTOM)) ? bound.bottom() + 1 - r.top() : bound.height();
 }
 
 int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
@@ -332,9 +557,7 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
 }
 
 CSize CDC::GetTextExtent(LPCSTR text, int length) const {
-  QFont font = state_->painter ? state_->painter->font()
-                               : (state_->font ? state_->font->font : QFont());
-  QFontMetrics metrics(font);
+  QFontMetrics metrics(state_->painter ? state_->painter->font() : state_->a.fontValue);
   QString s = QString::fromUtf8(text ? text : "", length);
   return CSize(metrics.horizontalAdvance(s), metrics.height());
 }
@@ -342,20 +565,24 @@ CSize CDC::GetTextExtent(LPCSTR text, int length) const {
 CSize CDC::GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
 
 COLORREF CDC::SetTextColor(COLORREF color) {
-  QColor previous = state_->text;
-  state_->text = pelna::mfc::toQColor(color);
-  return RGB(previous.red(), previous.green(), previous.blue());
+  QColor previous = state_->a.text;
+  state_->a.text = pelna::mfc::toQColor(color);
+  return toColorRef(previous);
 }
+
+COLORREF CDC::GetTextColor() const { return toColorRef(state_->a.text); }
 
 COLORREF CDC::SetBkColor(COLORREF color) {
-  QColor previous = state_->background;
-  state_->background = pelna::mfc::toQColor(color);
-  return RGB(previous.red(), previous.green(), previous.blue());
+  QColor previous = state_->a.background;
+  state_->a.background = pelna::mfc::toQColor(color);
+  return toColorRef(previous);
 }
 
+COLORREF CDC::GetBkColor() const { return toColorRef(state_->a.background); }
+
 int CDC::SetBkMode(int mode) {
-  int previous = state_->mode;
-  state_->mode = mode;
+  int previous = state_->a.mode;
+  state_->a.mode = mode;
   return previous;
 }
 
@@ -375,28 +602,32 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
 }
 
 int CDC::GetDeviceCaps(int index) const {
+  QPaintDevice* device = state_->painter ? state_->painter->device() : nullptr;
   switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY:
-      return 96;
+      return m_bPrinting ? PRINTER_DPI : 96;
     case HORZRES:
-      return state_->painter && state_->painter->device() ? state_->painter->device()->width() : 0;
+      return m_bPrinting ? printerPage().width() : device ? device->width() : 0;
     case VERTRES:
-      return state_->painter && state_->painter->device() ? state_->painter->device()->height() : 0;
+      return m_bPrinting ? printerPage().height() : device ? device->height() : 0;
     default:
       return 0;
   }
 }
 
 int CDC::SaveDC() {
-  if (state_->painter) state_->painter->save();
-  return ++state_->saved;
+  state_->saved.push_back(state_->a);
+  return static_cast<int>(state_->saved.size());
 }
 
-BOOL CDC::RestoreDC(int) {
-  if (state_->saved <= 0) return FALSE;
-  --state_->saved;
-  if (state_->painter) state_->painter->restore();
+BOOL CDC::RestoreDC(int saved) {
+  int count = static_cast<int>(state_->saved.size());
+  int level = saved < 0 ? count + saved + 1 : saved;
+  if (level < 1 || level > count) return FALSE;
+  state_->a = state_->saved[static_cast<size_t>(level - 1)];
+  state_->saved.resize(static_cast<size_t>(level - 1));
+  apply();
   return TRUE;
 }
 
@@ -405,6 +636,10 @@ CPaintDC::CPaintDC(CWnd* window) : CDC(pelna::mfc::paintingPainter(window ? wind
 }
 
 CPaintDC::~CPaintDC() = default;
+
+CClientDC::CClientDC(CWnd* window) : CDC(pelna::mfc::paintingPainter(window ? window->m_hWnd : nullptr)) {}
+
+CClientDC::~CClientDC() = default;
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
   CDC* c = CDC::FromHandle(dc);

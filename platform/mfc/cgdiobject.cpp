@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -42,6 +43,26 @@ std::map<HGDIOBJ, std::unique_ptr<CBitmap>>& bitmapWrappers() {
   static auto* map = new std::map<HGDIOBJ, std::unique_ptr<CBitmap>>;
   return *map;
 }
+std::map<HGDIOBJ, std::unique_ptr<CPen>>& penWrappers() {
+  static auto* map = new std::map<HGDIOBJ, std::unique_ptr<CPen>>;
+  return *map;
+}
+std::map<HGDIOBJ, std::unique_ptr<CBrush>>& brushWrappers() {
+  static auto* map = new std::map<HGDIOBJ, std::unique_ptr<CBrush>>;
+  return *map;
+}
+
+template <typename T>
+T* wrapperOf(std::map<HGDIOBJ, std::unique_ptr<T>>& wrappers, HGDIOBJ object) {
+  auto& slot = wrappers[object];
+  if (!slot) {
+    slot = std::make_unique<T>();
+    slot->m_hObject = object;
+  }
+  return slot.get();
+}
+
+COLORREF toColorRef(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
 
 HGDIOBJ stock(int index) {
   // Stock objects live as long as the process; the map stays reachable so they are not leaks.
@@ -151,6 +172,8 @@ BOOL DeleteObject(HGDIOBJ object) {
   }
   fontWrappers().erase(object);
   bitmapWrappers().erase(object);
+  penWrappers().erase(object);
+  brushWrappers().erase(object);
   if (object->kind == HGDIOBJ__::Bitmap) {
     delete static_cast<HBITMAP__*>(object);
   } else if (object->kind == HGDIOBJ__::Icon) {
@@ -170,10 +193,28 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
                    static_cast<LONG>(object->image.bytesPerLine()), 1, 32, nullptr};
     return sizeof(BITMAP);
   }
+  if (object->kind == HGDIOBJ__::Pen && size >= static_cast<int>(sizeof(LOGPEN))) {
+    Qt::PenStyle style = object->pen.style();
+    UINT kind = style == Qt::DashLine         ? PS_DASH
+                : style == Qt::DotLine        ? PS_DOT
+                : style == Qt::DashDotLine    ? PS_DASHDOT
+                : style == Qt::DashDotDotLine ? PS_DASHDOTDOT
+                : style == Qt::NoPen          ? PS_NULL
+                                              : PS_SOLID;
+    *static_cast<LOGPEN*>(buffer) = LOGPEN{kind, POINT{object->pen.width(), 0}, toColorRef(object->pen.color())};
+    return sizeof(LOGPEN);
+  }
+  if (object->kind == HGDIOBJ__::Brush && size >= static_cast<int>(sizeof(LOGBRUSH))) {
+    bool none = object->brush.style() == Qt::NoBrush;
+    *static_cast<LOGBRUSH*>(buffer) = LOGBRUSH{static_cast<UINT>(none ? BS_NULL : BS_SOLID),
+                                               toColorRef(object->brush.color()), 0};
+    return sizeof(LOGBRUSH);
+  }
   if (object->kind == HGDIOBJ__::Font && size >= static_cast<int>(sizeof(LOGFONT))) {
     auto* info = static_cast<LOGFONT*>(buffer);
     std::memset(info, 0, sizeof(LOGFONT));
     info->lfHeight = -object->font.pixelSize();
+    info->lfEscapement = info->lfOrientation = object->escapement;
     info->lfWeight = object->font.bold() ? FW_BOLD : FW_NORMAL;
     info->lfItalic = object->font.italic();
     info->lfUnderline = object->font.underline();
@@ -241,13 +282,43 @@ BOOL CBrush::CreateSolidBrush(COLORREF color) {
 
 BOOL CBrush::CreateSysColorBrush(int index) { return CreateSolidBrush(GetSysColor(index)); }
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BYTE italic, BYTE underline,
+int CPen::GetLogPen(LOGPEN* pen) { return ::GetObject(m_hObject, sizeof(LOGPEN), pen); }
+
+CPen* CPen::FromHandle(HPEN pen) {
+  if (!pen || pen->kind != HGDIOBJ__::Pen) return nullptr;
+  return wrapperOf(penWrappers(), pen);
+}
+
+int CBrush::GetLogBrush(LOGBRUSH* brush) { return ::GetObject(m_hObject, sizeof(LOGBRUSH), brush); }
+
+CBrush* CBrush::FromHandle(HBRUSH brush) {
+  if (!brush || brush->kind != HGDIOBJ__::Brush) return nullptr;
+  return wrapperOf(brushWrappers(), brush);
+}
+
+BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
+  if (m_hObject) return FALSE;
+  auto* region = make<HGDIOBJ__>(HGDIOBJ__::Region);
+  region->region = QRegion(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1)));
+  m_hObject = region;
+  return TRUE;
+}
+
+BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect) {
+  return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
+}
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE, BYTE, BYTE, BYTE, BYTE, LPCSTR faceName) {
   if (m_hObject) return FALSE;
   auto* font = make<HGDIOBJ__>(HGDIOBJ__::Font);
   font->font = QFont(pelna::mfc::fontFamily(faceName ? faceName : ""));
   int pixels = height < 0 ? -height : height > 0 ? height * 7 / 8 : 12;
   font->font.setPixelSize(std::max(pixels, 1));
+  // A width asks for the average (half-width) character width: the face is stretched to it.
+  if (width > 0) font->font.setStretch(std::clamp(width * 200 / std::max(pixels, 1), 1, 4000));
+  font->escapement = escapement;
   font->font.setBold(weight >= FW_BOLD);
   font->font.setItalic(italic != 0);
   font->font.setUnderline(underline != 0);
@@ -276,12 +347,7 @@ int CFont::GetLogFont(LOGFONT* font) { return ::GetObject(m_hObject, sizeof(LOGF
 
 CFont* CFont::FromHandle(HFONT font) {
   if (!font || font->kind != HGDIOBJ__::Font) return nullptr;
-  auto& slot = fontWrappers()[font];
-  if (!slot) {
-    slot = std::make_unique<CFont>();
-    slot->m_hObject = font;
-  }
-  return slot.get();
+  return wrapperOf(fontWrappers(), font);
 }
 
 BOOL CBitmap::LoadBitmap(UINT id) {
@@ -310,12 +376,7 @@ int CBitmap::GetBitmap(BITMAP* info) { return ::GetObject(m_hObject, sizeof(BITM
 
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) {
   if (!bitmap) return nullptr;
-  auto& slot = bitmapWrappers()[bitmap];
-  if (!slot) {
-    slot = std::make_unique<CBitmap>();
-    slot->m_hObject = bitmap;
-  }
-  return slot.get();
+  return wrapperOf(bitmapWrappers(), bitmap);
 }
 
 HGDIOBJ GetSafeHandle(const CGdiObject* object) { return object ? object->GetSafeHandle() : nullptr; }

@@ -10,15 +10,19 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QRegion>
 
 #include <vector>
 
 struct HGDIOBJ__ {
-  enum Kind { Pen, Brush, Font, Bitmap, Icon } kind;
+  enum Kind { Pen, Brush, Font, Bitmap, Icon, Region } kind;
   QPen pen;
   QBrush brush;
   QFont font;
+  // A font's angle of its base line, in tenths of a degree counter-clockwise.
+  int escapement = 0;
   QImage image;
+  QRegion region;
   bool stock = false;
 };
 struct HBITMAP__ : HGDIOBJ__ {};
@@ -77,12 +81,30 @@ class CGdiObject : public CObject {
 // The handle of an object that may be null (null gives null).
 HGDIOBJ GetSafeHandle(const CGdiObject* object);
 
+struct LOGPEN {
+  UINT lopnStyle;
+  POINT lopnWidth;
+  COLORREF lopnColor;
+};
+
+#define BS_SOLID 0
+#define BS_NULL 1
+
+struct LOGBRUSH {
+  UINT lbStyle;
+  COLORREF lbColor;
+  ULONG_PTR lbHatch;
+};
+
 class CPen : public CGdiObject {
  public:
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
   BOOL CreatePen(int style, int width, COLORREF color);
+  int GetLogPen(LOGPEN* pen);
   operator HPEN() const { return m_hObject; }
+  // A wrapper of the handle that lives as long as the handle.
+  static CPen* FromHandle(HPEN pen);
 };
 
 class CBrush : public CGdiObject {
@@ -91,7 +113,17 @@ class CBrush : public CGdiObject {
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
   BOOL CreateSolidBrush(COLORREF color);
   BOOL CreateSysColorBrush(int index);
+  int GetLogBrush(LOGBRUSH* brush);
   operator HBRUSH() const { return m_hObject; }
+  static CBrush* FromHandle(HBRUSH brush);
+};
+
+// A region of device pixels (a clip region of a device context).
+class CRgn : public CGdiObject {
+ public:
+  BOOL CreateRectRgn(int left, int top, int right, int bottom);
+  BOOL CreateRectRgnIndirect(LPCRECT rect);
+  operator HRGN() const { return m_hObject; }
 };
 
 class CFont : public CGdiObject {

@@ -11,6 +11,7 @@ using HGDIOBJ = HGDIOBJ__*;
 using HFONT = HGDIOBJ;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
+using HRGN = HGDIOBJ;
 
 #define ODT_BUTTON 4
 #define ODA_DRAWENTIRE 0x0001
@@ -43,6 +44,14 @@ struct DRAWITEMSTRUCT {
 
 #define TRANSPARENT 1
 #define OPAQUE 2
+
+#define ALTERNATE 1
+#define WINDING 2
+
+// What GetClipBox and SelectClipRgn answer about the clip region (0: failure).
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
 
 #define FW_NORMAL 400
 #define FW_BOLD 700

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -112,6 +118,229 @@ TEST(DeviceContext, PaintContextOutsideAPaintDrawsNothing) {
   CRect r(0, 0, 10, 10);
   EXPECT_FALSE(dc.Rectangle(&r));
   EXPECT_FALSE(dc.TextOut(0, 0, "x", 1));
+}
+
+// The box around the pixels that are not white; empty when there are none.
+QRect inked(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (c.red() < 160 || c.green() < 160 || c.blue() < 160) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST(DeviceContext, DrawTextPlacesTextByItsFormat) {
+  struct Case {
+    UINT format;
+    // Where the text must lie in the 200 x 60 cell: -1 left/top, 0 centre, 1 right/bottom.
+    int horizontal;
+    int vertical;
+  };
+  const Case cases[] = {
+      {DT_LEFT | DT_SINGLELINE, -1, -1},
+      {DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, 0},
+      {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, 1, 0},
+      {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, 1, 1},
+      // Vertical placement needs a single line.
+      {DT_CENTER | DT_VCENTER, 0, -1},
+      // The header's format: ellipsis, no prefix, no clip, single line, centred vertically.
+      {DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(200, 60);
+    CFont font;
+    font.CreatePointFont(90, "ＭＳ Ｐゴシック");
+    canvas.dc.SelectObject(&font);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    CRect cell(0, 0, 200, 60);
+    canvas.dc.DrawText("報告書", -1, &cell, c.format);
+    canvas.dc.DeleteDC();
+    QRect box = inked(canvas.bitmap.m_hObject->image);
+    ASSERT_FALSE(box.isEmpty()) << c.format;
+    int x = box.center().x();
+    int y = box.center().y();
+    EXPECT_EQ(x < 60 ? -1 : x > 140 ? 1 : 0, c.horizontal) << std::hex << c.format;
+    EXPECT_EQ(y < 20 ? -1 : y > 40 ? 1 : 0, c.vertical) << std::hex << c.format;
+  }
+}
+
+TEST(DeviceContext, DrawTextMeasuresClipsAndShortensWithAnEllipsis) {
+  Canvas canvas(120, 40);
+  CRect measured(0, 0, 0, 0);
+  int height = canvas.dc.DrawText("報告書ファイル", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GT(height, 0);
+  EXPECT_EQ(measured.Height(), height);
+  EXPECT_EQ(measured.Width(), canvas.dc.GetTextExtent("報告書ファイル", -1 + static_cast<int>(std::string("報告書ファイル").size()) + 1).cx);
+  canvas.dc.SetBkMode(TRANSPARENT);
+  // Too wide for its cell: clipped to it, or let out with DT_NOCLIP.
+  CRect cell(0, 0, 30, 20);
+  canvas.dc.DrawText("報告書ファイル", -1, &cell, DT_SINGLELINE);
+  CRect lower(0, 20, 30, 40);
+  canvas.dc.DrawText("報告書ファイル", -1, &lower, DT_SINGLELINE | DT_NOCLIP);
+  canvas.dc.DeleteDC();
+  const QImage& image = canvas.bitmap.m_hObject->image;
+  EXPECT_LT(inked(image.copy(0, 0, 120, 20)).right(), 30);
+  EXPECT_GT(inked(image.copy(0, 20, 120, 20)).right(), 40);
+
+  Canvas shortened(120, 20);
+  shortened.dc.SetBkMode(TRANSPARENT);
+  CRect narrow(0, 0, 60, 20);
+  shortened.dc.DrawText("報告書ファイル情報", -1, &narrow, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
+  shortened.dc.DeleteDC();
+  EXPECT_LT(inked(shortened.bitmap.m_hObject->image).right(), 60);
+}
+
+TEST(DeviceContext, SelectingAnObjectAnswersTheOneBeforeSoItCanBePutBack) {
+  Canvas canvas(10, 10);
+  CPen red(PS_DASH, 1, RGB(255, 0, 0));
+  CPen blue(PS_SOLID, 3, RGB(0, 0, 255));
+  CBrush green(RGB(0, 255, 0));
+  EXPECT_EQ(canvas.dc.SelectObject(&red), nullptr);
+  CPen* previous = canvas.dc.SelectObject(&blue);
+  ASSERT_NE(previous, nullptr);
+  EXPECT_EQ(previous->m_hObject, red.m_hObject);
+  LOGPEN seen{};
+  ASSERT_NE(canvas.dc.GetCurrentPen(), nullptr);
+  canvas.dc.GetCurrentPen()->GetLogPen(&seen);
+  EXPECT_EQ(seen.lopnStyle, static_cast<UINT>(PS_SOLID));
+  EXPECT_EQ(seen.lopnWidth.x, 3);
+  EXPECT_EQ(seen.lopnColor, RGB(0, 0, 255));
+  canvas.dc.SelectObject(previous);
+  canvas.dc.GetCurrentPen()->GetLogPen(&seen);
+  EXPECT_EQ(seen.lopnStyle, static_cast<UINT>(PS_DASH));
+  canvas.dc.SelectObject(&green);
+  LOGBRUSH brush{};
+  canvas.dc.GetCurrentBrush()->GetLogBrush(&brush);
+  EXPECT_EQ(brush.lbColor, RGB(0, 255, 0));
+  EXPECT_EQ(canvas.dc.GetCurrentBitmap()->m_hObject, canvas.bitmap.m_hObject);
+  canvas.dc.SetBkColor(RGB(1, 2, 3));
+  EXPECT_EQ(canvas.dc.GetBkColor(), RGB(1, 2, 3));
+}
+
+TEST(DeviceContext, APolyPolygonLeavesItsHoleOpenInAlternateModeAndFillsItInWindingMode) {
+  // Two squares drawn the same way round, the inner one a hole only for the alternate rule.
+  const POINT rings[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};
+  const int counts[] = {4, 4};
+  for (int mode : {ALTERNATE, WINDING}) {
+    Canvas canvas(50, 50);
+    CBrush black(RGB(0, 0, 0));
+    canvas.dc.SelectObject(&black);
+    EXPECT_EQ(canvas.dc.SetPolyFillMode(mode), ALTERNATE);
+    EXPECT_TRUE(canvas.dc.PolyPolygon(rings, counts, 2));
+    canvas.dc.DeleteDC();
+    EXPECT_EQ(at(canvas.bitmap, 5, 20), QColor(0, 0, 0));
+    EXPECT_EQ(at(canvas.bitmap, 20, 20), mode == ALTERNATE ? QColor(255, 255, 255) : QColor(0, 0, 0)) << mode;
+  }
+}
+
+// A drawing through a clip region with the viewport moved, at `scale` device pixels per unit:
+// red inside the region (10, 10)-(110, 70), white elsewhere, whatever is drawn.
+void drawClipped(CDC& dc, int scale) {
+  CRgn region;
+  region.CreateRectRgn(10 * scale, 10 * scale, 110 * scale, 70 * scale);
+  EXPECT_EQ(dc.SelectClipRgn(&region), SIMPLEREGION);
+  // The region is in device pixels: moving the viewport moves the drawing, not the clip.
+  EXPECT_EQ(dc.SetViewportOrg(20 * scale, 0), CPoint(0, 0));
+  CRect box;
+  EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(-10 * scale, 10 * scale, 90 * scale, 70 * scale));
+  dc.FillSolidRect(-20 * scale, 0, 200 * scale, 100 * scale, RGB(255, 0, 0));
+  CPen pen(PS_SOLID, scale, RGB(0, 0, 0));
+  CPen* previous = dc.SelectObject(&pen);
+  dc.MoveTo(-20 * scale, 90 * scale);
+  dc.LineTo(180 * scale, 90 * scale);
+  dc.SelectObject(previous);
+  dc.SelectClipRgn(nullptr);
+}
+
+TEST(DeviceContext, AClipRegionAndTheViewportOriginShapeTheDrawing) {
+  Canvas canvas(200, 100);
+  int saved = canvas.dc.SaveDC();
+  drawClipped(canvas.dc, 1);
+  EXPECT_TRUE(canvas.dc.RestoreDC(saved));
+  // Restored: no clip region and the viewport at the origin again.
+  CRect box;
+  EXPECT_EQ(canvas.dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(0, 0, 200, 100));
+  EXPECT_FALSE(canvas.dc.RestoreDC(-1));
+  canvas.dc.FillSolidRect(190, 90, 10, 10, RGB(0, 0, 255));
+  canvas.dc.DeleteDC();
+  QImage& image = canvas.bitmap.m_hObject->image;
+  image.save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/clipped.png"));
+  EXPECT_EQ(at(canvas.bitmap, 60, 40), QColor(255, 0, 0));
+  EXPECT_EQ(at(canvas.bitmap, 11, 11), QColor(255, 0, 0));
+  EXPECT_EQ(at(canvas.bitmap, 5, 40), QColor(255, 255, 255));
+  EXPECT_EQ(at(canvas.bitmap, 150, 40), QColor(255, 255, 255));
+  // The line lies outside the region and was clipped away.
+  EXPECT_EQ(at(canvas.bitmap, 60, 90), QColor(255, 255, 255));
+  EXPECT_EQ(at(canvas.bitmap, 195, 95), QColor(0, 0, 255));
+}
+
+std::string run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  return output;
+}
+
+TEST(DeviceContext, APrinterContextPrintsOnePageIntoAPdfFile) {
+  namespace fs = std::filesystem;
+  fs::path pdf = fs::path(PELNA_TEST_BINARY_DIR) / "clipped.pdf";
+  fs::remove(pdf);
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC(nullptr, "PDF", nullptr, nullptr));
+  EXPECT_TRUE(printer.IsPrinting());
+  EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 600);
+  // A4 at 600 pixels per inch, known before the document starts.
+  EXPECT_NEAR(printer.GetDeviceCaps(HORZRES), 4960, 5);
+  EXPECT_NEAR(printer.GetDeviceCaps(VERTRES), 7016, 5);
+  // No file named anywhere: the document cannot start.
+  EXPECT_EQ(printer.StartDoc("ラベル印刷"), SP_ERROR);
+  std::string output = pdf.string();
+  DOCINFO info{sizeof(DOCINFO), "ラベル印刷", output.c_str(), nullptr, 0};
+  ASSERT_GT(printer.StartDoc(&info), 0);
+  ASSERT_GT(printer.StartPage(), 0);
+  drawClipped(printer, 6);
+  ASSERT_GT(printer.EndPage(), 0);
+  ASSERT_GT(printer.EndDoc(), 0);
+  printer.DeleteDC();
+  ASSERT_TRUE(fs::exists(pdf));
+
+  std::string info_text = run("pdfinfo '" + output + "' 2>&1");
+  ASSERT_NE(info_text.find("Pages:"), std::string::npos) << "pdfinfo (poppler-utils) is needed: " << info_text;
+  EXPECT_NE(info_text.find("Pages:           1"), std::string::npos) << info_text;
+  EXPECT_NE(info_text.find("ラベル印刷"), std::string::npos) << info_text;
+  // Rendered at 60 pixels per inch, a tenth of the printer's pixels.
+  fs::path png = fs::path(PELNA_TEST_BINARY_DIR) / "clipped-pdf";
+  run("pdftoppm -r 60 -png -singlefile '" + output + "' '" + png.string() + "' 2>&1");
+  QImage page(QString::fromStdString(png.string() + ".png"));
+  ASSERT_FALSE(page.isNull());
+  auto near = [](QColor c, QColor want) {
+    return std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+           std::abs(c.blue() - want.blue()) < 40;
+  };
+  EXPECT_TRUE(near(page.pixelColor(36, 24), QColor(255, 0, 0))) << page.pixelColor(36, 24).name().toStdString();
+  EXPECT_TRUE(near(page.pixelColor(3, 24), QColor(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixelColor(90, 24), QColor(255, 255, 255)));
+  EXPECT_TRUE(near(page.pixelColor(36, 54), QColor(255, 255, 255)));
+}
+
+TEST(DeviceContext, AClientContextOutsideAPaintMeasuresButDoesNotDraw) {
+  CClientDC screen(nullptr);
+  CFont font;
+  font.CreatePointFont(90, "ＭＳ Ｐゴシック");
+  screen.SelectObject(&font);
+  CSize size = screen.GetTextExtent("A", 1);
+  EXPECT_GT(size.cx, 0);
+  EXPECT_GT(size.cy, 8);
+  EXPECT_FALSE(screen.LineTo(10, 10));
+  EXPECT_FALSE(screen.TextOut(0, 0, "A", 1));
 }
 
 }  // namespace
