@@ -1,0 +1,214 @@
+#include "platform/mfc/chtmlview.h"
+
+#include "platform/mfc/widgetpeer.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/xmlIO.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+IMPLEMENT_DYNAMIC(CHtmlView, CView)
+
+namespace pelna::mfc {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+struct SheetFree {
+  void operator()(xsltStylesheet* s) const { xsltFreeStylesheet(s); }
+};
+struct ContextFree {
+  void operator()(xsltTransformContext* c) const { xsltFreeTransformContext(c); }
+};
+struct OutputClose {
+  void operator()(xmlOutputBuffer* b) const { xmlOutputBufferClose(b); }
+};
+
+// Style sheets read local files only and write nothing.
+xsltSecurityPrefs* securityPrefs() {
+  static xsltSecurityPrefs* prefs = [] {
+    xsltSecurityPrefs* p = xsltNewSecurityPrefs();
+    xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+    xsltSetSecurityPrefs(p, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+    xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+    xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+    return p;
+  }();
+  return prefs;
+}
+
+// The href of the document's xml-stylesheet instruction for XSL, or "".
+std::string styleSheetHref(xmlDoc* document) {
+  for (xmlNode* node = document->children; node; node = node->next) {
+    if (node->type != XML_PI_NODE || xmlStrcmp(node->name, BAD_CAST "xml-stylesheet") != 0) continue;
+    std::string data = node->content ? reinterpret_cast<const char*>(node->content) : "";
+    auto attribute = [&data](const std::string& name) -> std::string {
+      size_t at = data.find(name + "=");
+      if (at == std::string::npos || at + name.size() + 1 >= data.size()) return "";
+      char quote = data[at + name.size() + 1];
+      size_t end = data.find(quote, at + name.size() + 2);
+      return end == std::string::npos ? "" : data.substr(at + name.size() + 2, end - at - name.size() - 2);
+    };
+    std::string type = attribute("type");
+    if (!type.empty() && type != "text/xsl" && type != "text/xml" && type != "application/xslt+xml") continue;
+    return attribute("href");
+  }
+  return "";
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+bool renderPage(const std::string& path, std::string& html, std::string& error) {
+  static std::once_flag init;
+  std::call_once(init, [] { xsltSetDefaultSecurityPrefs(securityPrefs()); });
+  fs::path file(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    error = "ファイルが見つかりません: " + path;
+    return false;
+  }
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".htm" || extension == ".html") {
+    html = readFile(file);
+    return true;
+  }
+  // No network, no entity expansion, no external DTD.
+  std::unique_ptr<xmlDoc, DocFree> document(
+      xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!document) {
+    error = "XMLファイルを読めません: " + path;
+    return false;
+  }
+  std::string href = styleSheetHref(document.get());
+  // The style sheet is one of the file's own folder.
+  if (href.empty() || href.find('/') != std::string::npos || href.find('\\') != std::string::npos ||
+      href.find(':') != std::string::npos || href == "." || href == "..") {
+    error = "スタイルシートの指定がありません: " + path;
+    return false;
+  }
+  fs::path sheetPath = file.parent_path() / href;
+  if (!fs::is_regular_file(sheetPath, ec)) {
+    error = "スタイルシートが見つかりません: " + sheetPath.string();
+    return false;
+  }
+  std::unique_ptr<xmlDoc, DocFree> sheetDocument(
+      xmlReadFile(sheetPath.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!sheetDocument) {
+    error = "スタイルシートを読めません: " + sheetPath.string();
+    return false;
+  }
+  std::unique_ptr<xsltStylesheet, SheetFree> sheet(xsltParseStylesheetDoc(sheetDocument.get()));
+  if (!sheet) {
+    error = "スタイルシートを読めません: " + sheetPath.string();
+    return false;
+  }
+  sheetDocument.release();  // the style sheet owns it now
+  std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(sheet.get(), document.get()));
+  if (!context) {
+    error = "スタイルシートを適用できません: " + sheetPath.string();
+    return false;
+  }
+  xsltSetCtxtSecurityPrefs(securityPrefs(), context.get());
+  std::unique_ptr<xmlDoc, DocFree> result(
+      xsltApplyStylesheetUser(sheet.get(), document.get(), nullptr, nullptr, nullptr, context.get()));
+  if (!result || context->state != XSLT_STATE_OK) {
+    error = "スタイルシートを適用できません: " + sheetPath.string();
+    return false;
+  }
+  // A buffer without an encoder keeps the page in UTF-8, whatever encoding the sheet asks for.
+  std::unique_ptr<xmlOutputBuffer, OutputClose> out(xmlAllocOutputBuffer(nullptr));
+  if (!out || xsltSaveResultTo(out.get(), result.get(), sheet.get()) < 0) {
+    error = "スタイルシートを適用できません: " + sheetPath.string();
+    return false;
+  }
+  html.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out.get())), xmlOutputBufferGetSize(out.get()));
+  return true;
+}
+
+}  // namespace pelna::mfc
+
+CHtmlView::CHtmlView() = default;
+CHtmlView::~CHtmlView() = default;
+
+int CHtmlView::OnCreate(LPCREATESTRUCT create) {
+  if (CView::OnCreate(create) == -1) return -1;
+  QWidget* host = pelna::mfc::widgetOf(m_hWnd);
+  if (!host) return -1;
+  browser_ = new QTextBrowser(host);
+  browser_->setOpenLinks(false);
+  browser_->setGeometry(host->rect());
+  browser_->show();
+  return 0;
+}
+
+void CHtmlView::OnSize(UINT type, int cx, int cy) {
+  CView::OnSize(type, cx, cy);
+  if (browser_) browser_->setGeometry(0, 0, cx, cy);
+}
+
+void CHtmlView::OnDraw(CDC*) {}
+
+void CHtmlView::Navigate2(LPCSTR url, DWORD, LPCSTR, LPCSTR, LPVOID, DWORD) {
+  std::string target = url ? url : "";
+  if (target.rfind("file:", 0) == 0) target = QUrl(QString::fromStdString(target)).toLocalFile().toStdString();
+  // A new page drops the pages ahead of the current one.
+  if (!history_.empty()) history_.resize(current_ + 1);
+  history_.push_back(target);
+  current_ = history_.size() - 1;
+  show();
+}
+
+void CHtmlView::GoBack() {
+  if (history_.empty() || current_ == 0) return;
+  --current_;
+  show();
+}
+
+void CHtmlView::GoForward() {
+  if (current_ + 1 >= history_.size()) return;
+  ++current_;
+  show();
+}
+
+void CHtmlView::Refresh() {
+  if (!history_.empty()) show();
+}
+
+CString CHtmlView::GetLocationURL() const { return CString(history_.empty() ? "" : history_[current_]); }
+
+std::string CHtmlView::shownText() const { return browser_ ? browser_->toPlainText().toStdString() : ""; }
+
+void CHtmlView::show() {
+  if (!browser_) return;
+  std::string html;
+  std::string error;
+  if (pelna::mfc::renderPage(history_[current_], html, error)) {
+    browser_->setHtml(QString::fromUtf8(html));
+  } else {
+    browser_->setPlainText(QString::fromStdString(error));
+  }
+}
