@@ -7,13 +7,12 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/pelnatypemasterinitializer.h"
-#include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/rules/assistfilemaster.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/illegalassistfileversion.h"
+#include "core/rules/imagefilenames.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/formatstring.h"
@@ -47,7 +46,6 @@ namespace {
 constexpr const char* FILE_VERSION = "4.0";
 constexpr const char* ASSIST_FILE_PATH = "ASSISTFILEPATH";
 constexpr unsigned MSG_OPEN_FAILED = 61233;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
 
 CommonMasterManager* commonMasters(unsigned productId)
 {
@@ -216,18 +214,7 @@ bool AssistFileOperator::readAssistFile()
 
 bool AssistFileOperator::setImageFileName(std::list<IPelna*> objects)
 {
-    for (IPelna* object : objects) {
-        if (!object->hasRole(ROLE_XMLDATA))
-            continue;
-        auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
-        SchemaMasterOperator schema(data.getSchemaMaster(), false);
-        if (!schema.initData())
-            continue;
-        const std::string element = schema.getElementName(data.getSectionType(), SPECIAL_FILE_NAME);
-        const std::string name = object->getImageName();
-        if (!element.empty() && !name.empty())
-            data.setData(element, name);
-    }
+    storeImageFileNames(objects);
     return true;
 }
 

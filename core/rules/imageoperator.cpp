@@ -6,10 +6,10 @@
 #include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
-#include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iimagecreater.h"
+#include "core/rules/imagefilenames.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/rulesfactory.h"
@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::int64_t MEDIA_RESERVE = 10000000;
 constexpr std::int64_t RESERVE_FILE_EXTRA = 15728640;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
 constexpr IMAGETYPE NEW_MEDIUM = 0;
 constexpr IMAGETYPE STYLE_SHEET = 1;
 
@@ -137,21 +136,7 @@ std::string ImageOperator::getTempPath()
 
 bool ImageOperator::setImageFileName(std::list<IPelna*> objects)
 {
-    for (IPelna* object : objects) {
-        if (!object->hasRole(ROLE_XMLDATA))
-            continue;
-        auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
-        SchemaVersions* schema = data.getSchemaMaster();
-        if (schema == nullptr)
-            continue;
-        SchemaMasterOperator schemaOperator(schema, false);
-        if (!schemaOperator.initData())
-            continue;
-        const std::string element = schemaOperator.getElementName(data.getSectionType(), SPECIAL_FILE_NAME);
-        const std::string name = object->getImageName();
-        if (!element.empty() && !name.empty())
-            data.setData(element, name);
-    }
+    storeImageFileNames(objects);
     return true;
 }
 

@@ -206,6 +206,16 @@ TEST_F(ProjectFile, AFailedSaveLeavesThePreviousFileWhole)
     EXPECT_EQ(readFile(project), saved);
 }
 
+TEST_F(ProjectFile, AnObjectOfAnUnknownSchemaTypeDoesNotStopTheSave)
+{
+    auto& data = dynamic_cast<PelnaXmlData&>(files[1]->getRole(ROLE_XMLDATA));
+    ASSERT_TRUE(data.setSchemaType(9999));
+    ASSERT_EQ(data.getSchemaMaster(), nullptr);
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_EQ(assistFilePath(), project);
+    EXPECT_NE(readFile(project).find("<pelnadata"), std::string::npos);
+}
+
 TEST_F(ProjectFile, TemporaryEntriesOfTheProjectFileMasterGoWithTheNextOperator)
 {
     AssistFileOperator::initAssistFileVoz();
