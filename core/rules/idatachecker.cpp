@@ -1,7 +1,5 @@
 #include "core/rules/idatachecker.h"
 
-#include <glob.h>
-
 #include <memory>
 
 #include "core/masters/pelnatypemasteroperator.h"
@@ -12,6 +10,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "platform/win/files.h"
 
 namespace brisco {
 
@@ -110,10 +109,13 @@ bool IDataChecker::findFile(std::string path)
 {
     if (path.empty())
         return false;
-    glob_t found{};
-    const bool any = ::glob(path.c_str(), GLOB_NOSORT, nullptr, &found) == 0 && found.gl_pathc > 0;
-    ::globfree(&found);
-    return any;
+    // A file search: '*' and '?' are the only wild cards, so "a[1].txt" is a name.
+    WIN32_FIND_DATA data{};
+    const HANDLE search = FindFirstFile(path.c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
 }
 
 bool IDataChecker::isShowElement(SchemaDefsType::DATATYPE type) { return type != SchemaDefsType::DATATYPE_NONE; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <map>
 #include <tuple>
@@ -220,6 +221,23 @@ TEST_F(DataCheckerTest, FreshFindingAndLookupBasics)
     EXPECT_EQ(checker.getSectionInfo(T_PLAIN), nullptr);
     EXPECT_TRUE(checker.getSectionInfo(T_REPORT, "無い項目").isNull());
     EXPECT_FALSE(checker.getSectionInfo(T_REPORT, "略称").isNull());
+}
+
+TEST_F(DataCheckerTest, OnlyStarAndQuestionMarkAreWildcardsInAFileSearch)
+{
+    const fs::path folder = root / "search";
+    fs::create_directories(folder);
+    for (const char* name : {"a[1].txt", "b1.txt"})
+        std::ofstream(folder / name) << "x";
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {{"a[1].txt", true}, {"b[1].txt", false}, {"b[a-z1].txt", false}, {"a*.txt", true},
+                          {"?1.txt", true},   {"a[?].txt", true},  {"c*.txt", false}};
+    StepChecker checker(&rule, {});
+    for (const Case& c : cases)
+        EXPECT_EQ(checker.findFile((folder / c.name).string()), c.found) << c.name;
 }
 
 TEST_F(DataCheckerTest, RequiredValueOfRecordReadFromImage)
