@@ -3,6 +3,7 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtpolyline.h"
+#include "cad/model/gtcurve.h"
 
 #include <cmath>
 
@@ -167,28 +168,14 @@ CGtPolyLine CGtBSpline::Samples() const {
 
 double CGtBSpline::GetLength() const { return Samples().GetLength(); }
 
-int CGtBSpline::GetRect(CGtRect& rect) const {
-  if (points_.empty()) return 0;
-  for (int i = 0; i < GetPntCount(); ++i) {
-    CGtPoint p;
-    apCalc3x1(GetPoint(i), p);
-    if (i == 0) {
-      rect = CGtRect(p);
-    } else {
-      rect.Widen(p);
-    }
-  }
-  return 1;
-}
+int CGtBSpline::GetRect(CGtRect& rect) const { return gtcurve::MappedBox(points_.data(), GetPntCount(), rect); }
 
 CGtElement* CGtBSpline::Copy(double, double) const { return new CGtBSpline(*this); }
 
 void CGtBSpline::OnPrint(CDC* dc, const CGtLineType* lineType) const { Samples().OnPrint(dc, lineType); }
 
 void CGtBSpline::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  CGtBorrowedBlock sampleHits;
-  Samples().Selection(dc, rect, sampleHits);
-  if (!sampleHits.IsEmpty()) hits.AddElement(const_cast<CGtBSpline*>(this), 0);
+  gtcurve::SelectThrough(Samples(), *this, dc, rect, hits);
 }
 
 void CGtBSpline::GetVertex(double, CGtPointList& list) const {
@@ -232,6 +219,5 @@ long CGtBSpline::Intersection(const CGtCircle*, CGtUPointList&, int) const { ret
 long CGtBSpline::Intersection(const CGtLine*, CGtUPointList&, int) const { return 0; }
 
 long CGtBSpline::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double kRadian = 0.017453292519943295;
-constexpr double kDegree = 57.29577951308232;
+using gtcurve::kDegree;
+using gtcurve::kRadian;
 constexpr double kTurn = 2 * std::numbers::pi;
 
 }  // namespace
@@ -48,13 +48,8 @@ CGtPoint CGtCircle::At(double angle) const {
 }
 
 CGtPolyLine CGtCircle::Outline(CDC* dc) const {
-  CGtPolyLine outline;
   const double step = gtcurve::ChordStep(radius_, gtcurve::DeviceTolerance(dc));
-  if (step == 0) return outline;
-  const double from = direct_ ? angleE_ : angleS_, to = direct_ ? angleS_ : angleE_;
-  for (double theta = from; theta <= to; theta += step) outline.Add(At(theta));
-  outline.Add(At(to));
-  return outline;
+  return gtcurve::Sweep(angleS_, angleE_, direct_, step, [this](double t) { return At(t); });
 }
 
 int CGtCircle::GetRect(CGtRect& rect) const {
@@ -94,23 +89,13 @@ void CGtCircle::OnPrint(CDC* dc, const CGtLineType* lineType) const {
 }
 
 void CGtCircle::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  CGtBorrowedBlock outlineHits;
-  Outline(dc).Selection(dc, rect, outlineHits);
-  if (!outlineHits.IsEmpty()) hits.AddElement(const_cast<CGtCircle*>(this), 0);
+  gtcurve::SelectThrough(Outline(dc), *this, dc, rect, hits);
 }
 
 void CGtCircle::GetVertex(double factor, CGtPointList& list) const {
   const double step = gtcurve::ChordStep(radius_, 0.1 / factor);
   if (step == 0) return;
-  double end = angleE_;
-  if (direct_ == 0) {
-    while (end < angleS_) end += kTurn;
-    for (double theta = angleS_ + step; theta <= end; theta += step) list.AddTail(At(theta));
-  } else {
-    while (end > angleS_) end -= kTurn;
-    for (double theta = angleS_ - step; theta >= end; theta -= step) list.AddTail(At(theta));
-  }
-  list.AddTail(At(end));
+  gtcurve::SweepAfterStart(angleS_, angleE_, direct_, step, [this](double t) { return At(t); }, list);
 }
 
 void CGtCircle::Translate(double dx, double dy) {
@@ -144,16 +129,13 @@ int CGtCircle::GetLPoint(double length, CGtPoint& p) const { return GetUPoint(le
 double CGtCircle::GetLength() const { return std::fabs(angleE_ - angleS_) * radius_; }
 
 long CGtCircle::Intersection(const CGtPolyLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(static_cast<const CGtElement*>(this), list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, static_cast<const CGtElement*>(this), list, flags);
 }
 
 long CGtCircle::Intersection(const CGtLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtCircle::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }

@@ -85,6 +85,12 @@ class CGtElement : public CGtObject {
   static int SwapFlags(int flags);
   // The parameters of every point exchanged back; the number of points in the list.
   static long SwapAnswer(CGtUPointList& list);
+  // Asks `other` about `self` with the flag halves exchanged and answers in the order (self, other).
+  template <typename Self, typename Other>
+  static long AskOther(const Other* other, const Self* self, CGtUPointList& list, int flags) {
+    other->Intersection(self, list, SwapFlags(flags));
+    return SwapAnswer(list);
+  }
 
  private:
   long id_ = 0;

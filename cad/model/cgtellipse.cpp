@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double kRadian = 0.017453292519943295;
-constexpr double kDegree = 57.29577951308232;
+using gtcurve::kDegree;
+using gtcurve::kRadian;
 constexpr double kTurn = 2 * std::numbers::pi;
 
 }  // namespace
@@ -45,13 +45,9 @@ CGtPoint CGtEllipse::At(double t) const {
 double CGtEllipse::Step(double g) const { return gtcurve::ChordStep(std::max(radiusX_, radiusY_), g); }
 
 CGtPolyLine CGtEllipse::Outline(CDC* dc) const {
-  CGtPolyLine outline;
   const double step = Step(gtcurve::DeviceTolerance(dc));
-  if (step == 0) return outline;
   PushFrame();
-  const double from = direct_ ? angleE_ : angleS_, to = direct_ ? angleS_ : angleE_;
-  for (double theta = from; theta <= to; theta += step) outline.Add(At(theta));
-  outline.Add(At(to));
+  CGtPolyLine outline = gtcurve::Sweep(angleS_, angleE_, direct_, step, [this](double t) { return At(t); });
   apPopMatrix();
   return outline;
 }
@@ -88,9 +84,7 @@ CGtElement* CGtEllipse::Copy(double from, double to) const {
 void CGtEllipse::OnPrint(CDC* dc, const CGtLineType* lineType) const { Outline(dc).OnPrint(dc, lineType); }
 
 void CGtEllipse::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  CGtBorrowedBlock outlineHits;
-  Outline(dc).Selection(dc, rect, outlineHits);
-  if (!outlineHits.IsEmpty()) hits.AddElement(const_cast<CGtEllipse*>(this), 0);
+  gtcurve::SelectThrough(Outline(dc), *this, dc, rect, hits);
 }
 
 void CGtEllipse::GetVertex(double factor, CGtPointList& list) const {
@@ -98,15 +92,8 @@ void CGtEllipse::GetVertex(double factor, CGtPointList& list) const {
   if (step == 0) return;
   PushFrame();
   const INT_PTR before = list.GetCount();
-  double end = angleE_;
-  if (direct_ == 0) {
-    while (end < angleS_) end += kTurn;
-    for (double theta = angleS_ + step; theta <= end; theta += step) list.AddTail(At(theta));
-  } else {
-    while (end > angleS_) end -= kTurn;
-    for (double theta = angleS_ - step; theta >= end; theta -= step) list.AddTail(At(theta));
-  }
-  list.AddTail(At(end));
+  const double end =
+      gtcurve::SweepAfterStart(angleS_, angleE_, direct_, step, [this](double t) { return At(t); }, list);
   // A short arc still contributes a bend.
   if (list.GetCount() - before == 1) list.InsertBefore(list.GetTailPosition(), At((angleS_ + end) / 2));
   apPopMatrix();
@@ -170,21 +157,17 @@ int CGtEllipse::GetUPoint(double u, CGtPoint& p) const {
 int CGtEllipse::GetLPoint(double length, CGtPoint& p) const { return GetUPoint(length / GetLength(), p); }
 
 long CGtEllipse::Intersection(const CGtPolyLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(static_cast<const CGtElement*>(this), list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, static_cast<const CGtElement*>(this), list, flags);
 }
 
 long CGtEllipse::Intersection(const CGtCircle* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtEllipse::Intersection(const CGtLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtEllipse::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }

@@ -6,6 +6,7 @@
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtspline.h"
+#include "cad/model/gtcurve.h"
 
 #include <cmath>
 #include <memory>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kDegree = 57.29577951308232;
+using gtcurve::kDegree;
 
 struct Coefficients {
   double dx, dy, a, b, c;
@@ -262,13 +263,11 @@ long CGtLine::Intersection(const CGtSpline* other, CGtUPointList& list, int flag
 }
 
 long CGtLine::Intersection(const CGtPolyLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(static_cast<const CGtElement*>(this), list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, static_cast<const CGtElement*>(this), list, flags);
 }
 
 long CGtLine::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtLine::Projection(const CGtPoint& p, CGtUPointList& out) const {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double kRadian = 0.017453292519943295;
-constexpr double kDegree = 57.29577951308232;
+using gtcurve::kDegree;
+using gtcurve::kRadian;
 
 using Points = std::vector<CGtPoint>;
 

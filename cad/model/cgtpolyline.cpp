@@ -33,17 +33,7 @@ void CGtPolyLine::SetCount(int n) {
 }
 
 int CGtPolyLine::GetRect(CGtRect& rect) const {
-  if (GetCount() == 0) return 0;
-  for (int i = 0; i < GetCount(); ++i) {
-    CGtPoint p;
-    apCalc3x1(vertices_[i], p);
-    if (i == 0) {
-      rect = CGtRect(p);
-    } else {
-      rect.Widen(p);
-    }
-  }
-  return 1;
+  return gtcurve::MappedBox(GetCount() ? &vertices_.GetAt(0) : nullptr, GetCount(), rect);
 }
 
 double CGtPolyLine::GetLength() const {

@@ -71,19 +71,7 @@ int CGtSpline::GetUPoint(double u, CGtPoint& p) const {
 
 int CGtSpline::GetLPoint(double length, CGtPoint& p) const { return GetUPoint(length / GetLength(), p); }
 
-int CGtSpline::GetRect(CGtRect& rect) const {
-  if (points_.empty()) return 0;
-  for (size_t i = 0; i < points_.size(); ++i) {
-    CGtPoint p;
-    apCalc3x1(points_[i], p);
-    if (i == 0) {
-      rect = CGtRect(p);
-    } else {
-      rect.Widen(p);
-    }
-  }
-  return 1;
-}
+int CGtSpline::GetRect(CGtRect& rect) const { return gtcurve::MappedBox(points_.data(), GetCount(), rect); }
 
 CGtElement* CGtSpline::Copy(double, double) const { return new CGtSpline(*this); }
 
@@ -100,9 +88,7 @@ CGtPolyLine CGtSpline::Samples() const {
 void CGtSpline::OnPrint(CDC* dc, const CGtLineType* lineType) const { Samples().OnPrint(dc, lineType); }
 
 void CGtSpline::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  CGtBorrowedBlock sampleHits;
-  Samples().Selection(dc, rect, sampleHits);
-  if (!sampleHits.IsEmpty()) hits.AddElement(const_cast<CGtSpline*>(this), 0);
+  gtcurve::SelectThrough(Samples(), *this, dc, rect, hits);
 }
 
 void CGtSpline::GetVertex(double factor, CGtPointList& list) const {
@@ -133,26 +119,21 @@ void CGtSpline::Scale(double sx, double sy) {
 }
 
 long CGtSpline::Intersection(const CGtPolyLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(static_cast<const CGtElement*>(this), list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, static_cast<const CGtElement*>(this), list, flags);
 }
 
 long CGtSpline::Intersection(const CGtEllipse* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtSpline::Intersection(const CGtCircle* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtSpline::Intersection(const CGtLine* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }
 
 long CGtSpline::Intersection(const CGtElement* other, CGtUPointList& list, int flags) const {
-  other->Intersection(this, list, SwapFlags(flags));
-  return SwapAnswer(list);
+  return AskOther(other, this, list, flags);
 }

@@ -1,9 +1,10 @@
 #include "cad/model/gtcurve.h"
 
-#include "cad/model/apmatrix.h"
+#include "cad/model/cgtblock.h"
 #include "platform/mfc/cdc.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace gtcurve {
 
@@ -37,6 +38,36 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi) {
   double sum = f(lo) + f(hi);
   for (int i = 1; i < 50; ++i) sum += (i % 2 ? 4 : 2) * f(lo + i * h);
   return h / 3 * sum;
+}
+
+CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at) {
+  CGtPolyLine outline;
+  if (step == 0) return outline;
+  const double from = direct ? end : start, to = direct ? start : end;
+  for (double theta = from; theta <= to; theta += step) outline.Add(at(theta));
+  outline.Add(at(to));
+  return outline;
+}
+
+double SweepAfterStart(double start, double end, int direct, double step, const AngleToPoint& at,
+                       CGtPointList& list) {
+  constexpr double turn = 2 * std::numbers::pi;
+  if (direct == 0) {
+    while (end < start) end += turn;
+    for (double theta = start + step; theta <= end; theta += step) list.AddTail(at(theta));
+  } else {
+    while (end > start) end -= turn;
+    for (double theta = start - step; theta >= end; theta -= step) list.AddTail(at(theta));
+  }
+  list.AddTail(at(end));
+  return end;
+}
+
+void SelectThrough(const CGtPolyLine& outline, const CGtElement& element, CDC* dc, const CGtRect& rect,
+                   CGtBlock& hits) {
+  CGtBorrowedBlock outlineHits;
+  outline.Selection(dc, rect, outlineHits);
+  if (!outlineHits.IsEmpty()) hits.AddElement(const_cast<CGtElement*>(&element), 0);
 }
 
 }  // namespace gtcurve

@@ -1,7 +1,9 @@
 #pragma once
-// Helpers the elements share for drawing and measuring curves.
+// Helpers the elements share for drawing, hit-testing and measuring curves.
 
+#include "cad/model/apmatrix.h"
 #include "cad/model/cgtpoint.h"
+#include "cad/model/cgtpolyline.h"
 #include "platform/win/window.h"
 
 #include <functional>
@@ -9,6 +11,10 @@
 class CDC;
 
 namespace gtcurve {
+
+// Degrees per radian and radians per degree, as the angle accessors exchange them.
+constexpr double kDegree = 57.29577951308232;
+constexpr double kRadian = 0.017453292519943295;
 
 // The point through the model matrix (mode 1) and then the view (mode 0), truncated to device
 // integers; mode 0 is left selected.
@@ -22,5 +28,36 @@ double ChordStep(double r, double g);
 
 // The integral of f over [lo, hi] by the composite Simpson rule with 50 intervals.
 double Simpson(const std::function<double(double)>& f, double lo, double hi);
+
+using AngleToPoint = std::function<CGtPoint(double)>;
+
+// The outline of an arc for printing and hit tests: from the lower angle up to the higher one by
+// `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly.
+CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at);
+
+// The points after the start up to the end of an arc, the end brought round to the arc's side of
+// the start; answers that end angle.
+double SweepAfterStart(double start, double end, int direct, double step, const AngleToPoint& at,
+                       CGtPointList& list);
+
+// The bounding box of `count` points (anything with x and y) through the current matrix; 0 when
+// there are none.
+template <typename Point>
+int MappedBox(const Point* points, int count, CGtRect& rect) {
+  for (int i = 0; i < count; ++i) {
+    CGtPoint mapped;
+    apCalc3x1(CGtPoint(points[i].x, points[i].y), mapped);
+    if (i == 0) {
+      rect = CGtRect(mapped);
+    } else {
+      rect.Widen(mapped);
+    }
+  }
+  return count > 0 ? 1 : 0;
+}
+
+// Hit-tests `element` through its outline: `element` joins `hits` when the outline is hit.
+void SelectThrough(const CGtPolyLine& outline, const CGtElement& element, CDC* dc, const CGtRect& rect,
+                   CGtBlock& hits);
 
 }  // namespace gtcurve
