@@ -4,6 +4,7 @@
 
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
+#include "framework/commands/imagenameupdatereceiver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/logoutputreciver.h"
 #include "framework/kernel/appreceivers.h"
@@ -31,6 +32,7 @@ const CommandTableEntry table[] = {
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
+    {32822, false, &make<ImageNameUpdateCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},

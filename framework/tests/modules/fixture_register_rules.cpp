@@ -1,5 +1,6 @@
 // A rule module for the registration tests: the core's default file register
-// and remover. FIXTURE_REGISTER_REFUSE names the hook ("before", "action" or
+// and remover, and a naming rule that names a file "rep" and its own name.
+// FIXTURE_REGISTER_REFUSE names the register's hook ("before", "action" or
 // "after") whose answer is false.
 
 #include <cstdlib>
@@ -8,7 +9,9 @@
 
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
+#include "core/rules/inamingrule.h"
 #include "core/rules/irule.h"
+#include "core/runtime/ipelna.h"
 #include "platform/win/module.h"
 
 using namespace brisco;
@@ -38,10 +41,18 @@ public:
     }
 };
 
+class FixtureNaming : public INamingRule {
+public:
+    explicit FixtureNaming(IRule* owner) : INamingRule(owner) {}
+    std::string getImageFileName(IPelna* object) override { return object->getName(); }
+    bool setImageFileName(IPelna*, std::string) override { return false; }
+    std::string updateImageFileName(IPelna* object) override { return "rep" + object->getName(); }
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
-    INamingRule* createNamingRule() override { return nullptr; }
+    INamingRule* createNamingRule() override { return new FixtureNaming(this); }
     IRelate* createRelater(IPelna*) override { return nullptr; }
     IImageCreater* createImageCreater() override { return nullptr; }
     IImageReader* createImageReader() override { return nullptr; }

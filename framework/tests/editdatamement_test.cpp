@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/commands/editdatamement.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "platform/win/module.h"
+#include "registrationfixture.h"
+
+namespace {
+
+using namespace regtest;
+
+// What a replayed edit command carried, as the views see it.
+struct Replay {
+    unsigned id = 0;
+    std::vector<std::string> keys;  // "key=value" of the keys a record may set
+};
+
+class ReplaySubject : public veltro::Subject {
+public:
+    explicit ReplaySubject(std::vector<Replay>* seen) : Subject(PRODUCT), m_seen(seen) { setFilter(createFilter()); }
+    veltro::SubjectFilter* createFilter() override { return nullptr; }
+    bool update(veltro::CommandParameter* bag) override
+    {
+        const unsigned id = bag ? bag->getType().commandId : 0;
+        if (id != 32771 && id != 32815 && id != 32880 && id != 32881)
+            return false;
+        Replay replay{id, {}};
+        for (const char* key : {"ElementName", "ElementData", "BeforeElementData", "RepeatParent"}) {
+            if (std::list<void*>* values = bag->getParameter(key))
+                for (void* value : *values)
+                    replay.keys.push_back(std::string(key) + "=" + *static_cast<std::string*>(value));
+        }
+        for (const char* key : {"GeneralInt", "ParentRepeatIndex"}) {
+            if (const int* value = veltro::getFirstParameter<int>(bag, key))
+                replay.keys.push_back(std::string(key) + "=" + std::to_string(*value));
+        }
+        if (const bool* value = veltro::getFirstParameter<bool>(bag, "GeneralBool"))
+            replay.keys.push_back(std::string("GeneralBool=") + (*value ? "1" : "0"));
+        m_seen->push_back(replay);
+        return true;
+    }
+
+private:
+    std::vector<Replay>* m_seen;
+};
+
+class EditDataMementTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        // Edit commands that only notify their bag stand in for the XML data input's.
+        module = LoadLibrary((std::string(PELNA_TEST_BINARY_DIR) + "/modules/extcommand.so").c_str());
+        ASSERT_NE(module, nullptr);
+        auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
+        for (unsigned id : {32771u, 32815u, 32880u, 32881u})
+            utils->setExtensionCommand({id, module, false});
+        brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
+            ->appendSubject(new ReplaySubject(&replays));
+        ASSERT_TRUE(registerFile(makeFile("edit.pdf"), report->getID()));
+        file = lastRegistered(REPORT_FILE);
+    }
+    void TearDown() override
+    {
+        RegistrationFixture::TearDown();
+        FreeLibrary(module);
+    }
+
+    HMODULE module = nullptr;
+    brisco::IPelna* file = nullptr;
+    std::vector<Replay> replays;
+};
+
+TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
+{
+    auto& data = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    ASSERT_TRUE(data.setData("報告書名", "今の名前"));
+    const unsigned id = file->getID();
+
+    struct Case {
+        std::unique_ptr<veltro::Mement> record;
+        unsigned command;
+        std::vector<std::string> keys;
+    };
+    auto plain = std::make_unique<veltro::EditDataMement>("報告書名", "前の名前", id);
+    auto indexed = std::make_unique<veltro::EditDataMement>("報告書名", "前", id);
+    indexed->setRepeatIndex(0);
+    indexed->setRepeatParent("報告書ファイル情報", 0);
+    auto repeated = std::make_unique<veltro::EditRepeatDataMement>("報告書名", std::list<std::string>{"一", "二"}, id);
+    auto cleared = std::make_unique<veltro::EditRepeatDataMement>("報告書名", std::list<std::string>{}, id);
+    std::vector<Case> cases;
+    cases.push_back({std::move(plain), 32771, {"ElementName=報告書名", "ElementData=前の名前", "GeneralBool=1"}});
+    cases.push_back({std::move(indexed), 32771,
+                     {"ElementName=報告書名", "ElementData=前", "RepeatParent=報告書ファイル情報", "GeneralInt=0",
+                      "ParentRepeatIndex=0", "GeneralBool=1"}});
+    cases.push_back({std::move(repeated), 32815,
+                     {"ElementName=報告書名", "ElementData=一", "ElementData=二", "BeforeElementData=今の名前"}});
+    cases.push_back({std::move(cleared), 32815, {"ElementName=報告書名", "BeforeElementData=今の名前"}});
+    cases.push_back({std::make_unique<veltro::EditParentNodeAppendMement>("報告書ファイル情報", 2, id), 32880,
+                     {"RepeatParent=報告書ファイル情報", "ParentRepeatIndex=2"}});
+    cases.push_back({std::make_unique<veltro::EditParentNodeDeleteMement>("報告書ファイル情報", -1, id), 32881,
+                     {"RepeatParent=報告書ファイル情報"}});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        replays.clear();
+        EXPECT_TRUE(cases[i].record->action()) << i;
+        ASSERT_EQ(replays.size(), 1u) << i;
+        EXPECT_EQ(replays[0].id, cases[i].command) << i;
+        EXPECT_EQ(replays[0].keys, cases[i].keys) << i;
+    }
+}
+
+TEST_F(EditDataMementTest, aRecordOfAnObjectThatIsGoneRunsNothing)
+{
+    const unsigned gone = 99999;
+    veltro::EditDataMement edit("報告書名", "x", gone);
+    veltro::EditRepeatDataMement repeat("報告書名", {"x"}, gone);
+    veltro::EditParentNodeAppendMement append("報告書ファイル情報", 0, gone);
+    EXPECT_FALSE(edit.action());
+    EXPECT_FALSE(repeat.action());
+    EXPECT_FALSE(append.action());
+    EXPECT_TRUE(replays.empty());
+}
+
+}  // namespace
