@@ -2,6 +2,7 @@
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtline.h"
+#include "cad/model/cgtpolyline.h"
 #include "geometry.h"
 
 #include <cmath>
@@ -156,4 +157,26 @@ TEST_F(Circle, BlocksTurnCirclesIntoEllipsesBeforeScaling) {
   EXPECT_EQ(e->GetRadiusX(), 4);
   EXPECT_EQ(e->GetRadiusY(), 2);
   expectPoint(e->GetPoint(), 2, 0);
+}
+
+TEST_F(Circle, CutByAPolylineIntoArcs) {
+  CGtPolyLine cutter;
+  cutter.Add(CGtPoint(-20, 0));
+  cutter.Add(CGtPoint(20, 0));
+  const CGtCircle whole = arc(0, 0, 10, 0, 360);
+  CGtBlock pieces;
+  EXPECT_EQ(cutter.Cut(const_cast<CGtCircle*>(&whole), pieces), 1);
+  ASSERT_EQ(pieces.GetCount(), 2);
+  POSITION p = pieces.GetHeadPosition();
+  const auto* upper = static_cast<const CGtCircle*>(pieces.GetElement(p));
+  const auto* lower = static_cast<const CGtCircle*>(pieces.GetElement(p));
+  EXPECT_NEAR(upper->GetAngleS(), 0, 1e-9);
+  EXPECT_NEAR(upper->GetAngleE(), 180, 1e-9);
+  EXPECT_NEAR(lower->GetAngleS(), 180, 1e-9);
+  EXPECT_NEAR(lower->GetAngleE(), 360, 1e-9);
+  // The arc above the cutter is not crossed and stays whole.
+  CGtBlock untouched;
+  CGtCircle top = arc(0, 0, 10, 30, 150);
+  cutter.Cut(&top, untouched);
+  ASSERT_EQ(untouched.GetCount(), 1);
 }

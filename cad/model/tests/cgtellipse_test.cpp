@@ -1,5 +1,6 @@
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtellipse.h"
+#include "cad/model/cgtpolyline.h"
 #include "geometry.h"
 
 #include <cmath>
@@ -101,4 +102,25 @@ TEST_F(Ellipse, HitTestAlongTheTurnedOutline) {
   el.Selection(nullptr, CGtRect(9, -1, 11, 1), side);
   EXPECT_EQ(top.GetCount(), 1);
   EXPECT_EQ(side.GetCount(), 0);
+}
+
+TEST_F(Ellipse, CrossingsCarryTheFractionOfTheArcLength) {
+  CGtPolyLine cutter;
+  cutter.Add(CGtPoint(0, -5));
+  cutter.Add(CGtPoint(0, 5));
+  const CGtEllipse el = ellipse(2, 1);
+  CGtUPointList list;
+  EXPECT_EQ(cutter.Intersection(static_cast<const CGtElement*>(&el), list, 0x30003), 2);
+  auto found = points(list);
+  expectPoint(found[0], 0, 1);
+  EXPECT_NEAR(found[0].u1, 0.6, 1e-12);
+  EXPECT_NEAR(found[0].u2, 0.25, 1e-9);
+  CGtBlock pieces;
+  cutter.Cut(const_cast<CGtEllipse*>(&el), pieces);
+  ASSERT_EQ(pieces.GetCount(), 3);  // 0 to a quarter, a quarter to three quarters, the rest
+  POSITION p = pieces.GetHeadPosition();
+  pieces.GetElement(p);
+  const auto* left = static_cast<const CGtEllipse*>(pieces.GetElement(p));
+  EXPECT_NEAR(left->GetAngleS(), 90, 1e-6);
+  EXPECT_NEAR(left->GetAngleE(), 270, 1e-6);
 }
