@@ -1,16 +1,13 @@
 #include "core/rules/imagefiles.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "platform/win/error.h"
+#include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 
 namespace brisco::imagefiles {
@@ -57,96 +54,16 @@ bool findFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0;
 }
 
-namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
-bool copyBytes(int from, int to)
-{
-    // The kernel copies without a trip through user space where it can.
-    for (;;) {
-        const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
-        if (got == 0)
-            return true;
-        if (got > 0)
-            continue;
-        if (errno == EINTR)
-            continue;
-        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
-            return false;
-        break;
-    }
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got == 0)
-            return true;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            done += put;
-        }
-    }
-}
-
-}  // namespace
-
 bool fileCopy(const std::string& source, const std::string& target)
 {
-    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (from.get() < 0) {
-        pelna::setLastErrorFromErrno(errno);
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        pelna::setLastErrorFromErrno(errno != 0 ? errno : EISDIR);
-        return false;
-    }
-    Fd to(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (to.get() < 0) {
-        pelna::setLastErrorFromErrno(errno);
-        return false;
-    }
-    const bool copied = copyBytes(from.get(), to.get());
-    const int saved = errno;
-    const bool closed = ::close(to.release()) == 0;
-    if (!copied || !closed) {
-        // No cut file stays behind under the delivery name.
-        pelna::setLastErrorFromErrno(copied ? errno : saved);
-        ::unlink(target.c_str());
-        return false;
-    }
-    return true;
+    // Written again into the folder it was read from, an image meets files
+    // that already are their own targets: they stay as they are.
+    struct stat from {};
+    struct stat to {};
+    if (::stat(source.c_str(), &from) == 0 && ::stat(target.c_str(), &to) == 0 && from.st_dev == to.st_dev &&
+        from.st_ino == to.st_ino)
+        return true;
+    return CopyFile(source.c_str(), target.c_str(), FALSE) != FALSE;
 }
 
 std::string folderOf(const std::string& path)

@@ -94,7 +94,7 @@ TreeNode& TreeNode::insertBefore(TreeNode* node, TreeNode* ref)
         node->isFirstChild(true);
         node->m_previousSibling = node;
         node->m_nextSibling = nullptr;
-    } else if (ref == m_firstChild) {
+    } else if (ref != nullptr && ref == m_firstChild) {
         ref->isFirstChild(false);
         node->m_nextSibling = ref;
         node->m_previousSibling = ref->m_previousSibling;

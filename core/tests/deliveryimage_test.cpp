@@ -9,6 +9,7 @@
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "deliveryfixture.h"
 #include "platform/text/cp932.h"
@@ -110,6 +111,28 @@ TEST_F(DeliveryImage, SplitsOverMediaWithTheReserveAndKeepsEveryByte)
     }
     EXPECT_EQ(readFile(disk2 / "REPORT/REP03.DTD"), readFile(userMaster("schema/REPORT/V200/REP03.DTD")));
     EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(DeliveryImage, WritingAgainIntoTheFolderItWasReadFromKeepsEveryFile)
+{
+    buildProject({1000, 2000, 3000});
+    ASSERT_TRUE(run());
+    // Read back, the files point into the medium they were written to.
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const fs::path copy = output / "DISK01" / "REPORT" / ("REPORT" + std::to_string(i + 1) + ".PDF");
+        bytes.push_back(readFile(copy));
+        ASSERT_EQ(bytes.back(), readFile(sourceFile(i)));
+        dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).setPath(copy.string());
+    }
+    ASSERT_TRUE(run());
+    ASSERT_EQ(result.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).getPath();
+        const std::string now = readFile(path);
+        EXPECT_TRUE(now == bytes[i]) << path << " has " << now.size() << " bytes of " << bytes[i].size();
+    }
+    EXPECT_EQ(readFile(output / "DISK01/REPORT/REP03.DTD"), readFile(userMaster("schema/REPORT/V200/REP03.DTD")));
 }
 
 TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)

@@ -128,6 +128,35 @@ bool failErrno() { return fail(pelna::win32ErrorFromErrno(errno)); }
 
 bool isReadOnly(const struct stat& status) { return (status.st_mode & 0222) == 0; }
 
+// Copies the rest of `from` to `to`; 0 or the errno of the failure.
+int copyBytes(int from, int to) {
+  // The kernel copies without a trip through user space where it can.
+  for (;;) {
+    const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+    if (got == 0) return 0;
+    if (got > 0 || errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
+    break;
+  }
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t got = ::read(from, buffer.data(), buffer.size());
+    if (got == 0) return 0;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
+      if (put < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += put;
+    }
+  }
+}
+
 // Copies `from` onto `to` through a temporary file beside `to` that is renamed into place.
 bool copyContents(const std::string& from, const std::string& to) {
   const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -140,34 +169,16 @@ bool copyContents(const std::string& from, const std::string& to) {
   }
   std::string folder = pelna::path::parent(to);
   if (folder.empty()) folder = ".";
-  std::string temporary = pelna::path::join(folder, "." + pelna::path::fileName(to) + ".copy-XXXXXX");
+  std::string hidden(".");
+  hidden.append(pelna::path::fileName(to)).append(".copy-XXXXXX");
+  std::string temporary = pelna::path::join(folder, hidden);
   const int target = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (target < 0) {
     const int error = errno;
     ::close(source);
     return fail(error == ENOENT || error == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(error));
   }
-  int error = 0;
-  std::vector<char> buffer(1 << 16);
-  for (;;) {
-    const ssize_t got = ::read(source, buffer.data(), buffer.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    if (got == 0) break;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t put = ::write(target, buffer.data() + done, static_cast<std::size_t>(got - done));
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        error = errno;
-        break;
-      }
-      done += put;
-    }
-    if (error != 0) break;
-  }
+  int error = copyBytes(source, target);
   ::close(source);
   if (error == 0) {
     const timespec times[2] = {status.st_atim, status.st_mtim};
