@@ -8,11 +8,15 @@
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtspline.h"
 #include "cad/model/cgtworkspace.h"
+#include "cad/model/gtcurve.h"
 #include "geometry.h"
 
 #include "platform/mfc/cdc.h"
 
 #include <QImage>
+
+#include <fstream>
+#include <iterator>
 
 #include <string>
 
@@ -134,4 +138,53 @@ TEST(Drawing, PaintsEveryElementKindThroughTheDeviceContext) {
   CGtPoint q;
   apCalc3x1(CGtPoint(3, 4), q);
   expectPoint(q, 3, 4);
+}
+
+TEST(Drawing, PrintsTheDrawingIntoAOnePagePdf) {
+  CGtWorkspace ws;
+  fill(ws);
+  const std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/gtmodel_drawing.pdf";
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC(nullptr, nullptr, path.c_str(), nullptr));
+  const int dpi = printer.GetDeviceCaps(LOGPIXELSX);
+  ASSERT_GT(printer.StartDoc("drawing"), 0);
+  ASSERT_GT(printer.StartPage(), 0);
+  // The 300 x 200 mm sheet at 0.7 across the top of the A4 page, y up.
+  const double perMillimetre = 0.7 * dpi / 25.4;
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(0, 200 * perMillimetre);
+  apScale(perMillimetre, -perMillimetre);
+  ws.OnPrint(&printer);
+  EXPECT_GT(printer.EndPage(), 0);
+  EXPECT_GT(printer.EndDoc(), 0);
+  std::ifstream file(path, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+TEST(Drawing, PrinterResolutionSetsLineWidthsAndCurveDensity) {
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC(nullptr, nullptr, (std::string(PELNA_TEST_BINARY_DIR) + "/gtmodel_unused.pdf").c_str(),
+                               nullptr));
+  ASSERT_EQ(printer.GetDeviceCaps(LOGPIXELSX), 600);
+  EXPECT_EQ(CGtLineWidth(9, 2.0).GetLineWidth(&printer), 47);
+  // A circle's outline has a tenth of a device pixel of sagitta: finer on the printer.
+  apMatrixMode(1);
+  apLoadIdentity();
+  CGtCircle c;
+  c.SetRadius(10);
+  CGtBorrowedBlock screenHits, printerHits;
+  CDC screen;
+  // Both outlines pass through the rightmost point of the circle.
+  c.Selection(&screen, CGtRect(9.99, -0.01, 10.01, 0.01), screenHits);
+  c.Selection(&printer, CGtRect(9.99, -0.01, 10.01, 0.01), printerHits);
+  EXPECT_EQ(screenHits.GetCount(), 1);
+  EXPECT_EQ(printerHits.GetCount(), 1);
+  // Halfway along the first chord the screen outline lies further inside the circle than the printer's.
+  const double screenStep = gtcurve::ChordStep(10, gtcurve::DeviceTolerance(&screen));
+  const double printerStep = gtcurve::ChordStep(10, gtcurve::DeviceTolerance(&printer));
+  EXPECT_NEAR(10 - 10 * std::cos(screenStep / 2), 0.1 * 25.4 / 96, 1e-9);
+  EXPECT_NEAR(10 - 10 * std::cos(printerStep / 2), 0.1 * 25.4 / 600, 1e-9);
 }
