@@ -6,12 +6,9 @@
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/logoutputitem.h"
-#include "framework/kernel/mainwindow.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/message.h"
 
 namespace tarnel {
 
@@ -27,7 +24,6 @@ constexpr unsigned MSG_ELEMENT_ADVICE = 61255;
 constexpr unsigned MSG_SERIOUS_TITLE = 61256;
 constexpr unsigned MSG_SERIOUS_ERROR = 61257;
 constexpr unsigned MSG_SERIOUS_ADVICE = 61258;
-constexpr unsigned LOG_COMMAND = 32837;
 
 std::string message(unsigned id)
 {
@@ -56,18 +52,9 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The main frame hands the entry to the log command, which owns bag and item.
 void sendLogEntry(const std::string& title, const std::string& text, const std::string& advice)
 {
-    auto* bag = new veltro::CommandParameter(veltro::COMMAND_TYPE{});
-    auto* item = new LogOutputItem{0, title, text, advice, {}, {}};
-    bag->setParameter("LogOutputItem", item, veltro::CommandParameter::defaultDeleteFunc);
-    HWND main = veltro::mainwindow::handle();
-    if (!main) {
-        delete bag;
-        return;
-    }
-    ::SendMessage(main, WM_USER, LOG_COMMAND, reinterpret_cast<LPARAM>(bag));
+    veltro::sendLogOutputItem(LogOutputItem{0, title, text, advice, {}, {}});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const std::set<std::string>& defaultStringKeys()
 {
     static const std::set<std::string> keys{
         "Path", "ElementName", "ElementData", "BeforeElementData", "TabName", "FindString", "InputRule",
-        "InputRuleDisp", "Rename", "OrgPath", "NewPath", "name", "SchemaVersion"};
+        "InputRuleDisp", "Rename", "OrgPath", "NewPath", "name", "SchemaVersion", "RepeatParent"};
     return keys;
 }
 
@@ -37,7 +37,8 @@ const std::set<std::string>& defaultStringKeys()
 const std::set<std::string>& plainValueKeys()
 {
     static const std::set<std::string> keys{
-        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType"};
+        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType",
+        "GeneralInt", "GeneralBool", "CheckElement", "ParentRepeatIndex", "TREEITEM"};
     return keys;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
+#include "framework/commands/xmlupdatereciver.h"
 #include "framework/commands/logoutputreciver.h"
 #include "framework/kernel/appreceivers.h"
 #include "framework/kernel/defaultcommand.h"
@@ -32,6 +33,7 @@ const CommandTableEntry table[] = {
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
+    {32771, true, &make<XMLUpdateCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},

@@ -1,0 +1,392 @@
+#include "framework/commands/xmlupdatereciver.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/relatemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/idataeditvalidatation.h"
+#include "core/rules/inamingrule.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/fileinfogetter.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/editdatamement.h"
+#include "framework/commands/guidelinelookup.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/mement.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned SPECIAL_FILE_NAME = 1;
+constexpr unsigned SPECIAL_NAMING = 13;
+constexpr unsigned SPECIAL_RECORD_NAME = 16;
+constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
+constexpr unsigned NAME_CHANGED = 32867;
+constexpr unsigned NAME_CHANGED_AFTER = 32868;
+constexpr unsigned FILE_INFO_INPUT = 32842;
+constexpr unsigned DATA_CHECK_ELEMENT = 32847;
+
+PelnaXmlData* recordOf(IPelna* object)
+{
+    if (!object || !object->hasRole(ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<PelnaXmlData*>(&object->getRole(ROLE_XMLDATA));
+}
+
+// The rule operator that governs edits of the object: an index file's own, or
+// that of the guideline folder above it (searched again from the parent while
+// the guideline gives none).
+template <typename T>
+std::unique_ptr<T> ruleOperatorOf(unsigned productId, IPelna* object, T* (RulesFactory::*create)(unsigned))
+{
+    auto* rules = getManagerAs<RulesFactory>();
+    if (object->hasRole(ROLE_INDEXCONTROLFILE))
+        return std::unique_ptr<T>((rules->*create)(object->getType().pelnaID));
+    return std::unique_ptr<T>(GuidelineLookup(productId).findOperator(object, create));
+}
+
+template <typename T>
+T* firstValue(CommandParameter* bag, const char* key)
+{
+    return getFirstParameter<T>(bag, key);
+}
+
+}  // namespace
+
+XMLUpdateReciver::XMLUpdateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
+
+XMLUpdateReciver::~XMLUpdateReciver() = default;
+
+unsigned XMLUpdateReciver::getID()
+{
+    auto* id = firstValue<unsigned>(getParameter(), "Target");
+    if (!id)
+        throw PelnaCoreException();
+    return *id;
+}
+
+std::string XMLUpdateReciver::getElementName()
+{
+    auto* name = firstValue<std::string>(getParameter(), "ElementName");
+    if (!name)
+        throw PelnaCoreException();
+    return *name;
+}
+
+std::string XMLUpdateReciver::getElementData()
+{
+    auto* data = firstValue<std::string>(getParameter(), "ElementData");
+    if (!data)
+        throw PelnaCoreException();
+    return *data;
+}
+
+int XMLUpdateReciver::getRepeatIndex()
+{
+    auto* index = firstValue<int>(getParameter(), "GeneralInt");
+    return index ? *index : -1;
+}
+
+bool XMLUpdateReciver::action()
+{
+    const unsigned id = getID();
+    const std::string name = getElementName();
+    const std::string value = getElementData();
+    IPelna* object = getManagerAs<ObjectManager>()->getIPelna(id);
+    PelnaXmlData* record = recordOf(object);
+    if (!record || !record->getSchemaMaster())
+        return false;
+    SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    if (name.empty() && value.empty())
+        return false;
+    MasterData item = schema.getElement(name);
+    const bool inGroup = !item.isNull() && schema.isIncludeSpecial(item, SPECIAL_IN_REPEAT_PARENT);
+    std::string repeatParent;
+    int parentIndex = 0;
+    if (inGroup) {
+        if (auto* parent = firstValue<std::string>(getParameter(), "RepeatParent"))
+            repeatParent = *parent;
+        if (auto* index = firstValue<int>(getParameter(), "ParentRepeatIndex"))
+            parentIndex = *index;
+    }
+    const bool repeated = record->isRepeatData(name);
+    const int repeatIndex = repeated ? getRepeatIndex() : -1;
+    const auto parentSlot = static_cast<unsigned>(parentIndex);
+
+    std::string oldValue;
+    if (inGroup && !repeatParent.empty() && repeated) {
+        oldValue = record->getRepeatData(repeatParent, parentSlot, repeatIndex, name);
+        if (!before_ruleVisitor(object, oldValue))
+            return false;
+        if (value != oldValue)
+            record->setRepeatData(repeatParent, parentSlot, repeatIndex, name, value);
+    } else if (inGroup && !repeatParent.empty()) {
+        oldValue = record->getData(repeatParent, parentSlot, name);
+        if (!before_ruleVisitor(object, oldValue))
+            return false;
+        if (value != oldValue)
+            record->setData(repeatParent, parentSlot, name, value);
+    } else if (repeated) {
+        oldValue = record->getRepeatData(name, repeatIndex);
+        if (!before_ruleVisitor(object, oldValue))
+            return false;
+        if (value != oldValue)
+            record->setRepeatData(name, repeatIndex, value);
+    } else {
+        oldValue = record->getData(name);
+        if (!before_ruleVisitor(object, oldValue))
+            return false;
+        const bool fileName = !item.isNull() && schema.isIncludeSpecial(item, SPECIAL_FILE_NAME);
+        if (fileName && !value.empty() && !oldValue.empty() &&
+            FileInfoGetter::getExt(oldValue) != FileInfoGetter::getExt(value)) {
+            keepOldValue(oldValue);
+            record->setData(name, oldValue);
+            sendLogOutputItem(LogOutputItem{0, name, "拡張子を変更することはできません。", {}, {}, {}});
+        } else if (value != oldValue) {
+            record->setData(name, value);
+        }
+    }
+
+    auto* undo = new EditDataMement(name, oldValue, id);
+    if (repeated)
+        undo->setRepeatIndex(repeatIndex);
+    if (inGroup)
+        undo->setRepeatParent(repeatParent, parentIndex);
+    getMement()->appendMement(undo);
+    getParameter()->rollback();
+    Reciver::action();
+
+    MasterData followed = schema.getElement(name);
+    bool ok = true;
+    if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_NAMING)) {
+        updateFileNameElement(schema, object);
+        if (object->hasRole(ROLE_RELATE))
+            updateSubRelate(object);
+    } else if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_FILE_NAME) &&
+               schema.isIncludeSpecial(followed, SPECIAL_RECORD_NAME)) {
+        ok = updateBaseName(record);
+    } else if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_FILE_NAME)) {
+        object->setImageName(getElementData());
+        updateNamingElement(schema, record);
+    }
+    getParameter()->rollback();
+    if (!ok)
+        return false;
+
+    m_oldValue = oldValue;
+    if (!ruleVisitor(object))
+        return false;
+    executeShowInfo(object);
+    auto* check = firstValue<bool>(getParameter(), "CheckElement");
+    if (!check || *check)
+        executeDataCheck();
+    getParameter()->rollback();
+    return true;
+}
+
+void XMLUpdateReciver::keepOldValue(const std::string& oldValue)
+{
+    getParameter()->deleteParameter("ElementData");
+    getParameter()->setParameter("ElementData", new std::string(oldValue), nullptr);
+}
+
+bool XMLUpdateReciver::before_ruleVisitor(IPelna* object, std::string oldValue)
+{
+    std::unique_ptr<IDataEditValidatation> validation =
+        ruleOperatorOf(getProductID(), object, &RulesFactory::createDataEditValidation);
+    if (!validation)
+        return true;
+    return validation->beforeAction(object, getElementName(), oldValue, getElementData(), getParameter());
+}
+
+bool XMLUpdateReciver::ruleVisitor(IPelna* object)
+{
+    getParameter()->rollback();
+    getParameter()->setParameter("BeforeElementData", new std::string(m_oldValue), nullptr);
+    if (std::unique_ptr<IDataEditValidatation> validation =
+            ruleOperatorOf(getProductID(), object, &RulesFactory::createDataEditValidation)) {
+        if (!validation->action(object, getElementName(), getElementData(), getParameter()))
+            return false;
+    }
+    getParameter()->deleteParameter("BeforeElementData");
+    getParameter()->rollback();
+    if (std::unique_ptr<INamingRule> naming = ruleOperatorOf(getProductID(), object, &RulesFactory::createNamingRule)) {
+        if (!naming->action(object))
+            return false;
+    }
+    getParameter()->rollback();
+    return true;
+}
+
+bool XMLUpdateReciver::updateFileNameElement(SchemaMasterOperator& schema, IPelna* object)
+{
+    PelnaXmlData* record = recordOf(object);
+    if (!record)
+        return false;
+    const std::string element = schema.getElementName(record->getSectionType(), SPECIAL_FILE_NAME);
+    const std::string oldValue = record->getData(element);
+    const std::string deliveryName = object->getImageName();
+    if (deliveryName.empty())
+        return true;
+    getMement()->appendMement(new EditDataMement(element, oldValue, object->getID()));
+    record->setData(element, deliveryName);
+    return announce(getParameter()->getType().commandId, object->getID(), &element, &deliveryName);
+}
+
+bool XMLUpdateReciver::updateSubRelate(IPelna* object)
+{
+    auto* masters = getManagerAs<CommonMasterManager>();
+    IMaster* types = masters->getMaster({getProductID(), MT_PELNATYPE});
+    RelateMasterOperator relations(types);
+    if (!relations.initData())
+        return false;
+    const unsigned typeId = object->getType().pelnaID;
+    if (relations.isOwner(typeId) != RelateMasterOperator::RELATE_OWNER)
+        return true;
+    std::vector<unsigned> related;
+    relations.getRelateList(typeId, RelateMasterOperator::RELATE_OWNER, related);
+    PelnaTypeMasterOperator typeMaster(types, false);
+    if (!typeMaster.initData())
+        return false;
+    auto& relate = dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE));
+    for (unsigned relatedType : related) {
+        SchemaVersions* versions = getManagerAs<SchemaMasterManager>()->getSchema(typeMaster.getSchemaType(relatedType));
+        if (!versions)
+            return false;
+        SchemaMasterOperator schema(versions, false);
+        if (!schema.initData())
+            return false;
+        PelnaRelate::RelateList objects;
+        relate.getRelateByPelnaID(relatedType, objects);
+        for (IPelna* other : objects) {
+            if (!recordOf(other))
+                continue;
+            updateFileNameElement(schema, other);
+            auto* bag = new CommandParameter({getProductID(), FILE_INFO_INPUT, 0});
+            bag->setTarget(new unsigned(other->getID()));
+            runNested(FILE_INFO_INPUT, bag);
+        }
+    }
+    return true;
+}
+
+bool XMLUpdateReciver::updateNamingElement(SchemaMasterOperator& schema, PelnaXmlData* record)
+{
+    IPelna* object = getManagerAs<ObjectManager>()->getIPelna(getID());
+    std::vector<MasterData> items;
+    schema.getSection(object->getType().pelnaID, items);
+    for (MasterData& item : items) {
+        if (!schema.isIncludeSpecial(item, SPECIAL_NAMING))
+            continue;
+        const std::string name = item.getParam(SchemaMasterOperator::SCM_NAME).toString();
+        const std::string value = record->getData(name);
+        announce(getParameter()->getType().commandId, object->getID(), &name, &value);
+    }
+    return true;
+}
+
+// The record's own name follows the element. Its items in the folder tree are
+// renamed by the tree's subject on 32867.
+bool XMLUpdateReciver::updateBaseName(PelnaXmlData*)
+{
+    IPelna* object = getManagerAs<ObjectManager>()->getIPelna(getID());
+    object->getName() = getElementData();
+    if (!announce(NAME_CHANGED, object->getID(), nullptr, nullptr))
+        return false;
+    return announce(NAME_CHANGED_AFTER, object->getID(), nullptr, nullptr);
+}
+
+bool XMLUpdateReciver::executeDataCheck()
+{
+    if (!isDataCheckElement())
+        return true;
+    auto* bag = new CommandParameter({getProductID(), DATA_CHECK_ELEMENT, 0});
+    bag->setTarget(new unsigned(getID()));
+    bag->setParameter("ElementName", new std::string(getElementName()), nullptr);
+    runNested(DATA_CHECK_ELEMENT, bag);
+    return true;
+}
+
+bool XMLUpdateReciver::executeShowInfo(IPelna* object)
+{
+    if (!object)
+        return false;
+    auto* bag = new CommandParameter({getProductID(), FILE_INFO_INPUT, 0});
+    bag->setTarget(new unsigned(getID()));
+    runNested(FILE_INFO_INPUT, bag);
+    return true;
+}
+
+bool XMLUpdateReciver::isDataCheckElement()
+{
+    try {
+        auto* masters = getManagerAs<CommonMasterManager>();
+        IMaster* environment = masters->getMaster({CoreMain::getActiveProductID(), MT_CODE});
+        if (!environment)
+            return false;
+        CommonMasterOperator entries(environment, false);
+        if (!entries.initData())
+            return false;
+        std::vector<MasterData> options;
+        entries.getData(options, "入力オプション", "");
+        for (const MasterData& option : options) {
+            if (option.getParam(CommonMasterOperator::PRT_DATA).toString() == "1" &&
+                option.getParam(CommonMasterOperator::PRT_CONDITION).toString() == "default")
+                return true;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+bool XMLUpdateReciver::announce(unsigned commandId, unsigned objectId, const std::string* name,
+                                const std::string* value)
+{
+    CommandParameter bag({getProductID(), commandId, 0});
+    bag.setTarget(new unsigned(objectId));
+    if (name)
+        bag.setParameter("ElementName", new std::string(*name), nullptr);
+    if (value)
+        bag.setParameter("ElementData", new std::string(*value), nullptr);
+    return getManagerAs<ChangeManager>()->change(&bag);
+}
+
+// The bag belongs to the nested command; without a command for the id it is released here.
+bool XMLUpdateReciver::runNested(unsigned commandId, CommandParameter* bag)
+{
+    std::unique_ptr<ICommand> command(getManagerAs<CommandUtils>()->createCommand(commandId));
+    if (!command) {
+        delete bag;
+        return false;
+    }
+    command->setParameter(bag);
+    return runInProcessCommand(command.get());
+}
+
+Reciver* XMLUpdateCommand::createReceiver()
+{
+    getParameter()->transaction();
+    return new XMLUpdateReciver(getMement(), getParameter());
+}
+
+}  // namespace veltro

@@ -1,0 +1,44 @@
+#pragma once
+// A started core of product 1009 on the shipped master set with INDEX 1.00
+// and REPORT 1.00 chosen (the index module loaded by the core's rule loader),
+// a project of the root, the index record and its DTD object, and the
+// framework's command managers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace brisco {
+class IPelna;
+class PelnaXmlData;
+class RulesFactory;
+class TreeNode;
+}  // namespace brisco
+
+namespace indextest {
+
+inline constexpr unsigned PRODUCT = 1009;
+inline constexpr unsigned INDEX = 1001;
+
+std::string readFile(const std::filesystem::path& path);
+
+class IndexModule : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent);
+    // Root, the index record and its DTD object, in a tree emptied first.
+    void buildProject();
+    brisco::PelnaXmlData& record();
+    brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+    brisco::RulesFactory* factory();
+    void fillRecord();
+
+    std::filesystem::path root;
+    brisco::IPelna* project = nullptr;
+    brisco::IPelna* index = nullptr;
+};
+
+}  // namespace indextest

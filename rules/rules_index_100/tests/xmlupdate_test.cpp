@@ -1,0 +1,139 @@
+// Command 32771 on the records of a project built from the shipped masters:
+// the value is written with an undo record, a delivery-name element keeps its
+// extension, and undo gives the old value back.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/tests/recordingmainwindow.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/logmanager.h"
+#include "indexfixture.h"
+
+using namespace brisco;
+using namespace indextest;
+
+namespace {
+
+class XmlUpdate : public IndexModule {
+protected:
+    void SetUp() override
+    {
+        IndexModule::SetUp();
+        utils = install<veltro::CommandUtils>();
+        stack = install<veltro::CommandManager>();
+        install<veltro::ChangeManager>();
+        install<veltro::LogManager>();
+        IPelna* folder = create(2000, project->getTreeMainRef());
+        report = create(2003, folder->getTreeMainRef());
+    }
+
+    void TearDown() override
+    {
+        for (auto it = installed.rbegin(); it != installed.rend(); ++it)
+            CoreMain::appendManager({PRODUCT, *it}, nullptr);
+        IndexModule::TearDown();
+    }
+
+    template <typename T>
+    T* install()
+    {
+        auto* manager = new T({PRODUCT, T::MANAGER_ID});
+        CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, manager);
+        installed.push_back(T::MANAGER_ID);
+        return manager;
+    }
+
+    // Runs 32771 on the object; `kept` receives the bag's "ElementData" afterwards.
+    bool update(IPelna* object, const std::string& element, const std::string& value, std::string* kept = nullptr)
+    {
+        veltro::ICommand* command = utils->createCommand(32771);
+        EXPECT_NE(command, nullptr);
+        auto* bag = new veltro::CommandParameter(command->getType());
+        command->setParameter(bag);
+        bag->setTarget(new unsigned(object->getID()));
+        bag->setParameter("ElementName", new std::string(element), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        if (kept) {
+            const bool done = utils->inProcessCommand(command);
+            *kept = *static_cast<std::string*>(bag->getParameter("ElementData")->front());
+            EXPECT_EQ(bag->getParameter("BeforeElementData"), nullptr);
+            delete command;
+            return done;
+        }
+        return utils->processCommand(command);
+    }
+
+    CWinApp app;
+    designtest::RecordingMainWindow main;
+    veltro::CommandUtils* utils = nullptr;
+    veltro::CommandManager* stack = nullptr;
+    IPelna* report = nullptr;
+    std::vector<unsigned> installed;
+};
+
+TEST_F(XmlUpdate, anIndexElementChangesAndUndoRestoresIt)
+{
+    record().setData("業務名称", "旧業務");
+    ASSERT_TRUE(update(index, "業務名称", "新業務"));
+    EXPECT_EQ(record().getData("業務名称"), "新業務");
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(record().getData("業務名称"), "旧業務");
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(record().getData("業務名称"), "新業務");
+    EXPECT_TRUE(main.log.empty());
+}
+
+TEST_F(XmlUpdate, anEmptyElementNameWithAnEmptyValueChangesNothing)
+{
+    record().setData("業務名称", "旧業務");
+    EXPECT_FALSE(update(index, "", ""));
+    EXPECT_EQ(record().getData("業務名称"), "旧業務");
+    EXPECT_FALSE(stack->undo());
+}
+
+struct NameCase {
+    const char* before;
+    const char* edited;
+    const char* kept;
+    bool refused;
+};
+
+class DeliveryNameElement : public XmlUpdate, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(DeliveryNameElement, keepsItsExtension)
+{
+    const NameCase& c = GetParam();
+    recordOf(report).setData("報告書ファイル名", c.before);
+    std::string kept;
+    EXPECT_TRUE(update(report, "報告書ファイル名", c.edited, &kept));
+    EXPECT_EQ(recordOf(report).getData("報告書ファイル名"), c.kept);
+    EXPECT_EQ(kept, c.kept);
+    if (c.refused) {
+        ASSERT_EQ(main.log.size(), 1u);
+        EXPECT_EQ(main.log[0].title, "報告書ファイル名");
+        EXPECT_EQ(main.log[0].content, "拡張子を変更することはできません。");
+    } else {
+        EXPECT_TRUE(main.log.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeliveryNameElement,
+                         ::testing::Values(NameCase{"A.PDF", "B.PDF", "B.PDF", false},
+                                           NameCase{"A.PDF", "A.DOC", "A.PDF", true},
+                                           NameCase{"", "A.DOC", "A.DOC", false}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+}  // namespace
