@@ -60,11 +60,12 @@ protected:
     void SetUp() override
     {
         RegistrationFixture::SetUp();
-        // Edit commands that only notify their bag stand in for the XML data input's.
+        // Edit commands that only notify their bag stand in for the XML data input's; the
+        // element update 32771 is the framework's own and notifies the bag it was given.
         module = LoadLibrary((std::string(PELNA_TEST_BINARY_DIR) + "/modules/extcommand.so").c_str());
         ASSERT_NE(module, nullptr);
         auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
-        for (unsigned id : {32771u, 32815u, 32880u, 32881u})
+        for (unsigned id : {32815u, 32880u, 32881u})
             utils->setExtensionCommand({id, module, false});
         brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
             ->appendSubject(new ReplaySubject(&replays));
@@ -112,6 +113,8 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
     cases.push_back({std::make_unique<veltro::EditParentNodeDeleteMement>("報告書ファイル情報", -1, id), 32881,
                      {"RepeatParent=報告書ファイル情報"}});
     for (std::size_t i = 0; i < cases.size(); ++i) {
+        // A replayed update writes the record; each case starts from the same value.
+        ASSERT_TRUE(data.setData("報告書名", "今の名前"));
         replays.clear();
         EXPECT_TRUE(cases[i].record->action()) << i;
         ASSERT_EQ(replays.size(), 1u) << i;
