@@ -38,38 +38,6 @@ namespace {
 constexpr int CODE_COMMAND = 273;
 constexpr unsigned LOG_OUTPUT = 32837;
 
-const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <manager id="9" lib="pelnabase.so"/>
-  <manager id="101" lib="pelnaui.so"/>
-  <manager id="102" lib="pelnaui.so"/>
-  <manager id="103" lib="pelnaui.so"/>
-  <manager id="104" lib="pelnaui.so"/>
-  <manager id="106" lib="pelnaui.so"/>
-  <manager id="107" lib="pelnaui.so"/>
-  <manager id="108" lib="pelnaui.so"/>
-  <manager id="109" lib="pelnaui.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-</pelna>
-)";
-
 const char* const RULE_MODULE = "fixture_register_rules.so";
 
 // A virtual-file type of REPORT that may exist once per folder.
@@ -186,7 +154,10 @@ void RegistrationFixture::SetUp()
     fs::create_directories(user.parent_path());
     fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
     writeFile(user / "MASTERVERSION.TXT", "999999\n");
-    writeFile(user / "PELNA.XML", CONFIG);
+    // The shipped configuration without the libraries' start-up and the edition.
+    const std::string config = readFile(user / "PELNA.XML");
+    writeFile(user / "PELNA.XML",
+              std::regex_replace(config, std::regex(R"( *<(library|resource)[^\n]*\n| *<[^\n]*"designui\.so"[^\n]*\n)"), ""));
     std::string structure = readFile(user / "schema/REPORT/STRUCT.XML");
     structure = std::regex_replace(structure, std::regex(R"(lib="rules_report_\d+\.so")"),
                                    std::string("lib=\"") + RULE_MODULE + "\"");
