@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/controller.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/helpers.h"
 #include "registrationfixture.h"
 
@@ -167,6 +170,72 @@ TEST_F(FileRegistrationTest, aVirtualFileIsNamedAfterItsTypeAndRespectsItsMaximu
     EXPECT_EQ(lastRegistered(VIRTUAL_FILE), nullptr);
     ASSERT_TRUE(stack()->redo());
     EXPECT_EQ(object(id), memo);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace regtest;
+
+// Takes the template requests of new registrations and notes their targets.
+class TemplateRequests : public veltro::Controller {
+public:
+    explicit TemplateRequests(std::vector<unsigned>* targets) : Controller(PRODUCT), m_targets(targets) {}
+    int OnCommand(unsigned id, void* extra) override
+    {
+        if (id != 32826)
+            return 0;
+        std::unique_ptr<veltro::CommandParameter> bag(static_cast<veltro::CommandParameter*>(extra));
+        m_targets->push_back(*veltro::getFirstParameter<unsigned>(bag.get(), "Target"));
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+
+private:
+    std::vector<unsigned>* m_targets;
+};
+
+class RegistrationRequestTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->appendController(new TemplateRequests(&templates));
+    }
+    bool registerWhileReading(const std::string& path)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(path), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        bag->setTarget(new unsigned(report->getID()));
+        return veltro::processCommandWithParameter(24682, bag);
+    }
+    std::vector<unsigned> templates;
+};
+
+TEST_F(RegistrationRequestTest, onlyAFreshRegistrationAsksForTheTemplate)
+{
+    ASSERT_TRUE(registerFile(makeFile("fresh.pdf"), report->getID()));
+    const unsigned id = lastRegistered(REPORT_FILE)->getID();
+    EXPECT_EQ(templates, (std::vector<unsigned>{id}));
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_TRUE(stack->undo());
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(templates, (std::vector<unsigned>{id}));
+}
+
+TEST_F(RegistrationRequestTest, aFileReadFromAMediumSkipsTheChecksTheValuesAndTheTemplate)
+{
+    const std::string text = makeFile("read.txt");
+    ASSERT_TRUE(registerWhileReading(text));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA)).getData("報告書ファイル日本語名"), "");
+    EXPECT_FALSE(registerWhileReading(text));
+    EXPECT_TRUE(templates.empty());
+    EXPECT_TRUE(seenItems.empty());
 }
 
 }  // namespace
