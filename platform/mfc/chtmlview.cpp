@@ -81,7 +81,7 @@ std::string readFile(const fs::path& path) {
 
 }  // namespace
 
-bool renderPage(const std::string& path, std::string& html, std::string& error) {
+bool renderPage(const std::string& path, Page& page, std::string& error) {
   static std::once_flag init;
   std::call_once(init, [] { xsltSetDefaultSecurityPrefs(securityPrefs()); });
   fs::path file(path);
@@ -93,7 +93,7 @@ bool renderPage(const std::string& path, std::string& html, std::string& error) 
   std::string extension = file.extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".htm" || extension == ".html") {
-    html = readFile(file);
+    page = Page{true, readFile(file)};
     return true;
   }
   // No network, no entity expansion, no external DTD.
@@ -104,10 +104,19 @@ bool renderPage(const std::string& path, std::string& html, std::string& error) 
     return false;
   }
   std::string href = styleSheetHref(document.get());
+  if (href.empty()) {
+    // Without a style sheet the file shows as it stands, in UTF-8.
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document.get(), &text, &size, "UTF-8", 1);
+    page = Page{false, text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : ""};
+    xmlFree(text);
+    return true;
+  }
   // The style sheet is one of the file's own folder.
-  if (href.empty() || href.find('/') != std::string::npos || href.find('\\') != std::string::npos ||
+  if (href.find('/') != std::string::npos || href.find('\\') != std::string::npos ||
       href.find(':') != std::string::npos || href == "." || href == "..") {
-    error = "スタイルシートの指定がありません: " + path;
+    error = "スタイルシートがXMLファイルのフォルダにありません: " + href;
     return false;
   }
   fs::path sheetPath = file.parent_path() / href;
@@ -145,7 +154,8 @@ bool renderPage(const std::string& path, std::string& html, std::string& error) 
     error = "スタイルシートを適用できません: " + sheetPath.string();
     return false;
   }
-  html.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out.get())), xmlOutputBufferGetSize(out.get()));
+  page = Page{true, std::string(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out.get())),
+                                xmlOutputBufferGetSize(out.get()))};
   return true;
 }
 
@@ -204,11 +214,13 @@ std::string CHtmlView::shownText() const { return browser_ ? browser_->toPlainTe
 
 void CHtmlView::show() {
   if (!browser_) return;
-  std::string html;
+  pelna::mfc::Page page;
   std::string error;
-  if (pelna::mfc::renderPage(history_[current_], html, error)) {
-    browser_->setHtml(QString::fromUtf8(html));
-  } else {
+  if (!pelna::mfc::renderPage(history_[current_], page, error)) {
     browser_->setPlainText(QString::fromStdString(error));
+  } else if (page.html) {
+    browser_->setHtml(QString::fromUtf8(page.content));
+  } else {
+    browser_->setPlainText(QString::fromUtf8(page.content));
   }
 }

@@ -44,8 +44,13 @@ class CHtmlView : public CView {
 
 namespace pelna::mfc {
 
-// The HTML of an XML file through the style sheet of its xml-stylesheet instruction, or of an
-// HTML file; false with `error` set when the file cannot be shown.
-bool renderPage(const std::string& path, std::string& html, std::string& error);
+// What a page shows: HTML, or plain text (an XML file that names no style sheet, as it stands).
+struct Page {
+  bool html = true;
+  std::string content;
+};
+// The page of an XML file through the style sheet of its xml-stylesheet instruction, of an XML
+// file without one, or of an HTML file; false with `error` set when the file cannot be shown.
+bool renderPage(const std::string& path, Page& page, std::string& error);
 
 }  // namespace pelna::mfc

@@ -23,6 +23,12 @@ const char* const childClass = "AfxMDIChildWnd";
 
 // Keeps the child window in step with what the user does to its subwindow.
 class SubWindowFilter : public QObject {
+  static void keepZoomed(HWND window, const QMdiSubWindow* sub) {
+    LONG style = ::GetWindowLong(window, GWL_STYLE);
+    LONG zoomed = sub->isMaximized() ? (style | WS_MAXIMIZE) : (style & ~static_cast<LONG>(WS_MAXIMIZE));
+    if (zoomed != style) ::SetWindowLong(window, GWL_STYLE, zoomed);
+  }
+
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* sub = qobject_cast<QMdiSubWindow*>(object);
@@ -33,8 +39,13 @@ class SubWindowFilter : public QObject {
         event->ignore();
         ::SendMessage(window, WM_CLOSE, 0, 0);
         return true;
+      case QEvent::WindowStateChange:
+        keepZoomed(window, sub);
+        return false;
       case QEvent::Resize:
       case QEvent::Move: {
+        // A maximised child is zoomed before its views hear of the new size.
+        keepZoomed(window, sub);
         QRect g = sub->geometry();
         RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
         RECT own{0, 0, 0, 0};

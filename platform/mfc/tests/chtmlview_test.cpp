@@ -44,6 +44,7 @@ struct PreviewFolder : ::testing::Test {
     ASSERT_NE(declaration, std::string::npos);
     writeWithSheet("INDEX_D.XML", xml, declaration + 2, "INDE_D03.XSL");
     writeWithSheet("OUTSIDE.XML", xml, declaration + 2, "../INDE_D03.XSL");
+    std::ofstream(folder / "PLAIN.XML", std::ios::binary) << xml;
     std::ofstream(folder / "BROKEN.XML") << "<?xml version=\"1.0\"?><gyomudata><基礎情報>";
   }
   void writeWithSheet(const char* name, const std::string& xml, size_t at, const char* href) {
@@ -79,7 +80,9 @@ TEST_F(PreviewFolder, ShowsAManagementFileThroughItsStyleSheet) {
     const char* name;
     const char* message;
   };
-  const Case cases[] = {{"OUTSIDE.XML", "スタイルシートの指定がありません"},
+  const Case cases[] = {{"OUTSIDE.XML", "スタイルシートがXMLファイルのフォルダにありません"},
+                        // Shown without its style sheet: the file's text, in its own characters.
+                        {"PLAIN.XML", "<メディア番号>1</メディア番号>"},
                         {"BROKEN.XML", "XMLファイルを読めません"},
                         {"MISSING.XML", "ファイルが見つかりません"}};
   for (const Case& c : cases) {
@@ -88,7 +91,8 @@ TEST_F(PreviewFolder, ShowsAManagementFileThroughItsStyleSheet) {
     EXPECT_NE(view->shownText().find(c.message), std::string::npos) << c.name << ": " << view->shownText();
   }
 
-  // Back three pages to the management file, forward one, and a new page drops what was ahead.
+  // Back four pages to the management file, forward one, and a new page drops what was ahead.
+  view->GoBack();
   view->GoBack();
   view->GoBack();
   view->GoBack();
@@ -96,7 +100,7 @@ TEST_F(PreviewFolder, ShowsAManagementFileThroughItsStyleSheet) {
   view->GoBack();
   EXPECT_STREQ(view->GetLocationURL(), index.c_str());
   view->GoForward();
-  EXPECT_NE(view->shownText().find("スタイルシートの指定がありません"), std::string::npos);
+  EXPECT_NE(view->shownText().find("スタイルシートがXMLファイルのフォルダにありません"), std::string::npos);
   std::string url = "file://" + index;
   view->Navigate2(url.c_str());
   view->GoForward();

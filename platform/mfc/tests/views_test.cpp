@@ -59,9 +59,14 @@ class ColourView : public CView {
     activations.push_back(activate ? 1 : 0);
     CView::OnActivateView(activate, activateView, deactiveView);
   }
+  void OnSize(UINT type, int cx, int cy) override {
+    CView::OnSize(type, cx, cy);
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->IsZoomed()) ++zoomedSizes;
+  }
   COLORREF colour = RGB(255, 255, 255);
   CString label;
   int draws = 0;
+  int zoomedSizes = 0;
   std::vector<int> activations;
 };
 IMPLEMENT_DYNCREATE(ColourView, CView)
@@ -202,6 +207,22 @@ TEST_F(MdiFixture, ActivatingAnotherChildSwitchesTheMenuBar) {
   settle();
   EXPECT_EQ(frame->MDIGetActive(), nullptr);
   EXPECT_EQ(menuBarTexts(frame->m_hWnd), own);
+}
+
+TEST_F(MdiFixture, AMaximisedChildIsZoomedWhenItsViewHearsOfTheNewSize) {
+  CMDIChildWnd* child = openChild(311);
+  ASSERT_NE(child, nullptr);
+  auto* view = static_cast<ColourView*>(child->GetActiveView());
+  EXPECT_FALSE(child->IsZoomed());
+  auto* sub = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->m_hWnd));
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  settle();
+  EXPECT_TRUE(child->IsZoomed());
+  EXPECT_GT(view->zoomedSizes, 0);
+  sub->showNormal();
+  settle();
+  EXPECT_FALSE(child->IsZoomed());
 }
 
 TEST_F(MdiFixture, ClosingTheFrameWithChildrenOpenReleasesEveryMenuOnce) {
