@@ -1,5 +1,6 @@
 #include "framework/kernel/threadmanager.h"
 
+#include "framework/commands/datacheckthread.h"
 #include "framework/kernel/threadbase.h"
 
 namespace veltro {
@@ -39,10 +40,11 @@ ThreadBase* ThreadManager::setThread(unsigned type)
     return worker;
 }
 
-// The workers of types 1 and 2 arrive with the data-check and image-creation
-// commands; until then no type has one.
-ThreadBase* ThreadManager::createThread(unsigned)
+// The image-creation worker (type 2) arrives with its command.
+ThreadBase* ThreadManager::createThread(unsigned type)
 {
+    if (type == DataCheckThread::THREAD_TYPE)
+        return new DataCheckThread();
     return nullptr;
 }
 

@@ -415,7 +415,10 @@ TEST(MasterSetConsistency, EnvironmentMasterOffersTheImageDialogChoices)
     for (const auto* r : byTarget["イメージ作成オプション"])
         options.insert(param(r, "データ"));
     EXPECT_EQ(options, (std::set<std::string>{"1", "2", "4", "5"}));
-    EXPECT_FALSE(byTarget.count("PDFチェック"));  // no PDF settings question unless the user asks
+    // The PDF settings of the report check: one entry of option digits 1 to 5, or a blank for none.
+    ASSERT_EQ(byTarget["PDFチェック"].size(), 1u);
+    const std::string pdf = param(byTarget["PDFチェック"].front(), "データ");
+    EXPECT_TRUE(pdf == " " || (!pdf.empty() && pdf.find_first_not_of("12345") == std::string::npos)) << pdf;
 }
 
 TEST(MasterSetConsistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)

@@ -134,8 +134,14 @@ BOOL CDialog::InitModalIndirect(const pelna::DialogTemplate& dialogTemplate, CWn
 
 INT_PTR CDialog::DoModal() {
   if (pelna::mfc::hasGui() && !pelna::mfc::onGuiThread()) {
+    // A resource module that the caller made current gives the template, not the user-interface
+    // thread's.
     INT_PTR result = -1;
-    pelna::mfc::runOnGui([&] { result = DoModal(); });
+    HINSTANCE resources = pelna::currentResourceModule();
+    pelna::mfc::runOnGui([&] {
+      pelna::ResourceModuleScope scope(resources ? resources : pelna::currentResourceModule());
+      result = DoModal();
+    });
     return result;
   }
   auto t = indirect_ ? indirect_

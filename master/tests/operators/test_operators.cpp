@@ -249,7 +249,7 @@ TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistra
                                             {"メディアサイズ", "default", 1},
                                             {"イメージ作成オプション", "", 4},
                                             {"27", "対象水系路線コード", 1},
-                                            {"PDFチェック", "", 0}}) {
+                                            {"PDFチェック", "", 1}}) {
         std::vector<MasterData> out;
         EXPECT_EQ(codes.getData(out, c.target, c.condition), c.count) << c.target << " " << c.condition;
     }

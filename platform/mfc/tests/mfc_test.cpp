@@ -145,6 +145,32 @@ TEST(Dialog, WorkerAsksForAModalDialogThatRunsOnTheGuiThread) {
   settle();
 }
 
+// A template that only another module holds: the worker's resource module, not the
+// user-interface thread's, decides where it is found.
+TEST(Dialog, WorkersResourceModuleGivesTheTemplateOfItsModalDialog) {
+  const HMODULE other = GetModuleHandle("libpelnamfc.so");
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, testModule);
+  pelna::DialogResources elsewhere(
+      other, {{141, pelna::DialogTemplate{DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0, 0, 100, 40, "別", "ＭＳ Ｐゴシック",
+                                          9, {{WC_BUTTON, "OK", IDOK, BS_DEFPUSHBUTTON | WS_VISIBLE, 0, 25, 20, 50, 14}}}}});
+  pelna::mfc::ModalDriverScope driver([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+  std::atomic<INT_PTR> result{0};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    pelna::ResourceModuleScope scope(other);
+    CDialog dialog(141);
+    result = dialog.DoModal();
+    done = true;
+  });
+  while (!done) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  worker.join();
+  EXPECT_EQ(result.load(), IDOK);
+  settle();
+}
+
 class Target : public CWnd {
  public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

@@ -1,0 +1,144 @@
+#include "framework/commands/datacheckthread.h"
+
+#include <memory>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/defaultcommand.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/panes/progressdlg.h"
+#include "platform/win/kernel.h"
+#include "platform/win/message.h"
+#include "platform/win/window.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned CHECK_RESULT = 32793;
+constexpr unsigned USER_FOLDER_TYPE = 999000;
+constexpr const char* RUNNING = "データチェック実行中です。しばらくお待ちください。";
+constexpr const char* CANCELLED = "データチェックをキャンセルしました。";
+constexpr const char* COMPLETED = "データチェックが完了しました。";
+constexpr const char* NOTHING_FOUND = "エラーは検出されませんでした。";
+
+// Waits, half a second at a time and at most five seconds, until the main window shows.
+void waitForMainWindow()
+{
+    HWND main = mainwindow::handle();
+    for (int i = 0; main && i < 10 && !IsWindowVisible(main); ++i)
+        Sleep(500);
+}
+
+}  // namespace
+
+DataCheckThread::DataCheckThread() = default;
+
+DataCheckThread::~DataCheckThread() = default;
+
+std::string DataCheckThread::KillThreadMessage()
+{
+    return "データチェックを中止しました。";
+}
+
+void DataCheckThread::beginThread()
+{
+    // A stop asked after the last run had ended must not cancel this one.
+    ResetEvent(getCancelEvent());
+    ThreadBase::beginThread();
+}
+
+void DataCheckThread::set(std::list<unsigned>& ids)
+{
+    m_ids = ids;
+}
+
+std::list<unsigned>& DataCheckThread::get()
+{
+    return m_ids;
+}
+
+unsigned DataCheckThread::ThreadFunc()
+{
+    waitStart();
+    setMessage(RUNNING);
+    waitForMainWindow();
+    setMessage(RUNNING);
+    std::string message;
+    try {
+        message = checkAll();
+    } catch (...) {
+        // Without the object manager or the rules factory nothing could be checked.
+        message = NOTHING_FOUND;
+    }
+    sendCheckEndMessage(message);
+    procEnd();
+    return 0;
+}
+
+std::string DataCheckThread::checkAll()
+{
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    auto* rules = brisco::fetchActiveManager<brisco::RulesFactory>(brisco::RulesFactory::MANAGER_ID);
+    if (auto* dialog = dynamic_cast<ProgressDlg*>(getProgressWnd()))
+        dialog->setRange(static_cast<unsigned>(m_ids.size()));
+    bool found = false;
+    for (unsigned id : m_ids) {
+        if (getProgressWnd())
+            stepIt(RUNNING);
+        brisco::IPelna* object = objects->getIPelna(id);
+        if (!object)
+            continue;
+        const unsigned type = object->getType().pelnaID;
+        std::unique_ptr<brisco::IDataChecker> checker(
+            rules->createDataChecker(type == USER_FOLDER_TYPE ? 0 : type));
+        if (!checker)
+            continue;
+        for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+            const unsigned target = checker->getCurrentObject() ? checker->getCurrentObject()->getID() : 0;
+            for (const brisco::CheckResult& finding : checker->getCheckResults()) {
+                found = true;
+                sendFinding(target, finding);
+                if (isCancelled())
+                    return CANCELLED;
+            }
+        }
+    }
+    return found ? COMPLETED : NOTHING_FOUND;
+}
+
+void DataCheckThread::sendFinding(unsigned targetId, const brisco::CheckResult& finding)
+{
+    auto* utils = brisco::fetchActiveManager<CommandUtils>(CommandUtils::MANAGER_ID);
+    std::unique_ptr<ICommand> command(utils->createCommand(DefaultCommand::COMMAND_ID));
+    auto* notification = dynamic_cast<DefaultCommand*>(command.get());
+    if (!notification)
+        return;
+    const COMMAND_TYPE type{brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0};
+    notification->setCmdType(type);
+    auto* parameter = new CommandParameter(type);
+    command->setParameter(parameter);
+    parameter->setTarget(new unsigned(targetId));
+    parameter->setParameter("CheckResult", new brisco::CheckResult(finding), CommandParameter::defaultDeleteFunc);
+    utils->inProcessCommand(command.get());
+}
+
+void DataCheckThread::sendCheckEndMessage(std::string message)
+{
+    auto* end = new brisco::CheckResult();
+    end->kind = "データチェックの終了";
+    end->message = message;
+    auto* parameter = new CommandParameter({brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0});
+    parameter->setParameter("CheckResult", end, CommandParameter::defaultDeleteFunc);
+    if (!PostMessage(mainwindow::handle(), WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(parameter)))
+        delete parameter;
+}
+
+}  // namespace veltro

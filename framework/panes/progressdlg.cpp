@@ -1,0 +1,118 @@
+#include "framework/panes/progressdlg.h"
+
+#include "framework/kernel/threadbase.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/mfc/dialogtemplate.h"
+#include "platform/win/module.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr int MESSAGE_LINE = 1064;
+constexpr int PROGRESS_BAR = 1057;
+constexpr int CANCEL_BUTTON = IDCANCEL;
+
+const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+    {ProgressDlg::IDD, [] {
+         pelna::DialogTemplate dialog;
+         dialog.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;
+         dialog.cx = 227;
+         dialog.cy = 79;
+         dialog.fontName = "ＭＳ Ｐゴシック";
+         dialog.pointSize = 9;
+         dialog.items = {
+             {WC_STATIC, "Static", MESSAGE_LINE, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 7, 213, 21},
+             {PROGRESS_CLASS, "Progress1", PROGRESS_BAR, WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 7, 33, 213, 14},
+             {WC_BUTTON, "キャンセル", CANCEL_BUTTON, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 87, 58,
+              50, 14},
+         };
+         return dialog;
+     }()},
+});
+
+}  // namespace
+
+ProgressDlg::ProgressDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+ProgressDlg::~ProgressDlg() = default;
+
+void ProgressDlg::setThread(ThreadBase* worker)
+{
+    m_worker = worker;
+    if (worker)
+        worker->setProgressWnd(this);
+}
+
+void ProgressDlg::setTitle(const std::string& title)
+{
+    m_title = title;
+}
+
+HWND ProgressDlg::item(int id) const
+{
+    return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
+}
+
+BOOL ProgressDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_worker)
+        return FALSE;
+    if (!m_title.empty())
+        SetWindowText(m_title.c_str());
+    m_cancelling = false;
+    m_done = false;
+    if (HWND bar = item(PROGRESS_BAR)) {
+        ::SendMessage(bar, PBM_SETSTEP, 1, 0);
+        ::SendMessage(bar, PBM_SETRANGE32, 0, 100);
+    }
+    m_worker->beginThread();
+    return TRUE;
+}
+
+void ProgressDlg::OnCancel()
+{
+    if (m_done) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (m_worker)
+        m_worker->endThread();
+    m_cancelling = true;
+    setMessage("キャンセル処理中です。しばらくお待ちください。");
+}
+
+void ProgressDlg::setMessage(const std::string& message)
+{
+    if (HWND line = item(MESSAGE_LINE))
+        ::SendMessage(line, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(message.c_str()));
+}
+
+void ProgressDlg::setRange(unsigned steps)
+{
+    if (HWND bar = item(PROGRESS_BAR))
+        ::SendMessage(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(steps));
+}
+
+unsigned ProgressDlg::stepIt(const std::string& message)
+{
+    setMessage(message);
+    HWND bar = item(PROGRESS_BAR);
+    return bar ? static_cast<unsigned>(::SendMessage(bar, PBM_STEPIT, 0, 0)) : 0;
+}
+
+void ProgressDlg::endDialog()
+{
+    setMessage("処理が完了しました。");
+    m_done = true;
+    if (HWND button = item(CANCEL_BUTTON))
+        ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
+}
+
+bool ProgressDlg::isCancelling()
+{
+    return m_cancelling;
+}
+
+}  // namespace veltro

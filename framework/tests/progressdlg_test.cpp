@@ -1,0 +1,114 @@
+// The progress dialog starts its worker, shows its steps, passes the user's
+// cancel on and closes with OK once the worker has ended.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "framework/kernel/threadbase.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/panes/progressdlg.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cstring.h"
+#include "platform/win/message.h"
+#include "platform/win/resource.h"
+
+namespace {
+
+// Two steps, then waits until the test lets it end; cancel ends it at once.
+class TwoStepWorker : public veltro::ThreadBase {
+public:
+    ~TwoStepWorker() override { stopAndWait(); }
+    unsigned ThreadFunc() override
+    {
+        waitStart();
+        stepIt("first");
+        stepIt("second");
+        steps = 2;
+        while (!release && !isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        procEnd();
+        ended = true;
+        return 0;
+    }
+    std::string KillThreadMessage() override { return std::string(); }
+
+    std::atomic<int> steps{0};
+    std::atomic<bool> release{false};
+    std::atomic<bool> ended{false};
+};
+
+// Runs the queue of the user-interface thread until `done` holds (at most five seconds).
+bool pumpUntil(const std::function<bool()>& done)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        pelna::pumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    pelna::pumpMessages();
+    return true;
+}
+
+std::string itemText(CDialog& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return static_cast<const char*>(text);
+}
+
+TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheButtonClosesTheDialogOnceItHasEnded)
+{
+    TwoStepWorker worker;
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    veltro::ProgressDlg dialog(nullptr);
+    dialog.setTitle("データチェック中...");
+    dialog.setThread(&worker);
+    std::string title, cancelling, afterCancel, finished, button;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        CString text;
+        shown.GetWindowText(text);
+        title = static_cast<const char*>(text);
+        ASSERT_TRUE(pumpUntil([&] { return worker.steps == 2; }));
+        EXPECT_EQ(itemText(shown, 1064), "second");
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        cancelling = itemText(shown, 1064);
+        EXPECT_TRUE(dialog.isCancelling());
+        ASSERT_TRUE(pumpUntil([&] { return worker.ended.load(); }));
+        afterCancel = itemText(shown, 1064);
+        EXPECT_FALSE(dialog.isDone()) << "a cancelled worker does not report its end";
+        dialog.endDialog();
+        finished = itemText(shown, 1064);
+        button = itemText(shown, IDCANCEL);
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(title, "データチェック中...");
+    EXPECT_EQ(cancelling, "キャンセル処理中です。しばらくお待ちください。");
+    EXPECT_EQ(afterCancel, cancelling);
+    EXPECT_EQ(finished, "処理が完了しました。");
+    EXPECT_EQ(button, "OK");
+}
+
+TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
+{
+    TwoStepWorker worker;
+    worker.release = true;
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    veltro::ProgressDlg dialog(nullptr);
+    dialog.setThread(&worker);
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        ASSERT_TRUE(pumpUntil([&] { return dialog.isDone(); }));
+        EXPECT_EQ(itemText(shown, IDCANCEL), "OK");
+        EXPECT_EQ(itemText(shown, 1064), "処理が完了しました。");
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace
