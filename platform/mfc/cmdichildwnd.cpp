@@ -9,7 +9,6 @@
 #include "platform/win/menu.h"
 #include "platform/win/resource.h"
 
-#include <QEvent>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,50 +20,9 @@ namespace {
 
 const char* const childClass = "AfxMDIChildWnd";
 
-// Keeps the child window in step with what the user does to its subwindow.
-class SubWindowFilter : public QObject {
-  static void keepZoomed(HWND window, const QMdiSubWindow* sub) {
-    LONG style = ::GetWindowLong(window, GWL_STYLE);
-    LONG zoomed = sub->isMaximized() ? (style | WS_MAXIMIZE) : (style & ~static_cast<LONG>(WS_MAXIMIZE));
-    if (zoomed != style) ::SetWindowLong(window, GWL_STYLE, zoomed);
-  }
-
- public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    auto* sub = qobject_cast<QMdiSubWindow*>(object);
-    HWND window = sub ? pelna::mfc::windowOf(sub) : nullptr;
-    if (!window || pelna::mfc::widgetOf(window) != sub) return false;
-    switch (event->type()) {
-      case QEvent::Close:
-        event->ignore();
-        ::SendMessage(window, WM_CLOSE, 0, 0);
-        return true;
-      case QEvent::WindowStateChange:
-        keepZoomed(window, sub);
-        return false;
-      case QEvent::Resize:
-      case QEvent::Move: {
-        // A maximised child is zoomed before its views hear of the new size.
-        keepZoomed(window, sub);
-        QRect g = sub->geometry();
-        RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
-        RECT own{0, 0, 0, 0};
-        ::GetWindowRect(window, &own);
-        ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&own), 2);
-        if (!EqualRect(&r, &own)) pelna::peerMovedWindow(window, r);
-        return false;
-      }
-      default:
-        return false;
-    }
-  }
-};
-
 QWidget* makeChild(HWND window, const CREATESTRUCT&, QWidget* parent) {
-  static auto* filter = new SubWindowFilter;
   auto* sub = new QMdiSubWindow;
   sub->setWidget(new pelna::mfc::HostWidget(window, sub));
-  sub->installEventFilter(filter);
   // The MDI client's windows live in the area's viewport.
   if (auto* area = parent ? qobject_cast<QMdiArea*>(parent->parentWidget()) : nullptr) area->addSubWindow(sub);
   QMargins m = sub->contentsMargins();

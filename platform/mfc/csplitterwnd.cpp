@@ -48,6 +48,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* viewClass, SIZE i
                     static_cast<UINT>(IdFromRowCol(row, col)), context)) {
     return FALSE;
   }
+  // The pane keeps the ordinary cursor; only the bars show the splitting one.
+  if (QWidget* pane = pelna::mfc::widgetOf(view->m_hWnd)) pane->setCursor(Qt::ArrowCursor);
   RecalcLayout();
   return TRUE;
 }

@@ -62,8 +62,8 @@ RECT windowRect(HWND window) {
   return r;
 }
 
-// Keeps top-level windows in step with what the user does to them.
-class TopLevelFilter : public QObject {
+// Keeps top-level windows and MDI subwindows in step with what the user does to them.
+class UserChangeFilter : public QObject {
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -74,8 +74,13 @@ class TopLevelFilter : public QObject {
         event->ignore();
         ::SendMessage(window, WM_CLOSE, 0, 0);
         return true;
+      case QEvent::WindowStateChange:
+        keepZoomed(window, widget);
+        return false;
       case QEvent::Resize:
       case QEvent::Move: {
+        // A maximised window is zoomed before its views hear of the new size.
+        keepZoomed(window, widget);
         QRect g = widget->geometry();
         RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
         RECT own = windowRect(window);
@@ -83,16 +88,25 @@ class TopLevelFilter : public QObject {
         return false;
       }
       case QEvent::Hide:
-        if (::IsWindowVisible(window) && !widget->isVisible()) peerChangedVisibility(window, false);
+        if (widget->isWindow() && ::IsWindowVisible(window) && !widget->isVisible()) {
+          peerChangedVisibility(window, false);
+        }
         return false;
       default:
         return false;
     }
   }
+
+ private:
+  static void keepZoomed(HWND window, const QWidget* widget) {
+    LONG style = ::GetWindowLong(window, GWL_STYLE);
+    LONG zoomed = widget->isMaximized() ? (style | WS_MAXIMIZE) : (style & ~static_cast<LONG>(WS_MAXIMIZE));
+    if (zoomed != style) ::SetWindowLong(window, GWL_STYLE, zoomed);
+  }
 };
 
-TopLevelFilter& topLevelFilter() {
-  static auto* filter = new TopLevelFilter;
+UserChangeFilter& userChangeFilter() {
+  static auto* filter = new UserChangeFilter;
   return *filter;
 }
 
@@ -221,7 +235,7 @@ class QtWindowPeer : public WindowPeer {
   void detach(HWND window) override {
     if (widget) {
       widget->setProperty(hwndProperty, QVariant());
-      widget->removeEventFilter(&topLevelFilter());
+      widget->removeEventFilter(&userChangeFilter());
       widget->hide();
       widget->disconnect();
       widget->deleteLater();
@@ -339,7 +353,7 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
     peer->client = area->viewport();
   }
   widget->setProperty(hwndProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(window)));
-  if (!child) widget->installEventFilter(&topLevelFilter());
+  if (!child || qobject_cast<QMdiSubWindow*>(widget)) widget->installEventFilter(&userChangeFilter());
   widget->setGeometry(QRect(create.x == CW_USEDEFAULT ? 0 : create.x, create.y == CW_USEDEFAULT ? 0 : create.y,
                             create.cx == CW_USEDEFAULT ? 640 : create.cx, create.cy == CW_USEDEFAULT ? 480 : create.cy));
   widget->setEnabled(!(create.style & WS_DISABLED));
