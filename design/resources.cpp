@@ -1,6 +1,9 @@
 // The design-edition library's own resources: string table and menus.
 
+#include "platform/mfc/controlstyles.h"
+#include "platform/mfc/dialogtemplate.h"
 #include "platform/win/menu.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
 
@@ -29,6 +32,34 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
 const pelna::MenuResources menus(PELNA_THIS_MODULE(), {
     {24676, {menuPopup("編集（&E）", {menuCommand(24707, "仮想ファイル登録")})}},
     {28672, {menuPopup("ConstTree", {menuCommand(24707, "仮想ファイル登録")})}},
+});
+
+constexpr DWORD CHECK_BOX = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+
+const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+    {101, [] {
+         pelna::DialogTemplate dialog;
+         dialog.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;
+         dialog.cx = 143;
+         dialog.cy = 149;
+         dialog.caption = "PDFチェックの設定";
+         dialog.fontName = "ＭＳ Ｐゴシック";
+         dialog.pointSize = 9;
+         dialog.items = {
+             {WC_BUTTON, "チェック項目の選択", -1, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 8, 8, 125, 101},
+             {WC_BUTTON, "しおり", 1011, CHECK_BOX, 0, 18, 21, 40, 10},
+             {WC_BUTTON, "サムネール", 1012, CHECK_BOX, 0, 18, 37, 50, 10},
+             {WC_BUTTON, "初期倍率", 1013, CHECK_BOX, 0, 18, 54, 45, 10},
+             {WC_BUTTON, "セキュリティ", 1016, CHECK_BOX, 0, 18, 71, 55, 10},
+             {WC_BUTTON, "サイズ", 1014, CHECK_BOX, 0, 18, 88, 40, 10},
+             {WC_EDIT, "", 1015, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL, 0, 64, 87,
+              30, 12},
+             {WC_STATIC, "MB以下", -1, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 100, 89, 28, 8},
+             {WC_BUTTON, "すべてチェックしない", 1017, CHECK_BOX, 0, 18, 115, 90, 10},
+             {WC_BUTTON, "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 82, 130, 50, 14},
+         };
+         return dialog;
+     }()},
 });
 
 }  // namespace

@@ -37,8 +37,7 @@ const std::set<std::string>& defaultStringKeys()
 const std::set<std::string>& plainValueKeys()
 {
     static const std::set<std::string> keys{
-        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType",
-        "GeneralInt", "GeneralBool", "CheckElement", "ParentRepeatIndex", "TREEITEM"};
+        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType"};
     return keys;
 }
 
