@@ -417,6 +417,11 @@ CGtRect CGtWorkspace::GetRect() {
   return found ? extent : paper_.GetRect();
 }
 
+HPALETTE CGtWorkspace::CreateRGBPalette(CDC*) const {
+  // Every device context of this system paints in true colour, so none needs a palette.
+  return nullptr;
+}
+
 void CGtWorkspace::PushTransaction(int kind, CGtObject* object, int position) {
   log_.emplace_back(kind, object, position);
 }

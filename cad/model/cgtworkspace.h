@@ -14,6 +14,7 @@
 #include "cad/model/cgtlinewidth.h"
 #include "cad/model/cgtpaper.h"
 #include "cad/model/cgttransaction.h"
+#include "platform/mfc/gdi.h"
 
 #include <vector>
 
@@ -119,6 +120,8 @@ class CGtWorkspace : public CGtObject {
   void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const;
   // The extent of the visible elements; the paper where there is none.
   CGtRect GetRect();
+  // The logical palette a palette device needs (the caller deletes it); NULL for true-colour devices.
+  HPALETTE CreateRGBPalette(CDC* dc) const;
 
   // An element is used when it has no layer (0) or its layer is visible.
   bool IsVisible(const CGtElement& element) const;

@@ -11,6 +11,7 @@ using HGDIOBJ = HGDIOBJ__*;
 using HFONT = HGDIOBJ;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
+using HPALETTE = HGDIOBJ;
 using HRGN = HGDIOBJ;
 
 #define ODT_BUTTON 4
