@@ -3,9 +3,6 @@
 #include <new>
 
 #include "core/masters/commonfunction.h"
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/mastertype.h"
-#include "core/masters/relatemasteroperator.h"
 #include "core/rules/ifileremover.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/hierarchymanager.h"
@@ -20,6 +17,7 @@
 #include "framework/commands/deliverynameelement.h"
 #include "framework/commands/fileregistmement.h"
 #include "framework/commands/guidelinelookup.h"
+#include "framework/commands/relationremoval.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/commands/virtualfileregistermement.h"
 #include "framework/kernel/commandparameter.h"
@@ -31,7 +29,6 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned UNRELATE = 32773;
 constexpr unsigned IMAGE_NAME_UPDATE = 32822;
 
 // These keys point at things the bag does not own: the undo record's bag and
@@ -166,7 +163,7 @@ bool FileRemoveReciver::afterAction_ruleVisitor(IPelna* next, unsigned typeId)
 
 bool FileRemoveReciver::isRelate(IPelna* object)
 {
-    return object->hasRole(ROLE_RELATE) && !relationsOf(object).empty();
+    return hasRelations(object);
 }
 
 bool FileRemoveReciver::getSenderRelateList(IPelna* target, std::list<IPelna*>& related)
@@ -179,30 +176,7 @@ bool FileRemoveReciver::getSenderRelateList(IPelna* target, std::list<IPelna*>& 
 
 bool FileRemoveReciver::executeRemoveRelate(IPelna* target)
 {
-    if (!isRelate(target))
-        return true;
-    const unsigned productId = getProductID();
-    auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
-    RelateMasterOperator relations(masters->getMaster({productId, MT_PELNATYPE}));
-    if (!relations.initData())
-        return false;
-    // Each partner is asked once, so a pair the relation master does not
-    // classify cannot hold the loop.
-    const std::list<IPelna*> partners = relationsOf(target);
-    for (IPelna* partner : partners) {
-        const auto kind = relations.isOwnerOrSub(target->getType().pelnaID, partner->getType().pelnaID);
-        IPelna* acceptor = kind == RelateMasterOperator::RELATE_OWNER ? partner : target;
-        IPelna* sender = kind == RelateMasterOperator::RELATE_OWNER ? target : partner;
-        if (kind == RelateMasterOperator::RELATE_NONE)
-            continue;
-        std::unique_ptr<ICommand> unrelate = createTargetCommand(UNRELATE, acceptor->getID());
-        if (!unrelate)
-            return false;
-        unrelate->getParameter()->setParameter("ObjectID", new unsigned(sender->getID()), nullptr);
-        runInProcessCommand(unrelate.get());
-        getMement()->transmit(*unrelate->getMement());
-    }
-    return true;
+    return removeRelations(getProductID(), target, *getMement());
 }
 
 bool FileRemoveReciver::executeImageUpdate(TreeNode* node, unsigned typeId)

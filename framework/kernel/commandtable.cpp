@@ -5,6 +5,7 @@
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
+#include "framework/commands/regfoldersingleremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/xmlupdatereciver.h"
 #include "framework/commands/logoutputreciver.h"
@@ -40,6 +41,7 @@ const CommandTableEntry table[] = {
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
     {32857, false, &make<GetResourceCommand>},
+    {32874, true, &make<RegFolderSingleRemoveCommand>},
 };
 
 }  // namespace
