@@ -7,6 +7,8 @@
 
 #include "platform/mfc/cview.h"
 
+#include <QPointer>
+
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ class CHtmlView : public CView {
 
  private:
   void show();
-  QTextBrowser* browser_ = nullptr;
+  // Goes with the view's widget.
+  QPointer<QTextBrowser> browser_;
   std::vector<std::string> history_;
   size_t current_ = 0;
 };
