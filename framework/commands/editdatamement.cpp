@@ -43,18 +43,9 @@ std::unique_ptr<ICommand> replayCommand(unsigned id, IPelna* object)
     return command;
 }
 
-// The bag's own rule knows the element keys; the parent's name needs its own.
-bool deleteParentName(std::string key, void* value)
-{
-    if (key != "RepeatParent")
-        return false;
-    delete static_cast<std::string*>(value);
-    return true;
-}
-
 void setText(CommandParameter* bag, const char* key, const std::string& text)
 {
-    bag->setParameter(key, new std::string(text), &deleteParentName);
+    bag->setParameter(key, new std::string(text), nullptr);
 }
 
 void setInt(CommandParameter* bag, const char* key, int value)
