@@ -112,6 +112,15 @@ QString fontFamily(const std::string& faceName) {
   return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
 }
 
+bool standsInFor(const std::string& faceName) {
+  static const char* const faces[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝", "MS UI Gothic",
+                                      "MS Gothic",    "MS PGothic",    "MS Mincho", "MS PMincho"};
+  for (const char* face : faces) {
+    if (faceName == face) return true;
+  }
+  return false;
+}
+
 QFont pointFont(const std::string& faceName, int pointSize, bool bold) {
   QFont font(fontFamily(faceName));
   // Windows sizes fonts at 96 pixels per inch.
@@ -164,6 +173,39 @@ HICON LoadIcon(HINSTANCE module, UINT id) {
 BOOL DestroyIcon(HICON icon) { return DeleteObject(icon); }
 
 HGDIOBJ GetStockObject(int object) { return stock(object); }
+
+HFONT CreateFontIndirect(const LOGFONT* font) {
+  CFont made;
+  return made.CreateFontIndirect(font) ? made.Detach() : nullptr;
+}
+
+int EnumFontFamiliesEx(HDC, LOGFONT* font, FONTENUMPROC procedure, LPARAM lParam, DWORD) {
+  if (!font || !procedure) return 0;
+  std::string face(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
+  bool vertical = !face.empty() && face[0] == '@';
+  std::string bare = vertical ? face.substr(1) : face;
+  QStringList installed = QGuiApplication::instance() ? QFontDatabase::families() : QStringList();
+  std::vector<std::string> faces;
+  if (bare.empty()) {
+    for (const QString& family : installed) faces.push_back(family.toStdString());
+  } else if (pelna::mfc::standsInFor(bare) || installed.contains(QString::fromStdString(bare))) {
+    faces.push_back(face);
+  }
+  int answer = 0;
+  for (const std::string& name : faces) {
+    ENUMLOGFONTEX described{};
+    described.elfLogFont = *font;
+    std::strncpy(described.elfLogFont.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+    std::strncpy(described.elfFullName, name.c_str(), sizeof described.elfFullName - 1);
+    NEWTEXTMETRICEX metrics{};
+    metrics.ntmTm.tmHeight = std::abs(font->lfHeight);
+    metrics.ntmTm.tmWeight = font->lfWeight;
+    metrics.ntmTm.tmCharSet = font->lfCharSet;
+    answer = procedure(&described.elfLogFont, &metrics.ntmTm, TRUETYPE_FONTTYPE, lParam);
+    if (!answer) break;
+  }
+  return answer;
+}
 
 BOOL DeleteObject(HGDIOBJ object) {
   {

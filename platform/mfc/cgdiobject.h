@@ -46,6 +46,8 @@ namespace pelna::mfc {
 
 // The family that stands in for a Windows font name (the Japanese fonts of this machine).
 QString fontFamily(const std::string& faceName);
+// Whether `faceName` is one of the Windows Japanese faces drawn with those fonts.
+bool standsInFor(const std::string& faceName);
 // A font of `pointSize` points as a dialog uses it.
 QFont pointFont(const std::string& faceName, int pointSize, bool bold = false);
 QColor toQColor(COLORREF color);

@@ -119,6 +119,38 @@ struct LOGFONT {
   char lfFaceName[LF_FACESIZE];
 };
 
+// What a font enumeration tells of each face (the members this layer fills).
+struct TEXTMETRIC {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+};
+struct NEWTEXTMETRICEX {
+  TEXTMETRIC ntmTm;
+};
+struct ENUMLOGFONTEX {
+  LOGFONT elfLogFont;
+  char elfFullName[64];
+  char elfStyle[32];
+  char elfScript[32];
+};
+using NEWTEXTMETRICEXA = NEWTEXTMETRICEX;
+using ENUMLOGFONTEXA = ENUMLOGFONTEX;
+
+#define TRUETYPE_FONTTYPE 4
+
+// Called per face with the ENUMLOGFONTEX and NEWTEXTMETRICEX that begin with these; 0 stops.
+using FONTENUMPROC = int (*)(const LOGFONT* font, const TEXTMETRIC* metrics, DWORD type, LPARAM lParam);
+using FONTENUMPROCA = FONTENUMPROC;
+
 HGDIOBJ GetStockObject(int object);
 BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
@@ -137,3 +169,12 @@ COLORREF SetTextColor(HDC dc, COLORREF color);
 int SetBkMode(HDC dc, int mode);
 int GetDeviceCaps(HDC dc, int index);
 HBRUSH GetSysColorBrush(int index);
+HFONT CreateFontIndirect(const LOGFONT* font);
+inline HFONT CreateFontIndirectA(const LOGFONT* font) { return CreateFontIndirect(font); }
+// The faces of `font->lfFaceName` ("@" for vertical writing kept; empty: every face), whatever
+// the character set: the Windows faces this layer draws with its Japanese fonts, and the faces
+// installed here. Answers the last value of `procedure`, 0 when no face matched.
+int EnumFontFamiliesEx(HDC dc, LOGFONT* font, FONTENUMPROC procedure, LPARAM lParam, DWORD flags);
+inline int EnumFontFamiliesExA(HDC dc, LOGFONT* font, FONTENUMPROCA procedure, LPARAM lParam, DWORD flags) {
+  return EnumFontFamiliesEx(dc, font, procedure, lParam, flags);
+}

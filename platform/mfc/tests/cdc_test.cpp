@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -329,6 +330,60 @@ TEST(DeviceContext, APrinterContextPrintsOnePageIntoAPdfFile) {
   EXPECT_TRUE(near(page.pixelColor(3, 24), QColor(255, 255, 255)));
   EXPECT_TRUE(near(page.pixelColor(90, 24), QColor(255, 255, 255)));
   EXPECT_TRUE(near(page.pixelColor(36, 54), QColor(255, 255, 255)));
+}
+
+int noteFace(const LOGFONT* font, const TEXTMETRIC*, DWORD type, LPARAM data) {
+  EXPECT_EQ(type, static_cast<DWORD>(TRUETYPE_FONTTYPE));
+  reinterpret_cast<std::vector<std::string>*>(data)->push_back(font->lfFaceName);
+  return 1;
+}
+
+TEST(Fonts, AnEnumerationFindsTheWindowsFacesDrawnHereAndTheInstalledOnes) {
+  struct Case {
+    const char* face;
+    bool found;
+  };
+  const Case cases[] = {{"ＭＳ ゴシック", true}, {"@ＭＳ ゴシック", true}, {"ＭＳ Ｐ明朝", true},
+                        {"IPAGothic", true},      {"ＭＳ ゴシ", false},      {"Nonexistent Face", false}};
+  for (const Case& c : cases) {
+    LOGFONT font{};
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    std::strncpy(font.lfFaceName, c.face, LF_FACESIZE - 1);
+    std::vector<std::string> seen;
+    int answer = EnumFontFamiliesExA(nullptr, &font, &noteFace, reinterpret_cast<LPARAM>(&seen), 0);
+    EXPECT_EQ(answer != 0, c.found) << c.face;
+    EXPECT_EQ(seen, c.found ? std::vector<std::string>{c.face} : std::vector<std::string>{}) << c.face;
+  }
+  LOGFONT any{};
+  std::vector<std::string> every;
+  EnumFontFamiliesEx(nullptr, &any, &noteFace, reinterpret_cast<LPARAM>(&every), 0);
+  EXPECT_GT(every.size(), 1u);
+}
+
+TEST(Fonts, AFontWithAnEscapementTurnsItsLine) {
+  QRect boxes[2];
+  for (int turned : {0, 1}) {
+    Canvas canvas(120, 120);
+    LOGFONT font{};
+    font.lfHeight = 16;
+    font.lfEscapement = font.lfOrientation = turned ? 900 : 0;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    std::strncpy(font.lfFaceName, "ＭＳ ゴシック", LF_FACESIZE - 1);
+    HFONT handle = CreateFontIndirectA(&font);
+    ASSERT_NE(handle, nullptr);
+    HGDIOBJ previous = canvas.dc.SelectObject(handle);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    canvas.dc.TextOut(40, 100, "報告書", static_cast<int>(std::string("報告書").size()));
+    canvas.dc.SelectObject(previous);
+    canvas.dc.DeleteDC();
+    DeleteObject(handle);
+    boxes[turned] = inked(canvas.bitmap.m_hObject->image);
+  }
+  // Along the base line, then up from the same point (counter-clockwise).
+  EXPECT_GT(boxes[0].width(), 2 * boxes[0].height());
+  EXPECT_GT(boxes[1].height(), 2 * boxes[1].width());
+  EXPECT_LE(boxes[1].bottom(), 100);
+  EXPECT_GE(boxes[1].left(), 40);
 }
 
 TEST(DeviceContext, AClientContextOutsideAPaintMeasuresButDoesNotDraw) {
