@@ -1,4 +1,6 @@
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/chtmlview.h"
+#include "platform/mfc/crebar.h"
 #include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/cmdiframewnd.h"
 #include "platform/mfc/cmenu.h"
@@ -84,6 +86,29 @@ class ListChild : public CMDIChildWnd {
   int moved = 0;
 };
 IMPLEMENT_DYNCREATE(ListChild, CMDIChildWnd)
+
+// A preview as the XML preview makes it: a rebar with its toolbar on the child frame, above it.
+class BarPreview : public CHtmlView {
+  DECLARE_DYNCREATE(BarPreview)
+ protected:
+  int OnCreate(LPCREATESTRUCT create) override {
+    if (CHtmlView::OnCreate(create) == -1) return -1;
+    static const UINT buttons[] = {32860, 32861};
+    CFrameWnd* frame = GetParentFrame();
+    if (!rebar.Create(frame, RBS_BANDBORDERS,
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM,
+                      AFX_IDW_REBAR) ||
+        !toolbar.Create(frame) || !toolbar.SetButtons(buttons, 2) || !rebar.AddBar(&toolbar)) {
+      return -1;
+    }
+    return 0;
+  }
+
+ public:
+  CReBar rebar;
+  CToolBar toolbar;
+};
+IMPLEMENT_DYNCREATE(BarPreview, CHtmlView)
 
 class MainFrame : public CMDIFrameWnd {
  public:
@@ -223,6 +248,31 @@ TEST_F(MdiFixture, AMaximisedChildIsZoomedWhenItsViewHearsOfTheNewSize) {
   sub->showNormal();
   settle();
   EXPECT_FALSE(child->IsZoomed());
+}
+
+TEST_F(MdiFixture, APreviewPutsItsRebarOnTheChildFrameAboveItself) {
+  CCreateContext context;
+  context.m_pNewViewClass = RUNTIME_CLASS(BarPreview);
+  auto* child = static_cast<CMDIChildWnd*>(RUNTIME_CLASS(PlainChild)->CreateObject());
+  ASSERT_TRUE(child->LoadFrame(311, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, frame, &context));
+  auto* view = dynamic_cast<BarPreview*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+  ASSERT_NE(view, nullptr);
+  child->SetActiveView(view);
+  child->RecalcLayout();
+  settle();
+  EXPECT_EQ(view->rebar.GetParent(), child);
+  CRect bar;
+  view->rebar.GetWindowRect(&bar);
+  child->ScreenToClient(&bar);
+  CRect pane;
+  view->GetWindowRect(&pane);
+  child->ScreenToClient(&pane);
+  CRect client;
+  child->GetClientRect(&client);
+  EXPECT_EQ(bar.top, 0);
+  EXPECT_GT(bar.Height(), 0);
+  EXPECT_EQ(pane.top, bar.bottom);
+  EXPECT_EQ(pane.bottom, client.bottom);
 }
 
 TEST_F(MdiFixture, ClosingTheFrameWithChildrenOpenReleasesEveryMenuOnce) {
