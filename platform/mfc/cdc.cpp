@@ -2,6 +2,7 @@
 
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/hostwidget.h"
+#include "platform/mfc/widgetpeer.h"
 
 #include <QFontMetrics>
 #include <QPageSize>
@@ -637,7 +638,10 @@ CPaintDC::CPaintDC(CWnd* window) : CDC(pelna::mfc::paintingPainter(window ? wind
 
 CPaintDC::~CPaintDC() = default;
 
-CClientDC::CClientDC(CWnd* window) : CDC(pelna::mfc::paintingPainter(window ? window->m_hWnd : nullptr)) {}
+// Only the user-interface thread paints; a worker's context (a screen context for its bitmaps)
+// measures only.
+CClientDC::CClientDC(CWnd* window)
+    : CDC(window && pelna::mfc::onGuiThread() ? pelna::mfc::paintingPainter(window->m_hWnd) : nullptr) {}
 
 CClientDC::~CClientDC() = default;
 

@@ -386,6 +386,16 @@ TEST(Fonts, AFontWithAnEscapementTurnsItsLine) {
   EXPECT_GE(boxes[1].left(), 40);
 }
 
+TEST(DeviceContext, AWorkerMeasuresTextOnAScreenContext) {
+  CSize size;
+  std::thread worker([&] {
+    CClientDC screen(nullptr);
+    size = screen.GetTextExtent("報告書", static_cast<int>(std::string("報告書").size()));
+  });
+  worker.join();
+  EXPECT_GT(size.cx, 0);
+}
+
 TEST(DeviceContext, AClientContextOutsideAPaintMeasuresButDoesNotDraw) {
   CClientDC screen(nullptr);
   CFont font;
