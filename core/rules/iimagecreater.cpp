@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -12,6 +13,7 @@
 #include "core/masters/specdefmasteroperator.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/irule.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -224,16 +226,24 @@ bool IImageCreater::deleteNode(XcsXmlDOMDocument* document, std::string name)
     }
 }
 
+unsigned IImageCreater::productId()
+{
+    // The creater of no guideline has no rule: it works for the active product.
+    IRule* rule = getIRule();
+    return rule != nullptr ? rule->getProductID() : CoreMain::getActiveProductID();
+}
+
 SchemaMasterOperator* IImageCreater::schemaOperatorOf(unsigned typeId)
 {
     auto found = m_schemaOperators.find(typeId);
     if (found != m_schemaOperators.end())
         return found->second;
-    auto* masters = fetchManager<CommonMasterManager>(getIRule()->getProductID(), CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({getIRule()->getProductID(), MT_PELNATYPE}), false);
+    const unsigned product = productId();
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
     if (!types.initData())
         return nullptr;
-    auto* schemas = fetchManager<SchemaMasterManager>(getIRule()->getProductID(), SchemaMasterManager::MANAGER_ID);
+    auto* schemas = fetchManager<SchemaMasterManager>(product, SchemaMasterManager::MANAGER_ID);
     auto op = std::make_unique<SchemaMasterOperator>(schemas->getSchema(types.getSchemaType(typeId)), false);
     if (!op->initData())
         return nullptr;
@@ -291,7 +301,7 @@ std::string IImageCreater::deleteVirtualFileNode(XcsXmlNode& record, unsigned ty
 bool IImageCreater::deleteVirtualByNoRelate(XcsXmlDOMDocument* document, std::string elementName, std::string,
                                             unsigned startType, unsigned recordType, std::list<std::string>& names)
 {
-    const unsigned product = getIRule()->getProductID();
+    const unsigned product = productId();
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
     PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
     SpecDefMasterOperator specDef(masters->getMaster({product, MT_SPECDEF}), false);
@@ -300,7 +310,9 @@ bool IImageCreater::deleteVirtualByNoRelate(XcsXmlDOMDocument* document, std::st
     auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
 
     TreeNode* folder = hierarchy->getRoot();
-    for (unsigned id = startType; id != 0; id = types.getParentID(id)) {
+    // A master whose parent ids run in a circle must not hold the walk forever.
+    std::set<unsigned> visited;
+    for (unsigned id = startType; id != 0 && visited.insert(id).second; id = types.getParentID(id)) {
         if ((types.getRoleType(id) & ROLE_REGULATIONFOLDER) == 0)
             continue;
         MasterData spec = specDef.getSpecDataByPelnaID(id);

@@ -22,6 +22,9 @@ class TreeNode;
 class IImageCreater : public IRuleOperator {
 public:
     ~IImageCreater() override;
+    // The creater owns its schema operators.
+    IImageCreater(const IImageCreater&) = delete;
+    IImageCreater& operator=(const IImageCreater&) = delete;
 
     virtual bool action(std::string& text) = 0;
     virtual bool createXMLData(XcsXmlDOMDocument* document) = 0;
@@ -73,6 +76,7 @@ protected:
     ImageList* m_imageDataList = nullptr;
 
 private:
+    unsigned productId();
     SchemaMasterOperator* schemaOperatorOf(unsigned typeId);
 
     std::int64_t m_xmlFileSize = 0;

@@ -82,6 +82,27 @@ bool photoXmlReserve(std::int64_t& size)
 
 ImageOperator::ImageOperator(unsigned productId) : m_productId(productId) {}
 
+ImageOperator::ImageOperator(const ImageOperator& other)
+    : imageVersions(other.imageVersions),
+      projectVersions(other.projectVersions),
+      m_tempXmlFiles(other.m_tempXmlFiles),
+      m_productId(other.m_productId),
+      m_ignoreAll(other.m_ignoreAll)
+{
+}
+
+ImageOperator& ImageOperator::operator=(const ImageOperator& other)
+{
+    if (this != &other) {
+        imageVersions = other.imageVersions;
+        projectVersions = other.projectVersions;
+        m_tempXmlFiles = other.m_tempXmlFiles;
+        m_productId = other.m_productId;
+        m_ignoreAll = other.m_ignoreAll;
+    }
+    return *this;
+}
+
 ImageOperator::~ImageOperator()
 {
     m_tempXmlFiles.clear();

@@ -25,8 +25,10 @@ class RulesFactory;
 class ImageOperator {
 public:
     explicit ImageOperator(unsigned productId);
-    ImageOperator(const ImageOperator&) = default;
-    ImageOperator& operator=(const ImageOperator&) = default;
+    // A copy takes the maps and fields but no loaded rule module, which stays
+    // with the operator that loaded it and is freed once.
+    ImageOperator(const ImageOperator& other);
+    ImageOperator& operator=(const ImageOperator& other);
     virtual ~ImageOperator();
 
     // The whole run: management files, list, copies, removal of the temporary files.

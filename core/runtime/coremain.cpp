@@ -100,7 +100,7 @@ std::string textOf(const XcsXmlNode& element)
 
 } // namespace
 
-CoreMain* CoreMain::m_pInstance = nullptr;
+std::atomic<CoreMain*> CoreMain::m_pInstance{nullptr};
 // Process attach: only the module's own handle is kept.
 HINSTANCE CoreMain::m_hInstance = PELNA_THIS_MODULE();
 
@@ -114,22 +114,23 @@ CoreMain::~CoreMain()
 
 CoreMain* CoreMain::getInstance()
 {
-    if (m_pInstance)
-        return m_pInstance;
+    if (CoreMain* instance = m_pInstance.load(std::memory_order_acquire))
+        return instance;
     Guard guard(GUARD_NAME);
-    if (!m_pInstance) {
-        m_pInstance = new CoreMain();
+    CoreMain* instance = m_pInstance.load(std::memory_order_relaxed);
+    if (!instance) {
+        instance = new CoreMain();
+        m_pInstance.store(instance, std::memory_order_release);
         // Registered after the core library is loaded and before it loads
         // anything, so it runs while the libraries it loaded are still intact.
         std::atexit(destroyInstance);
     }
-    return m_pInstance;
+    return instance;
 }
 
 void CoreMain::destroyInstance()
 {
-    delete m_pInstance;
-    m_pInstance = nullptr;
+    delete m_pInstance.exchange(nullptr);
 }
 
 void CoreMain::free()

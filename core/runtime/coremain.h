@@ -3,6 +3,7 @@
 // command target and the rule modules; the loaded extension libraries and
 // add-ins; which product is active.
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <string>
@@ -90,7 +91,8 @@ private:
     unsigned m_activeProductID = 0;
     std::list<SPECDEF_TYPE> m_specLibraries;
 
-    static CoreMain* m_pInstance;
+    // Read without the guard by every caller, so it is atomic.
+    static std::atomic<CoreMain*> m_pInstance;
     static HINSTANCE m_hInstance;
 };
 

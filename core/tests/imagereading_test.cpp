@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <type_traits>
 
+#include "core/rules/iimagecreater.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
@@ -374,6 +376,18 @@ TEST_F(Conversion, RuleModulesAndFolderNames)
     const std::vector<std::string> all = calls(true);
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()), (std::vector<std::string>{"load 1009", "unload"}));
+
+    // A copy does not take the loaded module: only the loader unloads and frees it, once.
+    ASSERT_NE(image.loadRule((fs::path(PELNA_STAGE) / "RULES" / READ_MODULE).string()), nullptr);
+    ImageOperator copy(image);
+    ImageOperator assigned(PRODUCT);
+    assigned = image;
+    EXPECT_TRUE(copy.freeRule());
+    EXPECT_TRUE(assigned.freeRule());
+    EXPECT_EQ(calls(true).back(), "load 1009");
+    EXPECT_TRUE(image.freeRule());
+    EXPECT_EQ(calls(true).back(), "unload");
+    static_assert(!std::is_copy_constructible_v<IImageCreater> && !std::is_copy_assignable_v<IImageCreater>);
 
     EXPECT_EQ(image.getBottomFolder("REPORT"), "REPORT");
     EXPECT_EQ(image.getBottomFolder("A/B/REPORT"), "REPORT");

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/runtime/coremain.h"
@@ -241,6 +244,33 @@ TEST_F(Startup, ManagersAreDeletedBeforeTheirLibraryIsFreed)
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readFile(log), "manager 150\nextension 1009\ndelete 150\nunload\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Threads that reach the core at the same moment, before anything else in the
+// process did, share one instance.
+TEST(CoreMainInstance, FirstCallsFromManyThreadsMakeOneCore)
+{
+    constexpr int THREADS = 8;
+    std::atomic<int> waiting{THREADS};
+    std::vector<brisco::CoreMain*> seen(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            --waiting;
+            while (waiting.load() > 0) {
+            }
+            seen[static_cast<std::size_t>(i)] = brisco::CoreMain::getInstance();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_NE(seen.front(), nullptr);
+    for (brisco::CoreMain* instance : seen)
+        EXPECT_EQ(instance, seen.front());
 }
 
 }  // namespace
