@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "core/runtime/coremain.h"
 #include "core/runtime/exportlookup.h"
 #include "core/runtime/managertype.h"
 #include "design/designcommandutils.h"
 #include "design/designcontrollermanager.h"
 #include "design/tarnelextension.h"
-#include "framework/kernel/mainwindow.h"
 #include "platform/win/module.h"
 
 namespace {
@@ -19,11 +17,8 @@ std::unique_ptr<brisco::PelnaManager> makeManager(brisco::MANAGER_TYPE key)
     case tarnel::DesignCommandUtils::MANAGER_ID: return std::make_unique<tarnel::DesignCommandUtils>(key);
     case tarnel::DesignControllerManager::MANAGER_ID: {
         auto controllers = std::make_unique<tarnel::DesignControllerManager>(key);
-        if (!controllers->create())
+        if (!controllers->startAsCommandTarget())
             return nullptr;
-        if (!controllers->createWindow(veltro::mainwindow::get()))
-            return nullptr;
-        brisco::CoreMain::appendCommandTarget(key.productID, controllers->GetSafeHwnd());
         return controllers;
     }
     default: return nullptr;

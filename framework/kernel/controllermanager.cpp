@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
 #include "framework/kernel/controller.h"
+#include "framework/kernel/mainwindow.h"
 
 namespace veltro {
 
@@ -102,6 +104,14 @@ bool ControllerManager::createWindow(CWnd* parent)
 {
     const RECT empty{0, 0, 0, 0};
     return Create(nullptr, nullptr, WS_CHILD, empty, parent, 0) != FALSE;
+}
+
+bool ControllerManager::startAsCommandTarget()
+{
+    if (!create() || !createWindow(mainwindow::get()))
+        return false;
+    brisco::CoreMain::appendCommandTarget(getType().productID, GetSafeHwnd());
+    return true;
 }
 
 bool ControllerManager::deleteData()

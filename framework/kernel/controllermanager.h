@@ -30,6 +30,9 @@ public:
     HWND getActiveHwnd();
     // The hidden command-target window as a child of `parent`.
     bool createWindow(CWnd* parent);
+    // What makes a controller manager the product's command target: the built-in
+    // controllers, the hidden window below the main window, the core's record of it.
+    bool startAsCommandTarget();
 
 protected:
     virtual bool deleteData();

@@ -33,11 +33,8 @@ std::unique_ptr<brisco::PelnaManager> makeManager(brisco::MANAGER_TYPE key)
     case veltro::ChangeManager::MANAGER_ID: return std::make_unique<veltro::ChangeManager>(key);
     case veltro::ControllerManager::MANAGER_ID: {
         auto controllers = std::make_unique<veltro::ControllerManager>(key);
-        if (!controllers->create())
+        if (!controllers->startAsCommandTarget())
             return nullptr;
-        if (!controllers->createWindow(veltro::mainwindow::get()))
-            return nullptr;
-        brisco::CoreMain::appendCommandTarget(key.productID, controllers->GetSafeHwnd());
         return controllers;
     }
     case ResourceManager::MANAGER_ID: return std::make_unique<ResourceManager>(key);

@@ -243,27 +243,28 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string, bool overwrite
 
 bool ImageReader::setData(XcsXmlNode node, bool overwrite)
 {
-    brisco::PelnaXmlData* data = indexRecordOf(findIndexObject());
-    if (!data)
-        return false;
-    XcsXmlNode bound = node.getParentNode();
-    forEachValue(node, bound, [&](const std::string& name, const std::string& value) {
-        if (overwrite || data->getData(name).empty())
-            data->setData(name, value);
+    return storeValues(node, [overwrite](brisco::PelnaXmlData& data, const std::string& name, const std::string& value) {
+        if (overwrite || data.getData(name).empty())
+            data.setData(name, value);
     });
-    return true;
 }
 
+// The count of the media read replaces the one the file carries.
 bool ImageReader::setData(XcsXmlNode node, unsigned mediaCount)
+{
+    return storeValues(node, [mediaCount](brisco::PelnaXmlData& data, const std::string& name, const std::string& value) {
+        const bool count = name.size() == std::string(MEDIA_COUNT).size() && cp932::equalsNoCase(name, MEDIA_COUNT);
+        data.setData(name, count ? std::to_string(mediaCount) : value);
+    });
+}
+
+bool ImageReader::storeValues(XcsXmlNode node, const StoreValue& store)
 {
     brisco::PelnaXmlData* data = indexRecordOf(findIndexObject());
     if (!data)
         return false;
-    XcsXmlNode bound = node.getParentNode();
-    forEachValue(node, bound, [&](const std::string& name, const std::string& value) {
-        const bool count = name.size() == std::string(MEDIA_COUNT).size() && cp932::equalsNoCase(name, MEDIA_COUNT);
-        data->setData(name, count ? std::to_string(mediaCount) : value);
-    });
+    forEachValue(node, node.getParentNode(),
+                 [&](const std::string& name, const std::string& value) { store(*data, name, value); });
     return true;
 }
 

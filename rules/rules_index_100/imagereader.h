@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "core/rules/iimagereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 
@@ -31,6 +34,9 @@ protected:
     virtual bool copyDTD(std::string folder);
 
 private:
+    using StoreValue = std::function<void(brisco::PelnaXmlData&, const std::string&, const std::string&)>;
+    // Hands each value of the record below `node` to `store`; false without an index record.
+    bool storeValues(XcsXmlNode node, const StoreValue& store);
     std::string temporaryFolder();
     std::string xmlName();
     std::string dtdName();
