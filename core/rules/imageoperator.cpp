@@ -256,6 +256,8 @@ bool ImageOperator::fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usa
     if (!info->userFolderIDs.empty() && !getDefaultID(info, defaultId))
         return false;
 
+    // The guidelines start a further medium only when the current one is full: the first is started here.
+    list.emplace_back(nullptr, NEW_MEDIUM);
     for (unsigned id : info->specIDs) {
         Owned<IImageCreater> creater(factory->createImageCreater(id));
         if (!creater)

@@ -1,0 +1,76 @@
+#include "rules/rules_report_100/assistfilecreater.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_report_100/reporttypes.h"
+
+namespace rules_report_100 {
+
+using brisco::IPelna;
+
+namespace {
+
+brisco::PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+XcsXmlNode rootOf(brisco::PelnaXmlData& record)
+{
+    return record.getXmlDocument()->getDocument().getDocumentElement();
+}
+
+// An original file's record goes before the report record's first "その他", else at its end.
+void insertBeforeOther(XcsXmlNode& report, const XcsXmlNode& original)
+{
+    XcsXmlNodeList others = report.getElementsByTagName("その他");
+    if (others.getLength() == 0) {
+        report.appendChild(original);
+        return;
+    }
+    XcsXmlNode other = others.item(0);
+    other.getParentNode().insertBefore(original, other);
+}
+
+}  // namespace
+
+AssistFileCreater::AssistFileCreater(brisco::IRule* rule) : IAssistFileCreater(rule) {}
+
+AssistFileCreater::~AssistFileCreater() = default;
+
+XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
+{
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    XcsXmlDocument document = holder->createDocument("reportdata");
+    XcsXmlNode section = document.getDocumentElement();
+    XcsXmlNode unreg;
+    XcsXmlNode lastReport;
+    for (IPelna* object : objects) {
+        brisco::PelnaXmlData& record = recordOf(object);
+        const unsigned type = object->getType().pelnaID;
+        if (type == REPORT_XML) {
+            resetAssistVersion(&record);
+            // The base data: the first two blocks of the record.
+            XcsXmlNode block = rootOf(record).getFirstChild();
+            for (int i = 0; i < 2 && !block.isNull(); ++i, block = block.getNextSibling())
+                section.appendChild(document.importNode(block, true));
+            unreg = section.appendChild(document.createElement("unreg"));
+        } else if (type == REPORT_FILE) {
+            if (!unreg.isNull())
+                lastReport = section.insertBefore(document.importNode(rootOf(record), true), unreg);
+        } else if (dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() > 0) {
+            if (!lastReport.isNull())
+                insertBeforeOther(lastReport, document.importNode(rootOf(record), true));
+        } else if (!unreg.isNull()) {
+            unreg.appendChild(document.importNode(rootOf(record), true));
+        }
+    }
+    return section;
+}
+
+}  // namespace rules_report_100

@@ -1,0 +1,241 @@
+#include "rules/rules_report_100/assistfilereader.h"
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/rules_report_100/registercommand.h"
+#include "rules/rules_report_100/reportnames.h"
+#include "rules/rules_report_100/reporttypes.h"
+
+namespace rules_report_100 {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+
+namespace {
+
+XcsXmlNode firstChildElement(const XcsXmlNode& node)
+{
+    XcsXmlNode child = node.getFirstChild();
+    while (!child.isNull() && child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+        child = child.getNextSibling();
+    return child;
+}
+
+// The path that a record's first element holds; false when it has none.
+bool recordPath(const XcsXmlNode& record, std::string& path)
+{
+    XcsXmlNode first = firstChildElement(record);
+    return !first.isNull() && textOf(first, path) && !path.empty();
+}
+
+}  // namespace
+
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+
+AssistFileReader::~AssistFileReader() = default;
+
+IPelna* AssistFileReader::firstOfType(unsigned pelnaId)
+{
+    brisco::PelnaIDFilter filter(pelnaId, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+    brisco::TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+bool AssistFileReader::action(XcsXmlNode& node, bool overwrite)
+{
+    getHierarchy();
+    while (!node.isNull()) {
+        if (node.getFirstChild().isNull()) {
+            if (checkEnd(node))
+                break;
+        } else if (isNamed(node, BASE_DATA) || isNamed(node, SOFTWARE_DATA)) {
+            setReportBaseData(node, overwrite);
+        } else if (isNamed(node, REPORT_RECORD)) {
+            setReportFileData(node);
+        } else if (isNamed(node, UNREG)) {
+            setUnregData(node);
+            if (checkEnd(node))
+                break;
+        } else {
+            node = node.getFirstChild();
+        }
+    }
+    return true;
+}
+
+bool AssistFileReader::checkEnd(XcsXmlNode& node)
+{
+    XcsXmlNode next = node.getNextSibling();
+    if (!next.isNull()) {
+        node = next;
+        return false;
+    }
+    if (sameName(node.getValue(), SECTION_ROOT))
+        return true;
+    XcsXmlNode parent = node.getParentNode();
+    node = parent.isNull() ? XcsXmlNode() : parent.getNextSibling();
+    return false;
+}
+
+bool AssistFileReader::checkEndRep(XcsXmlNode& node)
+{
+    XcsXmlNode next = node.getNextSibling();
+    if (next.isNull())
+        return true;
+    node = next;
+    return false;
+}
+
+bool AssistFileReader::setReportBaseData(XcsXmlNode& node, bool overwrite)
+{
+    IPelna* control = firstOfType(REPORT_XML);
+    PelnaXmlData* record = control ? getPelnaXmlData(control->getID()) : nullptr;
+    if (!record) {
+        node = node.getNextSibling();
+        return false;
+    }
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        std::string value;
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(child, value))
+            continue;
+        const std::string name = child.getValue();
+        if (overwrite || record->getData(name).empty())
+            record->setData(name, value);
+    }
+    node = node.getNextSibling();
+    return true;
+}
+
+bool AssistFileReader::setReportFileData(XcsXmlNode& node)
+{
+    IPelna* folder = firstOfType(REPORT_FOLDER);
+    std::string path;
+    unsigned id = 0;
+    if (folder && recordPath(node, path) && doVirtualFileRegister(folder, path, id))
+        setVirtualFileData(id, node);
+    else
+        node = node.getNextSibling();
+    return false;
+}
+
+bool AssistFileReader::setVirtualFileData(unsigned& id, XcsXmlNode& node)
+{
+    PelnaXmlData* record = getPelnaXmlData(id);
+    if (!record) {
+        node = node.getNextSibling();
+        return false;
+    }
+    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData()) {
+        node = node.getNextSibling();
+        return false;
+    }
+    // Document order: groups are entered and not left again; the first element
+    // without a next sibling, at whatever depth, ends the record.
+    XcsXmlNode cur = node.getFirstChild();
+    while (!cur.isNull()) {
+        XcsXmlNode first = cur.getFirstChild();
+        std::string value;
+        if (first.isNull()) {
+            if (checkEndRep(cur))
+                break;
+        } else if (textOf(cur, value)) {
+            record->setData(cur.getValue(), value);
+            if (checkEndRep(cur))
+                break;
+        } else if (isNamed(cur, ORG_RECORD)) {
+            setReportOrgData(record, cur);
+            if (checkEndRep(cur))
+                break;
+        } else {
+            cur = first;
+        }
+    }
+    node = node.getNextSibling();
+    return true;
+}
+
+bool AssistFileReader::setReportOrgData(IPelna* target, XcsXmlNode org)
+{
+    std::string path;
+    if (!recordPath(org, path))
+        return false;
+    unsigned id = 0;
+    if (doOrgFileRegister(target, path, id))
+        setOrgFileData(id, firstChildElement(org));
+    return false;
+}
+
+bool AssistFileReader::fillFromSiblings(unsigned id, XcsXmlNode start)
+{
+    PelnaXmlData* record = getPelnaXmlData(id);
+    if (!record)
+        return false;
+    for (XcsXmlNode element = start; !element.isNull(); element = element.getNextSibling()) {
+        std::string value;
+        if (textOf(element, value))
+            record->setData(element.getValue(), value);
+    }
+    return true;
+}
+
+bool AssistFileReader::setOrgFileData(unsigned& id, XcsXmlNode start)
+{
+    return fillFromSiblings(id, start);
+}
+
+bool AssistFileReader::setUnregFileData(unsigned& id, XcsXmlNode start)
+{
+    return fillFromSiblings(id, start);
+}
+
+bool AssistFileReader::setUnregData(XcsXmlNode unreg)
+{
+    IPelna* folder = firstOfType(ORG_FOLDER);
+    if (!folder)
+        return false;
+    XcsXmlNode at = unreg;
+    while (!at.isNull()) {
+        if (at.getFirstChild().isNull()) {
+            if (checkEnd(at))
+                return true;
+        } else if (isNamed(at, ORG_RECORD)) {
+            XcsXmlNode first = firstChildElement(at);
+            std::string path;
+            textOf(first, path);
+            unsigned id = 0;
+            if (!doUnregFileRegister(folder, path, id) || !setUnregFileData(id, first))
+                return false;
+            if (checkEnd(at))
+                return true;
+        } else {
+            at = at.getFirstChild();
+        }
+    }
+    return true;
+}
+
+bool AssistFileReader::doVirtualFileRegister(IPelna* target, std::string path, unsigned& id)
+{
+    return registerByCommand(FILE_REGISTER_COMMAND, target, path, id);
+}
+
+bool AssistFileReader::doOrgFileRegister(IPelna* target, std::string path, unsigned& id)
+{
+    return registerByCommand(DIRECT_RELATE_COMMAND, target, path, id);
+}
+
+bool AssistFileReader::doUnregFileRegister(IPelna* target, std::string path, unsigned& id)
+{
+    return registerByCommand(FILE_REGISTER_COMMAND, target, path, id);
+}
+
+}  // namespace rules_report_100

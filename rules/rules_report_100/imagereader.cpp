@@ -1,0 +1,344 @@
+#include "rules/rules_report_100/imagereader.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_report_100/assistfilereader.h"
+#include "rules/rules_report_100/registercommand.h"
+#include "rules/rules_report_100/reportnames.h"
+#include "rules/rules_report_100/reporttypes.h"
+
+namespace rules_report_100 {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+
+namespace {
+
+constexpr const char* REPORT_DIRECTORY = "REPORT";
+constexpr const char* ORG_DIRECTORY = "ORG";
+
+// A failed step, reported under the object type it concerns.
+void reportFailure(unsigned pelnaId)
+{
+    std::string key;
+    brisco::formatString(key, "%s%d", "PelnaID=", static_cast<int>(pelnaId));
+    tarnel::XmlReadHelper::ReadXmlSeriousError(key);
+}
+
+// A copy that an earlier read left read-only is writable again.
+void clearReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+// The file named by the record's first element of that name, below `folder`;
+// "" when the name would leave it.
+bool namedFile(const XcsXmlNode& element, const std::string& tag, XcsXmlNode& named)
+{
+    if (tag.empty())
+        return false;
+    XcsXmlNodeList found = element.getElementsByTagName(tag);
+    if (found.getLength() == 0)
+        return false;
+    named = found.item(0);
+    return true;
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+unsigned ImageReader::getSchemaType()
+{
+    return REPORT_SCHEMA;
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    brisco::SchemaVersions* schema = schemas->getSchema(REPORT_SCHEMA);
+    return schema ? schema->getSchemaVersion("1.0") : nullptr;
+}
+
+IPelna* ImageReader::firstOfType(unsigned pelnaId)
+{
+    brisco::PelnaIDFilter filter(pelnaId, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+    brisco::TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+std::string ImageReader::copyXML(std::string source, std::string workRoot)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return std::string();
+    const std::string target =
+        pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), version->getXMLName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return std::string();
+    clearReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string workRoot)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string target =
+        pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), version->getSchemaName());
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    clearReadOnly(target);
+    return true;
+}
+
+void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
+{
+    for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA)) {
+            if (!setReportBaseData(child, overwrite))
+                reportFailure(REPORT_XML);
+        } else if (isNamed(child, REPORT_RECORD)) {
+            if (!setReportFileData(child, xmlPath))
+                reportFailure(REPORT_FILE);
+        }
+    }
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temp = preparation.getTemporaryPath();
+    std::error_code ignored;
+    std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
+    const std::string work = copyXML(path, temp);
+    copyDTD(temp);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    try {
+        readElements(document->getDocument().getDocumentElement(), info && info->flag, path);
+        return true;
+    } catch (...) {
+        reportFailure(REPORT_FOLDER);
+        return false;
+    }
+}
+
+bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned,
+                               unsigned)
+{
+    getHierarchy();
+    const std::string work = pelna::path::join(pelna::path::join(workRoot, REPORT_DIRECTORY), getXMLName());
+    // A medium without REPORT.XML holds no report data: nothing to read.
+    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    copyDTD(workRoot);
+    const std::string source = pelna::path::join(pelna::path::join(sourceRoot, REPORT_DIRECTORY), getXMLName());
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    try {
+        readElements(document->getDocument().getDocumentElement(), true, source);
+        addMediaRoleToAll(files);
+        return true;
+    } catch (...) {
+        reportFailure(REPORT_FOLDER);
+        return false;
+    }
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path, false))
+            return false;
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) == std::to_string(REPORT_FOLDER))
+                return readAssistFile(info, item);
+        }
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
+{
+    AssistFileReader reader(getIRule());
+    return reader.action(item, info && info->flag);
+}
+
+bool ImageReader::setReportBaseData(XcsXmlNode& element, bool overwrite)
+{
+    IPelna* control = firstOfType(REPORT_XML);
+    PelnaXmlData* record = control ? getPelnaXmlData(control->getID()) : nullptr;
+    if (!record)
+        return false;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        std::string value;
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(child, value))
+            continue;
+        const std::string name = child.getValue();
+        if (overwrite || record->getData(name).empty())
+            record->setData(name, value);
+    }
+    return true;
+}
+
+bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath)
+{
+    IPelna* folder = firstOfType(REPORT_FOLDER);
+    XcsXmlNode named;
+    if (!folder || !namedFile(element, getFileNameTag(REPORT_FILE), named))
+        return false;
+    std::string name;
+    if (named.getFirstChild().isNull() || !textOf(named, name)) {
+        tarnel::XmlReadHelper::ReadXmlElementError(named.getValue());
+        return true;
+    }
+    // The report file lies beside the management file; a name never leads out of that folder.
+    const std::string path = pelna::path::inside(pelna::path::parent(xmlPath), name);
+    unsigned id = 0;
+    if (path.empty() || !doReportFileRegister(folder, path, id))
+        return false;
+    return setPDFFileData(id, element, xmlPath);
+}
+
+bool ImageReader::setPDFFileData(unsigned id, XcsXmlNode& element, std::string xmlPath)
+{
+    PelnaXmlData* record = getPelnaXmlData(id);
+    if (!record)
+        return false;
+    XcsXmlNode child = element.getFirstChild();
+    while (!child.isNull()) {
+        XcsXmlNode first = child.getFirstChild();
+        std::string value;
+        if (textOf(child, value)) {
+            record->setData(child.getValue(), value);
+        } else if (!first.isNull() && isNamed(child, ORG_RECORD)) {
+            setReportOrgData(record, child, xmlPath);
+        } else if (!first.isNull()) {
+            // A group ("その他") closes the record: its values are read, the walk does not come back.
+            child = first;
+            continue;
+        }
+        child = child.getNextSibling();
+    }
+    return true;
+}
+
+bool ImageReader::setReportOrgData(PelnaXmlData* target, XcsXmlNode& element, std::string xmlPath)
+{
+    XcsXmlNode named;
+    if (element.getFirstChild().isNull() || !namedFile(element, getFileNameTag(ORG_FILE), named))
+        return false;
+    std::string name;
+    if (named.getFirstChild().isNull() || !textOf(named, name)) {
+        tarnel::XmlReadHelper::ReadXmlElementError(named.getValue());
+        return true;
+    }
+    const std::string folder = pelna::path::join(pelna::path::parent(xmlPath), ORG_DIRECTORY);
+    const std::string path = pelna::path::inside(folder, name);
+    unsigned id = 0;
+    if (path.empty() || !doOrgFileRegister(target, path, id))
+        return false;
+    return setOrgFileData(id, element);
+}
+
+bool ImageReader::setOrgFileData(unsigned& id, XcsXmlNode& element)
+{
+    PelnaXmlData* record = getPelnaXmlData(id);
+    if (!record)
+        return false;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        std::string value;
+        if (textOf(child, value))
+            record->setData(child.getValue(), value);
+    }
+    return true;
+}
+
+bool ImageReader::doReportFileRegister(IPelna* target, std::string path, unsigned& id)
+{
+    return registerByCommand(FILE_REGISTER_COMMAND, target, path, id);
+}
+
+bool ImageReader::doOrgFileRegister(IPelna* target, std::string path, unsigned& id)
+{
+    return registerByCommand(DIRECT_RELATE_COMMAND, target, path, id);
+}
+
+void ImageReader::addMediaRoleToAll(brisco::ReadFileMap& files)
+{
+    brisco::PelnaIDFilter folderFilter(REPORT_FOLDER, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot()->getFirstChild(), true, &folderFilter);
+    brisco::TreeNode* folder = walk.getNext();
+    if (!folder)
+        throw brisco::PelnaCoreException();
+    brisco::PelnaIdSetFilter filter({REPORT_FILE, ORG_FILE});
+    addMediaRole(folder, filter, files);
+}
+
+void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files)
+{
+    for (brisco::TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (!object || object->getTreeMainRef() != child)
+            continue;
+        if (filter.isMatch(*child)) {
+            // The key is the path from the last "REPORT" folder on, as the image's file map holds it.
+            const std::string path = cp932::toUpper(
+                dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
+            const std::string folder = std::string("/") + REPORT_DIRECTORY + "/";
+            const std::size_t at = path.rfind(folder);
+            const std::string key = at == std::string::npos ? path : path.substr(at + 1);
+            const brisco::PELNA_TYPE type = object->getType();
+            auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
+            object->addRole(media);
+            auto found = files.find(key);
+            if (found != files.end() && found->second && !found->second->taken) {
+                media->setMediaNum(static_cast<int>(found->second->mediaNum));
+                found->second->taken = true;
+            } else {
+                media->setMediaNum(0);
+            }
+        }
+        addMediaRole(child, filter, files);
+    }
+}
+
+}  // namespace rules_report_100

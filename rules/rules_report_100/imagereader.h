@@ -1,0 +1,61 @@
+#pragma once
+// Reads the REPORT folder of a delivery image back: REPORT.XML's base data
+// into the project's REPORT.XML record, every report file beside it and
+// every original file in "ORG" registered with its record values, and each
+// file given the number of the medium it came from.
+
+#include <string>
+
+#include "core/rules/iimagereader.h"
+
+class XcsXmlNode;
+
+namespace brisco {
+class Filter;
+class IPelna;
+class PelnaXmlData;
+}
+
+namespace rules_report_100 {
+
+class ImageReader : public brisco::IImageReader {
+public:
+    explicit ImageReader(brisco::IRule* rule);
+    ImageReader(const ImageReader&) = default;
+    ImageReader& operator=(const ImageReader&) = default;
+    ~ImageReader() override;
+
+    bool readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    // The management file is read below workRoot, the files registered from below sourceRoot.
+    bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
+                      unsigned mediaCount) override;
+    unsigned getSchemaType() override;
+
+    // Gives every report and original file below the REPORT folder the medium of its file.
+    void addMediaRoleToAll(brisco::ReadFileMap& files);
+    void addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files);
+
+protected:
+    brisco::SchemaMaster* getSchemaMaster() override;
+
+    virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
+    virtual bool setReportBaseData(XcsXmlNode& element, bool overwrite);
+    virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath);
+    virtual bool doReportFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
+    virtual bool setPDFFileData(unsigned id, XcsXmlNode& element, std::string xmlPath);
+    virtual bool setReportOrgData(brisco::PelnaXmlData* target, XcsXmlNode& element, std::string xmlPath);
+    virtual bool doOrgFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
+    virtual bool setOrgFileData(unsigned& id, XcsXmlNode& element);
+    // The management file copied into workRoot's "REPORT" folder; "" when it cannot be.
+    virtual std::string copyXML(std::string source, std::string workRoot);
+    // The version's DTD beside the working copy, unless one of that name is there.
+    virtual bool copyDTD(std::string workRoot);
+
+private:
+    brisco::IPelna* firstOfType(unsigned pelnaId);
+    // The children of REPORT.XML's root: base data and report files.
+    void readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath);
+};
+
+}  // namespace rules_report_100

@@ -1,0 +1,27 @@
+#include "rules/rules_report_100/reportnames.h"
+
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "platform/text/cp932.h"
+
+namespace rules_report_100 {
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && cp932::equalsNoCase(a, b);
+}
+
+bool isNamed(const XcsXmlNode& node, const char* name)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(node.getValue(), name);
+}
+
+bool textOf(const XcsXmlNode& element, std::string& text)
+{
+    XcsXmlNode first = element.getFirstChild();
+    if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE)
+        return false;
+    text = first.getValue();
+    return true;
+}
+
+}  // namespace rules_report_100

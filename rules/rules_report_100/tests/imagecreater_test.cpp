@@ -1,0 +1,151 @@
+// The REPORT folder in the delivery image: the pruned REPORT.XML and the
+// folder's objects on the media.
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "reportfixture.h"
+#include "rules/rules_report_100/imagecreater.h"
+#include "rules/rules_report_100/rule.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+// Opens the protected steps to the test.
+class OpenCreater : public rules_report_100::ImageCreater {
+public:
+    OpenCreater() : ImageCreater(rules_report_100::Rule::getInstance()) {}
+    using ImageCreater::createImageList;
+};
+
+class ImageCreaterTest : public ReportFixture {
+protected:
+    // A report file whose record holds what REPORT.XML requires.
+    IPelna* report(const std::string& file, std::size_t bytes = 64)
+    {
+        IPelna* object = addReportFile(sourceFile(file, bytes));
+        recordOf(object).setData("報告書名", "報告書 " + file);
+        recordOf(object).setData("報告書ファイル作成ソフトウェア名", "Writer");
+        return object;
+    }
+    IMAGE_INFO info(std::list<unsigned> options = {1, 2})
+    {
+        IMAGE_INFO image;
+        image.outputFolder = (root / "out").string();
+        image.mediaSize = 650LL * 1024 * 1024;
+        image.charCode = 1;
+        image.specIDs = {1001, 2000};
+        image.optionIDs = options;
+        return image;
+    }
+    std::vector<std::pair<unsigned, IMAGETYPE>> entries(const ImageList& list)
+    {
+        std::vector<std::pair<unsigned, IMAGETYPE>> out;
+        for (const auto& [object, kind] : list)
+            out.emplace_back(object ? object->getType().pelnaID : 0u, kind);
+        return out;
+    }
+};
+
+TEST_F(ImageCreaterTest, theImageHoldsAValidReportXmlWithItsDtdStyleSheetAndTheNamedFiles)
+{
+    recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
+    IPelna* a = report("a.pdf");
+    report("b.pdf");
+    recordOf(a).setData("filepath", "/somewhere/a.pdf");
+
+    IMAGE_INFO image = info();
+    ImageResultList result;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, result));
+
+    const fs::path folder = root / "out" / "DISK01" / "REPORT";
+    for (const char* name : {"REPORT.XML", "REP01.DTD", "REP01.XSL", "REPORT01.PDF", "REPORT02.PDF"})
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "ORG"));
+    const std::string command = "xmllint --noout --valid '" + (folder / "REPORT.XML").string() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(folder / "REPORT.XML");
+
+    std::unique_ptr<XcsXmlDOMDocument> written(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(written->load((folder / "REPORT.XML").string(), false));
+    for (const char* name : {"unreg", "filepath", "オリジナルfilepath", "報告書副題"})
+        EXPECT_EQ(written->getDocument().getElementsByTagName(name).getLength(), 0) << name;
+    std::list<std::string> names;
+    written->getXmlData("報告書ファイル名", names);
+    EXPECT_EQ(names, (std::list<std::string>{"REPORT01.PDF", "REPORT02.PDF"}));
+    EXPECT_EQ(written->getDocument().getElementsByTagName("その他").getLength(), 2)
+        << "an empty element that is not optional stays";
+}
+
+TEST_F(ImageCreaterTest, withoutReportFilesOnlyTheTwoFoldersArePlaced)
+{
+    OpenCreater creater;
+    std::list<IPelna*> objects;
+    ASSERT_TRUE(creater.createImageList(objects));
+    std::vector<unsigned> types;
+    for (IPelna* object : objects)
+        types.push_back(object->getType().pelnaID);
+    EXPECT_EQ(types, (std::vector<unsigned>{2000, 2004}));
+}
+
+TEST_F(ImageCreaterTest, theDtdAndStyleSheetArePlacedOnlyUnderTheirOptions)
+{
+    report("a.pdf");
+    struct Case {
+        std::list<unsigned> options;
+        std::vector<std::pair<unsigned, IMAGETYPE>> expected;
+    };
+    const Case cases[] = {
+        {{1, 2}, {{2000, 2}, {2001, 2}, {2002, 2}, {0, 1}, {2003, 2}, {2004, 2}}},
+        {{1}, {{2000, 2}, {2001, 2}, {2002, 2}, {2003, 2}, {2004, 2}}},
+        {{}, {{2000, 2}, {2001, 2}, {2003, 2}, {2004, 2}}},
+    };
+    for (const Case& c : cases) {
+        OpenCreater creater;
+        ImageList list;
+        std::int64_t rest = 1 << 20;
+        IMAGE_INFO image = info(c.options);
+        ASSERT_TRUE(creater.setImageData(list, 1 << 20, rest, &image));
+        EXPECT_EQ(entries(list), c.expected) << c.options.size();
+    }
+}
+
+TEST_F(ImageCreaterTest, anOriginalFileThatDoesNotFitStartsAMediumWithBothFolders)
+{
+    IPelna* a = report("a.pdf", 100);
+    addOriginal(sourceFile("a.doc", 300), a);
+    addOriginal(sourceFile("loose.doc", 10), nullptr);
+    OpenCreater creater;
+    ImageList list;
+    std::int64_t rest = 350;
+    IMAGE_INFO image = info({});
+    ASSERT_TRUE(creater.setImageData(list, 1000, rest, &image));
+    EXPECT_EQ(entries(list), (std::vector<std::pair<unsigned, IMAGETYPE>>{
+                                 {2000, 2}, {2001, 2}, {2003, 2}, {2004, 2}, {0, 0}, {2000, 2}, {2004, 2}, {2005, 2}}))
+        << "the original related to no report file is not delivered";
+    EXPECT_EQ(rest, 700);
+}
+
+TEST_F(ImageCreaterTest, aFileLargerThanAMediumStopsTheImage)
+{
+    report("big.pdf", 2000);
+    OpenCreater creater;
+    ImageList list;
+    std::int64_t rest = 1000;
+    IMAGE_INFO image = info({});
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(creater.setImageData(list, 1000, rest, &image));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "reportfixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/logmanager.h"
+#include "framework/kernel/threadmanager.h"
+#include "platform/win/registry.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace reporttest {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+}
+
+namespace {
+
+// The core's managers from the configuration; the framework's are installed by the fixture.
+const char* const TEST_CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pelna>
+  <manager id="1" lib="pelnabase.so"/>
+  <manager id="2" lib="pelnabase.so"/>
+  <manager id="3" lib="pelnabase.so"/>
+  <manager id="4" lib="pelnabase.so"/>
+  <manager id="5" lib="pelnabase.so"/>
+  <manager id="6" lib="pelnabase.so"/>
+  <manager id="7" lib="pelnabase.so"/>
+  <manager id="8" lib="pelnabase.so"/>
+  <manager id="9" lib="pelnabase.so"/>
+  <master id="2" mgrid="3">APPMASTER.XML</master>
+  <master id="3" mgrid="3">EXTMASTER.XML</master>
+  <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
+  <master id="7" mgrid="3">CODEMASTER.XML</master>
+  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
+  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
+  <master id="83" mgrid="3">IMAGELOAD.XML</master>
+  <master id="1" mgrid="4">schema</master>
+  <master id="4" mgrid="5">template</master>
+</pelna>
+)";
+
+template <typename T>
+void install()
+{
+    CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, new T({PRODUCT, T::MANAGER_ID}));
+}
+
+std::unique_ptr<PelnaTypeMasterOperator> types()
+{
+    auto op = std::make_unique<PelnaTypeMasterOperator>(
+        CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    EXPECT_TRUE(op->initData());
+    return op;
+}
+
+}  // namespace
+
+void ReportFixture::SetUp()
+{
+    char pattern[] = "/tmp/report100-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "tmp");
+    userSet = root / "data" / "PELNA" / std::to_string(PRODUCT);
+    fs::create_directories(userSet.parent_path());
+    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), userSet, fs::copy_options::recursive);
+    writeFile(userSet / "MASTERVERSION.TXT", "999999\n");
+    writeFile(userSet / "PELNA.XML", TEST_CONFIG);
+    pelna::reloadRegistry();
+    CoreMain::initialize(PRODUCT);
+    install<veltro::CommandUtils>();
+    install<veltro::CommandManager>();
+    install<veltro::ChangeManager>();
+    install<veltro::ThreadManager>();
+    install<veltro::LogManager>();
+
+    PelnaTypeMasterInitializer initializer(PRODUCT);
+    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, INDEX_100}, {2000, REPORT_100}}));
+    ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
+    buildProject();
+}
+
+void ReportFixture::TearDown()
+{
+    removeProject();
+    // The managers go before the process ends, while what they release still exists.
+    for (unsigned id : {109u, 108u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
+        CoreMain::appendManager({PRODUCT, id}, nullptr);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+void ReportFixture::removeProject()
+{
+    CoreMain::getHierarchyManager(PRODUCT)->removeAll();
+    CoreMain::getObjectManager(PRODUCT)->removeAll();
+}
+
+// Every type the master creates with the project, each below the first object of its parent type.
+void ReportFixture::buildProject()
+{
+    auto master = types();
+    for (unsigned i = 1; i <= master->getCount(); ++i) {
+        const unsigned id = master->indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
+        if (master->getCreateType(id) != 1)
+            continue;
+        if (id == 0) {
+            create(0, nullptr, nullptr);
+            continue;
+        }
+        IPelna* parent = first(master->getParentID(id));
+        ASSERT_NE(parent, nullptr) << id;
+        create(id, parent->getTreeMainRef(), nullptr);
+    }
+}
+
+IPelna* ReportFixture::create(unsigned pelnaId, TreeNode* parent, TreeNode* before)
+{
+    IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, pelnaId, types()->getRoleType(pelnaId)}, 0);
+    EXPECT_NE(object, nullptr) << pelnaId;
+    auto* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
+    if (before)
+        hierarchy->insertBefore(object, before);
+    else
+        hierarchy->appendChild(object, parent);
+    return object;
+}
+
+bool ReportFixture::registerFile(const fs::path& file)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(file.string()), nullptr);
+    bag->setTarget(new unsigned(first(2000)->getID()));
+    return veltro::processCommandWithParameter(24682, bag);
+}
+
+std::vector<IPelna*> ReportFixture::all(unsigned pelnaId)
+{
+    std::vector<IPelna*> found;
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(CoreMain::getHierarchyManager(PRODUCT)->getRoot(), true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        found.push_back(node->getReference());
+    return found;
+}
+
+IPelna* ReportFixture::first(unsigned pelnaId)
+{
+    TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    if (!top)
+        return nullptr;
+    if (top->getReference() && top->getReference()->getType().pelnaID == pelnaId)
+        return top->getReference();
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(top, true, &filter);
+    TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+fs::path ReportFixture::sourceFile(const std::string& name, std::size_t bytes)
+{
+    const fs::path path = root / "source" / name;
+    writeFile(path, std::string(bytes, 'x'));
+    return path;
+}
+
+IPelna* ReportFixture::addReportFile(const fs::path& file)
+{
+    IPelna* org = first(2004);
+    IPelna* report = create(2003, nullptr, org->getTreeMainRef());
+    dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(file.string());
+    return report;
+}
+
+IPelna* ReportFixture::addOriginal(const fs::path& file, IPelna* report)
+{
+    IPelna* original = create(2005, first(2004)->getTreeMainRef(), nullptr);
+    dynamic_cast<PelnaRealFile&>(original->getRole(ROLE_REALFILE)).setPath(file.string());
+    if (report) {
+        dynamic_cast<PelnaRelate&>(report->getRole(ROLE_RELATE)).addRelate(original);
+        dynamic_cast<PelnaRelate&>(original->getRole(ROLE_RELATE)).addRelate(report);
+    }
+    return original;
+}
+
+}  // namespace reporttest

@@ -1,0 +1,56 @@
+#pragma once
+// A temporary user environment with the shipped master set of product 1009,
+// the core started, the framework's command managers in place, the guidelines
+// INDEX 1.00 and REPORT 1.00 chosen (which loads this module from RULES) and
+// the project tree built from the object-type master as a new project is.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brisco {
+class IPelna;
+class PelnaXmlData;
+class TreeNode;
+}  // namespace brisco
+
+namespace reporttest {
+
+inline constexpr unsigned PRODUCT = 1009;
+inline constexpr const char* INDEX_100 = "DEF_2001_8";
+inline constexpr const char* REPORT_100 = "DEF_2001_8";
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& text);
+brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The first object of the type in tree order; null when there is none.
+    brisco::IPelna* first(unsigned pelnaId);
+    // A report file made by hand (no registration command) below REPORT, before ORG.
+    brisco::IPelna* addReportFile(const std::filesystem::path& file);
+    // An original file in ORG, related to `report` when it is not null.
+    brisco::IPelna* addOriginal(const std::filesystem::path& file, brisco::IPelna* report);
+    // A file of `bytes` bytes in the test's source folder.
+    std::filesystem::path sourceFile(const std::string& name, std::size_t bytes = 64);
+    void removeProject();
+    void buildProject();
+    // Registers the file into the REPORT folder with command 24682, as the user does.
+    bool registerFile(const std::filesystem::path& file);
+    // The objects of the type in tree order.
+    std::vector<brisco::IPelna*> all(unsigned pelnaId);
+
+    std::filesystem::path root;
+    std::filesystem::path userSet;
+
+private:
+    brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent, brisco::TreeNode* before);
+};
+
+}  // namespace reporttest

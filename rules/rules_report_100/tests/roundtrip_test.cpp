@@ -1,0 +1,126 @@
+// A report file registered as the user does keeps its delivery name and record
+// through the project file and through a delivery image read back into a fresh tree.
+
+#include <memory>
+
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "reportfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+std::string pathOf(IPelna* object)
+{
+    return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+}
+
+class RoundTripTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        base().setData("適用要領基準", "土木201108-01");
+        ASSERT_TRUE(registerFile(sourceFile("a.pdf")));
+        ASSERT_TRUE(registerFile(sourceFile("b.pdf")));
+        ASSERT_EQ(all(2003).size(), 2u);
+        PelnaXmlData& a = recordOf(all(2003)[0]);
+        a.setData("報告書名", "第1編 設計報告書");
+        a.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+        a.setData("受注者説明文", "説明");
+        PelnaXmlData& b = recordOf(all(2003)[1]);
+        b.setData("報告書名", "第2編 資料");
+        b.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+    }
+    PelnaXmlData& base() { return recordOf(first(2001)); }
+    std::vector<std::string> values(IPelna* object)
+    {
+        PelnaXmlData& data = recordOf(object);
+        std::vector<std::string> out;
+        for (const char* name : {"報告書名", "報告書ファイル名", "報告書ファイル作成ソフトウェア名", "受注者説明文"})
+            out.push_back(data.getData(name));
+        return out;
+    }
+};
+
+TEST_F(RoundTripTest, registrationNamesTheFilesInTheirRecords)
+{
+    std::vector<std::string> names;
+    for (IPelna* report : all(2003))
+        names.push_back(recordOf(report).getData("報告書ファイル名"));
+    EXPECT_EQ(names, (std::vector<std::string>{"REPORT01.PDF", "REPORT02.PDF"}));
+}
+
+TEST_F(RoundTripTest, theProjectFileSectionReadsBackIntoTheSameFilesAndValues)
+{
+    std::vector<std::vector<std::string>> before;
+    std::vector<std::string> paths;
+    for (IPelna* report : all(2003)) {
+        before.push_back(values(report));
+        paths.push_back(pathOf(report));
+    }
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_NE(readFile(project).find("<reportdata>"), std::string::npos);
+
+    removeProject();
+    AssistFileOperator reader(PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
+
+    ASSERT_EQ(all(2003).size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(values(all(2003)[i]), before[i]) << i;
+        EXPECT_EQ(pathOf(all(2003)[i]), paths[i]);
+    }
+    EXPECT_EQ(base().getData("適用要領基準"), "土木201108-01");
+}
+
+TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
+{
+    std::vector<std::vector<std::string>> before;
+    for (IPelna* report : all(2003))
+        before.push_back(values(report));
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {1001, 2000};
+    image.optionIDs = {1, 2};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    const fs::path medium = root / "out" / "DISK01";
+    ASSERT_TRUE(fs::exists(medium / "REPORT" / "REPORT01.PDF"));
+
+    removeProject();
+    buildProject();
+    ImageReadDataCreater preparation(PRODUCT);
+    preparation.setDiskNum(1);
+    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
+    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
+                                                    preparation.getReadFiles(), 1, 1));
+
+    ASSERT_EQ(all(2003).size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        IPelna* report = all(2003)[i];
+        EXPECT_EQ(values(report), before[i]) << i;
+        EXPECT_EQ(pathOf(report), (medium / "REPORT" / before[i][1]).string());
+        ASSERT_TRUE(report->hasRole(ROLE_MEDIA));
+        EXPECT_EQ(dynamic_cast<PelnaMedia&>(report->getRole(ROLE_MEDIA)).getMediaNum(), 1);
+    }
+    EXPECT_EQ(base().getData("適用要領基準"), "土木201108-01");
+}
+
+}  // namespace
