@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -209,6 +211,17 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
         EXPECT_NE(brisco::CoreMain::getManager({1009, id}), nullptr) << id;
     EXPECT_EQ(brisco::CoreMain::getManager({1009, 105}), nullptr);
     EXPECT_EQ(frame->getCommandTarget()->GetSafeHwnd(), brisco::CoreMain::getCommandTarget(1009));
+    // The design edition's library made managers 101 and 104, added its Edit item and titled the frame.
+    const HINSTANCE design = brisco::CoreMain::getLibraryHandle("designui.so");
+    ASSERT_NE(design, nullptr);
+    for (unsigned id : {101u, 104u}) {
+        brisco::PelnaManager* manager = brisco::CoreMain::getManager({1009, id});
+        EXPECT_NE(std::string(typeid(*manager).name()).find("tarnel"), std::string::npos) << id;
+    }
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(std::string(static_cast<const char*>(title)), "Pelnaアシスト");
+    EXPECT_NE(GetMenuState(GetSubMenu(GetMenu(frame->GetSafeHwnd()), 1), 24707, MF_BYCOMMAND), static_cast<UINT>(-1));
 
     EXPECT_EQ(menuTexts(GetMenu(frame->GetSafeHwnd())),
               (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "イメージ(&I)",
