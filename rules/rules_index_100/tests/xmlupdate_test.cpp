@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/tests/kernelfixture.h"
 #include "indexfixture.h"
 
 using namespace brisco;
@@ -92,6 +94,18 @@ TEST_F(XmlUpdate, anIndexElementChangesAndUndoRestoresIt)
     ASSERT_TRUE(stack->redo());
     EXPECT_EQ(record().getData("業務名称"), "新業務");
     EXPECT_TRUE(main.log.empty());
+}
+
+TEST_F(XmlUpdate, theValueTheRecordHoldsStillLeavesAnUndoRecordAndIsAnnounced)
+{
+    std::vector<unsigned> notified;
+    auto* changes = dynamic_cast<veltro::ChangeManager*>(CoreMain::getManager({PRODUCT, veltro::ChangeManager::MANAGER_ID}));
+    changes->appendSubject(new fwtest::RecordingSubject({32771}, &notified));
+    record().setData("業務名称", "同じ");
+    ASSERT_TRUE(update(index, "業務名称", "同じ"));
+    EXPECT_EQ(std::count(notified.begin(), notified.end(), 32771u), 1);
+    EXPECT_TRUE(stack->undo());
+    EXPECT_EQ(record().getData("業務名称"), "同じ");
 }
 
 TEST_F(XmlUpdate, anEmptyElementNameWithAnEmptyValueChangesNothing)
