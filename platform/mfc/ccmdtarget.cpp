@@ -85,12 +85,25 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
       }
     }
   }
-  if (auto it = notifies_.find({id, code}); it != notifies_.end()) {
+  if (auto it = controlCommands_.find({id, code}); it != controlCommands_.end()) {
     if (handlerInfo) {
       handlerInfo->pTarget = this;
       return TRUE;
     }
     it->second();
+    return TRUE;
+  }
+  if (auto it = notifies_.find({id, code}); it != notifies_.end()) {
+    auto* notify = static_cast<AFX_NOTIFY*>(extra);
+    if (!notify) return FALSE;
+    if (handlerInfo) {
+      handlerInfo->pTarget = this;
+      return TRUE;
+    }
+    LRESULT ignored = 0;
+    LRESULT* result = notify->pResult ? notify->pResult : &ignored;
+    *result = 0;
+    it->second(notify->pNMHDR, result);
     return TRUE;
   }
   return FALSE;
@@ -113,6 +126,10 @@ void CCmdTarget::mapControlNotify(UINT id, int code, std::function<void()> handl
   if (code == CN_COMMAND) {
     commands_[id] = std::move(handler);
   } else {
-    notifies_[{id, code}] = std::move(handler);
+    controlCommands_[{id, code}] = std::move(handler);
   }
+}
+
+void CCmdTarget::mapControlNotify(UINT id, int code, std::function<void(NMHDR*, LRESULT*)> handler) {
+  notifies_[{id, code}] = std::move(handler);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Command targets: commands and update-UI queries routed by id. Handlers are mapped per object
 // (mapCommand, mapUpdateCommandUI, mapControlNotify); OnCmdMsg answers whether one took the id.
+// A control's WM_NOTIFY reaches OnCmdMsg with its code and an AFX_NOTIFY as `extra`.
 
 #include "platform/mfc/cobject.h"
 
@@ -18,6 +19,13 @@ class CWnd;
 
 struct AFX_CMDHANDLERINFO {
   CCmdTarget* pTarget;
+};
+
+struct NMHDR;
+// What a WM_NOTIFY handler gets: the notification and the answer it may set.
+struct AFX_NOTIFY {
+  LRESULT* pResult;
+  NMHDR* pNMHDR;
 };
 
 // The state of one menu item, toolbar button or control being updated for command m_nID.
@@ -69,11 +77,15 @@ class CCmdTarget : public CObject {
   void mapCommand(UINT id, std::function<void()> handler);
   void mapCommandRange(UINT first, UINT last, std::function<void(UINT)> handler);
   void mapUpdateCommandUI(UINT id, std::function<void(CCmdUI*)> handler);
+  // A control's WM_COMMAND notification (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE, ...).
   void mapControlNotify(UINT id, int code, std::function<void()> handler);
+  // A control's WM_NOTIFY notification; the handler may set the answer (it starts as 0).
+  void mapControlNotify(UINT id, int code, std::function<void(NMHDR*, LRESULT*)> handler);
 
  private:
   std::map<UINT, std::function<void()>> commands_;
   std::vector<std::pair<std::pair<UINT, UINT>, std::function<void(UINT)>>> ranges_;
   std::map<UINT, std::function<void(CCmdUI*)>> updates_;
-  std::map<std::pair<UINT, int>, std::function<void()>> notifies_;
+  std::map<std::pair<UINT, int>, std::function<void()>> controlCommands_;
+  std::map<std::pair<UINT, int>, std::function<void(NMHDR*, LRESULT*)>> notifies_;
 };

@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -91,10 +94,82 @@ QWidget* makeStatusBar(HWND, const CREATESTRUCT&, QWidget* parent) {
   return bar;
 }
 
+const char* const exStyleProperty = "pelna.toolbarExStyle";
+
+QAction* actionOf(QToolBar* bar, UINT id) {
+  for (QAction* action : bar->actions()) {
+    if (!action->isSeparator() && action->data().toUInt() == id) return action;
+  }
+  return nullptr;
+}
+
 LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
-  return ::DefWindowProc(window, message, wParam, lParam);
+  auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+  switch (message) {
+    case TB_SETEXTENDEDSTYLE: {
+      if (!bar) return 0;
+      auto previous = static_cast<LRESULT>(bar->property(exStyleProperty).toUInt());
+      bar->setProperty(exStyleProperty, static_cast<uint>(lParam));
+      return previous;
+    }
+    case TB_GETEXTENDEDSTYLE:
+      return bar ? static_cast<LRESULT>(bar->property(exStyleProperty).toUInt()) : 0;
+    case TB_GETRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      QAction* action = bar ? actionOf(bar, static_cast<UINT>(wParam)) : nullptr;
+      if (!rect || !action) return FALSE;
+      QRect r = bar->actionGeometry(action);
+      *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+      return TRUE;
+    }
+    default:
+      return ::DefWindowProc(window, message, wParam, lParam);
+  }
 }
+
+// The frame that gets a toolbar's commands and notifications, also when the bar sits in a rebar.
+HWND barOwner(HWND bar) {
+  HWND owner = ::GetParent(bar);
+  while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
+  return owner;
+}
+
+// A press on a drop-down button's arrow becomes TBN_DROPDOWN; the frame shows what it drops down.
+class DropDownFilter : public QObject {
+ public:
+  DropDownFilter(HWND bar, UINT id, QToolButton* button) : QObject(button), bar_(bar), id_(id) {}
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* button = qobject_cast<QToolButton*>(object);
+    if (!button || event->type() != QEvent::MouseButtonPress) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || !onArrow(button, mouse->position().toPoint())) return false;
+    QRect r(button->mapTo(button->parentWidget(), QPoint(0, 0)), button->size());
+    NMTOOLBAR notify{};
+    notify.hdr = NMHDR{bar_, static_cast<UINT_PTR>(::GetDlgCtrlID(bar_)), TBN_DROPDOWN};
+    notify.iItem = static_cast<int>(id_);
+    notify.tbButton.idCommand = static_cast<int>(id_);
+    notify.tbButton.fsStyle = TBSTYLE_DROPDOWN;
+    notify.rcButton = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    ::SendMessage(barOwner(bar_), WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+    return true;
+  }
+
+ private:
+  static bool onArrow(QToolButton* button, QPoint point) {
+    if (button->popupMode() == QToolButton::InstantPopup) return true;
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    return button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button).contains(point);
+  }
+
+  HWND bar_;
+  UINT id_;
+};
 
 struct Registration {
   Registration() {
@@ -276,6 +351,8 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) { retu
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
   ids_.assign(ids, ids + (ids ? count : 0));
+  styles_.clear();
+  for (UINT id : ids_) styles_.push_back(id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON);
   HWND window = m_hWnd;
   std::vector<UINT> copy = ids_;
   pelna::mfc::runOnGui([window, copy] {
@@ -295,12 +372,8 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
         auto* filter = dynamic_cast<ToolTipFilter*>(child);
         if (filter && bar->widgetForAction(action)) filter->watch(bar->widgetForAction(action));
       }
-      QObject::connect(action, &QAction::triggered, [window, id] {
-        // The owner is the frame, also when the bar sits in a rebar.
-        HWND owner = ::GetParent(window);
-        while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
-        ::SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-      });
+      QObject::connect(action, &QAction::triggered,
+                       [window, id] { ::SendMessage(barOwner(window), WM_COMMAND, MAKEWPARAM(id, 0), 0); });
     }
   });
   return TRUE;
@@ -342,6 +415,35 @@ int CToolBar::CommandToIndex(UINT id) const {
     if (ids_[static_cast<size_t>(i)] == id) return i;
   }
   return -1;
+}
+
+void CToolBar::SetButtonStyle(int index, UINT style) {
+  if (index < 0 || index >= buttonCount()) return;
+  styles_[static_cast<size_t>(index)] = style;
+  HWND window = m_hWnd;
+  UINT id = ids_[static_cast<size_t>(index)];
+  pelna::mfc::runOnGui([window, index, id, style] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar || index >= bar->actions().size()) return;
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().at(index)));
+    if (!button) return;
+    if (!(style & TBSTYLE_DROPDOWN)) {
+      button->setMenu(nullptr);
+      return;
+    }
+    // The menu is never shown: it only makes the button draw its arrow.
+    if (!button->menu()) button->setMenu(new QMenu(button));
+    bool arrows = bar->property(exStyleProperty).toUInt() & TBSTYLE_EX_DRAWDDARROWS;
+    button->setPopupMode(arrows ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+    for (QObject* child : button->children()) {
+      if (dynamic_cast<DropDownFilter*>(child)) return;
+    }
+    button->installEventFilter(new DropDownFilter(window, id, button));
+  });
+}
+
+UINT CToolBar::GetButtonStyle(int index) const {
+  return index >= 0 && index < buttonCount() ? styles_[static_cast<size_t>(index)] : 0;
 }
 
 void CToolBar::GetItemRect(int index, LPRECT rect) const {

@@ -24,6 +24,20 @@
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 #define CBRS_ALL 0x0040FFFFL
 #define TBSTYLE_FLAT 0x0800
+#define TBSTYLE_BUTTON 0x0000
+#define TBSTYLE_SEP 0x0001
+#define TBSTYLE_CHECK 0x0002
+#define TBSTYLE_DROPDOWN 0x0008
+#define TBBS_BUTTON TBSTYLE_BUTTON
+#define TBBS_SEPARATOR TBSTYLE_SEP
+#define TBSTYLE_EX_DRAWDDARROWS 0x00000001
+#define TB_GETRECT (WM_USER + 51)
+#define TB_SETEXTENDEDSTYLE (WM_USER + 84)
+#define TB_GETEXTENDEDSTYLE (WM_USER + 85)
+#define TBN_FIRST (0U - 700U)
+#define TBN_DROPDOWN (TBN_FIRST - 10)
+#define TBDDRET_DEFAULT 0
+#define TBDDRET_NODEFAULT 1
 #define ID_SEPARATOR 0
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
@@ -57,6 +71,27 @@ struct TOOLINFO {
   HINSTANCE hinst = nullptr;
   std::string text;
 };
+struct TBBUTTON {
+  int iBitmap;
+  int idCommand;
+  BYTE fsState;
+  BYTE fsStyle;
+  BYTE bReserved[6];
+  DWORD_PTR dwData;
+  INT_PTR iString;
+};
+
+// TBN_DROPDOWN: the drop-down button (iItem, its command id) whose arrow was pressed, and where.
+struct NMTOOLBAR {
+  NMHDR hdr;
+  int iItem;
+  TBBUTTON tbButton;
+  int cchText;
+  LPSTR pszText;
+  RECT rcButton;
+};
+using LPNMTOOLBAR = NMTOOLBAR*;
+
 // The timer by which a bar brings back the idle prompt once the cursor has left it.
 #define AFX_TIMER_ID_STATUS 0xE001
 // Prompts and tool tips are at most this many bytes.
@@ -123,6 +158,10 @@ class CToolBar : public CControlBar {
   void SetButtonWidth(int minimum, int maximum);
   UINT GetItemID(int index) const;
   int CommandToIndex(UINT id) const;
+  // TBSTYLE_DROPDOWN makes a drop-down button: pressing its arrow (the whole button without the
+  // extended style TBSTYLE_EX_DRAWDDARROWS) sends TBN_DROPDOWN to the frame instead of a command.
+  void SetButtonStyle(int index, UINT style);
+  UINT GetButtonStyle(int index) const;
   void GetItemRect(int index, LPRECT rect) const;
   int buttonCount() const { return static_cast<int>(ids_.size()); }
   // The button under the point; its tool tip is the second line of the command's string.
@@ -131,6 +170,7 @@ class CToolBar : public CControlBar {
 
  private:
   std::vector<UINT> ids_;
+  std::vector<UINT> styles_;
 };
 
 class CStatusBar : public CControlBar {

@@ -19,6 +19,8 @@ using HIMAGELIST = HIMAGELIST__*;
 #define ILC_COLOR32 0x0020
 #define ILD_NORMAL 0x0000
 #define ILD_TRANSPARENT 0x0001
+// No colour: a control's default colours, an image list without a mask colour.
+#define CLR_NONE 0xFFFFFFFFU
 
 class CDC;
 

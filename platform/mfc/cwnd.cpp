@@ -1,6 +1,8 @@
 #include "platform/mfc/cwnd.h"
 
 #include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/cdc.h"
+#include "platform/mfc/cscrollbar.h"
 
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cframewnd.h"
@@ -8,10 +10,13 @@
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/gdi.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/dropfiles.h"
 #include "platform/win/messagebox.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +32,16 @@ std::unordered_map<HWND, CWnd*>& permanent() {
 std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporaries() {
   static auto* map = new std::unordered_map<HWND, std::unique_ptr<CWnd>>;
   return *map;
+}
+
+// Temporary objects of a control class, made for windows that have no object of that class.
+std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd>>& classTemporaries() {
+  static auto* map = new std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd>>;
+  return *map;
+}
+
+CPoint pointOf(LPARAM lParam) {
+  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
 }
 
 thread_local CWnd* creating = nullptr;
@@ -107,6 +122,22 @@ CWnd* CWnd::FromHandle(HWND window) {
   auto& slot = temporaries()[window];
   if (!slot) {
     slot = std::make_unique<CWnd>();
+    slot->m_hWnd = window;
+    slot->temporary_ = true;
+  }
+  return slot.get();
+}
+
+CWnd* CWnd::temporaryOf(HWND window, const std::type_info& type, std::unique_ptr<CWnd> (*make)()) {
+  if (!window || !IsWindow(window)) return nullptr;
+  std::lock_guard lock(mapMutex);
+  auto& map = classTemporaries();
+  for (auto it = map.begin(); it != map.end();) {
+    it = IsWindow(it->first.first) ? std::next(it) : map.erase(it);
+  }
+  auto& slot = map[{window, std::type_index(type)}];
+  if (!slot) {
+    slot = make();
     slot->m_hWnd = window;
     slot->temporary_ = true;
   }
@@ -254,6 +285,74 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
       OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
       r = TRUE;
       return TRUE;
+    case WM_CONTEXTMENU:
+      OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), pointOf(lParam));
+      return TRUE;
+    case WM_SETFOCUS:
+      OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      return TRUE;
+    case WM_KILLFOCUS:
+      OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      return TRUE;
+    case WM_WINDOWPOSCHANGING:
+      OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+      return TRUE;
+    case WM_WINDOWPOSCHANGED:
+      OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
+      return TRUE;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+      return TRUE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      r = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                               FromHandle(reinterpret_cast<HWND>(lParam)),
+                                               message - WM_CTLCOLORMSGBOX));
+      return TRUE;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      auto* bar = lParam ? FromHandleAs<CScrollBar>(reinterpret_cast<HWND>(lParam)) : nullptr;
+      auto code = static_cast<UINT>(LOWORD(wParam));
+      auto position = static_cast<UINT>(HIWORD(wParam));
+      if (message == WM_HSCROLL) {
+        OnHScroll(code, position, bar);
+      } else {
+        OnVScroll(code, position, bar);
+      }
+      return TRUE;
+    }
+    case WM_MOUSEWHEEL:
+      r = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pointOf(lParam));
+      return TRUE;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return TRUE;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_LBUTTONUP:
+      OnLButtonUp(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_LBUTTONDBLCLK:
+      OnLButtonDblClk(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_RBUTTONDOWN:
+      OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_RBUTTONUP:
+      OnRButtonUp(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_MOUSEMOVE:
+      OnMouseMove(static_cast<UINT>(wParam), pointOf(lParam));
+      return TRUE;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+      return TRUE;
     default:
       return FALSE;
   }
@@ -307,7 +406,8 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
       child && child->OnChildNotify(WM_NOTIFY, header->idFrom, lParam, result)) {
     return TRUE;
   }
-  return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(header->code), result, nullptr);
+  AFX_NOTIFY notify{result, header};
+  return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(header->code), &notify, nullptr);
 }
 
 BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
@@ -330,6 +430,24 @@ void CWnd::OnClose() { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT draw) {
   if (draw) {
@@ -486,6 +604,9 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
   if (flags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
   return TRUE;
 }
+
+void CWnd::ScrollWindow(int, int, LPCRECT, LPCRECT) { Invalidate(FALSE); }
+void CWnd::DragAcceptFiles(BOOL accept) { ::DragAcceptFiles(m_hWnd, accept); }
 
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }

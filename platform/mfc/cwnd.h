@@ -7,17 +7,24 @@
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cgeometry.h"
 #include "platform/mfc/cstring.h"
+#include "platform/mfc/scrollinfo.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <typeinfo>
 
 class CDataExchange;
 class CFont;
 class CFrameWnd;
 class CMenu;
+class CDC;
+class CScrollBar;
 struct DRAWITEMSTRUCT;
+struct HDROP__;
+struct HGDIOBJ__;
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 using LPCREATESTRUCT = CREATESTRUCT*;
 
@@ -41,6 +48,12 @@ class CWnd : public CCmdTarget {
   static CWnd* FromHandlePermanent(HWND window);
   // The permanent object, or a temporary one that lives until the window is destroyed.
   static CWnd* FromHandle(HWND window);
+  // The same for a control class: the permanent object when it is a T, else a temporary T.
+  template <class T>
+  static T* FromHandleAs(HWND window) {
+    if (auto* object = dynamic_cast<T*>(FromHandlePermanent(window))) return object;
+    return static_cast<T*>(temporaryOf(window, typeid(T), [] { return std::unique_ptr<CWnd>(new T); }));
+  }
   BOOL Attach(HWND window);
   HWND Detach();
   // Routes the window's messages through this object (a control made by a dialog template).
@@ -118,6 +131,18 @@ class CWnd : public CCmdTarget {
   BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
   BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
+  // The window's own scroll bars (SB_HORZ, SB_VERT) or, for a scroll-bar control, SB_CTL.
+  int GetScrollPos(int bar) const;
+  int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+  void GetScrollRange(int bar, LPINT minimum, LPINT maximum) const;
+  void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
+  BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+  int GetScrollLimit(int bar) const;
+  // Contents are drawn where the window's painting puts them, so scrolling repaints.
+  void ScrollWindow(int dx, int dy, LPCRECT rect = nullptr, LPCRECT clip = nullptr);
+  void DragAcceptFiles(BOOL accept = TRUE);
+
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
   BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr,
@@ -159,6 +184,26 @@ class CWnd : public CCmdTarget {
   virtual void OnSysCommand(UINT id, LPARAM lParam);
   virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT draw);
   virtual void OnShowWindow(BOOL show, UINT status);
+  virtual void OnContextMenu(CWnd* window, CPoint point);
+  virtual void OnSetFocus(CWnd* oldWindow);
+  virtual void OnKillFocus(CWnd* newWindow);
+  virtual void OnWindowPosChanging(WINDOWPOS* position);
+  virtual void OnWindowPosChanged(WINDOWPOS* position);
+  virtual void OnGetMinMaxInfo(MINMAXINFO* info);
+  // The brush that paints the background of control `window` (kind CTLCOLOR_); null: the default.
+  virtual HGDIOBJ__* OnCtlColor(CDC* dc, CWnd* window, UINT kind);
+  // A scroll request (SB_) of the window's scroll bar (`bar` null) or of a scroll-bar control.
+  virtual void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+  virtual void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  virtual void OnDropFiles(HDROP__* drop);
+  virtual void OnLButtonDown(UINT flags, CPoint point);
+  virtual void OnLButtonUp(UINT flags, CPoint point);
+  virtual void OnLButtonDblClk(UINT flags, CPoint point);
+  virtual void OnRButtonDown(UINT flags, CPoint point);
+  virtual void OnRButtonUp(UINT flags, CPoint point);
+  virtual void OnMouseMove(UINT flags, CPoint point);
+  virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
   // A handler for `message` ahead of the virtual handlers.
   void mapMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
@@ -168,6 +213,7 @@ class CWnd : public CCmdTarget {
  private:
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend struct CWndCreateHook;
+  static CWnd* temporaryOf(HWND window, const std::type_info& type, std::unique_ptr<CWnd> (*make)());
   std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messages_;
   std::map<UINT_PTR, void*> timers_;
   bool temporary_ = false;

@@ -1,8 +1,10 @@
 #include "platform/mfc/widgetpeer.h"
 
 #include "platform/mfc/cgdiobject.h"
+#include "platform/mfc/coledroptarget.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/hostwidget.h"
+#include "platform/mfc/inputrouter.h"
 #include "platform/mfc/keymap.h"
 #include "platform/mfc/waitcursor.h"
 #include "platform/win/kernel.h"
@@ -116,7 +118,7 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget) return false;
+    if (!widget || replayingInput()) return false;
     // A key the first receiver left goes on to its parents; it was offered once already.
     if (event == lastEvent_ && lastReceiver_ && widget->isAncestorOf(lastReceiver_)) return false;
     lastEvent_ = event;
@@ -218,6 +220,8 @@ class QtWindowPeer : public WindowPeer {
   }
 
   void menuChanged(HWND window) override;
+
+  void styleChanged(HWND window) override { updateDropAcceptance(window); }
 
   void focus(HWND) override {
     if (widget) widget->setFocus(Qt::OtherFocusReason);
@@ -354,6 +358,7 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   }
   widget->setProperty(hwndProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(window)));
   if (!child || qobject_cast<QMdiSubWindow*>(widget)) widget->installEventFilter(&userChangeFilter());
+  routeInput(window, widget, InputRoute::Notifications);
   widget->setGeometry(QRect(create.x == CW_USEDEFAULT ? 0 : create.x, create.y == CW_USEDEFAULT ? 0 : create.y,
                             create.cx == CW_USEDEFAULT ? 640 : create.cx, create.cy == CW_USEDEFAULT ? 480 : create.cy));
   widget->setEnabled(!(create.style & WS_DISABLED));
@@ -361,6 +366,7 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   QtWindowPeer* raw = peer.get();
   peers()[window] = std::move(peer);
   setWindowPeer(window, raw);
+  if (create.dwExStyle & WS_EX_ACCEPTFILES) updateDropAcceptance(window);
   raw->textChanged(window);
   if (raw->hasFont) widget->setFont(raw->font);
 }

@@ -63,6 +63,10 @@ pelna::FocusQuery& focusQuery() {
   static auto* query = new pelna::FocusQuery;
   return *query;
 }
+pelna::InputDefault& inputDefault() {
+  static auto* handler = new pelna::InputDefault;
+  return *handler;
+}
 
 HWND__* find(HWND window) {
   auto it = windows().find(window);
@@ -101,6 +105,21 @@ void notifySize(HWND window) {
               MAKELPARAM(client.right - client.left, client.bottom - client.top));
 }
 
+// The rectangle that `flags` leave of `rect` (SWP_NOMOVE keeps the position, SWP_NOSIZE the size).
+RECT keptParts(RECT rect, const RECT& before, UINT flags) {
+  if (flags & SWP_NOMOVE) {
+    rect.right = before.left + (rect.right - rect.left);
+    rect.bottom = before.top + (rect.bottom - rect.top);
+    rect.left = before.left;
+    rect.top = before.top;
+  }
+  if (flags & SWP_NOSIZE) {
+    rect.right = rect.left + (before.right - before.left);
+    rect.bottom = rect.top + (before.bottom - before.top);
+  }
+  return rect;
+}
+
 void applyPosition(HWND window, RECT rect, UINT flags, bool tellPeer) {
   pelna::WindowPeer* peer = nullptr;
   RECT before;
@@ -109,16 +128,20 @@ void applyPosition(HWND window, RECT rect, UINT flags, bool tellPeer) {
     HWND__* w = find(window);
     if (!w) return;
     before = w->rect;
-    if (flags & SWP_NOMOVE) {
-      rect.right = before.left + (rect.right - rect.left);
-      rect.bottom = before.top + (rect.bottom - rect.top);
-      rect.left = before.left;
-      rect.top = before.top;
-    }
-    if (flags & SWP_NOSIZE) {
-      rect.right = rect.left + (before.right - before.left);
-      rect.bottom = rect.top + (before.bottom - before.top);
-    }
+  }
+  rect = keptParts(rect, before, flags);
+  // The window may change the new position before it takes effect.
+  WINDOWPOS changing{window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, flags};
+  SendMessage(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&changing));
+  RECT asked{changing.x, changing.y, changing.x + std::max(changing.cx, 0), changing.y + std::max(changing.cy, 0)};
+  asked = keptParts(asked, before, changing.flags);
+  if (!EqualRect(&asked, &rect)) tellPeer = true;
+  rect = asked;
+  flags = changing.flags;
+  {
+    std::lock_guard lock(windowsMutex);
+    HWND__* w = find(window);
+    if (!w) return;
     w->rect = rect;
     peer = w->peer;
   }
@@ -365,6 +388,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       return 0;
     default:
+      if (const pelna::InputDefault& handler = inputDefault()) handler(window, message, wParam, lParam);
       return 0;
   }
 }
@@ -1019,6 +1043,8 @@ void setFocusQuery(FocusQuery query) {
   std::lock_guard lock(windowsMutex);
   focusQuery() = std::move(query);
 }
+
+void setInputDefault(InputDefault handler) { inputDefault() = std::move(handler); }
 
 }  // namespace pelna
 

@@ -61,6 +61,14 @@ struct CREATESTRUCT {
   DWORD dwExStyle;
 };
 
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
+
 struct WINDOWPOS {
   HWND hwnd;
   HWND hwndInsertAfter;
@@ -332,5 +340,11 @@ std::vector<HWND> topLevelWindows();
 // Answers which window has the keyboard focus, as the user-interface layer knows it.
 using FocusQuery = std::function<HWND()>;
 void setFocusQuery(FocusQuery query);
+
+// The default handling of a message that DefWindowProc has no rule for: the user-interface
+// layer gives input it delivered as a message (a click, a key) back to the control's widget.
+// Set once, before windows are made.
+using InputDefault = std::function<void(HWND, UINT, WPARAM, LPARAM)>;
+void setInputDefault(InputDefault handler);
 
 }  // namespace pelna
