@@ -36,7 +36,7 @@ void reportUnstoredValues()
     tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(INDEX_PELNAID));
 }
 
-// The last two components of a path, upper-cased: the key of a medium's file.
+// The last two components of a path, upper-cased.
 std::string fileKey(const std::string& path)
 {
     const std::string folder = pelna::path::fileName(pelna::path::parent(path));
@@ -169,6 +169,9 @@ bool ImageReader::readAllImage(std::string, std::string folder, brisco::ReadFile
     }
 }
 
+// The core keys a medium's files by their upper-case path below the medium
+// folder, so the index files of the medium's root go by their names; a map
+// keyed by folder and file name is served as well.
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string folder)
 {
     brisco::SchemaMaster* schema = getSchemaMaster();
@@ -177,7 +180,9 @@ bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string folder)
     for (const std::string& name : {schema->getXMLName(), schema->getSchemaName(), schema->getXSLName()}) {
         if (name.empty())
             continue;
-        auto found = files.find(fileKey(pelna::path::join(folder, name)));
+        auto found = files.find(cp932::toUpper(name));
+        if (found == files.end())
+            found = files.find(fileKey(pelna::path::join(folder, name)));
         if (found != files.end() && found->second)
             found->second->taken = true;
     }

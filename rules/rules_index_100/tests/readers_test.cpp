@@ -154,12 +154,15 @@ TEST_F(IndexMedium, theIndexFilesOfAMediumAreMarkedAndMissingOnesFound)
     const fs::path disk = root / "media" / "DISK01";
     fs::create_directories(disk);
     std::ofstream(disk / "INDEX_D.XML") << "x";
+    // Keys as the core reads a medium: the upper-case path below the medium folder.
     READFILE_INFO indexFile;
-    READFILE_INFO other;
-    ReadFileMap files{{"DISK01/INDEX_D.XML", &indexFile}, {"DISK01/OTHER.PDF", &other}};
+    READFILE_INFO styleSheet;
+    READFILE_INFO report;
+    ReadFileMap files{{"INDEX_D.XML", &indexFile}, {reader->getXSLName(), &styleSheet}, {"REPORT/INDEX_D.XML", &report}};
     EXPECT_TRUE(reader->findRegFile(files, disk.string()));
     EXPECT_TRUE(indexFile.taken);
-    EXPECT_FALSE(other.taken);
+    EXPECT_TRUE(styleSheet.taken);
+    EXPECT_FALSE(report.taken);
 
     std::vector<CheckResult> results;
     EXPECT_TRUE(reader->checkStruct(results, disk.string()));
