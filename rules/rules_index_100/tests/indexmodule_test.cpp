@@ -6,7 +6,11 @@
 
 #include "indexfixture.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <list>
+#include <typeinfo>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,8 @@
 #include "core/rules/iimagereader.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/inamingrule.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
@@ -34,6 +40,7 @@
 #include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
 #include "rules/rules_index_100/namingrule.h"
+#include "rules/rules_index_100/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -49,6 +56,33 @@ TEST_F(IndexModule, isLoadedForIndex100AndNamesTheIndexFile)
     EXPECT_EQ(naming->getImageFileName(index), "INDEX_D.XML");
     EXPECT_TRUE(naming->setImageFileName(index, "OTHER.XML"));
     EXPECT_EQ(naming->getImageFileName(index), "INDEX_D.XML");
+}
+
+TEST_F(IndexModule, theLoadedLibraryHandsOutOneRuleWithTheModulesOperators)
+{
+    HINSTANCE library = CoreMain::getSpecLibraryHandle(PRODUCT, INDEX);
+    ASSERT_NE(library, nullptr);
+    auto getRules = reinterpret_cast<GetRulesFunc>(dlsym(library, "getRules"));
+    ASSERT_NE(getRules, nullptr);
+    IRule* rule = getRules();
+    EXPECT_EQ(getRules(), rule);
+    EXPECT_EQ(rule->getProductID(), PRODUCT);
+    EXPECT_EQ(rule->getModuleHandle(), library);
+    std::unique_ptr<INamingRule> naming(rule->createNamingRule());
+    EXPECT_EQ(naming->getIRule(), rule);
+    EXPECT_EQ(rule->createRelater(index), nullptr);
+    EXPECT_EQ(rule->createDataEditValidation(), nullptr);
+    EXPECT_EQ(rule->createRepeatParentElement(), nullptr);
+    EXPECT_EQ(rule->createExtensionRule(1), nullptr);
+    std::unique_ptr<IFileRegister> registering(rule->createFileRegister());
+    EXPECT_EQ(typeid(*registering), typeid(IFileRegister));
+    std::unique_ptr<IImageReadChecker> readChecker(dynamic_cast<rules_index_100::Rule&>(*rule).createImageReadChecker());
+    EXPECT_NE(readChecker, nullptr);
+    std::unique_ptr<IPelnaSequenceOperator> sequence(rule->createPelnaSequenceOperator());
+    std::list<IPelna*> visited{project};
+    EXPECT_EQ(sequence->getSequenceList(visited), 1u);
+    EXPECT_EQ(visited, std::list<IPelna*>{index});
+    EXPECT_EQ(sequence->getSpecFolderID(), INDEX);
 }
 
 TEST_F(IndexModule, emptyRequiredItemsGiveRequiredFindings)
