@@ -440,8 +440,10 @@ std::string ImageOperator::getReadXMLSpec(std::string path, unsigned typeID)
                 sameText(field(record, ImageLoadMasterOperator::LOADMAP_FOLDERNAME), folderName))
                 return field(record, ImageLoadMasterOperator::LOADMAP_SPEC);
         }
+        // The file name is compared too: a version text of another kind's file names another guideline.
         std::vector<MasterData> byFile;
-        if (!loads.getSpecs(byFile, fileName, head.dtdVersion, std::string()))
+        if (!loads.findItems(byFile, fileName, head.dtdVersion, std::string(), std::string(), std::string(),
+                             std::string()))
             return std::string();
         return field(byFile.front(), ImageLoadMasterOperator::LOADMAP_SPEC);
     } catch (...) {

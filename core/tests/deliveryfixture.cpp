@@ -131,11 +131,26 @@ void DeliveryFixture::SetUp()
     CoreMain::initialize(PRODUCT);
 }
 
-void DeliveryFixture::selectGuidelines(const std::string& reportSpec)
+void DeliveryFixture::selectGuidelines(const std::string& reportSpec, const std::string& indexSpec)
 {
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {INDEX_FOLDER, "DEF_2004_6"}, {REPORT_FOLDER, reportSpec}}));
+    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {INDEX_FOLDER, indexSpec}, {REPORT_FOLDER, reportSpec}}));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
+}
+
+void DeliveryFixture::useIndexModule()
+{
+    replaceInFile(userMaster("schema/INDEX/STRUCT.XML"), std::regex(R"(lib="[^"]*")"),
+                  std::string("lib=\"") + INDEX_MODULE + "\"");
+    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / INDEX_MODULE,
+                  fs::path(PELNA_STAGE) / "RULES" / INDEX_MODULE, fs::copy_options::update_existing);
+}
+
+void DeliveryFixture::buildIndex()
+{
+    TreeNode* rootNode = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    create(INDEX_FOLDER, rootNode);
+    create(1002, rootNode);
 }
 
 IPelna* DeliveryFixture::create(unsigned pelnaId, TreeNode* parent)

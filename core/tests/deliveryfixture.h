@@ -24,6 +24,7 @@ inline constexpr unsigned REPORT_FOLDER = 2000;
 inline constexpr unsigned INDEX_FOLDER = 1001;
 inline constexpr const char* REPORT_200 = "DEF_2004_6";
 inline constexpr const char* RULE_MODULE = "fixture_report_rules.so";
+inline constexpr const char* INDEX_MODULE = "fixture_index_rules.so";
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
@@ -46,8 +47,12 @@ protected:
 
     // The user's copy of a master file.
     std::filesystem::path userMaster(const std::string& relative) const;
-    // Rebuilds the object-type master: default folder, the index folder, REPORT with `reportSpec`.
-    void selectGuidelines(const std::string& reportSpec);
+    // Rebuilds the object-type master: default folder, the index with `indexSpec`, REPORT with `reportSpec`.
+    void selectGuidelines(const std::string& reportSpec, const std::string& indexSpec = "DEF_2004_6");
+    // The index guidelines use the index fixture module from here on.
+    void useIndexModule();
+    // INDEX_D.XML and its DTD in the project's root (after buildProject).
+    void buildIndex();
     // Root, REPORT folder, REPORT.XML, DTD and one record file per size (bytes of a repeating pattern).
     void buildProject(const std::vector<std::size_t>& fileSizes);
     brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent);
