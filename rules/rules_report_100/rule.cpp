@@ -8,6 +8,7 @@
 #include "platform/win/module.h"
 #include "rules/rules_report_100/assistfilecreater.h"
 #include "rules/rules_report_100/assistfilereader.h"
+#include "rules/rules_report_100/datachecker.h"
 #include "rules/rules_report_100/imagecreater.h"
 #include "rules/rules_report_100/imagereader.h"
 #include "rules/rules_report_100/namingrule.h"
@@ -58,7 +59,7 @@ brisco::IImageReader* Rule::createImageReader()
 
 brisco::IDataChecker* Rule::createDataChecker()
 {
-    return nullptr;
+    return new (std::nothrow) DataChecker(this);
 }
 
 brisco::IAssistFileCreater* Rule::createAssistFileCreater()

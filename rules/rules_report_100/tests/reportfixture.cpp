@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -207,6 +208,47 @@ fs::path ReportFixture::sourceFile(const std::string& name, std::size_t bytes)
 {
     const fs::path path = root / "source" / name;
     writeFile(path, std::string(bytes, 'x'));
+    return path;
+}
+
+fs::path ReportFixture::writePdf(const std::string& name, std::size_t bytes)
+{
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+    };
+    std::string text = "%PDF-1.4\n";
+    auto assemble = [&](std::size_t padding) {
+        std::string out = text;
+        std::vector<std::size_t> offsets;
+        std::vector<std::string> all = objects;
+        all.push_back("<< /Length " + std::to_string(padding) + " >>\nstream\n" + std::string(padding, ' ') +
+                      "\nendstream");
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            offsets.push_back(out.size());
+            out += std::to_string(i + 1) + " 0 obj\n" + all[i] + "\nendobj\n";
+        }
+        const std::size_t xref = out.size();
+        out += "xref\n0 " + std::to_string(all.size() + 1) + "\n0000000000 65535 f \n";
+        for (std::size_t offset : offsets) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+            out += line;
+        }
+        out += "trailer\n<< /Size " + std::to_string(all.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+               std::to_string(xref) + "\n%%EOF\n";
+        return out;
+    };
+    std::string pdf = assemble(0);
+    // The padding's own digits change the length: adjust it until the size is reached exactly.
+    long long padding = 0;
+    while (pdf.size() < bytes || (padding > 0 && pdf.size() > bytes)) {
+        padding += static_cast<long long>(bytes) - static_cast<long long>(pdf.size());
+        pdf = assemble(static_cast<std::size_t>(padding));
+    }
+    const fs::path path = root / "source" / name;
+    writeFile(path, pdf);
     return path;
 }
 

@@ -37,6 +37,9 @@ protected:
     brisco::IPelna* addReportFile(const std::filesystem::path& file);
     // An original file in ORG, related to `report` when it is not null.
     brisco::IPelna* addOriginal(const std::filesystem::path& file, brisco::IPelna* report);
+    // A one-page PDF without bookmarks, thumbnails or initial view, of at least
+    // `bytes` bytes (a padding stream makes up the rest), in the test's source folder.
+    std::filesystem::path writePdf(const std::string& name, std::size_t bytes = 0);
     // A file of `bytes` bytes in the test's source folder.
     std::filesystem::path sourceFile(const std::string& name, std::size_t bytes = 64);
     void removeProject();

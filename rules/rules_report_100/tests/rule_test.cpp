@@ -4,6 +4,7 @@
 
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/idatachecker.h"
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
@@ -52,6 +53,7 @@ TEST_F(RuleTest, everyOperatorIsNewAndOwnedByTheCallerAndChoiceListsAndEditCheck
     std::unique_ptr<IRelate> relate(rule->createRelater(first(2003)));
     std::unique_ptr<IImageCreater> creater(rule->createImageCreater());
     std::unique_ptr<IImageReader> reader(rule->createImageReader());
+    std::unique_ptr<IDataChecker> checker(rule->createDataChecker());
     std::unique_ptr<IAssistFileCreater> section(rule->createAssistFileCreater());
     std::unique_ptr<IAssistFileReader> sectionReader(rule->createAssistFileReader());
     std::unique_ptr<IPelnaSequenceOperator> sequence(rule->createPelnaSequenceOperator());
@@ -59,7 +61,7 @@ TEST_F(RuleTest, everyOperatorIsNewAndOwnedByTheCallerAndChoiceListsAndEditCheck
     std::unique_ptr<IFileRemover> removal(rule->createFileRemover());
     std::unique_ptr<IFileMover> move(rule->createFileMover());
     for (IRuleOperator* op : std::initializer_list<IRuleOperator*>{
-             a.get(), relate.get(), creater.get(), reader.get(), section.get(), sectionReader.get(),
+             a.get(), relate.get(), creater.get(), reader.get(), checker.get(), section.get(), sectionReader.get(),
              sequence.get(), registration.get(), removal.get(), move.get()}) {
         ASSERT_NE(op, nullptr);
         EXPECT_EQ(op->getIRule(), rule);
