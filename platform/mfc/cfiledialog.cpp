@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -58,7 +59,30 @@ std::vector<std::pair<std::string, std::string>> CFileDialog::parseFilter(LPCSTR
   return result;
 }
 
-void CFileDialog::selectPath(LPCSTR path) { chosen_ = path ? path : ""; }
+void CFileDialog::selectPath(LPCSTR path) {
+  chosen_ = path ? path : "";
+  chosenPaths_.assign(1, chosen_);
+}
+
+void CFileDialog::selectPaths(const std::vector<std::string>& paths) {
+  chosenPaths_ = paths;
+  chosen_ = paths.empty() ? std::string() : paths.front();
+}
+
+// A position is the index of the next path plus one.
+POSITION CFileDialog::GetStartPosition() const {
+  return paths_.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(1));
+}
+
+CString CFileDialog::GetNextPathName(POSITION& position) const {
+  const auto index = reinterpret_cast<std::uintptr_t>(position);
+  if (index == 0 || index > paths_.size()) {
+    position = nullptr;
+    return CString();
+  }
+  position = index < paths_.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
+  return CString(paths_[index - 1]);
+}
 
 CString CFileDialog::GetFileName() const { return CString(std::filesystem::path(path_).filename().string()); }
 
@@ -103,6 +127,8 @@ INT_PTR CFileDialog::run() {
   }
   m_nModalResult = -1;
   chosen_ = path_;
+  chosenPaths_.clear();
+  if (!path_.empty()) chosenPaths_.push_back(path_);
   HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
   if (!owner) {
     if (CWnd* main = AfxGetMainWnd()) owner = main->m_hWnd;
@@ -171,6 +197,8 @@ INT_PTR CFileDialog::run() {
     int answer = files->exec();
     if (files && answer == QDialog::Accepted && !files->selectedFiles().isEmpty()) {
       chosen_ = files->selectedFiles().constFirst().toStdString();
+      chosenPaths_.clear();
+      for (const QString& file : files->selectedFiles()) chosenPaths_.push_back(file.toStdString());
       m_nModalResult = IDOK;
     } else {
       m_nModalResult = IDCANCEL;
@@ -178,6 +206,7 @@ INT_PTR CFileDialog::run() {
   }
   if (m_nModalResult == IDOK) {
     path_ = chosen_;
+    paths_ = chosenPaths_;
     std::filesystem::path chosen(path_);
     if (!m_bOpenFileDialog && !defaultExtension_.empty() && !chosen.has_extension()) path_ += "." + defaultExtension_;
   }

@@ -5,6 +5,7 @@
 // after OnInitDialog, picks the file with selectPath and ends it, as for CDialog.
 
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/clist.h"
 
 #include <string>
 #include <utility>
@@ -44,6 +45,12 @@ class CFileDialog : public CDialog {
 
   // Chooses `path` as the user would; the path counts once the dialog ends with IDOK.
   void selectPath(LPCSTR path);
+  // Chooses several files at once, as a dialog with OFN_ALLOWMULTISELECT lets the user.
+  void selectPaths(const std::vector<std::string>& paths);
+  // The chosen files in their order: the first position, null when none; each call of
+  // GetNextPathName answers one path and moves on (null after the last).
+  POSITION GetStartPosition() const;
+  CString GetNextPathName(POSITION& position) const;
   // The (text, patterns) pairs of the filter string; patterns are separated by ';'.
   static std::vector<std::pair<std::string, std::string>> parseFilter(LPCSTR filter);
 
@@ -57,5 +64,7 @@ class CFileDialog : public CDialog {
   std::string defaultExtension_;
   std::string path_;
   std::string chosen_;
+  std::vector<std::string> chosenPaths_;
+  std::vector<std::string> paths_;
   std::vector<std::pair<std::string, std::string>> filters_;
 };

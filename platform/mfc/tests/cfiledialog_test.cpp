@@ -63,3 +63,22 @@ TEST(CFileDialogTest, aMissingChildTemplateFailsTheDialog)
 }
 
 }  // namespace
+
+TEST(CFileDialogTest, everyChosenFileIsWalkedInOrder)
+{
+    pelna::mfc::ModalDriverScope driver([](CDialog& shown) {
+        static_cast<CFileDialog&>(shown).selectPaths({"/tmp/a.pdf", "/tmp/b.pdf"});
+        shown.EndDialog(IDOK);
+    });
+    CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, "PDF|*.pdf||");
+    ASSERT_EQ(open.DoModal(), IDOK);
+    std::vector<std::string> chosen;
+    for (POSITION at = open.GetStartPosition(); at;)
+        chosen.push_back(std::string(open.GetNextPathName(at)));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"/tmp/a.pdf", "/tmp/b.pdf"}));
+
+    CFileDialog cancelled(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT, "PDF|*.pdf||");
+    pelna::mfc::ModalDriverScope cancel([](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.GetStartPosition(), nullptr);
+}
