@@ -4,15 +4,14 @@
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/inputrouter.h"
+#include "platform/mfc/labeledit.h"
 #include "platform/mfc/widgetpeer.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -73,6 +72,7 @@ class TreeWidget : public QTreeWidget {
   }
   ~TreeWidget() override {
     quiet = true;
+    editor.abandon();
     clear();
   }
 
@@ -202,9 +202,8 @@ class TreeWidget : public QTreeWidget {
     drawTree(painter, paintRegion_.isEmpty() ? QRegion(viewport()->rect()) : paintRegion_);
   }
 
-  // A label edit: the edit window over the label, and how it ends.
+  // A label edit over the item's label; TVN_ENDLABELEDIT decides whether the text is kept.
   void beginEdit(TreeItem* item);
-  void endEdit(bool keep);
 
   void sortChildren(QTreeWidgetItem* parent, const std::function<bool(TreeItem*, TreeItem*)>& before) {
     bool wasQuiet = quiet;
@@ -235,7 +234,7 @@ class TreeWidget : public QTreeWidget {
   HIMAGELIST images = nullptr;
   HIMAGELIST stateImages = nullptr;
   TreeItem* dropHilite = nullptr;
-  HWND edit = nullptr;
+  pelna::mfc::LabelEdit editor;
   TreeItem* editing = nullptr;
   bool quiet = false;
   bool labelEdits = false;
@@ -359,35 +358,8 @@ TreeItem::~TreeItem() {
 
 TreeWidget* treeOf(HWND window) { return dynamic_cast<TreeWidget*>(widgetOf(window)); }
 
-// The edit window of a label edit: it ends the edit when it loses the focus or is destroyed.
-WNDPROC editSuper = nullptr;
-
-LRESULT labelEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KILLFOCUS || message == WM_DESTROY) {
-    TreeWidget* tree = treeOf(::GetParent(window));
-    if (tree && tree->edit == window && tree->editing) tree->endEdit(true);
-  }
-  return ::CallWindowProc(editSuper, window, message, wParam, lParam);
-}
-
-// Enter and Escape end a label edit once PreTranslateMessage has let them through.
-class LabelEditKeys : public QObject {
- public:
-  LabelEditKeys(TreeWidget* tree, QObject* parent) : QObject(parent), tree_(tree) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !tree_) return false;
-    int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
-    tree_->endEdit(key != Qt::Key_Escape);
-    return true;
-  }
-
- private:
-  QPointer<TreeWidget> tree_;
-};
-
 void TreeWidget::beginEdit(TreeItem* item) {
-  if (editing) endEdit(true);
+  editor.end(true);
   scrollToItem(item);
   NMTVDISPINFO begin{};
   begin.item = describe(item);
@@ -395,48 +367,24 @@ void TreeWidget::beginEdit(TreeItem* item) {
   std::string text = item->text;
   begin.item.pszText = text.data();
   begin.item.cchTextMax = static_cast<int>(text.size()) + 1;
-  if (notify(TVN_BEGINLABELEDIT, begin.hdr)) return;
-  if (!live.count(item)) return;
-  QRect label = labelRect(item);
-  int width = std::max(label.width() + 40, 80);
-  HWND box = ::CreateWindowEx(0, WC_EDIT, item->text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, label.left(),
-                              label.top(), width, label.height(), window_, reinterpret_cast<HMENU>(1), nullptr, nullptr);
-  if (!box) return;
+  if (notify(TVN_BEGINLABELEDIT, begin.hdr) || !live.count(item)) return;
   editing = item;
-  edit = box;
-  WNDPROC previous = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtr(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&labelEditProc)));
-  if (previous != &labelEditProc) editSuper = previous;
-  if (auto* line = qobject_cast<QLineEdit*>(widgetOf(box))) {
-    line->installEventFilter(new LabelEditKeys(this, line));
-    line->selectAll();
-  }
-  ::ShowWindow(box, SW_SHOW);
-  ::SetFocus(box);
-}
-
-void TreeWidget::endEdit(bool keep) {
-  TreeItem* item = editing;
-  HWND box = edit;
-  editing = nullptr;
-  edit = nullptr;
-  if (item && live.count(item)) {
-    std::string text = pelna::windowText(box);
+  bool opened = editor.begin(window_, labelRect(item), item->text, [this](bool keep, const std::string& edited) {
+    TreeItem* target = editing;
+    editing = nullptr;
+    if (!target || !live.count(target)) return;
+    std::string copy = edited;
     NMTVDISPINFO end{};
-    end.item = describe(item);
+    end.item = describe(target);
     end.item.mask |= TVIF_TEXT;
-    end.item.pszText = keep ? text.data() : nullptr;
-    end.item.cchTextMax = keep ? static_cast<int>(text.size()) + 1 : 0;
-    if (notify(TVN_ENDLABELEDIT, end.hdr) && keep && live.count(item)) {
-      item->text = text;
-      refresh(item);
+    end.item.pszText = keep ? copy.data() : nullptr;
+    end.item.cchTextMax = keep ? static_cast<int>(copy.size()) + 1 : 0;
+    if (notify(TVN_ENDLABELEDIT, end.hdr) && keep && live.count(target)) {
+      target->text = edited;
+      refresh(target);
     }
-  }
-  if (box && ::IsWindow(box)) {
-    bool focused = widgetOf(box) && widgetOf(box)->hasFocus();
-    ::DestroyWindow(box);
-    if (focused) setFocus();
-  }
+  });
+  if (!opened) editing = nullptr;
 }
 
 TreeItem* insertItem(TreeWidget* tree, const TVINSERTSTRUCT& insert) {
@@ -578,13 +526,15 @@ BOOL deleteItem(TreeWidget* tree, HTREEITEM handle) {
   tree->quiet = true;
   BOOL deleted = FALSE;
   if (!handle || handle == TVI_ROOT) {
-    if (tree->editing) tree->endEdit(false);
+    tree->editor.abandon();
+    tree->editing = nullptr;
     tree->clear();
     deleted = TRUE;
   } else if (TreeItem* item = tree->itemOf(handle)) {
     for (TreeItem* up = tree->editing; up; up = static_cast<TreeItem*>(up->QTreeWidgetItem::parent())) {
       if (up == item) {
-        tree->endEdit(false);
+        tree->editor.abandon();
+        tree->editing = nullptr;
         break;
       }
     }
@@ -728,13 +678,13 @@ LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       TreeItem* item = tree->itemOf(reinterpret_cast<HTREEITEM>(lParam));
       if (!item) return 0;
       tree->beginEdit(item);
-      return reinterpret_cast<LRESULT>(tree->edit);
+      return reinterpret_cast<LRESULT>(tree->editor.box());
     }
     case TVM_GETEDITCONTROL:
-      return reinterpret_cast<LRESULT>(tree->edit);
+      return reinterpret_cast<LRESULT>(tree->editor.box());
     case TVM_ENDEDITLABELNOW:
-      if (!tree->editing) return FALSE;
-      tree->endEdit(wParam == 0);
+      if (!tree->editor.active()) return FALSE;
+      tree->editor.end(wParam == 0);
       return TRUE;
     case TVM_GETVISIBLECOUNT:
       return tree->viewport()->height() / std::max(1, tree->rowHeight());
