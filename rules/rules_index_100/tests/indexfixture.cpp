@@ -36,6 +36,7 @@ const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
   <manager id="6" lib="pelnabase.so"/>
   <manager id="7" lib="pelnabase.so"/>
   <manager id="8" lib="pelnabase.so"/>
+  <manager id="9" lib="pelnabase.so"/>
   <master id="2" mgrid="3">APPMASTER.XML</master>
   <master id="3" mgrid="3">EXTMASTER.XML</master>
   <master id="5" mgrid="3">PELNATYPE.XML</master>

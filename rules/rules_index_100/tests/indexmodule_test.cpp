@@ -36,6 +36,7 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
@@ -269,6 +270,35 @@ TEST_F(IndexImage, withoutAnIndexObjectNoMediumGetsTheIndexFile)
     std::unique_ptr<IImageCreater> creater(factory()->createImageCreater(INDEX));
     EXPECT_FALSE(creater->insertIndexInfo(list, &info));
     EXPECT_EQ(list.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The image as the core writes it for both guidelines: the index file at the
+// head of the medium and the REPORT folder with its management file.
+TEST_F(IndexImage, theCoreWritesTheIndexFileAndTheReportFolderBothValid)
+{
+    fillRecord();
+    IPelna* folder = create(2000, project->getTreeMainRef());
+    create(2001, folder->getTreeMainRef());
+    create(2002, folder->getTreeMainRef());
+    IPelna* report = create(2003, folder->getTreeMainRef());
+    const fs::path pdf = root / "a.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(pdf.string());
+    info.specIDs = {INDEX, 2000};
+    ImageResultList result;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&info, result));
+    const fs::path disk = output / "DISK01";
+    for (const fs::path& file : {disk / "INDEX_D.XML", disk / "REPORT" / "REPORT.XML"}) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        const std::string command = "xmllint --valid --noout '" + file.string() + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    EXPECT_NE(utf8(disk / "INDEX_D.XML").find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
+    EXPECT_TRUE(fs::exists(disk / "REPORT" / "REPORT01.PDF"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,15 +15,18 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/kernel/threadmanager.h"
 #include "framework/tests/kernelfixture.h"
 #include "indexfixture.h"
 
+namespace fs = std::filesystem;
 using namespace brisco;
 using namespace indextest;
 
@@ -36,8 +41,7 @@ protected:
         stack = install<veltro::CommandManager>();
         install<veltro::ChangeManager>();
         install<veltro::LogManager>();
-        IPelna* folder = create(2000, project->getTreeMainRef());
-        report = create(2003, folder->getTreeMainRef());
+        folder = create(2000, project->getTreeMainRef());
     }
 
     void TearDown() override
@@ -76,10 +80,22 @@ protected:
         return utils->processCommand(command);
     }
 
+    // A report record made by hand, without registration.
+    IPelna* makeReport() { return report = create(2003, folder->getTreeMainRef()); }
+
+    veltro::ICommand* createWith(unsigned id, veltro::CommandParameter* bag)
+    {
+        veltro::ICommand* command = utils->createCommand(id);
+        EXPECT_NE(command, nullptr) << id;
+        command->setParameter(bag);
+        return command;
+    }
+
     CWinApp app;
     designtest::RecordingMainWindow main;
     veltro::CommandUtils* utils = nullptr;
     veltro::CommandManager* stack = nullptr;
+    IPelna* folder = nullptr;
     IPelna* report = nullptr;
     std::vector<unsigned> installed;
 };
@@ -108,6 +124,47 @@ TEST_F(XmlUpdate, theValueTheRecordHoldsStillLeavesAnUndoRecordAndIsAnnounced)
     EXPECT_EQ(record().getData("業務名称"), "同じ");
 }
 
+TEST_F(XmlUpdate, aReportElementChangesAndUndoRestoresIt)
+{
+    makeReport();
+    recordOf(report).setData("報告書名", "第1編");
+    ASSERT_TRUE(update(report, "報告書名", "第2編"));
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第2編");
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第1編");
+}
+
+// 24682 as the user registers files into REPORT, then an edit of the delivery name.
+TEST_F(XmlUpdate, aRegisteredReportFileIsNamedAndKeepsTheExtensionOfItsDeliveryName)
+{
+    install<veltro::ThreadManager>();
+    std::vector<IPelna*> registered;
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        const fs::path file = root / "source" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "%PDF-1.4\n";
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setTarget(new unsigned(folder->getID()));
+        ASSERT_TRUE(utils->processCommand(createWith(24682, bag))) << name;
+    }
+    for (TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        IPelna* object = node->getReference();
+        if (object->getType().pelnaID == 2003)
+            registered.push_back(object);
+    }
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(recordOf(registered[0]).getData("報告書ファイル名"), "REPORT01.PDF");
+    EXPECT_EQ(recordOf(registered[1]).getData("報告書ファイル名"), "REPORT02.PDF");
+
+    main.log.clear();
+    ASSERT_TRUE(update(registered[0], "報告書ファイル名", "REPORT01.DOC"));
+    EXPECT_EQ(recordOf(registered[0]).getData("報告書ファイル名"), "REPORT01.PDF");
+    EXPECT_EQ(registered[0]->getImageName(), "REPORT01.PDF");
+    ASSERT_EQ(main.log.size(), 1u);
+    EXPECT_EQ(main.log[0].content, "拡張子を変更することはできません。");
+}
+
 TEST_F(XmlUpdate, anEmptyElementNameWithAnEmptyValueChangesNothing)
 {
     record().setData("業務名称", "旧業務");
@@ -128,6 +185,7 @@ class DeliveryNameElement : public XmlUpdate, public ::testing::WithParamInterfa
 TEST_P(DeliveryNameElement, keepsItsExtension)
 {
     const NameCase& c = GetParam();
+    makeReport();
     recordOf(report).setData("報告書ファイル名", c.before);
     std::string kept;
     EXPECT_TRUE(update(report, "報告書ファイル名", c.edited, &kept));
