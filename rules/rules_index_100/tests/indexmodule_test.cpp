@@ -221,20 +221,28 @@ TEST_F(IndexImage, aBrokenIndexFileRaisesAndLeavesTheRecordAsItWas)
 TEST_F(IndexImage, theProjectFileCarriesTheIndexSectionAndReadingItBackRestoresIt)
 {
     fillRecord();
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-    const std::string text = readFile(project);
+    const std::string projectFile = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(projectFile));
+    const std::string text = readFile(projectFile);
     EXPECT_NE(text.find("gyomudata"), std::string::npos);
 
     buildProject();
     std::unique_ptr<IImageReader> reader(factory()->createImageReader(INDEX));
     READIMAGE_INFO read;
     read.flag = true;
-    ASSERT_TRUE(reader->readImageAssistFile(project, &read));
+    ASSERT_TRUE(reader->readImageAssistFile(projectFile, &read));
     EXPECT_EQ(record().getData("業務名称"), "○○川流域治水計画業務");
     // A value after the nested boundary group is read as well.
     EXPECT_EQ(record().getData("受注者名"), "○○建設コンサルタント");
     EXPECT_EQ(record().getData("西側境界座標経度"), "1394516");
+
+    // Opened as the core opens a project file: the section goes to this module's reader.
+    AssistFileOperator opening(PRODUCT);
+    ASSERT_TRUE(opening.initRead(projectFile));
+    buildProject();
+    ASSERT_TRUE(opening.readAssistFile());
+    EXPECT_EQ(record().getData("業務名称"), "○○川流域治水計画業務");
+    EXPECT_EQ(record().getData("受注者名"), "○○建設コンサルタント");
 }
 
 }  // namespace
