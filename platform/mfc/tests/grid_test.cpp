@@ -1,0 +1,430 @@
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cgdiobject.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/mfc/dialogtemplate.h"
+#include "platform/mfc/gridcombolist.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/module.h"
+#include "qtenvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include <filesystem>
+
+namespace {
+
+using mfctest::settle;
+
+constexpr UINT gridDialog = 276;
+constexpr int gridId = 1013;
+
+pelna::DialogResources dialogs(
+    PELNA_THIS_MODULE(),
+    {{gridDialog, pelna::DialogTemplate{WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 0, 260, 150, "設定", "ＭＳ Ｐゴシック", 9,
+                                        {{WC_STATIC, "繰り返し要素", 1000, SS_LEFT | WS_VISIBLE, 0, 7, 7, 120, 10},
+                                         {WC_GRID, "", gridId, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 7, 20, 246, 104},
+                                         {WC_BUTTON, "OK", IDOK, WS_VISIBLE, 0, 149, 130, 50, 14},
+                                         {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE, 0, 203, 130, 50, 14}}}}});
+
+class GridDialog : public CDialog {
+ public:
+  GridDialog() : CDialog(gridDialog) {}
+  void DoDataExchange(CDataExchange* exchange) override { DDX_Control(exchange, gridId, grid); }
+  CGrid grid;
+};
+
+// A shown dialog with the grid bound, two columns under a header row and three data rows.
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dialog.Create(gridDialog));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.UpdateData(FALSE);
+    grid.SetFixedCols(0);
+    grid.SetFormatString("項目名 |<データ");
+    grid.SetRows(4);
+    for (long r = 1; r < 4; ++r) {
+      grid.SetTextMatrix(r, 0, "要素" + std::to_string(r));
+      grid.SetTextMatrix(r, 1, "値" + std::to_string(r));
+    }
+    grid.Select(1, 1);
+    settle();
+  }
+  void TearDown() override {
+    dialog.DestroyWindow();
+    settle();
+  }
+  QTableWidget* table() { return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.m_hWnd)); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+  void key(QWidget* target, int code, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+  }
+  QPoint centreOf(long row, long col) {
+    return table()->visualRect(table()->model()->index(static_cast<int>(row - 1), static_cast<int>(col))).center();
+  }
+  void click(QPoint point, bool twice = false) {
+    QWidget* viewport = table()->viewport();
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+      QMouseEvent press(i ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, point,
+                        viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(viewport, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(viewport, &release);
+    }
+  }
+
+  GridDialog dialog;
+  CGrid& grid = dialog.grid;
+};
+
+TEST(GridComboList, ReadsValuesTextsAndTheTypingMark) {
+  struct Case {
+    std::string list;
+    bool typing;
+    std::vector<std::pair<std::string, std::string>> entries;
+  };
+  const Case cases[] = {
+      {"#1;一|#2;二", false, {{"1", "一"}, {"2", "二"}}},
+      {"|#a;甲|乙", true, {{"a", "甲"}, {"乙", "乙"}}},
+      {"# ;|", false, {{" ", ""}}},
+      {"東|西||南", false, {{"東", "東"}, {"西", "西"}, {"", ""}, {"南", "南"}}},
+      {"#x", false, {{"#x", "#x"}}},
+      {"|", true, {}},
+      {"", false, {}},
+  };
+  for (const auto& c : cases) {
+    pelna::mfc::GridComboList list(c.list);
+    EXPECT_EQ(list.allowsTyping(), c.typing) << c.list;
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const auto& entry : list.entries()) read.emplace_back(entry.value, entry.text);
+    EXPECT_EQ(read, c.entries) << c.list;
+  }
+  EXPECT_TRUE(pelna::mfc::GridComboList("").empty());
+  EXPECT_FALSE(pelna::mfc::GridComboList("|").empty());
+  EXPECT_EQ(pelna::mfc::GridComboList("#1;一|#2;二").indexOfText("二"), 1);
+  EXPECT_EQ(pelna::mfc::GridComboList("#1;一|#2;二").indexOfText("2"), -1);
+}
+
+TEST_F(GridTest, FormatStringMakesTheHeaderRowAndColumns) {
+  EXPECT_EQ(grid.GetCols(), 2);
+  EXPECT_EQ(grid.GetRows(), 4);
+  EXPECT_EQ(grid.GetTextMatrix(0, 0), "項目名 ");
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "データ");
+  EXPECT_EQ(grid.GetColAlignment(1), 1);
+  EXPECT_EQ(table()->horizontalHeaderItem(1)->text().toStdString(), "データ");
+  EXPECT_EQ(table()->rowCount(), 3);
+  grid.SetColWidth(0, 2250);
+  EXPECT_EQ(grid.GetColWidth(0), 2250);
+  // Without a fixed row the header becomes row 0 of the table and counts stay.
+  grid.SetFixedRows(0);
+  EXPECT_EQ(grid.GetRows(), 4);
+  EXPECT_EQ(table()->rowCount(), 4);
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "データ");
+  grid.SetFixedRows(1);
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "データ");
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "値1");
+}
+
+TEST_F(GridTest, BeforeEditCancelStopsTheEditAndAfterEditFollowsACommittedOne) {
+  std::vector<std::string> seen;
+  bool refuse = true;
+  grid.Events().beforeEdit = [&](long row, long col, bool& cancel) {
+    seen.push_back("before " + std::to_string(row) + "," + std::to_string(col));
+    cancel = refuse;
+  };
+  grid.Events().validateEdit = [&](long, long, bool&) { seen.push_back("validate " + grid.GetEditText()); };
+  grid.Events().afterEdit = [&](long row, long col) {
+    seen.push_back("after " + std::to_string(row) + "," + std::to_string(col) + " " + grid.GetTextMatrix(row, col));
+  };
+  grid.SetEditable(1);
+  grid.EditCell();
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "値1");
+
+  refuse = false;
+  table()->setFocus();
+  key(table(), Qt::Key_X, "x");
+  ASSERT_NE(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetEditText(), "x");
+  grid.SetEditText("新しい値");
+  key(focused(), Qt::Key_Return);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "新しい値");
+  EXPECT_EQ(seen, (std::vector<std::string>{"before 1,1", "before 1,1", "validate 新しい値", "after 1,1 新しい値"}));
+}
+
+TEST_F(GridTest, ValidateEditCancelKeepsTheEditorAndEscapeDropsTheEdit) {
+  bool refuse = true;
+  int after = 0;
+  grid.Events().validateEdit = [&](long, long, bool& cancel) { cancel = refuse; };
+  grid.Events().afterEdit = [&](long, long) { ++after; };
+  grid.EditCell();
+  grid.SetEditText("却下");
+  key(focused(), Qt::Key_Return);
+  EXPECT_NE(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "値1");
+  key(focused(), Qt::Key_Escape);
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "値1");
+  EXPECT_EQ(after, 0);
+  // Keys do not start an edit while the grid is not editable.
+  grid.SetEditable(0);
+  key(table(), Qt::Key_A, "a");
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+}
+
+TEST_F(GridTest, ComboListShowsTheTextsAndGivesBackTheValues) {
+  grid.SetComboList("#1;一|#2;二");
+  EXPECT_EQ(grid.GetComboCount(), 2);
+  EXPECT_EQ(grid.GetComboData(1), "2");
+  EXPECT_THROW(grid.GetComboData(2), GridError);
+  std::vector<std::string> seen;
+  grid.Events().comboDropDown = [&](long row, long col) {
+    seen.push_back("drop " + std::to_string(row) + "," + std::to_string(col));
+    grid.SetComboIndex(0);
+  };
+  grid.Events().comboCloseUp = [&](long, long, bool& finish) { seen.push_back(finish ? "close finish" : "close"); };
+  grid.Events().afterEdit = [&](long row, long col) {
+    long picked = grid.GetComboIndex();
+    seen.push_back("after " + std::to_string(picked));
+    if (picked >= 0) grid.SetTextMatrix(row, col, grid.GetComboData(picked));
+  };
+  grid.EditCell();
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0).toStdString(), "一");
+  EXPECT_EQ(box->itemText(1).toStdString(), "二");
+  EXPECT_FALSE(box->isEditable());
+  EXPECT_EQ(grid.GetComboIndex(), -1);
+  box->showPopup();
+  EXPECT_EQ(box->currentIndex(), 0);
+  box->hidePopup();
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  settle();
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetComboIndex(), 1);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "2");
+  EXPECT_EQ(seen, (std::vector<std::string>{"drop 1,1", "close finish", "after 1"}));
+}
+
+TEST_F(GridTest, ColumnListWithALeadingBarLetsTheUserType) {
+  grid.SetColComboList(1, "|#1;一|#2;二");
+  grid.SetEditable(1);
+  table()->setFocus();
+  key(table(), Qt::Key_Z, "自");
+  auto* box = table()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isEditable());
+  EXPECT_EQ(grid.GetEditText(), "自");
+  key(focused(), Qt::Key_Return);
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "自");
+  EXPECT_EQ(grid.GetComboIndex(), -1);
+  // The grid's own list goes before the column's.
+  grid.SetComboList("#9;九");
+  EXPECT_EQ(grid.GetComboCount(), 1);
+  grid.SetComboList("");
+  EXPECT_EQ(grid.GetComboCount(), 2);
+}
+
+TEST_F(GridTest, OutlineNodeCollapsesItsDeeperRows) {
+  grid.SetOutlineCol(0);
+  grid.SetOutlineBar(5);
+  grid.SetRows(6);
+  const long levels[] = {0, 1, 2, 3, 2, 1};
+  for (long r = 1; r < 6; ++r) {
+    grid.SetIsSubtotal(r, true);
+    grid.SetRowOutlineLevel(r, levels[r]);
+  }
+  grid.Select(3, 1);
+  grid.SetIsCollapsed(2, true);
+  auto hidden = [&](long row) { return table()->isRowHidden(static_cast<int>(row - 1)); };
+  EXPECT_FALSE(hidden(2));
+  EXPECT_TRUE(hidden(3));
+  EXPECT_FALSE(hidden(4));
+  EXPECT_EQ(grid.GetRow(), 2);
+  grid.SetIsCollapsed(1, true);
+  for (long r : {2, 3, 4}) EXPECT_TRUE(hidden(r)) << r;
+  EXPECT_FALSE(hidden(5));
+  EXPECT_EQ(grid.GetRow(), 1);
+  // A click on the node's box opens it again; the inner node stays collapsed.
+  settle();
+  QRect cell = table()->visualRect(table()->model()->index(0, 0));
+  click(QPoint(cell.left() + 6, cell.center().y()));
+  EXPECT_FALSE(grid.GetIsCollapsed(1));
+  EXPECT_FALSE(hidden(2));
+  EXPECT_TRUE(hidden(3));
+  EXPECT_FALSE(hidden(4));
+}
+
+TEST_F(GridTest, ClipGivesAndFillsTheSelectedRange) {
+  grid.Select(1, 0, 2, 1);
+  EXPECT_EQ(grid.GetClip(), "要素1\t値1\r要素2\t値2");
+  grid.SetClipSeparators("\t\n");
+  EXPECT_EQ(grid.GetClip(), "要素1\t値1\n要素2\t値2");
+  grid.SetClipSeparators("|;");
+  grid.SetClip("甲|乙|余り;丙;余り行");
+  EXPECT_EQ(grid.GetTextMatrix(1, 0), "甲");
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "乙");
+  EXPECT_EQ(grid.GetTextMatrix(2, 0), "丙");
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "値2");
+  EXPECT_EQ(grid.GetTextMatrix(3, 0), "要素3");
+}
+
+TEST_F(GridTest, FindRowComparesRowDataByKindAndValue) {
+  grid.SetRowData(1, 5L);
+  grid.SetRowData(2, std::string("REPORT"));
+  grid.SetRowData(3, std::string("5"));
+  EXPECT_EQ(grid.FindRow(5L), 1);
+  EXPECT_EQ(grid.FindRow(std::string("5")), 3);
+  EXPECT_EQ(grid.FindRow(std::string("REPORT")), 2);
+  EXPECT_EQ(grid.FindRow(std::string("report")), -1);
+  EXPECT_EQ(grid.FindRow(GridValue{}), -1);
+  grid.RemoveItem(1);
+  EXPECT_EQ(grid.FindRow(5L), -1);
+  EXPECT_EQ(grid.FindRow(std::string("5")), 2);
+  grid.AddItem("追加\t値", 1);
+  EXPECT_EQ(grid.GetTextMatrix(1, 0), "追加");
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "値");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(grid.GetRowData(1)));
+  EXPECT_EQ(grid.FindRow(std::string("5")), 3);
+}
+
+TEST_F(GridTest, CheckBoxTogglesOnlyWhenValidateEditAllows) {
+  grid.SetCell(gridCellChecked, 1, 0, 3, 0, static_cast<long>(gridUnchecked));
+  grid.SetEditable(1);
+  bool refuse = true;
+  int after = 0;
+  grid.Events().validateEdit = [&](long, long, bool& cancel) { cancel = refuse; };
+  grid.Events().afterEdit = [&](long, long) { ++after; };
+  grid.Select(2, 0);
+  table()->setFocus();
+  key(table(), Qt::Key_Space, " ");
+  EXPECT_EQ(grid.GetCell(gridCellChecked, 2, 0), GridValue(static_cast<long>(gridUnchecked)));
+  refuse = false;
+  key(table(), Qt::Key_Space, " ");
+  EXPECT_EQ(grid.GetCell(gridCellChecked, 2, 0), GridValue(static_cast<long>(gridChecked)));
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(grid.GetCell(gridCellChecked, 2, 1), GridValue(static_cast<long>(gridNoCheckbox)));
+}
+
+TEST_F(GridTest, ClicksMoveTheCursorAndRaiseTheirEvents) {
+  std::vector<std::string> seen;
+  grid.Events().mouseDown = [&](short button, short, long, long) {
+    seen.push_back("down " + std::to_string(button) + " " + std::to_string(grid.GetMouseRow()));
+  };
+  grid.Events().selChange = [&] { seen.push_back("sel " + std::to_string(grid.GetRowSel())); };
+  grid.Events().afterSelChange = [&](long oldRow, long oldCol, long newRow, long newCol) {
+    seen.push_back("after " + std::to_string(oldRow) + "," + std::to_string(oldCol) + ">" + std::to_string(newRow) +
+                   "," + std::to_string(newCol));
+  };
+  grid.Events().click = [&] { seen.push_back("click"); };
+  grid.Events().dblClick = [&] { seen.push_back("dbl"); };
+  click(centreOf(3, 0));
+  EXPECT_EQ(grid.GetRow(), 3);
+  EXPECT_EQ(grid.GetCol(), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 3", "sel 3", "after 1,1>3,0", "click"}));
+  // With editing by mouse a double click on the current cell opens the editor.
+  seen.clear();
+  grid.SetEditable(2);
+  click(centreOf(3, 1), true);
+  EXPECT_EQ(grid.GetRow(), 3);
+  EXPECT_NE(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 3", "sel 3", "after 3,0>3,1", "click", "dbl", "click"}));
+}
+
+TEST_F(GridTest, FormattingOfCellRangesReadsBack) {
+  grid.SetCell(gridCellBackColor, 0, 0, 0, 1, 0xFFC090L);
+  grid.SetCell(gridCellFontBold, 0, 0, 0, 1, 1L);
+  grid.SetCell(gridCellForeColor, 2, 1, 3, 1, 0x0000FFL);
+  EXPECT_EQ(grid.GetCell(gridCellBackColor, 0, 1), GridValue(0xFFC090L));
+  EXPECT_EQ(grid.GetCell(gridCellFontBold, 0, 0), GridValue(1L));
+  EXPECT_EQ(grid.GetCell(gridCellForeColor, 3, 1), GridValue(0x0000FFL));
+  EXPECT_EQ(grid.GetCell(gridCellForeColor, 1, 1), GridValue(0L));
+  grid.SetBackColorFrozen(0xE9FFFF);
+  grid.SetFrozenCols(1);
+  EXPECT_EQ(grid.GetCell(gridCellBackColor, 1, 0), GridValue(0xE9FFFFL));
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  HICON icon = pelna::mfc::makeIcon(image);
+  grid.Select(2, 0);
+  grid.SetCellPicture(icon);
+  DestroyIcon(icon);
+  EXPECT_TRUE(table()->item(1, 0)->data(Qt::DecorationRole).isValid());
+  grid.Clear(1, 1);
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "");
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "データ");
+  EXPECT_EQ(grid.GetCell(gridCellForeColor, 3, 1), GridValue(0x0000FFL));
+  grid.Clear(0, 0);
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "");
+  EXPECT_EQ(grid.GetCell(gridCellForeColor, 3, 1), GridValue(0L));
+  EXPECT_FALSE(table()->item(1, 0)->data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(GridTest, MergedRowSpansCellsOfEqualText) {
+  grid.SetMergeCells(1);
+  grid.SetTextMatrix(2, 0, "入力オプション");
+  grid.SetTextMatrix(2, 1, "入力オプション");
+  grid.SetMergeRow(2, true);
+  EXPECT_EQ(table()->columnSpan(1, 0), 2);
+  grid.SetTextMatrix(2, 1, "別");
+  EXPECT_EQ(table()->columnSpan(1, 0), 1);
+}
+
+TEST_F(GridTest, CallsOutsideTheGridThrowAndChangeNothing) {
+  EXPECT_THROW(grid.SetTextMatrix(4, 0, "x"), GridError);
+  EXPECT_THROW(grid.SetTextMatrix(1, 2, "x"), GridError);
+  EXPECT_THROW(grid.SetCell(gridCellText, 1, 0, 9, 0, std::string("x")), GridError);
+  EXPECT_EQ(grid.GetTextMatrix(1, 0), "要素1");
+  EXPECT_THROW(grid.SetCell(gridCellBackColor, 1, 0, 1, 0, std::string("red")), GridError);
+  EXPECT_THROW(grid.SetCell(99, 1, 0, 1, 0, 0L), GridError);
+  EXPECT_THROW(grid.RemoveItem(0), GridError);
+  EXPECT_THROW(grid.SetEditable(3), GridError);
+  EXPECT_EQ(grid.GetRows(), 4);
+  CGrid unbound;
+  EXPECT_THROW(unbound.GetRows(), GridError);
+}
+
+TEST_F(GridTest, DialogShowsTheGridWithJapaneseText) {
+  grid.SetColWidth(0, 2250);
+  grid.SetColWidth(1, 5020);
+  grid.SetOutlineBar(5);
+  grid.SetOutlineCol(0);
+  grid.SetIsSubtotal(1, true);
+  grid.SetRowOutlineLevel(1, 1);
+  grid.SetIsSubtotal(2, true);
+  grid.SetRowOutlineLevel(2, 2);
+  grid.SetIsSubtotal(3, true);
+  grid.SetRowOutlineLevel(3, 2);
+  grid.SetTextMatrix(1, 0, "住所情報");
+  grid.SetTextMatrix(1, 1, "");
+  grid.SetTextMatrix(2, 0, "住所コード");
+  grid.SetTextMatrix(2, 1, "13101");
+  grid.SetTextMatrix(3, 0, "住所");
+  grid.SetTextMatrix(3, 1, "東京都千代田区");
+  grid.SetCell(gridCellBackColor, 1, 0, 1, 1, 0xFFFFCCL);
+  grid.SetCell(gridCellChecked, 2, 1, 2, 1, static_cast<long>(gridChecked));
+  grid.Select(3, 1);
+  settle();
+  CRect rect;
+  grid.GetWindowRect(&rect);
+  dialog.ScreenToClient(&rect);
+  EXPECT_GT(rect.Width(), 300);
+  EXPECT_GT(rect.left, 0);
+  std::string png = mfctest::grab(dialog.m_hWnd, "grid.png");
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace
