@@ -397,6 +397,21 @@ TEST_F(GridTest, CallsOutsideTheGridThrowAndChangeNothing) {
   EXPECT_THROW(unbound.GetRows(), GridError);
 }
 
+TEST_F(GridTest, TopRowScrollsAndAfterScrollTellsOldAndNewCorner) {
+  grid.SetRows(60);
+  settle();
+  std::vector<long> seen;
+  grid.Events().afterScroll = [&](long oldTop, long oldLeft, long newTop, long newLeft) {
+    seen = {oldTop, oldLeft, newTop, newLeft};
+  };
+  EXPECT_EQ(grid.GetTopRow(), 1);
+  grid.SetTopRow(20);
+  EXPECT_EQ(grid.GetTopRow(), 20);
+  EXPECT_GT(grid.GetBottomRow(), 20);
+  EXPECT_LT(grid.GetBottomRow(), 59);
+  EXPECT_EQ(seen, (std::vector<long>{1, 0, 20, 0}));
+}
+
 TEST_F(GridTest, DialogShowsTheGridWithJapaneseText) {
   grid.SetColWidth(0, 2250);
   grid.SetColWidth(1, 5020);
