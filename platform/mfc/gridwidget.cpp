@@ -144,6 +144,8 @@ GridWidget::GridWidget(HWND window, QWidget* parent)
   setGridRows(1);
   setGridCols(2);
   scrollTop_ = topRow();
+  horizontalHeader()->viewport()->setMouseTracking(true);
+  horizontalHeader()->viewport()->installEventFilter(this);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (allowBigSelection && gridRows() > fixedRows_) moveCursor(fixedRows_, section, gridRows() - 1, section);
   });
@@ -561,6 +563,7 @@ void GridWidget::mouseArguments(QMouseEvent* event, short& button, short& shift)
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   QPoint point = event->position().toPoint();
+  QPoint client = viewport()->mapTo(this, point);
   auto [r, c] = cellAt(point);
   mouseRow = r;
   mouseCol = c;
@@ -568,11 +571,11 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   short shift = 0;
   mouseArguments(event, button, shift);
   bool cancel = false;
-  if (events.beforeMouseDown) events.beforeMouseDown(button, shift, point.x(), point.y(), cancel);
+  if (events.beforeMouseDown) events.beforeMouseDown(button, shift, client.x(), client.y(), cancel);
   if (cancel) return;
   pressed_ = true;
-  if (events.mouseDown) events.mouseDown(button, shift, point.x(), point.y());
-  if (r < fixedRows_ || c < 0 || mouseRow != r || mouseCol != c) return;
+  if (events.mouseDown) events.mouseDown(button, shift, client.x(), client.y());
+  if (r < fixedRows_ || c < 0) return;
   if (editing() && !finishEdit()) return;
   setFocus(Qt::MouseFocusReason);
   if (outlineBar != 0 && c == outlineCol && hasChildren(r) && outlineBox(r).contains(point)) {
@@ -602,8 +605,8 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
   short button = 1;
   short shift = 0;
   mouseArguments(event, button, shift);
-  QPoint point = event->position().toPoint();
-  if (events.mouseUp) events.mouseUp(button, shift, point.x(), point.y());
+  QPoint client = viewport()->mapTo(this, event->position().toPoint());
+  if (events.mouseUp) events.mouseUp(button, shift, client.x(), client.y());
   if (events.click) events.click();
 }
 
@@ -707,7 +710,51 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
+bool GridWidget::headerMouse(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  QPoint point = horizontalHeader()->viewport()->mapTo(this, mouse->position().toPoint());
+  mouseRow = 0;
+  mouseCol = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+  if (mouseCol < 0) mouseRow = -1;
+  short button = 1;
+  short shift = 0;
+  mouseArguments(mouse, button, shift);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      bool cancel = false;
+      if (events.beforeMouseDown) events.beforeMouseDown(button, shift, point.x(), point.y(), cancel);
+      if (cancel) return true;
+      pressed_ = true;
+      if (events.mouseDown) events.mouseDown(button, shift, point.x(), point.y());
+      return false;
+    }
+    case QEvent::MouseButtonRelease:
+      if (!pressed_) return false;
+      pressed_ = false;
+      if (events.mouseUp) events.mouseUp(button, shift, point.x(), point.y());
+      if (events.click) events.click();
+      return false;
+    case QEvent::MouseButtonDblClick:
+      pressed_ = true;
+      if (events.dblClick) events.dblClick();
+      return false;
+    default:
+      return false;
+  }
+}
+
 bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == horizontalHeader()->viewport()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        return headerMouse(event);
+      default:
+        return QTableWidget::eventFilter(watched, event);
+    }
+  }
   if (watched != editor_) return QTableWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     int key = static_cast<QKeyEvent*>(event)->key();
@@ -724,8 +771,13 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
     bool listOpen = combo_ && combo_->view()->isVisible();
     if (reason != Qt::PopupFocusReason && !listOpen) {
       QPointer<QWidget> editor = editor_;
+      // Only a move to another control of the same window ends the edit: a message box shown by
+      // ValidateEdit must not ask again when it takes the focus.
       QTimer::singleShot(0, this, [this, editor] {
-        if (editor && editor == editor_) finishEdit();
+        QWidget* now = QApplication::focusWidget();
+        if (editor && editor == editor_ && now && now->window() == window() && !editor->isAncestorOf(now)) {
+          finishEdit();
+        }
       });
     }
   }

@@ -135,6 +135,8 @@ class GridWidget : public QTableWidget {
   void closeEditor();
   void mouseArguments(QMouseEvent* event, short& button, short& shift) const;
   void step(int key, bool extend);
+  // Mouse input on the fixed row: the mouse events with MouseRow 0 (true: the press is cancelled).
+  bool headerMouse(QEvent* event);
 
   HWND window_;
   long fixedRows_ = 1;

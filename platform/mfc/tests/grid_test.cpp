@@ -343,6 +343,21 @@ TEST_F(GridTest, ClicksMoveTheCursorAndRaiseTheirEvents) {
   EXPECT_EQ(grid.GetRow(), 3);
   EXPECT_NE(grid.GetEditWindow(), nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"down 1 3", "sel 3", "after 3,0>3,1", "click", "dbl", "click"}));
+  // The fixed row is row 0 for the mouse events.
+  seen.clear();
+  QHeaderView* header = table()->horizontalHeader();
+  QPoint title(header->sectionViewportPosition(1) + 5, header->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, title, header->viewport()->mapToGlobal(title), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(header->viewport(), &press);
+  EXPECT_EQ(grid.GetMouseCol(), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 0"}));
+  // A click on another cell ends the open edit first.
+  grid.SetEditText("確定");
+  click(centreOf(1, 1));
+  EXPECT_EQ(grid.GetEditWindow(), nullptr);
+  EXPECT_EQ(grid.GetTextMatrix(3, 1), "確定");
+  EXPECT_EQ(grid.GetRow(), 1);
 }
 
 TEST_F(GridTest, FormattingOfCellRangesReadsBack) {
