@@ -207,11 +207,7 @@ void CGrid::SetAutoSizeMode(long mode) {
   grid().autoSizeMode = mode;
 }
 
-long CGrid::GetColAlignment(long col) const {
-  GridWidget& g = grid();
-  g.checkCol(col);
-  return g.colInfo[col].alignment;
-}
+long CGrid::GetColAlignment(long col) const { return grid().colInfoAt(col).alignment; }
 
 void CGrid::SetColAlignment(long col, long alignment) {
   GridWidget& g = grid();
@@ -262,16 +258,11 @@ void CGrid::SetMergeCells(long merge) {
   for (long r = g.fixedRows(); r < g.gridRows(); ++r) g.applyMerges(r);
 }
 
-bool CGrid::GetMergeRow(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].merge;
-}
+bool CGrid::GetMergeRow(long row) const { return grid().rowInfoAt(row).merge; }
 
 void CGrid::SetMergeRow(long row, bool merge) {
   GridWidget& g = grid();
-  g.checkRow(row);
-  g.rowInfo[row].merge = merge;
+  g.rowInfoAt(row).merge = merge;
   g.applyMerges(row);
 }
 
@@ -327,33 +318,21 @@ void CGrid::SetSelectionMode(long mode) {
   g.showSelection();
 }
 
-bool CGrid::GetIsSubtotal(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].subtotal;
-}
+bool CGrid::GetIsSubtotal(long row) const { return grid().rowInfoAt(row).subtotal; }
 
 void CGrid::SetIsSubtotal(long row, bool subtotal) {
   GridWidget& g = grid();
-  g.checkRow(row);
-  g.rowInfo[row].subtotal = subtotal;
+  g.rowInfoAt(row).subtotal = subtotal;
   g.applyOutline();
-  g.viewport()->update();
 }
 
-long CGrid::GetRowOutlineLevel(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].level;
-}
+long CGrid::GetRowOutlineLevel(long row) const { return grid().rowInfoAt(row).level; }
 
 void CGrid::SetRowOutlineLevel(long row, long level) {
   GridWidget& g = grid();
-  g.checkRow(row);
   if (level < 0) throw GridError("grid: an outline level cannot be negative");
-  g.rowInfo[row].level = level;
+  g.rowInfoAt(row).level = level;
   g.applyOutline();
-  g.viewport()->update();
 }
 
 long CGrid::GetOutlineCol() const { return grid().outlineCol; }
@@ -373,18 +352,12 @@ void CGrid::SetOutlineBar(long bar) {
   g.viewport()->update();
 }
 
-bool CGrid::GetIsCollapsed(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].collapsed;
-}
+bool CGrid::GetIsCollapsed(long row) const { return grid().rowInfoAt(row).collapsed; }
 
 void CGrid::SetIsCollapsed(long row, bool collapsed) {
   GridWidget& g = grid();
-  g.checkRow(row);
-  g.rowInfo[row].collapsed = collapsed;
+  g.rowInfoAt(row).collapsed = collapsed;
   g.applyOutline();
-  g.viewport()->update();
 }
 
 long CGrid::GetEditable() const { return grid().editable; }
@@ -473,16 +446,11 @@ void CGrid::SetLeftCol(long col) {
 long CGrid::GetMouseRow() const { return grid().mouseRow; }
 long CGrid::GetMouseCol() const { return grid().mouseCol; }
 
-bool CGrid::GetIsSelected(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].selected;
-}
+bool CGrid::GetIsSelected(long row) const { return grid().rowInfoAt(row).selected; }
 
 void CGrid::SetIsSelected(long row, bool selected) {
   GridWidget& g = grid();
-  g.checkRow(row);
-  g.rowInfo[row].selected = selected;
+  g.rowInfoAt(row).selected = selected;
   g.showSelection();
 }
 
@@ -594,29 +562,13 @@ void CGrid::SetCellPicture(HGDIOBJ picture) {
   SetCellPicture(range.r1, range.c1, range.r2, range.c2, picture);
 }
 
-GridValue CGrid::GetRowData(long row) const {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  return g.rowInfo[row].data;
-}
+GridValue CGrid::GetRowData(long row) const { return grid().rowInfoAt(row).data; }
 
-void CGrid::SetRowData(long row, const GridValue& value) {
-  GridWidget& g = grid();
-  g.checkRow(row);
-  g.rowInfo[row].data = value;
-}
+void CGrid::SetRowData(long row, const GridValue& value) { grid().rowInfoAt(row).data = value; }
 
-GridValue CGrid::GetColData(long col) const {
-  GridWidget& g = grid();
-  g.checkCol(col);
-  return g.colInfo[col].data;
-}
+GridValue CGrid::GetColData(long col) const { return grid().colInfoAt(col).data; }
 
-void CGrid::SetColData(long col, const GridValue& value) {
-  GridWidget& g = grid();
-  g.checkCol(col);
-  g.colInfo[col].data = value;
-}
+void CGrid::SetColData(long col, const GridValue& value) { grid().colInfoAt(col).data = value; }
 
 void CGrid::AddItem(const std::string& item, long row) {
   GridWidget& g = grid();
@@ -734,17 +686,9 @@ void CGrid::SetClipSeparators(const std::string& separators) { grid().clipSepara
 std::string CGrid::GetComboList() const { return grid().comboList; }
 void CGrid::SetComboList(const std::string& list) { grid().comboList = list; }
 
-std::string CGrid::GetColComboList(long col) const {
-  GridWidget& g = grid();
-  g.checkCol(col);
-  return g.colInfo[col].comboList;
-}
+std::string CGrid::GetColComboList(long col) const { return grid().colInfoAt(col).comboList; }
 
-void CGrid::SetColComboList(long col, const std::string& list) {
-  GridWidget& g = grid();
-  g.checkCol(col);
-  g.colInfo[col].comboList = list;
-}
+void CGrid::SetColComboList(long col, const std::string& list) { grid().colInfoAt(col).comboList = list; }
 
 long CGrid::GetComboCount() const { return static_cast<long>(grid().activeList().entries().size()); }
 long CGrid::GetComboIndex() const { return grid().comboIndex; }

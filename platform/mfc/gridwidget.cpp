@@ -165,17 +165,33 @@ void GridWidget::checkCol(long c) const {
   }
 }
 
+GridWidget::RowInfo& GridWidget::rowInfoAt(long r) {
+  checkRow(r);
+  return rowInfo[r];
+}
+
+const GridWidget::RowInfo& GridWidget::rowInfoAt(long r) const {
+  checkRow(r);
+  return rowInfo[r];
+}
+
+GridWidget::ColInfo& GridWidget::colInfoAt(long c) {
+  checkCol(c);
+  return colInfo[c];
+}
+
+const GridWidget::ColInfo& GridWidget::colInfoAt(long c) const {
+  checkCol(c);
+  return colInfo[c];
+}
+
 void GridWidget::setGridRows(long rows) {
   if (rows < 0) throw GridError("grid: a row count cannot be negative");
   if (editing()) cancelEdit();
   if (rows < fixedRows_) setFixedRows(rows);
   setRowCount(static_cast<int>(rows - fixedRows_));
   rowInfo.resize(static_cast<size_t>(rows));
-  auto clamp = [this](long& r) {
-    if (r >= gridRows()) r = gridRows() - 1 >= fixedRows_ ? gridRows() - 1 : -1;
-  };
-  clamp(row);
-  clamp(rowSel);
+  keepCursorInRows();
   applyOutline();
 }
 
@@ -229,6 +245,12 @@ void GridWidget::setFixedRows(long rows) {
   if (rowSel == 0) rowSel = row;
 }
 
+void GridWidget::keepCursorInRows() {
+  for (long* r : {&row, &rowSel}) {
+    if (*r >= gridRows()) *r = gridRows() - 1 >= fixedRows_ ? gridRows() - 1 : -1;
+  }
+}
+
 void GridWidget::insertGridRow(long at) {
   if (at < fixedRows_ || at > gridRows()) {
     throw GridError("grid: a row cannot be added at " + std::to_string(at));
@@ -246,11 +268,7 @@ void GridWidget::removeGridRow(long at) {
   if (editing()) cancelEdit();
   removeRow(static_cast<int>(at - fixedRows_));
   rowInfo.erase(rowInfo.begin() + at);
-  auto clamp = [this](long& r) {
-    if (r >= gridRows()) r = gridRows() - 1 >= fixedRows_ ? gridRows() - 1 : -1;
-  };
-  clamp(row);
-  clamp(rowSel);
+  keepCursorInRows();
   applyOutline();
   showSelection();
 }
@@ -356,6 +374,7 @@ void GridWidget::applyOutline() {
     while (node > fixedRows_ && isRowHidden(static_cast<int>(node - fixedRows_))) --node;
     moveCursor(node, col, node, colSel);
   }
+  viewport()->update();
 }
 
 void GridWidget::applyMerges(long r) {

@@ -79,6 +79,11 @@ class GridWidget : public QTableWidget {
 
   void checkRow(long row) const;
   void checkCol(long col) const;
+  // The row's or column's own settings, after checking that it exists.
+  RowInfo& rowInfoAt(long row);
+  const RowInfo& rowInfoAt(long row) const;
+  ColInfo& colInfoAt(long col);
+  const ColInfo& colInfoAt(long col) const;
   // The item of a cell (a header item in the fixed row), made when missing.
   QTableWidgetItem* cell(long row, long col);
   const QTableWidgetItem* existingCell(long row, long col) const;
@@ -88,7 +93,7 @@ class GridWidget : public QTableWidget {
   // Moves the cursor and the range's far corner; SelChange and AfterSelChange follow a change.
   void moveCursor(long row, long col, long rowSel, long colSel);
   void showSelection();
-  // Hides the rows below collapsed nodes.
+  // Hides the rows below collapsed nodes and redraws the tree.
   void applyOutline();
   void applyMerges(long row);
   void applyHeaderAlignment(long col);
@@ -132,6 +137,8 @@ class GridWidget : public QTableWidget {
   bool hasChildren(long row) const;
   QRect outlineBox(long row) const;
   void toggleCheck();
+  // A cursor row past the last row moves to the last one (-1 without data rows).
+  void keepCursorInRows();
   void closeEditor();
   void mouseArguments(QMouseEvent* event, short& button, short& shift) const;
   void step(int key, bool extend);
