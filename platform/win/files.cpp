@@ -169,9 +169,7 @@ bool copyContents(const std::string& from, const std::string& to) {
   }
   std::string folder = pelna::path::parent(to);
   if (folder.empty()) folder = ".";
-  std::string hidden(".");
-  hidden.append(pelna::path::fileName(to)).append(".copy-XXXXXX");
-  std::string temporary = pelna::path::join(folder, hidden);
+  std::string temporary = pelna::path::join(folder, "." + pelna::path::fileName(to) + ".copy-XXXXXX");
   const int target = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (target < 0) {
     const int error = errno;
