@@ -227,6 +227,23 @@ TEST(Workspace, UndoRestoresDeletedAndChangedThingsAtTheEnd) {
   EXPECT_EQ(ws.GetTransactionCount(), 0);
 }
 
+TEST(Workspace, UndoOfAChangedElementPutsTheOldStateLast) {
+  CGtWorkspace ws;
+  ws.AddElement(spot(1, 1), 0);
+  ws.AddElement(spot(2, 2), 0);
+  POSITION p = ws.GetFirstElementPosition();
+  auto* first = static_cast<SpotElement*>(ws.GetNextElement(p));
+  ws.PushNullTransaction();
+  ws.PushTransaction(CGtTransaction::Changed, first, static_cast<int>(first->GetID()));
+  ws.PushTransaction(CGtTransaction::Added, nullptr, 0);  // a record without an object is dropped
+  first->at = CGtPoint(50, 50);
+  ws.Undo();
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{2, 1}));
+  p = ws.GetFirstElementPosition();
+  ws.GetNextElement(p);
+  EXPECT_EQ(static_cast<SpotElement*>(ws.GetNextElement(p))->at.x, 1);
+}
+
 TEST(Workspace, UndoOfBlockRecords) {
   CGtWorkspace ws;
   auto* block = new CGtBlock;
