@@ -204,7 +204,9 @@ long CGrid::GetAutoSizeMode() const { return grid().autoSizeMode; }
 
 void CGrid::SetAutoSizeMode(long mode) {
   if (mode != 0 && mode != 1) throw GridError("grid: auto-size mode " + std::to_string(mode) + " is unknown");
-  grid().autoSizeMode = mode;
+  GridWidget& g = grid();
+  g.autoSizeMode = mode;
+  g.applyRowSizing();
 }
 
 long CGrid::GetColAlignment(long col) const { return grid().colInfoAt(col).alignment; }
@@ -377,9 +379,8 @@ void CGrid::SetAllowUserResizing(long resizing) {
   GridWidget& g = grid();
   g.allowUserResizing = resizing;
   bool columns = resizing == 1 || resizing == 3;
-  bool rows = resizing == 2 || resizing == 3;
   g.horizontalHeader()->setSectionResizeMode(columns ? QHeaderView::Interactive : QHeaderView::Fixed);
-  g.verticalHeader()->setSectionResizeMode(rows ? QHeaderView::Interactive : QHeaderView::Fixed);
+  g.applyRowSizing();
 }
 
 bool CGrid::GetRedraw() const { return grid().updatesEnabled(); }

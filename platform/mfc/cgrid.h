@@ -90,7 +90,8 @@ class CGrid : public CWnd {
   void SetExtendLastCol(bool extend);
   bool GetWordWrap() const;
   void SetWordWrap(bool wrap);
-  // Fits the columns col1..col2 to their texts (AutoSizeMode 0) or the rows' heights (1).
+  // Fits the columns col1..col2 to their texts (AutoSizeMode 0) or the rows' heights (1). With
+  // AutoSizeMode 1 the rows also keep fitting their texts as they change.
   void AutoSize(long col1, long col2 = -1, bool equal = false, long extraSpace = 0);
   long GetAutoSizeMode() const;
   void SetAutoSizeMode(long mode);

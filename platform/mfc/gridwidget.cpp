@@ -401,6 +401,13 @@ void GridWidget::applyHeaderAlignment(long c) {
   header->setTextAlignment(alignmentOf(code, header->text()));
 }
 
+void GridWidget::applyRowSizing() {
+  bool userSized = allowUserResizing == 2 || allowUserResizing == 3;
+  verticalHeader()->setSectionResizeMode(autoSizeMode == 1 ? QHeaderView::ResizeToContents
+                                         : userSized        ? QHeaderView::Interactive
+                                                            : QHeaderView::Fixed);
+}
+
 long GridWidget::topRow() const {
   int top = rowAt(0);
   return top < 0 ? fixedRows_ : top + fixedRows_;

@@ -97,6 +97,8 @@ class GridWidget : public QTableWidget {
   void applyOutline();
   void applyMerges(long row);
   void applyHeaderAlignment(long col);
+  // Rows fit their texts with AutoSizeMode 1; otherwise the user may size them as allowed.
+  void applyRowSizing();
   long topRow() const;
   long leftCol() const;
 

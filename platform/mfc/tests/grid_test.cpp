@@ -427,6 +427,16 @@ TEST_F(GridTest, TopRowScrollsAndAfterScrollTellsOldAndNewCorner) {
   EXPECT_EQ(seen, (std::vector<long>{1, 0, 20, 0}));
 }
 
+TEST_F(GridTest, RowsFitWrappedTextsInAutoSizeModeOne) {
+  grid.SetWordWrap(true);
+  grid.SetAutoSizeMode(1);
+  grid.SetColWidth(1, 1500);
+  grid.SetTextMatrix(2, 1, "長い値の文章が一行には収まらずに折り返されて何行にもなる");
+  settle();
+  EXPECT_GT(table()->rowHeight(1), 2 * table()->rowHeight(0));
+  EXPECT_THROW(grid.SetAutoSizeMode(2), GridError);
+}
+
 TEST_F(GridTest, DialogShowsTheGridWithJapaneseText) {
   grid.SetColWidth(0, 2250);
   grid.SetColWidth(1, 5020);
