@@ -189,6 +189,9 @@ void GridWidget::setGridRows(long rows) {
   if (rows < 0) throw GridError("grid: a row count cannot be negative");
   if (editing()) cancelEdit();
   if (rows < fixedRows_) setFixedRows(rows);
+  // The settings grow before the table and shrink after it, so that the table never draws or
+  // measures a row or column without them.
+  if (rows > gridRows()) rowInfo.resize(static_cast<size_t>(rows));
   setRowCount(static_cast<int>(rows - fixedRows_));
   rowInfo.resize(static_cast<size_t>(rows));
   keepCursorInRows();
@@ -199,6 +202,7 @@ void GridWidget::setGridCols(long cols) {
   if (cols < 0) throw GridError("grid: a column count cannot be negative");
   if (editing()) cancelEdit();
   long old = gridCols();
+  if (cols > old) colInfo.resize(static_cast<size_t>(cols));
   setColumnCount(static_cast<int>(cols));
   colInfo.resize(static_cast<size_t>(cols));
   for (long c = old; c < cols; ++c) {
@@ -256,8 +260,8 @@ void GridWidget::insertGridRow(long at) {
     throw GridError("grid: a row cannot be added at " + std::to_string(at));
   }
   if (editing()) cancelEdit();
-  insertRow(static_cast<int>(at - fixedRows_));
   rowInfo.insert(rowInfo.begin() + at, RowInfo{});
+  insertRow(static_cast<int>(at - fixedRows_));
   applyOutline();
 }
 
