@@ -65,7 +65,8 @@ struct CWndCreateHook {
   // lets the user-interface side make the window's widget.
   static void install() {
     pelna::setWindowCreateHook([](HWND window, const CREATESTRUCT& create) {
-      if (CWnd* object = creating) {
+      CWnd* object = creating;
+      if (object) {
         creating = nullptr;
         object->m_hWnd = window;
         bind(object, window);
@@ -74,6 +75,7 @@ struct CWndCreateHook {
         if (object->m_pfnSuper == &AfxWndProc) object->m_pfnSuper = nullptr;
       }
       pelna::mfc::createPeer(window, create);
+      if (object) object->PreSubclassWindow();
     });
   }
 };
@@ -163,6 +165,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
   WNDPROC previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
   m_pfnSuper = previous == &AfxWndProc ? nullptr : previous;
+  PreSubclassWindow();
   return TRUE;
 }
 
@@ -233,6 +236,7 @@ BOOL CWnd::DestroyWindow() {
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 void CWnd::PostNcDestroy() {}
+void CWnd::PreSubclassWindow() {}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;

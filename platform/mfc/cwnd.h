@@ -71,6 +71,8 @@ class CWnd : public CCmdTarget {
   virtual BOOL DestroyWindow();
   virtual BOOL PreCreateWindow(CREATESTRUCT& create);
   virtual void PostNcDestroy();
+  // The object has just been bound to its window (created or subclassed).
+  virtual void PreSubclassWindow();
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
