@@ -43,6 +43,17 @@ void connectMenu(HWND frame, QMenu* menu, HMENU source) {
       }
     }
   });
+  // Resting on an item shows its prompt; a closing menu brings back the idle prompt.
+  QObject::connect(menu, &QMenu::hovered, [frame, menu, source](QAction* action) {
+    auto items = pelna::menuItems(source);
+    auto index = menu->actions().indexOf(action);
+    if (index < 0 || index >= static_cast<qsizetype>(items.size())) return;
+    const auto& item = items[static_cast<size_t>(index)];
+    UINT flags = MF_HILITE | (item.popup ? MF_POPUP : 0) | (item.flags & MF_SEPARATOR);
+    UINT id = item.popup ? static_cast<UINT>(index) : item.id;
+    ::SendMessage(frame, WM_MENUSELECT, MAKEWPARAM(id, flags), reinterpret_cast<LPARAM>(source));
+  });
+  QObject::connect(menu, &QMenu::aboutToHide, [frame] { ::SendMessage(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); });
   connectActions(frame, menu->actions(), source);
 }
 
@@ -292,7 +303,11 @@ void CFrameWnd::SetMessageText(LPCSTR text) {
   if (auto* bar = dynamic_cast<CStatusBar*>(GetMessageBar())) bar->SetPaneText(0, text);
 }
 
-void CFrameWnd::SetMessageText(UINT id) { SetMessageText(pelna::loadString(nullptr, id).c_str()); }
+void CFrameWnd::SetMessageText(UINT id) {
+  // A command's string is its prompt, then a line break and its short name.
+  std::string text = pelna::loadString(nullptr, id);
+  SetMessageText(text.substr(0, text.find('\n')).c_str());
+}
 
 CWnd* CFrameWnd::GetMessageBar() { return FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR)); }
 
@@ -341,6 +356,16 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* message) {
 
 BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (CWnd::OnWndMsg(message, wParam, lParam, result)) return TRUE;
+  if (message == WM_MENUSELECT) {
+    UINT flags = HIWORD(wParam);
+    if (flags == 0xFFFF && !lParam) {
+      SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    } else if (!(flags & (MF_POPUP | MF_SEPARATOR))) {
+      SendMessage(WM_SETMESSAGESTRING, LOWORD(wParam));
+    }
+    if (result) *result = 0;
+    return TRUE;
+  }
   if (message == WM_SETMESSAGESTRING) {
     if (lParam) {
       SetMessageText(reinterpret_cast<LPCSTR>(lParam));

@@ -200,9 +200,24 @@ class QtWindowPeer : public WindowPeer {
   void visibilityChanged(HWND window) override {
     if (!widget) return;
     bool visible = (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible && widget->isWindow()) applyTrackSizes(window);
     if (widget->isVisibleTo(widget->parentWidget()) != visible || widget->isWindow()) {
       widget->setVisible(visible);
     }
+  }
+
+  // The sizes the user may give a top-level window, as its WM_GETMINMAXINFO answers them.
+  void applyTrackSizes(HWND window) {
+    const LONG unlimited = QWIDGETSIZE_MAX;
+    MINMAXINFO info{{0, 0},
+                    {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                    {0, 0},
+                    {0, 0},
+                    {unlimited, unlimited}};
+    ::SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    widget->setMinimumSize(std::max<LONG>(info.ptMinTrackSize.x, 0), std::max<LONG>(info.ptMinTrackSize.y, 0));
+    widget->setMaximumSize(std::clamp<LONG>(info.ptMaxTrackSize.x, 0, unlimited),
+                           std::clamp<LONG>(info.ptMaxTrackSize.y, 0, unlimited));
   }
 
   void enabledChanged(HWND window) override {

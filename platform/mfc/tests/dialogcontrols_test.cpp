@@ -3,6 +3,7 @@
 
 #include "platform/mfc/canimatectrl.h"
 #include "platform/mfc/ccombobox.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/clistbox.h"
@@ -47,6 +48,7 @@ pelna::DialogResources dialogs(
                 {WC_STATIC, "チェック項目", -1, WS_VISIBLE, 0, 7, 134, 100, 8},
                 {WC_LISTBOX, "", 1013, WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0, 7,
                  145, 150, 48},
+                {WC_GRID, "", 1044, WS_VISIBLE | WS_BORDER, 0, 165, 130, 158, 44},
                 {WC_BUTTON, "OK", IDOK, WS_VISIBLE | BS_DEFPUSHBUTTON, 0, 216, 179, 50, 14},
                 {WC_BUTTON, "キャンセル", IDCANCEL, WS_VISIBLE, 0, 273, 179, 50, 14}}}}});
 
@@ -66,6 +68,7 @@ class SettingsDialog : public CDialog {
     DDX_Control(exchange, 1135, combo);
     DDX_Control(exchange, 1176, spin);
     DDX_Control(exchange, 1013, checks);
+    DDX_Control(exchange, 1044, grid);
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -90,6 +93,14 @@ class SettingsDialog : public CDialog {
     spin.SetPos(3);
     for (const char* item : {"ファイル名", "フォルダ構成", "管理ファイル"}) checks.AddString(item);
     checks.SetCheck(0, 1);
+    grid.SetFormatString("<項目名|<データ");
+    grid.SetRows(3);
+    grid.SetColWidth(0, 1100);
+    grid.SetColWidth(1, 2200);
+    grid.SetTextMatrix(1, 0, "業務名称");
+    grid.SetTextMatrix(1, 1, "河川改修調査");
+    grid.SetTextMatrix(2, 0, "発注者");
+    grid.SetTextMatrix(2, 1, "国土交通省");
     return TRUE;
   }
   CTreeCtrl tree;
@@ -97,6 +108,7 @@ class SettingsDialog : public CDialog {
   CComboBox combo;
   CSpinButtonCtrl spin;
   CCheckListBox checks;
+  CGrid grid;
   int choices = 0;
   int toggles = 0;
 };
@@ -108,7 +120,7 @@ RECT rectOf(CWnd& dialog, int id) {
   return r;
 }
 
-TEST(DialogControls, ADialogWithTreeListComboSpinAndCheckListLooksAsItsTemplateSays) {
+TEST(DialogControls, ADialogWithTreeListComboSpinCheckListAndGridLooksAsItsTemplateSays) {
   SettingsDialog dialog;
   ASSERT_TRUE(dialog.Create(160));
   dialog.ShowWindow(SW_SHOW);
@@ -122,12 +134,15 @@ TEST(DialogControls, ADialogWithTreeListComboSpinAndCheckListLooksAsItsTemplateS
   RECT edit = rectOf(dialog, 1175);
   RECT spin = rectOf(dialog, 1176);
   RECT checks = rectOf(dialog, 1013);
+  RECT grid = rectOf(dialog, 1044);
   EXPECT_LT(tree.right, list.left);
   EXPECT_GT(combo.top, list.bottom);
   EXPECT_LT(combo.bottom - combo.top, 40);
   EXPECT_EQ(spin.left, edit.right);
   EXPECT_EQ(spin.top, edit.top);
   EXPECT_GT(checks.top, tree.bottom);
+  EXPECT_GT(grid.left, checks.right);
+  EXPECT_GT(grid.top, edit.bottom);
 
   EXPECT_EQ(dialog.spin.GetBuddy()->m_hWnd, dialog.GetDlgItem(1175)->m_hWnd);
   CString shown;

@@ -11,6 +11,9 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/files.h"
+#include "platform/win/menu.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
 #include "qtenvironment.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -508,6 +514,57 @@ TEST(Toolbar, TheArrowOfADropDownButtonAsksTheFrame) {
   button->click();
   EXPECT_EQ(frame.commands, 1);
   frame.DestroyWindow();
+  settle();
+}
+
+}  // namespace
+
+namespace {
+
+pelna::StringTable promptStrings(PELNA_THIS_MODULE(), {{300, "プロンプト"}, {24900, "ファイルを開きます\n開く"}});
+pelna::MenuResources promptMenus(
+    PELNA_THIS_MODULE(),
+    {{300, {pelna::menuPopup("ファイル(&F)", {pelna::menuCommand(24900, "開く(&O)"), pelna::menuSeparator()})}}});
+
+TEST(MenuPrompt, RestingOnAMenuItemShowsItsPromptInTheStatusBar) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.LoadFrame(300));
+  CStatusBar status;
+  ASSERT_TRUE(status.Create(&frame));
+  const UINT indicators[] = {ID_SEPARATOR};
+  status.SetIndicators(indicators, 1);
+  frame.ShowWindow(SW_SHOW);
+  settle();
+  auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame.m_hWnd));
+  ASSERT_NE(main, nullptr);
+  QMenu* file = main->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->hovered(file->actions().at(0));
+  EXPECT_STREQ(status.GetPaneText(0), "ファイルを開きます");
+  // The separator has no prompt; closing the menu brings back the idle one.
+  emit file->hovered(file->actions().at(1));
+  EXPECT_STREQ(status.GetPaneText(0), "ファイルを開きます");
+  emit file->aboutToHide();
+  EXPECT_STREQ(status.GetPaneText(0), "");
+  frame.DestroyWindow();
+  settle();
+}
+
+TEST(TrackSize, WmGetMinMaxInfoLimitsTheSizesTheUserMayGive) {
+  class Sized : public CWnd {
+   protected:
+    void OnGetMinMaxInfo(MINMAXINFO* info) override {
+      info->ptMinTrackSize = POINT{250, 150};
+      info->ptMaxTrackSize = POINT{600, 400};
+    }
+  };
+  Sized window;
+  ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_THICKFRAME, 0, 0, 300, 200, nullptr, nullptr));
+  window.ShowWindow(SW_SHOW);
+  QWidget* widget = pelna::mfc::widgetOf(window.m_hWnd);
+  EXPECT_EQ(widget->minimumSize(), QSize(250, 150));
+  EXPECT_EQ(widget->maximumSize(), QSize(600, 400));
+  window.DestroyWindow();
   settle();
 }
 
