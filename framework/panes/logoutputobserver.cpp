@@ -1,0 +1,148 @@
+#include "framework/panes/logoutputobserver.h"
+
+#include "framework/commands/logoutputsubject.h"
+#include "framework/controllers/logoutputcontroller.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/findresultwnd.h"
+#include "framework/panes/resultobserver.h"
+#include "framework/panes/resultexport.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/clipboard.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned ADD_RESULT_TAB = 32786;
+constexpr unsigned LOG_OUTPUT = 32837;
+constexpr unsigned SAVE_FILE = 32838;
+constexpr unsigned COPY_CLIP = 32839;
+constexpr unsigned CLEAR = 32840;
+constexpr DWORD SAVE_FLAGS = 0x1A04;
+constexpr const char* CSV_FILTER = "CSV（カンマ区切り）(*.csv)|*.csv|";
+
+struct Column {
+    const char* caption;
+    int width;
+};
+
+constexpr Column COLUMNS[] = {{"種類", 40}, {"タイトル", 280}, {"内容", 280}, {"備考", 280}};
+
+}  // namespace
+
+FindResultWnd* LogOutputObserver::list()
+{
+    return dynamic_cast<FindResultWnd*>(getTargetWindow());
+}
+
+LogOutputSubject* LogOutputObserver::logSubject()
+{
+    return dynamic_cast<LogOutputSubject*>(getSubject());
+}
+
+bool LogOutputObserver::initUpdate()
+{
+    appendController(new LogOutputController(getSubject() ? getSubject()->getProductID()
+                                                          : brisco::CoreMain::getActiveProductID()));
+    return true;
+}
+
+bool LogOutputObserver::update(CommandParameter* bag)
+{
+    if (!bag)
+        return false;
+    switch (bag->getType().commandId) {
+    case ADD_RESULT_TAB:
+        return initWindow(bag);
+    case LOG_OUTPUT:
+        return addData(bag);
+    case SAVE_FILE:
+        return saveFile();
+    case COPY_CLIP:
+        return copyClip();
+    case CLEAR:
+        return clearData(bag);
+    default:
+        return false;
+    }
+}
+
+bool LogOutputObserver::initWindow(CommandParameter* bag)
+{
+    FindResultWnd* page = list();
+    if (!page || getFirstParameter<CWnd>(bag, "TabWindow") != page)
+        return false;
+    page->OnInitialUpdate();
+    CListCtrl& rows = page->GetListCtrl();
+    for (int column = 0; column < static_cast<int>(std::size(COLUMNS)); ++column)
+        rows.InsertColumn(column, COLUMNS[column].caption, LVCFMT_LEFT, COLUMNS[column].width);
+    auto* controllers = getManagerAs<ControllerManager>();
+    auto* controller = new LogOutputController(brisco::CoreMain::getActiveProductID());
+    controller->setTargetObserver(this);
+    controllers->appendController(controller);
+    return true;
+}
+
+bool LogOutputObserver::addData(CommandParameter*)
+{
+    FindResultWnd* page = list();
+    LogOutputSubject* subject = logSubject();
+    if (!page || !subject || subject->getObjects().empty())
+        return false;
+    const LogOutputItem& item = subject->getObjects().back();
+    CListCtrl& rows = page->GetListCtrl();
+    const int row = rows.InsertItem(rows.GetItemCount(), item.getKindName().c_str());
+    rows.SetItemText(row, 1, item.title.c_str());
+    rows.SetItemText(row, 2, item.content.c_str());
+    rows.SetItemText(row, 3, item.remarks.c_str());
+    auto* windows = getManagerAs<WindowManager>();
+    if (auto* bar = dynamic_cast<ResultObserver*>(windows->getResultBarObserver()))
+        bar->setActivePage(page);
+    return true;
+}
+
+std::string LogOutputObserver::makeCSVData(const std::string& separator)
+{
+    std::string text;
+    if (LogOutputSubject* subject = logSubject()) {
+        for (const LogOutputItem& item : subject->getObjects())
+            text += item.title + separator + item.content + separator + item.remarks + "\n";
+    }
+    return text;
+}
+
+bool LogOutputObserver::saveFile()
+{
+    FindResultWnd* page = list();
+    if (!page)
+        return false;
+    CFileDialog dialog(FALSE, ".CSV", nullptr, SAVE_FLAGS, CSV_FILTER, page);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return writeShiftJisText(std::string(dialog.GetPathName()), makeCSVData(","));
+}
+
+bool LogOutputObserver::copyClip()
+{
+    FindResultWnd* page = list();
+    if (!page)
+        return false;
+    copyTextToClipboard(page->m_hWnd, makeCSVData("\t"));
+    return true;
+}
+
+bool LogOutputObserver::clearData(CommandParameter*)
+{
+    FindResultWnd* page = list();
+    if (!page)
+        return false;
+    if (LogOutputSubject* subject = logSubject())
+        subject->getObjects().clear();
+    page->clearResult();
+    return true;
+}
+
+}  // namespace veltro

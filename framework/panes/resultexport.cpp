@@ -1,0 +1,51 @@
+#include "framework/panes/resultexport.h"
+
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "platform/mfc/clipboard.h"
+#include "platform/text/cp932.h"
+#include "platform/win/globalmemory.h"
+
+namespace veltro {
+
+bool writeShiftJisText(const std::string& path, const std::string& text)
+{
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            lines += '\r';
+        lines += c;
+    }
+    const std::optional<std::string> bytes = cp932::fromUtf8(lines);
+    if (!bytes)
+        return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    return static_cast<bool>(file);
+}
+
+bool copyTextToClipboard(HWND owner, const std::string& text)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    if (HGLOBAL block = GlobalAlloc(GMEM_DDESHARE, text.size() + 1)) {
+        if (auto* bytes = static_cast<char*>(GlobalLock(block))) {
+            std::memcpy(bytes, text.c_str(), text.size() + 1);
+            GlobalUnlock(block);
+            if (!SetClipboardData(CF_TEXT, block))
+                GlobalFree(block);
+        } else {
+            GlobalFree(block);
+        }
+    }
+    CloseClipboard();
+    return true;
+}
+
+}  // namespace veltro

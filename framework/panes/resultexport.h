@@ -1,0 +1,17 @@
+#pragma once
+// How the result tabs hand their rows out: a Shift-JIS text file with CR LF
+// line ends, and text on the clipboard.
+
+#include <string>
+
+#include "platform/win/types.h"
+
+namespace veltro {
+
+// Creates or truncates `path`. False, and the file untouched, when the text
+// holds a character Shift-JIS lacks or the file cannot be opened.
+bool writeShiftJisText(const std::string& path, const std::string& text);
+// False when the clipboard cannot be opened for `owner`; nothing is copied then.
+bool copyTextToClipboard(HWND owner, const std::string& text);
+
+}  // namespace veltro
