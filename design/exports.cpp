@@ -7,6 +7,7 @@
 #include "design/designcommandutils.h"
 #include "design/designcontrollermanager.h"
 #include "design/tarnelextension.h"
+#include "design/wndmanager.h"
 #include "platform/win/module.h"
 
 namespace {
@@ -21,6 +22,7 @@ std::unique_ptr<brisco::PelnaManager> makeManager(brisco::MANAGER_TYPE key)
             return nullptr;
         return controllers;
     }
+    case tarnel::WndManager::MANAGER_ID: return std::make_unique<tarnel::WndManager>(key);
     default: return nullptr;
     }
 }

@@ -207,14 +207,13 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
     ASSERT_NE(frame, nullptr);
     // The framework's managers of the product; the window manager is the edition's.
-    for (unsigned id : {101u, 102u, 103u, 104u, 106u, 107u, 108u, 109u})
+    for (unsigned id : {101u, 102u, 103u, 104u, 105u, 106u, 107u, 108u, 109u})
         EXPECT_NE(brisco::CoreMain::getManager({1009, id}), nullptr) << id;
-    EXPECT_EQ(brisco::CoreMain::getManager({1009, 105}), nullptr);
     EXPECT_EQ(frame->getCommandTarget()->GetSafeHwnd(), brisco::CoreMain::getCommandTarget(1009));
-    // The design edition's library made managers 101 and 104, added its Edit item and titled the frame.
+    // The design edition's library made managers 101, 104 and 105, added its Edit item and titled the frame.
     const HINSTANCE design = brisco::CoreMain::getLibraryHandle("designui.so");
     ASSERT_NE(design, nullptr);
-    for (unsigned id : {101u, 104u}) {
+    for (unsigned id : {101u, 104u, 105u}) {
         brisco::PelnaManager* manager = brisco::CoreMain::getManager({1009, id});
         EXPECT_NE(std::string(typeid(*manager).name()).find("tarnel"), std::string::npos) << id;
     }
@@ -258,12 +257,12 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     const std::string picture = apptest::grab(frame->GetSafeHwnd(), "pelna-main-window.png");
     EXPECT_TRUE(fs::exists(picture));
 
-    // Closing the window asks to close the project first; with nobody to
-    // close it the program stays open.
-    ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
-    frame->DestroyWindow();
+    // Closing the window closes the project first (the edition's window
+    // manager lets it), then the window.
+    const HWND window = frame->GetSafeHwnd();
+    ::SendMessage(window, WM_CLOSE, 0, 0);
     apptest::settle();
+    EXPECT_FALSE(::IsWindow(window));
     app.ExitInstance();
 }
 

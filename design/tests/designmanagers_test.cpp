@@ -15,7 +15,7 @@ TEST(DesignManagers, onlyTheEditionsManagersAreMade)
     CWinApp app;
     designtest::RecordingMainWindow main;
     brisco::ManagerMap map;
-    for (unsigned id : {1u, 102u, 103u, 106u, 105u})
+    for (unsigned id : {1u, 102u, 103u, 106u})
         EXPECT_FALSE(createManager(1009, id, map)) << id;
     EXPECT_TRUE(map.empty());
 

@@ -193,7 +193,7 @@ TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagers
     for (const auto* l : descendants(config.root(), "library"))
         libraries.push_back(text(l));
     // The design edition's library and its managers 101 and 104 follow the framework's entries,
-    // so that they win; its manager 105 is not built yet.
+    // so that they win; its manager 105 has no framework entry before it.
     ASSERT_EQ(libraries, (std::vector<std::string>{"pelnaui.so", "designui.so"}));
     std::map<std::string, std::vector<std::string>> managerLibs;
     for (const auto* m : descendants(config.root(), "manager"))
@@ -202,7 +202,7 @@ TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagers
         EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so"})) << id;
     for (const char* id : {"101", "104"})
         EXPECT_EQ(managerLibs[id], (std::vector<std::string>{"pelnaui.so", "designui.so"})) << id;
-    EXPECT_TRUE(managerLibs["105"].empty());
+    EXPECT_EQ(managerLibs["105"], (std::vector<std::string>{"designui.so"}));
     for (int id = 1; id <= 9; ++id)
         EXPECT_EQ(managerLibs[std::to_string(id)], (std::vector<std::string>{"pelnabase.so"})) << id;
 }
