@@ -106,7 +106,26 @@ std::string TreeSubject::getAboutFileElement(unsigned sectionId)
     return m_aboutFile[sectionId];
 }
 
-TreeSubjectFilter::TreeSubjectFilter(TreeSubject* subject) : SubjectFilter(subject) {}
+TreeSubjectFilter::TreeSubjectFilter(TreeSubject* subject) : SubjectFilter(subject)
+{
+    removedItemSlots().insert(&m_removedItem);
+}
+
+TreeSubjectFilter::~TreeSubjectFilter()
+{
+    removedItemSlots().erase(&m_removedItem);
+}
+
+std::set<void*>& TreeSubjectFilter::removedItemSlots()
+{
+    static std::set<void*> known;
+    return known;
+}
+
+bool TreeSubjectFilter::keepRemovedItem(std::string key, void* value)
+{
+    return key == "TREEITEM" && removedItemSlots().count(value) != 0;
+}
 
 TreeSubject* TreeSubjectFilter::getTreeSubject() const
 {
@@ -257,14 +276,18 @@ bool TreeSubjectFilter::appendRelateFile(CommandParameter* bag)
 
 bool TreeSubjectFilter::removeEntry(CommandParameter* bag)
 {
-    TreeNode** node = getFirstParameter<TreeNode*>(bag, "TreeNode");
-    if (!node || !*node)
+    // The node may already be gone from the hierarchy: it is only compared, never read.
+    TreeNode* node = getFirstParameter<TreeNode>(bag, "TreeNode");
+    if (!node)
         return false;
     TreeItemList& items = getTreeSubject()->getItemList();
-    TreeItemList::iterator entry = entryOf(items, *node);
+    TreeItemList::iterator entry = entryOf(items, node);
     if (entry == items.end())
         return false;
-    bag->setParameter("TREEITEM", new HTREEITEM(entry->first), nullptr);
+    // The removing receiver rolls its bag back after the notification, which
+    // frees nothing it added: the value lives in the filter.
+    m_removedItem = entry->first;
+    bag->setParameter("TREEITEM", &m_removedItem, &keepRemovedItem);
     items.erase(entry);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,7 @@ private:
 class TreeSubjectFilter : public SubjectFilter {
 public:
     explicit TreeSubjectFilter(TreeSubject* subject);
+    ~TreeSubjectFilter() override;
 
     bool get(CommandParameter* bag) override;
     bool isInclude(CommandParameter*) override { return true; }
@@ -71,6 +73,11 @@ protected:
 
 private:
     bool removeEntry(CommandParameter* bag);
+    static std::set<void*>& removedItemSlots();
+    // Claims the "TREEITEM" value that points into a filter and frees nothing.
+    static bool keepRemovedItem(std::string key, void* value);
+
+    HTREEITEM m_removedItem = nullptr;
 };
 
 }  // namespace veltro

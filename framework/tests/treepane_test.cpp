@@ -1,0 +1,376 @@
+// The folder tree pane over a started core: the tree follows the delivery
+// tree through its subject and observer, and the pane's hook turns drops,
+// label edits and right clicks into requests to the main window.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/controller.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/panes/maintoolbarwndproc.h"
+#include "framework/panes/maintree.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "framework/panes/treesubject.h"
+#include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/cedit.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/dropfiles.h"
+#include "platform/win/menu.h"
+#include "platform/win/message.h"
+#include "platform/win/resource.h"
+#include "registrationfixture.h"
+
+namespace {
+
+using namespace regtest;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        pelna::pumpMessages();
+    }
+}
+
+// What reached the main window from the tree, with the bag's keys read out;
+// it takes the bags as the commands would.
+class RequestRecorder : public veltro::Controller {
+public:
+    struct Request {
+        unsigned id = 0;
+        HTREEITEM item = nullptr;
+        std::vector<std::string> paths;
+        std::string rename;
+    };
+
+    explicit RequestRecorder(std::vector<Request>* seen) : Controller(PRODUCT), m_seen(seen) {}
+
+    int OnCommand(unsigned id, void* extra) override
+    {
+        if (id != 32769 && id != 32835 && id != 28672)
+            return 0;
+        auto* bag = static_cast<veltro::CommandParameter*>(extra);
+        Request request;
+        request.id = id;
+        if (HTREEITEM* item = veltro::getFirstParameter<HTREEITEM>(bag, "TREEITEM"))
+            request.item = *item;
+        if (std::list<void*>* paths = bag->getParameter("Path")) {
+            for (void* path : *paths)
+                request.paths.push_back(*static_cast<std::string*>(path));
+        }
+        if (std::string* name = veltro::getFirstParameter<std::string>(bag, "Rename"))
+            request.rename = *name;
+        m_seen->push_back(request);
+        delete bag;
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+
+private:
+    std::vector<Request>* m_seen;
+};
+
+class TreePaneTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        pane = std::make_unique<veltro::MainTree>();
+        {
+            pelna::ResourceModuleScope scope(veltro::frameworkModule());
+            ASSERT_TRUE(pane->Create(veltro::MainTree::IDD, frame));
+        }
+        pane->MoveWindow(0, 0, 420, 260);
+        subject = new veltro::TreeSubject(PRODUCT);
+        observer = new veltro::TreeObserver;
+        subject->attachObserver(observer);
+        observer->setTargetWindow(pane.get());
+        windows->tree = observer;
+        ASSERT_TRUE(subject->initUpdate());
+        brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)->appendSubject(subject);
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->appendController(new RequestRecorder(&requests));
+
+        veltro::CommandParameter created({PRODUCT, 32792, 0});
+        ASSERT_TRUE(subject->update(&created));
+        frame->ShowWindow(SW_SHOW);
+        pane->ShowWindow(SW_SHOW);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        windows->tree = nullptr;
+        if (subject)
+            brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
+                ->removeSubject(subject);
+        if (pane)
+            pane->DestroyWindow();
+        pane.reset();
+        RegistrationFixture::TearDown();
+    }
+
+    veltro::TreeListCtrl& tree() { return *pane->getTreeCtrl(); }
+
+    // Column 0 of every row in pre-order, indented by depth.
+    std::vector<std::string> rows()
+    {
+        std::vector<std::string> texts;
+        walk(tree().GetRootItem(), "", texts);
+        return texts;
+    }
+
+    void walk(HTREEITEM item, const std::string& indent, std::vector<std::string>& texts)
+    {
+        for (; item; item = tree().GetNextSiblingItem(item)) {
+            texts.push_back(indent + tree().GetItemText(item, 0).GetString());
+            walk(tree().GetChildItem(item), indent + "  ", texts);
+        }
+    }
+
+    // The item list agrees with the delivery tree: same nodes in pre-order,
+    // each with the row that shows it.
+    void expectListMatchesModel()
+    {
+        std::vector<TreeNode*> model;
+        std::vector<TreeNode*> pending{project->getTreeMainRef()};
+        while (!pending.empty()) {
+            TreeNode* node = pending.back();
+            pending.pop_back();
+            model.push_back(node);
+            std::vector<TreeNode*> children;
+            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+                children.push_back(child);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        std::vector<TreeNode*> listed;
+        for (const veltro::TreeItemEntry& entry : subject->getItemList()) {
+            listed.push_back(entry.second);
+            ASSERT_NE(entry.first, nullptr);
+            EXPECT_EQ(std::string(tree().GetItemText(entry.first, 0).GetString()),
+                      entry.second->getReference()->getName());
+        }
+        EXPECT_EQ(listed, model);
+    }
+
+    std::vector<std::string> modelRows()
+    {
+        std::vector<std::string> texts;
+        modelWalk(project->getTreeMainRef(), "", texts);
+        return texts;
+    }
+
+    void modelWalk(TreeNode* node, const std::string& indent, std::vector<std::string>& texts)
+    {
+        for (; node; node = node->getNextSibling()) {
+            texts.push_back(indent + node->getReference()->getName());
+            modelWalk(node->getFirstChild(), indent + "  ", texts);
+        }
+    }
+
+    IPelna* addUserFolder(TreeNode* parent)
+    {
+        auto* objects = brisco::CoreMain::getObjectManager(PRODUCT);
+        IPelna* folder =
+            objects->create({PRODUCT, ORG_FOLDER, brisco::ROLE_FOLDER | brisco::ROLE_USERFOLDER}, 0);
+        brisco::CoreMain::getHierarchyManager(PRODUCT)->appendChild(folder, parent);
+        return folder;
+    }
+
+    void grab(const char* name)
+    {
+        if (const char* dir = std::getenv("PELNA_SHOT_DIR"))
+            pelna::mfc::widgetOf(pane->m_hWnd)->grab().toImage().save(QString::fromUtf8(dir) + "/" + name);
+    }
+
+    std::unique_ptr<veltro::MainTree> pane;
+    veltro::TreeSubject* subject = nullptr;
+    veltro::TreeObserver* observer = nullptr;
+    std::vector<RequestRecorder::Request> requests;
+};
+
+TEST_F(TreePaneTest, aNewProjectShowsItsTreeInTheModelsOrder)
+{
+    EXPECT_EQ(rows(), modelRows());
+    EXPECT_EQ(rows().size(), 5u);
+    expectListMatchesModel();
+    EXPECT_TRUE(tree().GetItemState(subject->findData(report->getTreeMainRef()), TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(tree().GetColumnsNum(), 2);
+    grab("treepane.png");
+}
+
+TEST_F(TreePaneTest, aRegisteredFileGetsItsRowBeforeTheFirstSubFolderAndUndoTakesItAway)
+{
+    ASSERT_TRUE(registerFile(makeFile("第1章.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+    HTREEITEM row = subject->findData(file->getTreeMainRef());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(tree().GetNextSiblingItem(row), subject->findData(org->getTreeMainRef()));
+    grab("registered.png");
+
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_TRUE(commands->undo());
+    EXPECT_EQ(subject->findData(file->getTreeMainRef()), nullptr);
+    EXPECT_EQ(rows().size(), 5u);
+    EXPECT_EQ(rows(), modelRows());
+
+    ASSERT_TRUE(commands->redo());
+    IPelna* back = lastRegistered(REPORT_FILE);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+}
+
+TEST_F(TreePaneTest, filesDroppedOnARowOrBelowTheRowsAreSentForRegistration)
+{
+    HTREEITEM folder = subject->findData(report->getTreeMainRef());
+    CRect label;
+    ASSERT_TRUE(tree().GetItemRect(folder, &label, TRUE));
+    CRect client;
+    tree().GetClientRect(&client);
+    struct Case {
+        POINT point;
+        HTREEITEM item;
+    };
+    const Case cases[] = {{{label.left + 2, label.CenterPoint().y}, folder}, {{10, client.bottom - 4}, nullptr}};
+    for (const Case& c : cases) {
+        requests.clear();
+        HDROP drop = pelna::makeDrop({"/tmp/a.pdf", "/tmp/資料/b.pdf"}, c.point, true);
+        tree().SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].id, 32769u);
+        EXPECT_EQ(requests[0].item, c.item);
+        EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/tmp/a.pdf", "/tmp/資料/b.pdf"}));
+    }
+}
+
+TEST_F(TreePaneTest, onlyAUserFolderHasItsLabelEditedAndTheNewNameIsSentAsARename)
+{
+    HTREEITEM folder = subject->findData(report->getTreeMainRef());
+    tree().SelectItem(folder);
+    EXPECT_EQ(tree().EditLabel(folder), nullptr);
+    EXPECT_TRUE(requests.empty());
+
+    IPelna* user = addUserFolder(org->getTreeMainRef());
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24683, 1});
+    bag->setTarget(new unsigned(org->getID()));
+    bag->setParameter("ObjectID", new unsigned(user->getID()), nullptr);
+    ASSERT_TRUE(subject->update(bag));
+    delete bag;
+    HTREEITEM row = subject->findData(user->getTreeMainRef());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(subject->getItemList().back().second, user->getTreeMainRef());
+    tree().SelectItem(row);
+    CEdit* edit = tree().EditLabel(row);
+    ASSERT_NE(edit, nullptr);
+    CString started;
+    edit->GetWindowText(started);
+    EXPECT_EQ(std::string(started.GetString()), "");
+    edit->SetWindowText("打合せ記録");
+    MSG enter{};
+    enter.hwnd = edit->m_hWnd;
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    EXPECT_TRUE(tree().PreTranslateMessage(&enter));
+    settle();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].id, 32835u);
+    EXPECT_EQ(requests[0].item, row);
+    EXPECT_EQ(requests[0].rename, "打合せ記録");
+    EXPECT_EQ(std::string(tree().GetItemText(row, 0).GetString()), "打合せ記録");
+
+    // Escape cancels and sends nothing.
+    requests.clear();
+    edit = tree().EditLabel(row);
+    ASSERT_NE(edit, nullptr);
+    tree().EndEditLabelNow(TRUE);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(TreePaneTest, aRenameChangesEveryRowOfTheObject)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32835, 1});
+    bag->setTarget(new unsigned(org->getID()));
+    bag->setParameter("Rename", new std::string("原本"), nullptr);
+    EXPECT_TRUE(subject->update(bag));
+    delete bag;
+    EXPECT_EQ(std::string(tree().GetItemText(subject->findData(org->getTreeMainRef()), 0).GetString()), "原本");
+}
+
+TEST_F(TreePaneTest, theFirstEndOfCommandLeavesTheTreeAndALaterOneRebuildsIt)
+{
+    HTREEITEM before = subject->findData(report->getTreeMainRef());
+    veltro::CommandParameter end({PRODUCT, 32800, 0});
+    observer->update(&end);
+    EXPECT_EQ(subject->findData(report->getTreeMainRef()), before);
+    observer->update(&end);
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+}
+
+TEST_F(TreePaneTest, theUndoDropDownListsTheStacksCommandsNewestFirst)
+{
+    for (const char* name : {"a.pdf", "b.pdf"})
+        ASSERT_TRUE(registerFile(makeFile(name), report->getID()));
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    std::list<std::string> names;
+    ASSERT_EQ(commands->getUndoList(names), 2u);
+
+    std::vector<std::pair<UINT, std::string>> shown;
+    pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int, int, HWND) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+            const UINT id = ::GetMenuItemID(menu, i);
+            if (id == 0 || id == 0xFFFFFFFF)
+                continue;
+            char text[256] = {0};
+            ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            shown.emplace_back(id, text);
+        }
+        return 0;
+    });
+    MainToolBarWndProc hook(nullptr);
+    NMTOOLBAR notification{};
+    notification.hdr.code = TBN_DROPDOWN;
+    notification.iItem = MainToolBarWndProc::UNDO;
+    EXPECT_FALSE(hook.OnCmdMsg(WM_NOTIFY, 0, &notification, nullptr));
+    notification.iItem = 24577;
+    EXPECT_EQ(hook.setDropDownList(&notification), 1);
+    pelna::setPopupMenuChooser(previous);
+
+    std::vector<std::pair<UINT, std::string>> expected;
+    UINT id = MainToolBarWndProc::UNDO_MENU;
+    for (const std::string& name : names)
+        expected.emplace_back(++id, name);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(names.front().empty());
+}
+
+}  // namespace
