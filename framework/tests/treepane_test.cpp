@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -132,6 +133,9 @@ protected:
         if (pane)
             pane->DestroyWindow();
         pane.reset();
+        // The label edit's widgets go with deferred deletes.
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RegistrationFixture::TearDown();
     }
 
