@@ -11,6 +11,8 @@
 #include "framework/commands/logoutputreciver.h"
 #include "framework/kernel/appreceivers.h"
 #include "framework/kernel/defaultcommand.h"
+#include "framework/panes/treecontextmenureceiver.h"
+#include "framework/panes/treefocusreciver.h"
 
 namespace veltro {
 
@@ -31,6 +33,7 @@ const CommandTableEntry table[] = {
     {25277, false, &make<modinfoCommand>},
     {25278, false, &make<HelpOpenCommand>},
     {25279, false, &make<FAQCommand>},
+    {28672, false, &make<TreeContextMenuCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
@@ -41,6 +44,7 @@ const CommandTableEntry table[] = {
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
     {32857, false, &make<GetResourceCommand>},
+    {32864, false, &make<TreeFocusCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},
 };
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <list>
 #include <memory>
@@ -28,9 +29,11 @@
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/mement.h"
 #include "framework/panes/maintoolbarwndproc.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/treelistctrl.h"
+#include "framework/panes/treecontextmenureceiver.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/ccontrolbar.h"
@@ -375,6 +378,86 @@ TEST_F(TreePaneTest, theUndoDropDownListsTheStacksCommandsNewestFirst)
         expected.emplace_back(++id, name);
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(names.front().empty());
+}
+
+// The commands and separators (0) left in the tree menu's popup for an object.
+std::vector<UINT> menuLeftFor(IPelna* object)
+{
+    // The framework's own items of the tree menu's domain.
+    HMENU menu = ::LoadMenu(veltro::frameworkModule(), 28672);
+    veltro::CommandParameter bag({PRODUCT, 28672, 0});
+    veltro::MacroMement records;
+    veltro::TreeContextMenuReceiver receiver(&records, &bag);
+    receiver.checkMenu(object, menu);
+    std::vector<UINT> left;
+    HMENU popup = ::GetSubMenu(menu, 0);
+    for (int i = 0; popup && i < ::GetMenuItemCount(popup); ++i)
+        left.push_back(::GetMenuItemID(popup, i));
+    ::DestroyMenu(menu);
+    return left;
+}
+
+TEST_F(TreePaneTest, theContextMenuKeepsOnlyTheCommandsOfTheObjectsKind)
+{
+    IPelna* management = report->getTreeMainRef()->getFirstChild()->getReference();
+    ASSERT_TRUE(management->hasRole(brisco::ROLE_CONTROLFILE));
+    EXPECT_EQ(menuLeftFor(management), (std::vector<UINT>{24781, 24877, 24685, 0, 24777}));
+
+    const std::vector<UINT> user = menuLeftFor(addUserFolder(org->getTreeMainRef()));
+    for (UINT kept : {24688u, 24689u})
+        EXPECT_NE(std::find(user.begin(), user.end(), kept), user.end()) << kept;
+    for (UINT gone : {24877u, 24685u, 24781u, 24777u, 24684u})
+        EXPECT_EQ(std::find(user.begin(), user.end(), gone), user.end()) << gone;
+    ASSERT_FALSE(user.empty());
+    EXPECT_NE(user.back(), 0u);
+
+    const std::vector<UINT> folder = menuLeftFor(report);
+    for (UINT gone : {24781u, 24684u, 24688u, 24689u})
+        EXPECT_EQ(std::find(folder.begin(), folder.end(), gone), folder.end()) << gone;
+}
+
+TEST_F(TreePaneTest, adjacentAndTrailingSeparatorsGoButALeadingOneStays)
+{
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(menu, MF_STRING, 1, "a");
+    ::AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(menu, MF_STRING, 2, "b");
+    ::AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    veltro::CommandParameter bag({PRODUCT, 28672, 0});
+    veltro::MacroMement records;
+    veltro::TreeContextMenuReceiver(&records, &bag).checkSeparator(menu);
+    std::vector<UINT> left;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+        left.push_back(::GetMenuItemID(menu, i));
+    EXPECT_EQ(left, (std::vector<UINT>{0, 1, 0, 2}));
+    ::DestroyMenu(menu);
+}
+
+TEST_F(TreePaneTest, focusSelectsTheRowOfAnObjectOrOfTheFirstObjectOfAType)
+{
+    struct Case {
+        unsigned objectId;
+        unsigned pelnaId;
+        IPelna* shown;
+    };
+    const Case cases[] = {
+        {org->getID(), 0, org},
+        {0, REPORT_FOLDER, report},
+        {org->getID(), REPORT_FOLDER, org},
+    };
+    for (const Case& c : cases) {
+        tree().SelectItem(tree().GetRootItem());
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32864, 0});
+        bag->setTarget(new unsigned(c.objectId));
+        bag->setParameter("PelnaID", new unsigned(c.pelnaId), nullptr);
+        EXPECT_TRUE(veltro::inProcessCommandWithParameter(32864, bag));
+        EXPECT_EQ(tree().GetSelectedItem(), subject->findData(c.shown->getTreeMainRef()));
+    }
+    auto* none = new veltro::CommandParameter({PRODUCT, 32864, 0});
+    none->setTarget(new unsigned(0));
+    EXPECT_FALSE(veltro::inProcessCommandWithParameter(32864, none));
 }
 
 }  // namespace
