@@ -166,9 +166,7 @@ long CGrid::GetRowHeightMin() const { return grid().rowHeightMin; }
 void CGrid::SetRowHeightMin(long twips) {
   GridWidget& g = grid();
   g.rowHeightMin = std::max(twips, 0L);
-  int pixels = g.twipsToPixels(g.rowHeightMin);
-  g.verticalHeader()->setMinimumSectionSize(std::max(pixels, 1));
-  if (g.verticalHeader()->defaultSectionSize() < pixels) g.verticalHeader()->setDefaultSectionSize(pixels);
+  g.applyRowHeight();
 }
 
 bool CGrid::GetExtendLastCol() const { return grid().horizontalHeader()->stretchLastSection(); }

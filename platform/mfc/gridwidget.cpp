@@ -141,6 +141,7 @@ GridWidget::GridWidget(HWND window, QWidget* parent)
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setMouseTracking(true);
+  applyRowHeight();
   setGridRows(1);
   setGridCols(2);
   scrollTop_ = topRow();
@@ -403,6 +404,17 @@ void GridWidget::applyHeaderAlignment(long c) {
   long code = colInfo[c].fixedAlignment >= 0 ? colInfo[c].fixedAlignment : colInfo[c].alignment;
   QTableWidgetItem* header = cell(0, c);
   header->setTextAlignment(alignmentOf(code, header->text()));
+}
+
+void GridWidget::applyRowHeight() {
+  int least = twipsToPixels(rowHeightMin);
+  verticalHeader()->setMinimumSectionSize(std::max(least, 1));
+  verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height() + 6, least));
+}
+
+void GridWidget::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) applyRowHeight();
 }
 
 void GridWidget::applyRowSizing() {

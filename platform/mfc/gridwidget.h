@@ -97,6 +97,8 @@ class GridWidget : public QTableWidget {
   void applyOutline();
   void applyMerges(long row);
   void applyHeaderAlignment(long col);
+  // Rows as high as a line of the font (at least RowHeightMin).
+  void applyRowHeight();
   // Rows fit their texts with AutoSizeMode 1; otherwise the user may size them as allowed.
   void applyRowSizing();
   long topRow() const;
@@ -128,6 +130,7 @@ class GridWidget : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
