@@ -7,6 +7,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/findresultwnd.h"
+#include "framework/panes/maintree.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdockbar.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr unsigned TREE_SLOT = 0;
 constexpr unsigned RESULT_SLOT = 1;
+constexpr UINT TREE_BAR_ID = 141;
 constexpr UINT RESULT_BAR_ID = 140;
 constexpr UINT FIND_RESULT_ID = 1000;
 
@@ -128,10 +130,30 @@ void WndManager::recordBar(std::optional<WindowType>& entry, unsigned slot, Wind
     getWndList().push_back(bar);
 }
 
-CWnd* WndManager::createTreeControlBar(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createTreeControlBar(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // The folder tree pane is not part of this build yet: no bar is made.
-    return nullptr;
+    CFrameWnd* frame = getMainFrame();
+    if (!frame || !observer)
+        return nullptr;
+    if (m_treeBar && m_treeBar->id == id) {
+        auto* bar = static_cast<veltro::DlgBar*>(m_treeBar->window);
+        frame->ShowControlBar(bar, TRUE, FALSE);
+        return bar->getDlg();
+    }
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    auto bar = std::make_unique<veltro::DlgBar>();
+    // The bar takes its dialog only once it is made.
+    auto owned = std::make_unique<veltro::MainTree>();
+    if (!bar->Create(frame, owned.get(), "", TREE_BAR_ID, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT,
+                     FALSE))
+        return nullptr;
+    veltro::MainTree* tree = owned.release();
+    observer->setTargetWindow(bar.get());
+    if (veltro::Observer* child = firstChild(observer))
+        child->setTargetWindow(tree);
+    recordBar(m_treeBar, TREE_SLOT, {type, bar.get(), observer, id});
+    dock(frame, bar.release(), AFX_IDW_DOCKBAR_LEFT);
+    return tree;
 }
 
 CWnd* WndManager::createResultControlBar(unsigned type, veltro::Observer* observer, unsigned id)

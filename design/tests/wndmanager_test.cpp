@@ -14,6 +14,7 @@
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/findresultwnd.h"
+#include "framework/panes/maintree.h"
 #include "framework/panes/resultobserver.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdockbar.h"
@@ -39,6 +40,23 @@ bool keepWindow(std::string key, void*)
 {
     return key == "TabWindow";
 }
+
+// The folder tree's pair of observers as the new project makes them: a
+// composite whose first child shows the tree dialog.
+class TreePane : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 1; }
+};
+
+class TreeBar : public veltro::ObserverComposite {
+public:
+    TreeBar() { append(&pane); }
+    ~TreeBar() override { setTargetWindow(nullptr); }
+    bool update(veltro::CommandParameter*) override { return false; }
+
+    TreePane pane;
+};
 
 // The main frame and the edition's window manager as manager 105.
 class WndManagerTest : public ::testing::Test {
@@ -94,6 +112,26 @@ TEST_F(WndManagerTest, theResultBarIsMadeOnceDockedAtTheBottomHiddenAndNamesItsO
     EXPECT_EQ(windows->getMainTreeObserver(), nullptr);
 }
 
+TEST_F(WndManagerTest, theFolderTreeIsDockedLeftOnceAndItsPaneObserverIsTheMainTreeObserver)
+{
+    TreeBar tree;
+    auto* dialog = dynamic_cast<veltro::MainTree*>(windows->showWnd(tarnel::WndManager::TREE_BAR, &tree, 0));
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    auto* bar = dynamic_cast<veltro::DlgBar*>(tree.getTargetWindow());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getDlg(), dialog);
+    EXPECT_EQ(tree.pane.getTargetWindow(), dialog);
+    EXPECT_EQ(bar->GetParent()->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_TRUE(bar->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(windows->getMainTreeObserver(), &tree.pane);
+    EXPECT_EQ(windows->showWnd(tarnel::WndManager::TREE_BAR, &tree, 0), dialog);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    windows->destroyAllWnd();
+    EXPECT_EQ(windows->getMainTreeObserver(), nullptr);
+    tree.pane.setTargetWindow(nullptr);
+}
+
 TEST_F(WndManagerTest, pagesAndTabDialogsAreMadeUnrecordedAndViewsNotYetBuiltGetNoWindow)
 {
     auto* page = dynamic_cast<veltro::FindResultWnd*>(windows->showWnd(tarnel::WndManager::FIND_RESULT, observer, 0));
@@ -120,8 +158,10 @@ TEST_F(WndManagerTest, closingEveryWindowForgetsTheResultBar)
     observer->setTargetWindow(nullptr);
 }
 
-TEST_F(WndManagerTest, theMainWindowShowsTheResultBarWithItsFourTabs)
+TEST_F(WndManagerTest, theMainWindowShowsTheFolderTreeAndTheResultBarWithItsFourTabs)
 {
+    TreeBar tree;
+    ASSERT_NE(windows->showWnd(tarnel::WndManager::TREE_BAR, &tree, 0), nullptr);
     auto* bar = dynamic_cast<veltro::DlgBar*>(windows->showWnd(tarnel::WndManager::RESULT_BAR, observer, 0));
     ASSERT_NE(bar, nullptr);
     for (const char* name : TAB_NAMES) {
@@ -147,6 +187,8 @@ TEST_F(WndManagerTest, theMainWindowShowsTheResultBarWithItsFourTabs)
         EXPECT_TRUE(window->grab().save(QString::fromUtf8(folder) + "/mainwindow-resultbar.png"));
     }
     tabs(bar).DeleteAllPage();
+    windows->destroyAllWnd();
+    tree.pane.setTargetWindow(nullptr);
 }
 
 }  // namespace
