@@ -4,6 +4,7 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/undocontroller.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/mainwindow.h"
 
@@ -36,6 +37,8 @@ bool ControllerManager::create()
         appendController(new CloseViewController(productId));
         appendController(new modinfoController(productId));
         appendController(new ResourceController(productId));
+        appendController(new UndoController(productId));
+        appendController(new RedoController(productId));
         return true;
     } catch (...) {
         deleteData();

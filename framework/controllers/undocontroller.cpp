@@ -1,0 +1,94 @@
+#include "framework/controllers/undocontroller.h"
+
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/helpers.h"
+#include "platform/mfc/ccmdtarget.h"
+
+namespace veltro {
+
+namespace {
+
+// Steps back (or forward) `count` times; the first step that fails ends the series.
+template <typename Step>
+bool repeat(unsigned count, Step step)
+{
+    for (unsigned i = 0; i < count; ++i) {
+        if (!step())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int UndoController::OnCommand(unsigned id, void*)
+{
+    if (id == UNDO)
+        return action();
+    if (id >= LIST_FIRST && id <= LIST_LAST)
+        return onUndoListMenu(id);
+    return 0;
+}
+
+int UndoController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    if (cmdUI->m_nID != UNDO)
+        return 0;
+    onUpdateUndo(cmdUI);
+    return 1;
+}
+
+bool UndoController::action()
+{
+    auto* stack = getManagerAs<CommandManager>();
+    return stack->getUndoListCount() == 0 || stack->undo();
+}
+
+bool UndoController::onUndoListMenu(unsigned id)
+{
+    auto* stack = getManagerAs<CommandManager>();
+    return repeat(id - LIST_FIRST, [stack] { return stack->undo(); });
+}
+
+bool UndoController::onUpdateUndo(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(getManagerAs<CommandManager>()->getUndoListCount() != 0 ? TRUE : FALSE);
+    return true;
+}
+
+int RedoController::OnCommand(unsigned id, void*)
+{
+    if (id == REDO)
+        return action();
+    if (id >= LIST_FIRST && id <= LIST_LAST)
+        return onRedoListMenu(id);
+    return 0;
+}
+
+int RedoController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    if (cmdUI->m_nID != REDO)
+        return 0;
+    onUpdateRedo(cmdUI);
+    return 1;
+}
+
+bool RedoController::action()
+{
+    auto* stack = getManagerAs<CommandManager>();
+    return stack->getRedoListCount() == 0 || stack->redo();
+}
+
+bool RedoController::onRedoListMenu(unsigned id)
+{
+    auto* stack = getManagerAs<CommandManager>();
+    return repeat(id - LIST_FIRST, [stack] { return stack->redo(); });
+}
+
+bool RedoController::onUpdateRedo(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(getManagerAs<CommandManager>()->getRedoListCount() != 0 ? TRUE : FALSE);
+    return true;
+}
+
+}  // namespace veltro

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/controllermanager.h"
+#include "kernelfixture.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "testcommands.h"
+
+namespace {
+
+constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+
+// The application's controllers over a command stack of three registrations.
+class UndoControllerTest : public fwtest::KernelFixture {
+protected:
+    void SetUp() override
+    {
+        KernelFixture::SetUp();
+        installCommandManagers();
+        controllers = install<veltro::ControllerManager>();
+        ASSERT_TRUE(controllers->create());
+    }
+
+    void runCommands(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            ASSERT_TRUE(utils->processCommand(fwtest::makeCommand(trace, name, 24682, true)));
+        trace.events.clear();
+    }
+    bool send(unsigned id) { return controllers->OnCmdMsg(id, CODE_COMMAND, nullptr, nullptr) != FALSE; }
+    bool enabled(unsigned id)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        controllers->OnCmdMsg(id, -1, &state, nullptr);
+        return state.enabled();
+    }
+
+    veltro::ControllerManager* controllers = nullptr;
+    fwtest::Trace trace;
+};
+
+TEST_F(UndoControllerTest, ctrlZAndCtrlYUndoAndRedoTheNewestCommandAndAreEnabledByTheirSide)
+{
+    EXPECT_FALSE(enabled(24680));
+    EXPECT_FALSE(enabled(24681));
+    EXPECT_TRUE(send(24680));
+    EXPECT_TRUE(send(24681));
+    runCommands({"A", "B"});
+    EXPECT_TRUE(enabled(24680));
+    EXPECT_FALSE(enabled(24681));
+    EXPECT_TRUE(send(24680));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B"}));
+    EXPECT_TRUE(enabled(24681));
+    EXPECT_TRUE(send(24681));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo B", "do B"}));
+    EXPECT_EQ(stack->getUndoListCount(), 2u);
+    EXPECT_EQ(stack->getRedoListCount(), 0u);
+}
+
+TEST_F(UndoControllerTest, theNthItemOfADropDownListStepsOverTheNNewestCommands)
+{
+    struct Case {
+        unsigned id;
+        bool answer;
+        std::vector<std::string> events;
+        unsigned undoLeft;
+    };
+    const Case cases[] = {
+        {25376, true, {}, 2},
+        {25377, true, {"undo B"}, 1},
+        {25378, true, {"undo B", "undo A"}, 0},
+        {25379, false, {"undo B", "undo A"}, 0},
+    };
+    for (const Case& c : cases) {
+        stack->clear();
+        runCommands({"A", "B"});
+        EXPECT_EQ(send(c.id), c.answer) << c.id;
+        EXPECT_EQ(trace.events, c.events) << c.id;
+        EXPECT_EQ(stack->getUndoListCount(), c.undoLeft) << c.id;
+    }
+    trace.events.clear();
+    EXPECT_TRUE(send(25478));
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"do A", "do B"}));
+    EXPECT_FALSE(send(25477));
+}
+
+}  // namespace
