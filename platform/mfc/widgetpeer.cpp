@@ -2,6 +2,7 @@
 
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/coledroptarget.h"
+#include "platform/mfc/controlcolours.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/inputrouter.h"
@@ -374,6 +375,7 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   widget->setProperty(hwndProperty, QVariant::fromValue(reinterpret_cast<qulonglong>(window)));
   if (!child || qobject_cast<QMdiSubWindow*>(widget)) widget->installEventFilter(&userChangeFilter());
   routeInput(window, widget, InputRoute::Notifications);
+  if (child) askColoursOfParent(window, widget);
   widget->setGeometry(QRect(create.x == CW_USEDEFAULT ? 0 : create.x, create.y == CW_USEDEFAULT ? 0 : create.y,
                             create.cx == CW_USEDEFAULT ? 640 : create.cx, create.cy == CW_USEDEFAULT ? 480 : create.cy));
   widget->setEnabled(!(create.style & WS_DISABLED));

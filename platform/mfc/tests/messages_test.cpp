@@ -2,6 +2,7 @@
 // requests, position changes, and notifications whose handlers set the answer.
 
 #include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/cdc.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cheaderctrl.h"
 #include "platform/mfc/coledroptarget.h"
@@ -34,6 +35,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -565,6 +567,47 @@ TEST(TrackSize, WmGetMinMaxInfoLimitsTheSizesTheUserMayGive) {
   EXPECT_EQ(widget->minimumSize(), QSize(250, 150));
   EXPECT_EQ(widget->maximumSize(), QSize(600, 400));
   window.DestroyWindow();
+  settle();
+}
+
+}  // namespace
+
+namespace {
+
+// Read-only edits ask for their colours as statics do; the answer paints them.
+TEST(ControlColours, TheParentsBrushAndTextColourPaintTheControl) {
+  class Coloured : public CWnd {
+   public:
+    std::vector<std::pair<UINT, HWND>> asked;
+    CBrush white{RGB(255, 255, 255)};
+
+   protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override {
+      asked.push_back({kind, control ? control->m_hWnd : nullptr});
+      if (control && control->GetDlgCtrlID() == 1030) {
+        dc->SetTextColor(RGB(0, 0, 255));
+        return static_cast<HBRUSH>(white.m_hObject);
+      }
+      return CWnd::OnCtlColor(dc, control, kind);
+    }
+  };
+  Coloured parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+  CWnd version;
+  CWnd edit;
+  ASSERT_TRUE(version.Create(WC_EDIT, "1.00", WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(0, 0, 80, 20), &parent, 1030));
+  ASSERT_TRUE(edit.Create(WC_EDIT, "", WS_CHILD | WS_VISIBLE, CRect(0, 30, 80, 50), &parent, 1031));
+  parent.ShowWindow(SW_SHOW);
+  settle();
+  pelna::mfc::widgetOf(parent.m_hWnd)->grab();
+  std::vector<std::pair<UINT, HWND>> expected{{CTLCOLOR_STATIC, version.m_hWnd}, {CTLCOLOR_EDIT, edit.m_hWnd}};
+  for (const auto& one : expected) {
+    EXPECT_NE(std::find(parent.asked.begin(), parent.asked.end(), one), parent.asked.end()) << one.first;
+  }
+  QWidget* shown = pelna::mfc::widgetOf(version.m_hWnd);
+  EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(shown->palette().color(QPalette::Text), QColor(0, 0, 255));
+  parent.DestroyWindow();
   settle();
 }
 
