@@ -230,6 +230,9 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(toolBar->buttonCount(), 15);
     EXPECT_EQ(toolBar->GetItemID(0), 24577u);
+    // Undo and redo open the command stack's lists from their arrows.
+    for (UINT id : {24680u, 24681u})
+        EXPECT_TRUE(toolBar->GetButtonStyle(toolBar->CommandToIndex(id)) & TBSTYLE_DROPDOWN) << id;
     StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->progress().GetSafeHwnd() != nullptr);

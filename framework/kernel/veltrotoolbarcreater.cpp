@@ -1,11 +1,15 @@
 #include "framework/kernel/veltrotoolbarcreater.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 
 #include "framework/kernel/custumtoolbar.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/panes/maintoolbarwndproc.h"
+#include "platform/win/message.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/win/resource.h"
 
@@ -66,6 +70,19 @@ CWnd* VeltroToolBarCreater::createMainToolBar(CWnd* parent)
         font.CreateFontIndirect(&log);
     }
     bar->SetFont(&font);
+    // The arrows of undo and redo open the lists of the command stack.
+    bar->SendMessage(TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+    for (UINT id : {MainToolBarWndProc::UNDO, MainToolBarWndProc::REDO}) {
+        const int index = bar->CommandToIndex(id);
+        if (index >= 0)
+            bar->SetButtonStyle(index, bar->GetButtonStyle(index) | TBSTYLE_DROPDOWN);
+    }
+    // The main window owns the hook from now on.
+    auto hook = std::make_unique<MainToolBarWndProc>(bar);
+    if (HWND main = mainwindow::handle()) {
+        ::SendMessage(main, WM_USER, 3, reinterpret_cast<LPARAM>(static_cast<CCmdTarget*>(hook.get())));
+        hook.release();
+    }
     bar->SetButtonWidth(10, 70);
     return bar;
 }
