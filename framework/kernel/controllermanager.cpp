@@ -4,6 +4,7 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/mainwindow.h"
@@ -13,6 +14,7 @@ namespace veltro {
 namespace {
 constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
+constexpr unsigned FOLDER_TREE = 32792;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -63,9 +65,13 @@ Controller* ControllerManager::removeController(Controller* controller)
     return controller;
 }
 
-Controller* ControllerManager::createController(unsigned, unsigned)
+// The per-view controllers a view asks for by its id.
+Controller* ControllerManager::createController(unsigned id, unsigned productId)
 {
-    return nullptr;
+    switch (id) {
+    case FOLDER_TREE: return new TreeController(productId);
+    default: return nullptr;
+    }
 }
 
 BOOL ControllerManager::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
