@@ -228,6 +228,8 @@ TEST_F(TreePaneTest, aNewProjectShowsItsTreeInTheModelsOrder)
     expectListMatchesModel();
     EXPECT_TRUE(tree().GetItemState(subject->findData(report->getTreeMainRef()), TVIS_EXPANDED) & TVIS_EXPANDED);
     EXPECT_EQ(tree().GetColumnsNum(), 2);
+    tree().SelectItem(subject->findData(org->getTreeMainRef()));
+    settle();
     grab("treepane.png");
 }
 
@@ -458,6 +460,46 @@ TEST_F(TreePaneTest, focusSelectsTheRowOfAnObjectOrOfTheFirstObjectOfAType)
     auto* none = new veltro::CommandParameter({PRODUCT, 32864, 0});
     none->setTarget(new unsigned(0));
     EXPECT_FALSE(veltro::inProcessCommandWithParameter(32864, none));
+}
+
+TEST_F(TreePaneTest, aRightClickOnARowAsksForTheContextMenuAndOneOnEmptySpaceDoesNot)
+{
+    HTREEITEM folder = subject->findData(report->getTreeMainRef());
+    CRect label;
+    ASSERT_TRUE(tree().GetItemRect(folder, &label, TRUE));
+    CRect client;
+    tree().GetClientRect(&client);
+    struct Case {
+        CPoint point;
+        std::size_t requests;
+    };
+    const Case cases[] = {{label.CenterPoint(), 1}, {CPoint(10, client.bottom - 4), 0}};
+    for (const Case& c : cases) {
+        requests.clear();
+        CPoint screen = c.point;
+        tree().ClientToScreen(&screen);
+        tree().SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree().m_hWnd), MAKELPARAM(screen.x, screen.y));
+        ASSERT_EQ(requests.size(), c.requests);
+        if (c.requests) {
+            EXPECT_EQ(requests[0].id, 28672u);
+            EXPECT_EQ(requests[0].item, folder);
+        }
+    }
+}
+
+TEST_F(TreePaneTest, aRefreshRebuildsTheRowsFromTheModelAndExpandsThemAll)
+{
+    addUserFolder(org->getTreeMainRef());
+    veltro::CommandParameter refresh({PRODUCT, 24782, 0});
+    EXPECT_TRUE(subject->update(&refresh));
+    EXPECT_EQ(rows(), modelRows());
+    EXPECT_EQ(rows().size(), 6u);
+    expectListMatchesModel();
+    for (const veltro::TreeItemEntry& entry : subject->getItemList()) {
+        if (tree().ItemHasChildren(entry.first)) {
+            EXPECT_TRUE(tree().GetItemState(entry.first, TVIS_EXPANDED) & TVIS_EXPANDED);
+        }
+    }
 }
 
 }  // namespace
