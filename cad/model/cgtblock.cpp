@@ -2,6 +2,7 @@
 
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtellipse.h"
+#include "cad/model/cgtinsert.h"
 #include "cad/model/cgtworkspace.h"
 
 CGtBlock::CGtBlock() { SetType(GT_BLOCK); }
@@ -60,6 +61,30 @@ int CGtBlock::GetRect(CGtRect& rect) const {
   }
   return found;
 }
+
+CGtRect ElementRectIn(const CGtElementList& list, const CGtElement* target) {
+  CGtRect found;
+  auto take = [&found](const CGtRect& box) {
+    if (box.Width() == 0 || box.Height() == 0) return;
+    if (found.Width() == 0 && found.Height() == 0) {
+      found = box;
+    } else {
+      found.Widen(box);
+    }
+  };
+  for (POSITION p = list.GetHeadPosition(); p;) {
+    const CGtElement* element = list.GetNext(p);
+    if (element->GetType() == GT_INSERT) {
+      take(static_cast<const CGtInsert*>(element)->GetElementRect(target));
+    } else if (element == target) {
+      CGtRect box;
+      if (element->GetRect(box)) take(box);
+    }
+  }
+  return found;
+}
+
+CGtRect CGtBlock::GetElementRect(const CGtElement* target) const { return ElementRectIn(list_, target); }
 
 void CGtBlock::OnDraw(CDC* dc, const CGtLineType*) const {
   for (POSITION p = GetHeadPosition(); p;) {

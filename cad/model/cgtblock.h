@@ -46,6 +46,8 @@ class CGtBlock : public CGtObject {
 
   // The box of the visible elements through the current matrix; 0 when none has one.
   int GetRect(CGtRect& rect) const;
+  // Where `target` is drawn inside this block, looking through inserts; the zero box when nowhere.
+  CGtRect GetElementRect(const CGtElement* target) const;
 
   virtual void OnDraw(CDC* dc, const CGtLineType* lineType) const;
   virtual void OnPrint(CDC* dc, const CGtLineType* lineType) const;
@@ -65,6 +67,10 @@ class CGtBlock : public CGtObject {
   CGtElementList list_;
   const CGtWorkspace* workspace_ = nullptr;
 };
+
+// Where `target` is drawn among `list`, looking through inserts: the box of the contributions
+// with an inside; the zero box when there is none.
+CGtRect ElementRectIn(const CGtElementList& list, const CGtElement* target);
 
 // A block of borrowed pointers for the length of one hit test or walk: emptied, never deleted.
 class CGtBorrowedBlock : public CGtBlock {

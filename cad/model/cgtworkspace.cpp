@@ -417,6 +417,26 @@ CGtRect CGtWorkspace::GetRect() {
   return found ? extent : paper_.GetRect();
 }
 
+CGtRect CGtWorkspace::GetElementRect(const CGtElement* target) const {
+  if (elements_.IsEmpty()) return CGtRect(0, 0, 1, 1);
+  CGtMatrixGuard guard;
+  apLoadIdentity();
+  return ElementRectIn(elements_, target);
+}
+
+int CGtWorkspace::SetBlock(CGtInsert& insert) const {
+  insert.SetBlock(nullptr);
+  const CString name = insert.GetName();
+  for (POSITION p = GetFirstBlockPosition(); p;) {
+    CGtBlock* block = GetNextBlock(p);
+    if (cp932::compare(block->GetName().GetString(), name.GetString()) == 0) {
+      insert.SetBlock(block);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 HPALETTE CGtWorkspace::CreateRGBPalette(CDC*) const {
   // Every device context of this system paints in true colour, so none needs a palette.
   return nullptr;

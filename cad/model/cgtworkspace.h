@@ -9,6 +9,7 @@
 #include "cad/model/cgtcolor.h"
 #include "cad/model/cgtentrytable.h"
 #include "cad/model/cgtfont.h"
+#include "cad/model/cgtinsert.h"
 #include "cad/model/cgtlayer.h"
 #include "cad/model/cgtlinetype.h"
 #include "cad/model/cgtlinewidth.h"
@@ -108,6 +109,8 @@ class CGtWorkspace : public CGtObject {
   int DeleteBlock(CGtBlock* block, int log);
   POSITION GetFirstBlockPosition() const { return blocks_.GetHeadPosition(); }
   CGtBlock* GetNextBlock(POSITION& position) const { return blocks_.GetNext(position); }
+  // Points `insert` at the first block of its block name; 0 (and no block) when there is none.
+  int SetBlock(CGtInsert& insert) const;
 
   // Empties the tables and deletes every element and block; counters back to 0.
   void DeleteAllElements();
@@ -120,6 +123,9 @@ class CGtWorkspace : public CGtObject {
   void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const;
   // The extent of the visible elements; the paper where there is none.
   CGtRect GetRect();
+  // Where `target` is drawn, looking through inserts; (0, 0, 1, 1) for an empty drawing and the
+  // zero box when it is drawn nowhere.
+  CGtRect GetElementRect(const CGtElement* target) const;
   // The logical palette a palette device needs (the caller deletes it); NULL for true-colour devices.
   HPALETTE CreateRGBPalette(CDC* dc) const;
 
