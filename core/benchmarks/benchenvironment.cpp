@@ -1,0 +1,113 @@
+#include "benchenvironment.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "platform/win/registry.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace benchenv {
+
+namespace {
+
+constexpr const char* RULE_MODULE = "fixture_report_rules.so";
+
+}  // namespace
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+Environment::Environment(const std::string& name)
+{
+    std::string pattern = "/tmp/" + name + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder");
+    root = pattern;
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    fs::create_directories(root / "tmp");
+
+    const fs::path sourceTree = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const fs::path user = root / "data/PELNA" / std::to_string(PRODUCT);
+    fs::create_directories(user.parent_path());
+    fs::copy(sourceTree / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
+    writeText(user / "MASTERVERSION.TXT", "999999\n");
+    std::string config = readText(user / "PELNA.XML");
+    config = std::regex_replace(config, std::regex(R"(\s*<library>[^<]*</library>)"), "");
+    config = std::regex_replace(config, std::regex(R"(\s*<(manager|resource) [^>]*lib="(pelnaui|designui)\.so"/>)"), "");
+    config = std::regex_replace(config, std::regex(R"(\s*<manager id="9" [^>]*/>)"), "");
+    writeText(user / "PELNA.XML", config);
+    const fs::path structure = user / "schema/REPORT/STRUCT.XML";
+    writeText(structure, std::regex_replace(readText(structure), std::regex(R"(lib="rules_report_\d+\.so")"),
+                                            std::string("lib=\"") + RULE_MODULE + "\""));
+
+    const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
+    fs::create_directories(rules);
+    fs::copy_file(self / "modules" / RULE_MODULE, rules / RULE_MODULE, fs::copy_options::overwrite_existing);
+
+    pelna::reloadRegistry();
+    CoreMain::initialize(PRODUCT);
+    PelnaTypeMasterInitializer initializer(PRODUCT);
+    if (!initializer.initData({{0, "NONE"}, {REPORT_FOLDER, "DEF_2004_6"}}))
+        throw std::runtime_error("no guideline selection");
+    initializer.makePelnaTypeMaster();
+}
+
+Environment::~Environment()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+IPelna* Environment::create(unsigned pelnaId, unsigned roles, TreeNode* parent)
+{
+    IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, pelnaId, roles}, 0);
+    CoreMain::getHierarchyManager(PRODUCT)->appendChild(object, parent);
+    return object;
+}
+
+TreeNode* Environment::createReportFolder()
+{
+    TreeNode* top = create(0, 640, nullptr)->getTreeMainRef();
+    TreeNode* folder = create(REPORT_FOLDER, 4480, top)->getTreeMainRef();
+    create(2001, 36, folder);
+    create(2002, 8, folder);
+    return folder;
+}
+
+IPelna* Environment::createReport(TreeNode* folder, const fs::path& file, std::size_t index)
+{
+    IPelna* object = create(2003, 97, folder);
+    dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).setPath(file.string());
+    dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", "R" + std::to_string(index) + ".PDF");
+    return object;
+}
+
+}  // namespace benchenv
