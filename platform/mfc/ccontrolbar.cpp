@@ -5,6 +5,7 @@
 
 #include "platform/mfc/widgetpeer.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/text/cp932.h"
 #include "platform/win/resource.h"
 
@@ -21,6 +22,7 @@
 #include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -221,7 +223,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
   const auto actions = bar->actions();
   for (int i = 0; i < actions.size() && i < buttonCount(); ++i) {
     UINT id = ids_[static_cast<size_t>(i)];
-    if (id == ID_SEPARATOR) continue;
+    if (id == ID_SEPARATOR || (styles_[static_cast<size_t>(i)] & TBBS_SEPARATOR)) continue;
     ButtonCmdUI state(actions[i]);
     state.m_nID = id;
     state.m_nIndex = static_cast<UINT>(i);
@@ -287,7 +289,7 @@ INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
   if (hit != -1) return hit;
   for (int i = 0; i < buttonCount(); ++i) {
     UINT id = GetItemID(i);
-    if (id == ID_SEPARATOR) continue;
+    if (id == ID_SEPARATOR || (styles_[static_cast<size_t>(i)] & TBBS_SEPARATOR)) continue;
     CRect rect;
     GetItemRect(i, &rect);
     rect.right += 1;
@@ -352,6 +354,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) { retu
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
   ids_.assign(ids, ids + (ids ? count : 0));
   styles_.clear();
+  widths_.assign(ids_.size(), 0);
   for (UINT id : ids_) styles_.push_back(id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON);
   HWND window = m_hWnd;
   std::vector<UINT> copy = ids_;
@@ -393,6 +396,76 @@ void CToolBar::SetButtonWidth(int minimum, int maximum) {
   });
 }
 
+void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
+  if (index < 0 || index >= buttonCount()) return;
+  ids_[static_cast<size_t>(index)] = id;
+  styles_[static_cast<size_t>(index)] = style;
+  widths_[static_cast<size_t>(index)] = (style & TBBS_SEPARATOR) ? image : 0;
+  if (!(style & TBBS_SEPARATOR)) return;
+  HWND window = m_hWnd;
+  pelna::mfc::runOnGui([window, index, image] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar || index >= bar->actions().size()) return;
+    // An empty place of that width; the window placed over it gets the clicks.
+    auto* place = new QWidgetAction(bar);
+    auto* empty = new QWidget;
+    empty->setFixedWidth(image);
+    empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place->setDefaultWidget(empty);
+    QAction* old = bar->actions().at(index);
+    bar->insertAction(old, place);
+    bar->removeAction(old);
+    old->deleteLater();
+    empty->lower();
+  });
+}
+
+void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const {
+  if (index < 0 || index >= buttonCount()) return;
+  id = ids_[static_cast<size_t>(index)];
+  style = styles_[static_cast<size_t>(index)];
+  if (style & TBBS_SEPARATOR) {
+    image = widths_[static_cast<size_t>(index)];
+    return;
+  }
+  image = 0;
+  for (int i = 0; i < index; ++i) image += (styles_[static_cast<size_t>(i)] & TBBS_SEPARATOR) ? 0 : 1;
+}
+
+void CToolBar::SetSizes(SIZE, SIZE image) {
+  imageSize_ = image;
+  showImages();
+}
+
+BOOL CToolBar::SetBitmap(HBITMAP bitmap) {
+  bitmap_ = bitmap;
+  showImages();
+  return bitmap ? TRUE : FALSE;
+}
+
+BOOL CToolBar::LoadBitmap(UINT id) { return SetBitmap(::LoadBitmap(AfxGetResourceHandle(), id)); }
+
+void CToolBar::showImages() {
+  if (!bitmap_) return;
+  QImage strip = bitmap_->image;
+  SIZE size = imageSize_;
+  HWND window = m_hWnd;
+  bool texts = texts_;
+  pelna::mfc::runOnGui([window, strip, size, texts] {
+    auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
+    if (!bar || size.cx <= 0 || size.cy <= 0) return;
+    bar->setIconSize(QSize(size.cx, size.cy));
+    bar->setToolButtonStyle(texts ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    int image = 0;
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
+      QRect part(image * size.cx, 0, size.cx, size.cy);
+      ++image;
+      if (part.right() < strip.width()) action->setIcon(QIcon(QPixmap::fromImage(strip.copy(part))));
+    }
+  });
+}
+
 BOOL CToolBar::SetButtonText(int index, LPCSTR text) {
   HWND window = m_hWnd;
   std::string copy = text ? text : "";
@@ -403,6 +476,10 @@ BOOL CToolBar::SetButtonText(int index, LPCSTR text) {
     bar->actions().at(index)->setText(QString::fromUtf8(copy));
     done = true;
   });
+  if (done && !texts_) {
+    texts_ = true;
+    showImages();
+  }
   return done ? TRUE : FALSE;
 }
 

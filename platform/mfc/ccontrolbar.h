@@ -162,6 +162,14 @@ class CToolBar : public CControlBar {
   // extended style TBSTYLE_EX_DRAWDDARROWS) sends TBN_DROPDOWN to the frame instead of a command.
   void SetButtonStyle(int index, UINT style);
   UINT GetButtonStyle(int index) const;
+  // With TBBS_SEPARATOR the button becomes an empty place `image` pixels wide that keeps its id,
+  // where a child window of the bar (an edit) can stand.
+  void SetButtonInfo(int index, UINT id, UINT style, int image);
+  void GetButtonInfo(int index, UINT& id, UINT& style, int& image) const;
+  // The buttons' images: a strip of images `image` wide, one per button that is no separator, in order.
+  void SetSizes(SIZE button, SIZE image);
+  BOOL SetBitmap(HBITMAP bitmap);
+  BOOL LoadBitmap(UINT id);
   void GetItemRect(int index, LPRECT rect) const;
   int buttonCount() const { return static_cast<int>(ids_.size()); }
   // The button under the point; its tool tip is the second line of the command's string.
@@ -169,8 +177,13 @@ class CToolBar : public CControlBar {
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
  private:
+  void showImages();
   std::vector<UINT> ids_;
   std::vector<UINT> styles_;
+  std::vector<int> widths_;
+  SIZE imageSize_{16, 15};
+  HBITMAP bitmap_ = nullptr;
+  bool texts_ = false;
 };
 
 class CStatusBar : public CControlBar {

@@ -612,3 +612,52 @@ TEST(ControlColours, TheParentsBrushAndTextColourPaintTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Toolbar, ButtonsShowTheirImagesAndAPlaceHoldsAnEdit) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "frame"));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  const UINT ids[] = {32806, 32807, 1003, 32808};
+  ASSERT_TRUE(bar.SetButtons(ids, 4));
+  QImage strip(64, 15, QImage::Format_ARGB32);
+  strip.fill(QColor(0, 128, 0));
+  CBitmap bitmap;
+  bitmap.Attach(pelna::mfc::makeBitmap(strip));
+  bar.SetSizes(SIZE{23, 22}, SIZE{16, 15});
+  ASSERT_TRUE(bar.SetBitmap(static_cast<HBITMAP>(bitmap.m_hObject)));
+  auto* toolbar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(bar.m_hWnd));
+  EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  for (QAction* action : toolbar->actions()) EXPECT_FALSE(action->icon().isNull());
+
+  // The third button becomes a place 150 pixels wide for an edit; it keeps its id.
+  CWnd edit;
+  ASSERT_TRUE(edit.Create(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &bar, 1003));
+  bar.SetButtonInfo(2, 1003, TBBS_SEPARATOR, 150);
+  frame.ShowWindow(SW_SHOW);
+  frame.RecalcLayout();
+  settle();
+  UINT id = 0;
+  UINT style = 0;
+  int width = 0;
+  bar.GetButtonInfo(2, id, style, width);
+  EXPECT_EQ(id, 1003u);
+  EXPECT_EQ(width, 150);
+  EXPECT_EQ(bar.CommandToIndex(1003), 2);
+  CRect place;
+  bar.GetItemRect(2, &place);
+  EXPECT_GE(place.Width(), 150);
+  CRect before;
+  bar.GetItemRect(1, &before);
+  EXPECT_GE(place.left, before.right);
+  edit.SetWindowPos(nullptr, place.left, place.top, 150, place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  QWidget* box = pelna::mfc::widgetOf(edit.m_hWnd);
+  EXPECT_EQ(box->parentWidget(), toolbar);
+  EXPECT_EQ(box->geometry().left(), place.left);
+  frame.DestroyWindow();
+  settle();
+}
+
+}  // namespace
