@@ -23,14 +23,6 @@ using brisco::TreeNode;
 
 namespace {
 
-IPelna* objectOf(CommandParameter* bag, const char* key)
-{
-    const unsigned* id = getFirstParameter<unsigned>(bag, key);
-    if (!id)
-        return nullptr;
-    return getManagerAs<brisco::ObjectManager>()->getIPelna(*id);
-}
-
 std::string typeComment(IPelna* object)
 {
     auto* masters = getManagerAs<brisco::CommonMasterManager>();
@@ -277,7 +269,7 @@ bool TreeObserver::updateTreeItem(HTREEITEM item, TreeNode* node)
 
 bool TreeObserver::insertRegistered(CommandParameter* bag, HTREEITEM parent, bool comment)
 {
-    IPelna* object = objectOf(bag, "ObjectID");
+    IPelna* object = objectOfParameter(bag, "ObjectID");
     TreeNode* node = object ? object->getTreeMainRef() : nullptr;
     TreeListCtrl* tree = getTreeCtrl();
     if (!node || !tree || !getTreeSubject())
@@ -294,7 +286,7 @@ bool TreeObserver::insertRegistered(CommandParameter* bag, HTREEITEM parent, boo
 
 bool TreeObserver::appendFiles(CommandParameter* bag)
 {
-    IPelna* object = objectOf(bag, "ObjectID");
+    IPelna* object = objectOfParameter(bag, "ObjectID");
     TreeNode* node = object ? object->getTreeMainRef() : nullptr;
     if (!node || !getTreeSubject())
         return false;
@@ -304,7 +296,7 @@ bool TreeObserver::appendFiles(CommandParameter* bag)
 
 bool TreeObserver::appendVirtualFiles(CommandParameter* bag)
 {
-    IPelna* folder = objectOf(bag, "Target");
+    IPelna* folder = objectOfParameter(bag, "Target");
     if (!folder || !getTreeSubject())
         return false;
     return insertRegistered(bag, getTreeSubject()->findData(folder->getTreeMainRef()), true);
@@ -313,7 +305,7 @@ bool TreeObserver::appendVirtualFiles(CommandParameter* bag)
 bool TreeObserver::registFolder(CommandParameter* bag)
 {
     try {
-        IPelna* target = objectOf(bag, "Target");
+        IPelna* target = objectOfParameter(bag, "Target");
         if (!target || !getTreeSubject())
             return false;
         return insertRegistered(bag, getTreeSubject()->findData(target->getTreeMainRef()), false);
@@ -324,8 +316,8 @@ bool TreeObserver::registFolder(CommandParameter* bag)
 
 bool TreeObserver::appendRelateFile(CommandParameter* bag)
 {
-    IPelna* owner = objectOf(bag, "Target");
-    IPelna* related = objectOf(bag, "ObjectID");
+    IPelna* owner = objectOfParameter(bag, "Target");
+    IPelna* related = objectOfParameter(bag, "ObjectID");
     TreeSubject* subject = getTreeSubject();
     TreeListCtrl* tree = getTreeCtrl();
     if (!owner || !related || !subject || !tree)
@@ -440,7 +432,7 @@ bool TreeObserver::setItemFocus(TreeNode* node)
 
 bool TreeObserver::moveFile(CommandParameter* bag)
 {
-    IPelna* moved = objectOf(bag, "Target");
+    IPelna* moved = objectOfParameter(bag, "Target");
     TreeNode* node = moved ? moved->getTreeMainRef() : nullptr;
     TreeListCtrl* tree = getTreeCtrl();
     if (!node || !tree || !getTreeSubject())
@@ -448,7 +440,7 @@ bool TreeObserver::moveFile(CommandParameter* bag)
     HTREEITEM old = getTreeSubject()->findData(node);
     TreeNode* target = nullptr;
     try {
-        IPelna* destination = objectOf(bag, "ObjectID");
+        IPelna* destination = objectOfParameter(bag, "ObjectID");
         target = destination ? destination->getTreeMainRef() : nullptr;
     } catch (...) {
         target = nullptr;

@@ -30,15 +30,6 @@ namespace {
 
 constexpr unsigned ABOUT_FILE_SPECIAL = 15;
 
-// The object of a key's first value (an object id); null when there is none.
-IPelna* objectOf(CommandParameter* bag, const char* key)
-{
-    const unsigned* id = getFirstParameter<unsigned>(bag, key);
-    if (!id)
-        return nullptr;
-    return getManagerAs<brisco::ObjectManager>()->getIPelna(*id);
-}
-
 TreeNode* mainNodeOf(IPelna* object)
 {
     return object ? object->getTreeMainRef() : nullptr;
@@ -69,6 +60,14 @@ std::string aboutFileElement(brisco::SchemaMasterOperator& schema, unsigned sect
 }
 
 }  // namespace
+
+IPelna* objectOfParameter(CommandParameter* bag, const char* key)
+{
+    const unsigned* id = getFirstParameter<unsigned>(bag, key);
+    if (!id)
+        return nullptr;
+    return getManagerAs<brisco::ObjectManager>()->getIPelna(*id);
+}
 
 TreeSubject::TreeSubject(unsigned productId) : Subject(productId) {}
 
@@ -212,7 +211,7 @@ bool TreeSubjectFilter::updateAll()
 
 bool TreeSubjectFilter::appendFiles(CommandParameter* bag)
 {
-    TreeNode* target = mainNodeOf(objectOf(bag, "Target"));
+    TreeNode* target = mainNodeOf(objectOfParameter(bag, "Target"));
     if (!target)
         return false;
     TreeItemList& items = getTreeSubject()->getItemList();
@@ -224,7 +223,7 @@ bool TreeSubjectFilter::appendFiles(CommandParameter* bag)
         if (object && object->hasRole(brisco::ROLE_FOLDER))
             break;
     }
-    TreeNode* added = mainNodeOf(objectOf(bag, "ObjectID"));
+    TreeNode* added = mainNodeOf(objectOfParameter(bag, "ObjectID"));
     if (!added)
         return false;
     items.insert(place, {nullptr, added});
@@ -234,8 +233,8 @@ bool TreeSubjectFilter::appendFiles(CommandParameter* bag)
 bool TreeSubjectFilter::registFolder(CommandParameter* bag)
 {
     try {
-        TreeNode* target = mainNodeOf(objectOf(bag, "Target"));
-        TreeNode* added = mainNodeOf(objectOf(bag, "ObjectID"));
+        TreeNode* target = mainNodeOf(objectOfParameter(bag, "Target"));
+        TreeNode* added = mainNodeOf(objectOfParameter(bag, "ObjectID"));
         if (!target || !added)
             return false;
         TreeItemList& items = getTreeSubject()->getItemList();
@@ -254,14 +253,14 @@ bool TreeSubjectFilter::registFolder(CommandParameter* bag)
 
 bool TreeSubjectFilter::appendRelateFile(CommandParameter* bag)
 {
-    TreeNode* owner = mainNodeOf(objectOf(bag, "Target"));
+    TreeNode* owner = mainNodeOf(objectOfParameter(bag, "Target"));
     if (!owner)
         return false;
     TreeItemList& items = getTreeSubject()->getItemList();
     TreeItemList::iterator entry = entryOf(items, owner);
     if (entry == items.end())
         return false;
-    IPelna* related = objectOf(bag, "ObjectID");
+    IPelna* related = objectOfParameter(bag, "ObjectID");
     ++entry;
     for (TreeNode* child = owner->getFirstChild(); child; child = child->getNextSibling()) {
         if (child->getReference() && related && child->getReference()->getID() == related->getID()) {
@@ -309,7 +308,7 @@ bool TreeSubjectFilter::removeRelateFile(CommandParameter* bag)
 
 bool TreeSubjectFilter::moveFile(CommandParameter* bag)
 {
-    IPelna* moved = objectOf(bag, "Target");
+    IPelna* moved = objectOfParameter(bag, "Target");
     TreeNode* node = mainNodeOf(moved);
     if (!node)
         return false;

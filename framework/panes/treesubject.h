@@ -15,10 +15,15 @@
 #include "platform/mfc/ctreectrl.h"
 
 namespace brisco {
+class IPelna;
 class TreeNode;
-}
+}  // namespace brisco
 
 namespace veltro {
+
+// The object of a key's first value (an object id); null when there is none.
+// Raises when the product has no object manager.
+brisco::IPelna* objectOfParameter(CommandParameter* bag, const char* key);
 
 using TreeItemEntry = std::pair<HTREEITEM, brisco::TreeNode*>;
 using TreeItemList = std::list<TreeItemEntry>;

@@ -144,6 +144,20 @@ protected:
 
     veltro::TreeListCtrl& tree() { return *pane->getTreeCtrl(); }
 
+    // A client point on the REPORT folder's label, and one on the empty space below the rows.
+    CPoint onReportLabel()
+    {
+        CRect label;
+        tree().GetItemRect(subject->findData(report->getTreeMainRef()), &label, TRUE);
+        return label.CenterPoint();
+    }
+    CPoint belowTheRows()
+    {
+        CRect client;
+        tree().GetClientRect(&client);
+        return CPoint(10, client.bottom - 4);
+    }
+
     // Column 0 of every row in pre-order, indented by depth.
     std::vector<std::string> rows()
     {
@@ -261,15 +275,11 @@ TEST_F(TreePaneTest, aRegisteredFileGetsItsRowBeforeTheFirstSubFolderAndUndoTake
 TEST_F(TreePaneTest, filesDroppedOnARowOrBelowTheRowsAreSentForRegistration)
 {
     HTREEITEM folder = subject->findData(report->getTreeMainRef());
-    CRect label;
-    ASSERT_TRUE(tree().GetItemRect(folder, &label, TRUE));
-    CRect client;
-    tree().GetClientRect(&client);
     struct Case {
         POINT point;
         HTREEITEM item;
     };
-    const Case cases[] = {{{label.left + 2, label.CenterPoint().y}, folder}, {{10, client.bottom - 4}, nullptr}};
+    const Case cases[] = {{onReportLabel(), folder}, {belowTheRows(), nullptr}};
     for (const Case& c : cases) {
         requests.clear();
         HDROP drop = pelna::makeDrop({"/tmp/a.pdf", "/tmp/資料/b.pdf"}, c.point, true);
@@ -465,15 +475,11 @@ TEST_F(TreePaneTest, focusSelectsTheRowOfAnObjectOrOfTheFirstObjectOfAType)
 TEST_F(TreePaneTest, aRightClickOnARowAsksForTheContextMenuAndOneOnEmptySpaceDoesNot)
 {
     HTREEITEM folder = subject->findData(report->getTreeMainRef());
-    CRect label;
-    ASSERT_TRUE(tree().GetItemRect(folder, &label, TRUE));
-    CRect client;
-    tree().GetClientRect(&client);
     struct Case {
         CPoint point;
         std::size_t requests;
     };
-    const Case cases[] = {{label.CenterPoint(), 1}, {CPoint(10, client.bottom - 4), 0}};
+    const Case cases[] = {{onReportLabel(), 1}, {belowTheRows(), 0}};
     for (const Case& c : cases) {
         requests.clear();
         CPoint screen = c.point;
