@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -60,11 +61,15 @@ protected:
         fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
         std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
         std::ofstream(user / "PELNA.XML") << CONFIG;
-        if (defaultSize) {
-            std::string codes = readFile(user / "CODEMASTER.XML");
+        {
+            // The shipped default size is replaced by the case's, or removed for none.
+            std::string codes = std::regex_replace(
+                readFile(user / "CODEMASTER.XML"),
+                std::regex("  <masteritem>\n    <対象>PDFファイルサイズ</対象>(.|\n)*?</masteritem>\n"), "");
             const std::string entry = std::string("  <masteritem>\n    <対象>PDFファイルサイズ</対象>\n    <条件/>\n    <データ>") +
-                                      defaultSize + "</データ>\n    <表示/>\n  </masteritem>\n</codemaster>";
-            codes.replace(codes.rfind("</codemaster>"), std::string("</codemaster>").size(), entry);
+                                      (defaultSize ? defaultSize : "") + "</データ>\n    <表示/>\n  </masteritem>\n</codemaster>";
+            if (defaultSize)
+                codes.replace(codes.rfind("</codemaster>"), std::string("</codemaster>").size(), entry);
             std::ofstream(user / "CODEMASTER.XML") << codes;
         }
         pelna::reloadRegistry();

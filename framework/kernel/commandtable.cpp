@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
@@ -29,6 +30,7 @@ const CommandTableEntry table[] = {
     {24682, true, &make<FileRegisterCommand>},
     {24684, true, &make<FileRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
+    {24877, false, &make<DataCheckCommand>},
     {25177, false, &make<AllWndCloseCommand>},
     {25277, false, &make<modinfoCommand>},
     {25278, false, &make<HelpOpenCommand>},
@@ -43,6 +45,9 @@ const CommandTableEntry table[] = {
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
+    {32849, false, &make<DataCheckCommand>},
+    {32850, false, &make<DataCheckCommand>},
+    {32851, false, &make<DataCheckCommand>},
     {32857, false, &make<GetResourceCommand>},
     {32864, false, &make<TreeFocusCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},

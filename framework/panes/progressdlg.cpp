@@ -102,12 +102,14 @@ unsigned ProgressDlg::stepIt(const std::string& message)
     return bar ? static_cast<unsigned>(::SendMessage(bar, PBM_STEPIT, 0, 0)) : 0;
 }
 
+// The done flag comes last: once it is seen the dialog may close, and the worker
+// must not be waiting on its controls then.
 void ProgressDlg::endDialog()
 {
     setMessage("処理が完了しました。");
-    m_done = true;
     if (HWND button = item(CANCEL_BUTTON))
         ::SendMessage(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("OK"));
+    m_done = true;
 }
 
 bool ProgressDlg::isCancelling()

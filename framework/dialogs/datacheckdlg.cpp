@@ -1,0 +1,245 @@
+#include "framework/dialogs/datacheckdlg.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/masters/commonfunction.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/mainwindow.h"
+#include "platform/mfc/dialogtemplate.h"
+#include "platform/win/module.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr int SELECT_ALL = 1024;
+constexpr int TARGET_LIST = 1023;
+constexpr int ADJUST_WIDTH = 1025;
+constexpr unsigned CLEAR_RESULTS = 32851;
+constexpr unsigned ADJUST_CHARACTERS = 32871;
+constexpr unsigned USER_FOLDER_TYPE = 999000;
+constexpr int CHECK_RESULT_OBSERVER = 8;
+
+const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+    {DataCheckDlg::IDD, [] {
+         pelna::DialogTemplate dialog;
+         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
+         dialog.cx = 231;
+         dialog.cy = 177;
+         dialog.caption = "データチェック";
+         dialog.fontName = "ＭＳ Ｐゴシック";
+         dialog.pointSize = 9;
+         const DWORD child = WS_CHILD | WS_VISIBLE;
+         dialog.items = {
+             {WC_BUTTON, "チェック対象の選択", -1, child | BS_GROUPBOX},
+             {WC_BUTTON, "全てチェック対象にする", SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX},
+             {WC_LISTBOX, "", TARGET_LIST,
+              child | WS_TABSTOP | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY},
+             {WC_BUTTON, "オプション", -1, child | BS_GROUPBOX},
+             {WC_BUTTON, "全角半角文字を調整する", ADJUST_WIDTH, child | WS_TABSTOP | BS_AUTOCHECKBOX},
+             {WC_STATIC, "全角半角の入力ミスを自動調整します。", -1, child | SS_LEFT},
+             {WC_BUTTON, "OK", IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON},
+             {WC_BUTTON, "キャンセル", IDCANCEL, child | WS_TABSTOP | BS_PUSHBUTTON},
+         };
+         return dialog;
+     }()},
+});
+
+brisco::HierarchyManager* hierarchy()
+{
+    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+}
+
+brisco::IPelna* objectOf(unsigned id)
+{
+    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
+}
+
+// The first object of the type below `start` in tree order; null when there is none.
+brisco::IPelna* firstOfType(unsigned pelnaId, brisco::TreeNode* start)
+{
+    if (!start)
+        return nullptr;
+    brisco::PelnaIDFilter filter(pelnaId, true);
+    brisco::NodeIterator walk(start, true, &filter);
+    brisco::TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+// A request to the command target, which takes over the bag; kept only when no main window takes it.
+void sendToMainWindow(unsigned id, CommandParameter* bag)
+{
+    HWND main = mainwindow::handle();
+    if (!main) {
+        delete bag;
+        return;
+    }
+    ::SendMessage(main, WM_USER, id, reinterpret_cast<LPARAM>(bag));
+}
+
+}  // namespace
+
+DataCheckDlg::DataCheckDlg(CWnd* parent) : CDialog(IDD, parent)
+{
+    mapCommand(SELECT_ALL, [this] { onSelectAll(); });
+    mapControlNotify(TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+}
+
+DataCheckDlg::~DataCheckDlg() = default;
+
+void DataCheckDlg::setPreselection(unsigned objectId)
+{
+    m_preselection = objectId;
+}
+
+std::list<unsigned>& DataCheckDlg::getTargets()
+{
+    return m_targets;
+}
+
+void DataCheckDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, SELECT_ALL, m_selectAll);
+}
+
+BOOL DataCheckDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_targetList.SubclassDlgItem(TARGET_LIST, this);
+    m_targetList.SetCheckStyle(BS_CHECKBOX);
+    m_targetList.ResetContent();
+    fillTargets();
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    const bool all = root && root->getReference() && root->getReference()->getID() == m_preselection;
+    m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
+    bool preselected = false;
+    for (int i = 0; i < m_targetList.GetCount(); ++i) {
+        const bool check = all || (!preselected && isPreselected(static_cast<unsigned>(m_targetList.GetItemData(i))));
+        preselected = preselected || check;
+        m_targetList.SetCheck(i, check ? 1 : 0);
+    }
+    return TRUE;
+}
+
+void DataCheckDlg::fillTargets()
+{
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    if (!root)
+        return;
+    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
+        brisco::IPelna* object = node->getReference();
+        if (!object)
+            continue;
+        int index = LB_ERR;
+        if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+            index = m_targetList.AddString(object->getImageName().c_str());
+        else if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+            index = m_targetList.AddString(object->getName().c_str());
+        if (index != LB_ERR)
+            m_targetList.SetItemData(index, object->getID());
+    }
+}
+
+bool DataCheckDlg::isPreselected(unsigned objectId)
+{
+    if (objectId == m_preselection)
+        return true;
+    brisco::IPelna* selected = objectOf(m_preselection);
+    if (!selected)
+        return false;
+    const unsigned parentType = CommonFunction::getDependencyParentPelnaID(selected->getType().pelnaID);
+    if (parentType == 0)
+        return false;
+    brisco::IPelna* parent = firstOfType(parentType, hierarchy()->getRoot());
+    return parent && parent->getID() == objectId;
+}
+
+void DataCheckDlg::onSelectAll()
+{
+    const int check = m_selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
+    for (int i = 0; i < m_targetList.GetCount(); ++i)
+        m_targetList.SetCheck(i, check);
+}
+
+void DataCheckDlg::onSelectionChange()
+{
+    const int index = m_targetList.GetCurSel();
+    if (index == LB_ERR)
+        return;
+    const int check = m_targetList.GetCheck(index) ? 0 : 1;
+    m_targetList.SetCheck(index, check);
+    if (!check)
+        m_selectAll.SetCheck(BST_UNCHECKED);
+}
+
+void DataCheckDlg::appendWithDependencies(unsigned objectId)
+{
+    m_targets.push_back(objectId);
+    brisco::IPelna* object = objectOf(objectId);
+    if (!object)
+        return;
+    const unsigned type = object->getType().pelnaID;
+    auto* masters =
+        brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    brisco::SpecDefMasterOperator specDef(
+        masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_SPECDEF}), false);
+    if (!specDef.initData())
+        return;
+    brisco::MasterData entry = specDef.getSpecDataByPelnaID(type);
+    const std::string spec =
+        entry.isNull() ? std::string() : entry.getParam(brisco::SpecDefMasterOperator::MFM_SPEC).toString();
+    std::unique_ptr<brisco::IMaster> structure(specDef.getStructMaster(type));
+    if (!structure)
+        return;
+    brisco::StructMasterOperator kinds(structure.get(), false);
+    if (!kinds.initData() || kinds.getDependency(spec) == 0)
+        return;
+    std::vector<brisco::StructMasterOperator::DependSpec> dependencies;
+    kinds.getDependency(spec, dependencies);
+    for (const auto& dependency : dependencies) {
+        if (brisco::IPelna* found = firstOfType(dependency.id, hierarchy()->getRoot()))
+            m_targets.push_back(found->getID());
+    }
+}
+
+void DataCheckDlg::OnOK()
+{
+    const unsigned product = brisco::CoreMain::getActiveProductID();
+    auto* clear = new CommandParameter({product, CLEAR_RESULTS, 0});
+    clear->setParameter("ResultAllClear", new bool(false), nullptr);
+    clear->setParameter("ObserverType", new int(CHECK_RESULT_OBSERVER), nullptr);
+    sendToMainWindow(CLEAR_RESULTS, clear);
+
+    m_targets.clear();
+    for (int i = 0; i < m_targetList.GetCount(); ++i) {
+        if (m_targetList.GetCheck(i))
+            appendWithDependencies(static_cast<unsigned>(m_targetList.GetItemData(i)));
+    }
+    if (brisco::IPelna* users = firstOfType(USER_FOLDER_TYPE, hierarchy()->getRoot()))
+        m_targets.push_back(users->getID());
+
+    if (IsDlgButtonChecked(ADJUST_WIDTH) == BST_CHECKED) {
+        for (unsigned id : m_targets) {
+            auto* adjust = new CommandParameter({product, ADJUST_CHARACTERS, 0});
+            adjust->setTarget(new unsigned(id));
+            sendToMainWindow(ADJUST_CHARACTERS, adjust);
+        }
+    }
+    EndDialog(IDOK);
+}
+
+}  // namespace veltro

@@ -1,0 +1,203 @@
+// The data check of command 24877 on the data-check worker under the progress
+// dialog, with the index and report modules' checkers.
+
+#include <chrono>
+#include <thread>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "framework/commands/datacheckresultsubject.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/panes/progressdlg.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/clistbox.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/win/message.h"
+#include "reportfixture.h"
+
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+class DataCheckRunTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        // The change manager owns its subjects.
+        results = new veltro::DataCheckResultSubject(PRODUCT);
+        results->setFilter(results->createFilter());
+        fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)->appendSubject(results);
+    }
+    bool check(const std::vector<unsigned>& ids)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24877, 0});
+        bag->setTarget(new unsigned(first(0)->getID()));
+        bag->setParameter("GeneralBool", new bool(true), nullptr);
+        for (unsigned id : ids)
+            bag->setParameter("ObjectID", new unsigned(id), nullptr);
+        return veltro::processCommandWithParameter(24877, bag);
+    }
+    // 24877 as the menu sends it: the dialog asks what to check.
+    bool checkSelected(unsigned target)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24877, 0});
+        bag->setTarget(new unsigned(target));
+        return veltro::processCommandWithParameter(24877, bag);
+    }
+    std::vector<std::string> messages(const char* kind)
+    {
+        std::vector<std::string> found;
+        for (const CheckResult& result : results->getObjects()) {
+            if (result.kind == kind)
+                found.push_back(result.message);
+        }
+        return found;
+    }
+    veltro::DataCheckResultSubject* results = nullptr;
+};
+
+TEST_F(DataCheckRunTest, theWorkerDeliversTheIndexAndReportFindingsUnderTheProgressDialog)
+{
+    ASSERT_TRUE(registerFile(writePdf("a.pdf")));
+    int progressShown = 0;
+    int settingsShown = 0;
+    std::string title;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+        if (!progress) {
+            // The PDF settings, asked for from the worker.
+            ++settingsShown;
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            return;
+        }
+        ++progressShown;
+        CString text;
+        dialog.GetWindowText(text);
+        title = static_cast<const char*>(text);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
+            pelna::pumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(check({first(1001)->getID(), first(2000)->getID()}));
+    EXPECT_EQ(progressShown, 1);
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(title, "データチェック中...");
+
+    bool required = false;
+    for (const CheckResult& result : results->getObjects())
+        required = required || result.message.find("入力必須") != std::string::npos ||
+                   result.kind.find("入力必須") != std::string::npos;
+    EXPECT_TRUE(required) << "the empty index items are reported";
+    EXPECT_EQ(messages("PDF設定"), (std::vector<std::string>{"PDFファイルにしおりが作成されていません。",
+                                                           "PDFファイルにサムネールが作成されていません。",
+                                                           "初期表示倍率が100%に設定されていません。"}));
+}
+
+TEST_F(DataCheckRunTest, withoutObjectsTheRunEndsAtOnce)
+{
+    int progressShown = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++progressShown;
+        auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+        ASSERT_NE(progress, nullptr);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
+            pelna::pumpMessages();
+        EXPECT_TRUE(progress->isDone());
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(check({}));
+    EXPECT_EQ(progressShown, 1);
+    EXPECT_TRUE(results->getObjects().empty());
+}
+
+// Finishes a progress dialog the way the user does once the worker is done.
+void finishProgress(CDialog& dialog)
+{
+    auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+    ASSERT_NE(progress, nullptr);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
+        pelna::pumpMessages();
+    dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+}
+
+// The dialog's check list: each item's text and check.
+CCheckListBox* targets(CDialog& dialog)
+{
+    return dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(1023));
+}
+
+std::vector<std::pair<std::string, int>> items(CDialog& dialog)
+{
+    std::vector<std::pair<std::string, int>> out;
+    CCheckListBox* list = targets(dialog);
+    if (!list)
+        return out;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        out.emplace_back(static_cast<const char*>(text), list->GetCheck(i));
+    }
+    return out;
+}
+
+TEST_F(DataCheckRunTest, theDialogListsTheIndexFileAndTheGuidelineFoldersWithTheSelectionChecked)
+{
+    std::vector<std::pair<std::string, int>> shown;
+    UINT all = 2;
+    std::string caption;
+    int dialogs = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        if (++dialogs > 1) {
+            finishProgress(dialog);
+            return;
+        }
+        CString text;
+        dialog.GetWindowText(text);
+        caption = static_cast<const char*>(text);
+        shown = items(dialog);
+        all = dialog.IsDlgButtonChecked(1024);
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(checkSelected(first(2000)->getID()));
+    EXPECT_EQ(caption, "データチェック");
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"INDEX_D.XML", 0}, {"REPORT", 1}}));
+    EXPECT_EQ(all, 0u);
+    EXPECT_EQ(dialogs, 2) << "OK starts the run under the progress dialog";
+    EXPECT_TRUE(messages("入力必須").empty()) << "the index file was not chosen";
+}
+
+TEST_F(DataCheckRunTest, selectingAllFromTheRootAndUncheckingOneClearsTheBoxAndCancelChecksNothing)
+{
+    std::vector<std::pair<std::string, int>> before, after;
+    UINT allBefore = 0, allAfter = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        before = items(dialog);
+        allBefore = dialog.IsDlgButtonChecked(1024);
+        ASSERT_NE(targets(dialog), nullptr);
+        // The user selects the second item.
+        targets(dialog)->SetCurSel(1);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1023, LBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(targets(dialog)->GetSafeHwnd()));
+        after = items(dialog);
+        allAfter = dialog.IsDlgButtonChecked(1024);
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_FALSE(checkSelected(first(0)->getID()));
+    EXPECT_EQ(before, (std::vector<std::pair<std::string, int>>{{"INDEX_D.XML", 1}, {"REPORT", 1}}));
+    EXPECT_EQ(allBefore, 1u);
+    EXPECT_EQ(after, (std::vector<std::pair<std::string, int>>{{"INDEX_D.XML", 1}, {"REPORT", 0}}));
+    EXPECT_EQ(allAfter, 0u);
+    EXPECT_TRUE(results->getObjects().empty());
+}
+
+}  // namespace
