@@ -41,7 +41,12 @@ function(pelna_add_library target)
     LIBRARY_OUTPUT_DIRECTORY "${dir}"
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "$ORIGIN;$ORIGIN/..;$ORIGIN/../EXTENSION;$ORIGIN/../RULES")
-  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so" "-Wl,--no-undefined")
+  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so")
+  # clang's sanitizer runtimes live in the executable, so a library of the
+  # fuzz build leaves their symbols open.
+  if(NOT PELNA_FUZZ)
+    target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+  endif()
 endfunction()
 
 # A library's tests: one GoogleTest executable per library, each test its own
@@ -79,4 +84,40 @@ function(pelna_add_test_module target)
     SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}")
   target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so")
+endfunction()
+
+# A fuzz target over one reader of outside files: fuzz/<name>.cpp defines
+# LLVMFuzzerTestOneInput; its seed corpus is fuzz/corpus/<name>/ and its
+# dictionary fuzz/<name>.dict, both beside the source.
+#
+#   pelna_add_fuzz_target(<name> SOURCES ... LINKS ... [DEPENDS ...])
+#
+# The fuzz build (PELNA_FUZZ) links it with libFuzzer into build-fuzz/fuzz/;
+# the test build links it with a replay main that feeds it every corpus file
+# once, as the CTest case fuzz_replay.<name>.
+function(pelna_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  set(target fuzz_${name})
+  set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport)
+  target_compile_definitions(${target} PRIVATE
+    PELNA_STAGE="${PELNA_STAGE}"
+    PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME "${name}"
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
+  endif()
+  if(PELNA_FUZZ)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${target})
+    file(APPEND "${CMAKE_BINARY_DIR}/fuzz/targets.txt"
+      "${name} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict\n")
+  else()
+    target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
+    add_test(NAME fuzz_replay.${name} COMMAND ${target} "${corpus}")
+  endif()
 endfunction()

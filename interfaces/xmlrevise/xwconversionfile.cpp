@@ -3,11 +3,24 @@
 #include <exception>
 #include <memory>
 
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLChar.hpp>
+
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 
 namespace xmlrevise {
 
 namespace {
+
+// A name a rule gives an element or an attribute must be one a document can
+// hold; an empty one stands for "not in this version".
+bool usableName(const std::string& name)
+{
+    if (name.empty())
+        return true;
+    const xercesc::TranscodeFromStr text(reinterpret_cast<const XMLByte*>(name.data()), name.size(), "UTF-8");
+    return xercesc::XMLChar1_0::isValidName(text.str());
+}
 
 // An element rule names the element in at least one version; one that exists
 // in one version only needs the parent it is added to.
@@ -20,6 +33,8 @@ std::unique_ptr<XWRule> elementRule(const XcsXmlNode& node)
         return nullptr;
     if ((lower.empty() || higher.empty()) && parent.empty())
         return nullptr;
+    if (!usableName(lower) || !usableName(higher))
+        return nullptr;
     return std::make_unique<XWElementRule>(lower, higher, parent, node.getAttribute("after"),
                                            node.getAttribute("before"), node.getAttribute("value"));
 }
@@ -28,7 +43,7 @@ std::unique_ptr<XWRule> attributeRule(const XcsXmlNode& node)
 {
     const std::string element = node.getAttribute("element");
     const std::string name = node.getAttribute("name");
-    if (element.empty() || name.empty())
+    if (element.empty() || name.empty() || !usableName(name))
         return nullptr;
     return std::make_unique<XWAttributeRule>(element, name, node.getAttribute("lower"), node.getAttribute("higher"));
 }

@@ -97,6 +97,10 @@ TEST_F(XWConverterTest, aMissingOrUnusableFileIsNotReadyAndConvertsNothing)
         trx("<attribute element=\"reportdata\"/>"),
         trx("<value element=\"a\" lower=\"1\"/>"),
         trx("text between rules<value element=\"a\" lower=\"1\" higher=\"2\"/>"),
+        // names a document cannot hold
+        trx("<attribute element=\"reportdata\" name=\"DTD_versi,n\" lower=\"01\" higher=\"02\"/>"),
+        trx("<element lower=\"予備\" higher=\"1予備\"/>"),
+        trx("<element higher=\"新 要素\" parent=\"その他\"/>"),
     };
     auto document = load(reportV1);
     const std::string before = outline(*document);

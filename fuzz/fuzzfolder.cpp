@@ -1,0 +1,54 @@
+#include "fuzz/fuzzfolder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+FuzzFolder::FuzzFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelna-fuzz-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    m_path = name.data();
+}
+
+FuzzFolder::~FuzzFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string FuzzFolder::file(const std::string& name) const
+{
+    return (std::filesystem::path(m_path) / name).string();
+}
+
+std::string FuzzFolder::write(const std::string& name, const uint8_t* data, size_t size) const
+{
+    std::string path = file(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+void FuzzFolder::copyIn(const std::string& source, const std::string& name) const
+{
+    std::string target = file(name);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    std::filesystem::copy(source, target,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+void FuzzFolder::clear() const
+{
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        std::filesystem::remove_all(entry.path());
+}

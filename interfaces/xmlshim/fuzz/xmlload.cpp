@@ -1,0 +1,58 @@
+// The XML layer's load of a file of a medium: plain and validating, beside a
+// DTD of the guideline, and the save of what loaded.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "fuzz/fuzzfolder.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+
+namespace {
+
+const FuzzFolder& folder()
+{
+    static FuzzFolder folder;
+    static bool ready = false;
+    if (!ready) {
+        folder.copyIn(PELNA_SOURCE_DIR "/interfaces/xmlshim/tests/data/BRG0150.DTD", "BRG0150.DTD");
+        ready = true;
+    }
+    return folder;
+}
+
+void walk(const XcsXmlNode& node, int depth)
+{
+    if (depth > 64)
+        return;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        child.getValue();
+        walk(child, depth + 1);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FuzzFolder& here = folder();
+    std::string path = here.write("INPUT.XML", data, size);
+    for (bool validate : {false, true}) {
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        std::list<std::string> errors;
+        if (!holder->load(path, errors, validate))
+            continue;
+        XcsXmlNode root = holder->getDocument().getDocumentElement();
+        walk(root, 0);
+        holder->getXmlData("ボーリング名");
+        try {
+            holder->save(here.file("SAVED.XML"), true);
+        } catch (const XcsXmlException&) {
+            // A document that cannot be written in its own encoding says so.
+        }
+    }
+    return 0;
+}
