@@ -31,12 +31,17 @@ std::string FuzzFolder::file(const std::string& name) const
 std::string FuzzFolder::write(const std::string& name, const uint8_t* data, size_t size) const
 {
     std::string path = file(name);
+    writeFile(path, data, size);
+    return path;
+}
+
+void FuzzFolder::writeFile(const std::string& path, const uint8_t* data, size_t size)
+{
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
-    return path;
 }
 
 void FuzzFolder::copyIn(const std::string& source, const std::string& name) const

@@ -18,6 +18,8 @@ public:
     std::string file(const std::string& name) const;
     // Writes the bytes to the named file (replacing it); answers its path.
     std::string write(const std::string& name, const uint8_t* data, size_t size) const;
+    // Writes the bytes to the file at path, making its folder.
+    static void writeFile(const std::string& path, const uint8_t* data, size_t size);
     // Copies a file of the source tree or the staged installation here.
     void copyIn(const std::string& source, const std::string& name) const;
     // Empties the folder, leaving it in place.
