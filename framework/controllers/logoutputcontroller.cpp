@@ -1,5 +1,7 @@
 #include "framework/controllers/logoutputcontroller.h"
 
+#include <memory>
+
 #include "core/runtime/managerfetch.h"
 #include "framework/controllers/appcontrollers.h"
 #include "framework/kernel/commandparameter.h"
@@ -19,28 +21,16 @@ constexpr unsigned COPY_CLIP = 32839;
 constexpr unsigned CLEAR = 32840;
 constexpr unsigned LOG_TAB = 3;
 
+// The controller owns the bag it is handed: until a command takes it, and when
+// no command of the id can be made, it is released here.
 bool runWithBag(unsigned id, CommandParameter* bag)
 {
-    ICommand* command = nullptr;
-    try {
-        command = createCommandWithParameter(id, bag);
-    } catch (...) {
-        delete bag;
-        throw;
-    }
-    if (!command) {
-        delete bag;
+    std::unique_ptr<CommandParameter> held(bag);
+    std::unique_ptr<ICommand> command(createCommandWithParameter(id, held.get()));
+    if (!command)
         return false;
-    }
-    bool done = false;
-    try {
-        done = runInProcessCommand(command);
-    } catch (...) {
-        delete command;
-        throw;
-    }
-    delete command;
-    return done;
+    held.release();
+    return runInProcessCommand(command.get());
 }
 
 bool runWithNewBag(unsigned productId, unsigned id)

@@ -59,7 +59,7 @@ private:
 };
 
 // The edition's window manager as far as these tests need it: no windows of
-// its own, and a folder tree while a test says one is shown.
+// its own, and a folder tree and a result bar while a test says they are shown.
 class FixtureWindowManager : public veltro::WindowManager {
 public:
     static constexpr unsigned MANAGER_ID = 105;
@@ -68,9 +68,10 @@ public:
     CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
     bool destroyAllWnd() override { return true; }
     veltro::Observer* getMainTreeObserver() override { return tree; }
-    veltro::Observer* getResultBarObserver() override { return nullptr; }
+    veltro::Observer* getResultBarObserver() override { return bar; }
 
     veltro::Observer* tree = nullptr;
+    veltro::Observer* bar = nullptr;
 
 protected:
     CFrameWnd* getMainFrame() override { return nullptr; }

@@ -18,11 +18,11 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/tabsheet.h"
-#include "framework/kernel/windowmanager.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/logoutputobserver.h"
 #include "framework/panes/resultobserver.h"
 #include "kernelfixture.h"
+#include "registrationfixture.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cfiledialog.h"
@@ -85,28 +85,6 @@ public:
     veltro::SubjectFilter* createFilter() override { return nullptr; }
 };
 
-class BarWindowManager : public veltro::WindowManager {
-public:
-    static constexpr unsigned MANAGER_ID = 105;
-    explicit BarWindowManager(brisco::MANAGER_TYPE type) : WindowManager(type) {}
-
-    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    bool destroyAllWnd() override { return true; }
-    veltro::Observer* getMainTreeObserver() override { return tree; }
-    veltro::Observer* getResultBarObserver() override { return bar; }
-
-    veltro::Observer* tree = nullptr;
-    veltro::Observer* bar = nullptr;
-
-protected:
-    CFrameWnd* getMainFrame() override { return nullptr; }
-    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-};
-
 // The main frame with the result bar docked at the bottom, hidden, and its four
 // pages; of the tab observers only the log's is a real one here.
 class ResultBarTest : public fwtest::KernelFixture {
@@ -116,7 +94,7 @@ protected:
         KernelFixture::SetUp();
         installCommandManagers();
         controllers = install<veltro::ControllerManager>();
-        windows = install<BarWindowManager>();
+        windows = install<regtest::FixtureWindowManager>();
         frame = new RecordingFrame;
         ASSERT_TRUE(frame->Create(nullptr, "Pelna", WS_OVERLAPPEDWINDOW, RECT{0, 0, 900, 600}));
         app.m_pMainWnd = frame;
@@ -216,7 +194,7 @@ protected:
     RecordingFrame* frame = nullptr;
     veltro::DlgBar* bar = nullptr;
     veltro::ControllerManager* controllers = nullptr;
-    BarWindowManager* windows = nullptr;
+    regtest::FixtureWindowManager* windows = nullptr;
     veltro::ResultObserver* observer = nullptr;
     veltro::ResultSubject* subject = nullptr;
     veltro::LogOutputSubject* logs = nullptr;
