@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "framework/commands/datacheckelmreciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
@@ -45,6 +46,7 @@ const CommandTableEntry table[] = {
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
+    {32847, false, &make<DataCheckElmCommand>},
     {32849, false, &make<DataCheckCommand>},
     {32850, false, &make<DataCheckCommand>},
     {32851, false, &make<DataCheckCommand>},

@@ -2,10 +2,13 @@
 // dialog, with the index and report modules' checkers.
 
 #include <chrono>
+#include <list>
+#include <memory>
 #include <thread>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/commands/datacheckresultsubject.h"
 #include "framework/kernel/changemanager.h"
@@ -13,6 +16,8 @@
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cwinapp.h"
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/message.h"
@@ -198,6 +203,60 @@ TEST_F(DataCheckRunTest, selectingAllFromTheRootAndUncheckingOneClearsTheBoxAndC
     EXPECT_EQ(after, (std::vector<std::pair<std::string, int>>{{"INDEX_D.XML", 1}, {"REPORT", 0}}));
     EXPECT_EQ(allAfter, 0u);
     EXPECT_TRUE(results->getObjects().empty());
+}
+
+// A main window that keeps what the element check sends it.
+class RecordingFrame : public CFrameWnd {
+public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message != WM_USER)
+            return CFrameWnd::OnWndMsg(message, wParam, lParam, result);
+        std::unique_ptr<veltro::CommandParameter> bag(reinterpret_cast<veltro::CommandParameter*>(lParam));
+        std::string text = std::to_string(wParam) + " " + std::to_string(bag->getType().commandId);
+        if (std::list<void*>* found = bag->getParameter("CheckResult"))
+            text += " " + static_cast<CheckResult*>(found->front())->message;
+        if (bag->isExistParameter("CheckElement"))
+            text += " end";
+        received.push_back(text);
+        if (result)
+            *result = 1;
+        return TRUE;
+    }
+    std::vector<std::string> received;
+};
+
+TEST_F(DataCheckRunTest, theElementCheckSendsTheFindingsOfOneElementAndItsEnd)
+{
+    IPelna* report = addReportFile(sourceFile("a.doc"));
+    // 200 full-width characters: 400 bytes where 127 are allowed.
+    std::string tooLong;
+    for (int i = 0; i < 200; ++i)
+        tooLong += "報";
+    recordOf(report).setData("報告書名", tooLong);
+    CWinApp app;
+    RecordingFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Pelna"));
+    app.m_pMainWnd = &frame;
+    struct Case {
+        const char* element;
+        bool finding;
+    };
+    for (const Case& c : {Case{"報告書名", true}, Case{"報告書副題", false}}) {
+        frame.received.clear();
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32847, 0});
+        bag->setTarget(new unsigned(report->getID()));
+        bag->setParameter("ElementName", new std::string(c.element), nullptr);
+        EXPECT_TRUE(veltro::processCommandWithParameter(32847, bag)) << c.element;
+        ASSERT_FALSE(frame.received.empty());
+        EXPECT_EQ(frame.received.back(), "32793 32848 end") << c.element;
+        EXPECT_EQ(frame.received.size(), c.finding ? 2u : 1u) << c.element;
+        if (c.finding) {
+            EXPECT_EQ(frame.received.front().rfind("32793 32793 ", 0), 0u) << frame.received.front();
+        }
+    }
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "framework/commands/datacheckelmreciver.h"
+
+#include <list>
+#include <memory>
+#include <new>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/guidelinelookup.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/mainwindow.h"
+#include "platform/win/message.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned CHECK_RESULT = 32793;
+constexpr unsigned ELEMENT_CHECK_END = 32848;
+
+// The command target takes over the bag; without a main window nobody would.
+void sendToMainWindow(CommandParameter* bag)
+{
+    HWND main = mainwindow::handle();
+    if (!main) {
+        delete bag;
+        return;
+    }
+    ::SendMessage(main, WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(bag));
+}
+
+}  // namespace
+
+DataCheckElmReciver::DataCheckElmReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
+
+unsigned DataCheckElmReciver::getID()
+{
+    std::list<void*>* targets = getParameter() ? getParameter()->getTarget() : nullptr;
+    return targets && !targets->empty() && targets->front() ? *static_cast<unsigned*>(targets->front()) : 0;
+}
+
+std::string DataCheckElmReciver::getElementName()
+{
+    std::list<void*>* names = getParameter() ? getParameter()->getParameter("ElementName") : nullptr;
+    return names && !names->empty() && names->front() ? *static_cast<std::string*>(names->front()) : std::string();
+}
+
+brisco::IDataChecker* DataCheckElmReciver::checkerFor(brisco::IPelna* object)
+{
+    auto* rules = brisco::fetchManager<brisco::RulesFactory>(getProductID(), brisco::RulesFactory::MANAGER_ID);
+    // The top-level node: the one whose parent shows the root folder.
+    brisco::TreeNode* top = object->getTreeMainRef();
+    while (top && top->getParentNode() &&
+           !(top->getParentNode()->getReference() &&
+             top->getParentNode()->getReference()->hasRole(brisco::ROLE_ROOTFOLDER)))
+        top = top->getParentNode();
+    if (!top || !top->getParentNode() || !top->getReference())
+        return nullptr;
+    brisco::IPelna* topObject = top->getReference();
+    if (topObject->hasRole(brisco::ROLE_INDEXCONTROLFILE) || topObject->hasRole(brisco::ROLE_FOLDER))
+        return rules->createDataChecker(topObject->getType().pelnaID);
+    brisco::TreeNode* first = top->getParentNode()->getFirstChild();
+    if (first && first->getReference() && first->getReference()->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+        return rules->createDataChecker(first->getReference()->getType().pelnaID);
+    brisco::IPelna* folder = GuidelineLookup(getProductID()).findSpecFolder(object);
+    return folder ? rules->createDataChecker(folder->getType().pelnaID) : nullptr;
+}
+
+bool DataCheckElmReciver::action()
+{
+    auto* objects = brisco::fetchManager<brisco::ObjectManager>(getProductID(), brisco::ObjectManager::MANAGER_ID);
+    brisco::fetchManager<brisco::RulesFactory>(getProductID(), brisco::RulesFactory::MANAGER_ID);
+    brisco::IPelna* object = objects->getIPelna(getID());
+    if (!object)
+        return false;
+    std::unique_ptr<brisco::IDataChecker> checker(checkerFor(object));
+    if (!checker)
+        return false;
+    checker->checkXmlData(object, getElementName());
+    const unsigned current = checker->getCurrentObject() ? checker->getCurrentObject()->getID() : object->getID();
+    for (const brisco::CheckResult& finding : checker->getCheckResults()) {
+        auto* bag = new CommandParameter({getProductID(), CHECK_RESULT, 0});
+        bag->setTarget(new unsigned(current));
+        bag->setParameter("CheckResult", new brisco::CheckResult(finding), CommandParameter::defaultDeleteFunc);
+        sendToMainWindow(bag);
+    }
+    auto* end = new CommandParameter({getProductID(), ELEMENT_CHECK_END, 0});
+    end->setParameter("CheckElement", new bool(true), nullptr);
+    sendToMainWindow(end);
+    return true;
+}
+
+DataCheckElmCommand::DataCheckElmCommand(COMMAND_TYPE type) : ICommand(type) {}
+
+Reciver* DataCheckElmCommand::createReceiver()
+{
+    return new (std::nothrow) DataCheckElmReciver(getMement(), getParameter());
+}
+
+}  // namespace veltro
