@@ -1,5 +1,6 @@
 #include "platform/mfc/ccombobox.h"
 
+#include "platform/mfc/itemtexts.h"
 #include "platform/mfc/widgetpeer.h"
 
 #include <QAbstractItemView>
@@ -7,8 +8,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -23,31 +22,10 @@ void notifyParent(HWND window, WORD code) {
 
 QString toQ(LPCSTR text) { return QString::fromUtf8(text ? text : ""); }
 
-// The index of the first item from `start` on (wrapping round) whose text is `text` or, unless
-// `exact`, begins with it; case does not matter, as on Windows.
-int findText(const QStringList& items, int start, const QString& text, bool exact) {
-  int count = static_cast<int>(items.size());
-  for (int step = 0; step < count; ++step) {
-    int i = (start + 1 + step) % count;
-    if (i < 0) i += count;
-    const QString& item = items[i];
-    bool match = exact ? QString::compare(item, text, Qt::CaseInsensitive) == 0
-                       : item.startsWith(text, Qt::CaseInsensitive);
-    if (match) return i;
-  }
-  return -1;
-}
-
 QStringList textsOf(const QComboBox* box) {
   QStringList texts;
   for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
   return texts;
-}
-
-int copyText(const QString& text, LPSTR buffer) {
-  std::string utf8 = text.toStdString();
-  if (buffer) std::memcpy(buffer, utf8.c_str(), utf8.size() + 1);
-  return static_cast<int>(utf8.size());
 }
 
 QWidget* makeCombo(HWND window, const CREATESTRUCT& create, QWidget* parent) {
@@ -134,14 +112,14 @@ LRESULT comboProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return valid ? index : CB_ERR;
     }
     case CB_GETLBTEXT:
-      return valid ? copyText(box->itemText(index), reinterpret_cast<LPSTR>(lParam)) : CB_ERR;
+      return valid ? pelna::mfc::copyItemText(box->itemText(index).toStdString(), reinterpret_cast<LPSTR>(lParam)) : CB_ERR;
     case CB_GETLBTEXTLEN:
       return valid ? static_cast<LRESULT>(box->itemText(index).toStdString().size()) : CB_ERR;
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-      return findText(textsOf(box), index, toQ(reinterpret_cast<LPCSTR>(lParam)), message == CB_FINDSTRINGEXACT);
+      return pelna::mfc::findItemText(textsOf(box), index, toQ(reinterpret_cast<LPCSTR>(lParam)), message == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
-      int found = findText(textsOf(box), index, toQ(reinterpret_cast<LPCSTR>(lParam)), false);
+      int found = pelna::mfc::findItemText(textsOf(box), index, toQ(reinterpret_cast<LPCSTR>(lParam)), false);
       if (found < 0) return CB_ERR;
       QSignalBlocker quiet(box);
       box->setCurrentIndex(found);

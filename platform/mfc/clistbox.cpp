@@ -1,11 +1,11 @@
 #include "platform/mfc/clistbox.h"
 
+#include "platform/mfc/itemtexts.h"
 #include "platform/mfc/widgetpeer.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
@@ -26,16 +26,10 @@ void notifyParent(HWND window, WORD code) {
 
 QString toQ(LPCSTR text) { return QString::fromUtf8(text ? text : ""); }
 
-int findText(const QListWidget* list, int start, const QString& text, bool exact) {
-  int count = list->count();
-  for (int step = 0; step < count; ++step) {
-    int i = ((start + 1 + step) % count + count) % count;
-    const QString item = list->item(i)->text();
-    if (exact ? QString::compare(item, text, Qt::CaseInsensitive) == 0 : item.startsWith(text, Qt::CaseInsensitive)) {
-      return i;
-    }
-  }
-  return -1;
+QStringList textsOf(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
 }
 
 QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
@@ -70,12 +64,6 @@ int insert(QListWidget* list, int index, LPCSTR text, bool checks) {
   }
   list->insertItem(index, row);
   return index;
-}
-
-int copyText(const QString& text, LPSTR buffer) {
-  std::string utf8 = text.toStdString();
-  if (buffer) std::memcpy(buffer, utf8.c_str(), utf8.size() + 1);
-  return static_cast<int>(utf8.size());
 }
 
 LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -137,14 +125,14 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return found;
     }
     case LB_GETTEXT:
-      return valid ? copyText(list->item(index)->text(), reinterpret_cast<LPSTR>(lParam)) : LB_ERR;
+      return valid ? pelna::mfc::copyItemText(list->item(index)->text().toStdString(), reinterpret_cast<LPSTR>(lParam)) : LB_ERR;
     case LB_GETTEXTLEN:
       return valid ? static_cast<LRESULT>(list->item(index)->text().toStdString().size()) : LB_ERR;
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-      return findText(list, index, toQ(reinterpret_cast<LPCSTR>(lParam)), message == LB_FINDSTRINGEXACT);
+      return pelna::mfc::findItemText(textsOf(list), index, toQ(reinterpret_cast<LPCSTR>(lParam)), message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-      int found = findText(list, index, toQ(reinterpret_cast<LPCSTR>(lParam)), false);
+      int found = pelna::mfc::findItemText(textsOf(list), index, toQ(reinterpret_cast<LPCSTR>(lParam)), false);
       if (found < 0) return LB_ERR;
       if (single) list->clearSelection();
       list->setCurrentRow(found);

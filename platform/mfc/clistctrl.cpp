@@ -1,6 +1,7 @@
 #include "platform/mfc/clistctrl.h"
 
 #include "platform/mfc/inputrouter.h"
+#include "platform/mfc/itemtexts.h"
 #include "platform/mfc/labeledit.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -55,7 +56,6 @@ class ListWidget : public QTreeWidget {
       click.iSubItem = column;
       notify(LVN_COLUMNCLICK, click.hdr);
     });
-    viewport()->installEventFilter(this);
   }
   ~ListWidget() override {
     quiet = true;
@@ -213,14 +213,6 @@ class ListWidget : public QTreeWidget {
   pelna::mfc::LabelEdit editor;
 
  protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (object == viewport() && event->type() == QEvent::Resize) updateClientArea();
-    return QTreeWidget::eventFilter(object, event);
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QTreeWidget::resizeEvent(event);
-    updateClientArea();
-  }
   // One click or key changes focus and selection in steps; the parent hears of the end state.
   void mousePressEvent(QMouseEvent* event) override {
     QPoint at = event->position().toPoint();
@@ -274,11 +266,6 @@ class ListWidget : public QTreeWidget {
     notify(code, info.hdr);
   }
 
-  void updateClientArea() {
-    QRect inner = viewport()->geometry();
-    pelna::setNonClientInsets(window_, RECT{inner.left(), inner.top(), width() - inner.right() - 1,
-                                             height() - inner.bottom() - 1});
-  }
 
   HWND window_;
   Row* editing_ = nullptr;
@@ -288,11 +275,7 @@ class ListWidget : public QTreeWidget {
 ListWidget* listOf(HWND window) { return dynamic_cast<ListWidget*>(widgetOf(window)); }
 
 void copyText(const QString& text, LPSTR buffer, int size) {
-  if (!buffer || size <= 0) return;
-  std::string utf8 = text.toStdString();
-  size_t n = std::min<size_t>(utf8.size(), static_cast<size_t>(size - 1));
-  std::memcpy(buffer, utf8.data(), n);
-  buffer[n] = '\0';
+  if (size > 0) pelna::mfc::copyItemText(text.toStdString(), buffer, size);
 }
 
 void applyState(ListWidget* list, Row* r, UINT state, UINT mask) {
@@ -629,7 +612,7 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   auto* list = new ListWidget(window, static_cast<DWORD>(create.style), parent);
   pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::Control);
-  pelna::mfc::setClientWidget(window, list->viewport());
+  pelna::mfc::useViewportAsClientArea(window, list);
   return list;
 }
 

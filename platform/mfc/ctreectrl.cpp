@@ -4,6 +4,7 @@
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/inputrouter.h"
+#include "platform/mfc/itemtexts.h"
 #include "platform/mfc/labeledit.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -68,7 +69,6 @@ class TreeWidget : public QTreeWidget {
     });
     QObject::connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) { expansionChanged(item, true); });
     QObject::connect(this, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) { expansionChanged(item, false); });
-    viewport()->installEventFilter(this);
   }
   ~TreeWidget() override {
     quiet = true;
@@ -243,14 +243,6 @@ class TreeWidget : public QTreeWidget {
   COLORREF textColor = CLR_NONE;
 
  protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (object == viewport() && event->type() == QEvent::Resize) updateClientArea();
-    return QTreeWidget::eventFilter(object, event);
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QTreeWidget::resizeEvent(event);
-    updateClientArea();
-  }
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(viewport());
     pelna::mfc::PaintScope scope(window_, &painter);
@@ -298,12 +290,6 @@ class TreeWidget : public QTreeWidget {
   }
 
  private:
-  // The client area is the viewport: the frame and the scroll bars lie outside it.
-  void updateClientArea() {
-    QRect inner = viewport()->geometry();
-    pelna::setNonClientInsets(window_, RECT{inner.left(), inner.top(), width() - inner.right() - 1,
-                                             height() - inner.bottom() - 1});
-  }
 
   void selectionChanged(QTreeWidgetItem* now, QTreeWidgetItem* before) {
     if (quiet) return;
@@ -428,10 +414,7 @@ TreeItem* insertItem(TreeWidget* tree, const TVINSERTSTRUCT& insert) {
 }
 
 void copyText(const std::string& text, TVITEM& info) {
-  if (!info.pszText || info.cchTextMax <= 0) return;
-  size_t n = std::min<size_t>(text.size(), static_cast<size_t>(info.cchTextMax - 1));
-  std::memcpy(info.pszText, text.data(), n);
-  info.pszText[n] = '\0';
+  if (info.cchTextMax > 0) pelna::mfc::copyItemText(text, info.pszText, info.cchTextMax);
 }
 
 HTREEITEM lastVisible(TreeWidget* tree) {
@@ -735,7 +718,7 @@ LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 QWidget* makeTree(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   auto* tree = new TreeWidget(window, static_cast<DWORD>(create.style), parent);
   pelna::mfc::routeInput(window, tree, pelna::mfc::InputRoute::Control);
-  pelna::mfc::setClientWidget(window, tree->viewport());
+  pelna::mfc::useViewportAsClientArea(window, tree);
   return tree;
 }
 

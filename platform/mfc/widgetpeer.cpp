@@ -11,6 +11,7 @@
 #include "platform/win/kernel.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -401,6 +402,34 @@ QWidget* clientWidgetOf(HWND window) {
 
 void setClientWidget(HWND window, QWidget* client) {
   if (QtWindowPeer* peer = peerOf(window)) peer->client = client;
+}
+
+namespace {
+
+class ViewportInsets : public QObject {
+ public:
+  ViewportInsets(HWND window, QAbstractScrollArea* area) : QObject(area), window_(window), area_(area) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      QRect inner = area_->viewport()->geometry();
+      setNonClientInsets(window_, RECT{inner.left(), inner.top(), area_->width() - inner.right() - 1,
+                                       area_->height() - inner.bottom() - 1});
+    }
+    return false;
+  }
+
+ private:
+  HWND window_;
+  QAbstractScrollArea* area_;
+};
+
+}  // namespace
+
+void useViewportAsClientArea(HWND window, QAbstractScrollArea* area) {
+  auto* insets = new ViewportInsets(window, area);
+  area->installEventFilter(insets);
+  area->viewport()->installEventFilter(insets);
+  setClientWidget(window, area->viewport());
 }
 
 HWND windowOf(const QWidget* widget) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
 class QWidget;
 class QFont;
 
@@ -33,6 +34,9 @@ QWidget* widgetOf(HWND window);
 // Where the window's children go (the central area of a main window, else the widget itself).
 QWidget* clientWidgetOf(HWND window);
 void setClientWidget(HWND window, QWidget* client);
+// The viewport of a scroll area is the window's client area: its children go there, and the
+// frame and scroll bars around it count as the window's non-client area.
+void useViewportAsClientArea(HWND window, QAbstractScrollArea* area);
 // The window whose widget is `widget` or holds it; null when none does.
 HWND windowOf(const QWidget* widget);
 // The font that WM_SETFONT gave the window's widget.
