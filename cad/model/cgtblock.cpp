@@ -125,12 +125,16 @@ void CGtBlock::Rotate(double angle) {
   for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Rotate(angle);
 }
 
-void CGtBlock::Scale(double sx, double sy) {
-  for (POSITION p = list_.GetHeadPosition(); p; list_.GetNext(p)) {
-    CGtElement* element = list_.GetAt(p);
+void ConvertCircles(CGtElementList& list) {
+  for (POSITION p = list.GetHeadPosition(); p; list.GetNext(p)) {
+    CGtElement* element = list.GetAt(p);
     if (element->GetType() != GT_CIRCLE) continue;
-    list_.SetAt(p, new CGtEllipse(static_cast<const CGtCircle*>(element)->ToEllipse()));
+    list.SetAt(p, new CGtEllipse(static_cast<const CGtCircle*>(element)->ToEllipse()));
     delete element;
   }
+}
+
+void CGtBlock::Scale(double sx, double sy) {
+  ConvertCircles(list_);
   for (POSITION p = GetHeadPosition(); p;) GetElement(p)->Scale(sx, sy);
 }

@@ -68,6 +68,9 @@ class CGtBlock : public CGtObject {
   const CGtWorkspace* workspace_ = nullptr;
 };
 
+// Replaces every circle of `list` in its place by the ellipse that stands for it.
+void ConvertCircles(CGtElementList& list);
+
 // Where `target` is drawn among `list`, looking through inserts: the box of the contributions
 // with an inside; the zero box when there is none.
 CGtRect ElementRectIn(const CGtElementList& list, const CGtElement* target);

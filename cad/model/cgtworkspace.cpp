@@ -1,6 +1,7 @@
 #include "cad/model/cgtworkspace.h"
 
 #include "cad/model/apmatrix.h"
+#include "cad/model/cgthatch.h"
 #include "platform/mfc/cdc.h"
 #include "platform/text/cp932.h"
 
@@ -129,6 +130,11 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   blockCounter_ = other.blockCounter_;
   DeleteBlocks();
   for (POSITION p = other.GetFirstBlockPosition(); p;) blocks_.AddTail(new CGtBlock(*other.GetNextBlock(p)));
+  boundaryCounter_ = other.boundaryCounter_;
+  DeleteBoundaries();
+  for (POSITION p = other.GetFirstBoundaryPosition(); p;) {
+    boundaries_.AddTail(new CGtBoundary(*other.GetNextBoundary(p)));
+  }
 }
 
 void CGtWorkspace::Initialize() {
@@ -269,37 +275,76 @@ int CGtWorkspace::DeleteElement(CGtElement* element, int log) {
   return 1;
 }
 
-long CGtWorkspace::AddBlock(CGtBlock* block, int log) {
-  if (blockCounter_ < block->GetID()) {
-    blockCounter_ = block->GetID();
+template <typename Object>
+long CGtWorkspace::AddNumbered(CTypedPtrList<CPtrList, Object*>& list, long& counter, Object* object, int log) {
+  if (counter < object->GetID()) {
+    counter = object->GetID();
   } else {
-    block->SetID(++blockCounter_);
+    object->SetID(++counter);
   }
-  if (log) PushTransaction(CGtTransaction::Added, block, static_cast<int>(block->GetID()));
-  blocks_.AddTail(block);
-  return block->GetID();
+  if (log) PushTransaction(CGtTransaction::Added, object, static_cast<int>(object->GetID()));
+  list.AddTail(object);
+  return object->GetID();
 }
 
-int CGtWorkspace::DeleteBlock(long id, int log) {
-  for (POSITION p = blocks_.GetHeadPosition(); p;) {
-    CGtBlock* block = blocks_.GetNext(p);
-    if (block->GetID() == id) return DeleteBlock(block, log);
+template <typename Object>
+int CGtWorkspace::DeleteNumbered(CTypedPtrList<CPtrList, Object*>& list, long id, int log) {
+  for (POSITION p = list.GetHeadPosition(); p;) {
+    Object* object = list.GetNext(p);
+    if (object->GetID() == id) return DeleteListed(list, object, log);
   }
   return 0;
 }
 
-int CGtWorkspace::DeleteBlock(CGtBlock* block, int log) {
-  POSITION at = blocks_.Find(block);
+template <typename Object>
+int CGtWorkspace::DeleteListed(CTypedPtrList<CPtrList, Object*>& list, Object* object, int log) {
+  POSITION at = list.Find(object);
   if (!at) return 0;
-  if (log) PushTransaction(CGtTransaction::Deleted, block, static_cast<int>(block->GetID()));
-  blocks_.RemoveAt(at);
-  delete block;
+  if (log) PushTransaction(CGtTransaction::Deleted, object, static_cast<int>(object->GetID()));
+  list.RemoveAt(at);
+  delete object;
+  return 1;
+}
+
+long CGtWorkspace::AddBlock(CGtBlock* block, int log) { return AddNumbered(blocks_, blockCounter_, block, log); }
+
+int CGtWorkspace::DeleteBlock(long id, int log) { return DeleteNumbered(blocks_, id, log); }
+
+int CGtWorkspace::DeleteBlock(CGtBlock* block, int log) { return DeleteListed(blocks_, block, log); }
+
+long CGtWorkspace::AddBoundary(CGtBoundary* boundary, int log) {
+  return AddNumbered(boundaries_, boundaryCounter_, boundary, log);
+}
+
+int CGtWorkspace::DeleteBoundary(long id, int log) { return DeleteNumbered(boundaries_, id, log); }
+
+int CGtWorkspace::DeleteBoundary(CGtBoundary* boundary, int log) { return DeleteListed(boundaries_, boundary, log); }
+
+int CGtWorkspace::SetBoundary(CGtHatch* hatch) const {
+  hatch->SetOutBoundary(nullptr);
+  for (int i = 0; i < hatch->GetCount(); ++i) hatch->SetInBoundary(i, nullptr);
+  for (POSITION p = GetFirstBoundaryPosition(); p;) {
+    CGtBoundary* boundary = GetNextBoundary(p);
+    if (boundary->GetID() == hatch->GetOutSide()) hatch->SetOutBoundary(boundary);
+    for (int i = 0; i < hatch->GetCount(); ++i) {
+      if (boundary->GetID() == hatch->GetInSide(i)) hatch->SetInBoundary(i, boundary);
+    }
+  }
+  if (!hatch->GetOutBoundary()) return 0;
+  for (int i = 0; i < hatch->GetCount(); ++i) {
+    if (!hatch->GetInBoundary(i)) return 0;
+  }
   return 1;
 }
 
 void CGtWorkspace::DeleteElements() {
   for (POSITION p = elements_.GetHeadPosition(); p;) delete elements_.GetNext(p);
   elements_.RemoveAll();
+}
+
+void CGtWorkspace::DeleteBoundaries() {
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) delete boundaries_.GetNext(p);
+  boundaries_.RemoveAll();
 }
 
 void CGtWorkspace::DeleteBlocks() {
@@ -315,8 +360,10 @@ void CGtWorkspace::DeleteAllElements() {
   fonts_.Clear();
   DeleteElements();
   DeleteBlocks();
+  DeleteBoundaries();
   elementCounter_ = 0;
   blockCounter_ = 0;
+  boundaryCounter_ = 0;
 }
 
 bool CGtWorkspace::IsVisible(const CGtElement& element) const {
@@ -325,26 +372,36 @@ bool CGtWorkspace::IsVisible(const CGtElement& element) const {
   return layer && layer->GetVisible();
 }
 
-void CGtWorkspace::DrawElement(CDC* dc, const CGtElement& element) const {
-  const CGtColor* color = GetColor(element.GetColor());
-  if (!color) {
-    element.OnDraw(dc, nullptr);
+void CGtWorkspace::DrawWith(CDC* dc, int color, int lineType, const std::function<void()>& draw) const {
+  const CGtColor* entry = GetColor(color);
+  if (!entry) {
+    draw();
     return;
   }
-  ElementPen pen(dc, penStyle(GetLineType(element.GetLineType())), 1, color->GetColor(GetBackColor()));
-  element.OnDraw(dc, nullptr);
+  ElementPen pen(dc, penStyle(GetLineType(lineType)), 1, entry->GetColor(GetBackColor()));
+  draw();
+}
+
+void CGtWorkspace::PrintWith(CDC* dc, int color, int lineType, int lineWidth,
+                             const std::function<void(const CGtLineType*)>& print) const {
+  const CGtLineType* type = GetLineType(lineType);
+  const CGtColor* entry = GetColor(color);
+  if (!entry) {
+    print(type);
+    return;
+  }
+  const CGtLineWidth* width = GetLineWidth(lineWidth);
+  ElementPen pen(dc, PS_SOLID, width ? width->GetLineWidth(dc) : 0, entry->GetColor(GetBackColor()));
+  print(type);
+}
+
+void CGtWorkspace::DrawElement(CDC* dc, const CGtElement& element) const {
+  DrawWith(dc, element.GetColor(), element.GetLineType(), [&] { element.OnDraw(dc, nullptr); });
 }
 
 void CGtWorkspace::PrintElement(CDC* dc, const CGtElement& element) const {
-  const CGtLineType* lineType = GetLineType(element.GetLineType());
-  const CGtColor* color = GetColor(element.GetColor());
-  if (!color) {
-    element.OnPrint(dc, lineType);
-    return;
-  }
-  const CGtLineWidth* width = GetLineWidth(element.GetLineWidth());
-  ElementPen pen(dc, PS_SOLID, width ? width->GetLineWidth(dc) : 0, color->GetColor(GetBackColor()));
-  element.OnPrint(dc, lineType);
+  PrintWith(dc, element.GetColor(), element.GetLineType(), element.GetLineWidth(),
+            [&](const CGtLineType* lineType) { element.OnPrint(dc, lineType); });
 }
 
 void CGtWorkspace::OnDraw(CDC* dc) const {
@@ -493,6 +550,12 @@ void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
       // Blocks are logged like elements; they are reverted the same way.
       if (kind == CGtTransaction::Added) DeleteBlock(record.GetPosition(), 0);
       if (kind == CGtTransaction::Deleted) blocks_.AddTail(new CGtBlock(*static_cast<const CGtBlock*>(object)));
+      return;
+    case GT_BOUNDARY:
+      if (kind == CGtTransaction::Added) DeleteBoundary(record.GetPosition(), 0);
+      if (kind == CGtTransaction::Deleted) {
+        boundaries_.AddTail(new CGtBoundary(*static_cast<const CGtBoundary*>(object)));
+      }
       return;
     default:
       break;

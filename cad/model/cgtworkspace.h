@@ -6,6 +6,7 @@
 // Add operations copy the entry given; AddElement and AddBlock take the pointer given.
 
 #include "cad/model/cgtblock.h"
+#include "cad/model/cgtboundary.h"
 #include "cad/model/cgtcolor.h"
 #include "cad/model/cgtentrytable.h"
 #include "cad/model/cgtfont.h"
@@ -17,7 +18,10 @@
 #include "cad/model/cgttransaction.h"
 #include "platform/mfc/gdi.h"
 
+#include <functional>
 #include <vector>
+
+class CGtHatch;
 
 class CGtWorkspace : public CGtObject {
  public:
@@ -109,6 +113,15 @@ class CGtWorkspace : public CGtObject {
   int DeleteBlock(CGtBlock* block, int log);
   POSITION GetFirstBlockPosition() const { return blocks_.GetHeadPosition(); }
   CGtBlock* GetNextBlock(POSITION& position) const { return blocks_.GetNext(position); }
+  // Takes `boundary`; numbered like blocks.
+  long AddBoundary(CGtBoundary* boundary, int log);
+  int DeleteBoundary(long id, int log);
+  int DeleteBoundary(CGtBoundary* boundary, int log);
+  POSITION GetFirstBoundaryPosition() const { return boundaries_.GetHeadPosition(); }
+  CGtBoundary* GetNextBoundary(POSITION& position) const { return boundaries_.GetNext(position); }
+  // Points the hatch at the boundaries of its ids; 0 when the outer one or an inner one is missing.
+  int SetBoundary(CGtHatch* hatch) const;
+
   // Points `insert` at the first block of its block name; 0 (and no block) when there is none.
   int SetBlock(CGtInsert& insert) const;
 
@@ -135,6 +148,12 @@ class CGtWorkspace : public CGtObject {
   // no line type passed) and in print (pen width from the line width, line type passed).
   void DrawElement(CDC* dc, const CGtElement& element) const;
   void PrintElement(CDC* dc, const CGtElement& element) const;
+  // Runs `draw` with the screen pen and brush of the colour and line type ids; with the current
+  // ones when the colour has no entry.
+  void DrawWith(CDC* dc, int color, int lineType, const std::function<void()>& draw) const;
+  // Runs `print` with the printer pen and brush of the ids, handing it the line type entry.
+  void PrintWith(CDC* dc, int color, int lineType, int lineWidth,
+                 const std::function<void(const CGtLineType*)>& print) const;
 
   // Appends a record holding a copy of `object`.
   void PushTransaction(int kind, CGtObject* object, int position);
@@ -155,7 +174,14 @@ class CGtWorkspace : public CGtObject {
   template <typename Entry>
   void UndoEntry(CGtEntryTable<Entry>& table, long kind, const Entry& entry);
   void DeleteElements();
+  template <typename Object>
+  long AddNumbered(CTypedPtrList<CPtrList, Object*>& list, long& counter, Object* object, int log);
+  template <typename Object>
+  int DeleteNumbered(CTypedPtrList<CPtrList, Object*>& list, long id, int log);
+  template <typename Object>
+  int DeleteListed(CTypedPtrList<CPtrList, Object*>& list, Object* object, int log);
   void DeleteBlocks();
+  void DeleteBoundaries();
   void CopyContents(const CGtWorkspace& other);
   void UndoRecord(const CGtTransaction& record);
 
@@ -176,5 +202,7 @@ class CGtWorkspace : public CGtObject {
   CGtElementList elements_;
   long blockCounter_ = 0;
   CTypedPtrList<CPtrList, CGtBlock*> blocks_;
+  long boundaryCounter_ = 0;
+  CTypedPtrList<CPtrList, CGtBoundary*> boundaries_;
   std::vector<CGtTransaction> log_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// The base of hatches: a region bounded by one outer loop and any number of inner loops (holes).
+// The loops belong to the workspace; a hatch and its copies only point at them, by pointer and by
+// boundary id (CGtWorkspace::SetBoundary turns the ids into pointers). Drawing, selection, extent
+// and pattern generation need the outer and every inner pointer set.
+
+#include "cad/model/cgtboundary.h"
+
+#include <vector>
+
+class CGtHatch : public CGtElement {
+ public:
+  CGtHatch() = default;
+  CGtHatch(const CGtHatch&) = default;
+  CGtHatch& operator=(const CGtHatch&) = default;
+  explicit CGtHatch(const CGtElement* from) : CGtElement(from) {}
+
+  // The number of inner loops; new ones have id 0 and no pointer.
+  int GetCount() const { return static_cast<int>(inSide_.size()); }
+  void SetCount(int count);
+  CGtBoundary* GetOutBoundary() const { return outBoundary_; }
+  void SetOutBoundary(CGtBoundary* boundary) { outBoundary_ = boundary; }
+  CGtBoundary* GetInBoundary(int i) const { return inBoundary_[static_cast<size_t>(i)]; }
+  void SetInBoundary(int i, CGtBoundary* boundary) { inBoundary_[static_cast<size_t>(i)] = boundary; }
+  int GetOutSide() const { return outSide_; }
+  void SetOutSide(int id) { outSide_ = id; }
+  int GetInSide(int i) const { return inSide_[static_cast<size_t>(i)]; }
+  void SetInSide(int i, int id) { inSide_[static_cast<size_t>(i)] = id; }
+
+  // The outer loop's extent; always 1.
+  int GetRect(CGtRect& rect) const override;
+  // Picked when a corner of the rectangle lies inside the outer loop and outside every hole.
+  void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;
+  // The loops are the workspace's and the generated pattern stays where it was made.
+  void Translate(double dx, double dy) override;
+  void Rotate(double angle) override;
+  void Scale(double sx, double sy) override;
+
+ protected:
+  // Draws or prints the outer loop, then each inner loop.
+  void DrawLoops(CDC* dc, const CGtLineType* lineType, bool print) const;
+
+ private:
+  int outSide_ = 0;
+  std::vector<int> inSide_;
+  CGtBoundary* outBoundary_ = nullptr;
+  std::vector<CGtBoundary*> inBoundary_;
+};

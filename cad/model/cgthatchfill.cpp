@@ -1,0 +1,42 @@
+#include "cad/model/cgthatchfill.h"
+
+#include "cad/model/gtcurve.h"
+#include "platform/mfc/cdc.h"
+
+#include <cmath>
+
+CGtHatchFill::CGtHatchFill() { SetType(GT_HATCHFILL); }
+
+CGtHatchFill::CGtHatchFill(const CGtElement* from) : CGtHatch(from) { SetType(GT_HATCHFILL); }
+
+unsigned char* CGtHatchFill::GetBitmap() const {
+  return bits_.empty() ? nullptr : const_cast<unsigned char*>(bits_.data());
+}
+
+CGtElement* CGtHatchFill::Copy(double, double) const { return new CGtHatchFill(*this); }
+
+void CGtHatchFill::OnDraw(CDC* dc, const CGtLineType* lineType) const { Fill(dc, lineType, false); }
+
+void CGtHatchFill::OnPrint(CDC* dc, const CGtLineType* lineType) const { Fill(dc, lineType, true); }
+
+void CGtHatchFill::Fill(CDC* dc, const CGtLineType* lineType, bool print) const {
+  // Curves are divided as finely as the view magnifies them: millimetres of the device per unit.
+  apMatrixMode(0);
+  CGtPoint origin, unit;
+  apCalc3x1(CGtPoint(0, 0), origin);
+  apCalc3x1(CGtPoint(1, 0), unit);
+  const double factor = std::hypot(unit.x - origin.x, unit.y - origin.y) * 25.4 / dc->GetDeviceCaps(LOGPIXELSY);
+  apMatrixMode(1);
+
+  std::vector<const CGtBoundary*> rings{GetOutBoundary()};
+  for (int i = 0; i < GetCount(); ++i) rings.push_back(GetInBoundary(i));
+  std::vector<POINT> points;
+  std::vector<int> counts;
+  for (const CGtBoundary* ring : rings) {
+    CGtPointList polygon;
+    counts.push_back(ring->GetVertex(factor, polygon));
+    for (POSITION p = polygon.GetHeadPosition(); p;) points.push_back(gtcurve::DevicePoint(polygon.GetNext(p)));
+  }
+  dc->PolyPolygon(points.data(), counts.data(), static_cast<int>(counts.size()));
+  DrawLoops(dc, lineType, print);
+}

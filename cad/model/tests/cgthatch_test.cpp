@@ -1,0 +1,251 @@
+#include "cad/model/cgthatchfill.h"
+#include "cad/model/cgthatchuser.h"
+#include "cad/model/cgtline.h"
+#include "cad/model/cgtworkspace.h"
+#include "canvas.h"
+#include "geometry.h"
+
+#include <memory>
+
+namespace {
+
+class Hatch : public ModelTest {};
+
+CGtBoundary* square(double x0, double y0, double x1, double y1) {
+  auto* b = new CGtBoundary;
+  b->AddElement(new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y0)));
+  b->AddElement(new CGtLine(CGtPoint(x1, y0), CGtPoint(x1, y1)));
+  b->AddElement(new CGtLine(CGtPoint(x1, y1), CGtPoint(x0, y1)));
+  b->AddElement(new CGtLine(CGtPoint(x0, y1), CGtPoint(x0, y0)));
+  return b;
+}
+
+// A workspace holding the square (0, 0)-(10, 10) and optionally the hole (3, 3)-(7, 7).
+struct Region {
+  explicit Region(bool withHole) {
+    outer = square(0, 0, 10, 10);
+    outer->SetWorkspace(&ws);
+    ws.AddBoundary(outer, 0);
+    if (withHole) {
+      hole = square(3, 3, 7, 7);
+      hole->SetWorkspace(&ws);
+      ws.AddBoundary(hole, 0);
+    }
+  }
+  void Bind(CGtHatch& hatch) const {
+    hatch.SetCount(hole ? 1 : 0);
+    hatch.SetOutBoundary(outer);
+    if (hole) hatch.SetInBoundary(0, hole);
+  }
+  CGtWorkspace ws;
+  CGtBoundary* outer;
+  CGtBoundary* hole = nullptr;
+};
+
+CGtHatchUser lines(const Region& region, double angle, double space = 1) {
+  CGtHatchUser h;
+  region.Bind(h);
+  h.SetHatchCount(1);
+  h.SetHatchSpace(0, space);
+  h.SetHatchAngle(0, angle);
+  h.SetHatchColor(0, 3);
+  return h;
+}
+
+std::vector<const CGtLine*> pattern(const CGtHatchUser& h) {
+  std::vector<const CGtLine*> out;
+  for (POSITION p = h.GetBlock().GetHeadPosition(); p;) {
+    out.push_back(static_cast<const CGtLine*>(h.GetBlock().GetElement(p)));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Hatch, HorizontalLinesAreClippedToTheSquare) {
+  Region region(false);
+  CGtHatchUser h = lines(region, 0);
+  EXPECT_EQ(h.CreatePattern(region.ws), 1);
+  const std::vector<const CGtLine*> kept = pattern(h);
+  // Lines y = 12 .. -2 are generated; those at 10 .. 1 keep a piece (the one along the top edge
+  // counts as inside: the test ray starts on that edge, while along the bottom edge it also
+  // crosses the right edge).
+  ASSERT_EQ(kept.size(), 10u);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    const double y = 10.0 - static_cast<double>(i);
+    expectPoint(kept[i]->GetPoint(0), 0, y, 1e-9);
+    expectPoint(kept[i]->GetPoint(1), 10, y, 1e-9);
+    EXPECT_EQ(kept[i]->GetColor(), 3);
+    EXPECT_EQ(kept[i]->GetLayer(), 1);
+    EXPECT_EQ(kept[i]->GetID(), static_cast<long>(i) + 1);
+  }
+  EXPECT_EQ(h.GetBlock().GetWorkspace(), &region.ws);
+}
+
+TEST_F(Hatch, LinesThroughTheHoleAreSplit) {
+  Region region(true);
+  struct Case {
+    const char* name;
+    double angle;
+    int pieces;
+  } cases[] = {
+      // 10 lines; those at 4, 5 and 6 leave two pieces each, the one along the hole's far edge
+      // two and the one along its near edge three (cut at the hole's corners, all outside).
+      {"horizontal", 0, 16},
+      {"vertical", 90, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtHatchUser h = lines(region, c.angle);
+    h.CreatePattern(region.ws);
+    const std::vector<const CGtLine*> kept = pattern(h);
+    EXPECT_EQ(static_cast<int>(kept.size()), c.pieces);
+    for (const CGtLine* piece : kept) {
+      CGtPoint middle;
+      piece->GetUPoint(0.5, middle);
+      EXPECT_EQ(region.outer->GetSide(middle), 1);
+      EXPECT_EQ(region.hole->GetSide(middle), -1);
+      if (c.angle == 90) {
+        EXPECT_NEAR(piece->GetPoint(0).x, piece->GetPoint(1).x, 1e-9);
+      }
+    }
+  }
+}
+
+TEST_F(Hatch, FamiliesKeepTheirSettings) {
+  Region region(false);
+  CGtHatchUser h;
+  h.SetHatchCount(3);
+  h.SetHatchAngle(1, 45);
+  h.SetHatchSpace(1, 2.5);
+  h.SetHatchPoint(1, CGtPoint(1, 2));
+  EXPECT_NEAR(h.GetHatchAngle(1), 45, 1e-12);
+  h.SetHatchCount(2);
+  EXPECT_NEAR(h.GetHatchSpace(1), 2.5, 0);
+  h.SetHatchCount(4);
+  EXPECT_EQ(h.GetHatchSpace(3), 0.0);
+  expectPoint(h.GetHatchPoint(1), 1, 2);
+  // Families without spacing contribute nothing instead of stepping for ever.
+  region.Bind(h);
+  EXPECT_EQ(h.CreatePattern(region.ws), 1);
+  EXPECT_GT(h.GetBlock().GetCount(), 0);
+  for (const CGtLine* l : pattern(h)) {
+    EXPECT_NEAR(l->GetPoint(1).y - l->GetPoint(0).y, l->GetPoint(1).x - l->GetPoint(0).x, 1e-9);
+  }
+}
+
+TEST_F(Hatch, SelectionNeedsACornerInsideTheRegionAndOutsideTheHoles) {
+  Region region(true);
+  CGtHatchUser h = lines(region, 0);
+  struct Case {
+    const char* name;
+    CGtRect rect;
+    bool picked;
+  } cases[] = {
+      {"corner in the hatched ring", CGtRect(1, 1, 2, 2), true},
+      {"inside the hole", CGtRect(4, 4, 6, 6), false},
+      {"around the whole hatch", CGtRect(-1, -1, 11, 11), false},
+      {"one corner in the hole, one in the ring", CGtRect(5, 5, 8, 8), true},
+      {"outside", CGtRect(20, 20, 30, 30), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtBorrowedBlock hits;
+    h.Selection(nullptr, c.rect, hits);
+    EXPECT_EQ(hits.GetCount(), c.picked ? 1 : 0);
+  }
+  CGtRect r;
+  EXPECT_EQ(h.GetRect(r), 1);
+  expectRect(r, 0, 0, 10, 10);
+}
+
+TEST_F(Hatch, CopiesShareTheLoopsAndOwnThePattern) {
+  Region region(true);
+  CGtHatchUser h = lines(region, 0);
+  h.CreatePattern(region.ws);
+  std::unique_ptr<CGtElement> copy(h.Copy(0.2, 0.4));
+  auto* c = static_cast<CGtHatchUser*>(copy.get());
+  EXPECT_EQ(c->GetOutBoundary(), region.outer);
+  EXPECT_EQ(c->GetInBoundary(0), region.hole);
+  ASSERT_EQ(c->GetBlock().GetCount(), h.GetBlock().GetCount());
+  EXPECT_NE(c->GetBlock().GetList().GetHead(), h.GetBlock().GetList().GetHead());
+  CGtHatchFill fill;
+  region.Bind(fill);
+  std::unique_ptr<CGtElement> fillCopy(fill.Copy(0, 1));
+  EXPECT_EQ(static_cast<CGtHatchFill*>(fillCopy.get())->GetInBoundary(0), region.hole);
+  EXPECT_EQ(fill.GetBitmap(), nullptr);
+  EXPECT_EQ(fill.GetBitmapSize(), CSize(0, 0));
+}
+
+TEST_F(Hatch, SolidFillLeavesTheHoleEmpty) {
+  Region region(true);
+  region.outer->SetVisible(0);
+  region.hole->SetVisible(0);
+  auto* fill = new CGtHatchFill;
+  region.Bind(*fill);
+  fill->SetColor(2);
+  region.ws.AddElement(fill, 0);
+  Canvas canvas(120, 120);
+  canvas.dc.SetPolyFillMode(ALTERNATE);
+  apMatrixMode(0);
+  apLoadIdentity();
+  apTranslate(10, 110);
+  apScale(10, -10);
+  region.ws.OnDraw(&canvas.dc);
+  const QImage& image = canvas.Image();
+  const QColor background = image.pixelColor(115, 5);  // outside
+  const QColor ink = image.pixelColor(20, 100);        // model (1, 1)
+  EXPECT_NE(ink, background);
+  EXPECT_EQ(image.pixelColor(60, 60), background);  // model (5, 5), in the hole
+  EXPECT_EQ(image.pixelColor(90, 20), ink);         // model (8, 9)
+}
+
+TEST_F(Hatch, WorkspaceBindsHatchesToTheirBoundaries) {
+  Region region(true);
+  CGtHatchFill fill;
+  fill.SetCount(2);
+  fill.SetOutSide(static_cast<int>(region.outer->GetID()));
+  fill.SetInSide(0, static_cast<int>(region.hole->GetID()));
+  fill.SetInSide(1, 99);
+  EXPECT_EQ(region.ws.SetBoundary(&fill), 0);
+  EXPECT_EQ(fill.GetOutBoundary(), region.outer);
+  EXPECT_EQ(fill.GetInBoundary(0), region.hole);
+  EXPECT_EQ(fill.GetInBoundary(1), nullptr);
+  fill.SetCount(1);
+  EXPECT_EQ(region.ws.SetBoundary(&fill), 1);
+  fill.SetOutSide(42);
+  EXPECT_EQ(region.ws.SetBoundary(&fill), 0);
+  EXPECT_EQ(fill.GetOutBoundary(), nullptr);
+}
+
+TEST_F(Hatch, WorkspaceOwnsCopiesAndUndoesBoundaries) {
+  CGtWorkspace ws;
+  CGtBoundary* kept = square(0, 0, 1, 1);
+  kept->SetID(5);
+  EXPECT_EQ(ws.AddBoundary(kept, 0), 5);
+  ws.PushNullTransaction();
+  const long added = ws.AddBoundary(square(0, 0, 2, 2), 1);
+  EXPECT_EQ(added, 6);
+  CGtWorkspace copy(ws);
+  ws.Undo();
+  POSITION p = ws.GetFirstBoundaryPosition();
+  EXPECT_EQ(ws.GetNextBoundary(p), kept);
+  EXPECT_EQ(p, nullptr);
+  ws.PushNullTransaction();
+  EXPECT_EQ(ws.DeleteBoundary(5, 1), 1);
+  EXPECT_EQ(ws.DeleteBoundary(5, 1), 0);
+  ws.Undo();
+  p = ws.GetFirstBoundaryPosition();
+  ASSERT_NE(p, nullptr);
+  const CGtBoundary* back = ws.GetNextBoundary(p);
+  EXPECT_EQ(back->GetID(), 5);
+  EXPECT_EQ(back->GetCount(), 4);
+
+  int copies = 0;
+  for (POSITION q = copy.GetFirstBoundaryPosition(); q; copy.GetNextBoundary(q)) ++copies;
+  EXPECT_EQ(copies, 2);
+  copy.DeleteAllElements();
+  EXPECT_EQ(copy.GetFirstBoundaryPosition(), nullptr);
+  EXPECT_EQ(copy.AddBoundary(square(0, 0, 1, 1), 0), 1);
+}
