@@ -102,14 +102,7 @@ bool AssistFileReader::setReportBaseData(XcsXmlNode& node, bool overwrite)
         node = node.getNextSibling();
         return false;
     }
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        std::string value;
-        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(child, value))
-            continue;
-        const std::string name = child.getValue();
-        if (overwrite || record->getData(name).empty())
-            record->setData(name, value);
-    }
+    copyValues(node.getFirstChild(), *record, overwrite);
     node = node.getNextSibling();
     return true;
 }
@@ -179,11 +172,7 @@ bool AssistFileReader::fillFromSiblings(unsigned id, XcsXmlNode start)
     PelnaXmlData* record = getPelnaXmlData(id);
     if (!record)
         return false;
-    for (XcsXmlNode element = start; !element.isNull(); element = element.getNextSibling()) {
-        std::string value;
-        if (textOf(element, value))
-            record->setData(element.getValue(), value);
-    }
+    copyValues(start, *record, true);
     return true;
 }
 

@@ -208,14 +208,7 @@ bool ImageReader::setReportBaseData(XcsXmlNode& element, bool overwrite)
     PelnaXmlData* record = control ? getPelnaXmlData(control->getID()) : nullptr;
     if (!record)
         return false;
-    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        std::string value;
-        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(child, value))
-            continue;
-        const std::string name = child.getValue();
-        if (overwrite || record->getData(name).empty())
-            record->setData(name, value);
-    }
+    copyValues(element.getFirstChild(), *record, overwrite);
     return true;
 }
 
@@ -284,11 +277,7 @@ bool ImageReader::setOrgFileData(unsigned& id, XcsXmlNode& element)
     PelnaXmlData* record = getPelnaXmlData(id);
     if (!record)
         return false;
-    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        std::string value;
-        if (textOf(child, value))
-            record->setData(child.getValue(), value);
-    }
+    copyValues(element.getFirstChild(), *record, true);
     return true;
 }
 
