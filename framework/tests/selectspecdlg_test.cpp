@@ -1,0 +1,241 @@
+// The guideline choice dialog over the shipped masters: its group and version rows, one tick per
+// guideline kind, the dependencies of a ticked version, its keys and its result.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/dialogs/selectspecdlg.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "platform/mfc/cgeometry.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/resource.h"
+#include "registrationfixture.h"
+
+namespace {
+
+constexpr unsigned INDEX_FOLDER = 1001;
+
+class OpenSpecDlg : public veltro::SelectSpecDlg {
+public:
+    OpenSpecDlg() : SelectSpecDlg("要領（案）・基準（案）の選択", nullptr) {}
+    using SelectSpecDlg::m_grid;
+};
+
+class SelectSpecDlgTest : public regtest::RegistrationFixture {
+protected:
+    // Runs the dialog from the framework library's templates with `drive` as the user.
+    INT_PTR run(OpenSpecDlg& dialog, const std::function<void(OpenSpecDlg&)>& drive)
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { drive(static_cast<OpenSpecDlg&>(shown)); });
+        pelna::ResourceModuleScope resources(veltro::frameworkModule());
+        return dialog.DoModal();
+    }
+
+    static std::vector<std::string> rows(CGrid& grid)
+    {
+        std::vector<std::string> texts;
+        for (long r = 0; r < grid.GetRows(); ++r) {
+            const bool checked = grid.GetCell(gridCellChecked, r, 0) == GridValue(static_cast<long>(gridChecked));
+            texts.push_back((checked ? "[x] " : "") + grid.GetTextMatrix(r, 1));
+        }
+        return texts;
+    }
+
+    static long rowOf(CGrid& grid, const std::string& name)
+    {
+        for (long r = 1; r < grid.GetRows(); ++r) {
+            if (grid.GetTextMatrix(r, 1) == name)
+                return r;
+        }
+        ADD_FAILURE() << name;
+        return -1;
+    }
+
+    static void key(CGrid& grid, int code, const QString& text = {})
+    {
+        QWidget* table = pelna::mfc::widgetOf(grid.m_hWnd);
+        table->setFocus();
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(table, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(table, &release);
+    }
+
+    // The user ticks the box of version `name` with the space bar.
+    static void tick(CGrid& grid, const std::string& name)
+    {
+        grid.Select(rowOf(grid, name), 0);
+        key(grid, Qt::Key_Space, " ");
+    }
+
+    static void replaceInFile(const std::filesystem::path& path, const std::string& from, const std::string& to)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const size_t at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        content.replace(at, from.size(), to);
+        in.close();
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    std::filesystem::path schemaFolder() const { return root / "data" / "PELNA" / "1009" / "schema"; }
+};
+
+// The fixture's project follows REPORT 1.00, so that version starts ticked.
+const std::vector<std::string> SHIPPED_ROWS = {"要領案名称", "業務管理ファイル", "INDEX 1.00", "INDEX 2.00", "INDEX 3.00",
+                                               "報告書", "[x] REPORT 1.00", "REPORT 1.10", "REPORT 2.00", "REPORT 3.00"};
+
+TEST_F(SelectSpecDlgTest, ShowsOneGroupRowPerGuidelineKindWithItsVersions)
+{
+    OpenSpecDlg dialog;
+    std::vector<std::string> shown;
+    std::string caption;
+    const INT_PTR result = run(dialog, [&](OpenSpecDlg& d) {
+        shown = rows(d.m_grid);
+        CString text;
+        d.GetWindowText(text);
+        caption = static_cast<const char*>(text);
+        const long group = rowOf(d.m_grid, "報告書");
+        EXPECT_EQ(d.m_grid.GetRowData(group), GridValue(static_cast<long>(regtest::REPORT_FOLDER)));
+        EXPECT_EQ(d.m_grid.GetTextMatrix(group, 0), "報告書");
+        EXPECT_EQ(d.m_grid.GetCell(gridCellBackColor, group, 1), GridValue(static_cast<long>(0xFFC090)));
+        EXPECT_EQ(d.m_grid.GetRowData(group + 1), GridValue(std::string("DEF_2001_8")));
+        EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowVisible());
+        pelna::mfc::widgetOf(d.m_hWnd)->grab().save(QString(PELNA_TEST_BINARY_DIR) + "/selectspecdlg.png");
+        d.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(dialog.m_selection.empty());
+    EXPECT_EQ(caption, "要領（案）・基準（案）の選択");
+    EXPECT_EQ(shown, SHIPPED_ROWS);
+}
+
+TEST_F(SelectSpecDlgTest, TickingOneVersionPerKindAndOkGivesThatSelection)
+{
+    OpenSpecDlg dialog;
+    const INT_PTR result = run(dialog, [&](OpenSpecDlg& d) {
+        tick(d.m_grid, "INDEX 2.00");
+        tick(d.m_grid, "INDEX 1.00");
+        tick(d.m_grid, "REPORT 1.10");
+        tick(d.m_grid, "REPORT 1.00");
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(dialog.m_selection.size(), 3u);
+    EXPECT_EQ(dialog.m_selection[0].id, 0u);
+    EXPECT_EQ(dialog.m_selection[0].spec, "DEFAULT");
+    EXPECT_EQ(dialog.m_selection[1].id, INDEX_FOLDER);
+    EXPECT_EQ(dialog.m_selection[1].spec, "DEF_2001_8");
+    EXPECT_EQ(dialog.m_selection[2].id, regtest::REPORT_FOLDER);
+    EXPECT_EQ(dialog.m_selection[2].spec, "DEF_2001_8");
+}
+
+TEST_F(SelectSpecDlgTest, KeysOnTheGridTickOnlyVersionRows)
+{
+    struct Case {
+        const char* what;
+        std::function<void(OpenSpecDlg&)> keys;
+        std::vector<std::string> ticked;
+    };
+    const std::vector<Case> cases = {
+        {"space on a ticked box keeps it",
+         [](OpenSpecDlg& d) {
+             tick(d.m_grid, "REPORT 1.10");
+             tick(d.m_grid, "REPORT 1.10");
+         },
+         {"REPORT 1.10"}},
+        {"space in the name column does nothing",
+         [](OpenSpecDlg& d) {
+             d.m_grid.Select(rowOf(d.m_grid, "INDEX 3.00"), 1);
+             key(d.m_grid, Qt::Key_Space, " ");
+         },
+         {"REPORT 1.00"}},
+        {"enter on a group row does nothing",
+         [](OpenSpecDlg& d) {
+             d.m_grid.Select(rowOf(d.m_grid, "報告書"), 1);
+             key(d.m_grid, Qt::Key_Return);
+         },
+         {"REPORT 1.00"}},
+        {"enter on a version row ticks it and clears its kind",
+         [](OpenSpecDlg& d) {
+             tick(d.m_grid, "INDEX 1.00");
+             d.m_grid.Select(rowOf(d.m_grid, "REPORT 3.00"), 1);
+             key(d.m_grid, Qt::Key_Return);
+         },
+         {"INDEX 1.00", "REPORT 3.00"}},
+        {"escape neither closes nor ticks",
+         [](OpenSpecDlg& d) {
+             d.m_grid.Select(rowOf(d.m_grid, "INDEX 2.00"), 0);
+             key(d.m_grid, Qt::Key_Escape);
+         },
+         {"REPORT 1.00"}},
+    };
+    for (const Case& c : cases) {
+        OpenSpecDlg dialog;
+        std::vector<std::string> ticked;
+        const INT_PTR result = run(dialog, [&](OpenSpecDlg& d) {
+            c.keys(d);
+            for (const std::string& row : rows(d.m_grid)) {
+                if (row.rfind("[x] ", 0) == 0)
+                    ticked.push_back(row.substr(4));
+            }
+            d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(result, IDOK) << c.what;
+        EXPECT_EQ(ticked, c.ticked) << c.what;
+        EXPECT_EQ(dialog.m_selection.size(), c.ticked.size() + 1) << c.what;
+    }
+}
+
+TEST_F(SelectSpecDlgTest, TickingAVersionTicksTheVersionItRequires)
+{
+    replaceInFile(schemaFolder() / "REPORT" / "STRUCT.XML", "></DEF_2004_6",
+                  "><dependency><dep_spec id=\"1001\" defname=\"def_2004_6\"/></dependency\n></DEF_2004_6");
+    OpenSpecDlg dialog;
+    std::vector<std::string> shown;
+    run(dialog, [&](OpenSpecDlg& d) {
+        tick(d.m_grid, "INDEX 1.00");
+        tick(d.m_grid, "REPORT 2.00");
+        shown = rows(d.m_grid);
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    ASSERT_EQ(dialog.m_selection.size(), 3u);
+    EXPECT_EQ(dialog.m_selection[1].id, INDEX_FOLDER);
+    EXPECT_EQ(dialog.m_selection[1].spec, "DEF_2004_6");
+    EXPECT_EQ(dialog.m_selection[2].spec, "DEF_2004_6");
+    EXPECT_EQ(shown[2], "INDEX 1.00");
+    EXPECT_EQ(shown[3], "[x] INDEX 2.00");
+}
+
+TEST_F(SelectSpecDlgTest, WithoutCancelOkTakesCancelsPlace)
+{
+    OpenSpecDlg dialog;
+    dialog.m_canCancel = FALSE;
+    CRect cancel;
+    CRect ok;
+    DWORD style = 0;
+    run(dialog, [&](OpenSpecDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDCANCEL)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+        d.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+        d.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        style = d.GetStyle();
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(ok, cancel);
+    EXPECT_EQ(style & WS_SYSMENU, 0u);
+    ASSERT_EQ(dialog.m_selection.size(), 2u);
+    EXPECT_EQ(dialog.m_selection[0].spec, "DEFAULT");
+}
+
+}  // namespace
