@@ -7,6 +7,7 @@
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
+#include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/xmlupdatereciver.h"
@@ -41,6 +42,7 @@ const CommandTableEntry table[] = {
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
     {32771, true, &make<XMLUpdateCommand>},
+    {32791, false, &make<PelnaTypeInitCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},

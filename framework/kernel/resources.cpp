@@ -84,6 +84,7 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {59142, "カナ"},
     // Messages.
     {61249, "変更されたデータがあります。\nデータを保存しますか？"},
+    {61264, "要領（案）・基準（案）の選択"},
     {61277, "PELNA.DAT"},
     {61278, "\\user"},
     {61279, "のバージョン情報"},
