@@ -509,12 +509,8 @@ int TreeListCtrl::textStart(HTREEITEM item) const
 
 void TreeListCtrl::OnPaint()
 {
+    // The paint context is clipped to the update region already.
     CPaintDC dc(this);
-    CRect clip;
-    dc.GetClipBox(&clip);
-    CRgn region;
-    region.CreateRectRgnIndirect(&clip);
-    dc.SelectClipRgn(&region);
     dc.SetViewportOrg(m_offset, 0);
     DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
 
@@ -581,7 +577,6 @@ void TreeListCtrl::OnPaint()
             dc.SelectObject(&normal);
     }
     dc.SelectObject(oldFont);
-    dc.SelectClipRgn(nullptr);
 }
 
 void TreeListCtrl::DrawItemText(CDC* dc, CString text, CRect rect, int width, int align)

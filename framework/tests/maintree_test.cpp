@@ -72,6 +72,7 @@ TEST_F(MainTreeTest, narrowerColumnsScrollInStepsOfSixAndStopBeforeTheLimit)
     const int limit = bar.GetScrollLimit();
     ASSERT_GT(limit, 12);
 
+    pane.getTreeCtrl()->InsertItem("REPORT");
     scroll(SB_THUMBTRACK, 7);
     EXPECT_EQ(bar.GetScrollPos(), 12);
     settle();
