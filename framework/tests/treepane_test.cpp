@@ -508,4 +508,27 @@ TEST_F(TreePaneTest, aRefreshRebuildsTheRowsFromTheModelAndExpandsThemAll)
     }
 }
 
+TEST_F(TreePaneTest, aMovedFileTakesItsRowToItsNewFolderAndTheNextEndOfCommandLeavesTheTree)
+{
+    ASSERT_TRUE(registerFile(makeFile("移動.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    brisco::CoreMain::getHierarchyManager(PRODUCT)->appendChild(org->getTreeMainRef(), file->getTreeMainRef());
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+    bag->setTarget(new unsigned(file->getID()));
+    bag->setParameter("ObjectID", new unsigned(org->getID()), nullptr);
+    EXPECT_TRUE(subject->update(bag));
+    delete bag;
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+    HTREEITEM moved = subject->findData(file->getTreeMainRef());
+    EXPECT_EQ(tree().GetParentItem(moved), subject->findData(org->getTreeMainRef()));
+
+    // The move's end of command reaches the observer once, which neither rebuilds nor redraws.
+    veltro::CommandParameter end({PRODUCT, 32800, 0});
+    EXPECT_TRUE(subject->update(&end));
+    EXPECT_EQ(subject->findData(file->getTreeMainRef()), moved);
+    EXPECT_FALSE(subject->update(&end));
+}
+
 }  // namespace
