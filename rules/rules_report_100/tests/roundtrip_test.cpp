@@ -6,6 +6,7 @@
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
+#include "core/rules/iimagereader.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnamedia.h"
@@ -13,6 +14,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
+#include "rules/rules_report_100/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -121,6 +123,51 @@ TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
         EXPECT_EQ(dynamic_cast<PelnaMedia&>(report->getRole(ROLE_MEDIA)).getMediaNum(), 1);
     }
     EXPECT_EQ(base().getData("適用要領基準"), "土木201108-01");
+}
+
+TEST_F(RoundTripTest, aNameLeadingOutOfTheFolderIsNotRegisteredAndAMediumWithoutReportXmlIsPassedOver)
+{
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {1001, 2000};
+    image.optionIDs = {1};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    const fs::path medium = root / "out" / "DISK01";
+    // The first record names a file above the REPORT folder.
+    std::string xml = readFile(medium / "REPORT" / "REPORT.XML");
+    const std::size_t at = xml.find("REPORT01.PDF");
+    ASSERT_NE(at, std::string::npos);
+    xml.replace(at, 12, "../INDEX_D.XML");
+    writeFile(medium / "REPORT" / "REPORT.XML", xml);
+
+    removeProject();
+    buildProject();
+    {
+        ImageReadDataCreater preparation(PRODUCT);
+        preparation.setDiskNum(1);
+        ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
+        std::unique_ptr<IImageReader> reader(rules_report_100::Rule::getInstance()->createImageReader());
+        EXPECT_TRUE(reader->readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(),
+                                         1, 1));
+    }
+    ASSERT_EQ(all(2003).size(), 1u);
+    EXPECT_EQ(pathOf(all(2003)[0]), (medium / "REPORT" / "REPORT02.PDF").string());
+
+    removeProject();
+    buildProject();
+    fs::remove_all(medium / "REPORT");
+    ImageReadDataCreater preparation(PRODUCT);
+    preparation.setDiskNum(1);
+    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
+    // The working copy of the first read stays in the shared read folder.
+    fs::remove_all(fs::path(preparation.getTemporaryPath()) / "REPORT");
+    std::unique_ptr<IImageReader> reader(rules_report_100::Rule::getInstance()->createImageReader());
+    EXPECT_FALSE(reader->readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
+    EXPECT_TRUE(all(2003).empty());
 }
 
 }  // namespace
