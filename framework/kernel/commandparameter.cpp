@@ -218,6 +218,9 @@ bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
         ::operator delete(value);
         return true;
     }
+    // A master in a bag is lent by its manager or its sender.
+    if (key == "IMaster")
+        return true;
     if (key == "CheckResult") {
         delete static_cast<brisco::CheckResult*>(value);
         return true;

@@ -7,6 +7,7 @@
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
+#include "framework/commands/masterreciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
@@ -44,6 +45,11 @@ const CommandTableEntry table[] = {
     {32771, true, &make<XMLUpdateCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
+    {32827, true, &make<MasterUpdateCommand>},
+    {32828, false, &make<MasterAppendCommand>},
+    {32829, false, &make<MasterRemoveCommand>},
+    {32830, true, &make<MasterItemAppendCommand>},
+    {32831, true, &make<MasterItemRemoveCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},
