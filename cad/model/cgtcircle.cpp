@@ -3,6 +3,7 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtellipse.h"
+#include "cad/model/cgthatchfill.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/gtcurve.h"
@@ -89,7 +90,11 @@ void CGtCircle::OnPrint(CDC* dc, const CGtLineType* lineType) const {
 }
 
 void CGtCircle::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  gtcurve::SelectThrough(Outline(dc), *this, dc, rect, hits);
+  if (!fill_) {
+    gtcurve::SelectThrough(Outline(dc), *this, dc, rect, hits);
+  } else if (CGtHatchFill::Reaches(dc, Outline(dc), rect)) {
+    hits.AddElement(const_cast<CGtCircle*>(this), 0);
+  }
 }
 
 void CGtCircle::GetVertex(double factor, CGtPointList& list) const {

@@ -13,6 +13,23 @@ unsigned char* CGtHatchFill::GetBitmap() const {
   return bits_.empty() ? nullptr : const_cast<unsigned char*>(bits_.data());
 }
 
+bool CGtHatchFill::Reaches(CDC* dc, const CGtPolyLine& outline, const CGtRect& rect) {
+  apMatrixMode(1);
+  auto* placed = new CGtPolyLine;
+  for (int i = 0; i < outline.GetCount(); ++i) {
+    CGtPoint p;
+    apCalc3x1(outline.GetPoint(i), p);
+    placed->Add(p);
+  }
+  CGtBoundary boundary;
+  boundary.AddElement(placed);
+  CGtHatchFill fill;
+  fill.SetOutBoundary(&boundary);
+  CGtBorrowedBlock found;
+  fill.Selection(dc, rect, found);
+  return !found.IsEmpty();
+}
+
 CGtElement* CGtHatchFill::Copy(double, double) const { return new CGtHatchFill(*this); }
 
 void CGtHatchFill::OnDraw(CDC* dc, const CGtLineType* lineType) const { Fill(dc, lineType, false); }

@@ -3,6 +3,7 @@
 // already selected and the context's fill mode, then the loops' outlines.
 
 #include "cad/model/cgthatch.h"
+#include "cad/model/cgtpolyline.h"
 
 #include <vector>
 
@@ -16,6 +17,10 @@ class CGtHatchFill : public CGtHatch {
   // A one-bit-per-pixel bitmap carried with the fill; nothing in the model fills or draws it.
   CSize GetBitmapSize() const { return CSize(bitmapWidth_, bitmapHeight_); }
   unsigned char* GetBitmap() const;
+
+  // Whether `rect` reaches into the region of `outline`, taken through the current model matrix
+  // (mode 1): the hit test of filled shapes, where they are drawn.
+  static bool Reaches(CDC* dc, const CGtPolyLine& outline, const CGtRect& rect);
 
   // A whole copy whatever the range.
   CGtElement* Copy(double from, double to) const override;

@@ -3,6 +3,7 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtcircle.h"
+#include "cad/model/cgthatchfill.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtlinetype.h"
 #include "cad/model/cgtpolyline.h"
@@ -118,9 +119,16 @@ void CGtMarker::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
     circle.SetRadius(2);
     circle.Selection(dc, rect, shapeHits);
   }
-  for (const Points& stroke : s.strokes) chain(stroke).Selection(dc, rect, shapeHits);
+  bool filledHit = false;
+  for (const Points& stroke : s.strokes) {
+    if (s.filled) {
+      filledHit = filledHit || CGtHatchFill::Reaches(dc, chain(stroke), rect);
+    } else {
+      chain(stroke).Selection(dc, rect, shapeHits);
+    }
+  }
   apPopMatrix();
-  if (!shapeHits.IsEmpty()) hits.AddElement(const_cast<CGtMarker*>(this), 0);
+  if (filledHit || !shapeHits.IsEmpty()) hits.AddElement(const_cast<CGtMarker*>(this), 0);
 }
 
 void CGtMarker::Translate(double dx, double dy) {

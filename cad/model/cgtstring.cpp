@@ -169,21 +169,14 @@ void CGtString::OnPrint(CDC* dc, const CGtLineType*) const {
 void CGtString::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
   apMatrixMode(1);
   PushBox();
-  auto* outline = new CGtPolyLine;
+  CGtPolyLine outline;
   for (CGtPoint corner : {CGtPoint(0, 0), CGtPoint(width_, 0), CGtPoint(width_, height_), CGtPoint(0, height_),
                           CGtPoint(0, 0)}) {
-    CGtPoint placed;
-    apCalc3x1(corner, placed);
-    outline->Add(placed);
+    outline.Add(corner);
   }
+  const bool hit = CGtHatchFill::Reaches(dc, outline, rect);
   apPopMatrix();
-  CGtBoundary boundary;
-  boundary.AddElement(outline);
-  CGtHatchFill fill;
-  fill.SetOutBoundary(&boundary);
-  CGtBorrowedBlock found;
-  fill.Selection(dc, rect, found);
-  if (!found.IsEmpty()) hits.AddElement(const_cast<CGtString*>(this), 0);
+  if (hit) hits.AddElement(const_cast<CGtString*>(this), 0);
 }
 
 void CGtString::Translate(double dx, double dy) {

@@ -1,6 +1,8 @@
 #include "cad/model/cgthatchfill.h"
 #include "cad/model/cgthatchuser.h"
+#include "cad/model/cgtcircle.h"
 #include "cad/model/cgtline.h"
+#include "cad/model/cgtmarker.h"
 #include "cad/model/cgtworkspace.h"
 #include "canvas.h"
 #include "geometry.h"
@@ -248,4 +250,34 @@ TEST_F(Hatch, WorkspaceOwnsCopiesAndUndoesBoundaries) {
   copy.DeleteAllElements();
   EXPECT_EQ(copy.GetFirstBoundaryPosition(), nullptr);
   EXPECT_EQ(copy.AddBoundary(square(0, 0, 1, 1), 0), 1);
+}
+
+TEST_F(Hatch, FilledShapesAreHitInsideTheirOutline) {
+  CGtCircle disc;
+  disc.SetPoint(CGtPoint(10, 10));
+  disc.SetRadius(5);
+  CGtMarker square;
+  square.SetPoint(CGtPoint(10, 10));
+  square.SetMarker(3);
+  struct Case {
+    const char* name;
+    int fill, marker;
+    CGtRect rect;
+    bool hit;
+  } cases[] = {
+      {"disc, rectangle inside", 1, 3, CGtRect(9, 9, 11, 11), true},
+      {"circle outline, rectangle inside", 0, 5, CGtRect(9, 9, 11, 11), false},
+      {"disc, rectangle around it", 1, 3, CGtRect(0, 0, 20, 20), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    disc.SetFill(c.fill);
+    square.SetMarker(c.marker);
+    CGtBorrowedBlock hits;
+    disc.Selection(nullptr, c.rect, hits);
+    EXPECT_EQ(hits.GetCount(), c.hit ? 1 : 0);
+    CGtBorrowedBlock markerHits;
+    square.Selection(nullptr, CGtRect(10.1, 10.1, 10.2, 10.2), markerHits);
+    EXPECT_EQ(markerHits.GetCount(), c.marker == 3 ? 1 : 0);
+  }
 }
