@@ -68,6 +68,14 @@ std::unique_ptr<brisco::IMasterOperator> createMasterOperator(CommandParameter* 
     }
 }
 
+// The entry at "MasterIndex" of a master that `op` has read; null when there is none.
+brisco::MasterData entryOf(brisco::IMasterOperator* op, CommandParameter* bag)
+{
+    if (!op || !op->initData())
+        return brisco::MasterData();
+    return op->indexOf(unsignedOf(bag, "MasterIndex"));
+}
+
 // Hands `record` to the command's undo list; false (and the record gone) when the list refuses it.
 bool appendRecord(MacroMement* records, std::unique_ptr<Mement> record)
 {
@@ -106,9 +114,7 @@ bool MasterUpdateReciver::action()
 {
     auto op = createMasterOperator(
         getParameter(), {SCHEMA_MASTER, APPLICATION_MASTER, EXTENSION_MASTER, TEMPLATE_MASTER, COMMON_MASTER});
-    if (!op || !op->initData())
-        return false;
-    brisco::MasterData entry = op->indexOf(unsignedOf(getParameter(), "MasterIndex"));
+    brisco::MasterData entry = entryOf(op.get(), getParameter());
     if (entry.isNull())
         return false;
     const std::string name = textOf(getParameter(), "ElementName");
@@ -166,9 +172,7 @@ std::unique_ptr<brisco::IMasterOperator> MasterItemReciver::createSchemaMasterOp
 bool MasterItemReciver::onSchemaMaster()
 {
     auto op = createSchemaMasterOperator();
-    if (!op || !op->initData())
-        return false;
-    brisco::MasterData entry = op->indexOf(unsignedOf(getParameter(), "MasterIndex"));
+    brisco::MasterData entry = entryOf(op.get(), getParameter());
     if (entry.isNull())
         return false;
     const std::string name = textOf(getParameter(), "ElementName");
