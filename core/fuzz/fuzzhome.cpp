@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <utility>
+#include <regex>
+#include <string>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/runtime/coremain.h"
@@ -15,37 +16,24 @@ using namespace brisco;
 
 namespace {
 
-// The core's managers and the masters of the shipped configuration, without
-// the user-interface libraries.
-const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <manager id="9" lib="pelnabase.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-</pelna>
-)";
+// The shipped configuration without the user-interface libraries and their
+// managers.
+std::string readCoreConfig()
+{
+    std::ifstream in(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(FuzzHome::PRODUCT) / "PELNA.XML");
+    std::string config;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("pelnaui.so") == std::string::npos && line.find("designui.so") == std::string::npos)
+            config += line + "\n";
+    }
+    return config;
+}
 
-// The common masters of that configuration, by master type.
-const std::pair<unsigned, const char*> COMMON_MASTERS[] = {
-    {2, "APPMASTER.XML"}, {3, "EXTMASTER.XML"}, {5, "PELNATYPE.XML"}, {6, "PUBLICRECORDS.XML"},
-    {7, "CODEMASTER.XML"}, {8, "TEMPLATEAPPLY.XML"}, {81, "schema/SPECDEF.XML"}, {83, "IMAGELOAD.XML"},
-};
+const std::string& coreConfig()
+{
+    static const std::string config = readCoreConfig();
+    return config;
+}
 
 void layMasters(const fs::path& user)
 {
@@ -55,7 +43,7 @@ void layMasters(const fs::path& user)
              fs::copy_options::recursive);
     // Current already: the start-up keeps this set.
     std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
-    std::ofstream(user / "PELNA.XML") << CONFIG;
+    std::ofstream(user / "PELNA.XML") << coreConfig();
 }
 
 } // namespace
@@ -95,10 +83,14 @@ void FuzzHome::reset()
     CoreMain::getHierarchyManager(PRODUCT)->removeAll();
     CoreMain::getObjectManager(PRODUCT)->removeAll();
     layMasters(masters());
+    // The common masters (manager 3) of the configuration, loaded again from their files.
     CommonMasterManager* common = CoreMain::getCommonMasterManager(PRODUCT);
-    for (const auto& [type, file] : COMMON_MASTERS) {
+    const std::string& config = coreConfig();
+    static const std::regex entry(R"re(<master id="(\d+)" mgrid="3">([^<]+)</master>)re");
+    for (std::sregex_iterator it(config.begin(), config.end(), entry), end; it != end; ++it) {
+        const unsigned type = static_cast<unsigned>(std::stoul((*it)[1]));
         common->unloadMaster({PRODUCT, type});
-        common->setMasterType(type, (masters() / file).string());
+        common->setMasterType(type, (masters() / (*it)[2].str()).string());
     }
     fs::remove_all(files());
     fs::create_directories(files());
