@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 FuzzFolder::FuzzFolder()
@@ -46,10 +47,23 @@ void FuzzFolder::writeFile(const std::string& path, const uint8_t* data, size_t 
 
 void FuzzFolder::copyIn(const std::string& source, const std::string& name) const
 {
-    std::string target = file(name);
+    copy(source, file(name));
+}
+
+void FuzzFolder::copy(const std::string& source, const std::string& target)
+{
     std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    std::filesystem::copy(source, target,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // libFuzzer's timer signal interrupts a copy now and then; it is made again.
+    for (int attempt = 1;; ++attempt) {
+        std::error_code error;
+        std::filesystem::remove_all(target, error);
+        if (!error)
+            std::filesystem::copy(source, target, std::filesystem::copy_options::recursive, error);
+        if (!error)
+            return;
+        if (error != std::errc::interrupted || attempt == 10)
+            throw std::filesystem::filesystem_error("cannot copy", source, target, error);
+    }
 }
 
 void FuzzFolder::clear() const

@@ -22,6 +22,8 @@ public:
     static void writeFile(const std::string& path, const uint8_t* data, size_t size);
     // Copies a file of the source tree or the staged installation here.
     void copyIn(const std::string& source, const std::string& name) const;
+    // Copies a file or a whole folder over whatever is at target.
+    static void copy(const std::string& source, const std::string& target);
     // Empties the folder, leaving it in place.
     void clear() const;
 

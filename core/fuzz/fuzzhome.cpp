@@ -37,10 +37,8 @@ const std::string& coreConfig()
 
 void layMasters(const fs::path& user)
 {
-    fs::remove_all(user);
-    fs::create_directories(user.parent_path());
-    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(FuzzHome::PRODUCT), user,
-             fs::copy_options::recursive);
+    FuzzFolder::copy((fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(FuzzHome::PRODUCT)).string(),
+                     user.string());
     // Current already: the start-up keeps this set.
     std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
     std::ofstream(user / "PELNA.XML") << coreConfig();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/fuzz/fuzzhome.h"
 #include "core/rules/imageoperator.h"
@@ -32,11 +33,14 @@ fs::path layMedium(const fs::path& files)
     const fs::path medium = files / "DISK01";
     const fs::path examples = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples";
     const fs::path schemas = fs::path(PELNA_SOURCE_DIR) / "master/1009/schema";
-    fs::create_directories(medium / "REPORT");
-    fs::copy_file(examples / "INDEX/V100/INDEX_D.XML", medium / "INDEX_D.XML");
-    fs::copy_file(schemas / "INDEX/V100/INDE_D01.DTD", medium / "INDE_D01.DTD");
-    fs::copy_file(examples / "REPORT/V100/REPORT.XML", medium / "REPORT/REPORT.XML");
-    fs::copy_file(schemas / "REPORT/V100/REP01.DTD", medium / "REPORT/REP01.DTD");
+    const std::pair<fs::path, fs::path> copies[] = {
+        {examples / "INDEX/V100/INDEX_D.XML", "INDEX_D.XML"},
+        {schemas / "INDEX/V100/INDE_D01.DTD", "INDE_D01.DTD"},
+        {examples / "REPORT/V100/REPORT.XML", "REPORT/REPORT.XML"},
+        {schemas / "REPORT/V100/REP01.DTD", "REPORT/REP01.DTD"},
+    };
+    for (const auto& [from, to] : copies)
+        FuzzFolder::copy(from.string(), (medium / to).string());
     FuzzFolder::writeFile((medium / "REPORT/REPORT01.PDF").string(), reinterpret_cast<const uint8_t*>("%PDF-1.4\n"), 9);
     return medium;
 }
