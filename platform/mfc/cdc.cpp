@@ -331,8 +331,12 @@ int CDC::GetClipBox(LPRECT rect) const {
   QRegion area;
   if (QPainter* p = state_->painter; p && p->device()) {
     // While a window paints, what can be drawn is the part being painted.
+    // The system clip is in the painted device's pixels; a child widget paints into its top-level
+    // window's backing store at an offset, so bring it back to this window's own pixels.
     QRegion system = p->paintEngine() ? p->paintEngine()->systemClip() : QRegion();
-    area = system.isEmpty() ? QRegion(0, 0, p->device()->width(), p->device()->height()) : system;
+    QTransform toDevice = p->worldTransform().inverted() * p->deviceTransform();
+    area = system.isEmpty() ? QRegion(0, 0, p->device()->width(), p->device()->height())
+                            : toDevice.inverted().map(system);
   } else if (m_bPrinting) {
     area = QRegion(QRect(QPoint(0, 0), printerPage()));
   }

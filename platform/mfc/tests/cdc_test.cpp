@@ -1,4 +1,5 @@
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/cwnd.h"
 #include "qtenvironment.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +407,37 @@ TEST(DeviceContext, AClientContextOutsideAPaintMeasuresButDoesNotDraw) {
   EXPECT_GT(size.cy, 8);
   EXPECT_FALSE(screen.LineTo(10, 10));
   EXPECT_FALSE(screen.TextOut(0, 0, "A", 1));
+}
+
+// A child window that records what its paint context says it may draw.
+class ClipBoxRecorder : public CWnd {
+ public:
+  CRect box;
+  int paints = 0;
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    dc.GetClipBox(&box);
+    ++paints;
+  }
+};
+
+TEST(DeviceContext, APaintingChildWindowsClipBoxIsInItsOwnPixels) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr));
+  ClipBoxRecorder child;
+  ASSERT_TRUE(child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(30, 17, 130, 77), &parent, 5));
+  parent.ShowWindow(SW_SHOW);
+  mfctest::settle();
+  child.box = CRect();
+  child.Invalidate();
+  child.UpdateWindow();
+  mfctest::settle();
+  ASSERT_GT(child.paints, 0);
+  EXPECT_EQ(child.box, CRect(0, 0, 100, 60));
+  parent.DestroyWindow();
+  mfctest::settle();
 }
 
 }  // namespace
