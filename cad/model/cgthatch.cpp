@@ -1,5 +1,7 @@
 #include "cad/model/cgthatch.h"
 
+#include "cad/model/apmatrix.h"
+
 void CGtHatch::SetCount(int count) {
   inSide_.resize(static_cast<size_t>(count), 0);
   inBoundary_.resize(static_cast<size_t>(count), nullptr);
@@ -25,7 +27,7 @@ void CGtHatch::Rotate(double) {}
 
 void CGtHatch::Scale(double, double) {}
 
-void CGtHatch::DrawLoops(CDC* dc, const CGtLineType* lineType, bool print) const {
+void CGtHatch::DrawLoops(CDC* dc, const CGtLineType* lineType, bool print, const CGtBlock* pattern) const {
   auto draw = [&](const CGtBoundary* loop) {
     if (print) {
       loop->OnPrint(dc, lineType);
@@ -35,4 +37,23 @@ void CGtHatch::DrawLoops(CDC* dc, const CGtLineType* lineType, bool print) const
   };
   draw(outBoundary_);
   for (const CGtBoundary* hole : inBoundary_) draw(hole);
+  if (!pattern) return;
+  if (print) {
+    pattern->OnPrint(dc, lineType);
+  } else {
+    pattern->OnDraw(dc, lineType);
+  }
+}
+
+CGtRect CGtHatch::OuterExtent() const {
+  CGtMatrixGuard guard;
+  apLoadIdentity();
+  CGtRect extent;
+  outBoundary_->GetRect(extent);
+  return extent;
+}
+
+void CGtHatch::ClipToRegion(CGtBlock& pattern) const {
+  outBoundary_->CutPattern(pattern, 1);
+  for (const CGtBoundary* hole : inBoundary_) hole->CutPattern(pattern, -1);
 }

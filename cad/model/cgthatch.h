@@ -37,8 +37,12 @@ class CGtHatch : public CGtElement {
   void Scale(double sx, double sy) override;
 
  protected:
-  // Draws or prints the outer loop, then each inner loop.
-  void DrawLoops(CDC* dc, const CGtLineType* lineType, bool print) const;
+  // Draws or prints the outer loop, then each inner loop, then the generated pattern if any.
+  void DrawLoops(CDC* dc, const CGtLineType* lineType, bool print, const CGtBlock* pattern = nullptr) const;
+  // The outer loop's extent in model coordinates.
+  CGtRect OuterExtent() const;
+  // Keeps the pattern's pieces inside the outer loop and outside every hole.
+  void ClipToRegion(CGtBlock& pattern) const;
 
  private:
   int outSide_ = 0;

@@ -17,16 +17,10 @@ double CGtHatchUser::GetHatchAngle(int i) const { return family(i).angle * gtcur
 void CGtHatchUser::SetHatchAngle(int i, double degrees) { family(i).angle = degrees * gtcurve::kRadian; }
 
 int CGtHatchUser::CreatePattern(const CGtWorkspace& workspace) {
-  CGtRect extent;
-  {
-    CGtMatrixGuard guard;
-    apLoadIdentity();
-    GetOutBoundary()->GetRect(extent);
-  }
+  const CGtRect extent = OuterExtent();
   pattern_.DeleteAllElements();
   for (const Family& f : families_) Generate(f, extent);
-  GetOutBoundary()->CutPattern(pattern_, 1);
-  for (int i = 0; i < GetCount(); ++i) GetInBoundary(i)->CutPattern(pattern_, -1);
+  ClipToRegion(pattern_);
   pattern_.SetWorkspace(&workspace);
   return 1;
 }
@@ -65,11 +59,9 @@ void CGtHatchUser::Generate(const Family& f, const CGtRect& extent) {
 CGtElement* CGtHatchUser::Copy(double, double) const { return new CGtHatchUser(*this); }
 
 void CGtHatchUser::OnDraw(CDC* dc, const CGtLineType* lineType) const {
-  DrawLoops(dc, lineType, false);
-  pattern_.OnDraw(dc, lineType);
+  DrawLoops(dc, lineType, false, &pattern_);
 }
 
 void CGtHatchUser::OnPrint(CDC* dc, const CGtLineType* lineType) const {
-  DrawLoops(dc, lineType, true);
-  pattern_.OnPrint(dc, lineType);
+  DrawLoops(dc, lineType, true, &pattern_);
 }
