@@ -1,12 +1,19 @@
 // A drawing of the element kinds painted through the device-context layer into a PNG.
 
+#include "cad/model/cgtballoon.h"
 #include "cad/model/cgtbspline.h"
 #include "cad/model/cgtcircle.h"
+#include "cad/model/cgtdimensionline.h"
 #include "cad/model/cgtellipse.h"
+#include "cad/model/cgthatchfill.h"
+#include "cad/model/cgthatchtile.h"
+#include "cad/model/cgthatchuser.h"
+#include "cad/model/cgtinsert.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtmarker.h"
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtspline.h"
+#include "cad/model/cgtstring.h"
 #include "cad/model/cgtworkspace.h"
 #include "cad/model/gtcurve.h"
 #include "geometry.h"
@@ -38,6 +45,124 @@ CGtCircle* circle(double cx, double cy, double r, double s = 0, double e = 360) 
   c->SetAngleS(s);
   c->SetAngleE(e);
   return c;
+}
+
+// A square loop of the workspace.
+CGtBoundary* loop(CGtWorkspace& ws, double x0, double y0, double x1, double y1) {
+  auto* b = new CGtBoundary;
+  b->AddElement(new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y0)));
+  b->AddElement(new CGtLine(CGtPoint(x1, y0), CGtPoint(x1, y1)));
+  b->AddElement(new CGtLine(CGtPoint(x1, y1), CGtPoint(x0, y1)));
+  b->AddElement(new CGtLine(CGtPoint(x0, y1), CGtPoint(x0, y0)));
+  b->SetWorkspace(&ws);
+  ws.AddBoundary(b, 0);
+  return b;
+}
+
+// Hatches, text, a dimension, a label, a balloon and nested inserts in the band above the frame.
+void fillAnnotations(CGtWorkspace& ws) {
+  auto* lines = colored(new CGtHatchUser, kBlue);
+  lines->SetCount(1);
+  lines->SetOutBoundary(loop(ws, 10, 100, 50, 140));
+  lines->SetInBoundary(0, loop(ws, 22, 112, 38, 128));
+  lines->SetHatchCount(2);
+  for (int i = 0; i < 2; ++i) {
+    lines->SetHatchColor(i, kBlue);
+    lines->SetHatchSpace(i, 4);
+    lines->SetHatchAngle(i, 90.0 * i);
+  }
+  lines->CreatePattern(ws);
+  ws.AddElement(lines, 0);
+  auto* solid = colored(new CGtHatchFill, kOrange);
+  solid->SetCount(1);
+  solid->SetOutBoundary(loop(ws, 55, 100, 95, 140));
+  solid->SetInBoundary(0, loop(ws, 67, 112, 83, 128));
+  ws.AddElement(solid, 0);
+  auto* tiles = colored(new CGtHatchTile, kGreen);
+  tiles->SetOutBoundary(loop(ws, 240, 15, 290, 45));
+  tiles->SetLength1(6);
+  tiles->SetLength2(6);
+  tiles->SetAngle2(90);
+  CGtBlock cross;
+  cross.AddElement(colored(new CGtLine(CGtPoint(1, 3), CGtPoint(5, 3)), kGreen), 1);
+  cross.AddElement(colored(new CGtLine(CGtPoint(3, 1), CGtPoint(3, 5)), kGreen), 1);
+  tiles->CreatePattern(cross, ws);
+  ws.AddElement(tiles, 0);
+
+  auto* text = colored(new CGtString, kBlack);
+  text->SetString("図面の文字 ABC");
+  text->SetPoint(CGtPoint(100, 130));
+  text->SetWidth(60);
+  text->SetHeight(8);
+  ws.AddElement(text, 0);
+  auto* dimension = colored(new CGtDimensionLine, kRed);
+  dimension->SetPointS(CGtPoint(100, 110));
+  dimension->SetPointE(CGtPoint(160, 110));
+  dimension->SetPointA1(CGtPoint(100, 110));
+  dimension->SetPointA2(CGtPoint(160, 110));
+  dimension->SetArrow1(6);
+  dimension->SetArrow2(6);
+  dimension->SetArrowIO1(1);
+  dimension->SetArrowIO2(1);
+  dimension->SetScaleA1(2);
+  dimension->SetScaleA2(2);
+  dimension->SetFlagH1(1);
+  dimension->SetPointH1S(CGtPoint(100, 104));
+  dimension->SetPointH1E(CGtPoint(100, 116));
+  dimension->SetFlagH2(1);
+  dimension->SetPointH2S(CGtPoint(160, 104));
+  dimension->SetPointH2E(CGtPoint(160, 116));
+  dimension->SetFlagV(1);
+  dimension->SetString("60");
+  dimension->SetPoint(CGtPoint(130, 112));
+  dimension->SetPointSw(2);
+  dimension->SetWidth(8);
+  dimension->SetHeight(6);
+  ws.AddElement(dimension, 0);
+  auto* balloon = colored(new CGtBalloon, kMagenta);
+  balloon->SetCount(3);
+  balloon->SetVertex(0, CGtPoint(245, 50));
+  balloon->SetVertex(1, CGtPoint(260, 70));
+  balloon->SetVertex(2, CGtPoint(270, 70));
+  balloon->SetScaleA(2);
+  CGtCircle ring;
+  ring.SetPoint(CGtPoint(277, 70));
+  ring.SetRadius(7);
+  balloon->SetCircle(ring);
+  balloon->SetString("A1");
+  balloon->SetPoint(CGtPoint(277, 70));
+  balloon->SetPointSw(5);
+  balloon->SetWidth(6);
+  balloon->SetHeight(5);
+  ws.AddElement(balloon, 0);
+
+  // A triangle block shown through an insert, and again through a block that inserts it turned.
+  auto* triangle = new CGtBlock;
+  triangle->SetName("triangle");
+  triangle->SetWorkspace(&ws);
+  auto* outline = colored(new CGtPolyLine, kBlack);
+  for (CGtPoint p : {CGtPoint(0, 0), CGtPoint(8, 0), CGtPoint(4, 6), CGtPoint(0, 0)}) outline->Add(p);
+  triangle->AddElement(outline, 1);
+  ws.AddBlock(triangle, 0);
+  auto* pair = new CGtBlock;
+  pair->SetName("pair");
+  pair->SetWorkspace(&ws);
+  for (double degrees : {0.0, 180.0}) {
+    auto* inner = colored(new CGtInsert, kBlack);
+    inner->SetName("triangle");
+    inner->SetPoint(CGtPoint(degrees == 0 ? 0 : 20, 6));
+    inner->SetRotate(degrees);
+    ws.SetBlock(*inner);
+    pair->AddElement(inner, 1);
+  }
+  ws.AddBlock(pair, 0);
+  auto* shown = colored(new CGtInsert, kBlack);
+  shown->SetName("pair");
+  shown->SetPoint(CGtPoint(235, 85));
+  shown->SetScaleX(1.5);
+  shown->SetScaleY(1.5);
+  ws.SetBlock(*shown);
+  ws.AddElement(shown, 0);
 }
 
 // A sheet of 300 x 200 mm with one of each element kind, on a white background.
@@ -86,6 +211,7 @@ void fill(CGtWorkspace& ws) {
   auto* away = colored(new CGtLine(CGtPoint(280, 10), CGtPoint(280, 60)), kRed);
   away->SetLayer(static_cast<int>(hidden));
   ws.AddElement(away, 0);
+  fillAnnotations(ws);
 }
 
 // 2 pixels a millimetre, y flipped.
@@ -124,6 +250,15 @@ TEST(Drawing, PaintsEveryElementKindThroughTheDeviceContext) {
       {"white line drawn black", device(150, 50), QColor(0, 0, 0)},
       {"hidden layer", device(280, 40), Qt::white},
       {"filled square marker", device(80, 150), QColor(0, 0, 0)},
+      {"line hatch", device(12, 120), QColor(0, 0, 255)},
+      {"line hatch's hole", device(30, 122), Qt::white},
+      {"solid fill", device(60, 105), QColor(255, 128, 0)},
+      {"solid fill's hole", device(75, 120), Qt::white},
+      {"dimension line", device(130, 110), QColor(255, 0, 0)},
+      {"extension line", device(100, 105), QColor(255, 0, 0)},
+      {"balloon circle", device(284, 70), QColor(255, 0, 255)},
+      {"tile hatch", device(245, 21), QColor(0, 255, 0)},
+      {"nested insert", device(235 + 1.5 * 8, 85 + 1.5 * 6), QColor(0, 0, 0)},
   };
   for (const auto& p : probes) {
     // Integer truncation may put a one-pixel line beside the probe: look at the probe's neighbours.
@@ -134,6 +269,11 @@ TEST(Drawing, PaintsEveryElementKindThroughTheDeviceContext) {
     EXPECT_TRUE(found) << p.what << " at " << p.at.x() << "," << p.at.y() << " is "
                        << image.pixelColor(p.at).name().toStdString();
   }
+  int textInk = 0;
+  for (int x = 200; x < 320; ++x) {
+    for (int y = 124; y < 140; ++y) textInk += image.pixelColor(x, y) != QColor(Qt::white);
+  }
+  EXPECT_GT(textInk, 100) << "the text";
   // Drawing leaves the model matrix selected.
   CGtPoint q;
   apCalc3x1(CGtPoint(3, 4), q);
