@@ -6,6 +6,7 @@
 #include "cad/model/cgtworkspace.h"
 #include "canvas.h"
 #include "geometry.h"
+#include "squareloop.h"
 #include "spotelement.h"
 
 #include <memory>
@@ -18,14 +19,8 @@ CGtLine* line(double x0, double y0, double x1, double y1) {
   return new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y1));
 }
 
-// A square loop of four lines given head to tail.
 std::unique_ptr<CGtBoundary> square(double x0, double y0, double x1, double y1) {
-  auto b = std::make_unique<CGtBoundary>();
-  b->AddElement(line(x0, y0, x1, y0));
-  b->AddElement(line(x1, y0, x1, y1));
-  b->AddElement(line(x1, y1, x0, y1));
-  b->AddElement(line(x0, y1, x0, y0));
-  return b;
+  return std::unique_ptr<CGtBoundary>(squareLoop(x0, y0, x1, y1));
 }
 
 std::vector<CGtPoint> polygon(const CGtBoundary& b) {

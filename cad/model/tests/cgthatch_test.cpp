@@ -6,6 +6,7 @@
 #include "cad/model/cgtworkspace.h"
 #include "canvas.h"
 #include "geometry.h"
+#include "squareloop.h"
 
 #include <memory>
 
@@ -13,23 +14,15 @@ namespace {
 
 class Hatch : public ModelTest {};
 
-CGtBoundary* square(double x0, double y0, double x1, double y1) {
-  auto* b = new CGtBoundary;
-  b->AddElement(new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y0)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y0), CGtPoint(x1, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y1), CGtPoint(x0, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x0, y1), CGtPoint(x0, y0)));
-  return b;
-}
 
 // A workspace holding the square (0, 0)-(10, 10) and optionally the hole (3, 3)-(7, 7).
 struct Region {
   explicit Region(bool withHole) {
-    outer = square(0, 0, 10, 10);
+    outer = squareLoop(0, 0, 10, 10);
     outer->SetWorkspace(&ws);
     ws.AddBoundary(outer, 0);
     if (withHole) {
-      hole = square(3, 3, 7, 7);
+      hole = squareLoop(3, 3, 7, 7);
       hole->SetWorkspace(&ws);
       ws.AddBoundary(hole, 0);
     }
@@ -223,11 +216,11 @@ TEST_F(Hatch, WorkspaceBindsHatchesToTheirBoundaries) {
 
 TEST_F(Hatch, WorkspaceOwnsCopiesAndUndoesBoundaries) {
   CGtWorkspace ws;
-  CGtBoundary* kept = square(0, 0, 1, 1);
+  CGtBoundary* kept = squareLoop(0, 0, 1, 1);
   kept->SetID(5);
   EXPECT_EQ(ws.AddBoundary(kept, 0), 5);
   ws.PushNullTransaction();
-  const long added = ws.AddBoundary(square(0, 0, 2, 2), 1);
+  const long added = ws.AddBoundary(squareLoop(0, 0, 2, 2), 1);
   EXPECT_EQ(added, 6);
   CGtWorkspace copy(ws);
   ws.Undo();
@@ -249,7 +242,7 @@ TEST_F(Hatch, WorkspaceOwnsCopiesAndUndoesBoundaries) {
   EXPECT_EQ(copies, 2);
   copy.DeleteAllElements();
   EXPECT_EQ(copy.GetFirstBoundaryPosition(), nullptr);
-  EXPECT_EQ(copy.AddBoundary(square(0, 0, 1, 1), 0), 1);
+  EXPECT_EQ(copy.AddBoundary(squareLoop(0, 0, 1, 1), 0), 1);
 }
 
 TEST_F(Hatch, FilledShapesAreHitInsideTheirOutline) {

@@ -3,6 +3,7 @@
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtworkspace.h"
 #include "geometry.h"
+#include "squareloop.h"
 
 #include <cmath>
 #include <memory>
@@ -12,17 +13,9 @@ namespace {
 
 class TileHatch : public ModelTest {};
 
-CGtBoundary* square(double x0, double y0, double x1, double y1) {
-  auto* b = new CGtBoundary;
-  b->AddElement(new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y0)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y0), CGtPoint(x1, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y1), CGtPoint(x0, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x0, y1), CGtPoint(x0, y0)));
-  return b;
-}
 
 struct Region {
-  Region(double size) : outer(square(0, 0, size, size)) { ws.AddBoundary(outer, 0); }
+  Region(double size) : outer(squareLoop(0, 0, size, size)) { ws.AddBoundary(outer, 0); }
   CGtWorkspace ws;
   CGtBoundary* outer;
 };

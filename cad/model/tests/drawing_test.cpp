@@ -17,6 +17,7 @@
 #include "cad/model/cgtworkspace.h"
 #include "cad/model/gtcurve.h"
 #include "geometry.h"
+#include "squareloop.h"
 
 #include "platform/mfc/cdc.h"
 
@@ -49,11 +50,7 @@ CGtCircle* circle(double cx, double cy, double r, double s = 0, double e = 360) 
 
 // A square loop of the workspace.
 CGtBoundary* loop(CGtWorkspace& ws, double x0, double y0, double x1, double y1) {
-  auto* b = new CGtBoundary;
-  b->AddElement(new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y0)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y0), CGtPoint(x1, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x1, y1), CGtPoint(x0, y1)));
-  b->AddElement(new CGtLine(CGtPoint(x0, y1), CGtPoint(x0, y0)));
+  CGtBoundary* b = squareLoop(x0, y0, x1, y1);
   b->SetWorkspace(&ws);
   ws.AddBoundary(b, 0);
   return b;
