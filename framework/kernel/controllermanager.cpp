@@ -6,6 +6,7 @@
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
+#include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/mainwindow.h"
 
@@ -33,6 +34,7 @@ bool ControllerManager::create()
     const unsigned productId = getType().productID;
     try {
         appendController(new DefaultController(productId));
+        appendController(new XMLUpdateController(productId));
         appendController(new AllUpdateController(productId));
         appendController(new AppCloseController(productId));
         appendController(new AppExitController(productId));

@@ -149,6 +149,7 @@ void RegistrationFixture::SetUp()
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", root.c_str(), 1);
     ::unsetenv("FIXTURE_REGISTER_REFUSE");
+    ::unsetenv("FIXTURE_EDIT_CHECK");
 
     const fs::path user = data / "PELNA" / std::to_string(PRODUCT);
     fs::create_directories(user.parent_path());
@@ -166,6 +167,7 @@ void RegistrationFixture::SetUp()
     const std::string beforeOrg = "><pelna_object\n    ><pelnaID>2004</pelnaID";
     structure.replace(structure.find(beforeOrg), 1, VIRTUAL_TYPE);
     writeFile(user / "schema/REPORT/STRUCT.XML", structure);
+    editMasters(user);
 
     const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
     fs::create_directories(rules);
@@ -211,6 +213,8 @@ void RegistrationFixture::SetUp()
     make(2002, report->getTreeMainRef());
     org = make(ORG_FOLDER, report->getTreeMainRef());
 }
+
+void RegistrationFixture::editMasters(const fs::path&) {}
 
 void RegistrationFixture::TearDown()
 {

@@ -86,6 +86,8 @@ class RegistrationFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Changes the staged copy of the user's masters before the core reads them.
+    virtual void editMasters(const std::filesystem::path& user);
 
     // A file below the temporary folder, made on disk.
     std::string makeFile(const std::string& name);

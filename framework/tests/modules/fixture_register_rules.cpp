@@ -1,12 +1,14 @@
 // A rule module for the registration tests: the core's default file register
 // and remover, and a naming rule that names a file "rep" and its own name.
 // FIXTURE_REGISTER_REFUSE names the register's hook ("before", "action" or
-// "after") whose answer is false.
+// "after") whose answer is false. FIXTURE_EDIT_CHECK, when set, makes an edit
+// validation whose check answers "yes" or refuses.
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/rules/idataeditvalidatation.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "core/rules/inamingrule.h"
@@ -49,6 +51,16 @@ public:
     std::string updateImageFileName(IPelna* object) override { return "rep" + object->getName(); }
 };
 
+class FixtureEditCheck : public IDataEditValidatation {
+public:
+    explicit FixtureEditCheck(IRule* owner) : IDataEditValidatation(owner) {}
+    bool actionCheck(IPelna*, const std::string&, const std::string&, void*) override
+    {
+        const char* answer = std::getenv("FIXTURE_EDIT_CHECK");
+        return answer && std::string(answer) == "yes";
+    }
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
@@ -64,7 +76,10 @@ public:
     IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
     IFileRemover* createFileRemover() override { return new IFileRemover(this); }
     IFileMover* createFileMover() override { return nullptr; }
-    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
+    IDataEditValidatation* createDataEditValidation() override
+    {
+        return std::getenv("FIXTURE_EDIT_CHECK") ? new FixtureEditCheck(this) : nullptr;
+    }
 };
 
 std::unique_ptr<FixtureRule> rule;
