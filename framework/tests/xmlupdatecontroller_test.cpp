@@ -15,7 +15,9 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -30,12 +32,15 @@ using brisco::IPelna;
 
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned UNDO = 24680;
-const char* const PLAIN = "報告書ファイル名";
+const char* const PLAIN = "報告書名";
 const char* const PROPAGATED = "報告書ファイル日本語名";
+const char* const FILE_NAME = "報告書ファイル名";
+const char* const ORIGINAL_FILE_NAME = "報告書オリジナルファイル名";
 
 class XMLUpdateControllerTest : public RegistrationFixture {
 protected:
-    // The Japanese name of a report file is carried on to the files after it.
+    // The Japanese name and the file name of a report file are carried on to
+    // the files after it.
     void editMasters(const fs::path& user) override
     {
         for (const auto& entry : fs::recursive_directory_iterator(user / "schema/REPORT")) {
@@ -45,9 +50,11 @@ protected:
             std::ostringstream text;
             text << in.rdbuf();
             in.close();
-            const std::string marked = std::regex_replace(
-                text.str(), std::regex("(<項目名>報告書ファイル日本語名</項目名>[\\s\\S]*?<スペシャル>14</スペシャル>)"),
-                "$1<スペシャル>24</スペシャル>", std::regex_constants::format_first_only);
+            std::string marked = text.str();
+            for (const char* item : {"(<項目名>報告書ファイル日本語名</項目名>[\\s\\S]*?<スペシャル>14</スペシャル>)",
+                                     "(<項目名>報告書ファイル名</項目名>[\\s\\S]*?<スペシャル>1</スペシャル>)"})
+                marked = std::regex_replace(marked, std::regex(item), "$1<スペシャル>24</スペシャル>",
+                                            std::regex_constants::format_first_only);
             std::ofstream(entry.path(), std::ios::binary) << marked;
         }
     }
@@ -175,6 +182,25 @@ TEST_F(XMLUpdateControllerTest, anApprovedEditRenumbersTheFollowingFilesAsOneUnd
         EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
         EXPECT_EQ(values(PROPAGATED), c.start);
     }
+}
+
+TEST_F(XMLUpdateControllerTest, aRenamedFileGivesItsRelatedOriginalsTheirDeliveryNameInTheSameUndoStep)
+{
+    ASSERT_TRUE(registerFile(makeFile("orig.doc"), org->getID()));
+    IPelna* original = org->getTreeMainRef()->getFirstChild()->getReference();
+    ASSERT_TRUE(original->hasRole(brisco::ROLE_XMLDATA));
+    ASSERT_TRUE(dynamic_cast<brisco::PelnaRelate&>(files[0]->getRole(brisco::ROLE_RELATE)).addRelate(original));
+    record(original).setData(ORIGINAL_FILE_NAME, "OLD.DOC");
+    ASSERT_NE(original->getImageName(), "OLD.DOC");
+    setValues(FILE_NAME, {"A001.PDF", "A002.PDF", "A003.PDF"});
+    ::setenv("FIXTURE_EDIT_CHECK", "yes", 1);
+
+    EXPECT_EQ(sendEdit(files[0], FILE_NAME, "A005.PDF"), 1);
+    EXPECT_EQ(values(FILE_NAME), (std::vector<std::string>{"A005.PDF", "A006.PDF", "A007.PDF"}));
+    EXPECT_EQ(record(original).getData(ORIGINAL_FILE_NAME), original->getImageName());
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    EXPECT_EQ(values(FILE_NAME), (std::vector<std::string>{"A001.PDF", "A002.PDF", "A003.PDF"}));
+    EXPECT_EQ(record(original).getData(ORIGINAL_FILE_NAME), "OLD.DOC");
 }
 
 TEST(XMLUpdateControllerNames, aNameSplitsIntoPrefixTrailingDigitsAndExtension)
