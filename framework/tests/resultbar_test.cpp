@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/checkresult.h"
+#include "framework/commands/datacheckresultsubject.h"
 #include "framework/commands/logoutputsubject.h"
 #include "framework/commands/resultsubject.h"
 #include "framework/controllers/logoutputcontroller.h"
@@ -18,6 +20,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/tabsheet.h"
+#include "framework/panes/datacheckresultobserver.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/logoutputobserver.h"
 #include "framework/panes/resultobserver.h"
@@ -71,7 +74,7 @@ public:
     std::vector<unsigned> menuTabs;
 };
 
-// The search and check tabs' places among the bar's children.
+// The search tabs' places among the bar's children.
 class QuietObserver : public veltro::Observer {
 public:
     bool initUpdate() override { return true; }
@@ -86,7 +89,7 @@ public:
 };
 
 // The main frame with the result bar docked at the bottom, hidden, and its four
-// pages; of the tab observers only the log's is a real one here.
+// pages; of the tab observers the check tab's and the log's are real ones here.
 class ResultBarTest : public fwtest::KernelFixture {
 protected:
     void SetUp() override
@@ -113,13 +116,19 @@ protected:
         changes->appendSubject(subject);
         windows->bar = observer;
 
-        for (int tab = 0; tab < 3; ++tab) {
+        for (int tab = 0; tab < 2; ++tab) {
             auto* quiet = new QuietSubject;
             auto* placeholder = new QuietObserver;
             quiet->attachObserver(placeholder);
             observer->append(placeholder);
             subject->append(quiet);
         }
+        checks = new veltro::DataCheckResultSubject(fwtest::PRODUCT);
+        check = new veltro::DataCheckResultObserver;
+        checks->attachObserver(check);
+        observer->append(check);
+        subject->append(checks);
+        ASSERT_TRUE(checks->initUpdate());
         logs = new veltro::LogOutputSubject(fwtest::PRODUCT);
         log = new veltro::LogOutputObserver;
         logs->attachObserver(log);
@@ -131,6 +140,7 @@ protected:
             ASSERT_TRUE(pages[tab]->Create(nullptr, "", veltro::FindResultWnd::CREATE_STYLE, CRect(0, 0, 400, 100),
                                            frame, static_cast<UINT>(100 + tab)));
         }
+        check->setTargetWindow(pages[2]);
         log->setTargetWindow(pages[3]);
         for (int tab = 0; tab < 4; ++tab)
             notify(ADD_RESULT_TAB, [&](veltro::CommandParameter& bag) {
@@ -199,10 +209,12 @@ protected:
     veltro::ResultSubject* subject = nullptr;
     veltro::LogOutputSubject* logs = nullptr;
     veltro::LogOutputObserver* log = nullptr;
+    veltro::DataCheckResultSubject* checks = nullptr;
+    veltro::DataCheckResultObserver* check = nullptr;
     veltro::FindResultWnd* pages[4] = {};
 };
 
-TEST_F(ResultBarTest, theFourPagesAreTabsInOrderWithTheFirstSelectedAndOnlyTheLogSetUp)
+TEST_F(ResultBarTest, theFourPagesAreTabsInOrderWithTheFirstSelectedAndTheCheckAndLogSetUp)
 {
     ASSERT_EQ(tabs().GetItemCount(), 4);
     for (int tab = 0; tab < 4; ++tab) {
@@ -216,7 +228,36 @@ TEST_F(ResultBarTest, theFourPagesAreTabsInOrderWithTheFirstSelectedAndOnlyTheLo
     EXPECT_TRUE(pages[3]->GetListCtrl().GetColumn(3, &column));
     EXPECT_EQ(pages[3]->GetListCtrl().GetColumnWidth(1), 280);
     EXPECT_FALSE(pages[0]->GetListCtrl().GetColumn(0, &column));
+    EXPECT_TRUE(pages[2]->GetListCtrl().GetColumn(6, &column));
     EXPECT_FALSE(barShown());
+}
+
+TEST_F(ResultBarTest, theCheckTabServesSaveCopyAndClearOnlyWhileItIsSelected)
+{
+    notify(32793, [](veltro::CommandParameter& bag) {
+        auto* heading = new brisco::CheckResult;
+        heading->kind = "データチェックの終了";
+        bag.setParameter("CheckResult", heading, veltro::CommandParameter::defaultDeleteFunc);
+    });
+    ASSERT_EQ(pages[2]->GetListCtrl().GetItemCount(), 1);
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(observer->getActiveWnd(), pages[2]) << "a finding brings the check tab to the front";
+    for (unsigned id : {32849u, 32850u, 32851u}) {
+        CCmdUI state;
+        state.m_nID = id;
+        EXPECT_TRUE(controllers->OnCmdMsg(id, -1, &state, nullptr)) << id;
+        EXPECT_TRUE(state.enabled()) << id;
+    }
+    observer->setActivePage(pages[3]);
+    CCmdUI state;
+    state.m_nID = 32849;
+    EXPECT_FALSE(controllers->OnCmdMsg(32849, -1, &state, nullptr)) << "the log tab's controller decides then";
+    controllers->OnCmdMsg(32851, CODE_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(pages[2]->GetListCtrl().GetItemCount(), 1) << "clear without keys leaves a tab that is not selected";
+    observer->setActivePage(pages[2]);
+    controllers->OnCmdMsg(32851, CODE_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(pages[2]->GetListCtrl().GetItemCount(), 0);
+    EXPECT_TRUE(checks->getObjects().empty());
 }
 
 TEST_F(ResultBarTest, theViewMenusToggleShowsAndHidesTheBar)

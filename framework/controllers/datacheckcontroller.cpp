@@ -1,0 +1,238 @@
+#include "framework/controllers/datacheckcontroller.h"
+
+#include <memory>
+
+#include "core/masters/commonfunction.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/datacheckthread.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/threadmanager.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/findresultwnd.h"
+#include "framework/panes/resultobserver.h"
+#include "framework/panes/treeobserver.h"
+#include "platform/mfc/ccmdtarget.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned DATA_CHECK = 24877;
+constexpr unsigned CHECK_RESULT = 32793;
+constexpr unsigned CHECK_ELEMENT = 32847;
+constexpr unsigned CHECK_ELEMENT_RESULT = 32848;
+constexpr unsigned SAVE_FILE = 32849;
+constexpr unsigned COPY_CLIP = 32850;
+constexpr unsigned CLEAR = 32851;
+constexpr unsigned CHECK_STOP = 32854;
+
+// The bag belongs to the command once it is made; without one it is released here.
+ICommand* commandOver(unsigned id, CommandParameter* bag)
+{
+    std::unique_ptr<CommandParameter> held(bag);
+    ICommand* command = createCommandWithParameter(id, held.get());
+    if (command)
+        held.release();
+    return command;
+}
+
+bool runQueued(unsigned id, CommandParameter* bag)
+{
+    ICommand* command = commandOver(id, bag);
+    return command && runProcessCommand(command);
+}
+
+bool runNested(unsigned id, CommandParameter* bag)
+{
+    std::unique_ptr<ICommand> command(commandOver(id, bag));
+    if (command)
+        runInProcessCommand(command.get());
+    return true;
+}
+
+bool notifyWith(unsigned productId, unsigned id, void* bag)
+{
+    auto* received = static_cast<CommandParameter*>(bag);
+    ICommand* change = createChangeCommand(productId, id, 0, received);
+    if (!change) {
+        delete received;
+        return true;
+    }
+    runProcessCommand(change);
+    return true;
+}
+
+WindowManager* windowManager(unsigned productId)
+{
+    return brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
+}
+
+bool checkRunning(unsigned productId)
+{
+    return brisco::fetchManager<ThreadManager>(productId, ThreadManager::MANAGER_ID)
+        ->isThreadProcExist(DataCheckThread::THREAD_TYPE);
+}
+
+}  // namespace
+
+int DataCheckController::OnCommand(unsigned id, void* extra)
+{
+    switch (id) {
+    case DATA_CHECK:
+        return onDataCheck();
+    case CHECK_RESULT:
+        return onCheckResult(extra);
+    case CHECK_ELEMENT:
+        return onCheckElement(extra);
+    case CHECK_ELEMENT_RESULT:
+        return onCheckElementResult(extra);
+    case SAVE_FILE:
+        return onSaveFile();
+    case COPY_CLIP:
+        return onCopyClip();
+    case CLEAR:
+        return onClear(extra);
+    case CHECK_STOP:
+        return onCheckStop();
+    default:
+        return 0;
+    }
+}
+
+int DataCheckController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    switch (cmdUI->m_nID) {
+    case DATA_CHECK:
+        onUpdateDataCheck(cmdUI);
+        return 1;
+    case SAVE_FILE:
+    case COPY_CLIP:
+    case CLEAR:
+        // Another tab's controller serves the same ids while its tab is selected.
+        if (!isActiveFindWnd())
+            return 0;
+        onUpdateSaveFile(cmdUI);
+        return 1;
+    case CHECK_STOP:
+        onUpdateCheckStop(cmdUI);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool DataCheckController::onDataCheck()
+{
+    brisco::TreeNode* node = getSelectNode();
+    if (!node)
+        node = brisco::fetchManager<brisco::HierarchyManager>(getProductID(), brisco::HierarchyManager::MANAGER_ID)
+                   ->getRoot();
+    if (!node)
+        return false;
+    auto* bag = new CommandParameter({getProductID(), DATA_CHECK, 0});
+    // The receiver checks nothing without a folder.
+    brisco::IPelna* folder = getSpecFolder(node);
+    bag->setTarget(new unsigned(folder ? folder->getID() : 0));
+    runQueued(DATA_CHECK, bag);
+    return true;
+}
+
+bool DataCheckController::onCheckResult(void* bag)
+{
+    return notifyWith(getProductID(), CHECK_RESULT, bag);
+}
+
+bool DataCheckController::onCheckElementResult(void* bag)
+{
+    return notifyWith(getProductID(), CHECK_ELEMENT_RESULT, bag);
+}
+
+bool DataCheckController::onCheckElement(void* bag)
+{
+    runQueued(CHECK_ELEMENT, static_cast<CommandParameter*>(bag));
+    return true;
+}
+
+bool DataCheckController::onSaveFile()
+{
+    return runNested(SAVE_FILE, new CommandParameter({getProductID(), SAVE_FILE, 0}));
+}
+
+bool DataCheckController::onCopyClip()
+{
+    return runNested(COPY_CLIP, new CommandParameter({getProductID(), COPY_CLIP, 0}));
+}
+
+bool DataCheckController::onClear(void* bag)
+{
+    auto* received = static_cast<CommandParameter*>(bag);
+    return runNested(CLEAR, received ? received : new CommandParameter({getProductID(), CLEAR, 0}));
+}
+
+bool DataCheckController::onCheckStop()
+{
+    auto* threads = brisco::fetchManager<ThreadManager>(getProductID(), ThreadManager::MANAGER_ID);
+    auto* worker = dynamic_cast<DataCheckThread*>(threads->getThread(DataCheckThread::THREAD_TYPE));
+    if (!worker)
+        return false;
+    worker->endThread();
+    return true;
+}
+
+void DataCheckController::onUpdateDataCheck(CCmdUI* cmdUI)
+{
+    const bool running = checkRunning(getProductID());
+    cmdUI->Enable(!running && windowManager(getProductID())->getMainTreeObserver() ? TRUE : FALSE);
+}
+
+void DataCheckController::onUpdateSaveFile(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(isResultData() ? TRUE : FALSE);
+}
+
+void DataCheckController::onUpdateCheckStop(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(checkRunning(getProductID()) ? TRUE : FALSE);
+}
+
+TreeObserver* DataCheckController::getObserver()
+{
+    return dynamic_cast<TreeObserver*>(windowManager(getProductID())->getMainTreeObserver());
+}
+
+brisco::TreeNode* DataCheckController::getSelectNode()
+{
+    TreeObserver* tree = getObserver();
+    return tree ? tree->getSelectTreeNode() : nullptr;
+}
+
+brisco::IPelna* DataCheckController::getSpecFolder(brisco::TreeNode* node)
+{
+    brisco::IPelna* object = node ? node->getReference() : nullptr;
+    if (!object)
+        return nullptr;
+    if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+        return object;
+    return CommonFunction::getSpecFolder(object->getType().pelnaID);
+}
+
+bool DataCheckController::isResultData()
+{
+    auto* bar = dynamic_cast<ResultObserver*>(windowManager(getProductID())->getResultBarObserver());
+    auto* page = bar ? dynamic_cast<FindResultWnd*>(bar->getActiveWnd()) : nullptr;
+    return page && page->isData();
+}
+
+bool DataCheckController::isActiveFindWnd()
+{
+    auto* bar = dynamic_cast<ResultObserver*>(windowManager(getProductID())->getResultBarObserver());
+    Observer* tab = getTargetObserver();
+    return bar && tab && bar->getActiveWnd() == tab->getTargetWindow();
+}
+
+}  // namespace veltro

@@ -1,0 +1,45 @@
+#pragma once
+#include "framework/kernel/controller.h"
+
+namespace brisco {
+class IPelna;
+class TreeNode;
+}  // namespace brisco
+
+namespace veltro {
+
+class TreeObserver;
+
+// The check-result tab's controller: the data check (24877) of the guideline
+// folder of the tree selection, findings sent to the main window (32793,
+// 32848) turned into notifications, the element check (32847), the tab's
+// save, copy and clear (32849-32851) and stopping a running check (32854).
+class DataCheckController : public Controller {
+public:
+    explicit DataCheckController(unsigned productId) : Controller(productId) {}
+
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+
+    virtual bool onDataCheck();
+    virtual bool onCheckResult(void* bag);
+    virtual bool onCheckElement(void* bag);
+    virtual bool onCheckElementResult(void* bag);
+    virtual bool onSaveFile();
+    virtual bool onCopyClip();
+    virtual bool onClear(void* bag);
+    virtual bool onCheckStop();
+    virtual void onUpdateDataCheck(CCmdUI* cmdUI);
+    virtual void onUpdateSaveFile(CCmdUI* cmdUI);
+    virtual void onUpdateCheckStop(CCmdUI* cmdUI);
+    virtual TreeObserver* getObserver();
+    virtual brisco::TreeNode* getSelectNode();
+    // The node's object when it is the index file, else its type's guideline folder.
+    virtual brisco::IPelna* getSpecFolder(brisco::TreeNode* node);
+    virtual bool isResultData();
+
+    // The result bar shows this controller's tab.
+    bool isActiveFindWnd();
+};
+
+}  // namespace veltro

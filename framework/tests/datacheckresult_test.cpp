@@ -1,0 +1,296 @@
+// The check-result tab and its controller over the registration fixture: the
+// data check from the menu, the findings as rows, the CSV text and file, and
+// the clear rule.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "core/rules/checkresult.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "framework/commands/datacheckresultsubject.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/helpers.h"
+#include "framework/panes/datacheckresultobserver.h"
+#include "framework/panes/findresultwnd.h"
+#include "framework/panes/progressdlg.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/win/message.h"
+#include "platform/win/resource.h"
+#include "registrationfixture.h"
+
+using namespace regtest;
+
+namespace {
+
+constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+
+// Stands for a shown project in the update rules: the check takes the root.
+class ShownTree : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 1; }
+};
+
+struct Finding {
+    unsigned target;
+    const char* kind;
+    const char* message;
+    const char* item;
+    const char* mark;
+};
+
+class DataCheckResultTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        RegistrationFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        page = new veltro::FindResultWnd;
+        ASSERT_TRUE(page->Create(nullptr, "", veltro::FindResultWnd::CREATE_STYLE, CRect(0, 0, 600, 120), frame, 100));
+        // The change manager owns the subject, the subject its observer.
+        subject = new veltro::DataCheckResultSubject(PRODUCT);
+        subject->setFilter(subject->createFilter());
+        tab = new veltro::DataCheckResultObserver;
+        subject->attachObserver(tab);
+        tab->setTargetWindow(page);
+        brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)->appendSubject(subject);
+        ASSERT_TRUE(subject->initUpdate());
+        veltro::CommandParameter added({PRODUCT, 32786, 0});
+        added.setParameter("TabName", new std::string("チェック結果"), nullptr);
+        added.setParameter("TabWindow", page, &keepWindow);
+        changes()->change(&added);
+    }
+
+    void TearDown() override
+    {
+        // The tab's controllers go with it, before the controller manager.
+        if (subject)
+            changes()->removeSubject(subject);
+        RegistrationFixture::TearDown();
+    }
+
+    static bool keepWindow(std::string key, void*) { return key == "TabWindow"; }
+    veltro::ChangeManager* changes()
+    {
+        return brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    }
+    veltro::ControllerManager* controllers()
+    {
+        return brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
+    }
+    // As a rule module's checker sends it to the main window.
+    void send(const Finding& f)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32793, 0});
+        if (f.target)
+            bag->setTarget(new unsigned(f.target));
+        auto* result = new brisco::CheckResult;
+        result->kind = f.kind;
+        result->message = f.message;
+        result->item = f.item;
+        result->mark = f.mark;
+        result->repeatIndex = 2;
+        result->repeatParent = "親";
+        bag->setParameter("CheckResult", result, veltro::CommandParameter::defaultDeleteFunc);
+        ::SendMessage(frameHandle, WM_USER, 32793, reinterpret_cast<LPARAM>(bag));
+    }
+    std::string row(int index)
+    {
+        std::string text;
+        for (int column = 0; column < 7; ++column)
+            text += std::string(column ? "|" : "") + page->GetListCtrl().GetItemText(index, column).GetString();
+        return text;
+    }
+    int rows() { return page->GetListCtrl().GetItemCount(); }
+    bool enabled(unsigned id, int* handled = nullptr)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        const BOOL answer = controllers()->OnCmdMsg(id, -1, &state, nullptr);
+        if (handled)
+            *handled = answer;
+        return state.enabled();
+    }
+    void clear(bool all, unsigned observerType)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32851, 0});
+        if (all)
+            bag->setParameter("ResultAllClear", new bool(true), nullptr);
+        if (observerType)
+            bag->setParameter("ObserverType", new unsigned(observerType), nullptr);
+        controllers()->OnCmdMsg(32851, CODE_COMMAND, bag, nullptr);
+    }
+
+    veltro::FindResultWnd* page = nullptr;
+    veltro::DataCheckResultSubject* subject = nullptr;
+    veltro::DataCheckResultObserver* tab = nullptr;
+    ShownTree tree;
+};
+
+TEST_F(DataCheckResultTest, theTabHasItsSevenColumnsAndTheElementColumn)
+{
+    const char* const captions[] = {"対象", "ファイル名", "チェック内容", "項目名", "結果", "評価", "確認"};
+    const int widths[] = {100, 100, 100, 100, 200, 50, 50};
+    for (int column = 0; column < 7; ++column) {
+        char text[64] = {};
+        LVCOLUMN info{};
+        info.mask = LVCF_TEXT;
+        info.pszText = text;
+        info.cchTextMax = sizeof text;
+        ASSERT_TRUE(page->GetListCtrl().GetColumn(column, &info)) << column;
+        EXPECT_STREQ(text, captions[column]);
+        EXPECT_EQ(page->GetListCtrl().GetColumnWidth(column), widths[column]);
+    }
+    EXPECT_EQ(page->getElementCol(), 3);
+    EXPECT_EQ(page->getDataCol(), 7);
+}
+
+TEST_F(DataCheckResultTest, anObjectsNameIsLeftOutWhenItIsItsTypeNameInAnyCase)
+{
+    brisco::IPelna* file = lastRegistered(2001);
+    ASSERT_NE(file, nullptr);
+    const std::string type = tab->getTypeName(2001);
+    ASSERT_EQ(file->getName(), type) << "the management file is named after its type";
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {{"REPORT.XML", ""}, {"report.xml", ""}, {"REPORT01.XML", "REPORT01.XML"}};
+    for (const Case& c : cases) {
+        file->getName() = c.name;
+        send({file->getID(), "入力必須", "値がありません。", "発注者名", "×"});
+        EXPECT_EQ(row(rows() - 1), type + "|" + c.shown + "|入力必須|発注者名|値がありません。|×|") << c.name;
+    }
+}
+
+TEST_F(DataCheckResultTest, findingsBecomeRowsAndTheCsvLeavesOutEveryEmptyCell)
+{
+    brisco::IPelna* file = lastRegistered(2001);
+    ASSERT_NE(file, nullptr);
+    file->getName() = "発注.XML";
+    const std::string type = tab->getTypeName(2001);
+    send({file->getID(), "入力必須", "値がありません。", "発注者名", "×"});
+    send({file->getID(), "形式", "違います。", "", "△"});
+    send({0, "見出し", "", "", ""});
+    send({999999, "不明", "対象がありません。", "", "×"});
+    ASSERT_EQ(rows(), 3) << "an unknown object adds no row";
+    EXPECT_EQ(subject->getObjects().size(), 4u) << "but its finding is kept";
+    EXPECT_EQ(row(2), "||見出し||||");
+    EXPECT_EQ(page->GetListCtrl().GetItemData(0), file->getID());
+    EXPECT_EQ(page->GetListCtrl().GetItemData(2), 0u);
+    EXPECT_EQ(page->getRepeatInfo(0).repeatCount, 2u);
+    EXPECT_EQ(page->getRepeatInfo(0).repeatParent, "親");
+    EXPECT_EQ(page->getRepeatInfo(2).repeatParent, "") << "a heading row records no repeat information";
+    EXPECT_EQ(tab->makeCSVData(","), type + ",発注.XML,入力必須,発注者名,値がありません。,×\n" + type +
+                                         ",発注.XML,形式,違います。,△\n,見出し\n");
+    EXPECT_EQ(tab->makeCSVData("\t"), type + "\t発注.XML\t入力必須\t発注者名\t値がありません。\t×\n" + type +
+                                          "\t発注.XML\t形式\t違います。\t△\n\t見出し\n");
+}
+
+TEST_F(DataCheckResultTest, theEndOfAnElementCheckAddsNoRow)
+{
+    for (int existing : {0, 1}) {
+        if (existing)
+            send({0, "見出し", "", "", ""});
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32848, 0});
+        bag->setParameter("CheckElement", new bool(true), nullptr);
+        ::SendMessage(frameHandle, WM_USER, 32848, reinterpret_cast<LPARAM>(bag));
+        EXPECT_EQ(rows(), existing);
+        EXPECT_EQ(subject->getObjects().size(), static_cast<std::size_t>(existing));
+    }
+}
+
+TEST_F(DataCheckResultTest, savingWithAPathWritesShiftJisCsvWithCellsUnchanged)
+{
+    const std::filesystem::path path = root / "チェック.csv";
+    std::ofstream(path) << "古い内容がずっと長く続く";
+    send({0, "a,b", "改\n行", "", ""});
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32849, 0});
+    bag->setParameter("Path", new std::string(path.string()), nullptr);
+    EXPECT_TRUE(veltro::inProcessCommandWithParameter(32849, bag));
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), ",a,b,\x89\xfc\r\n\x8d\x73\r\n");
+}
+
+// Without a result bar no tab is the selected one.
+TEST_F(DataCheckResultTest, clearingFollowsTheRuleOfTheSearchAndCheckTabs)
+{
+    struct Case {
+        bool all;
+        unsigned observerType;
+        bool clears;
+    };
+    const Case cases[] = {
+        {false, 0, false},
+        {true, 0, true},
+        {false, 8, true},
+        {false, 11, true},
+    };
+    for (const Case& c : cases) {
+        send({0, "見出し", "", "", ""});
+        clear(c.all, c.observerType);
+        EXPECT_EQ(rows() == 0, c.clears) << c.all << " " << c.observerType;
+        EXPECT_EQ(subject->getObjects().empty(), c.clears) << c.all << " " << c.observerType;
+    }
+}
+
+TEST_F(DataCheckResultTest, withoutAProjectTheCheckIsDisabledAndSaveIsLeftToTheSelectedTab)
+{
+    EXPECT_FALSE(enabled(24877));
+    windows->tree = &tree;
+    EXPECT_TRUE(enabled(24877));
+    EXPECT_FALSE(enabled(32854)) << "no check is running";
+    int handled = -1;
+    enabled(32849, &handled);
+    EXPECT_EQ(handled, 0) << "without the result bar the tab is not the active one";
+}
+
+TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckAndEndsWithTheEndRow)
+{
+    windows->tree = &tree;
+    // The worker waits for the main window to show.
+    frame->ShowWindow(SW_SHOW);
+    int dialogs = 0;
+    std::string caption;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        if (++dialogs == 1) {
+            CString text;
+            dialog.GetWindowText(text);
+            caption = static_cast<const char*>(text);
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            return;
+        }
+        auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+        ASSERT_NE(progress, nullptr);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
+            pelna::pumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
+    for (int i = 0; i < 20 && rows() == 0; ++i) {
+        pelna::pumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(caption, "データチェック");
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_GE(rows(), 1);
+    EXPECT_EQ(page->GetListCtrl().GetItemText(rows() - 1, 2), std::string("データチェックの終了"));
+    EXPECT_TRUE(enabled(24877)) << "the finished check is released";
+}
+
+}  // namespace
