@@ -1,22 +1,38 @@
 #include "framework/controllers/datacheckcontroller.h"
 
+#include <list>
 #include <memory>
 
 #include "core/masters/commonfunction.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/rules/checkdata.h"
+#include "core/rules/checkermasters.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/datacheckpxdoperator.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/charchanger.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/datacheckthread.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
 #include "framework/kernel/threadmanager.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/text/cp932.h"
 
 namespace veltro {
 
@@ -30,6 +46,24 @@ constexpr unsigned SAVE_FILE = 32849;
 constexpr unsigned COPY_CLIP = 32850;
 constexpr unsigned CLEAR = 32851;
 constexpr unsigned CHECK_STOP = 32854;
+constexpr unsigned ADJUST_CHAR_WIDTH = 32871;
+constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned NO_ADJUSTMENT = 11;
+constexpr unsigned UNDER_REPEATED_PARENT = 23;
+constexpr unsigned ADJUSTED_CONTENT = 61314;
+constexpr unsigned ADJUSTED_RESULT = 61315;
+
+bool sameValue(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && cp932::equalsNoCase(a, b);
+}
+
+std::string frameworkString(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader(frameworkModule()).loadMsg(id, text);
+    return text;
+}
 
 // The bag belongs to the command once it is made; without one it is released here.
 ICommand* commandOver(unsigned id, CommandParameter* bag)
@@ -99,6 +133,8 @@ int DataCheckController::OnCommand(unsigned id, void* extra)
         return onClear(extra);
     case CHECK_STOP:
         return onCheckStop();
+    case ADJUST_CHAR_WIDTH:
+        return onAdjustCharWidth(extra);
     default:
         return 0;
     }
@@ -182,6 +218,90 @@ bool DataCheckController::onCheckStop()
         return false;
     worker->endThread();
     return true;
+}
+
+bool DataCheckController::onAdjustCharWidth(void* bag)
+{
+    const unsigned* id = getFirstParameter<unsigned>(static_cast<CommandParameter*>(bag), "Target");
+    auto* objects = brisco::fetchManager<brisco::ObjectManager>(getProductID(), brisco::ObjectManager::MANAGER_ID);
+    auto* rules = brisco::fetchManager<brisco::RulesFactory>(getProductID(), brisco::RulesFactory::MANAGER_ID);
+    brisco::IPelna* object = id ? objects->getIPelna(*id) : nullptr;
+    if (!object)
+        return true;
+    std::unique_ptr<brisco::IPelnaSequenceOperator> sequence(
+        rules->createPelnaSequenceOperator(object->getType().pelnaID));
+    if (!sequence)
+        return true;
+    std::list<brisco::IPelna*> listed;
+    sequence->getSequenceList(listed);
+    for (brisco::IPelna* each : listed) {
+        if (each && each->hasRole(brisco::ROLE_XMLDATA))
+            adjustCharWidth(each);
+    }
+    return true;
+}
+
+bool DataCheckController::adjustCharWidth(brisco::IPelna* object)
+{
+    try {
+        brisco::PelnaXmlData* data = brisco::checker::xmlDataOf(object);
+        auto schema = data ? brisco::checker::openSchema(data->getSchemaMaster()) : nullptr;
+        if (!schema)
+            return false;
+        std::list<brisco::CheckData> values;
+        brisco::DataCheckPXDOperator(data, *schema).getCheckData(values);
+        if (values.empty())
+            return true;
+        std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(XML_UPDATE, false));
+        if (!macro)
+            return true;
+        for (brisco::CheckData& record : values) {
+            if (schema->isIncludeSpecial(record.definition, NO_ADJUSTMENT))
+                continue;
+            const auto inputType = static_cast<unsigned>(
+                brisco::checker::column(record.definition, brisco::SchemaMasterOperator::SCM_INPUTTYPE));
+            const std::string changed = changeCharData(object, record.name, record.value, inputType);
+            if (sameValue(record.value, changed))
+                continue;
+            auto* bag = new CommandParameter({getProductID(), XML_UPDATE, 0});
+            bag->setTarget(new unsigned(object->getID()));
+            bag->setParameter("ElementName", new std::string(record.name), nullptr);
+            bag->setParameter("ElementData", new std::string(changed), nullptr);
+            if (data->isRepeatData(record.name))
+                bag->setParameter("GeneralInt", new int(static_cast<int>(record.run)), nullptr);
+            if (schema->isIncludeSpecial(record.definition, UNDER_REPEATED_PARENT)) {
+                bag->setParameter("ParentRepeatIndex", new int(static_cast<int>(record.parentIndex)), nullptr);
+                bag->setParameter("RepeatParent", new std::string(record.parentName), nullptr);
+            }
+            if (ICommand* update = commandOver(XML_UPDATE, bag))
+                macro->appendCommand(update);
+        }
+        runInProcessCommand(macro.get());
+    } catch (...) {
+        // An adjustment that cannot be made leaves the data as it is; the check goes on.
+    }
+    return true;
+}
+
+std::string DataCheckController::changeCharData(brisco::IPelna* object, const std::string& name,
+                                                const std::string& value, unsigned inputType)
+{
+    if (value.empty())
+        return value;
+    std::string changed = brisco::CharChanger::charDataChange(value, inputType);
+    if (!sameValue(value, changed)) {
+        auto* row = new brisco::CheckResult;
+        row->objectID = object->getID();
+        row->kind = frameworkString(ADJUSTED_CONTENT);
+        row->message = frameworkString(ADJUSTED_RESULT);
+        row->item = name;
+        row->mark = "－";
+        auto* bag = new CommandParameter({brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0});
+        bag->setTarget(new unsigned(object->getID()));
+        bag->setParameter("CheckResult", row, CommandParameter::defaultDeleteFunc);
+        mainwindow::sendRequest(CHECK_RESULT, bag);
+    }
+    return changed;
 }
 
 void DataCheckController::onUpdateDataCheck(CCmdUI* cmdUI)

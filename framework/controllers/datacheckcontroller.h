@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/kernel/controller.h"
 
 namespace brisco {
@@ -13,7 +15,8 @@ class TreeObserver;
 // The check-result tab's controller: the data check (24877) of the guideline
 // folder of the tree selection, findings sent to the main window (32793,
 // 32848) turned into notifications, the element check (32847), the tab's
-// save, copy and clear (32849-32851) and stopping a running check (32854).
+// save, copy and clear (32849-32851), stopping a running check (32854) and
+// the full-width/half-width adjustment the data-check dialog asks for (32871).
 class DataCheckController : public Controller {
 public:
     explicit DataCheckController(unsigned productId) : Controller(productId) {}
@@ -29,6 +32,7 @@ public:
     virtual bool onCopyClip();
     virtual bool onClear(void* bag);
     virtual bool onCheckStop();
+    virtual bool onAdjustCharWidth(void* bag);
     virtual void onUpdateDataCheck(CCmdUI* cmdUI);
     virtual void onUpdateSaveFile(CCmdUI* cmdUI);
     virtual void onUpdateCheckStop(CCmdUI* cmdUI);
@@ -37,6 +41,11 @@ public:
     // The node's object when it is the index file, else its type's guideline folder.
     virtual brisco::IPelna* getSpecFolder(brisco::TreeNode* node);
     virtual bool isResultData();
+    // One undo-less macro of XML updates for the values the adjustment changes.
+    virtual bool adjustCharWidth(brisco::IPelna* object);
+    // The value in the width its input type asks for; a change is reported as a finding.
+    virtual std::string changeCharData(brisco::IPelna* object, const std::string& name, const std::string& value,
+                                       unsigned inputType);
 
     // The result bar shows this controller's tab.
     bool isActiveFindWnd();
