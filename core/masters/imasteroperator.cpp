@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/masters/masterdataex.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -12,6 +13,30 @@ namespace brisco {
 namespace {
 
 const char* const EXAMPLE = "example";
+
+// The first element of that name below root in document order; null when none.
+XcsXmlNode firstElementNamed(const XcsXmlNode& root, const std::string& name)
+{
+    std::vector<XcsXmlNode> ancestors;
+    XcsXmlNode node = root.getFirstChild();
+    while (!node.isNull() || !ancestors.empty()) {
+        if (node.isNull()) {
+            node = ancestors.back().getNextSibling();
+            ancestors.pop_back();
+            continue;
+        }
+        if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE && node.getValue() == name)
+            return node;
+        XcsXmlNode child = node.getFirstChild();
+        if (child.isNull()) {
+            node = node.getNextSibling();
+        } else {
+            ancestors.push_back(node);
+            node = child;
+        }
+    }
+    return XcsXmlNode();
+}
 
 } // namespace
 
@@ -50,6 +75,12 @@ XcsXmlNodeList* IMasterOperator::createTargetList()
     return new XcsXmlNodeList(document.getElementsByTagName(m_targetName));
 }
 
+XcsXmlNodeList* IMasterOperator::createTemplateList()
+{
+    const XcsXmlNode first = firstElementNamed(getMasterDocument().getDocument(), m_targetName);
+    return first.isNull() ? new XcsXmlNodeList() : new XcsXmlNodeList(std::vector<XcsXmlNode>{first});
+}
+
 bool IMasterOperator::initData()
 {
     return findTarget();
@@ -59,7 +90,11 @@ bool IMasterOperator::findTarget()
 {
     if (m_targetName.empty())
         return false;
-    m_targetList.reset(createTargetList());
+    // A reader of a master whose records are held uses only the template
+    // record: walking the whole master for each of the many readers that a
+    // project file's open makes cost far more than the file's own parse.
+    const bool templateOnly = !m_editable && m_master->isData();
+    m_targetList.reset(templateOnly ? createTemplateList() : createTargetList());
     if (m_targetList->getLength() == 0)
         return false;
     if (m_targetList->item(0).getParentNode().getValue() != EXAMPLE) {

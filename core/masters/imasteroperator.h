@@ -52,6 +52,8 @@ protected:
 
 private:
     MasterRecordList& records() const;
+    // The first element of the target name only: the template record.
+    XcsXmlNodeList* createTemplateList();
     void requireTargetList() const;
     void requireEditable() const;
 

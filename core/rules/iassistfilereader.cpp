@@ -77,10 +77,9 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
 
     XcsXmlNode cursor = node;
     while (!cursor.isNull()) {
-        if (descend) {
-            XcsXmlNode child = cursor.getFirstChild();
+        // A leaf has nothing to descend into; a call for it would only load the schema again.
+        if (XcsXmlNode child = cursor.getFirstChild(); descend && !child.isNull())
             setNodeValues(child, data, overwrite, descend);
-        }
         std::string name = cursor.getValue();
         if (IsEndTag(name))
             break;

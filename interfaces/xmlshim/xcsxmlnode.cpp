@@ -222,18 +222,24 @@ XcsXmlNodeList XcsXmlNode::getElementsByTagName(const std::string& name) const
         return XcsXmlNodeList();
     std::u16string wanted = toXml(name);
     // Document order without recursion: deep masters must not exhaust the stack.
+    // The walk keeps its own ancestors, as Xerces answers a parent slowly.
+    std::vector<DOMNode*> ancestors;
     DOMNode* node = m_node->getFirstChild();
-    while (node) {
+    while (node || !ancestors.empty()) {
+        if (!node) {
+            node = ancestors.back()->getNextSibling();
+            ancestors.pop_back();
+            continue;
+        }
         if (node->getNodeType() == DOMNode::ELEMENT_NODE
             && std::u16string_view(reinterpret_cast<const char16_t*>(node->getNodeName())) == wanted)
             found.push_back(Access::node(m_document, node));
         if (DOMNode* child = node->getFirstChild()) {
+            ancestors.push_back(node);
             node = child;
-            continue;
+        } else {
+            node = node->getNextSibling();
         }
-        while (node && node != m_node && !node->getNextSibling())
-            node = node->getParentNode();
-        node = (node && node != m_node) ? node->getNextSibling() : nullptr;
     }
     return XcsXmlNodeList(std::move(found));
 }
