@@ -257,7 +257,7 @@ TEST_F(DataCheckResultTest, withoutAProjectTheCheckIsDisabledAndSaveIsLeftToTheS
     EXPECT_EQ(handled, 0) << "without the result bar the tab is not the active one";
 }
 
-TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckAndEndsWithTheEndRow)
+TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckClearsTheTabAndEndsWithTheEndRow)
 {
     windows->tree = &tree;
     // The worker waits for the main window to show.
@@ -281,6 +281,7 @@ TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckAndEndsWithTheEn
         }
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
+    send({0, "前回の結果", "", "", ""});
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
     for (int i = 0; i < 20 && rows() == 0; ++i) {
         pelna::pumpMessages();
@@ -288,8 +289,8 @@ TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckAndEndsWithTheEn
     }
     EXPECT_EQ(caption, "データチェック");
     EXPECT_EQ(dialogs, 2);
-    ASSERT_GE(rows(), 1);
-    EXPECT_EQ(page->GetListCtrl().GetItemText(rows() - 1, 2), std::string("データチェックの終了"));
+    ASSERT_EQ(rows(), 1) << "the dialog's OK clears the last check's rows";
+    EXPECT_EQ(row(0), "||データチェックの終了||エラーは検出されませんでした。||");
     EXPECT_TRUE(enabled(24877)) << "the finished check is released";
 }
 
