@@ -17,7 +17,6 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultexport.h"
 #include "framework/panes/resultobserver.h"
-#include "platform/mfc/cfiledialog.h"
 #include "platform/text/cp932.h"
 
 namespace veltro {
@@ -32,8 +31,6 @@ constexpr unsigned COPY_CLIP = 32850;
 constexpr unsigned CLEAR = 32851;
 constexpr int ELEMENT_COLUMN = 3;
 constexpr int DATA_COLUMN = 7;
-constexpr DWORD SAVE_FLAGS = 0x1A04;
-constexpr const char* CSV_FILTER = "CSV（カンマ区切り）(*.csv)|*.csv|";
 
 struct Column {
     const char* caption;
@@ -213,10 +210,7 @@ bool DataCheckResultObserver::saveFile(CommandParameter* bag)
     const std::string text = makeCSVData(",");
     if (const std::string* path = getFirstParameter<std::string>(bag, "Path"))
         return writeShiftJisText(*path, text);
-    CFileDialog dialog(FALSE, ".CSV", nullptr, SAVE_FLAGS, CSV_FILTER, page);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    return writeShiftJisText(std::string(dialog.GetPathName()), text);
+    return saveCsvAskingPath(page, text);
 }
 
 bool DataCheckResultObserver::copyClip()

@@ -9,7 +9,6 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/resultexport.h"
-#include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/clipboard.h"
 
 namespace veltro {
@@ -21,8 +20,6 @@ constexpr unsigned LOG_OUTPUT = 32837;
 constexpr unsigned SAVE_FILE = 32838;
 constexpr unsigned COPY_CLIP = 32839;
 constexpr unsigned CLEAR = 32840;
-constexpr DWORD SAVE_FLAGS = 0x1A04;
-constexpr const char* CSV_FILTER = "CSV（カンマ区切り）(*.csv)|*.csv|";
 
 struct Column {
     const char* caption;
@@ -119,10 +116,7 @@ bool LogOutputObserver::saveFile()
     FindResultWnd* page = list();
     if (!page)
         return false;
-    CFileDialog dialog(FALSE, ".CSV", nullptr, SAVE_FLAGS, CSV_FILTER, page);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    return writeShiftJisText(std::string(dialog.GetPathName()), makeCSVData(","));
+    return saveCsvAskingPath(page, makeCSVData(","));
 }
 
 bool LogOutputObserver::copyClip()

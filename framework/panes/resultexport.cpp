@@ -4,11 +4,19 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/clipboard.h"
 #include "platform/text/cp932.h"
 #include "platform/win/globalmemory.h"
 
 namespace veltro {
+
+namespace {
+
+constexpr DWORD SAVE_FLAGS = 0x1A04;
+constexpr const char* CSV_FILTER = "CSV（カンマ区切り）(*.csv)|*.csv|";
+
+}  // namespace
 
 bool writeShiftJisText(const std::string& path, const std::string& text)
 {
@@ -46,6 +54,14 @@ bool copyTextToClipboard(HWND owner, const std::string& text)
     }
     CloseClipboard();
     return true;
+}
+
+bool saveCsvAskingPath(CWnd* owner, const std::string& text)
+{
+    CFileDialog dialog(FALSE, ".CSV", nullptr, SAVE_FLAGS, CSV_FILTER, owner);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return writeShiftJisText(std::string(dialog.GetPathName()), text);
 }
 
 }  // namespace veltro

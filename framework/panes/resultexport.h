@@ -6,11 +6,16 @@
 
 #include "platform/win/types.h"
 
+class CWnd;
+
 namespace veltro {
 
 // Creates or truncates `path`. False, and the file untouched, when the text
 // holds a character Shift-JIS lacks or the file cannot be opened.
 bool writeShiftJisText(const std::string& path, const std::string& text);
+// Asks for the file with the save dialog of the result tabs, owned by `owner`;
+// false when cancelled or not written.
+bool saveCsvAskingPath(CWnd* owner, const std::string& text);
 // False when the clipboard cannot be opened for `owner`; nothing is copied then.
 bool copyTextToClipboard(HWND owner, const std::string& text);
 
