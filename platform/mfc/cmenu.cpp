@@ -58,6 +58,8 @@ CMenu::~CMenu() {
   if (!temporary_ && m_hMenu) ::DestroyMenu(m_hMenu);
 }
 
+HMENU GetSafeHmenu(const CMenu* menu) { return menu ? menu->GetSafeHmenu() : nullptr; }
+
 CMenu* CMenu::FromHandle(HMENU menu) {
   if (!menu || !IsMenu(menu)) return nullptr;
   for (auto it = wrappers().begin(); it != wrappers().end();) {

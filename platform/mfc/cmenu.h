@@ -18,7 +18,7 @@ class CMenu : public CObject {
 
   static CMenu* FromHandle(HMENU menu);
   operator HMENU() const { return m_hMenu; }
-  HMENU GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+  HMENU GetSafeHmenu() const { return m_hMenu; }
   BOOL Attach(HMENU menu);
   HMENU Detach();
 
@@ -44,6 +44,9 @@ class CMenu : public CObject {
  private:
   bool temporary_ = false;
 };
+
+// Null for a null menu object: the member cannot be called through a null pointer.
+HMENU GetSafeHmenu(const CMenu* menu);
 
 namespace pelna::mfc {
 

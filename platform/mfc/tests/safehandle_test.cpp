@@ -2,6 +2,7 @@
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cimagelist.h"
+#include "platform/mfc/cmenu.h"
 #include "platform/mfc/cwnd.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ TEST(SafeHandle, ANullObjectGivesANullHandle) {
   EXPECT_EQ(GetSafeHandle(opaque<CGdiObject>(nullptr)), nullptr);
   EXPECT_EQ(GetSafeHandle(opaque<CImageList>(nullptr)), nullptr);
   EXPECT_EQ(GetSafeHdc(opaque<CDC>(nullptr)), nullptr);
+  EXPECT_EQ(GetSafeHmenu(opaque<CMenu>(nullptr)), nullptr);
 }
 
 TEST(SafeHandle, AnObjectGivesItsHandle) {
@@ -35,6 +37,10 @@ TEST(SafeHandle, AnObjectGivesItsHandle) {
   EXPECT_EQ(GetSafeHdc(opaque(&dc)), dc.m_hDC);
   EXPECT_NE(dc.m_hDC, nullptr);
   EXPECT_EQ(GetSafeHwnd(opaque(&window)), nullptr);
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  EXPECT_EQ(GetSafeHmenu(opaque(&menu)), menu.m_hMenu);
+  EXPECT_NE(menu.m_hMenu, nullptr);
 }
 
 }  // namespace
