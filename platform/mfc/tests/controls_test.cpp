@@ -221,12 +221,14 @@ TEST(Threads, UserInterfaceThreadRunsItsDialogOnTheGuiThread) {
 TEST(Threads, WorkerRunsItsFunctionAndCreatesByName) {
   static std::atomic<int> seen{0};
   static int nine = 9;
+  // Suspended, so that the worker cannot end and delete itself before it is told not to.
   CWinThread* worker = AfxBeginThread([](LPVOID p) -> UINT {
     seen = *static_cast<int*>(p);
     return 5;
-  }, &nine);
+  }, &nine, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
   ASSERT_NE(worker, nullptr);
   worker->m_bAutoDelete = FALSE;
+  worker->ResumeThread();
   WaitForSingleObject(worker->m_hThread, 5000);
   DWORD code = 0;
   GetExitCodeThread(worker->m_hThread, &code);
