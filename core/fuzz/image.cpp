@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         preparation.setDiskNum(1);
         if (preparation.creatReadData((medium / "INDEX_D.XML").string())) {
             ImageOperator image(FuzzHome::PRODUCT);
-            image.readAllImage(preparation.getTemporaryPath(), medium.string(), preparation.getReadFiles(), 1, 1);
+            image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
         }
     } catch (const PelnaCoreException&) {
         // An image that cannot be read says why; the project stays as it was.

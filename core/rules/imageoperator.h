@@ -62,6 +62,8 @@ public:
     };
     using ConvertList = std::list<std::pair<XcsXmlDOMDocument*, unsigned>>;
 
+    // `path` is the folder of the medium's index file, `folder` the temporary folder its
+    // management files were prepared in.
     virtual bool readAllImage(std::string path, std::string folder, ReadFileMap& files, unsigned mediaNum,
                               unsigned mediaCount);
     virtual bool readPartImage(unsigned typeID, READIMAGE_INFO* info, std::string imageVersion);

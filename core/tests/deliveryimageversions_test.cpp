@@ -197,7 +197,7 @@ TEST_F(NewestVersionsImage, AMediumOfUnknownVersionsIsReadAsNoGuideline)
 
     pelna::ScriptedMessageBox boxes;
     ImageOperator image(PRODUCT);
-    ASSERT_TRUE(image.readAllImage(preparation.getTemporaryPath(), medium.string(), preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
     const auto shown = boxes.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].text.find("業務管理ファイル : なし\n"), std::string::npos) << shown[0].text;

@@ -139,7 +139,7 @@ TEST_F(ImageReading, WholeImageReadBackGivesTheSameTreeAndData)
 
     pelna::ScriptedMessageBox boxes;
     ImageOperator image(PRODUCT);
-    ASSERT_TRUE(image.readAllImage(preparation.getTemporaryPath(), medium.string(), preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
 
     EXPECT_EQ(childTypes(), (std::vector<unsigned>{CONTROL, 2002, RECORD, RECORD}));
     const std::vector<Record> read = records();
@@ -174,7 +174,7 @@ TEST_F(ImageReading, RecordNamingAFileOutsideTheMediumIsNotRead)
     ASSERT_TRUE(preparation.creatReadData((medium / "REPORT.XML").string()));
     pelna::ScriptedMessageBox boxes;
     ImageOperator image(PRODUCT);
-    ASSERT_TRUE(image.readAllImage(preparation.getTemporaryPath(), medium.string(), preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
 
     const std::vector<Record> read = records();
     ASSERT_EQ(read.size(), 1u);

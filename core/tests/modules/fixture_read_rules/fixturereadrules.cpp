@@ -63,7 +63,7 @@ class FixtureImageReader : public IImageReader {
 public:
     explicit FixtureImageReader(IRule* owner) : IImageReader(owner) {}
 
-    // `path` is the temporary folder of the prepared management files, `folder` the medium.
+    // `path` is the medium, `folder` the temporary folder of the prepared management files.
     bool readAllImage(std::string path, std::string folder, ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override
     {
@@ -71,9 +71,9 @@ public:
         if (files.count("REPORT/REPORT.XML") == 0)
             return false;
         std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        if (!document->load(path + "/REPORT/REPORT.XML", false))
+        if (!document->load(folder + "/REPORT/REPORT.XML", false))
             return false;
-        build(*document, folder + "/REPORT");
+        build(*document, path + "/REPORT");
         return true;
     }
     bool readAllImageAfter() override
