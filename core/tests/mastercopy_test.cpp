@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/runtime/coremain.h"
@@ -24,18 +26,28 @@ protected:
     void SetUp() override
     {
         TemporaryHome::SetUp();
-        // A product of its own per test: the installation set lives in the staged tree.
-        product = 7100 + static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed() % 50) +
-                  static_cast<unsigned>(::getpid() % 800);
-        installation = fs::path(brisco::CoreMain::getApplicationPath()) / "MASTER" / std::to_string(product);
-        fs::remove_all(installation);
+        // A product of its own per test: the installation set lives in the staged tree,
+        // which every test process of the build shares, so the id is claimed by creating
+        // its folder; a folder that exists already belongs to another process.
+        const fs::path masters = fs::path(brisco::CoreMain::getApplicationPath()) / "MASTER";
+        fs::create_directories(masters);
+        const unsigned first = static_cast<unsigned>(::getpid() % candidateCount);
+        for (unsigned step = 0; step < candidateCount && installation.empty(); ++step) {
+            const unsigned candidate = firstCandidate + (first + step) % candidateCount;
+            if (fs::create_directory(masters / std::to_string(candidate))) {
+                product = candidate;
+                installation = masters / std::to_string(candidate);
+            }
+        }
+        ASSERT_FALSE(installation.empty()) << "no free product id under " << masters;
         user = dataHome / "PELNA" / std::to_string(product);
         writeFile(installation / "PELNA.XML", "<pelna/>");
         writeFile(installation / "schema/SPECDEF.XML", "<specdefmaster/>");
     }
     void TearDown() override
     {
-        fs::remove_all(installation);
+        if (!installation.empty())
+            fs::remove_all(installation);
         TemporaryHome::TearDown();
     }
     void versions(const char* installed, const char* users)
@@ -46,6 +58,8 @@ protected:
             writeFile(user / "MASTERVERSION.TXT", users);
     }
 
+    static constexpr unsigned firstCandidate = 7100;
+    static constexpr unsigned candidateCount = 800;
     unsigned product = 0;
     fs::path installation;
     fs::path user;
