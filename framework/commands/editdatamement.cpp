@@ -142,7 +142,11 @@ bool EditRepeatDataMement::action()
     for (const std::string& value : m_values)
         setText(bag, "ElementData", value);
     std::list<std::string> present;
-    dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData(m_elementName, present);
+    auto& record = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+    if (m_hasRepeatParent)
+        record.getData(m_repeatParent, static_cast<unsigned>(m_parentIndex), m_elementName, present);
+    else
+        record.getData(m_elementName, present);
     for (const std::string& value : present)
         setText(bag, "BeforeElementData", value);
     if (m_hasRepeatParent) {

@@ -46,6 +46,17 @@ IPelna* GuidelineLookup::findSpecFolder(IPelna* object)
     return root ? root->getReference() : nullptr;
 }
 
+void* GuidelineLookup::findOwn(IPelna* object, const std::function<void*(RulesFactory&, unsigned)>& create)
+{
+    auto* rules = fetchManager<RulesFactory>(m_productId, RulesFactory::MANAGER_ID);
+    if (!object)
+        return nullptr;
+    if (object->hasRole(ROLE_INDEXCONTROLFILE))
+        return create(*rules, object->getType().pelnaID);
+    IPelna* folder = findSpecFolder(object);
+    return folder ? create(*rules, folder->getType().pelnaID) : nullptr;
+}
+
 void* GuidelineLookup::find(IPelna* object, const std::function<void*(RulesFactory&, unsigned)>& create)
 {
     auto* rules = fetchManager<RulesFactory>(m_productId, RulesFactory::MANAGER_ID);

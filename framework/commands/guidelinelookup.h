@@ -31,7 +31,17 @@ public:
             find(object, [create](brisco::RulesFactory& rules, unsigned type) -> void* { return (rules.*create)(type); }));
     }
 
+    // The operator at the object's own level, without going up the tree: an
+    // index file's own type, otherwise the type of its guideline folder.
+    template <typename T>
+    T* findOwnOperator(brisco::IPelna* object, T* (brisco::RulesFactory::*create)(unsigned))
+    {
+        return static_cast<T*>(
+            findOwn(object, [create](brisco::RulesFactory& rules, unsigned type) -> void* { return (rules.*create)(type); }));
+    }
+
 private:
+    void* findOwn(brisco::IPelna* object, const std::function<void*(brisco::RulesFactory&, unsigned)>& create);
     void* find(brisco::IPelna* object, const std::function<void*(brisco::RulesFactory&, unsigned)>& create);
 
     unsigned m_productId;

@@ -17,6 +17,10 @@
 #include "framework/kernel/defaultcommand.h"
 #include "framework/panes/treecontextmenureceiver.h"
 #include "framework/panes/treefocusreciver.h"
+#include "framework/xmlinput/inputmodereciver.h"
+#include "framework/xmlinput/inputrulereceiver.h"
+#include "framework/xmlinput/xmlinputcontextmenureceiver.h"
+#include "framework/xmlinput/xmldatarepeateditreceiver.h"
 
 namespace veltro {
 
@@ -39,11 +43,14 @@ const CommandTableEntry table[] = {
     {25278, false, &make<HelpOpenCommand>},
     {25279, false, &make<FAQCommand>},
     {28672, false, &make<TreeContextMenuCommand>},
+    {28675, false, &make<XMLInputContextMenuCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
     {32771, true, &make<XMLUpdateCommand>},
+    {32788, false, &make<InputRuleCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
+    {32815, true, &make<XMLDataRepeatEditCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
     {32827, true, &make<MasterUpdateCommand>},
     {32828, false, &make<MasterAppendCommand>},
@@ -58,6 +65,7 @@ const CommandTableEntry table[] = {
     {32849, false, &make<DataCheckCommand>},
     {32850, false, &make<DataCheckCommand>},
     {32851, false, &make<DataCheckCommand>},
+    {32856, false, &make<InputModeCommand>},
     {32857, false, &make<GetResourceCommand>},
     {32864, false, &make<TreeFocusCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},

@@ -4,6 +4,7 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
 #include "framework/controllers/xmlupdatecontroller.h"
@@ -43,6 +44,11 @@ bool ControllerManager::create()
         appendController(new ResourceController(productId));
         appendController(new UndoController(productId));
         appendController(new RedoController(productId));
+        appendController(new InputModeController(productId));
+        appendController(new InputRuleController(productId));
+        appendController(new ImageNameUpdateController(productId));
+        appendController(new NameUpdateController(productId));
+        appendController(new MasterController(productId));
         return true;
     } catch (...) {
         deleteData();

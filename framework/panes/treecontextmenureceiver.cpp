@@ -14,6 +14,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/menuseparators.h"
 #include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
@@ -30,12 +31,6 @@ void removeCommands(HMENU popup, std::initializer_list<UINT> ids)
 {
     for (UINT id : ids)
         ::DeleteMenu(popup, id, MF_BYCOMMAND);
-}
-
-bool isSeparator(HMENU menu, int position)
-{
-    const UINT state = ::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
-    return state != 0xFFFFFFFF && (state & MF_SEPARATOR) && !(state & MF_POPUP);
 }
 
 HWND topLevelOf(HWND window)
@@ -130,16 +125,7 @@ bool TreeContextMenuReceiver::checkMenu(brisco::IPelna* object, HMENU menu)
 
 bool TreeContextMenuReceiver::checkSeparator(HMENU menu)
 {
-    int position = 1;
-    while (position < ::GetMenuItemCount(menu)) {
-        if (isSeparator(menu, position) && isSeparator(menu, position - 1))
-            ::DeleteMenu(menu, static_cast<UINT>(position), MF_BYPOSITION);
-        else
-            ++position;
-    }
-    const int count = ::GetMenuItemCount(menu);
-    if (count > 1 && isSeparator(menu, count - 1))
-        ::DeleteMenu(menu, static_cast<UINT>(count - 1), MF_BYPOSITION);
+    tidyMenuSeparators(menu);
     return true;
 }
 

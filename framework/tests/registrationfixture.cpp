@@ -150,6 +150,8 @@ void RegistrationFixture::SetUp()
     ::setenv("TMPDIR", root.c_str(), 1);
     ::unsetenv("FIXTURE_REGISTER_REFUSE");
     ::unsetenv("FIXTURE_EDIT_CHECK");
+    ::unsetenv("FIXTURE_EDIT_REFUSE");
+    ::unsetenv("FIXTURE_CHOICES");
 
     const fs::path user = data / "PELNA" / std::to_string(PRODUCT);
     fs::create_directories(user.parent_path());

@@ -2,12 +2,16 @@
 // and remover, and a naming rule that names a file "rep" and its own name.
 // FIXTURE_REGISTER_REFUSE names the register's hook ("before", "action" or
 // "after") whose answer is false. FIXTURE_EDIT_CHECK, when set, makes an edit
-// validation whose check answers "yes" or refuses.
+// validation whose check answers "yes" or refuses; FIXTURE_EDIT_REFUSE then names
+// the list edit's hook ("before" or "after") that refuses, or that refuses once
+// ("after-once"). FIXTURE_CHOICES, when
+// set, makes a choice list of three entries for every element.
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idataeditvalidatation.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
@@ -59,6 +63,32 @@ public:
         const char* answer = std::getenv("FIXTURE_EDIT_CHECK");
         return answer && std::string(answer) == "yes";
     }
+    bool beforeAction(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("before"); }
+    bool action(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("after"); }
+
+private:
+    static bool editRefused(const char* hook)
+    {
+        const char* which = std::getenv("FIXTURE_EDIT_REFUSE");
+        if (!which)
+            return false;
+        // Refuses the edit, and lets the framework's restoring edit through.
+        if (std::string(which) == std::string(hook) + "-once") {
+            ::unsetenv("FIXTURE_EDIT_REFUSE");
+            return true;
+        }
+        return std::string(which) == hook;
+    }
+};
+
+class FixtureChoices : public IComboSelectDataCreater {
+public:
+    explicit FixtureChoices(IRule* owner) : IComboSelectDataCreater(owner) {}
+    unsigned getSelectList(IPelna*, const std::string&, std::list<SelectListItem>& out) override
+    {
+        out = {{"3", "三"}, {"1", "一"}, {"2", "二"}};
+        return static_cast<unsigned>(out.size());
+    }
 };
 
 class FixtureRule : public IRule {
@@ -71,7 +101,10 @@ public:
     IDataChecker* createDataChecker() override { return nullptr; }
     IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
     IAssistFileReader* createAssistFileReader() override { return nullptr; }
-    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
+    IComboSelectDataCreater* createComboSelectDataCreater() override
+    {
+        return std::getenv("FIXTURE_CHOICES") ? new FixtureChoices(this) : nullptr;
+    }
     IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
     IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
     IFileRemover* createFileRemover() override { return new IFileRemover(this); }

@@ -1,0 +1,18 @@
+#pragma once
+// One cell exchanged by cut, copy, paste and attribute copy.
+
+#include <string>
+
+namespace veltro {
+
+struct ElementDataInfo {
+    unsigned objectId = 0;
+    std::string elementName;
+    std::string elementData;
+    bool repeat = false;
+    std::string repeatParent;
+    // -1 when the cell lies in no repeating parent.
+    int parentRepeatIndex = -1;
+};
+
+}  // namespace veltro

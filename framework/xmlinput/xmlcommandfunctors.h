@@ -1,0 +1,51 @@
+#pragma once
+// The per-cell builders of cut, paste and attribute copy: each appends, for
+// one cell, the element-update command that does its part to a macro, so that
+// the whole operation runs and is undone as one step.
+
+#include "framework/xmlinput/elementdatainfo.h"
+
+namespace veltro {
+
+class MacroCommand;
+
+// The occurrence (from 0) of the cell's element whose value is the cell's
+// text, compared without case; -1 for an element that does not repeat, a
+// value no occurrence holds, or an object that no longer exists.
+int findRepeatIndex(const ElementDataInfo& cell);
+
+// Empties the cell (32771), at the occurrence holding its text.
+class XmlCutFunctor {
+public:
+    explicit XmlCutFunctor(MacroCommand* macro) : m_macro(macro) {}
+    void operator()(ElementDataInfo cell);
+
+private:
+    MacroCommand* m_macro;
+};
+
+// Writes the cell's text into its element (32771).
+class XmlPasteFunctor {
+public:
+    explicit XmlPasteFunctor(MacroCommand* macro) : m_macro(macro) {}
+    void operator()(ElementDataInfo cell);
+
+private:
+    MacroCommand* m_macro;
+};
+
+// Copies a cell onto the record of the target object: 32771 for an element
+// outside any repeating parent, 32815 for one inside an occurrence of it.
+// Repeated elements outside a repeating parent and a target without a record
+// get nothing.
+class XmlAttrEditFunctor {
+public:
+    XmlAttrEditFunctor(MacroCommand* macro, unsigned targetId) : m_macro(macro), m_targetId(targetId) {}
+    void operator()(ElementDataInfo cell);
+
+private:
+    MacroCommand* m_macro;
+    unsigned m_targetId;
+};
+
+}  // namespace veltro
