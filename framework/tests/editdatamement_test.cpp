@@ -61,11 +61,12 @@ protected:
     {
         RegistrationFixture::SetUp();
         // Edit commands that only notify their bag stand in for the XML data input's; the
-        // element update 32771 is the framework's own and notifies the bag it was given.
+        // element update 32771 and the list edit 32815 are the framework's own and notify the
+        // bag they were given.
         module = LoadLibrary((std::string(PELNA_TEST_BINARY_DIR) + "/modules/extcommand.so").c_str());
         ASSERT_NE(module, nullptr);
         auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
-        for (unsigned id : {32815u, 32880u, 32881u})
+        for (unsigned id : {32880u, 32881u})
             utils->setExtensionCommand({id, module, false});
         brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
             ->appendSubject(new ReplaySubject(&replays));
@@ -88,6 +89,7 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
     auto& data = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
     ASSERT_TRUE(data.setData("報告書名", "今の名前"));
     const unsigned id = file->getID();
+    const std::list<std::string> present{"今"};
 
     struct Case {
         std::unique_ptr<veltro::Mement> record;
@@ -98,16 +100,17 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
     auto indexed = std::make_unique<veltro::EditDataMement>("報告書名", "前", id);
     indexed->setRepeatIndex(0);
     indexed->setRepeatParent("報告書ファイル情報", 0);
-    auto repeated = std::make_unique<veltro::EditRepeatDataMement>("報告書名", std::list<std::string>{"一", "二"}, id);
-    auto cleared = std::make_unique<veltro::EditRepeatDataMement>("報告書名", std::list<std::string>{}, id);
+    auto repeated = std::make_unique<veltro::EditRepeatDataMement>("予備", std::list<std::string>{"一", "二"}, id);
+    // Without values to restore the list edit has nothing to write.
+    auto cleared = std::make_unique<veltro::EditRepeatDataMement>("予備", std::list<std::string>{}, id);
     std::vector<Case> cases;
     cases.push_back({std::move(plain), 32771, {"ElementName=報告書名", "ElementData=前の名前", "GeneralBool=1"}});
     cases.push_back({std::move(indexed), 32771,
                      {"ElementName=報告書名", "ElementData=前", "RepeatParent=報告書ファイル情報", "GeneralInt=0",
                       "ParentRepeatIndex=0", "GeneralBool=1"}});
     cases.push_back({std::move(repeated), 32815,
-                     {"ElementName=報告書名", "ElementData=一", "ElementData=二", "BeforeElementData=今の名前"}});
-    cases.push_back({std::move(cleared), 32815, {"ElementName=報告書名", "BeforeElementData=今の名前"}});
+                     {"ElementName=予備", "ElementData=一", "ElementData=二", "BeforeElementData=今"}});
+    cases.push_back({std::move(cleared), 0, {}});
     cases.push_back({std::make_unique<veltro::EditParentNodeAppendMement>("報告書ファイル情報", 2, id), 32880,
                      {"RepeatParent=報告書ファイル情報", "ParentRepeatIndex=2"}});
     cases.push_back({std::make_unique<veltro::EditParentNodeDeleteMement>("報告書ファイル情報", -1, id), 32881,
@@ -115,8 +118,13 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         // A replayed update writes the record; each case starts from the same value.
         ASSERT_TRUE(data.setData("報告書名", "今の名前"));
+        ASSERT_TRUE(data.setData("予備", present));
         replays.clear();
         EXPECT_TRUE(cases[i].record->action()) << i;
+        if (!cases[i].command) {
+            EXPECT_TRUE(replays.empty()) << i;
+            continue;
+        }
         ASSERT_EQ(replays.size(), 1u) << i;
         EXPECT_EQ(replays[0].id, cases[i].command) << i;
         EXPECT_EQ(replays[0].keys, cases[i].keys) << i;
