@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
-#include "core/masters/schemaversions.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iimagecreater.h"
+#include "core/rules/imagecopier.h"
 #include "core/rules/imagefilenames.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/ipelnasequenceoperator.h"
@@ -19,16 +18,12 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
-#include "core/runtime/pelnarealfile.h"
-#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/win/files.h"
-#include "platform/win/messagebox.h"
-#include "platform/win/path.h"
 
 namespace brisco {
 
@@ -37,7 +32,6 @@ namespace {
 constexpr std::int64_t MEDIA_RESERVE = 10000000;
 constexpr std::int64_t RESERVE_FILE_EXTRA = 15728640;
 constexpr IMAGETYPE NEW_MEDIUM = 0;
-constexpr IMAGETYPE STYLE_SHEET = 1;
 
 using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
 
@@ -52,13 +46,6 @@ using Owned = std::unique_ptr<T>;
 bool validCharCode(const IMAGE_INFO* info)
 {
     return info->charCode == 0 || info->charCode == 1;
-}
-
-std::string mediaFolderName(const std::string& outputFolder, unsigned number)
-{
-    std::string folder;
-    formatString(folder, "%s/DISK%02u", outputFolder.c_str(), number);
-    return folder;
 }
 
 // The first entry of common master 7 for "PHOTO.XMLサイズ"; false when that master cannot be read.
@@ -86,8 +73,7 @@ ImageOperator::ImageOperator(const ImageOperator& other)
     : imageVersions(other.imageVersions),
       projectVersions(other.projectVersions),
       m_tempXmlFiles(other.m_tempXmlFiles),
-      m_productId(other.m_productId),
-      m_ignoreAll(other.m_ignoreAll)
+      m_productId(other.m_productId)
 {
 }
 
@@ -98,7 +84,6 @@ ImageOperator& ImageOperator::operator=(const ImageOperator& other)
         projectVersions = other.projectVersions;
         m_tempXmlFiles = other.m_tempXmlFiles;
         m_productId = other.m_productId;
-        m_ignoreAll = other.m_ignoreAll;
     }
     return *this;
 }
@@ -367,125 +352,10 @@ bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsi
 {
     if (!validCharCode(info))
         return false;
-    const unsigned lastNumber = startMediaNo + getMediaCount(list) - 1;
-    unsigned number = startMediaNo;
-    RulesFactory* factory = rulesFactory();
-
-    std::string mediaFolder;
-    std::string currentFolder;
-    SchemaVersions* lastSchema = nullptr;
-
-    // Names from the project never lead out of the medium.
-    auto inside = [](const std::string& folder, const std::string& name) {
-        return folder.empty() ? std::string() : pelna::path::inside(folder, name);
-    };
-
+    ImageCopier copier(*this, info, &list, outputFolder, startMediaNo, result);
     for (const auto& [object, type] : list) {
-        if (object == nullptr) {
-            if (type == NEW_MEDIUM) {
-                mediaFolder = mediaFolderName(outputFolder, number);
-                createDirectoryForce(mediaFolder, true);
-                currentFolder = mediaFolder;
-                ++number;
-            } else if (type == STYLE_SHEET && lastSchema != nullptr && lastSchema->existXSLFile()) {
-                const std::string name = lastSchema->getXSLName();
-                const std::string source = inside(imagefiles::folderOf(lastSchema->getPath()), name);
-                const std::string target = inside(currentFolder, name);
-                if (!source.empty() && !target.empty())
-                    fileCopy(source, target);
-            }
-            continue;
-        }
-
-        if (object->hasRole(ROLE_CONTROLFILE)) {
-            if (!object->hasRole(ROLE_XMLDATA))
-                continue;
-            SchemaVersions* schema = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).getSchemaMaster();
-            if (schema == nullptr)
-                continue;
-            lastSchema = schema;
-            const std::string target = inside(currentFolder, object->getImageName());
-            if (target.empty())
-                continue;
-            const unsigned typeId = object->getType().pelnaID;
-            Owned<IImageCreater> creater(factory->createImageCreater(typeId));
-            IPelna* specFolder = nullptr;
-            if (!creater) {
-                specFolder = CommonFunction::getSpecFolder(typeId);
-                if (specFolder != nullptr)
-                    creater.reset(factory->createImageCreater(specFolder->getType().pelnaID));
-            }
-            if (!creater)
-                continue;
-            if (creater->remakeXML()) {
-                if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
-                    specFolder = CommonFunction::getSpecFolder(typeId);
-                const unsigned guidelineId = object->hasRole(ROLE_INDEXCONTROLFILE) || specFolder == nullptr
-                                                 ? typeId
-                                                 : specFolder->getType().pelnaID;
-                Document document = newDocument();
-                if (!getXmlDOMData(guidelineId, document.get()))
-                    continue;
-                creater->remakeXMLFile(document.get(), object, number - 1, lastNumber);
-                creater->createXMLData(document.get());
-                creater->setMakerInfo(document.get(), guidelineId);
-                creater->saveXMLFile(document.get(), target, info);
-            } else {
-                auto temporary = m_tempXmlFiles.find(typeId);
-                if (temporary != m_tempXmlFiles.end())
-                    fileCopy(temporary->second, target);
-            }
-        } else if (object->hasRole(ROLE_SCHEMA)) {
-            if (lastSchema == nullptr)
-                continue;
-            const std::string name = lastSchema->getSchemaName();
-            const std::string source = inside(imagefiles::folderOf(lastSchema->getPath()), name);
-            const std::string target = inside(currentFolder, name);
-            if (!source.empty() && !target.empty())
-                fileCopy(source, target);
-        } else if (object->hasRole(ROLE_FOLDER)) {
-            currentFolder = inside(mediaFolder, createFolderPath(object));
-            if (!currentFolder.empty())
-                createDirectoryForce(currentFolder, true);
-        } else if (object->hasRole(ROLE_REALFILE)) {
-            const std::string source = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
-            bool skip = false;
-            while (!skip && !findFile(source)) {
-                if (m_ignoreAll) {
-                    skip = true;
-                    break;
-                }
-                const int answer = imagefiles::ask(imagefiles::MISSING_FILE, source, MB_SYSTEMMODAL);
-                if (answer == IDABORT)
-                    return false;
-                if (answer == IDIGNORE) {
-                    m_ignoreAll = true;
-                    skip = true;
-                }
-            }
-            std::string imageName;
-            while (!skip && (imageName = object->getImageName()).empty()) {
-                if (m_ignoreAll) {
-                    skip = true;
-                    break;
-                }
-                const int answer = imagefiles::ask(imagefiles::NO_IMAGE_NAME, pelna::path::fileName(source),
-                                                   MB_SYSTEMMODAL);
-                if (answer == IDABORT)
-                    return false;
-                if (answer == IDIGNORE) {
-                    m_ignoreAll = true;
-                    skip = true;
-                }
-            }
-            if (skip)
-                continue;
-            const std::string target = inside(currentFolder, imageName);
-            if (target.empty())
-                continue;
-            fileCopy(source, target);
-            result.emplace_back(object, number - 1);
-        }
+        if (!copier.copyEntry(object, type))
+            return false;
     }
     return true;
 }

@@ -91,7 +91,6 @@ private:
 
     std::map<unsigned, std::string> m_tempXmlFiles;
     unsigned m_productId;
-    bool m_ignoreAll = false;
 };
 
 }  // namespace brisco

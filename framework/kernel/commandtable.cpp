@@ -6,6 +6,7 @@
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
+#include "framework/commands/imagecreatereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
 #include "framework/commands/masterreciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
@@ -38,6 +39,7 @@ const CommandTableEntry table[] = {
     {24684, true, &make<FileRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24877, false, &make<DataCheckCommand>},
+    {24977, false, &make<ImageCreateCommand>},
     {25177, false, &make<AllWndCloseCommand>},
     {25277, false, &make<modinfoCommand>},
     {25278, false, &make<HelpOpenCommand>},

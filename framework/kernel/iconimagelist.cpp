@@ -101,9 +101,14 @@ bool IconImageList::initIconList()
     return true;
 }
 
+HICON IconImageList::createResourceIcon(unsigned id)
+{
+    return iconOf(pictogram(id));
+}
+
 void IconImageList::loadResourceIcon(unsigned id)
 {
-    HICON icon = iconOf(pictogram(id));
+    HICON icon = createResourceIcon(id);
     addIcon(icon, veltro::loadFrameworkString(id));
     if (icon)
         DestroyIcon(icon);

@@ -26,6 +26,9 @@ public:
     unsigned getIconIndex(const std::string& extension);
     HICON getIconByKey(const std::string& key);
     unsigned getDefaultFileIcon() const { return DEFAULT_FILE_ICON; }
+    // A new icon of the framework's icon resource `id` (a blank one for an id it
+    // draws nothing for); the caller destroys it.
+    static HICON createResourceIcon(unsigned id);
 
 protected:
     void loadResourceIcon(unsigned id);

@@ -1,6 +1,7 @@
 #include "framework/kernel/threadmanager.h"
 
 #include "framework/commands/datacheckthread.h"
+#include "framework/commands/imagecreatethread.h"
 #include "framework/kernel/threadbase.h"
 
 namespace veltro {
@@ -40,11 +41,12 @@ ThreadBase* ThreadManager::setThread(unsigned type)
     return worker;
 }
 
-// The image-creation worker (type 2) arrives with its command.
 ThreadBase* ThreadManager::createThread(unsigned type)
 {
     if (type == DataCheckThread::THREAD_TYPE)
         return new DataCheckThread();
+    if (type == ImageCreateThread::THREAD_TYPE)
+        return new ImageCreateThread();
     return nullptr;
 }
 

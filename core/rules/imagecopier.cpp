@@ -1,0 +1,221 @@
+#include "core/rules/imagecopier.h"
+
+#include <memory>
+
+#include "core/masters/commonfunction.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/imagefiles.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnahascadreffile.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/path.h"
+
+namespace brisco {
+
+namespace {
+
+constexpr IMAGETYPE NEW_MEDIUM = 0;
+constexpr IMAGETYPE STYLE_SHEET = 1;
+
+using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
+
+std::string copying(const std::string& name)
+{
+    std::string text;
+    formatString(text, "%sをコピーしています。", name.c_str());
+    return text;
+}
+
+}  // namespace
+
+ImageCopier::ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list, std::string outputFolder,
+                         unsigned startMediaNo, ImageResultList& result)
+    : m_image(image),
+      m_info(info),
+      m_list(list),
+      m_outputFolder(std::move(outputFolder)),
+      m_nextNumber(startMediaNo),
+      m_lastNumber(startMediaNo + image.getMediaCount(*list) - 1),
+      m_result(result),
+      m_factory(fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID))
+{
+}
+
+ImageCopier::~ImageCopier() = default;
+
+void ImageCopier::show(const std::string&) {}
+
+int ImageCopier::ask(const char* templ, const std::string& argument)
+{
+    return imagefiles::ask(templ, argument, MB_SYSTEMMODAL);
+}
+
+std::string ImageCopier::inside(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? std::string() : pelna::path::inside(folder, name);
+}
+
+bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
+{
+    if (object == nullptr) {
+        if (type == NEW_MEDIUM)
+            newMedium();
+        else if (type == STYLE_SHEET)
+            copyStyleSheet();
+        return true;
+    }
+    if (object->hasRole(ROLE_CONTROLFILE))
+        writeControlFile(object);
+    else if (object->hasRole(ROLE_SCHEMA))
+        copySchema(object);
+    else if (object->hasRole(ROLE_FOLDER))
+        createFolder(object);
+    else if (object->hasRole(ROLE_REALFILE))
+        return copyRealFile(object);
+    return true;
+}
+
+void ImageCopier::newMedium()
+{
+    show("DISKフォルダを作成しています。");
+    formatString(m_mediaFolder, "%s/DISK%02u", m_outputFolder.c_str(), m_nextNumber);
+    m_image.createDirectoryForce(m_mediaFolder, true);
+    m_currentFolder = m_mediaFolder;
+    ++m_nextNumber;
+}
+
+void ImageCopier::copyStyleSheet()
+{
+    if (m_lastSchema == nullptr || !m_lastSchema->existXSLFile())
+        return;
+    const std::string name = m_lastSchema->getXSLName();
+    const std::string source = inside(imagefiles::folderOf(m_lastSchema->getPath()), name);
+    const std::string target = inside(m_currentFolder, name);
+    if (source.empty() || target.empty())
+        return;
+    show(copying(name));
+    m_image.fileCopy(source, target);
+}
+
+void ImageCopier::writeControlFile(IPelna* object)
+{
+    if (!object->hasRole(ROLE_XMLDATA))
+        return;
+    SchemaVersions* schema = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).getSchemaMaster();
+    if (schema == nullptr)
+        return;
+    m_lastSchema = schema;
+    const std::string name = object->getImageName();
+    const std::string target = inside(m_currentFolder, name);
+    if (target.empty())
+        return;
+    std::string text;
+    formatString(text, "%sを作成しています。", name.c_str());
+    show(text);
+
+    const unsigned typeId = object->getType().pelnaID;
+    std::unique_ptr<IImageCreater> creater(m_factory->createImageCreater(typeId));
+    IPelna* specFolder = nullptr;
+    if (!creater) {
+        specFolder = CommonFunction::getSpecFolder(typeId);
+        if (specFolder != nullptr)
+            creater.reset(m_factory->createImageCreater(specFolder->getType().pelnaID));
+    }
+    if (!creater)
+        return;
+    if (!creater->remakeXML()) {
+        const auto& temporary = m_image.getTempXmlFiles();
+        auto found = temporary.find(typeId);
+        if (found != temporary.end())
+            m_image.fileCopy(found->second, target);
+        return;
+    }
+    if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
+        specFolder = CommonFunction::getSpecFolder(typeId);
+    const unsigned dataType =
+        object->hasRole(ROLE_INDEXCONTROLFILE) || specFolder == nullptr ? typeId : specFolder->getType().pelnaID;
+    Document document(XmlDocumentFactory::createDocument());
+    if (!m_image.getXmlDOMData(dataType, document.get()))
+        return;
+    creater->setImageDataList(m_list);
+    creater->remakeXMLFile(document.get(), object, currentMediaNo(), m_lastNumber);
+    creater->createXMLData(document.get());
+    creater->setMakerInfo(document.get(), dataType);
+    creater->saveXMLFile(document.get(), target, m_info);
+}
+
+// The DTD of the management file written last, from beside its schema file.
+void ImageCopier::copySchema(IPelna*)
+{
+    if (m_lastSchema == nullptr)
+        return;
+    const std::string name = m_lastSchema->getSchemaName();
+    const std::string source = inside(imagefiles::folderOf(m_lastSchema->getPath()), name);
+    const std::string target = inside(m_currentFolder, name);
+    if (source.empty() || target.empty())
+        return;
+    show(copying(name));
+    m_image.fileCopy(source, target);
+}
+
+void ImageCopier::createFolder(IPelna* object)
+{
+    show("フォルダを作成しています。");
+    m_currentFolder = inside(m_mediaFolder, m_image.createFolderPath(object));
+    if (!m_currentFolder.empty())
+        m_image.createDirectoryForce(m_currentFolder, true);
+}
+
+bool ImageCopier::copyRealFile(IPelna* object)
+{
+    show(copying(object->getName()));
+    std::string source = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+    while (!m_image.findFile(source)) {
+        if (m_ignoreAll)
+            return true;
+        const int answer = ask(imagefiles::MISSING_FILE, source);
+        if (answer == IDABORT)
+            return false;
+        if (answer == IDIGNORE) {
+            m_ignoreAll = true;
+            return true;
+        }
+    }
+    std::string imageName;
+    while ((imageName = object->getImageName()).empty()) {
+        if (m_ignoreAll)
+            return true;
+        const int answer = ask(imagefiles::NO_IMAGE_NAME, pelna::path::fileName(source));
+        if (answer == IDABORT)
+            return false;
+        if (answer == IDIGNORE) {
+            m_ignoreAll = true;
+            return true;
+        }
+    }
+    const std::string target = inside(m_currentFolder, imageName);
+    if (target.empty())
+        return true;
+    if (object->hasRole(ROLE_HASCADREFFILE)) {
+        auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
+        drawing.fileCopy(m_currentFolder);
+        if (!drawing.getCadTmpPath().empty())
+            source = drawing.getCadTmpPath();
+    }
+    m_image.fileCopy(source, target);
+    m_result.emplace_back(object, currentMediaNo());
+    return true;
+}
+
+}  // namespace brisco

@@ -1,0 +1,62 @@
+#pragma once
+// Writes the entries of an image list one by one into the media folders:
+// media, management files, DTDs, style sheets, folders and files under their
+// delivery names. The image operator's copy and the image worker share it; the
+// worker shows each step and asks its questions over its progress dialog.
+
+#include <string>
+
+#include "core/rules/imageinfo.h"
+
+namespace brisco {
+
+class ImageOperator;
+class RulesFactory;
+class SchemaVersions;
+
+class ImageCopier {
+public:
+    // `list` is the whole image list, handed to the guidelines that rebuild
+    // their management file per medium; delivered files are appended to `result`.
+    ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list, std::string outputFolder,
+                unsigned startMediaNo, ImageResultList& result);
+    virtual ~ImageCopier();
+    ImageCopier(const ImageCopier&) = delete;
+    ImageCopier& operator=(const ImageCopier&) = delete;
+
+    // False when the user chose Abort for a missing file or delivery name.
+    bool copyEntry(IPelna* object, IMAGETYPE type);
+    // The number of the medium being written; the start number less one before the first.
+    unsigned currentMediaNo() const { return m_nextNumber - 1; }
+
+protected:
+    // What is being done, before it is done.
+    virtual void show(const std::string& text);
+    // Abort, retry or ignore; `templ` is filled with `argument`.
+    virtual int ask(const char* templ, const std::string& argument);
+
+private:
+    void newMedium();
+    void copyStyleSheet();
+    void writeControlFile(IPelna* object);
+    void copySchema(IPelna* object);
+    void createFolder(IPelna* object);
+    bool copyRealFile(IPelna* object);
+    // The path of `name` in `folder`, empty when it would lead out of it.
+    static std::string inside(const std::string& folder, const std::string& name);
+
+    ImageOperator& m_image;
+    IMAGE_INFO* m_info;
+    ImageList* m_list;
+    std::string m_outputFolder;
+    unsigned m_nextNumber;
+    unsigned m_lastNumber;
+    ImageResultList& m_result;
+    RulesFactory* m_factory;
+    std::string m_mediaFolder;
+    std::string m_currentFolder;
+    SchemaVersions* m_lastSchema = nullptr;
+    bool m_ignoreAll = false;
+};
+
+}  // namespace brisco

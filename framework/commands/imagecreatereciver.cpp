@@ -1,0 +1,255 @@
+#include "framework/commands/imagecreatereciver.h"
+
+#include <memory>
+#include <new>
+
+#include "core/rules/imageoperator.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/datacheckthread.h"
+#include "framework/commands/imagecreatethread.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/threadmanager.h"
+#include "framework/kernel/waitdlgfactory.h"
+#include "framework/panes/progressdlg.h"
+#include "framework/panes/resultexport.h"
+#include "platform/win/files.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/message.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
+#include "platform/win/shell.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned CHECK_BEFORE_IMAGE = 5;
+constexpr unsigned WRITE_REPORT = 4;
+constexpr unsigned CLEAR_RESULTS = 32851;
+constexpr int CHECK_RESULT_OBSERVER = 8;
+constexpr unsigned IMAGE_WRITTEN = 40961;
+constexpr unsigned NOT_COMPLETED = 61269;
+constexpr unsigned GO_ON = 61333;
+
+const pelna::StringTable strings(PELNA_THIS_MODULE(), {
+    {NOT_COMPLETED, "電子納品イメージ作成は正常に終了しませんでした。"},
+    {GO_ON, "データチェックが終了しました。\nこのまま処理を続けますか？"},
+});
+
+// The wait dialog of the command, released wherever the command ends.
+class WaitScope {
+public:
+    WaitScope() { open(); }
+    ~WaitScope() { close(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+    void open()
+    {
+        close();
+        m_dialog = WaitDlgFactory::getInstance()->createWaitDlg();
+        if (m_dialog)
+            m_dialog->Show();
+    }
+    void close()
+    {
+        if (!m_dialog)
+            return;
+        m_dialog->Close();
+        WaitDlgFactory::getInstance()->releaseWaitDlg(m_dialog);
+        m_dialog = nullptr;
+    }
+
+private:
+    cWaitDialog* m_dialog = nullptr;
+};
+
+int show(const std::string& text, UINT type)
+{
+    return MessageBox(mainwindow::handle(), text.c_str(), "Pelnaアシスト", type | MB_SYSTEMMODAL);
+}
+
+// Runs the worker under the progress dialog; a worker the dialog did not see to its end is stopped.
+void runUnderProgress(ThreadBase* worker, const char* title)
+{
+    pelna::ResourceModuleScope resources(frameworkModule());
+    ProgressDlg progress(mainwindow::get());
+    progress.setTitle(title);
+    progress.setThread(worker);
+    progress.DoModal();
+    if (!progress.isDone())
+        worker->stopAndWait();
+}
+
+}  // namespace
+
+ImageCreateReciver::ImageCreateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
+
+unsigned ImageCreateReciver::getProductID()
+{
+    return Reciver::getProductID();
+}
+
+bool ImageCreateReciver::action()
+{
+    try {
+        WaitScope wait;
+        CommandParameter* bag = getParameter();
+        std::list<void*>* values = bag ? bag->getParameter("ImageInfomation") : nullptr;
+        if (!values || values->empty() || !values->front())
+            return false;
+        brisco::IMAGE_INFO info = *static_cast<brisco::IMAGE_INFO*>(values->front());
+
+        if (checkImageOption(info.optionIDs, CHECK_BEFORE_IMAGE)) {
+            if (!startDataCheck(info.specIDs))
+                return false;
+            wait.close();
+            if (show(loadFrameworkString(GO_ON), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+                return false;
+            wait.open();
+        }
+
+        auto* threads = brisco::fetchManager<ThreadManager>(getProductID(), ThreadManager::MANAGER_ID);
+        auto* worker = dynamic_cast<ImageCreateThread*>(threads->getThread(ImageCreateThread::THREAD_TYPE));
+        if (!worker)
+            return false;
+        brisco::ImageOperator image(getProductID());
+        brisco::ImageResultList output;
+        worker->setOperator(&image);
+        worker->setInfo(&info);
+        worker->setOutputList(&output);
+        runUnderProgress(worker, "イメージ作成中...");
+        worker->clearThread();
+        worker->clearProgressWnd();
+        const int result = worker->getResult();
+        // The worker only points to what this run owns.
+        worker->setOperator(nullptr);
+        worker->setInfo(nullptr);
+        worker->setOutputList(nullptr);
+
+        if (result != ImageCreateThread::SUCCEEDED) {
+            wait.close();
+            show(loadFrameworkString(NOT_COMPLETED), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        if (checkImageOption(info.optionIDs, WRITE_REPORT))
+            saveReportFile(output, info.outputFolder);
+        ShellExecute(mainwindow::handle(), "open", info.outputFolder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        deleteTempFiles(image.getTempPath());
+        if (HWND main = mainwindow::handle())
+            ::SendMessage(main, WM_USER, IMAGE_WRITTEN, reinterpret_cast<LPARAM>(&info.outputFolder));
+        wait.close();
+        show("イメージ作成が正常に終了しました。", MB_OK | MB_ICONINFORMATION);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+unsigned ImageCreateReciver::getSpecFolderObjectID(unsigned typeId)
+{
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    brisco::TreeNode* root = hierarchy->getRoot();
+    if (!root)
+        return 0;
+    brisco::PelnaIDFilter filter(typeId, true);
+    brisco::NodeIterator walk(root, true, &filter);
+    brisco::TreeNode* node = walk.getNext();
+    return node && node->getReference() ? node->getReference()->getID() : 0;
+}
+
+bool ImageCreateReciver::startDataCheck(std::list<unsigned> typeIds)
+{
+    auto* clear = new CommandParameter({getProductID(), CLEAR_RESULTS, 0});
+    clear->setParameter("ResultAllClear", new bool(false), nullptr);
+    clear->setParameter("ObserverType", new int(CHECK_RESULT_OBSERVER), nullptr);
+    mainwindow::sendRequest(CLEAR_RESULTS, clear);
+
+    std::list<unsigned> ids;
+    for (unsigned type : typeIds)
+        ids.push_back(getSpecFolderObjectID(type));
+    auto* threads = brisco::fetchManager<ThreadManager>(getProductID(), ThreadManager::MANAGER_ID);
+    auto* worker = dynamic_cast<DataCheckThread*>(threads->getThread(DataCheckThread::THREAD_TYPE));
+    if (!worker)
+        return false;
+    worker->set(ids);
+    runUnderProgress(worker, "データチェック中...");
+    worker->clearThread();
+    worker->clearProgressWnd();
+    return true;
+}
+
+bool ImageCreateReciver::checkImageOption(std::list<unsigned> options, unsigned option)
+{
+    for (unsigned value : options) {
+        if (value == option)
+            return true;
+    }
+    return false;
+}
+
+bool ImageCreateReciver::saveReportFile(brisco::ImageResultList& outputList, std::string outputFolder)
+{
+    // Without a delivered file the report goes nowhere.
+    if (outputList.empty())
+        return false;
+    std::string path;
+    brisco::formatString(path, "%s/%s%02u/%s", outputFolder.c_str(), "DISK", outputList.front().second,
+                         "PelnaLog.CSV");
+    std::string text = "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\n";
+    for (const auto& [object, medium] : outputList) {
+        brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+        if (!node)
+            continue;
+        std::string folder;
+        for (brisco::TreeNode* at = node->getParentNode(); at; at = at->getParentNode()) {
+            brisco::IPelna* owner = at->getReference();
+            if (owner && owner->hasRole(brisco::ROLE_FOLDER)) {
+                folder = dynamic_cast<brisco::PelnaFolder&>(owner->getRole(brisco::ROLE_FOLDER)).getPath();
+                break;
+            }
+        }
+        if (!folder.empty() && folder.front() == '/')
+            folder.erase(0, 1);
+        std::string line;
+        brisco::formatString(line, "%s,%s,%s,%u\n", object->getImageName().c_str(), object->getName().c_str(),
+                             folder.c_str(), medium);
+        text += line;
+    }
+    return writeShiftJisText(path, text);
+}
+
+void ImageCreateReciver::deleteTempFiles(std::string folder)
+{
+    const std::string pattern = folder + "/*.*";
+    WIN32_FIND_DATA found{};
+    HANDLE search = FindFirstFile(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == ".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        if (name.rfind("XQN", 0) == 0)
+            DeleteFile((folder + "/" + name).c_str());
+    } while (FindNextFile(search, &found));
+    FindClose(search);
+}
+
+ImageCreateCommand::ImageCreateCommand(COMMAND_TYPE type) : ICommand(type) {}
+
+Reciver* ImageCreateCommand::createReceiver()
+{
+    return new (std::nothrow) ImageCreateReciver(getMement(), getParameter());
+}
+
+}  // namespace veltro

@@ -1,0 +1,319 @@
+// Command 24977 as the user runs it: dialog 180 chooses the output folder and
+// options, the data check runs first, the image worker writes the medium under
+// the progress dialog, and the report file lists every delivered file.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/dialogs/imagecreatedlg.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/panes/progressdlg.h"
+#include "platform/mfc/ccombobox.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/clistbox.h"
+#include "platform/mfc/ctreectrl.h"
+#include "platform/text/cp932.h"
+#include "platform/win/message.h"
+#include "platform/win/resource.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "reportfixture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+constexpr int DIR_TREE = 1043;
+constexpr int OPTION_LIST = 1033;
+constexpr int SPEC_FOLDER_LIST = 1032;
+
+// Every file below `folder`, by its relative path, with its bytes.
+std::map<std::string, std::string> filesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            found[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+    }
+    return found;
+}
+
+int run(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The user opens the tree item by item down to `path` and selects it.
+void chooseFolder(CDialog& dialog, const fs::path& path)
+{
+    auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(DIR_TREE));
+    ASSERT_NE(tree, nullptr);
+    HTREEITEM item = tree->GetRootItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(std::string(tree->GetItemText(item)), "/");
+    for (const fs::path& segment : fs::relative(path, "/")) {
+        NMTREEVIEW change{};
+        change.hdr.hwndFrom = tree->GetSafeHwnd();
+        change.hdr.idFrom = DIR_TREE;
+        change.hdr.code = TVN_ITEMEXPANDING;
+        change.action = TVE_EXPAND;
+        change.itemNew.hItem = item;
+        dialog.SendMessage(WM_NOTIFY, DIR_TREE, reinterpret_cast<LPARAM>(&change));
+        tree->Expand(item, TVE_EXPAND);
+        HTREEITEM next = nullptr;
+        for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
+            if (std::string(tree->GetItemText(child)) == segment.string())
+                next = child;
+        }
+        ASSERT_NE(next, nullptr) << segment;
+        item = next;
+    }
+    tree->SelectItem(item);
+    ASSERT_EQ(tree->GetSelectedItem(), item);
+}
+
+std::vector<std::pair<std::string, int>> checks(CDialog& dialog, int id)
+{
+    std::vector<std::pair<std::string, int>> out;
+    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
+    if (!list)
+        return out;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        out.emplace_back(static_cast<const char*>(text), list->GetCheck(i));
+    }
+    return out;
+}
+
+void setCheck(CDialog& dialog, int id, const std::string& text, int check)
+{
+    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
+    ASSERT_NE(list, nullptr);
+    const int index = list->FindStringExact(-1, text.c_str());
+    ASSERT_NE(index, LB_ERR) << text;
+    list->SetCheck(index, check);
+}
+
+std::string selectedText(CDialog& dialog, int id)
+{
+    auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));
+    if (!combo || combo->GetCurSel() < 0)
+        return {};
+    CString text;
+    combo->GetLBText(combo->GetCurSel(), text);
+    return static_cast<const char*>(text);
+}
+
+// Waits until the worker is done, then closes the dialog as the user does.
+void finishProgress(veltro::ProgressDlg& progress)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
+        pelna::pumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(progress.isDone());
+    progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+}
+
+class ImageCommandTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        output = root / "image";
+        fs::create_directories(output);
+        // The desktop's opener records what it is asked to open.
+        writeFile(root / "bin" / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (root / "opened").string() +
+                                                 "\"\n");
+        fs::permissions(root / "bin" / "xdg-open", fs::perms::owner_all);
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", ((root / "bin").string() + ":" + savedPath).c_str(), 1);
+
+        recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
+        ASSERT_TRUE(registerFile(writePdf("設計報告書.pdf", 4096)));
+        recordOf(all(2003)[0]).setData("報告書名", "第1編 設計報告書");
+    }
+    void TearDown() override
+    {
+        ::setenv("PATH", savedPath.c_str(), 1);
+        ReportFixture::TearDown();
+    }
+
+    // 24977 from the menu: dialog 180, then the data check and the image under their progress dialogs.
+    bool createImage()
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog)) {
+                CString title;
+                dialog.GetWindowText(title);
+                progressTitles.push_back(static_cast<const char*>(title));
+                finishProgress(*progress);
+                return;
+            }
+            if (dynamic_cast<veltro::ImageCreateDlg*>(&dialog)) {
+                CString caption;
+                dialog.GetWindowText(caption);
+                dialogCaption = static_cast<const char*>(caption);
+                options = checks(dialog, OPTION_LIST);
+                folders = checks(dialog, SPEC_FOLDER_LIST);
+                mediaSize = selectedText(dialog, 1098);
+                encoding = selectedText(dialog, 1135);
+                CString start;
+                dialog.GetDlgItemText(1076, start);
+                startNumber = static_cast<const char*>(start);
+                chooseFolder(dialog, output);
+                setCheck(dialog, OPTION_LIST, "PelnaLog.CSVを出力する", 1);
+                dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                info = dynamic_cast<veltro::ImageCreateDlg&>(dialog).getImageInfo();
+                return;
+            }
+            // The PDF settings that the data check asks for.
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        pelna::ResourceModuleScope resources(veltro::frameworkModule());
+        veltro::ImageCreateDlg dialog;
+        if (dialog.DoModal() != IDOK)
+            return false;
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24977, 0});
+        bag->setParameter("ImageInfomation", new IMAGE_INFO(dialog.getImageInfo()),
+                          veltro::CommandParameter::defaultDeleteFunc);
+        return veltro::processCommandWithParameter(24977, bag);
+    }
+
+    std::vector<std::string> texts(const pelna::ScriptedMessageBox& boxes) const
+    {
+        std::vector<std::string> out;
+        for (const auto& shown : boxes.shown())
+            out.push_back(shown.text);
+        return out;
+    }
+
+    fs::path output;
+    std::string savedPath;
+    std::string dialogCaption;
+    std::vector<std::pair<std::string, int>> options;
+    std::vector<std::pair<std::string, int>> folders;
+    std::string mediaSize, encoding, startNumber;
+    IMAGE_INFO info;
+    std::vector<std::string> progressTitles;
+};
+
+TEST_F(ImageCommandTest, theDialogsCheckAndWriteOneMediumWithTheReportFile)
+{
+    pelna::ScriptedMessageBox boxes({IDYES});
+    ASSERT_TRUE(createImage()) << ::testing::PrintToString(texts(boxes));
+
+    EXPECT_EQ(dialogCaption, "イメージ作成場所");
+    EXPECT_EQ(mediaSize, "CD-R 650MB");
+    EXPECT_EQ(encoding, "SHIFT_JIS");
+    EXPECT_EQ(startNumber, "1");
+    EXPECT_EQ(options, (std::vector<std::pair<std::string, int>>{{"DTDファイルを出力する", 1},
+                                                                 {"スタイルシートを出力する", 1},
+                                                                 {"PelnaLog.CSVを出力する", 0},
+                                                                 {"イメージ作成前にデータチェックを行う", 1}}));
+    EXPECT_EQ(folders, (std::vector<std::pair<std::string, int>>{{"REPORT", 1}}));
+    EXPECT_EQ(info.outputFolder, output.string());
+    EXPECT_EQ(info.mediaSize, 650LL * 1048576);
+    EXPECT_EQ(info.charCode, 1u);
+    EXPECT_EQ(info.startMediaNo, 1u);
+    EXPECT_EQ(info.optionIDs, (std::list<unsigned>{1, 2, 4, 5}));
+    EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？",
+                                                      "イメージ作成が正常に終了しました。"}));
+    EXPECT_EQ(readFile(root / "opened"), output.string() + "\n");
+
+    const auto written = filesBelow(output);
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : written)
+        names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL",
+                                            "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP01.DTD",
+                                            "DISK01/REPORT/REP01.XSL",
+                                            "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"}));
+    EXPECT_EQ(written.at("DISK01/REPORT/REPORT01.PDF"), readFile(root / "source" / "設計報告書.pdf"));
+
+    for (const char* file : {"DISK01/INDEX_D.XML", "DISK01/REPORT/REPORT.XML"}) {
+        const std::string& xml = written.at(file);
+        EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
+        EXPECT_FALSE(cp932::toUtf8(xml).value_or("").empty()) << file;
+        EXPECT_EQ(run({"xmllint", "--valid", "--noout", (output / file).string()}), 0) << file;
+    }
+    const std::string index = cp932::toUtf8(written.at("DISK01/INDEX_D.XML")).value_or("");
+    EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos) << index;
+    EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos) << index;
+
+    const std::optional<std::string> log = cp932::toUtf8(written.at("DISK01/PelnaLog.CSV"));
+    ASSERT_TRUE(log.has_value());
+    EXPECT_EQ(*log, "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n"
+                    "REPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
+}
+
+TEST_F(ImageCommandTest, writingTheImageAgainIntoTheFolderItWasReadBackFromChangesNoFile)
+{
+    {
+        pelna::ScriptedMessageBox boxes({IDYES});
+        ASSERT_TRUE(createImage());
+    }
+    const fs::path medium = output / "DISK01";
+    removeProject();
+    buildProject();
+    ImageReadDataCreater preparation(PRODUCT);
+    preparation.setDiskNum(1);
+    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
+    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
+                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_EQ(all(2003).size(), 1u);
+    ASSERT_EQ(dynamic_cast<PelnaRealFile&>(all(2003)[0]->getRole(ROLE_REALFILE)).getPath(),
+              (medium / "REPORT" / "REPORT01.PDF").string());
+
+    // Read back, the project knows the file by its name on the medium, which the report lists as its own.
+    const auto first = filesBelow(output);
+    {
+        pelna::ScriptedMessageBox boxes({IDYES});
+        ASSERT_TRUE(createImage()) << ::testing::PrintToString(texts(boxes));
+    }
+    const auto second = filesBelow(output);
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) {
+        ASSERT_EQ(second.count(name), 1u) << name;
+        if (name != "DISK01/PelnaLog.CSV") {
+            EXPECT_TRUE(second.at(name) == bytes) << name;
+        }
+    }
+    EXPECT_EQ(cp932::toUtf8(second.at("DISK01/PelnaLog.CSV")).value_or(""),
+              "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,REPORT01.PDF,REPORT,1\r\n");
+
+    pelna::ScriptedMessageBox boxes({IDYES});
+    ASSERT_TRUE(createImage()) << ::testing::PrintToString(texts(boxes));
+    EXPECT_TRUE(filesBelow(output) == second);
+}
+
+}  // namespace
