@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/masters/imaster.h"
+#include "core/masters/templatemaster.h"
+#include "core/masters/templatemastermanager.h"
+#include "core/runtime/coremain.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 
@@ -79,6 +82,46 @@ bool MasterUpdateMemento::action()
     if (masterId && (*masterId == SCHEMA_MASTER || *masterId == TEMPLATE_MASTER))
         bag->setParameter("IMaster", getFirstParameter<brisco::IMaster>(m_parameter, "IMaster"), nullptr);
     return runInProcessCommand(command.get());
+}
+
+unsigned MasterFileMemento::getMasterID()
+{
+    const unsigned* id = getFirstParameter<unsigned>(m_parameter, "MasterID");
+    return id ? *id : 0;
+}
+
+brisco::IMaster* MasterFileMemento::getIMaster()
+{
+    return getFirstParameter<brisco::IMaster>(m_parameter, "IMaster");
+}
+
+bool MasterFileMemento::action()
+{
+    if (!m_parameter || getMasterID() != TEMPLATE_MASTER)
+        return false;
+    return templateAction();
+}
+
+bool MasterFileRemoveMemento::templateAction()
+{
+    auto* master = dynamic_cast<brisco::TemplateMaster*>(getIMaster());
+    if (!master)
+        return false;
+    auto* templates = brisco::CoreMain::getTemplateMasterManager(brisco::CoreMain::getActiveProductID());
+    // A template the manager could not let go may still be listed there.
+    if (templates && templates->removeMaster(master))
+        delete master;
+    return true;
+}
+
+bool MasterFileCopyMemento::templateAction()
+{
+    auto* master = dynamic_cast<brisco::TemplateMaster*>(getIMaster());
+    auto* templates = brisco::CoreMain::getTemplateMasterManager(brisco::CoreMain::getActiveProductID());
+    if (!master || !templates)
+        return false;
+    templates->appendMaster(master);
+    return master->save();
 }
 
 }  // namespace veltro

@@ -7,6 +7,8 @@
 
 #include "framework/kernel/mement.h"
 
+namespace brisco { class IMaster; }
+
 namespace veltro {
 
 class CommandParameter;
@@ -60,6 +62,42 @@ public:
 private:
     CommandParameter* m_parameter;
     std::string m_previousValue;
+};
+
+// The records of the template file commands over the kept bag's template
+// master ("IMaster", "MasterID" 4).
+class MasterFileMemento : public Mement {
+public:
+    bool action() override;
+
+protected:
+    explicit MasterFileMemento(CommandParameter* bag) : m_parameter(bag) {}
+    virtual bool templateAction() = 0;
+    unsigned getMasterID();
+    brisco::IMaster* getIMaster();
+
+private:
+    CommandParameter* m_parameter;
+};
+
+// Left by a template copy (32869): takes the copy out of the manager, deletes
+// its file and destroys it.
+class MasterFileRemoveMemento : public MasterFileMemento {
+public:
+    explicit MasterFileRemoveMemento(CommandParameter* bag) : MasterFileMemento(bag) {}
+
+protected:
+    bool templateAction() override;
+};
+
+// Left by a template removal (32870): lists the kept template again and
+// writes its file.
+class MasterFileCopyMemento : public MasterFileMemento {
+public:
+    explicit MasterFileCopyMemento(CommandParameter* bag) : MasterFileMemento(bag) {}
+
+protected:
+    bool templateAction() override;
 };
 
 }  // namespace veltro

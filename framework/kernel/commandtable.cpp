@@ -8,6 +8,7 @@
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagecreatereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
+#include "framework/commands/masterfilereceiver.h"
 #include "framework/commands/masterreciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
@@ -70,6 +71,8 @@ const CommandTableEntry table[] = {
     {32856, false, &make<InputModeCommand>},
     {32857, false, &make<GetResourceCommand>},
     {32864, false, &make<TreeFocusCommand>},
+    {32869, true, &make<MasterFileCopyCommand>},
+    {32870, true, &make<MasterFileRemoveCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},
 };
 
