@@ -13,6 +13,10 @@ using pelna::menuSeparator;
 
 const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {4, "新規%s"},
+    // Titles of the MDI children of the views: previews and thumbnails, XML input, file list.
+    {101, "プレビュー"},
+    {114, "XML入力"},
+    {130, "ファイル一覧"},
     // Commands: the status-bar prompt, a line feed, the short name.
     {24577, "新規にファイルを作成\n新規作成"},
     {24578, "Pelnaアシスト文書を開く\n開く"},
@@ -106,6 +110,10 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {61313, "ヘルプファイルのオープンに失敗しました。"},
     {61314, "データ表現"},
     {61315, "全角半角文字を調整しました。"},
+    {61317, "%sが見つかりませんでした。"},
+    {61323, "このタイプのファイルをプレビューするには、ターンビュー8が必要です。\nターンビュー8をインストール後、再度実行して下さい。"},
+    {61324, "VoloViewがインストールされていません。\nセットアップCDからインストールを行って下さい。"},
+    {61325, "PDFファイルをプレビューするには、\nAdobe AcrobatまたはAcrobat Readerをインストールして下さい。"},
     {61342, "処理中です...しばらくお待ちください"},
 });
 

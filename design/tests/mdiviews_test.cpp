@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "design/gtarncommand.h"
+#include "design/mdichildwndex.h"
+#include "design/previewdxfview.h"
+#include "design/previeworgview.h"
+#include "design/previewpdfview.h"
+#include "design/previewxmlview.h"
+#include "design/wndmanager.h"
+#include "framework/kernel/controller.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/observer.h"
+#include "framework/kernel/resourcemanager.h"
+#include "platform/mfc/cmdiframewnd.h"
+#include "platform/mfc/coledispatchdriver.h"
+#include "platform/mfc/cwinapp.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/message.h"
+#include "platform/win/registry.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned PRODUCT = 1009;
+constexpr WPARAM CLOSE_VIEW = 32770;
+
+const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
+<pelna>
+  <manager id="2" lib="pelnabase.so"/>
+  <manager id="3" lib="pelnabase.so"/>
+  <manager id="7" lib="pelnabase.so"/>
+  <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="7" mgrid="3">CODEMASTER.XML</master>
+</pelna>
+)";
+
+const char* const REPORT_XML = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<?xml-stylesheet type=\"text/xsl\" href=\"REP01.XSL\"?>\n"
+                               "<reportdata DTD_version=\"01\">\n"
+                               "  <報告書ファイル情報>\n"
+                               "    <報告書名>設計報告書</報告書名>\n"
+                               "    <報告書ファイル名>REPORT01.PDF</報告書ファイル名>\n"
+                               "  </報告書ファイル情報>\n"
+                               "</reportdata>\n";
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        pelna::pumpMessages();
+    }
+}
+
+std::string titleOf(CWnd* window)
+{
+    CString text;
+    window->GetWindowText(text);
+    return static_cast<const char*>(text);
+}
+
+// The main window: it takes the close requests of the views as the framework
+// does, taking the frame off the window manager's list.
+class MainFrame : public CMDIFrameWnd {
+public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message != WM_USER)
+            return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, result);
+        if (wParam == CLOSE_VIEW) {
+            closeRequests.push_back(reinterpret_cast<HWND>(lParam));
+            if (windows)
+                windows->destroyWnd(windows->getWnd(reinterpret_cast<HWND>(lParam)).window);
+        }
+        if (result)
+            *result = 1;
+        return TRUE;
+    }
+
+    tarnel::WndManager* windows = nullptr;
+    std::vector<HWND> closeRequests;
+};
+
+class PreviewObserver : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 7; }
+};
+
+// Takes one command id and counts it.
+class CountingController : public veltro::Controller {
+public:
+    CountingController(unsigned id) : Controller(PRODUCT), m_id(id) {}
+    int OnCommand(unsigned id, void*) override { return id == m_id ? ++count, 1 : 0; }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+    int count = 0;
+
+private:
+    unsigned m_id;
+};
+
+// The core on the shipped code master (its extension entries: XML 0, PDF 1,
+// DXF 2, P21 and SFC 3), an MDI main frame and the edition's window manager.
+class MdiViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/mdiviews-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root = pattern;
+        const fs::path user = root / "data" / "PELNA" / std::to_string(PRODUCT);
+        fs::create_directories(user.parent_path());
+        fs::create_directories(root / "config");
+        fs::create_directories(root / "files");
+        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
+        std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
+        std::ofstream(user / "PELNA.XML") << CONFIG;
+        pelna::reloadRegistry();
+        brisco::CoreMain::initialize(PRODUCT);
+
+        frame = new MainFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "新規", WS_OVERLAPPEDWINDOW, RECT{0, 0, 900, 640}));
+        app.m_pMainWnd = frame;
+        windows = new tarnel::WndManager({PRODUCT, tarnel::WndManager::MANAGER_ID});
+        frame->windows = windows;
+        brisco::CoreMain::appendManager({PRODUCT, tarnel::WndManager::MANAGER_ID}, windows);
+        controllers = new veltro::ControllerManager({PRODUCT, veltro::ControllerManager::MANAGER_ID});
+        brisco::CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, controllers);
+        brisco::CoreMain::appendManager({PRODUCT, veltro::ResourceManager::MANAGER_ID},
+                                        new veltro::ResourceManager({PRODUCT, veltro::ResourceManager::MANAGER_ID}));
+        frame->ShowWindow(SW_SHOW);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        windows->destroyAllWnd();
+        settle();
+        frame->windows = nullptr;
+        brisco::CoreMain::appendManager({PRODUCT, tarnel::WndManager::MANAGER_ID}, nullptr);
+        brisco::CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
+        brisco::CoreMain::appendManager({PRODUCT, veltro::ResourceManager::MANAGER_ID}, nullptr);
+        frame->DestroyWindow();
+        delete frame;
+        app.m_pMainWnd = nullptr;
+        settle();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    // A registered file of the delivery tree; `management`: it is a management file.
+    brisco::IPelna* object(const std::string& path, bool management)
+    {
+        auto* objects = dynamic_cast<brisco::ObjectManager*>(brisco::CoreMain::getManager({PRODUCT, 2}));
+        const unsigned roles = brisco::ROLE_REALFILE | (management ? brisco::ROLE_CONTROLFILE : 0u);
+        brisco::IPelna* made = objects->create({PRODUCT, 1, roles}, 0);
+        dynamic_cast<brisco::PelnaRealFile&>(made->getRole(brisco::ROLE_REALFILE)).setPath(path);
+        return made;
+    }
+
+    std::string write(const std::string& name, const std::string& content)
+    {
+        const fs::path path = root / "files" / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    std::string writePdf(const std::string& name)
+    {
+        const fs::path path = root / "files" / name;
+        QPdfWriter writer(QString::fromStdString(path.string()));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.setFont(QFont("IPAGothic", 24));
+        painter.drawText(QPointF(72, 96), QString::fromUtf8("設計報告書"));
+        painter.drawRect(QRectF(72, 120, 300, 120));
+        painter.end();
+        return path.string();
+    }
+
+    // The child frame and its first pane as the window manager made them.
+    template <class View>
+    View* viewOf(CWnd* child)
+    {
+        return child ? dynamic_cast<View*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+    }
+
+    void grab(CWnd* child, const char* name)
+    {
+        QWidget* widget = pelna::mfc::widgetOf(frame->GetSafeHwnd());
+        ASSERT_NE(widget, nullptr);
+        settle();
+        const QImage image = widget->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
+            image.save(QString::fromUtf8(folder) + "/" + name);
+        (void)child;
+    }
+
+    CWinApp app;
+    fs::path root;
+    MainFrame* frame = nullptr;
+    tarnel::WndManager* windows = nullptr;
+    veltro::ControllerManager* controllers = nullptr;
+    PreviewObserver observer;
+};
+
+TEST_F(MdiViews, aManagementFileIsPreviewedThroughItsStyleSheetOnceAndItsViewDeletesItsCopiesWhenClosed)
+{
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/REPORT/V100/REP01.XSL", root / "files" / "REP01.XSL");
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/REPORT/V100/REP01.DTD", root / "files" / "REP01.DTD");
+    const std::string xml = write("REPORT.XML", REPORT_XML);
+    brisco::IPelna* record = object(xml, true);
+
+    CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "xml", record->getID());
+    auto* view = viewOf<tarnel::CPreviewXMLView>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<tarnel::MDIChildWndEx*>(child), nullptr);
+    EXPECT_EQ(observer.getTargetWindow(), view);
+    EXPECT_EQ(titleOf(child), "プレビュー");
+    EXPECT_EQ(windows->getWnd(tarnel::WndManager::PREVIEW, record->getID()), child);
+    EXPECT_EQ(dynamic_cast<CMDIChildWnd*>(frame->MDIGetActive()), child);
+    EXPECT_NE(view->getReBar().GetSafeHwnd(), nullptr);
+
+    view->setFilePath(xml);
+    view->setXSLPath((root / "files" / "REP01.XSL").string());
+    view->setDTDPath("");
+    view->setIPelna(record);
+    EXPECT_TRUE(view->showView());
+    settle();
+    const std::string shown = view->shownText();
+    EXPECT_NE(shown.find("設計報告書"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("REPORT01.PDF"), std::string::npos) << shown;
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    grab(child, "mdi-xmlpreview.png");
+
+    // Asked again for the same object: the open one is brought forward.
+    EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "XML", record->getID()), nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+
+    frame->closeRequests.clear();
+    const HWND childWindow = child->GetSafeHwnd();
+    child->DestroyWindow();
+    settle();
+    ASSERT_EQ(frame->closeRequests.size(), 1u);
+    EXPECT_EQ(frame->closeRequests.front(), childWindow);
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_FALSE(fs::exists(xml));
+    EXPECT_FALSE(fs::exists(root / "files" / "REP01.XSL"));
+    EXPECT_TRUE(fs::exists(root / "files" / "REP01.DTD"));
+    observer.setTargetWindow(nullptr);
+}
+
+TEST_F(MdiViews, aPdfFileIsRenderedPageByPageWhateverTheCaseOfItsExtension)
+{
+    const std::string pdf = writePdf("REPORT01.PDF");
+    brisco::IPelna* file = object(pdf, false);
+    CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "pdf", file->getID());
+    auto* view = viewOf<tarnel::CPreviewPDFView>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(titleOf(child), "プレビュー");
+    view->setFilePath(pdf);
+    view->setIPelna(file);
+    EXPECT_TRUE(view->showView());
+    EXPECT_EQ(view->getControl().pageCount(), 1);
+    EXPECT_TRUE(view->updateAll());
+    EXPECT_EQ(view->getControl().pageCount(), 1);
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    grab(child, "mdi-pdfpreview.png");
+
+    frame->closeRequests.clear();
+    child->DestroyWindow();
+    settle();
+    EXPECT_EQ(frame->closeRequests.size(), 1u);
+    EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
+}
+
+TEST_F(MdiViews, aPdfFileThatCannotBeReadSaysSoInItsView)
+{
+    const std::string broken = write("BROKEN.PDF", "%PDF-1.4\nnot a document\n");
+    brisco::IPelna* file = object(broken, false);
+    auto* view = viewOf<tarnel::CPreviewPDFView>(
+        windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "PDF", file->getID()));
+    ASSERT_NE(view, nullptr);
+    view->setFilePath(broken);
+    EXPECT_TRUE(view->showView());
+    EXPECT_EQ(view->getControl().pageCount(), 0);
+    EXPECT_TRUE(fs::exists(broken));
+    observer.setTargetWindow(nullptr);
+}
+
+TEST_F(MdiViews, withoutTheDxfViewerEveryDrawingPreviewSaysItIsNotInstalledAndMakesNoWindow)
+{
+    brisco::IPelna* drawing = object(write("PLAN.DXF", "0\nEOF\n"), false);
+    pelna::ScriptedMessageBox boxes({IDOK, IDOK});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "dxf", drawing->getID()), nullptr);
+    const std::vector<pelna::MessageBoxRequest> shown = boxes.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const pelna::MessageBoxRequest& box : shown)
+        EXPECT_EQ(box.text, "VoloViewがインストールされていません。\nセットアップCDからインストールを行って下さい。");
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+}
+
+TEST_F(MdiViews, otherFilesGetTheOutsideViewerWhichSaysItIsNotInstalled)
+{
+    struct Case {
+        const char* extension;
+        bool management;
+    };
+    // No entry; an XML file that is no management file.
+    for (const Case& c : {Case{"doc", false}, Case{"XML", false}}) {
+        const std::string path = write(std::string("FILE.") + c.extension, "text");
+        brisco::IPelna* file = object(path, c.management);
+        CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, c.extension, file->getID());
+        auto* view = viewOf<tarnel::CPreviewOrgView>(child);
+        ASSERT_NE(view, nullptr) << c.extension;
+        EXPECT_EQ(titleOf(child), "プレビュー");
+        view->setFilePath(path);
+        pelna::ScriptedMessageBox boxes({IDOK});
+        EXPECT_TRUE(view->showView());
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, "このタイプのファイルをプレビューするには、ターンビュー8が必要です。\n"
+                                              "ターンビュー8をインストール後、再度実行して下さい。");
+        EXPECT_FALSE(view->updateAll());
+        frame->closeRequests.clear();
+        child->DestroyWindow();
+        settle();
+        EXPECT_EQ(frame->closeRequests.size(), 1u) << c.extension;
+    }
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "xml", 4242), nullptr);
+    EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
+}
+
+// The outside viewer as a test registers it: it records every call and reports
+// the statuses it was given.
+struct ViewerScript {
+    std::vector<long> statuses;
+    std::string kind;
+    bool opens = true;
+    std::vector<std::pair<DISPID, std::vector<pelna::mfc::DispatchValue>>> calls;
+};
+
+class ScriptedDocument : public pelna::mfc::IDispatch {
+public:
+    explicit ScriptedDocument(ViewerScript& script) : m_script(script) {}
+    pelna::mfc::DispatchValue invoke(DISPID id, WORD, const std::vector<pelna::mfc::DispatchValue>&) override
+    {
+        m_script.calls.push_back({1000 + id, {}});
+        return id == 18 ? pelna::mfc::DispatchValue(m_script.kind) : pelna::mfc::DispatchValue();
+    }
+
+private:
+    ViewerScript& m_script;
+};
+
+class ScriptedViewer : public pelna::mfc::IDispatch {
+public:
+    explicit ScriptedViewer(ViewerScript& script) : m_script(script) {}
+    pelna::mfc::DispatchValue invoke(DISPID id, WORD, const std::vector<pelna::mfc::DispatchValue>& arguments) override
+    {
+        m_script.calls.push_back({id, arguments});
+        switch (id) {
+        case 70: return m_script.opens;
+        case 57: {
+            const long status = m_next < m_script.statuses.size() ? m_script.statuses[m_next++] : 100;
+            return status;
+        }
+        case 83: return static_cast<pelna::mfc::IDispatch*>(new ScriptedDocument(m_script));
+        default: return {};
+        }
+    }
+
+private:
+    ViewerScript& m_script;
+    size_t m_next = 0;
+};
+
+TEST_F(MdiViews, theOutsideViewerIsPolledUntilReadyAndFitsWkbDrawingsAlone)
+{
+    struct Case {
+        std::vector<long> statuses;
+        std::string kind;
+        int statusReads;
+        long fit;
+    };
+    for (const Case& c : {Case{{100}, "wkb", 1, -5}, Case{{20, 60, 100}, "doc", 3, -2}, Case{{-1}, "wkb", 1, -5}}) {
+        ViewerScript script;
+        script.statuses = c.statuses;
+        script.kind = c.kind;
+        pelna::mfc::registerAutomationServer(tarnel::CPreviewOrgView::VIEWER_PROG_ID,
+                                             [&script] { return std::make_unique<ScriptedViewer>(script); });
+        const std::string path = write("SHEET.JWW", "drawing");
+        brisco::IPelna* file = object(path, false);
+        CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "jww", file->getID());
+        auto* view = viewOf<tarnel::CPreviewOrgView>(child);
+        ASSERT_NE(view, nullptr);
+        view->setFilePath(path);
+        EXPECT_TRUE(view->showView());
+        int statusReads = 0;
+        long fit = 0;
+        for (const auto& [id, arguments] : script.calls) {
+            statusReads += id == 57;
+            if (id == 68 && !arguments.empty())
+                fit = std::get<long>(arguments.front());
+        }
+        EXPECT_EQ(statusReads, c.statusReads) << c.kind;
+        EXPECT_EQ(fit, c.fit) << c.kind;
+        ASSERT_FALSE(script.calls.empty());
+        EXPECT_EQ(script.calls.front().first, 70);
+        EXPECT_EQ(std::get<std::string>(script.calls.front().second.at(1)), path);
+        frame->closeRequests.clear();
+        child->DestroyWindow();
+        settle();
+        EXPECT_EQ(script.calls.back().first, 71);
+        EXPECT_EQ(frame->closeRequests.size(), 1u);
+    }
+    pelna::mfc::registerAutomationServer(tarnel::CPreviewOrgView::VIEWER_PROG_ID, nullptr);
+    observer.setTargetWindow(nullptr);
+}
+
+TEST_F(MdiViews, aFileTheOutsideViewerRefusesClosesItsView)
+{
+    ViewerScript script;
+    script.opens = false;
+    pelna::mfc::registerAutomationServer(tarnel::CPreviewOrgView::VIEWER_PROG_ID,
+                                         [&script] { return std::make_unique<ScriptedViewer>(script); });
+    const std::string path = write("SHEET.JWW", "drawing");
+    brisco::IPelna* file = object(path, false);
+    CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "jww", file->getID());
+    auto* view = viewOf<tarnel::CPreviewOrgView>(child);
+    ASSERT_NE(view, nullptr);
+    view->setFilePath(path);
+    frame->closeRequests.clear();
+    EXPECT_TRUE(view->showView());
+    EXPECT_EQ(frame->closeRequests.size(), 1u);
+    EXPECT_EQ(script.calls.size(), 1u);
+    EXPECT_TRUE(windows->getWndList().empty());
+    child->DestroyWindow();
+    settle();
+    pelna::mfc::registerAutomationServer(tarnel::CPreviewOrgView::VIEWER_PROG_ID, nullptr);
+    observer.setTargetWindow(nullptr);
+}
+
+TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
+{
+    const std::string missing = (root / "files" / "GONE.P21").string();
+    brisco::IPelna* file = object(missing, false);
+    pelna::ScriptedMessageBox boxes({IDOK});
+    EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "p21", file->getID()), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().text, missing + "が見つかりませんでした。");
+    // Present, with no CAD program registered: nothing opens and nothing is said.
+    brisco::IPelna* present = object(write("PLAN.SFC", "sfc"), false);
+    EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "SFC", present->getID()), nullptr);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(windows->createGtarnViewer(""));
+    EXPECT_TRUE(windows->getWndList().empty());
+}
+
+TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)
+{
+    for (unsigned type : {3u, 4u, 5u, 9u, 10u, 11u})
+        EXPECT_EQ(windows->showWnd(type, &observer, 1), nullptr) << type;
+    EXPECT_TRUE(windows->getWndList().empty());
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(windows->createCSVView(tarnel::WndManager::PREVIEW, &observer, 1), nullptr);
+}
+
+TEST_F(MdiViews, theChildFrameOffersCommandsToTheControllersButTheProjectClose)
+{
+    brisco::IPelna* file = object(write("NOTE.TXT", "text"), false);
+    CWnd* child = windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "txt", file->getID());
+    ASSERT_NE(child, nullptr);
+    auto* mine = new CountingController(32860);
+    auto* close = new CountingController(24581);
+    controllers->appendController(mine);
+    controllers->appendController(close);
+    EXPECT_TRUE(child->OnCommand(32860, 0));
+    EXPECT_EQ(mine->count, 1);
+    child->OnCommand(24581, 0);
+    EXPECT_EQ(close->count, 0);
+    controllers->removeController(mine);
+    controllers->removeController(close);
+    delete mine;
+    delete close;
+    observer.setTargetWindow(nullptr);
+}
+
+TEST(GtarnCommand, theRegisteredOpenCommandLosesItsPlaceholderAndTakesTheQuotedPath)
+{
+    EXPECT_EQ(tarnel::gtarnCommandLine("/opt/gtarn/bin/viewer \"%1\"", "/home/u/図面 1.p21"),
+              "/opt/gtarn/bin/viewer \"/home/u/図面 1.p21\"");
+    EXPECT_EQ(tarnel::gtarnCommandLine("/opt/gtarn/viewer", "/tmp/a.p21"), "/opt/gtarn/viewer \"/tmp/a.p21\"");
+}
+
+}  // namespace

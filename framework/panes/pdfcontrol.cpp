@@ -1,0 +1,95 @@
+#include "framework/panes/pdfcontrol.h"
+
+#include <poppler-qt6.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/mfc/widgetpeer.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr double PAGE_DPI = 96.0;
+constexpr int PAGE_GAP = 8;
+
+}  // namespace
+
+CPdf::CPdf() = default;
+CPdf::~CPdf() = default;
+
+BOOL CPdf::Create(LPCSTR, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void* context)
+{
+    return CWnd::Create(nullptr, windowName, style, rect, parent, id, context);
+}
+
+int CPdf::OnCreate(LPCREATESTRUCT create)
+{
+    if (CWnd::OnCreate(create) == -1)
+        return -1;
+    QWidget* host = pelna::mfc::widgetOf(m_hWnd);
+    if (!host)
+        return -1;
+    m_area = new QScrollArea(host);
+    m_area->setAlignment(Qt::AlignHCenter);
+    m_area->setGeometry(host->rect());
+    m_area->show();
+    return 0;
+}
+
+void CPdf::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (m_area)
+        m_area->setGeometry(0, 0, cx, cy);
+}
+
+void CPdf::showMessage(const std::string& text)
+{
+    auto* label = new QLabel(QString::fromStdString(text));
+    label->setAlignment(Qt::AlignCenter);
+    m_area->setWidget(label);
+}
+
+bool CPdf::LoadFile(const std::string& path)
+{
+    m_pages = 0;
+    if (!m_area)
+        return false;
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
+    if (!document || document->isLocked()) {
+        showMessage("PDFファイルを開けません: " + path);
+        return false;
+    }
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    auto* pages = new QWidget;
+    auto* layout = new QVBoxLayout(pages);
+    layout->setSpacing(PAGE_GAP);
+    for (int i = 0; i < document->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page = document->page(i);
+        if (!page)
+            continue;
+        const QImage image = page->renderToImage(PAGE_DPI, PAGE_DPI);
+        if (image.isNull())
+            continue;
+        auto* label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(image));
+        layout->addWidget(label, 0, Qt::AlignHCenter);
+        ++m_pages;
+    }
+    if (m_pages == 0) {
+        delete pages;
+        showMessage("PDFファイルを開けません: " + path);
+        return false;
+    }
+    m_area->setWidget(pages);
+    return true;
+}
+
+}  // namespace veltro
