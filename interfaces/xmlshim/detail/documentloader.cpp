@@ -16,6 +16,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "interfaces/xmlshim/detail/indentationparser.h"
 #include "interfaces/xmlshim/detail/localentityresolver.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
@@ -128,7 +129,7 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     ErrorCollector collector;
     xercesc::SecurityManager security;
     security.setEntityExpansionLimit(kEntityExpansionLimit);
-    xercesc::XercesDOMParser parser(nullptr, memory.get());
+    IndentationParser parser(memory.get());
     parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always
                                         : xercesc::XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);

@@ -92,6 +92,60 @@ TEST(XmlLoad, whiteSpaceThatIsAnElementsWholeTextIsKept)
     EXPECT_EQ(comment.getValue(), "#comment");
 }
 
+namespace {
+
+// The children of a node in a short form: text in quotes, elements with
+// their children in brackets, comments as #, CDATA sections as [[]].
+std::string shape(const XcsXmlNode& node)
+{
+    std::string out;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        switch (child.getNodeType()) {
+        case XcsXmlNode::TEXT_NODE:
+            out += "'" + child.getValue() + "'";
+            break;
+        case XcsXmlNode::CDATA_SECTION_NODE:
+            out += "[[]]";
+            break;
+        case XcsXmlNode::COMMENT_NODE:
+            out += "#";
+            break;
+        default:
+            out += child.getValue() + "(" + shape(child) + ")";
+        }
+    }
+    return out;
+}
+
+struct BlankCase {
+    const char* body;
+    const char* shape;
+};
+
+} // namespace
+
+TEST(XmlLoad, whiteSpaceIsDroppedOnlyBesideElements)
+{
+    const BlankCase cases[] = {
+        {"<r>\n  <a>x</a>\n  <b/>\n</r>", "a('x')b()"},
+        {"<r>  </r>", "'  '"},
+        {"<r><a>  x  </a></r>", "a('  x  ')"},
+        {"<r>&amp; &amp;</r>", "'& &'"},
+        {"<r>a <b/> c</r>", "'a 'b()' c'"},
+        {"<r> <!--c--> </r>", "' '#' '"},
+        {"<r>\n <!--c-->\n <a/>\n</r>", "#a()"},
+        {"<r> <![CDATA[ ]]> </r>", "' '[[]]' '"},
+        {"<r><a> </a> <b> <c/> </b> </r>", "a(' ')b(c())"},
+    };
+    for (const BlankCase& c : cases) {
+        TempDir dir;
+        Holder holder =
+            loadShiftJis(dir, "a.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n") + c.body);
+        ASSERT_TRUE(holder) << c.body;
+        EXPECT_EQ(shape(holder->getDocument().getDocumentElement()), c.shape) << c.body;
+    }
+}
+
 TEST(XmlLoad, utf16FileWithByteOrderMarkLoads)
 {
     TempDir dir;
