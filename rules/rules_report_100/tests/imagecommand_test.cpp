@@ -208,6 +208,45 @@ protected:
         return veltro::processCommandWithParameter(24977, bag);
     }
 
+    // 24977 with a ready image record, as the menu's controller sends it after the dialog.
+    bool runCommand(const IMAGE_INFO& image)
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog)) {
+                CString title;
+                dialog.GetWindowText(title);
+                progressTitles.push_back(static_cast<const char*>(title));
+                finishProgress(*progress);
+                return;
+            }
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24977, 0});
+        bag->setParameter("ImageInfomation", new IMAGE_INFO(image), veltro::CommandParameter::defaultDeleteFunc);
+        return veltro::processCommandWithParameter(24977, bag);
+    }
+
+    IMAGE_INFO plainImage() const
+    {
+        IMAGE_INFO image;
+        image.outputFolder = output.string();
+        image.mediaSize = 650LL * 1048576;
+        image.charCode = 1;
+        image.specIDs = {1001, 2000};
+        image.optionIDs = {1, 2, 4};
+        return image;
+    }
+
+    std::vector<std::string> temporaryFiles() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(root / "tmp")) {
+            if (entry.path().filename().string().rfind("XQN", 0) == 0)
+                found.push_back(entry.path().filename().string());
+        }
+        return found;
+    }
+
     std::vector<std::string> texts(const pelna::ScriptedMessageBox& boxes) const
     {
         std::vector<std::string> out;
@@ -274,6 +313,83 @@ TEST_F(ImageCommandTest, theDialogsCheckAndWriteOneMediumWithTheReportFile)
     ASSERT_TRUE(log.has_value());
     EXPECT_EQ(*log, "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n"
                     "REPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
+}
+
+TEST_F(ImageCommandTest, aStartNumberOfFiveWritesDiskFiveAndItsReportWithoutADataCheck)
+{
+    IMAGE_INFO image = plainImage();
+    image.startMediaNo = 5;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_EQ(progressTitles, (std::vector<std::string>{"イメージ作成中..."}));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    EXPECT_FALSE(fs::exists(output / "DISK01"));
+    EXPECT_TRUE(fs::exists(output / "DISK05" / "REPORT" / "REPORT01.PDF"));
+    EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK05" / "PelnaLog.CSV")).value_or(""),
+              "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,5\r\n");
+    const std::string index = cp932::toUtf8(readFile(output / "DISK05" / "INDEX_D.XML")).value_or("");
+    EXPECT_NE(index.find("<メディア番号>5</メディア番号>"), std::string::npos);
+    EXPECT_NE(index.find("<メディア総枚数>5</メディア総枚数>"), std::string::npos);
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOpenedAndTheTemporaryFilesGo)
+{
+    IMAGE_INFO image = plainImage();
+    image.optionIDs = {1, 2};
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(image));
+    EXPECT_TRUE(fs::exists(output / "DISK01" / "INDEX_D.XML"));
+    EXPECT_FALSE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
+    EXPECT_EQ(readFile(root / "opened"), output.string() + "\n");
+    EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(ImageCommandTest, anUnknownCharacterCodeCreatesNothingAndReportsTheFailure)
+{
+    IMAGE_INFO image = plainImage();
+    image.charCode = 2;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(runCommand(image));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。"}));
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_FALSE(fs::exists(root / "opened"));
+}
+
+// A registered file that has gone: Ignore leaves it out, Abort stops the image.
+TEST_F(ImageCommandTest, aMissingFileIsLeftOutOnIgnoreAndStopsTheImageOnAbort)
+{
+    fs::remove(root / "source" / "設計報告書.pdf");
+    {
+        pelna::ScriptedMessageBox boxes({IDIGNORE});
+        ASSERT_TRUE(runCommand(plainImage()));
+        ASSERT_EQ(boxes.shown().size(), 2u);
+        EXPECT_NE(boxes.shown()[0].text.find("ファイルが検索できません。"), std::string::npos);
+        EXPECT_EQ(boxes.shown()[0].caption, "Pelnaアシスト");
+        EXPECT_EQ(boxes.shown()[0].type & 0xF, static_cast<UINT>(MB_ABORTRETRYIGNORE));
+        EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT.XML"));
+        EXPECT_FALSE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
+        EXPECT_FALSE(fs::exists(output / "DISK01" / "PelnaLog.CSV")) << "no file was delivered";
+    }
+    fs::remove_all(output);
+    fs::create_directories(output);
+    fs::remove(root / "opened");
+    pelna::ScriptedMessageBox boxes({IDABORT});
+    EXPECT_FALSE(runCommand(plainImage()));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, "電子納品イメージ作成は正常に終了しませんでした。");
+    EXPECT_FALSE(fs::exists(root / "opened"));
+}
+
+TEST_F(ImageCommandTest, answeringNoAfterTheDataCheckWritesNothing)
+{
+    IMAGE_INFO image = plainImage();
+    image.optionIDs = {1, 2, 4, 5};
+    pelna::ScriptedMessageBox boxes({IDNO});
+    EXPECT_FALSE(runCommand(image));
+    EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中..."}));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？"}));
+    EXPECT_TRUE(fs::is_empty(output));
 }
 
 TEST_F(ImageCommandTest, writingTheImageAgainIntoTheFolderItWasReadBackFromChangesNoFile)
