@@ -102,9 +102,9 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
              {WC_STATIC, "", REQUIRED_SIZE, child | SS_LEFT, 0, 186, 147, 181, 9},
              {WC_BUTTON, "ユーザー定義フォルダを追加する", ADD_USER_FOLDER, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0,
               180, 163, 193, 10},
-             {WC_LISTBOX, "", USER_FOLDER_LIST, checkList, 0, 180, 175, 193, 30},
-             {WC_BUTTON, "オプション", 1053, child | BS_GROUPBOX, 0, 180, 208, 193, 49},
-             {WC_LISTBOX, "", OPTION_LIST, checkList, 0, 186, 219, 181, 34},
+             {WC_LISTBOX, "", USER_FOLDER_LIST, checkList, 0, 180, 175, 193, 25},
+             {WC_BUTTON, "オプション", 1053, child | BS_GROUPBOX, 0, 180, 203, 193, 54},
+             {WC_LISTBOX, "", OPTION_LIST, checkList, 0, 186, 214, 181, 39},
              {WC_BUTTON, "OK", IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 266, 262, 50, 14},
              {WC_BUTTON, "キャンセル", IDCANCEL, child | WS_TABSTOP | BS_PUSHBUTTON, 0, 323, 262, 50, 14},
          };

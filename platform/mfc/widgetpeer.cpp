@@ -11,6 +11,7 @@
 #include "platform/win/kernel.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
@@ -163,6 +164,8 @@ class QtWindowPeer : public WindowPeer {
       widget->setWindowTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      group->setTitle(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       // A static shows "&x" as the mnemonic x and "&&" as "&", unless SS_NOPREFIX.
       if (!(GetWindowLong(window, GWL_STYLE) & 0x80)) {

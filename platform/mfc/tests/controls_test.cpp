@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QAbstractButton>
@@ -41,6 +42,7 @@ pelna::DialogResources dialogs(
                                   {WC_BUTTON, "C", 1012, BS_AUTORADIOBUTTON | WS_GROUP | WS_VISIBLE, 0, 7, 33, 60, 10},
                                   {WC_BUTTON, "表示する", 1064, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 7, 46, 80, 10},
                                   {WC_STATIC, "A&&B &x", 1066, SS_LEFT | WS_VISIBLE, 0, 90, 7, 60, 8},
+                                  {WC_BUTTON, "枠", 1070, BS_GROUPBOX | WS_VISIBLE, 0, 90, 20, 60, 30},
                                   {PROGRESS_CLASS, "", 1057, WS_VISIBLE, 0, 7, 60, 146, 8},
                                   {WC_BUTTON, "閉じる", IDCANCEL, WS_VISIBLE, 0, 103, 72, 50, 14}}}},
      // A template without positions is laid out in table order.
@@ -80,6 +82,9 @@ TEST(Controls, RadioGroupsCheckBoxesAndProgress) {
     auto* label = qobject_cast<QLabel*>(pelna::mfc::widgetOf(dialog.GetDlgItem(1066)->m_hWnd));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("A&B x"));
+    auto* group = qobject_cast<QGroupBox*>(pelna::mfc::widgetOf(dialog.GetDlgItem(1070)->m_hWnd));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), QStringLiteral("枠"));
 
     ASSERT_NE(dialog.progress.m_hWnd, nullptr);
     dialog.progress.SetRange32(0, 100);

@@ -1,0 +1,331 @@
+// Dialog 180 over the shipped masters and a small project, and dialog 198 that
+// names a new folder for it: the initial place, the choices and their
+// defaults, the required size, the checks of OK, and making a folder.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include "framework/dialogs/createfolderdlg.h"
+#include "framework/dialogs/imagecreatedlg.h"
+#include "core/runtime/ipelna.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "platform/mfc/ccombobox.h"
+#include "platform/mfc/clistbox.h"
+#include "platform/mfc/ctreectrl.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/resource.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "registrationfixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SPEC_FOLDER_LIST = 1032;
+constexpr int OPTION_LIST = 1033;
+constexpr int DIR_TREE = 1043;
+constexpr int CREATE_FOLDER = 1048;
+constexpr int MEDIA_NUM = 1076;
+constexpr int REQUIRED_SIZE = 1078;
+constexpr int FOLDER_NAME = 1120;
+
+std::string text(CWnd* window)
+{
+    CString value;
+    if (window)
+        window->GetWindowText(value);
+    return static_cast<const char*>(value);
+}
+
+// Runs a dialog of the framework library with `drive` as the user; the
+// dialogs it opens go to `nested`.
+template <class Dialog>
+INT_PTR run(Dialog& dialog, const std::function<void(Dialog&)>& drive,
+            const std::function<void(CDialog&)>& nested = nullptr)
+{
+    bool first = true;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (first) {
+            first = false;
+            drive(static_cast<Dialog&>(shown));
+        } else if (nested) {
+            nested(shown);
+        }
+    });
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    return dialog.DoModal();
+}
+
+std::string selectedPath(CDialog& dialog)
+{
+    auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(DIR_TREE));
+    std::string path;
+    for (HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr; item; item = tree->GetParentItem(item)) {
+        std::string part = static_cast<const char*>(tree->GetItemText(item));
+        if (!path.empty() && part.back() != '/')
+            part += '/';
+        path = part + path;
+    }
+    return path;
+}
+
+std::vector<std::pair<std::string, int>> checks(CDialog& dialog, int id)
+{
+    std::vector<std::pair<std::string, int>> out;
+    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        CString item;
+        list->GetText(i, item);
+        out.emplace_back(static_cast<const char*>(item), list->GetCheck(i));
+    }
+    return out;
+}
+
+// The user toggles an item's box.
+void toggle(CDialog& dialog, int id, int index)
+{
+    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
+    ASSERT_NE(list, nullptr);
+    list->SetCurSel(index);
+    list->SetCheck(index, list->GetCheck(index) ? 0 : 1);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, CLBN_CHKCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
+}
+
+class ImageCreateDlgTest : public regtest::RegistrationFixture {
+protected:
+    // The environment master names the first place the dialog opens.
+    void editMasters(const fs::path& user) override
+    {
+        place = root / "places" / "out";
+        fs::create_directories(place / "old");
+        fs::create_directories(place / ".hidden");
+        const fs::path codes = user / "CODEMASTER.XML";
+        std::ifstream in(codes, std::ios::binary);
+        std::ostringstream xml;
+        xml << in.rdbuf();
+        in.close();
+        const std::string edited = std::regex_replace(
+            xml.str(), std::regex("(<対象>イメージ作成場所</対象>\\s*<条件/>\\s*)<データ/>"),
+            "$1<データ>" + (placeText.empty() ? place.string() : placeText) + "</データ>");
+        std::ofstream(codes, std::ios::binary | std::ios::trunc) << edited;
+    }
+
+    void registerSized(const std::string& name, std::size_t bytes)
+    {
+        const fs::path file = root / "source" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "%PDF-1.4\n" << std::string(bytes - 9, 'x');
+        ASSERT_TRUE(registerFile(file.string(), report->getID()));
+    }
+
+    fs::path place;
+    std::string placeText;
+};
+
+TEST_F(ImageCreateDlgTest, opensAtThePlaceOfTheEnvironmentMasterWithItsChoicesAndTheGuidelineFolders)
+{
+    veltro::ImageCreateDlg dialog;
+    std::string caption, media, encoding, start, size;
+    std::vector<std::pair<std::string, int>> options, folders;
+    std::vector<std::string> children;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        caption = text(&shown);
+        auto* tree = dynamic_cast<CTreeCtrl*>(shown.GetDlgItem(DIR_TREE));
+        ASSERT_NE(tree, nullptr);
+        for (HTREEITEM child = tree->GetChildItem(tree->GetSelectedItem()); child;
+             child = tree->GetNextSiblingItem(child))
+            children.push_back(static_cast<const char*>(tree->GetItemText(child)));
+        start = text(shown.GetDlgItem(MEDIA_NUM));
+        size = text(shown.GetDlgItem(REQUIRED_SIZE));
+        media = text(shown.GetDlgItem(1098));
+        encoding = text(shown.GetDlgItem(1135));
+        options = checks(shown, OPTION_LIST);
+        folders = checks(shown, SPEC_FOLDER_LIST);
+        EXPECT_EQ(selectedPath(shown), place.string());
+        QWidget* widget = pelna::mfc::widgetOf(shown.GetSafeHwnd());
+        ASSERT_NE(widget, nullptr);
+        widget->grab().save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/dialog180.png"));
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(caption, "イメージ作成場所");
+    EXPECT_EQ(children, (std::vector<std::string>{"old"})) << "folders only, hidden ones never";
+    EXPECT_EQ(start, "1");
+    EXPECT_EQ(size, "( 約0MB以上必要 )");
+    EXPECT_EQ(media, "CD-R 650MB");
+    EXPECT_EQ(encoding, "SHIFT_JIS");
+    EXPECT_EQ(options, (std::vector<std::pair<std::string, int>>{{"DTDファイルを出力する", 1},
+                                                                 {"スタイルシートを出力する", 1},
+                                                                 {"PelnaLog.CSVを出力する", 0},
+                                                                 {"イメージ作成前にデータチェックを行う", 1}}));
+    EXPECT_EQ(folders, (std::vector<std::pair<std::string, int>>{{"REPORT", 1}}));
+}
+
+TEST_F(ImageCreateDlgTest, okHandsTheChosenPlaceSizesCodeOptionsAndAZeroIndexTypeWithoutAnIndexFile)
+{
+    veltro::ImageCreateDlg dialog;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        auto* media = dynamic_cast<CComboBox*>(shown.GetDlgItem(1098));
+        ASSERT_NE(media, nullptr);
+        media->SetCurSel(media->FindStringExact(-1, "DVD-R 4.7GB"));
+        toggle(shown, OPTION_LIST, 0);
+        toggle(shown, OPTION_LIST, 2);
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    ASSERT_EQ(answer, IDOK);
+    const brisco::IMAGE_INFO& info = dialog.getImageInfo();
+    EXPECT_EQ(info.outputFolder, place.string());
+    EXPECT_EQ(info.mediaSize, 4480LL * 1048576);
+    EXPECT_EQ(info.charCode, 1u);
+    EXPECT_EQ(info.specIDs, (std::list<unsigned>{0, regtest::REPORT_FOLDER}));
+    EXPECT_TRUE(info.userFolderIDs.empty());
+    EXPECT_EQ(info.startMediaNo, 1u);
+    EXPECT_EQ(info.optionIDs, (std::list<unsigned>{2, 4, 5}));
+    EXPECT_FALSE(info.previewStyleSheet);
+    EXPECT_TRUE(info.reserveFile.empty());
+}
+
+TEST_F(ImageCreateDlgTest, theRequiredSizeCountsTheCheckedFoldersInWholeMegabytesAndAtLeastOne)
+{
+    registerSized("a.pdf", 9);
+    std::vector<std::string> sizes;
+    veltro::ImageCreateDlg dialog;
+    run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        sizes.push_back(text(shown.GetDlgItem(REQUIRED_SIZE)));
+        toggle(shown, SPEC_FOLDER_LIST, 0);
+        sizes.push_back(text(shown.GetDlgItem(REQUIRED_SIZE)));
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    registerSized("b.pdf", 2097152 - 9);
+    veltro::ImageCreateDlg again;
+    run<veltro::ImageCreateDlg>(again, [&](veltro::ImageCreateDlg& shown) {
+        sizes.push_back(text(shown.GetDlgItem(REQUIRED_SIZE)));
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(sizes, (std::vector<std::string>{"( 約1MB以上必要 )", "( 約0MB以上必要 )", "( 約2MB以上必要 )"}));
+}
+
+TEST_F(ImageCreateDlgTest, okRefusesAStartNumberOutsideOneToAThousandAndAMissingPlace)
+{
+    pelna::ScriptedMessageBox boxes;
+    veltro::ImageCreateDlg dialog;
+    std::vector<std::string> stayed;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        for (const char* number : {"0", "1001"}) {
+            shown.GetDlgItem(MEDIA_NUM)->SetWindowText(number);
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            stayed.push_back(::IsWindowVisible(shown.GetSafeHwnd()) ? number : "closed");
+        }
+        shown.GetDlgItem(MEDIA_NUM)->SetWindowText("1000");
+        auto* tree = dynamic_cast<CTreeCtrl*>(shown.GetDlgItem(DIR_TREE));
+        tree->SelectItem(nullptr);
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(stayed, (std::vector<std::string>{"0", "1001"}));
+    std::vector<std::string> texts;
+    for (const auto& shown : boxes.shown())
+        texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"開始メディア番号が(1-1000)の範囲にありません。",
+                                               "開始メディア番号が(1-1000)の範囲にありません。",
+                                               "イメージを作成する場所を指定してください。"}));
+}
+
+TEST_F(ImageCreateDlgTest, aNewFolderIsMadeInTheChosenPlaceAndSelected)
+{
+    pelna::ScriptedMessageBox boxes;
+    std::vector<std::string> names = {"", "old", "../escape", "new"};
+    std::vector<std::string> selected;
+    veltro::ImageCreateDlg dialog;
+    run<veltro::ImageCreateDlg>(
+        dialog,
+        [&](veltro::ImageCreateDlg& shown) {
+            for (int i = 0; i < 4; ++i) {
+                shown.SendMessage(WM_COMMAND, MAKEWPARAM(CREATE_FOLDER, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(shown.GetDlgItem(CREATE_FOLDER)->GetSafeHwnd()));
+                selected.push_back(selectedPath(shown));
+            }
+            shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        },
+        [&](CDialog& ask) {
+            ask.GetDlgItem(FOLDER_NAME)->SetWindowText(names.front().c_str());
+            names.erase(names.begin());
+            ask.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+    EXPECT_TRUE(fs::is_directory(place / "new"));
+    EXPECT_FALSE(fs::exists(place.parent_path() / "escape"));
+    const std::string made = (place / "new").string();
+    EXPECT_EQ(selected, (std::vector<std::string>{place.string(), place.string(), place.string(), made}));
+    std::vector<std::string> texts;
+    for (const auto& shown : boxes.shown())
+        texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"フォルダの作成に失敗しました。", "フォルダの作成に失敗しました。"}))
+        << "a name that exists already; a name leading out of the place";
+}
+
+class ImageCreateDlgNoPlaceTest : public ImageCreateDlgTest {
+protected:
+    void editMasters(const fs::path& user) override
+    {
+        placeText = (root / "places" / "out").string() + "/";
+        ImageCreateDlgTest::editMasters(user);
+    }
+};
+
+TEST_F(ImageCreateDlgNoPlaceTest, aPlaceEndingWithASeparatorSelectsNothingAndANewFolderNeedsAPlace)
+{
+    pelna::ScriptedMessageBox boxes;
+    std::string chosen = "unset";
+    veltro::ImageCreateDlg dialog;
+    run<veltro::ImageCreateDlg>(
+        dialog,
+        [&](veltro::ImageCreateDlg& shown) {
+            chosen = selectedPath(shown);
+            dynamic_cast<CTreeCtrl*>(shown.GetDlgItem(DIR_TREE))->SelectItem(nullptr);
+            shown.SendMessage(WM_COMMAND, MAKEWPARAM(CREATE_FOLDER, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(shown.GetDlgItem(CREATE_FOLDER)->GetSafeHwnd()));
+            shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        },
+        [&](CDialog& ask) {
+            ask.GetDlgItem(FOLDER_NAME)->SetWindowText("new");
+            ask.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+    // Only the tree's own first item may be current (the focus gives it one).
+    EXPECT_TRUE(chosen.empty() || chosen == "/") << chosen;
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "フォルダを作成する場所を指定してください。");
+}
+
+// Dialog 198 hands the name as typed, or nothing.
+TEST_F(ImageCreateDlgTest, theFolderNameDialogKeepsTheNameAsTyped)
+{
+    struct Case {
+        const char* typed;
+        int button;
+        INT_PTR answer;
+        const char* name;
+    };
+    for (const Case& c : {Case{"", IDOK, IDOK, ""}, Case{"  名前 ", IDOK, IDOK, "  名前 "},
+                          Case{"unused", IDCANCEL, IDCANCEL, ""}}) {
+        veltro::CreateFolderDlg dialog;
+        std::string caption;
+        const INT_PTR answer = run<veltro::CreateFolderDlg>(dialog, [&](veltro::CreateFolderDlg& shown) {
+            caption = text(&shown);
+            shown.GetDlgItem(FOLDER_NAME)->SetWindowText(c.typed);
+            shown.GetDlgItem(c.button)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(caption, "フォルダ新規作成");
+        EXPECT_EQ(answer, c.answer) << c.typed;
+        EXPECT_EQ(std::string(static_cast<const char*>(dialog.m_folderName)), c.name) << c.typed;
+    }
+}
+
+}  // namespace
