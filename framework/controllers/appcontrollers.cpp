@@ -20,6 +20,10 @@ namespace veltro {
 namespace {
 
 constexpr unsigned REFRESH = 24782;
+constexpr unsigned ENVIRONMENT = 24587;
+constexpr unsigned APP_MASTER = 24589;
+constexpr unsigned APP_MASTER_UPDATE = 32833;
+constexpr unsigned APP_MASTER_CANCEL = 32834;
 constexpr unsigned CLOSE_PROJECT = 24581;
 constexpr unsigned SAVE_PROJECT = 24579;
 constexpr unsigned EXIT = 24582;
@@ -298,6 +302,67 @@ bool ResourceController::onStringResource(void* extra)
     bag->setParameter("GetStringResource", new char*(request->buffer), nullptr);
     bag->setParameter("GetStringResourceID", new unsigned short(static_cast<unsigned short>(request->id)), nullptr);
     inProcessCommandWithParameter(STRING_RESOURCE, bag);
+    return true;
+}
+
+int AppMasterController::OnCommand(unsigned id, void*)
+{
+    switch (id) {
+    case APP_MASTER: return onAppMaster() ? 1 : 0;
+    case APP_MASTER_UPDATE: return onAppMasterUpdate() ? 1 : 0;
+    case APP_MASTER_CANCEL: return onAppMasterCancel() ? 1 : 0;
+    default: return 0;
+    }
+}
+
+int AppMasterController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    return cmdUI->m_nID == APP_MASTER && onUpdateAppMaster(cmdUI) ? 1 : 0;
+}
+
+bool AppMasterController::onAppMaster()
+{
+    return getCommandUtils() && runWithNewBag(APP_MASTER);
+}
+
+bool AppMasterController::onAppMasterUpdate()
+{
+    CommandUtils* utils = getCommandUtils();
+    if (!utils)
+        return false;
+    std::unique_ptr<ICommand> notify(createChangeCommand(
+        getProductID(), APP_MASTER_UPDATE, 0, new CommandParameter({getProductID(), APP_MASTER_UPDATE, 0})));
+    if (!notify)
+        throw brisco::PelnaCoreException();
+    return utils->inProcessCommand(notify.get());
+}
+
+bool AppMasterController::onAppMasterCancel()
+{
+    CommandUtils* utils = getCommandUtils();
+    if (!utils)
+        return false;
+    ICommand* notify = createChangeCommand(getProductID(), APP_MASTER_CANCEL, 0,
+                                           new CommandParameter({getProductID(), APP_MASTER_CANCEL, 0}));
+    if (!notify)
+        throw brisco::PelnaCoreException();
+    return utils->processCommand(notify);
+}
+
+bool AppMasterController::onUpdateAppMaster(CCmdUI* cmdUI)
+{
+    enableBy(cmdUI, [] { return isProjectOpen(brisco::CoreMain::getActiveProductID()); });
+    return true;
+}
+
+int EnvironmentDlgController::OnCommand(unsigned id, void*)
+{
+    return id == ENVIRONMENT && action() ? 1 : 0;
+}
+
+bool EnvironmentDlgController::action()
+{
+    runWithNewBag(ENVIRONMENT);
     return true;
 }
 

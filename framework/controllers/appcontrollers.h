@@ -96,4 +96,30 @@ protected:
 // Whether the product has an open project: its window manager shows a tree.
 bool isProjectOpen(unsigned productId);
 
+// 24589: the application-master dialog; 32833 and 32834 are passed on as
+// notifications (the dialog's cancel is 32834).
+class AppMasterController : public Controller {
+public:
+    explicit AppMasterController(unsigned productId) : Controller(productId) {}
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+
+protected:
+    virtual bool onAppMaster();
+    virtual bool onAppMasterUpdate();
+    virtual bool onAppMasterCancel();
+    virtual bool onUpdateAppMaster(CCmdUI* cmdUI);
+};
+
+// 24587: the environment dialog.
+class EnvironmentDlgController : public Controller {
+public:
+    explicit EnvironmentDlgController(unsigned productId) : Controller(productId) {}
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+
+protected:
+    virtual bool action();
+};
+
 }  // namespace veltro

@@ -12,6 +12,7 @@
 #include "framework/commands/masterreciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
+#include "framework/commands/settingsdlgreceivers.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/xmlupdatereciver.h"
 #include "framework/commands/logoutputreciver.h"
@@ -36,6 +37,8 @@ ICommand* make(COMMAND_TYPE type)
 
 const CommandTableEntry table[] = {
     {24581, false, &make<AppCloseCommand>},
+    {24587, false, &make<EnvironmentDlgCommand>},
+    {24589, false, &make<AppMasterCommand>},
     {24682, true, &make<FileRegisterCommand>},
     {24684, true, &make<FileRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},

@@ -49,6 +49,8 @@ bool ControllerManager::create()
         appendController(new ImageNameUpdateController(productId));
         appendController(new NameUpdateController(productId));
         appendController(new MasterController(productId));
+        appendController(new AppMasterController(productId));
+        appendController(new EnvironmentDlgController(productId));
         return true;
     } catch (...) {
         deleteData();
