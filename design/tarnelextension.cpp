@@ -1,7 +1,9 @@
 #include "design/tarnelextension.h"
 
 #include "core/runtime/managerfetch.h"
+#include "design/designimagecontroller.h"
 #include "design/designmodule.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/productkey.h"
 #include "framework/kernel/resourcemanager.h"
@@ -51,7 +53,7 @@ HINSTANCE TarnelExtension::getModuleHandle()
 bool TarnelExtension::load(unsigned productId)
 {
     setProductID(productId);
-    if (!registerMenus())
+    if (!registerMenus() || !registerControllers())
         return false;
     return setMainWindowTitle();
 }
@@ -62,6 +64,14 @@ bool TarnelExtension::registerMenus()
         brisco::fetchManager<veltro::ResourceManager>(getProductID(), veltro::ResourceManager::MANAGER_ID);
     return resources->setMenu(EDIT_MENU, EDIT_MENU, getModuleHandle()) &&
            resources->setMenu(TREE_CONTEXT_MENU, TREE_CONTEXT_MENU, getModuleHandle());
+}
+
+bool TarnelExtension::registerControllers()
+{
+    auto* controllers =
+        brisco::fetchManager<veltro::ControllerManager>(getProductID(), veltro::ControllerManager::MANAGER_ID);
+    controllers->appendController(new DesignImageController(getProductID()));
+    return true;
 }
 
 // The title is set only when the product key and its "AppName" can both be read.

@@ -6,7 +6,7 @@
 namespace tarnel {
 
 // The design edition's extension object: started by the core for a product,
-// it adds the edition's menus and sets the main window's title.
+// it adds the edition's menus and controllers and sets the main window's title.
 class TarnelExtension : public brisco::IExtension {
 public:
     TarnelExtension();
@@ -23,6 +23,8 @@ public:
 
 private:
     bool registerMenus();
+    // The edition's controllers of the command target (manager 104).
+    bool registerControllers();
     bool setMainWindowTitle();
 };
 

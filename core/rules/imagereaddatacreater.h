@@ -44,6 +44,10 @@ public:
     const std::vector<SpecDefItem>& getSpecItems() const;
 
 protected:
+    // The guideline list that findRegFile fills, for a subclass that binds files its own way.
+    std::vector<SpecDefItem>& specItems() { return m_specItems; }
+    unsigned productID() const { return m_productID; }
+
     virtual std::string getTempPath();
     virtual bool createDirectory(std::string from, std::string to);
     virtual bool setRegulationList(RegulationList& list, std::string fileName, std::string folderName);
@@ -55,10 +59,11 @@ protected:
     virtual bool getFileInfo(ReadFileMap& map, std::string path);
     virtual bool initItems();
 
-private:
-    bool regulationList(RegulationList& list);
     // `relative` below `folder` found without regard to case, or "" when it is not there or leaves the folder.
     std::string locate(const std::string& folder, const std::string& relative);
+
+private:
+    bool regulationList(RegulationList& list);
     void refuse(const std::string& name);
     void clearFiles();
 

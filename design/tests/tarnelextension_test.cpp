@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/runtime/coremain.h"
+#include "design/designimagecontroller.h"
 #include "design/designmodule.h"
 #include "design/tarnelextension.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/win/menu.h"
@@ -18,6 +21,18 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The command target's controller manager, keeping what the edition appends to it.
+class RecordingControllers : public veltro::ControllerManager {
+public:
+    using ControllerManager::ControllerManager;
+    bool appendController(veltro::Controller* controller) override
+    {
+        appended.push_back(controller);
+        return ControllerManager::appendController(controller);
+    }
+    std::vector<veltro::Controller*> appended;
+};
 
 // The staged machine hive names product 1009 and its "AppName"; product 4242 has no value there.
 class TarnelExtensionLoad : public ::testing::Test {
@@ -29,14 +44,23 @@ protected:
         home = pattern;
         ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
         pelna::reloadRegistry();
-        for (unsigned product : {1009u, 4242u})
+        for (unsigned product : {1009u, 4242u}) {
             brisco::CoreMain::appendManager({product, 106}, new veltro::ResourceManager({product, 106}));
+            brisco::CoreMain::appendManager({product, 104}, new RecordingControllers({product, 104}));
+        }
     }
     void TearDown() override
     {
-        for (unsigned product : {1009u, 4242u})
+        for (unsigned product : {1009u, 4242u}) {
             brisco::CoreMain::appendManager({product, 106}, nullptr);
+            brisco::CoreMain::appendManager({product, 104}, nullptr);
+        }
         fs::remove_all(home);
+    }
+
+    static RecordingControllers* controllers(unsigned product)
+    {
+        return dynamic_cast<RecordingControllers*>(brisco::CoreMain::getManager({product, 104}));
     }
 
     static veltro::ResourceManager* resources(unsigned product)
@@ -63,6 +87,10 @@ TEST_F(TarnelExtensionLoad, addsTheEditionsMenusAndTitlesTheMainWindowFromThePro
     char text[64] = {};
     EXPECT_GT(GetMenuString(edit, 24707, text, sizeof text, MF_BYCOMMAND), 0);
     EXPECT_STREQ(text, "仮想ファイル登録");
+    const auto& appended = controllers(1009)->appended;
+    EXPECT_EQ(std::count_if(appended.begin(), appended.end(),
+                            [](veltro::Controller* c) { return dynamic_cast<tarnel::DesignImageController*>(c); }),
+              1);
 }
 
 TEST_F(TarnelExtensionLoad, aProductWithoutItsKeyValueFailsAfterTheMenusWereAdded)

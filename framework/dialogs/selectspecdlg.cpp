@@ -44,8 +44,10 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
 
 }  // namespace
 
-SelectSpecDlg::SelectSpecDlg(const char* caption, CWnd* parent)
-    : CDialog(IDD, parent), m_title(caption ? caption : "")
+SelectSpecDlg::SelectSpecDlg(const char* caption, CWnd* parent) : SelectSpecDlg(IDD, caption, parent) {}
+
+SelectSpecDlg::SelectSpecDlg(UINT templateId, const char* caption, CWnd* parent)
+    : CDialog(templateId, parent), m_title(caption ? caption : "")
 {
 }
 

@@ -39,9 +39,12 @@ public:
     int m_canCancel = TRUE;
 
 protected:
+    // A dialog of its own template that shares the grid and its helpers.
+    SelectSpecDlg(UINT templateId, const char* caption, CWnd* parent);
+
     void DoDataExchange(CDataExchange* exchange) override;
 
-    void fillGrid();
+    virtual void fillGrid();
     void addSpecDefRow(const std::string& name, unsigned id);
     void addSpecRow(const std::string& name, const std::string& tag, bool checked);
     bool isChecked(long row) const;
@@ -50,20 +53,19 @@ protected:
     void uncheckOtherSpec(unsigned id, long row);
     long findSpecRow(unsigned id, const std::string& tag) const;
     void checkCurrentRow();
-    void onEnterKey();
+    virtual void onEnterKey();
     void hideCancel();
     void OnValidateEditGrid(long row, long col, bool& cancel);
-    void OnAfterEditGrid(long row, long col);
-
-    CGrid m_grid;
-
-private:
+    virtual void OnAfterEditGrid(long row, long col);
     bool isGroupRow(long row) const;
     bool isSpecRow(long row) const;
     std::string specTagOf(long row) const;
 
-    std::string m_title;
+    CGrid m_grid;
     std::map<unsigned, std::unique_ptr<brisco::IMaster>> m_structMasters;
+
+private:
+    std::string m_title;
 };
 
 }  // namespace veltro

@@ -8,6 +8,7 @@
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/imagecreatereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
+#include "framework/commands/imagereadreciver.h"
 #include "framework/commands/masterfilereceiver.h"
 #include "framework/commands/masterreciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
@@ -37,6 +38,7 @@ ICommand* make(COMMAND_TYPE type)
 
 const CommandTableEntry table[] = {
     {24581, false, &make<AppCloseCommand>},
+    {24584, false, &make<ImageReadCommand>},
     {24587, false, &make<EnvironmentDlgCommand>},
     {24589, false, &make<AppMasterCommand>},
     {24682, true, &make<FileRegisterCommand>},
@@ -57,12 +59,15 @@ const CommandTableEntry table[] = {
     {32788, false, &make<InputRuleCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
     {32815, true, &make<XMLDataRepeatEditCommand>},
+    {32816, false, &make<ImagePartReadCommand>},
+    {32817, false, &make<ImageAllReadCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
     {32827, true, &make<MasterUpdateCommand>},
     {32828, false, &make<MasterAppendCommand>},
     {32829, false, &make<MasterRemoveCommand>},
     {32830, true, &make<MasterItemAppendCommand>},
     {32831, true, &make<MasterItemRemoveCommand>},
+    {32832, false, &make<ImageAllReadCheckCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},

@@ -1,0 +1,281 @@
+// Reading a written delivery image back from the window: the media controller's roads through
+// the file dialog, the folder choice, the next-medium request and the guideline competition, with
+// the real index and report modules.
+
+#include <regex>
+
+#include "core/runtime/ipelna.h"
+#include "framework/dialogs/imagereadselectdlg.h"
+#include "framework/dialogs/insertfromdlg.h"
+#include "framework/dialogs/speccompetitiondlg.h"
+#include "mediafixture.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace fs = std::filesystem;
+using namespace mediatest;
+
+namespace {
+
+constexpr unsigned IMAGE_READ = 24584;
+constexpr unsigned DIRECT_READ = 32876;
+const char* const READ_FAILED = "納品媒体読込を正常に終了することができませんでした。";
+
+std::string textOf(CWnd* window)
+{
+    CString text;
+    window->GetWindowText(text);
+    return static_cast<const char*>(text);
+}
+
+// What the user saw and did in the dialogs of one read.
+struct Seen {
+    std::string fileTitle;
+    std::vector<std::string> folderLines;
+    std::vector<std::string> mediumPrompts;
+    std::vector<std::string> competitionCaptions;
+};
+
+class MediaReadTest : public MediaFixture {
+protected:
+    // The temporary read folder of the product, which a read removes when it ends.
+    fs::path temporaryFolder() const { return root / "tmp" / "_PELNA" / std::to_string(PRODUCT); }
+
+    // The user picks `chosen` in the read dialog, keeps every folder ticked, and gives `next` as
+    // each further medium.
+    pelna::mfc::ModalDriver user(const fs::path& chosen, std::vector<fs::path> further = {})
+    {
+        next = std::move(further);
+        return [this, chosen](CDialog& shown) {
+            if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                seen.fileTitle = files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "";
+                files->selectPath(chosen.c_str());
+                shown.EndDialog(IDOK);
+            } else if (auto* folders = dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
+                auto* list = static_cast<CListBox*>(folders->GetDlgItem(veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER));
+                for (int i = 0; i < list->GetCount(); ++i) {
+                    CString line;
+                    list->GetText(i, line);
+                    seen.folderLines.push_back(static_cast<const char*>(line));
+                }
+                folders->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            } else if (auto* medium = dynamic_cast<veltro::ImageReadSelectDlg*>(&shown)) {
+                seen.mediumPrompts.push_back(textOf(medium->GetDlgItem(veltro::ImageReadSelectDlg::IDC_PROMPT)));
+                if (next.empty()) {
+                    shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+                    return;
+                }
+                medium->GetDlgItem(veltro::ImageReadSelectDlg::IDC_PATH)->SetWindowText(next.front().c_str());
+                next.erase(next.begin());
+                shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            } else if (dynamic_cast<veltro::SpecCompetitionDlg*>(&shown)) {
+                seen.competitionCaptions.push_back(textOf(&shown));
+                shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+            } else {
+                ADD_FAILURE() << "unexpected dialog";
+                shown.EndDialog(IDCANCEL);
+            }
+        };
+    }
+
+    Seen seen;
+    // The media still to give when asked for the next one.
+    std::vector<fs::path> next;
+};
+
+// Reading one guideline kind needs the image reader of the project root's guideline too; this
+// installation has no rule module for the default guideline, so the first kind's command fails
+// with its message and the macro stops before the next.
+TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesInTheFolderChoice)
+{
+    fillProject();
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+    const ProjectSnapshot empty = snapshot();
+
+    pelna::mfc::ModalDriverScope driver(user(medium / "INDEX_D.XML"));
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_EQ(request(IMAGE_READ), 0);
+
+    EXPECT_EQ(seen.fileTitle, "納品媒体読込");
+    // One line per image-load entry whose file is there: the master knows three index versions and
+    // four report versions by the same file names.
+    EXPECT_EQ(seen.folderLines,
+              (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "INDEX_D.XML (業務管理ファイル)",
+                                        "INDEX_D.XML (業務管理ファイル)", "REPORT.XML (報告書)", "REPORT.XML (報告書)",
+                                        "REPORT.XML (報告書)", "REPORT.XML (報告書)"}));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, READ_FAILED);
+    EXPECT_EQ(snapshot(), empty);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
+TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitlesTheWindow)
+{
+    fillProject();
+    const ProjectSnapshot before = snapshot();
+    ASSERT_EQ(before.reports.size(), 2u);
+    EXPECT_EQ(before.reports[0][1], "REPORT01.PDF");
+    EXPECT_EQ(before.index[0], "○○川流域治水計画業務");
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(seen.mediumPrompts.empty()) << "a single medium asks for no other";
+    EXPECT_EQ(textOf(frame), medium.string() + "/INDEX_D.XML");
+    EXPECT_GE(frame->refreshes, 1);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    for (const auto& box : boxes.shown())
+        EXPECT_NE(box.text, READ_FAILED);
+}
+
+TEST_F(MediaReadTest, eachFurtherMediumIsAskedForWithItsNumberAndAllAreRead)
+{
+    fillProject();
+    const ProjectSnapshot before = snapshot();
+    const fs::path medium = writeImage(6 * 1024);
+    std::vector<fs::path> further;
+    std::vector<std::string> prompts;
+    for (int n = 2; fs::exists(medium.parent_path() / ("DISK0" + std::to_string(n))); ++n) {
+        further.push_back(medium.parent_path() / ("DISK0" + std::to_string(n)) / "INDEX_D.XML");
+        prompts.push_back("メディア番号[" + std::to_string(n) + "]のディスクをセットしてください。");
+    }
+    ASSERT_GE(further.size(), 1u) << "the image spans several media";
+    removeProject();
+    buildProject();
+    openProject(true);
+
+    pelna::mfc::ModalDriverScope driver(user({}, further));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+
+    EXPECT_EQ(seen.mediumPrompts, prompts);
+    EXPECT_EQ(snapshot(), before);
+    for (const auto& box : boxes.shown())
+        EXPECT_NE(box.text, READ_FAILED);
+}
+
+TEST_F(MediaReadTest, cancellingTheNextMediumReadsNothingAndRemovesTheCollectedFiles)
+{
+    fillProject();
+    const fs::path medium = writeImage(6 * 1024);
+    removeProject();
+    buildProject();
+    openProject(true);
+    const ProjectSnapshot empty = snapshot();
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    request(DIRECT_READ, index.c_str());
+
+    EXPECT_EQ(seen.mediumPrompts.size(), 1u);
+    EXPECT_EQ(snapshot(), empty);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
+TEST_F(MediaReadTest, aBrokenIndexFileIsReportedAndLeavesTheProjectAsItWas)
+{
+    fillProject();
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+    const ProjectSnapshot empty = snapshot();
+    writeFile(medium / "INDEX_D.XML", "<?xml version=\"1.0\"?>\n<INDEX><broken");
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    request(DIRECT_READ, index.c_str());
+
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
+    EXPECT_EQ(snapshot(), empty);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
+TEST_F(MediaReadTest, anIndexFileWhoseBodyIsCutIsReportedAndLeavesTheProjectAsItWas)
+{
+    fillProject();
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+    const ProjectSnapshot empty = snapshot();
+    const std::string text = readFile(medium / "INDEX_D.XML");
+    writeFile(medium / "INDEX_D.XML", text.substr(0, text.size() / 2));
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    request(DIRECT_READ, index.c_str());
+
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
+    EXPECT_EQ(snapshot(), empty);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
+TEST_F(MediaReadTest, aPathThatIsNoIndexFileIsNotReadDirectly)
+{
+    openProject(true);
+    const ProjectSnapshot empty = snapshot();
+    pelna::mfc::ModalDriverScope driver(user({}));
+    for (const char* path : {"/tmp/x/INDEX_D.XML.BAK", "/tmp/x/a.qds"})
+        EXPECT_EQ(request(DIRECT_READ, path), 0) << path;
+    EXPECT_EQ(request(DIRECT_READ, nullptr), 0);
+    EXPECT_EQ(snapshot(), empty);
+}
+
+// A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.
+class CompetingIndexTest : public MediaReadTest {
+protected:
+    void editMasters(const fs::path& user) override
+    {
+        const fs::path master = user / "IMAGELOAD.XML";
+        std::string text = readFile(master);
+        const std::string entry = "<loadmapitem>\n    <管理ファイル名>INDEX_D.XML</管理ファイル名>\n"
+                                  "    <DTDファイル名>INDE_D01.DTD</DTDファイル名>\n";
+        const std::size_t at = text.find(entry);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find("</loadmapitem>", at) + std::string("</loadmapitem>").size();
+        const std::string twin =
+            std::regex_replace(text.substr(at, end - at), std::regex("<SPEC>DEF_2001_8</SPEC>"), "<SPEC>DEF_2004_6</SPEC>");
+        text.insert(end, "\n  " + twin);
+        writeFile(master, text);
+    }
+};
+
+TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownAndItsCancelIsConfirmed)
+{
+    fillProject();
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes({IDYES});
+    const std::string index = (medium / "INDEX_D.XML").string();
+    request(DIRECT_READ, index.c_str());
+
+    EXPECT_EQ(seen.competitionCaptions, (std::vector<std::string>{"「要領・基準」の競合"}));
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().front().text, "「要領・基準」の競合の選択をキャンセルしますか？");
+    EXPECT_EQ(boxes.shown().front().caption, "確認");
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+#include "framework/controllers/imagecontroller.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/imageloadmasteroperator.h"
+#include "core/masters/imaster.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmasteroperator.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/rulesfactory.h"
+#include "core/rules/xmlfileinforeader.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/commands/imagereaddatacreaterex.h"
+#include "framework/commands/indexcontrolfile.h"
+#include "framework/dialogs/imagereadselectdlg.h"
+#include "framework/dialogs/insertfromdlg.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/observer.h"
+#include "framework/kernel/waitcursor.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/win/path.h"
+#include "platform/win/resource.h"
+
+namespace veltro {
+
+namespace path = pelna::path;
+using brisco::ImageLoadMasterOperator;
+using brisco::MasterData;
+
+namespace {
+
+constexpr unsigned IMAGE_READ = 24584;
+constexpr unsigned DIRECT_READ = 32876;
+constexpr unsigned PART_READ = 32816;
+constexpr unsigned ALL_READ = 32817;
+constexpr unsigned GUIDELINE_CHOICE = 32791;
+constexpr unsigned NEW_PROJECT = 32792;
+constexpr unsigned OPEN_PROJECT_FILE = 24578;
+constexpr unsigned MSG_READ_FAILED = 61274;
+constexpr unsigned MSG_READ_TITLE = 61321;
+constexpr unsigned MSG_DEPENDENCY = 61336;
+constexpr unsigned MSG_NOT_A_TARGET = 61349;
+constexpr DWORD READ_DIALOG_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+
+template <typename Operator>
+std::unique_ptr<Operator> openMaster(unsigned type)
+{
+    auto* masters = getManagerAs<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    brisco::IMaster* master = masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
+    if (!master)
+        return nullptr;
+    auto reader = std::make_unique<Operator>(master, false);
+    if (!reader->initData())
+        return nullptr;
+    return reader;
+}
+
+std::string field(const MasterData& entry, const char* name)
+{
+    return entry.getParam(name).toString();
+}
+
+unsigned number(const MasterData& entry, const char* name)
+{
+    return static_cast<unsigned>(std::atoi(field(entry, name).c_str()));
+}
+
+// A macro command of its own bag, deleted by its holder.
+std::unique_ptr<MacroCommand> makeMacro(unsigned id)
+{
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(id, false));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    return macro;
+}
+
+void append(MacroCommand& macro, unsigned id, CommandParameter* bag)
+{
+    if (ICommand* command = createCommandWithParameter(id, bag))
+        macro.appendCommand(command);
+    else
+        delete bag;
+}
+
+CommandParameter* newBag(unsigned id)
+{
+    return new CommandParameter({brisco::CoreMain::getActiveProductID(), id, 0});
+}
+
+brisco::ReadFileMap* copyOf(const brisco::ReadFileMap& files)
+{
+    auto copy = std::make_unique<brisco::ReadFileMap>();
+    for (const auto& [key, info] : files)
+        copy->emplace(key, info ? new brisco::READFILE_INFO(*info) : nullptr);
+    return copy.release();
+}
+
+// The folder tree shows its root again after a read.
+void scrollTreeToRoot(WindowManager& windows)
+{
+    auto* tree = dynamic_cast<TreeObserver*>(windows.getMainTreeObserver());
+    TreeListCtrl* control = tree ? tree->getTreeCtrl() : nullptr;
+    if (control && control->GetSafeHwnd())
+        control->EnsureVisible(control->GetRootItem());
+}
+
+}  // namespace
+
+int ImageController::OnCommand(unsigned id, void* extra)
+{
+    switch (id) {
+    case IMAGE_READ: return onImageRead() ? 1 : 0;
+    case DIRECT_READ: return onDirectRead(extra) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+int ImageController::OnUpdateCmdUI(CCmdUI*)
+{
+    return 0;
+}
+
+bool ImageController::getOpenFlag()
+{
+    return getManagerAs<WindowManager>(WindowManager::MANAGER_ID)->getMainTreeObserver() != nullptr;
+}
+
+bool ImageController::onImageRead()
+{
+    const std::string filter = getFileFilter();
+    const std::string title = loadFrameworkString(MSG_READ_TITLE);
+    CFileDialog dialog(TRUE, nullptr, nullptr, READ_DIALOG_FLAGS, filter.c_str(), mainwindow::get());
+    dialog.m_ofn.lpstrTitle = title.c_str();
+    if (dialog.DoModal() != IDOK)
+        return true;
+    return checkSelectFile(static_cast<const char*>(dialog.GetPathName()));
+}
+
+bool ImageController::checkSelectFile(const std::string& chosen)
+{
+    const READFILETYPE type = getFileType(chosen);
+    const bool opened = getOpenFlag();
+    if (!opened && type == INDEX_FILE)
+        return doImageRead(chosen);
+    if (!opened && type == PROJECT_FILE)
+        return doAssistFileOpen(chosen);
+    if (hasDependencyParent(chosen)) {
+        frameworkMessageBox(loadFrameworkString(MSG_DEPENDENCY), MB_OK);
+        return false;
+    }
+    InsertFromDlg dialog(nullptr);
+    dialog.m_path = chosen;
+    dialog.m_info.mode = type;
+    INT_PTR result = 0;
+    {
+        pelna::ResourceModuleScope resources(frameworkModule());
+        result = dialog.DoModal();
+    }
+    if (result == IDCANCEL)
+        return false;
+    return doPartRead(dialog.m_info, opened);
+}
+
+bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
+{
+    std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
+    if (!opened) {
+        append(*macro, GUIDELINE_CHOICE, newBag(GUIDELINE_CHOICE));
+        append(*macro, NEW_PROJECT, newBag(NEW_PROJECT));
+    }
+    for (const auto& [id, file] : info.files) {
+        CommandParameter* bag = newBag(PART_READ);
+        bag->setParameter("PelnaID", new unsigned(id), nullptr);
+        bag->setParameter("ReadImageInfo", new brisco::READIMAGE_INFO(info), CommandParameter::defaultDeleteFunc);
+        append(*macro, PART_READ, bag);
+    }
+    brisco::AssistFileOperator::initAssistFileVoz();
+    const bool result = runInProcessCommand(macro.get());
+    brisco::AssistFileOperator::initAssistFileVoz();
+    deleteTemporaryFolder(ImageReadDataCreaterEx(getProductID()).getTemporaryPath());
+    return result;
+}
+
+bool ImageController::doAssistFileOpen(const std::string& file)
+{
+    std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
+    CommandParameter* bag = newBag(OPEN_PROJECT_FILE);
+    bag->setParameter("Path", new std::string(file), nullptr);
+    append(*macro, OPEN_PROJECT_FILE, bag);
+    return runInProcessCommand(macro.get());
+}
+
+bool ImageController::doImageRead(const std::string& indexFile)
+{
+    // A medium that cannot be read says so; the project stays as it was.
+    const auto unreadable = [] {
+        frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED), MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    XMLFILE_INFO head;
+    if (!XmlFileInfoReader(indexFile).getXmlFileInfo(head))
+        return unreadable();
+    const std::string name = path::fileName(indexFile);
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!loads)
+        return false;
+    std::vector<MasterData> entries;
+    if (!loads->findItems(entries, name, head.dtdVersion, "", "", "", head.dtdFile))
+        return unreadable();
+    const std::string spec = field(entries.front(), ImageLoadMasterOperator::LOADMAP_SPEC);
+    const unsigned id = number(entries.front(), ImageLoadMasterOperator::LOADMAP_ID);
+    auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
+    if (!specs)
+        return false;
+    std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(id));
+    if (!structure || !brisco::StructMasterOperator(structure.get(), false).isTarget(spec)) {
+        frameworkMessageBox(loadFrameworkString(MSG_NOT_A_TARGET), MB_ICONWARNING);
+        return false;
+    }
+
+    WaitCursor busy;
+    std::string temporary;
+    try {
+        auto* windows = getManagerAs<WindowManager>(WindowManager::MANAGER_ID);
+        std::unique_ptr<MacroCommand> macro = makeMacro(ALL_READ);
+        ImageReadDataCreaterEx reader(getProductID());
+        unsigned mediaMax = 1;
+        unsigned mediaNum = 1;
+        unsigned i = 1;
+        std::string current = indexFile;
+        while (i <= mediaMax) {
+            reader.setDiskNum(i);
+            reader.creatReadData(current);
+            temporary = reader.getTemporaryPath();
+            // A read given up leaves no collected files behind for the next read to find.
+            if (!getMediaInfo(current, mediaMax, mediaNum)) {
+                deleteTemporaryFolder(temporary);
+                return unreadable();
+            }
+            if (mediaNum == mediaMax) {
+                ++i;
+                continue;
+            }
+            ImageReadSelectDlg next(nullptr);
+            next.m_path = current;
+            next.m_filter = getFileFilter();
+            next.m_mediaNum = i + 1;
+            INT_PTR answer = 0;
+            {
+                pelna::ResourceModuleScope resources(frameworkModule());
+                answer = next.DoModal();
+            }
+            if (answer == IDOK) {
+                current = next.m_path;
+                ++i;
+            } else if (answer == IDCANCEL || answer == -1) {
+                // A dialog that cannot be shown ends the read as a cancel would.
+                deleteTemporaryFolder(temporary);
+                return false;
+            }
+        }
+        temporary = reader.getTemporaryPath();
+        reader.findRegFile(temporary);
+        brisco::PelnaTypeMasterInitializer initializer(getProductID());
+        if (initializer.initData(reader.getSpecItems()))
+            initializer.makePelnaTypeMaster();
+
+        if (!windows->getMainTreeObserver()) {
+            CommandParameter* bag = newBag(NEW_PROJECT);
+            bag->setParameter("GeneralInt", new int(0), nullptr);
+            if (!processCommandWithParameter(NEW_PROJECT, bag)) {
+                deleteTemporaryFolder(temporary);
+                return false;
+            }
+        }
+        CommandParameter* bag = newBag(ALL_READ);
+        bag->setParameter("Path", new std::string(path::parent(indexFile)), nullptr);
+        bag->setParameter("ElementName", new std::string(temporary), nullptr);
+        bag->setParameter("ReadFileInfo", copyOf(reader.getReadFiles()), CommandParameter::defaultDeleteFunc);
+        bag->setParameter("MediaNum", new unsigned(i - 1), nullptr);
+        bag->setParameter("MediaMax", new unsigned(mediaMax), nullptr);
+        append(*macro, ALL_READ, bag);
+        const bool result = runInProcessCommand(macro.get());
+        scrollTreeToRoot(*windows);
+        deleteTemporaryFolder(temporary);
+        return result;
+    } catch (const brisco::PelnaCoreException& e) {
+        deleteTemporaryFolder(temporary);
+        frameworkMessageBox(e.what(), MB_ICONWARNING);
+        return false;
+    } catch (...) {
+        deleteTemporaryFolder(temporary);
+        return false;
+    }
+}
+
+bool ImageController::getMediaInfo(const std::string& indexFile, unsigned& mediaMax, unsigned& mediaNum)
+{
+    try {
+        auto* factory = getManagerAs<brisco::RulesFactory>(brisco::RulesFactory::MANAGER_ID);
+        getManagerAs<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+        auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
+        if (!specs)
+            return false;
+        for (unsigned i = 1; i <= specs->getCount(); ++i) {
+            std::unique_ptr<brisco::IImageReader> reader(
+                factory->createImageReader(number(specs->indexOf(i), brisco::SpecDefMasterOperator::MFM_PELNAID)));
+            if (reader && reader->getIndexInfo(indexFile, mediaMax, mediaNum))
+                return true;
+        }
+        return false;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageController::hasDependencyParent(const std::string& file)
+{
+    const std::string name = path::fileName(file);
+    XMLFILE_INFO head;
+    XmlFileInfoReader(file).getXmlFileInfo(head);
+    auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
+    if (!loads)
+        return false;
+    std::vector<MasterData> entries;
+    if (!loads->findItems(entries, name, head.dtdVersion, "", "", "", ""))
+        return false;
+    const unsigned id = number(entries.front(), ImageLoadMasterOperator::LOADMAP_ID);
+    const std::string spec = field(entries.front(), ImageLoadMasterOperator::LOADMAP_SPEC);
+    auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
+    if (!specs)
+        return false;
+    std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(id));
+    if (!structure)
+        return false;
+    brisco::StructMasterOperator versions(structure.get(), false);
+    const unsigned parent = versions.getDependency(spec);
+    if (versions.isLoadDependency(spec))
+        return false;
+    return parent != 0 && parent != id;
+}
+
+bool ImageController::deleteTemporaryFolder(std::string folder)
+{
+    try {
+        std::error_code failed;
+        if (folder.empty() || !std::filesystem::exists(folder, failed))
+            return false;
+        std::filesystem::remove_all(folder, failed);
+        return !failed;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string ImageController::getFileFilter()
+{
+    return {};
+}
+
+std::string ImageController::getIndexControlFileName()
+{
+    return indexControlFileName();
+}
+
+bool ImageController::onDirectRead(void* extra)
+{
+    if (!extra)
+        return false;
+    const std::string chosen = static_cast<const char*>(extra);
+    if (!checkFile(chosen))
+        return false;
+    doImageRead(chosen);
+    return true;
+}
+
+bool ImageController::checkFile(std::string)
+{
+    return true;
+}
+
+}  // namespace veltro
