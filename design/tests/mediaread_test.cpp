@@ -5,10 +5,14 @@
 #include <regex>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/coremain.h"
+#include "framework/dialogs/imagecreatedlg.h"
 #include "framework/dialogs/imagereadselectdlg.h"
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/speccompetitiondlg.h"
+#include "framework/kernel/controllermanager.h"
 #include "mediafixture.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -237,6 +241,31 @@ TEST_F(MediaReadTest, aPathThatIsNoIndexFileIsNotReadDirectly)
         EXPECT_EQ(request(DIRECT_READ, path), 0) << path;
     EXPECT_EQ(request(DIRECT_READ, nullptr), 0);
     EXPECT_EQ(snapshot(), empty);
+}
+
+TEST_F(MediaReadTest, theImageCommandIsOfferedOnlyWithAProjectOpenAndItsDialogCancelledWritesNothing)
+{
+    auto* target = dynamic_cast<veltro::ControllerManager*>(
+        brisco::CoreMain::getManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+    ASSERT_NE(target, nullptr);
+    for (bool open : {false, true}) {
+        openProject(open);
+        CCmdUI item;
+        item.m_nID = 24977;
+        EXPECT_TRUE(target->OnCmdMsg(24977, -1, &item, nullptr));
+        EXPECT_EQ(item.enabled(), open ? TRUE : FALSE) << open;
+        CCmdUI read;
+        read.m_nID = IMAGE_READ;
+        EXPECT_FALSE(target->OnCmdMsg(IMAGE_READ, -1, &read, nullptr)) << "24584 stays enabled";
+    }
+    bool shown = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        shown = dynamic_cast<veltro::ImageCreateDlg*>(&dialog) != nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(request(24977), 1);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(fs::exists(root / "out"));
 }
 
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.

@@ -18,6 +18,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/commands/imagereaddatacreaterex.h"
 #include "framework/commands/indexcontrolfile.h"
+#include "framework/dialogs/imagecreatedlg.h"
 #include "framework/dialogs/imagereadselectdlg.h"
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/kernel/commandparameter.h"
@@ -31,6 +32,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
@@ -43,6 +45,7 @@ using brisco::MasterData;
 
 namespace {
 
+constexpr unsigned IMAGE_CREATE = 24977;
 constexpr unsigned IMAGE_READ = 24584;
 constexpr unsigned DIRECT_READ = 32876;
 constexpr unsigned PART_READ = 32816;
@@ -123,15 +126,42 @@ void scrollTreeToRoot(WindowManager& windows)
 int ImageController::OnCommand(unsigned id, void* extra)
 {
     switch (id) {
+    case IMAGE_CREATE: return onImageCreate() ? 1 : 0;
     case IMAGE_READ: return onImageRead() ? 1 : 0;
     case DIRECT_READ: return onDirectRead(extra) ? 1 : 0;
     default: return 0;
     }
 }
 
-int ImageController::OnUpdateCmdUI(CCmdUI*)
+int ImageController::OnUpdateCmdUI(CCmdUI* cmdUI)
 {
-    return 0;
+    if (!cmdUI || cmdUI->m_nID != IMAGE_CREATE)
+        return 0;
+    return onUpdateImageCreate(cmdUI) ? 1 : 0;
+}
+
+bool ImageController::onUpdateImageCreate(CCmdUI* cmdUI)
+{
+    if (!getOpenFlag())
+        cmdUI->Enable(FALSE);
+    return true;
+}
+
+bool ImageController::onImageCreate()
+{
+    ImageCreateDlg dialog(nullptr);
+    INT_PTR result = 0;
+    {
+        pelna::ResourceModuleScope resources(frameworkModule());
+        result = dialog.DoModal();
+    }
+    if (result == IDCANCEL)
+        return true;
+    CommandParameter* bag = newBag(IMAGE_CREATE);
+    bag->setParameter("ImageInfomation", new brisco::IMAGE_INFO(dialog.getImageInfo()),
+                      CommandParameter::defaultDeleteFunc);
+    processCommandWithParameter(IMAGE_CREATE, bag);
+    return true;
 }
 
 bool ImageController::getOpenFlag()

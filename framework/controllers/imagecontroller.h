@@ -1,6 +1,6 @@
 #pragma once
-// The delivery media controller: reading media back (24584, and 32876 for a medium named at
-// start-up). From the chosen file it reads a whole set of media into a new project, opens a
+// The delivery media controller: the image dialog before the image command (24977), and reading
+// media back (24584, and 32876 for a medium named at start-up). From the chosen file it reads a whole set of media into a new project, opens a
 // project file, or lets the user choose guideline folders to read into the open project. The
 // edition says which file is which (getFileType, getIndexControlFileName).
 
@@ -25,6 +25,9 @@ public:
     bool getOpenFlag();
 
 protected:
+    virtual bool onImageCreate();
+    // 24977 only while a project is open.
+    virtual bool onUpdateImageCreate(CCmdUI* cmdUI);
     virtual bool onImageRead();
     virtual bool checkSelectFile(const std::string& path);
     // Reads every medium of the set whose index file is `path`.
