@@ -3,12 +3,14 @@
 
 namespace tarnel {
 
-// Manager 101 of the design edition: the framework's command factory, under
-// which the edition's own commands are made.
+// Manager 101 of the design edition: the framework's command factory, with
+// the edition's own new-project and tree context-menu commands.
 class DesignCommandUtils : public veltro::CommandUtils {
 public:
     explicit DesignCommandUtils(brisco::MANAGER_TYPE type);
     ~DesignCommandUtils() override;
+
+    veltro::ICommand* createCommand(unsigned id) override;
 };
 
 }  // namespace tarnel

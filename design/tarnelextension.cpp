@@ -1,6 +1,7 @@
 #include "design/tarnelextension.h"
 
 #include "core/runtime/managerfetch.h"
+#include "design/designassistfilecontroller.h"
 #include "design/designimagecontroller.h"
 #include "design/designmodule.h"
 #include "framework/kernel/controllermanager.h"
@@ -66,10 +67,12 @@ bool TarnelExtension::registerMenus()
            resources->setMenu(TREE_CONTEXT_MENU, TREE_CONTEXT_MENU, getModuleHandle());
 }
 
+// Registered after the framework's, so they are asked first for the ids both serve.
 bool TarnelExtension::registerControllers()
 {
     auto* controllers =
         brisco::fetchManager<veltro::ControllerManager>(getProductID(), veltro::ControllerManager::MANAGER_ID);
+    controllers->appendController(new DesignAssistFileController(getProductID()));
     controllers->appendController(new DesignImageController(getProductID()));
     return true;
 }

@@ -164,6 +164,15 @@ bool WndManager::destroyAllWnd()
     return true;
 }
 
+bool WndManager::destroyWnd(CWnd* window)
+{
+    if (m_treeBar && m_treeBar->window == window)
+        m_treeBar.reset();
+    if (m_resultBar && m_resultBar->window == window)
+        m_resultBar.reset();
+    return WindowManager::destroyWnd(window);
+}
+
 void WndManager::releaseBars()
 {
     // The entries go with their bars: an entry that outlived its bar would hand

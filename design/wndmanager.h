@@ -49,6 +49,8 @@ public:
     CWnd* createCSVView(unsigned type, veltro::Observer* observer, unsigned id) override;
     CWnd* createETCView(unsigned type, veltro::Observer* observer, unsigned id) override;
     bool destroyAllWnd() override;
+    // A bar that goes takes its record with it.
+    bool destroyWnd(CWnd* window) override;
     veltro::Observer* getMainTreeObserver() override;
     veltro::Observer* getResultBarObserver() override;
 

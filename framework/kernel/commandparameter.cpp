@@ -1,6 +1,7 @@
 #include "framework/kernel/commandparameter.h"
 
 #include <new>
+#include <mutex>
 #include <set>
 
 #include "core/masters/masterdata.h"
@@ -15,6 +16,20 @@
 namespace veltro {
 
 namespace {
+
+// Every bag alive in the process, so that a request argument can be told from
+// text. Never destroyed: a bag may outlive the statics of this file.
+std::set<const void*>& liveBags()
+{
+    static auto* bags = new std::set<const void*>;
+    return *bags;
+}
+
+std::mutex& liveLock()
+{
+    static auto* lock = new std::mutex;
+    return *lock;
+}
 
 const std::set<std::string>& stringKeys()
 {
@@ -46,12 +61,22 @@ const std::set<std::string>& plainValueKeys()
 CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
 {
     m_deleteFuncs.push_back(&CommandParameter::defaultDeleteFunc);
+    const std::lock_guard<std::mutex> lock(liveLock());
+    liveBags().insert(this);
 }
 
 CommandParameter::~CommandParameter()
 {
     deleteData();
     m_parameters.clear();
+    const std::lock_guard<std::mutex> lock(liveLock());
+    liveBags().erase(this);
+}
+
+bool CommandParameter::isParameter(const void* address)
+{
+    const std::lock_guard<std::mutex> lock(liveLock());
+    return liveBags().count(address) != 0;
 }
 
 void CommandParameter::setParameter(const std::string& key, void* value, DeleteFunc func)

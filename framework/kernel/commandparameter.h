@@ -47,6 +47,8 @@ public:
     void bindCommand(ICommand* command, COMMAND_TYPE type);
 
     static bool defaultDeleteFunc(std::string key, void* value);
+    // Whether an untyped request argument is a bag that exists now (and not, say, a text).
+    static bool isParameter(const void* address);
 
 protected:
     virtual bool deleteData();

@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "framework/commands/assistfilecreatereciver.h"
+#include "framework/commands/assistfilereadreciver.h"
+#include "framework/commands/assistfiletakingreceiver.h"
 #include "framework/commands/datacheckelmreciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileregisterreciver.h"
@@ -11,6 +14,7 @@
 #include "framework/commands/imagereadreciver.h"
 #include "framework/commands/masterfilereceiver.h"
 #include "framework/commands/masterreciver.h"
+#include "framework/commands/newcreatereciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
 #include "framework/commands/settingsdlgreceivers.h"
@@ -37,10 +41,14 @@ ICommand* make(COMMAND_TYPE type)
 }
 
 const CommandTableEntry table[] = {
+    {24578, false, &make<AssistFileReadCommand>},
+    {24579, false, &make<AssistFileCreateCommand>},
+    {24580, false, &make<AssistFileCreateCommand>},
     {24581, false, &make<AppCloseCommand>},
     {24584, false, &make<ImageReadCommand>},
     {24587, false, &make<EnvironmentDlgCommand>},
     {24589, false, &make<AppMasterCommand>},
+    {24594, false, &make<AssistFileTakingCommand>},
     {24682, true, &make<FileRegisterCommand>},
     {24684, true, &make<FileRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
@@ -58,6 +66,7 @@ const CommandTableEntry table[] = {
     {32771, true, &make<XMLUpdateCommand>},
     {32788, false, &make<InputRuleCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
+    {32792, false, &make<NewCreateCommand>},
     {32815, true, &make<XMLDataRepeatEditCommand>},
     {32816, false, &make<ImagePartReadCommand>},
     {32817, false, &make<ImageAllReadCommand>},

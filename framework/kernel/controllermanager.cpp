@@ -4,6 +4,8 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/assistfilecontroller.h"
+#include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
@@ -35,8 +37,10 @@ bool ControllerManager::create()
     const unsigned productId = getType().productID;
     try {
         appendController(new DefaultController(productId));
+        appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
         appendController(new AllUpdateController(productId));
+        appendController(new AssistFileController(productId));
         appendController(new AppCloseController(productId));
         appendController(new AppExitController(productId));
         appendController(new CloseViewController(productId));

@@ -51,6 +51,7 @@ private:
 // Groups observers; the children stay owned by their subjects.
 class ObserverComposite : public Observer {
 public:
+    ObserverComposite() = default;
     ~ObserverComposite() override;
 
     bool initUpdate() override;
@@ -63,9 +64,6 @@ public:
     virtual Observer* indexOf(unsigned position);
     virtual unsigned getCount() { return static_cast<unsigned>(m_children.size()); }
     virtual Controller* createController() { return nullptr; }
-
-protected:
-    ObserverComposite() = default;
 
 private:
     std::list<Observer*> m_children;

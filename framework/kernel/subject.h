@@ -47,6 +47,7 @@ private:
 // Groups subjects; forwards every bag to its children. Owns them.
 class SubjectComposite : public Subject {
 public:
+    explicit SubjectComposite(unsigned productId);
     ~SubjectComposite() override;
 
     bool update(CommandParameter* bag) override;
@@ -54,9 +55,6 @@ public:
     SubjectFilter* createFilter() override;
     virtual std::list<Subject*>& getSubjects() { return m_children; }
     virtual bool append(Subject* subject);
-
-protected:
-    explicit SubjectComposite(unsigned productId);
 
 private:
     std::list<Subject*> m_children;

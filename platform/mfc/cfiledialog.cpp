@@ -146,6 +146,7 @@ INT_PTR CFileDialog::run() {
     if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT)) files->setOption(QFileDialog::DontConfirmOverwrite);
   }
   if (m_ofn.lpstrTitle) files->setWindowTitle(QString::fromUtf8(m_ofn.lpstrTitle));
+  if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir) files->setDirectory(QString::fromUtf8(m_ofn.lpstrInitialDir));
   QStringList names;
   for (const auto& [text, patterns] : filters_) {
     // Qt reads the patterns from the last parentheses; a text that shows them already keeps its form.

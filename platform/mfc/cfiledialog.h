@@ -27,6 +27,7 @@ struct OPENFILENAME {
   HINSTANCE hInstance = nullptr;
   LPCSTR lpTemplateName = nullptr;
   LPCSTR lpstrTitle = nullptr;
+  LPCSTR lpstrInitialDir = nullptr;
   DWORD nFilterIndex = 1;
 };
 

@@ -1,0 +1,415 @@
+// The program's project commands, run in this process as the program runs
+// them: a new project (macro 32791 + 32792, File > New with the guideline
+// choice), registering a report file, undo and redo, saving the project file,
+// closing and opening it again.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/corvelapp.h"
+#include "app/mainframe.h"
+#include "apptestenvironment.h"
+#include "core/masters/specdefitem.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/dlgbar.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/tabsheet.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cdockbar.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+constexpr unsigned PRODUCT = 1009;
+constexpr unsigned INDEX_FOLDER = 1001;
+constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_FILE = 2003;
+const char* const GUIDELINE_100 = "DEF_2001_8";
+
+bool deleteSpecItems(std::string key, void* value)
+{
+    if (key != "SPEC_ITEMS")
+        return false;
+    delete static_cast<std::vector<SpecDefItem>*>(value);
+    return true;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string titleOf(CWnd* window)
+{
+    CString title;
+    window->GetWindowText(title);
+    return static_cast<const char*>(title);
+}
+
+brisco::PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+// The staged program started in this process, in a temporary home with the
+// installation's master set.
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pelnaproject-XXXXXX";
+        home = ::mkdtemp(pattern);
+        const fs::path stage = PELNA_STAGE;
+        for (const char* folder : {"config", "run", "source"})
+            fs::create_directories(home / folder);
+        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+        const fs::path masters = home / "data" / "PELNA" / "1009";
+        fs::create_directories(masters);
+        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        ASSERT_TRUE(app.InitInstance());
+        apptest::settle();
+        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_NE(frame, nullptr);
+        frame->MoveWindow(0, 0, 1000, 700);
+    }
+
+    void TearDown() override
+    {
+        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
+            pelna::ScriptedMessageBox answers({IDNO});
+            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+            apptest::settle();
+        }
+        app.ExitInstance();
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+
+    veltro::WindowManager* windows()
+    {
+        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
+    }
+
+    veltro::TreeObserver* treeObserver() { return dynamic_cast<veltro::TreeObserver*>(windows()->getMainTreeObserver()); }
+
+    LRESULT request(unsigned id, veltro::CommandParameter* bag = nullptr)
+    {
+        const LRESULT answer = ::SendMessage(frame->GetSafeHwnd(), WM_USER, id, reinterpret_cast<LPARAM>(bag));
+        apptest::settle();
+        return answer;
+    }
+
+    void menuCommand(unsigned id)
+    {
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
+        apptest::settle();
+    }
+
+    bool enabled(unsigned id)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        state.Enable(TRUE);
+        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled();
+    }
+
+    // The new project of INDEX 1.00 and REPORT 1.00, without the dialog.
+    bool newProjectMacro()
+    {
+        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
+        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
+        choose->setParameter("SPEC_ITEMS",
+                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
+                             &deleteSpecItems);
+        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
+        macro->appendCommand(
+            veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
+        const bool done = veltro::runProcessCommand(macro);
+        apptest::settle();
+        return done;
+    }
+
+    // Ticks the first version row of a guideline kind with the space bar.
+    static void tickFirstVersion(CDialog& dialog, unsigned kind)
+    {
+        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+        ASSERT_NE(grid, nullptr);
+        grid->Select(grid->FindRow(static_cast<long>(kind)) + 1, 0);
+        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+        table->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(table, &press);
+    }
+
+    // The objects of a type in the delivery tree, in pre-order.
+    std::vector<IPelna*> all(unsigned pelnaId)
+    {
+        std::vector<IPelna*> found;
+        std::vector<TreeNode*> pending;
+        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+            pending.push_back(root);
+        while (!pending.empty()) {
+            TreeNode* node = pending.back();
+            pending.pop_back();
+            if (node->getReference()->getType().pelnaID == pelnaId)
+                found.push_back(node->getReference());
+            std::vector<TreeNode*> children;
+            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+                children.push_back(child);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return found;
+    }
+
+    IPelna* first(unsigned pelnaId)
+    {
+        const std::vector<IPelna*> found = all(pelnaId);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Column 0 of every row of the folder tree in pre-order, indented by depth.
+    std::vector<std::string> rows()
+    {
+        std::vector<std::string> texts;
+        veltro::TreeObserver* observer = treeObserver();
+        if (!observer || !observer->getTreeCtrl())
+            return texts;
+        walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", texts);
+        return texts;
+    }
+
+    void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent, std::vector<std::string>& texts)
+    {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            texts.push_back(indent + tree.GetItemText(item, 0).GetString());
+            walk(tree, tree.GetChildItem(item), indent + "  ", texts);
+        }
+    }
+
+    bool hasRow(const std::string& text)
+    {
+        for (const std::string& row : rows()) {
+            if (row.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    // Registers a PDF into the REPORT folder as the user does from the menu:
+    // the folder selected in the tree, the file chosen in the file dialog.
+    bool registerReport(const char* name = "first.pdf")
+    {
+        const fs::path pdf = home / "source" / name;
+        std::ofstream(pdf) << "%PDF-1.4\n";
+        veltro::TreeObserver* observer = treeObserver();
+        veltro::TreeListCtrl* tree = observer ? observer->getTreeCtrl() : nullptr;
+        IPelna* report = first(REPORT_FOLDER);
+        if (!tree || !report)
+            return false;
+        HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(report->getTreeMainRef());
+        tree->SelectItem(item);
+        // The tree's controller takes the command while the tree has the focus.
+        pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
+        tree->SetFocus();
+        apptest::settle();
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            static_cast<CFileDialog&>(shown).selectPath(pdf.c_str());
+            shown.EndDialog(IDOK);
+        });
+        const std::size_t before = all(REPORT_FILE).size();
+        EXPECT_TRUE(request(24682));
+        return all(REPORT_FILE).size() == before + 1;
+    }
+
+    veltro::DlgBar* barOf(veltro::Observer* observer)
+    {
+        return observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
+    }
+
+    std::vector<std::string> tabNames()
+    {
+        std::vector<std::string> names;
+        veltro::DlgBar* bar = barOf(windows()->getResultBarObserver());
+        auto* dialog = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+        if (!dialog)
+            return names;
+        veltro::CTabSheet& tabs = dialog->getTabCtrl();
+        for (int i = 0; i < tabs.GetItemCount(); ++i) {
+            char text[64] = {};
+            TCITEM item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            tabs.GetItem(i, &item);
+            names.push_back(text);
+        }
+        return names;
+    }
+
+    fs::path home;
+    CCorvelApp app;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(ProjectCommandsTest, theNewProjectMacroShowsTheTreeLeftAndTheResultBarBelowTitledNew)
+{
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    ASSERT_TRUE(newProjectMacro());
+
+    veltro::Observer* tree = windows()->getMainTreeObserver();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(hasRow("INDEX_D.XML"));
+    EXPECT_TRUE(hasRow("REPORT"));
+    ASSERT_NE(first(INDEX_FOLDER), nullptr);
+    ASSERT_NE(first(REPORT_FOLDER), nullptr);
+    // The tree's bar is the target of the composite observer around the pane's.
+    veltro::WindowManager::WindowType treeBar{};
+    for (const auto& entry : windows()->getWndList()) {
+        if (entry.type == 1)
+            treeBar = entry;
+    }
+    ASSERT_NE(treeBar.window, nullptr);
+    EXPECT_EQ(treeBar.window->GetParent()->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_LEFT));
+    veltro::DlgBar* results = barOf(windows()->getResultBarObserver());
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetParent()->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(titleOf(frame), "新規");
+    // A new project has nothing to undo and no file yet: save is disabled, save as is not.
+    EXPECT_FALSE(enabled(24680));
+    EXPECT_FALSE(enabled(24579));
+    EXPECT_TRUE(enabled(24580));
+}
+
+TEST_F(ProjectCommandsTest, fileNewAsksForTheGuidelinesAndBuildsTheProjectOnOk)
+{
+    int shown = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++shown;
+        tickFirstVersion(dialog, INDEX_FOLDER);
+        tickFirstVersion(dialog, REPORT_FOLDER);
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    menuCommand(24577);
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_TRUE(hasRow("INDEX_D.XML"));
+    EXPECT_TRUE(hasRow("REPORT"));
+    EXPECT_EQ(titleOf(frame), "新規");
+}
+
+TEST_F(ProjectCommandsTest, fileNewCancelledLeavesNoProject)
+{
+    pelna::mfc::ModalDriverScope driver([](CDialog& dialog) { dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK); });
+    menuCommand(24577);
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_EQ(first(REPORT_FOLDER), nullptr);
+    EXPECT_FALSE(enabled(24580));
+    EXPECT_FALSE(enabled(24594));
+    EXPECT_TRUE(enabled(24578));
+}
+
+TEST_F(ProjectCommandsTest, aSavedProjectReopensWithTheSameTreeNamesAndValues)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    IPelna* registered = first(REPORT_FILE);
+    EXPECT_EQ(recordOf(registered).getData("報告書ファイル名"), "REPORT01.PDF");
+    EXPECT_TRUE(hasRow("first.pdf"));
+    recordOf(registered).setData("報告書名", "第1編 設計報告書");
+    const std::vector<std::string> before = rows();
+
+    // Ctrl+Z and Ctrl+Y take the registration back and do it again.
+    EXPECT_TRUE(enabled(24680));
+    menuCommand(24680);
+    EXPECT_EQ(first(REPORT_FILE), nullptr);
+    EXPECT_FALSE(hasRow("first.pdf"));
+    EXPECT_TRUE(enabled(24681));
+    menuCommand(24681);
+    ASSERT_NE(first(REPORT_FILE), nullptr);
+    EXPECT_EQ(rows(), before);
+
+    const fs::path saved = home / "x.qds";
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24580, 0});
+    bag->setParameter("Path", new std::string(saved.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24580, bag));
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string text = readFile(saved);
+    EXPECT_NE(text.find("<pelnadata"), std::string::npos);
+    EXPECT_NE(text.find("productID=\"1009\""), std::string::npos);
+    EXPECT_EQ(titleOf(frame), saved.string());
+    EXPECT_TRUE(enabled(24579));
+
+    // A change after the save makes the close ask; "No" closes without saving it.
+    ASSERT_TRUE(registerReport("second.pdf"));
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24581);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "変更されたデータがあります。\nデータを保存しますか？");
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_EQ(first(REPORT_FILE), nullptr);
+
+    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+    open->setParameter("Path", new std::string(saved.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
+    apptest::settle();
+    EXPECT_EQ(rows(), before);
+    IPelna* reopened = first(REPORT_FILE);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(recordOf(reopened).getData("報告書ファイル名"), "REPORT01.PDF");
+    EXPECT_EQ(recordOf(reopened).getData("報告書名"), "第1編 設計報告書");
+    EXPECT_EQ(titleOf(frame), saved.string());
+    EXPECT_FALSE(enabled(24680));
+}
+
+TEST_F(ProjectCommandsTest, theMainWindowShowsTheDockedTreeAndTheResultBarWithItsTabs)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    // The bar shows once asked (View > result bar).
+    if (veltro::DlgBar* results = barOf(windows()->getResultBarObserver()))
+        frame->ShowControlBar(results, TRUE, FALSE);
+    frame->RecalcLayout();
+    apptest::settle();
+    const std::string picture = apptest::grab(frame->GetSafeHwnd(), "project-main.png");
+    EXPECT_TRUE(fs::exists(picture));
+    if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
+        fs::copy_file(picture, fs::path(folder) / "project-main.png", fs::copy_options::overwrite_existing);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "framework/commands/assistfilereadreciver.h"
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/illegalassistfileversion.h"
+#include "framework/commands/projectfilerequests.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/waitdlgfactory.h"
+#include "platform/win/message.h"
+#include "platform/win/messagebox.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned NEW_PROJECT = 32792;
+constexpr unsigned REFRESH = 24782;
+constexpr unsigned CONVERT = 25078;
+constexpr unsigned MISSING_FILE = 61330;
+constexpr unsigned OPEN_FAILED = 61294;
+constexpr unsigned OTHER_VERSION = 61318;
+const char* const UNREADABLE =
+    "中間ファイルの初期化に失敗しました。\n認識できないデータが含まれている可能性があります。";
+
+void showError(const std::string& text)
+{
+    frameworkMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+bool AssistFileReadReciver::action()
+{
+    try {
+        const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
+        if (!path)
+            return false;
+        if (::access(path->c_str(), F_OK) != 0) {
+            showError(formatString(loadFrameworkString(MISSING_FILE).c_str(), path->c_str()));
+            return false;
+        }
+        return read(*path);
+    } catch (const brisco::PelnaCoreException& failure) {
+        showError(failure.what());
+    } catch (...) {
+        showError(loadFrameworkString(OPEN_FAILED));
+    }
+    return false;
+}
+
+bool AssistFileReadReciver::read(const std::string& path)
+{
+    const unsigned productId = getProductID();
+    brisco::AssistFileOperator reader(productId);
+    bool ready = false;
+    try {
+        ready = reader.initRead(path);
+    } catch (const brisco::IllegalAssistFileVersion&) {
+        if (!convertAssistFile(path)) {
+            showError(loadFrameworkString(OTHER_VERSION));
+            return false;
+        }
+        return reader.initRead(path) && readInto(reader, path);
+    }
+    if (!ready) {
+        showError(UNREADABLE);
+        return false;
+    }
+    return readInto(reader, path);
+}
+
+bool AssistFileReadReciver::readInto(brisco::AssistFileOperator& reader, const std::string& path)
+{
+    const unsigned productId = getProductID();
+    auto* empty = new CommandParameter({productId, NEW_PROJECT, 0});
+    empty->setParameter("GeneralInt", new int(0), nullptr);
+    mainwindow::sendRequest(NEW_PROJECT, empty);
+
+    std::unique_ptr<cWaitDialog> wait(WaitDlgFactory::getInstance()->createWaitDlg());
+    if (wait)
+        wait->Show();
+    if (!reader.readAssistFile())
+        return false;
+    registerRecentProjectFile(getParameter());
+    showProjectFileTitle(path);
+    if (HWND main = mainwindow::handle())
+        ::SendMessage(main, WM_USER, REFRESH, 0);
+    wait.reset();
+    return Reciver::action();
+}
+
+bool AssistFileReadReciver::convertAssistFile(const std::string& path)
+{
+    auto* bag = new CommandParameter({getProductID(), CONVERT, 0});
+    bag->setParameter("Path", new std::string(path), nullptr);
+    ICommand* command = getManagerAs<CommandUtils>()->createCommand(CONVERT);
+    // Without a module that supplies the conversion, running it fails as a missing command does.
+    if (!command) {
+        delete bag;
+        throw brisco::PelnaCoreException();
+    }
+    command->setParameter(bag);
+    return runProcessCommand(command);
+}
+
+}  // namespace veltro

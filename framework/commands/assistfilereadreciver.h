@@ -1,0 +1,33 @@
+#pragma once
+// Command 24578: replaces the open project by the one in the project file of
+// "Path". A file of another version goes through the conversion command 25078
+// first, when some module supplies it.
+
+#include <string>
+
+#include "framework/kernel/receivercommand.h"
+#include "framework/kernel/reciver.h"
+
+namespace brisco {
+class AssistFileOperator;
+}
+
+namespace veltro {
+
+class AssistFileReadReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    bool action() override;
+
+protected:
+    virtual bool convertAssistFile(const std::string& path);
+
+private:
+    bool read(const std::string& path);
+    // Empties the project, then fills it from the file.
+    bool readInto(brisco::AssistFileOperator& reader, const std::string& path);
+};
+
+using AssistFileReadCommand = ReceiverCommand<AssistFileReadReciver>;
+
+}  // namespace veltro

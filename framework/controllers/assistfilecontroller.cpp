@@ -1,0 +1,282 @@
+#include "framework/controllers/assistfilecontroller.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "framework/controllers/appcontrollers.h"
+#include "framework/kernel/checkproductid.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/copenfiledialog.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/win/files.h"
+#include "platform/win/message.h"
+#include "platform/win/resource.h"
+#include "platform/win/window.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned CLOSE_PROJECT = 24581;
+constexpr unsigned OPEN_TITLE = 61275;
+constexpr unsigned SAVE_TITLE = 61276;
+constexpr unsigned IMPORT_TITLE = 61296;
+constexpr DWORD OPEN_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+constexpr DWORD SAVE_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr DWORD IMPORT_FLAGS = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+const char* const PROJECT_FILE_PATH = "ASSISTFILEPATH";
+const char* const SAVE_FOLDER = "ASSISTFILEINITPATH";
+const char* const OTHER_PRODUCT = "違う製品のファイルを開くことはできません。\n製品ID：%s\nファイルID：%s";
+const char* const READ_ONLY = "指定したファイルは読取専用です。";
+
+bool isReadOnly(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributes(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+bool exists(const std::string& path)
+{
+    WIN32_FIND_DATA found;
+    HANDLE search = ::FindFirstFile(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(search);
+    return true;
+}
+
+// The data of the first entry of a target of the project-file master.
+bool projectFileEntry(unsigned productId, const char* target, std::string& data)
+{
+    auto* masters = getManagerAs<brisco::CommonMasterManager>();
+    brisco::CommonMasterOperator entries(masters->getMaster({productId, brisco::MT_ASSISTFILE}), false);
+    if (!entries.initData())
+        return false;
+    std::vector<brisco::MasterData> found;
+    if (entries.getData(found, target, "") == 0)
+        return false;
+    data = found.front().getParam(brisco::CommonMasterOperator::PRT_DATA).toString();
+    return true;
+}
+
+bool closeProject()
+{
+    return ::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0) != 0;
+}
+
+}  // namespace
+
+int AssistFileController::OnCommand(unsigned id, void* extra)
+{
+    switch (id) {
+    case OPEN: return onAssistFileRead(extra) ? 1 : 0;
+    case SAVE: return onAssistFileOverWrite() ? 1 : 0;
+    case SAVE_AS: return onAssistFileCreate() ? 1 : 0;
+    case IMPORT: return onQdsFileTaking(extra) ? 1 : 0;
+    case DIRECT_READ: return onAssistFileDirectRead(extra) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+int AssistFileController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    switch (cmdUI->m_nID) {
+    case OPEN: return onUpdateAssistFileRead(cmdUI) ? 1 : 0;
+    case SAVE: return onUpdateAssistFileOverWrite(cmdUI) ? 1 : 0;
+    case SAVE_AS: return onUpdateAssistFileCreate(cmdUI) ? 1 : 0;
+    case IMPORT: return onUpdateQdsFileTaking(cmdUI) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+bool AssistFileController::projectOpen()
+{
+    return isProjectOpen(getProductID());
+}
+
+bool AssistFileController::runWithPath(unsigned id, const std::string& path)
+{
+    auto* bag = new CommandParameter({getProductID(), id, 0});
+    bag->setParameter("Path", new std::string(path), nullptr);
+    return processCommandWithParameter(id, bag);
+}
+
+bool AssistFileController::onAssistFileRead(void* extra)
+{
+    const std::string filter = getFileFilter();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OPEN_FLAGS, filter.c_str(), mainwindow::get());
+    const std::string title = loadFrameworkString(OPEN_TITLE);
+    dialog.m_ofn.lpstrTitle = title.c_str();
+    std::string folder;
+    if (extra && !::IsWindow(static_cast<HWND>(extra))) {
+        folder = static_cast<const char*>(extra);
+        if (!folder.empty() && exists(folder))
+            dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    }
+    if (dialog.DoModal() != IDOK)
+        return true;
+    readAssistFileProc(static_cast<const char*>(dialog.GetPathName()));
+    return true;
+}
+
+bool AssistFileController::readAssistFileProc(const std::string& path)
+{
+    if (!checkID(path) || !closeProject())
+        return true;
+    runWithPath(OPEN, path);
+    return true;
+}
+
+bool AssistFileController::checkID(const std::string& path)
+{
+    CheckProductID check;
+    check.setPath(path);
+    const unsigned fileProduct = check.getProductID();
+    const unsigned active = brisco::CoreMain::getActiveProductID();
+    if (check.check(active) != 0)
+        return true;
+    AfxMessageBox(formatString(OTHER_PRODUCT, std::to_string(active).c_str(), std::to_string(fileProduct).c_str()).c_str(),
+                  MB_OK);
+    return false;
+}
+
+bool AssistFileController::onAssistFileDirectRead(void* extra)
+{
+    if (!extra)
+        return false;
+    std::string path;
+    // The start-up command sends plain text; other callers a bag with "Path".
+    if (CommandParameter::isParameter(extra)) {
+        const std::string* given = getFirstParameter<std::string>(static_cast<CommandParameter*>(extra), "Path");
+        if (!given)
+            return false;
+        path = *given;
+    } else {
+        path = static_cast<const char*>(extra);
+    }
+    if (!checkExt(path))
+        return false;
+    readAssistFileProc(path);
+    return true;
+}
+
+bool AssistFileController::onUpdateAssistFileRead(CCmdUI*)
+{
+    return true;
+}
+
+bool AssistFileController::onAssistFileOverWrite()
+{
+    std::string path;
+    if (!getAssistFilePath(path)) {
+        onAssistFileCreate();
+        return true;
+    }
+    if (isReadOnly(path)) {
+        ::SendMessage(mainwindow::handle(), WM_USER, SAVE_AS, 0);
+        return true;
+    }
+    runWithPath(SAVE_AS, path);
+    return true;
+}
+
+bool AssistFileController::onUpdateAssistFileOverWrite(CCmdUI* cmdUI)
+{
+    std::string path;
+    cmdUI->Enable(projectOpen() && getAssistFilePath(path) ? TRUE : FALSE);
+    return true;
+}
+
+bool AssistFileController::onAssistFileCreate()
+{
+    for (;;) {
+        const std::string extension = getDefaultExt();
+        const std::string filter = getFileFilter();
+        CFileDialog dialog(FALSE, extension.c_str(), nullptr, SAVE_FLAGS, filter.c_str(), mainwindow::get());
+        const std::string title = loadFrameworkString(SAVE_TITLE);
+        dialog.m_ofn.lpstrTitle = title.c_str();
+        auto* masters = getManagerAs<brisco::CommonMasterManager>();
+        brisco::CommonMasterOperator entries(masters->getMaster({getProductID(), brisco::MT_ASSISTFILE}), false);
+        if (!entries.initData())
+            return false;
+        std::string folder;
+        if (projectFileEntry(getProductID(), SAVE_FOLDER, folder))
+            dialog.m_ofn.lpstrInitialDir = folder.c_str();
+        if (dialog.DoModal() != IDOK)
+            return true;
+        const std::string chosen = static_cast<const char*>(dialog.GetPathName());
+        if (isReadOnly(chosen)) {
+            AfxMessageBox(READ_ONLY, MB_OK);
+            continue;
+        }
+        runWithPath(SAVE_AS, chosen);
+        return true;
+    }
+}
+
+bool AssistFileController::onUpdateAssistFileCreate(CCmdUI* cmdUI)
+{
+    if (!projectOpen())
+        cmdUI->Enable(FALSE);
+    return true;
+}
+
+bool AssistFileController::onQdsFileTaking(void*)
+{
+    const std::string filter = getFileFilter();
+    std::unique_ptr<COpenFileDialog> dialog;
+    {
+        pelna::ResourceModuleScope resources(frameworkModule());
+        dialog = std::make_unique<COpenFileDialog>(TRUE, nullptr, nullptr, IMPORT_FLAGS, filter.c_str(),
+                                                   mainwindow::get());
+    }
+    const std::string title = loadFrameworkString(IMPORT_TITLE);
+    dialog->m_ofn.lpstrTitle = title.c_str();
+    if (dialog->DoModal() != IDOK)
+        return true;
+    const std::string chosen = static_cast<const char*>(dialog->GetPathName());
+    if (!checkID(chosen))
+        return true;
+    auto* bag = new CommandParameter({getProductID(), IMPORT, 0});
+    bag->setParameter("Path", new std::string(chosen), nullptr);
+    bag->setParameter("GeneralInt", new int(dialog->getImportOption()), nullptr);
+    processCommandWithParameter(IMPORT, bag);
+    return true;
+}
+
+bool AssistFileController::onUpdateQdsFileTaking(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(projectOpen() ? TRUE : FALSE);
+    return true;
+}
+
+bool AssistFileController::getAssistFilePath(std::string& path)
+{
+    return projectFileEntry(getProductID(), PROJECT_FILE_PATH, path);
+}
+
+std::string AssistFileController::getDefaultExt()
+{
+    return {};
+}
+
+std::string AssistFileController::getFileFilter()
+{
+    return {};
+}
+
+bool AssistFileController::checkExt(std::string)
+{
+    return true;
+}
+
+}  // namespace veltro
