@@ -93,6 +93,15 @@ TEST_F(TarnelExtensionLoad, addsTheEditionsMenusAndTitlesTheMainWindowFromThePro
               1);
 }
 
+// The edition's project-file controller is asked before the framework's: it
+// takes a direct read of a ".qds" file only.
+TEST_F(TarnelExtensionLoad, registersTheProjectFileControllerOfQdsFiles)
+{
+    ASSERT_TRUE(tarnel::TarnelExtension::instance().load(1009));
+    std::string other = "/tmp/project.txt";
+    EXPECT_FALSE(controllers(1009)->OnCmdMsg(32876, 273, other.data(), nullptr));
+}
+
 TEST_F(TarnelExtensionLoad, aProductWithoutItsKeyValueFailsAfterTheMenusWereAdded)
 {
     main.SetWindowText("before");

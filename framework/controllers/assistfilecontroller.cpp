@@ -54,11 +54,19 @@ bool exists(const std::string& path)
     return true;
 }
 
+// The project-file master; null before the first project made it.
+brisco::IMaster* projectFileMaster(unsigned productId)
+{
+    return getManagerAs<brisco::CommonMasterManager>()->getMaster({productId, brisco::MT_ASSISTFILE});
+}
+
 // The data of the first entry of a target of the project-file master.
 bool projectFileEntry(unsigned productId, const char* target, std::string& data)
 {
-    auto* masters = getManagerAs<brisco::CommonMasterManager>();
-    brisco::CommonMasterOperator entries(masters->getMaster({productId, brisco::MT_ASSISTFILE}), false);
+    brisco::IMaster* master = projectFileMaster(productId);
+    if (!master)
+        return false;
+    brisco::CommonMasterOperator entries(master, false);
     if (!entries.initData())
         return false;
     std::vector<brisco::MasterData> found;
@@ -204,9 +212,8 @@ bool AssistFileController::onAssistFileCreate()
         CFileDialog dialog(FALSE, extension.c_str(), nullptr, SAVE_FLAGS, filter.c_str(), mainwindow::get());
         const std::string title = loadFrameworkString(SAVE_TITLE);
         dialog.m_ofn.lpstrTitle = title.c_str();
-        auto* masters = getManagerAs<brisco::CommonMasterManager>();
-        brisco::CommonMasterOperator entries(masters->getMaster({getProductID(), brisco::MT_ASSISTFILE}), false);
-        if (!entries.initData())
+        brisco::IMaster* master = projectFileMaster(getProductID());
+        if (!master || !brisco::CommonMasterOperator(master, false).initData())
             return false;
         std::string folder;
         if (projectFileEntry(getProductID(), SAVE_FOLDER, folder))

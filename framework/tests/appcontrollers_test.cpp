@@ -95,7 +95,7 @@ TEST_F(AppControllersTest, closingTheMainWindowAsksToSaveAModifiedProject)
         int answer;
         bool closes;
     };
-    // Yes asks the save command, which nothing serves here: the close stops.
+    // Yes asks the save command, which finds no project-file master here: the close stops.
     const Case cases[] = {{IDCANCEL, false}, {IDYES, false}, {IDNO, true}};
     ASSERT_TRUE(registerFile(makeFile("saved.pdf"), report->getID()));
     for (const Case& c : cases) {
