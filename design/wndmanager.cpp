@@ -27,6 +27,7 @@
 #include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/avviewx.h"
+#include "framework/panes/filelistwnd.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/pdfcontrol.h"
@@ -242,6 +243,7 @@ CWnd* WndManager::openChild(unsigned type, veltro::Observer* observer, unsigned 
         view->OnInitialUpdate();
     }
     child->SetActiveView(view);
+    child->RecalcLayout();
     if (observer)
         observer->setTargetWindow(view);
     if (made)
@@ -261,10 +263,10 @@ CWnd* WndManager::createView(unsigned type, veltro::Observer* observer, unsigned
     }
 }
 
-CWnd* WndManager::createViewFileList(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createViewFileList(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // The file list view is not built yet: no window is made.
-    return nullptr;
+    using veltro::FileListWnd;
+    return openChild(type, observer, id, FILE_LIST_RESOURCE, RUNTIME_CLASS(FileListWnd), true);
 }
 
 CWnd* WndManager::createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@
 #include "design/previewpdfview.h"
 #include "design/previewxmlview.h"
 #include "design/wndmanager.h"
+#include "framework/panes/filelistwnd.h"
 #include "framework/kernel/controller.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/cmdiframewnd.h"
@@ -88,18 +92,23 @@ public:
     {
         if (message != WM_USER)
             return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, result);
+        LRESULT answer = 1;
         if (wParam == CLOSE_VIEW) {
             closeRequests.push_back(reinterpret_cast<HWND>(lParam));
             if (windows)
                 windows->destroyWnd(windows->getWnd(reinterpret_cast<HWND>(lParam)).window);
+        } else if (requests) {
+            answer = requests(static_cast<unsigned>(wParam), lParam);
         }
         if (result)
-            *result = 1;
+            *result = answer;
         return TRUE;
     }
 
     tarnel::WndManager* windows = nullptr;
     std::vector<HWND> closeRequests;
+    // The other requests: the command id and the message's lParam.
+    std::function<LRESULT(unsigned, LPARAM)> requests;
 };
 
 class PreviewObserver : public veltro::Observer {
@@ -487,7 +496,7 @@ TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
 
 TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)
 {
-    for (unsigned type : {3u, 4u, 5u, 9u, 10u, 11u})
+    for (unsigned type : {3u, 5u, 9u, 10u, 11u})
         EXPECT_EQ(windows->showWnd(type, &observer, 1), nullptr) << type;
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
@@ -512,6 +521,180 @@ TEST_F(MdiViews, theChildFrameOffersCommandsToTheControllersButTheProjectClose)
     delete mine;
     delete close;
     observer.setTargetWindow(nullptr);
+}
+
+// What the file list sent: one entry per request with the bag's texts.
+struct Sent {
+    unsigned id;
+    unsigned target;
+    std::string element;
+    std::string data;
+};
+
+// A file list of three files with a free-text, a read-only and a pick-from-list
+// column, answered by the main window as the input-rule command would.
+class FileListPane : public MdiViews {
+protected:
+    void SetUp() override
+    {
+        MdiViews::SetUp();
+        child = windows->showWnd(tarnel::WndManager::FILE_LIST, &observer, FOLDER);
+        pane = viewOf<veltro::FileListWnd>(child);
+        ASSERT_NE(pane, nullptr);
+        CGrid& grid = pane->getGrid();
+        grid.SetFormatString("ファイル名|報告書名|報告書ファイル名|作成区分|サイズ|日付|パス");
+        grid.SetRows(4);
+        grid.SetFixedRows(1);
+        grid.SetRowData(0, FOLDER);
+        for (long row = 1; row <= 3; ++row) {
+            grid.SetRowData(row, 100 + row);
+            grid.SetTextMatrix(row, 0, "REPORT0" + std::to_string(row) + ".PDF");
+        }
+        const long forms[] = {0, 0, 2, 1};
+        for (long col = 1; col <= 3; ++col)
+            grid.SetColData(col, forms[col]);
+        frame->requests = [this](unsigned id, LPARAM lParam) -> LRESULT {
+            auto* bag = reinterpret_cast<veltro::CommandParameter*>(lParam);
+            Sent entry{id, 0, "", ""};
+            if (bag) {
+                if (const unsigned* target = veltro::getFirstParameter<unsigned>(bag, "Target"))
+                    entry.target = *target;
+                if (const std::string* name = veltro::getFirstParameter<std::string>(bag, "ElementName"))
+                    entry.element = *name;
+                if (const std::string* data = veltro::getFirstParameter<std::string>(bag, "ElementData"))
+                    entry.data = *data;
+            }
+            sent.push_back(entry);
+            switch (id) {
+            case 32788: {
+                const int form = entry.element == "報告書ファイル名" ? 2 : entry.element == "作成区分" ? 1 : 0;
+                bag->setParameter("InputRuleForm", new int(form), nullptr);
+                if (form == 1) {
+                    for (const auto& [value, shown] : {std::pair{"1", "新規"}, std::pair{"2", "修正"}}) {
+                        bag->setParameter("InputRule", new std::string(value), nullptr);
+                        bag->setParameter("InputRuleDisp", new std::string(shown), nullptr);
+                    }
+                }
+                return 1;
+            }
+            case 32801:
+                bag->setParameter("SortDirection", new int(sortDirection = (sortDirection + 1) % 3), nullptr);
+                return 1;
+            default:
+                // The commands own their bags.
+                delete bag;
+                return 1;
+            }
+        };
+    }
+
+    void TearDown() override
+    {
+        frame->requests = nullptr;
+        observer.setTargetWindow(nullptr);
+        MdiViews::TearDown();
+    }
+
+    std::vector<Sent> sentOf(unsigned id) const
+    {
+        std::vector<Sent> found;
+        for (const Sent& entry : sent) {
+            if (entry.id == id)
+                found.push_back(entry);
+        }
+        return found;
+    }
+
+    bool key(WPARAM code)
+    {
+        MSG message{pane->getGrid().GetSafeHwnd(), WM_KEYDOWN, code, 0, 0, {0, 0}};
+        return pane->PreTranslateMessage(&message) != FALSE;
+    }
+
+    static constexpr long FOLDER = 2000;
+    CWnd* child = nullptr;
+    veltro::FileListWnd* pane = nullptr;
+    std::vector<Sent> sent;
+    int sortDirection = 0;
+};
+
+TEST_F(FileListPane, theFileListOpensOncePerFolderInItsOwnChildAndClosesThroughTheMainWindow)
+{
+    EXPECT_EQ(titleOf(child), "ファイル一覧");
+    EXPECT_EQ(observer.getTargetWindow(), pane);
+    EXPECT_NE(pane->getReBar()->GetSafeHwnd(), nullptr);
+    EXPECT_NE(pane->getGrid().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pane->getGrid().GetDlgCtrlID(), static_cast<int>(veltro::FileListWnd::GRID_ID));
+    grab(child, "mdi-filelist.png");
+    EXPECT_EQ(windows->showWnd(tarnel::WndManager::FILE_LIST, &observer, FOLDER), nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    CWnd* other = windows->showWnd(tarnel::WndManager::FILE_LIST, &observer, FOLDER + 1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 2u);
+    frame->closeRequests.clear();
+    const HWND childWindow = child->GetSafeHwnd();
+    child->DestroyWindow();
+    settle();
+    ASSERT_EQ(frame->closeRequests.size(), 1u);
+    EXPECT_EQ(frame->closeRequests.front(), childWindow);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    EXPECT_EQ(windows->getWnd(tarnel::WndManager::FILE_LIST, FOLDER), nullptr);
+}
+
+TEST_F(FileListPane, deleteEmptiesTheEditableCellsOfTheRangeAndNothingFromTheTitleRow)
+{
+    CGrid& grid = pane->getGrid();
+    grid.Select(1, 1, 2, 3);
+    key(VK_DELETE);
+    std::vector<Sent> updates = sentOf(32771);
+    ASSERT_EQ(updates.size(), 4u);
+    const std::pair<unsigned, std::string> expected[] = {{101, "報告書名"}, {101, "作成区分"}, {102, "報告書名"}, {102, "作成区分"}};
+    for (size_t i = 0; i < updates.size(); ++i) {
+        EXPECT_EQ(updates[i].target, expected[i].first) << i;
+        EXPECT_EQ(updates[i].element, expected[i].second) << i;
+        EXPECT_EQ(updates[i].data, "");
+    }
+    sent.clear();
+    grid.Select(0, 1, 2, 2);
+    key(VK_DELETE);
+    EXPECT_TRUE(sentOf(32771).empty());
+}
+
+TEST_F(FileListPane, returnMovesDownExceptOnTheLastRowAndIsConsumed)
+{
+    CGrid& grid = pane->getGrid();
+    grid.Select(2, 1);
+    EXPECT_TRUE(key(VK_RETURN));
+    EXPECT_EQ(grid.GetRow(), 3);
+    EXPECT_TRUE(key(VK_RETURN));
+    EXPECT_EQ(grid.GetRow(), 3);
+}
+
+TEST_F(FileListPane, aListColumnGetsTheRuleAsDropDownAndSelectingACellTellsTheInputMode)
+{
+    CGrid& grid = pane->getGrid();
+    grid.Select(1, 3);
+    EXPECT_EQ(grid.GetComboList(), "#1;新規|#2;修正|");
+    EXPECT_EQ(grid.GetEditable(), 2);
+    std::vector<Sent> modes = sentOf(32856);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.back().element, "作成区分");
+    EXPECT_EQ(modes.back().target, 101u);
+    grid.Select(2, 2);
+    EXPECT_EQ(grid.GetEditable(), 0);
+    EXPECT_EQ(grid.GetComboList(), "");
+    grid.Select(3, 1);
+    EXPECT_EQ(grid.GetEditable(), 2);
+    EXPECT_FALSE(pane->setDropDownList(103, 1));
+}
+
+TEST_F(FileListPane, sortingAsksFirstAndAnswerNoSendsNothing)
+{
+    pelna::ScriptedMessageBox boxes({IDNO});
+    // Only a press on the title row sorts.
+    EXPECT_FALSE(pane->setSortAction());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(sentOf(32801).empty());
 }
 
 TEST(GtarnCommand, theRegisteredOpenCommandLosesItsPlaceholderAndTakesTheQuotedPath)
