@@ -10,7 +10,9 @@
 #include "framework/dialogs/imagereadselectdlg.h"
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/speccompetitiondlg.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/kernel/helpers.h"
 #include "mediafixture.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
@@ -268,6 +270,17 @@ TEST_F(MediaReadTest, theImageCommandIsOfferedOnlyWithAProjectOpenAndItsDialogCa
     EXPECT_FALSE(fs::exists(root / "out"));
 }
 
+TEST_F(MediaReadTest, theReadCommandsThatStandInTheTableChangeNothing)
+{
+    fillProject();
+    const ProjectSnapshot before = snapshot();
+    auto* bag = new veltro::CommandParameter({PRODUCT, IMAGE_READ, 0});
+    bag->setParameter("Path", new std::string("/nowhere/INDEX_D.XML"), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(IMAGE_READ, bag));
+    EXPECT_FALSE(veltro::processCommandWithParameter(32832, new veltro::CommandParameter({PRODUCT, 32832, 0})));
+    EXPECT_EQ(snapshot(), before);
+}
+
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.
 class CompetingIndexTest : public MediaReadTest {
 protected:
@@ -287,7 +300,8 @@ protected:
     }
 };
 
-TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownAndItsCancelIsConfirmed)
+// Asked once: the closing pass over the collected files binds the same file through the choice.
+TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownOnceAndItsCancelIsConfirmed)
 {
     fillProject();
     const fs::path medium = writeImage();
