@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -686,6 +689,81 @@ TEST_F(FileListPane, aListColumnGetsTheRuleAsDropDownAndSelectingACellTellsTheIn
     grid.Select(3, 1);
     EXPECT_EQ(grid.GetEditable(), 2);
     EXPECT_FALSE(pane->setDropDownList(103, 1));
+}
+
+QTableWidget* tableOf(CGrid& grid)
+{
+    return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.GetSafeHwnd()));
+}
+
+void mouse(QWidget* target, QEvent::Type type, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, point, target->mapToGlobal(point), button, buttons, modifiers);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QImage titleMark(CGrid& grid, int col)
+{
+    const QVariant picture = tableOf(grid)->horizontalHeaderItem(col)->data(Qt::DecorationRole);
+    return picture.value<QPixmap>().toImage();
+}
+
+TEST_F(FileListPane, threeTitleClicksSortUpDownAndBackAndMarkOnlyTheClickedTitle)
+{
+    CGrid& grid = pane->getGrid();
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    settle();
+    QHeaderView* header = tableOf(grid)->horizontalHeader();
+    const QPoint title(header->sectionViewportPosition(1) + 4, header->height() / 2);
+    pelna::ScriptedMessageBox boxes({IDYES, IDYES, IDYES});
+    std::vector<QImage> marks;
+    for (int i = 0; i < 3; ++i) {
+        mouse(header->viewport(), QEvent::MouseButtonPress, title);
+        mouse(header->viewport(), QEvent::MouseButtonRelease, title);
+        marks.push_back(titleMark(grid, 1));
+        EXPECT_EQ(titleMark(grid, 2), titleMark(grid, 3)) << i;
+    }
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown().front().text, "項目名「報告書名」でソートします。よろしいですか？");
+    const std::vector<Sent> sorts = sentOf(32801);
+    ASSERT_EQ(sorts.size(), 3u);
+    for (const Sent& sort : sorts) {
+        EXPECT_EQ(sort.target, static_cast<unsigned>(FOLDER));
+        EXPECT_EQ(sort.element, "報告書名");
+    }
+    // Up, down, then the empty mark of every other title.
+    EXPECT_NE(marks[0], titleMark(grid, 2));
+    EXPECT_NE(marks[1], titleMark(grid, 2));
+    EXPECT_NE(marks[0], marks[1]);
+    EXPECT_EQ(marks[2], titleMark(grid, 2));
+
+    boxes.answer(IDNO);
+    mouse(header->viewport(), QEvent::MouseButtonPress, title);
+    mouse(header->viewport(), QEvent::MouseButtonRelease, title);
+    EXPECT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(sentOf(32801).size(), 3u);
+}
+
+TEST_F(FileListPane, draggingDownTheFileNamesMarksTheRowsBetween)
+{
+    CGrid& grid = pane->getGrid();
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    settle();
+    QTableWidget* table = tableOf(grid);
+    auto centre = [table](int row) { return table->visualRect(table->model()->index(row - 1, 0)).center(); };
+    mouse(table->viewport(), QEvent::MouseButtonPress, centre(3));
+    mouse(table->viewport(), QEvent::MouseMove, centre(1));
+    mouse(table->viewport(), QEvent::MouseButtonRelease, centre(1));
+    for (long row = 1; row <= 3; ++row)
+        EXPECT_TRUE(grid.GetIsSelected(row)) << row;
+    // A new press in the names starts again from that row alone.
+    mouse(table->viewport(), QEvent::MouseButtonPress, centre(2));
+    mouse(table->viewport(), QEvent::MouseButtonRelease, centre(2));
+    EXPECT_FALSE(grid.GetIsSelected(1));
+    EXPECT_TRUE(grid.GetIsSelected(2));
+    EXPECT_FALSE(grid.GetIsSelected(3));
 }
 
 TEST_F(FileListPane, sortingAsksFirstAndAnswerNoSendsNothing)

@@ -273,8 +273,11 @@ bool FileListWnd::setSortAction()
     }
     for (long col = 0; col < m_grid.GetCols(); ++col)
         m_grid.SetCellPicture(0, col, 0, col, col == mouseCol ? chosen : none);
-    m_grid.SetCol(colSel);
-    m_grid.SetRow(rowSel);
+    // A grid without a current cell keeps none.
+    if (colSel >= 0)
+        m_grid.SetCol(colSel);
+    if (rowSel >= 0)
+        m_grid.SetRow(rowSel);
     m_grid.SetTopRow(topRow);
     m_grid.SetLeftCol(leftCol);
     ::DestroyIcon(chosen);
