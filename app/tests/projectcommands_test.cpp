@@ -30,6 +30,7 @@
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treelistctrl.h"
@@ -410,6 +411,46 @@ TEST_F(ProjectCommandsTest, theMainWindowShowsTheDockedTreeAndTheResultBarWithIt
     EXPECT_TRUE(fs::exists(picture));
     if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
         fs::copy_file(picture, fs::path(folder) / "project-main.png", fs::copy_options::overwrite_existing);
+}
+
+// An observer that a view's window is handed to, as the file-list and
+// preview commands make them.
+class ViewObserver : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 3; }
+};
+
+TEST_F(ProjectCommandsTest, theFileListAndAPdfPreviewOpenInTheMainWindowAndCloseAllClosesThem)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    IPelna* folder = first(REPORT_FOLDER);
+    IPelna* report = first(REPORT_FILE);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_NE(report, nullptr);
+    const std::size_t bars = windows()->getWndList().size();
+    ViewObserver list;
+    ViewObserver preview;
+    CWnd* listFrame = windows()->showWnd(4, &list, folder->getID());
+    ASSERT_NE(listFrame, nullptr);
+    EXPECT_EQ(titleOf(listFrame), "ファイル一覧");
+    CWnd* previewFrame = windows()->showPreviewWnd(8, &preview, "PDF", report->getID());
+    ASSERT_NE(previewFrame, nullptr);
+    EXPECT_EQ(titleOf(previewFrame), "プレビュー");
+    EXPECT_EQ(windows()->getWndList().size(), bars + 2);
+    apptest::settle();
+    const std::string picture = apptest::grab(frame->GetSafeHwnd(), "views-main.png");
+    if (const char* shots = std::getenv("PELNA_SHOT_DIR"))
+        fs::copy_file(picture, fs::path(shots) / "views-main.png", fs::copy_options::overwrite_existing);
+
+    // Window > Close all: each view closes and leaves the list; the bars stay.
+    menuCommand(25177);
+    EXPECT_EQ(windows()->getWndList().size(), bars);
+    EXPECT_EQ(windows()->getWnd(4, folder->getID()), nullptr);
+    EXPECT_EQ(windows()->getWnd(8, report->getID()), nullptr);
+    list.setTargetWindow(nullptr);
+    preview.setTargetWindow(nullptr);
 }
 
 }  // namespace
