@@ -1,6 +1,7 @@
-// Command 24977 as the user runs it: dialog 180 chooses the output folder and
-// options, the data check runs first, the image worker writes the medium under
-// the progress dialog, and the report file lists every delivered file.
+// Command 24977 as the user runs it: the menu's command reaches the edition's
+// media controller through the command target, dialog 180 chooses the output
+// folder and options, the data check runs first, the image worker writes the
+// medium under the progress dialog, and the report file lists every delivered file.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,12 +15,14 @@
 
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/imageoperator.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/designimagecontroller.h"
 #include "framework/dialogs/imagecreatedlg.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/ccombobox.h"
@@ -28,7 +31,6 @@
 #include "platform/mfc/ctreectrl.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
-#include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
 
@@ -40,6 +42,7 @@ using namespace reporttest;
 
 namespace {
 
+constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int DIR_TREE = 1043;
 constexpr int OPTION_LIST = 1033;
 constexpr int SPEC_FOLDER_LIST = 1032;
@@ -157,6 +160,11 @@ protected:
         savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", ((root / "bin").string() + ":" + savedPath).c_str(), 1);
 
+        // The command target: the controller manager with the edition's media controller.
+        auto* controllers = new veltro::ControllerManager({PRODUCT, veltro::ControllerManager::MANAGER_ID});
+        CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, controllers);
+        controllers->appendController(new tarnel::DesignImageController(PRODUCT));
+
         recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
         ASSERT_TRUE(registerFile(writePdf("設計報告書.pdf", 4096)));
         recordOf(all(2003)[0]).setData("報告書名", "第1編 設計報告書");
@@ -164,6 +172,7 @@ protected:
     void TearDown() override
     {
         ::setenv("PATH", savedPath.c_str(), 1);
+        CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
         ReportFixture::TearDown();
     }
 
@@ -198,14 +207,10 @@ protected:
             // The PDF settings that the data check asks for.
             dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
-        pelna::ResourceModuleScope resources(veltro::frameworkModule());
-        veltro::ImageCreateDlg dialog;
-        if (dialog.DoModal() != IDOK)
-            return false;
-        auto* bag = new veltro::CommandParameter({PRODUCT, 24977, 0});
-        bag->setParameter("ImageInfomation", new IMAGE_INFO(dialog.getImageInfo()),
-                          veltro::CommandParameter::defaultDeleteFunc);
-        return veltro::processCommandWithParameter(24977, bag);
+        // The menu's command, as the main frame hands it to the command target.
+        auto* target = dynamic_cast<veltro::ControllerManager*>(
+            CoreMain::getManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+        return target && target->OnCmdMsg(24977, CODE_COMMAND, nullptr, nullptr);
     }
 
     // 24977 with a ready image record, as the menu's controller sends it after the dialog.
