@@ -284,4 +284,33 @@ TEST_F(AppMasterDlgTest, okSavesBothMastersAndTheMainUndoDoesNotSeeTheDialogsCom
     EXPECT_EQ(stack->getUndoListCount(), undoBefore);
 }
 
+TEST_F(AppMasterDlgTest, aNewExtensionIsCheckedForItsLengthsAndForAnExistingOneInAnyCase)
+{
+    pelna::ScriptedMessageBox boxes({IDOK});
+    run(24589, [&](CDialog& dialog) {
+        auto& list = control<CListCtrl>(dialog, veltro::AppMasterDlg::IDC_LIST);
+        auto registerRow = [&](const char* extension, const char* application) {
+            list.SetItemState(0, 0, LVIS_SELECTED);
+            list.SetItemState(list.GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+            dialog.GetDlgItem(veltro::AppMasterDlg::IDC_EXTENSION)->SetWindowText(extension);
+            dialog.GetDlgItem(veltro::AppMasterDlg::IDC_APPLICATION)->SetWindowText(application);
+            click(dialog, veltro::AppMasterDlg::IDC_REGISTER);
+        };
+        registerRow("ABCDEFGHIJK", "x");
+        registerRow("あいうえおか", "x");
+        registerRow("pdf", "一二三四五六七八九十一二三四五六");
+        registerRow("pdf", "Reader");
+        registerRow("Pdf", "Other");
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(std::string(list.GetItemText(0, 0)), "PDF");
+        click(dialog, IDCANCEL);
+    });
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.shown())
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"拡張子は10文字以内で入力してください。", "拡張子は10文字以内で入力してください。",
+                                               "アプリケーション名は30文字以内で入力してください。", "新規に登録をしますか？",
+                                               "入力した拡張子は既に存在します。"}));
+}
+
 }  // namespace
