@@ -1,0 +1,457 @@
+// The main road, as the user walks it through the menus and dialogs of the
+// program started in this process: a new project of INDEX 1.00 and REPORT
+// 1.00, a PDF registered into REPORT, its record edited with undo and redo,
+// the data check, the delivery image from dialog 180 with PelnaLog.CSV, the
+// project file saved and opened again, and DISK01 read back.
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/corvelapp.h"
+#include "app/mainframe.h"
+#include "apptestenvironment.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/dialogs/imagecreatedlg.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/progressdlg.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "framework/panes/treesubject.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/clistbox.h"
+#include "platform/mfc/ctreectrl.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/text/cp932.h"
+#include "platform/win/message.h"
+#include "platform/win/scriptedmessagebox.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+constexpr unsigned PRODUCT = 1009;
+constexpr unsigned INDEX_FOLDER = 1001;
+constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_FILE = 2003;
+constexpr int DIR_TREE = 1043;
+constexpr int OPTION_LIST = 1033;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int run(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+brisco::PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+// What must survive the project file and the medium.
+struct Snapshot {
+    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> reports;
+    bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& shot, std::ostream* out)
+{
+    *out << ::testing::PrintToString(shot.rows) << " " << ::testing::PrintToString(shot.reports);
+}
+
+// Waits for the worker, then closes its progress dialog as the user does.
+void finishProgress(veltro::ProgressDlg& progress)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
+        pelna::pumpMessages();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(progress.isDone());
+    progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+}
+
+class AcceptanceRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pelna-acceptance-XXXXXX";
+        home = ::mkdtemp(pattern);
+        const fs::path stage = PELNA_STAGE;
+        for (const char* folder : {"config", "run", "source", "out", "bin"})
+            fs::create_directories(home / folder);
+        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+        const fs::path masters = home / "data" / "PELNA" / "1009";
+        fs::create_directories(masters);
+        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        // The desktop's opener records what it is asked to open.
+        std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
+                                                       "\"\n";
+        fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", ((home / "bin").string() + ":" + savedPath).c_str(), 1);
+        ASSERT_TRUE(app.InitInstance());
+        apptest::settle();
+        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_NE(frame, nullptr);
+        frame->MoveWindow(0, 0, 1000, 700);
+    }
+
+    void TearDown() override
+    {
+        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
+            pelna::ScriptedMessageBox answers({IDNO});
+            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+            apptest::settle();
+        }
+        app.ExitInstance();
+        ::setenv("PATH", savedPath.c_str(), 1);
+        if (const char* keep = std::getenv("PELNA_ACCEPTANCE_OUTPUT")) {
+            std::error_code ignored;
+            fs::create_directories(keep, ignored);
+            fs::copy(home / "out", keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
+            fs::copy_file(home / "project.qds", fs::path(keep) / "project.qds", fs::copy_options::overwrite_existing,
+                          ignored);
+        }
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+
+    veltro::WindowManager* windows()
+    {
+        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
+    }
+
+    veltro::TreeObserver* treeObserver()
+    {
+        return windows() ? dynamic_cast<veltro::TreeObserver*>(windows()->getMainTreeObserver()) : nullptr;
+    }
+
+    void menuCommand(unsigned id)
+    {
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
+        apptest::settle();
+    }
+
+    LRESULT request(unsigned id, veltro::CommandParameter* bag)
+    {
+        const LRESULT answer = ::SendMessage(frame->GetSafeHwnd(), WM_USER, id, reinterpret_cast<LPARAM>(bag));
+        apptest::settle();
+        return answer;
+    }
+
+    std::vector<IPelna*> all(unsigned pelnaId)
+    {
+        std::vector<IPelna*> found;
+        std::vector<TreeNode*> pending;
+        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+            pending.push_back(root);
+        while (!pending.empty()) {
+            TreeNode* node = pending.back();
+            pending.pop_back();
+            if (node->getReference()->getType().pelnaID == pelnaId)
+                found.push_back(node->getReference());
+            std::vector<TreeNode*> children;
+            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+                children.push_back(child);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return found;
+    }
+
+    IPelna* first(unsigned pelnaId)
+    {
+        const std::vector<IPelna*> found = all(pelnaId);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent, std::vector<std::string>& texts)
+    {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            texts.push_back(indent + tree.GetItemText(item, 0).GetString());
+            walk(tree, tree.GetChildItem(item), indent + "  ", texts);
+        }
+    }
+
+    Snapshot snapshot()
+    {
+        Snapshot shot;
+        if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
+            walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", shot.rows);
+        for (IPelna* report : all(REPORT_FILE))
+            shot.reports.push_back({report->getImageName(), recordOf(report).getData("報告書ファイル名"),
+                                    recordOf(report).getData("報告書名")});
+        return shot;
+    }
+
+    // Ticks the first version row of a guideline kind with the space bar.
+    static void tickFirstVersion(CDialog& dialog, unsigned kind)
+    {
+        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+        ASSERT_NE(grid, nullptr);
+        grid->Select(grid->FindRow(static_cast<long>(kind)) + 1, 0);
+        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+        table->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(table, &press);
+    }
+
+    // Selects an object's row in the folder tree and gives the tree the focus.
+    void selectInTree(IPelna* object)
+    {
+        veltro::TreeObserver* observer = treeObserver();
+        ASSERT_NE(observer, nullptr);
+        HTREEITEM item =
+            static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
+        observer->getTreeCtrl()->SelectItem(item);
+        pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
+        observer->getTreeCtrl()->SetFocus();
+        apptest::settle();
+    }
+
+    // The user opens the tree item by item down to `path` and selects it.
+    static void chooseFolder(CDialog& dialog, const fs::path& path)
+    {
+        auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(DIR_TREE));
+        ASSERT_NE(tree, nullptr);
+        HTREEITEM item = tree->GetRootItem();
+        for (const fs::path& segment : fs::relative(path, "/")) {
+            NMTREEVIEW change{};
+            change.hdr.hwndFrom = tree->GetSafeHwnd();
+            change.hdr.idFrom = DIR_TREE;
+            change.hdr.code = TVN_ITEMEXPANDING;
+            change.action = TVE_EXPAND;
+            change.itemNew.hItem = item;
+            dialog.SendMessage(WM_NOTIFY, DIR_TREE, reinterpret_cast<LPARAM>(&change));
+            tree->Expand(item, TVE_EXPAND);
+            HTREEITEM next = nullptr;
+            for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
+                if (std::string(tree->GetItemText(child)) == segment.string())
+                    next = child;
+            }
+            ASSERT_NE(next, nullptr) << segment;
+            item = next;
+        }
+        tree->SelectItem(item);
+    }
+
+    // The answers of the user to every dialog of the road.
+    void user(CDialog& shown)
+    {
+        if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&shown)) {
+            CString title;
+            shown.GetWindowText(title);
+            progressTitles.push_back(static_cast<const char*>(title));
+            finishProgress(*progress);
+        } else if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            files->selectPath(chosenFile.c_str());
+            shown.EndDialog(IDOK);
+        } else if (dynamic_cast<veltro::ImageCreateDlg*>(&shown)) {
+            chooseFolder(shown, home / "out");
+            auto* options = dynamic_cast<CCheckListBox*>(shown.GetDlgItem(OPTION_LIST));
+            ASSERT_NE(options, nullptr);
+            options->SetCheck(options->FindStringExact(-1, "PelnaLog.CSVを出力する"), 1);
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        } else {
+            CString caption;
+            shown.GetWindowText(caption);
+            otherDialogs.push_back(static_cast<const char*>(caption));
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        }
+    }
+
+    fs::path home;
+    std::string savedPath;
+    CCorvelApp app;
+    CMainFrame* frame = nullptr;
+    std::string chosenFile;
+    std::vector<std::string> progressTitles;
+    std::vector<std::string> otherDialogs;
+};
+
+TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMediumBack)
+{
+    // File > New: the guideline choice.
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            tickFirstVersion(dialog, INDEX_FOLDER);
+            tickFirstVersion(dialog, REPORT_FOLDER);
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        menuCommand(24577);
+    }
+    ASSERT_NE(treeObserver(), nullptr);
+    ASSERT_NE(first(REPORT_FOLDER), nullptr);
+
+    // A PDF registered into REPORT from the menu's file dialog.
+    const fs::path pdf = home / "source" / "設計報告書.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                          "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                          "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n"
+                          "trailer << /Root 1 0 R >>\n%%EOF\n";
+    selectInTree(first(REPORT_FOLDER));
+    {
+        chosenFile = pdf.string();
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        request(24682, nullptr);
+    }
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u);
+    IPelna* report = first(REPORT_FILE);
+
+    // Its record edited as the input grid sends it, undone and done again.
+    auto edit = [&](const char* element, const char* value) {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
+        bag->setTarget(new unsigned(report->getID()));
+        bag->setParameter("ElementName", new std::string(element), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        request(32771, bag);
+    };
+    edit("報告書名", "第1編 設計報告書");
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第1編 設計報告書");
+    menuCommand(24680);
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "");
+    menuCommand(24681);
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第1編 設計報告書");
+    recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
+
+    // Data > Data check on the REPORT folder.
+    selectInTree(first(REPORT_FOLDER));
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        menuCommand(24877);
+    }
+    EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中..."}));
+    const Snapshot before = snapshot();
+
+    // Image > Create image.
+    pelna::ScriptedMessageBox boxes({IDYES});
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        menuCommand(24977);
+    }
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.shown())
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？",
+                                               "イメージ作成が正常に終了しました。"}));
+    EXPECT_EQ(progressTitles,
+              (std::vector<std::string>{"データチェック中...", "データチェック中...", "イメージ作成中..."}));
+
+    const fs::path medium = home / "out" / "DISK01";
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(home / "out")) {
+        if (entry.is_regular_file())
+            written.insert(fs::relative(entry.path(), home / "out").string());
+    }
+    EXPECT_EQ(written, (std::set<std::string>{"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL",
+                                              "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP01.DTD",
+                                              "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF",
+                                              "DISK01/PelnaLog.CSV"}));
+    for (const fs::path& file : {medium / "INDEX_D.XML", medium / "REPORT" / "REPORT.XML"}) {
+        const std::string xml = readFile(file);
+        EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
+        EXPECT_EQ(run({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
+    }
+    const std::string index = cp932::toUtf8(readFile(medium / "INDEX_D.XML")).value_or("");
+    EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos);
+    EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
+    EXPECT_EQ(cp932::toUtf8(readFile(medium / "PelnaLog.CSV")).value_or(""),
+              "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
+
+    // File > Save as, then close and open it again.
+    const fs::path project = home / "project.qds";
+    chosenFile = project.string();
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        menuCommand(24580);
+    }
+    ASSERT_TRUE(fs::exists(project));
+    const std::string saved = readFile(project);
+    EXPECT_NE(saved.find("<pelnadata"), std::string::npos);
+    EXPECT_NE(saved.find("version=\"4.0\""), std::string::npos);
+    EXPECT_NE(saved.find("productID=\"1009\""), std::string::npos);
+    {
+        pelna::ScriptedMessageBox closing({IDNO});
+        menuCommand(24581);
+    }
+    EXPECT_EQ(treeObserver(), nullptr);
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        menuCommand(24578);
+    }
+    EXPECT_EQ(snapshot(), before) << "after opening the project file again";
+
+    // Close, and read the medium back from its index file.
+    {
+        pelna::ScriptedMessageBox closing({IDNO});
+        menuCommand(24581);
+    }
+    EXPECT_EQ(treeObserver(), nullptr);
+    chosenFile = (medium / "INDEX_D.XML").string();
+    {
+        pelna::ScriptedMessageBox reading;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+        menuCommand(24584);
+    }
+    const Snapshot read = snapshot();
+    EXPECT_EQ(read.reports, before.reports) << "after reading DISK01 back";
+    // The tree is the same; the registered file is now the one on the medium, under its own name.
+    std::vector<std::string> rows = before.rows;
+    for (std::string& row : rows) {
+        if (row == "    設計報告書.pdf")
+            row = "    REPORT01.PDF";
+    }
+    EXPECT_EQ(read.rows, rows);
+    EXPECT_EQ(otherDialogs, (std::vector<std::string>{"データチェック", "PDFチェックの設定", "PDFチェックの設定"}))
+        << "the check dialog of Data > Data check, the PDF settings of each check";
+}
+
+}  // namespace
