@@ -26,6 +26,7 @@
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
+#include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -33,6 +34,8 @@
 #include "core/runtime/treenode.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/progressdlg.h"
 #include "framework/panes/treelistctrl.h"
@@ -84,6 +87,14 @@ int run(std::vector<std::string> arguments)
         ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+bool deleteSpecItems(std::string key, void* value)
+{
+    if (key != "SPEC_ITEMS")
+        return false;
+    delete static_cast<std::vector<SpecDefItem>*>(value);
+    return true;
 }
 
 brisco::PelnaXmlData& recordOf(IPelna* object)
@@ -308,6 +319,41 @@ protected:
         }
     }
 
+    // The medium the road writes: its files, management files and report.
+    void expectImage(const fs::path& medium)
+    {
+        std::set<std::string> written;
+        for (const auto& entry : fs::recursive_directory_iterator(medium.parent_path())) {
+            if (entry.is_regular_file())
+                written.insert(fs::relative(entry.path(), medium.parent_path()).string());
+        }
+        EXPECT_EQ(written, (std::set<std::string>{"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL",
+                                                  "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP01.DTD",
+                                                  "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF",
+                                                  "DISK01/PelnaLog.CSV"}));
+        for (const fs::path& file : {medium / "INDEX_D.XML", medium / "REPORT" / "REPORT.XML"}) {
+            const std::string xml = readFile(file);
+            EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
+            EXPECT_EQ(run({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
+        }
+        const std::string index = cp932::toUtf8(readFile(medium / "INDEX_D.XML")).value_or("");
+        EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos);
+        EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
+        EXPECT_EQ(cp932::toUtf8(readFile(medium / "PelnaLog.CSV")).value_or(""),
+                  "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
+    }
+
+    // A one-page PDF in the source folder.
+    fs::path writePdf()
+    {
+        const fs::path pdf = home / "source" / "設計報告書.pdf";
+        std::ofstream(pdf) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                              "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                              "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n"
+                              "trailer << /Root 1 0 R >>\n%%EOF\n";
+        return pdf;
+    }
+
     fs::path home;
     std::string savedPath;
     CCorvelApp app;
@@ -332,11 +378,7 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
     ASSERT_NE(first(REPORT_FOLDER), nullptr);
 
     // A PDF registered into REPORT from the menu's file dialog.
-    const fs::path pdf = home / "source" / "設計報告書.pdf";
-    std::ofstream(pdf) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                          "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-                          "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n"
-                          "trailer << /Root 1 0 R >>\n%%EOF\n";
+    const fs::path pdf = writePdf();
     selectInTree(first(REPORT_FOLDER));
     {
         chosenFile = pdf.string();
@@ -386,25 +428,7 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
               (std::vector<std::string>{"データチェック中...", "データチェック中...", "イメージ作成中..."}));
 
     const fs::path medium = home / "out" / "DISK01";
-    std::set<std::string> written;
-    for (const auto& entry : fs::recursive_directory_iterator(home / "out")) {
-        if (entry.is_regular_file())
-            written.insert(fs::relative(entry.path(), home / "out").string());
-    }
-    EXPECT_EQ(written, (std::set<std::string>{"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL",
-                                              "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP01.DTD",
-                                              "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF",
-                                              "DISK01/PelnaLog.CSV"}));
-    for (const fs::path& file : {medium / "INDEX_D.XML", medium / "REPORT" / "REPORT.XML"}) {
-        const std::string xml = readFile(file);
-        EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
-        EXPECT_EQ(run({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
-    }
-    const std::string index = cp932::toUtf8(readFile(medium / "INDEX_D.XML")).value_or("");
-    EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos);
-    EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
-    EXPECT_EQ(cp932::toUtf8(readFile(medium / "PelnaLog.CSV")).value_or(""),
-              "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
+    expectImage(medium);
 
     // File > Save as, then close and open it again.
     const fs::path project = home / "project.qds";
@@ -452,6 +476,74 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
     EXPECT_EQ(read.rows, rows);
     EXPECT_EQ(otherDialogs, (std::vector<std::string>{"データチェック", "PDFチェックの設定", "PDFチェックの設定"}))
         << "the check dialog of Data > Data check, the PDF settings of each check";
+}
+
+// The same road without dialogs: each command gets its bag, as a script would run it; only the
+// progress dialogs of the workers are shown. It writes the same medium.
+TEST_F(AcceptanceRun, theHeadlessPassWithCommandBagsWritesTheSameMedium)
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
+    auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
+    choose->setParameter("SPEC_ITEMS",
+                         new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"},
+                                                      {REPORT_FOLDER, "DEF_2001_8"}},
+                         &deleteSpecItems);
+    macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
+    macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
+    ASSERT_TRUE(veltro::runProcessCommand(macro));
+    apptest::settle();
+    ASSERT_NE(first(REPORT_FOLDER), nullptr);
+
+    auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    registration->setParameter("Path", new std::string(writePdf().string()), nullptr);
+    registration->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24682, registration));
+    IPelna* report = first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    auto* edit = new veltro::CommandParameter({PRODUCT, 32771, 0});
+    edit->setTarget(new unsigned(report->getID()));
+    edit->setParameter("ElementName", new std::string("報告書名"), nullptr);
+    edit->setParameter("ElementData", new std::string("第1編 設計報告書"), nullptr);
+    request(32771, edit);
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第1編 設計報告書");
+    recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
+    const Snapshot before = snapshot();
+
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
+    auto* check = new veltro::CommandParameter({PRODUCT, 24877, 0});
+    check->setTarget(new unsigned(first(0)->getID()));
+    check->setParameter("GeneralBool", new bool(true), nullptr);
+    check->setParameter("ObjectID", new unsigned(first(INDEX_FOLDER) ? first(INDEX_FOLDER)->getID() : 0), nullptr);
+    check->setParameter("ObjectID", new unsigned(first(REPORT_FOLDER)->getID()), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(24877, check));
+
+    brisco::IMAGE_INFO info;
+    info.outputFolder = (home / "out").string();
+    info.mediaSize = 650LL * 1048576;
+    info.charCode = 1;
+    info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+    info.startMediaNo = 1;
+    info.optionIDs = {1, 2, 4};
+    auto* image = new veltro::CommandParameter({PRODUCT, 24977, 0});
+    image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_TRUE(veltro::processCommandWithParameter(24977, image));
+    EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
+    expectImage(home / "out" / "DISK01");
+
+    const fs::path project = home / "project.qds";
+    auto* save = new veltro::CommandParameter({PRODUCT, 24580, 0});
+    save->setParameter("Path", new std::string(project.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24580, save));
+    {
+        pelna::ScriptedMessageBox closing({IDNO});
+        menuCommand(24581);
+    }
+    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+    open->setParameter("Path", new std::string(project.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
+    apptest::settle();
+    EXPECT_EQ(snapshot(), before);
 }
 
 }  // namespace
