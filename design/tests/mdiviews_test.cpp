@@ -57,8 +57,10 @@ const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna>
   <manager id="2" lib="pelnabase.so"/>
   <manager id="3" lib="pelnabase.so"/>
+  <manager id="4" lib="pelnabase.so"/>
   <manager id="7" lib="pelnabase.so"/>
   <master id="5" mgrid="3">PELNATYPE.XML</master>
+  <master id="1" mgrid="4">schema</master>
   <master id="7" mgrid="3">CODEMASTER.XML</master>
 </pelna>
 )";
@@ -268,6 +270,15 @@ TEST_F(MdiViews, aManagementFileIsPreviewedThroughItsStyleSheetOnceAndItsViewDel
     EXPECT_NE(shown.find("REPORT01.PDF"), std::string::npos) << shown;
     child->ShowWindow(SW_SHOWMAXIMIZED);
     grab(child, "mdi-xmlpreview.png");
+
+    // Back and forward go through the pages the view was sent to.
+    const std::string plain = write("PLAIN.XML", "<?xml version=\"1.0\"?><note>二頁目</note>");
+    view->Navigate2(plain.c_str());
+    EXPECT_NE(view->shownText().find("二頁目"), std::string::npos);
+    view->SendMessage(WM_COMMAND, 32860, 0);
+    EXPECT_NE(view->shownText().find("設計報告書"), std::string::npos);
+    view->SendMessage(WM_COMMAND, 32861, 0);
+    EXPECT_NE(view->shownText().find("二頁目"), std::string::npos);
 
     // Asked again for the same object: the open one is brought forward.
     EXPECT_EQ(windows->showPreviewWnd(tarnel::WndManager::PREVIEW, &observer, "XML", record->getID()), nullptr);
@@ -764,6 +775,47 @@ TEST_F(FileListPane, draggingDownTheFileNamesMarksTheRowsBetween)
     EXPECT_FALSE(grid.GetIsSelected(1));
     EXPECT_TRUE(grid.GetIsSelected(2));
     EXPECT_FALSE(grid.GetIsSelected(3));
+}
+
+TEST_F(FileListPane, aDoubleClickEditsAFreeTextCellAndNothingOnTheNamesOrTheFileColumns)
+{
+    CGrid& grid = pane->getGrid();
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    settle();
+    QTableWidget* table = tableOf(grid);
+    auto centre = [table](int row, int col) { return table->visualRect(table->model()->index(row - 1, col)).center(); };
+    for (int col : {0, 4, 5, 6}) {
+        mouse(table->viewport(), QEvent::MouseButtonDblClick, centre(2, col));
+        mouse(table->viewport(), QEvent::MouseButtonRelease, centre(2, col));
+        EXPECT_EQ(grid.GetEditWindow(), nullptr) << col;
+    }
+    sent.clear();
+    grid.Select(2, 1);
+    mouse(table->viewport(), QEvent::MouseButtonDblClick, centre(2, 1));
+    mouse(table->viewport(), QEvent::MouseButtonRelease, centre(2, 1));
+    EXPECT_NE(grid.GetEditWindow(), nullptr);
+    const std::vector<Sent> rules = sentOf(32788);
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(rules.front().target, 102u);
+    EXPECT_EQ(rules.front().element, "報告書名");
+    // Closed while the cell is being edited: the editor's end never reaches the pane that went.
+    frame->closeRequests.clear();
+    child->DestroyWindow();
+    settle();
+    EXPECT_EQ(frame->closeRequests.size(), 1u);
+    EXPECT_TRUE(windows->getWndList().empty());
+}
+
+TEST_F(FileListPane, scrollNoticesNameTheRowAndARowWithoutObjectSendsNone)
+{
+    EXPECT_TRUE(pane->scrollFileList(2, veltro::FileListWnd::DOWNWARD));
+    const std::vector<Sent> notices = sentOf(32789);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().target, 102u);
+    // A row not filled yet has no object.
+    pane->getGrid().SetRowData(3, GridValue{});
+    EXPECT_FALSE(pane->scrollFileList(3, veltro::FileListWnd::UPWARD));
+    EXPECT_EQ(sentOf(32789).size(), 1u);
 }
 
 TEST_F(FileListPane, sortingAsksFirstAndAnswerNoSendsNothing)

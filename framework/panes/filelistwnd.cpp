@@ -212,6 +212,9 @@ void FileListWnd::OnShowWindow(BOOL show, UINT status)
 
 void FileListWnd::OnDestroy()
 {
+    // An editor still open ends after the pane is gone: its events must not reach the pane.
+    if (m_grid.GetSafeHwnd())
+        m_grid.Events() = GridEvents{};
     const HWND bands = m_rebar.GetSafeHwnd();
     while (bands && ::SendMessage(bands, RB_GETBANDCOUNT, 0, 0) > 0) {
         REBARBANDINFO info{};
