@@ -116,17 +116,25 @@ std::string DataCheckThread::checkAll()
 
 void DataCheckThread::sendFinding(unsigned targetId, const brisco::CheckResult& finding)
 {
+    const COMMAND_TYPE type{brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0};
+    auto makeParameter = [&] {
+        auto* parameter = new CommandParameter(type);
+        parameter->setTarget(new unsigned(targetId));
+        parameter->setParameter("CheckResult", new brisco::CheckResult(finding), CommandParameter::defaultDeleteFunc);
+        return parameter;
+    };
+    // With a main window the finding reaches the subject on the user-interface thread, where the
+    // posted end row of an earlier check and the element checks' findings arrive too: written from
+    // here, the subject's list would be changed by two threads at once.
+    if (mainwindow::handle() && mainwindow::sendRequest(CHECK_RESULT, makeParameter()))
+        return;
     auto* utils = brisco::fetchActiveManager<CommandUtils>(CommandUtils::MANAGER_ID);
     std::unique_ptr<ICommand> command(utils->createCommand(DefaultCommand::COMMAND_ID));
     auto* notification = dynamic_cast<DefaultCommand*>(command.get());
     if (!notification)
         return;
-    const COMMAND_TYPE type{brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0};
     notification->setCmdType(type);
-    auto* parameter = new CommandParameter(type);
-    command->setParameter(parameter);
-    parameter->setTarget(new unsigned(targetId));
-    parameter->setParameter("CheckResult", new brisco::CheckResult(finding), CommandParameter::defaultDeleteFunc);
+    command->setParameter(makeParameter());
     utils->inProcessCommand(command.get());
 }
 
