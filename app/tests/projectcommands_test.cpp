@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "apptestenvironment.h"
 #include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -42,6 +46,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/files.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace {
@@ -451,6 +456,223 @@ TEST_F(ProjectCommandsTest, theFileListAndAPdfPreviewOpenInTheMainWindowAndClose
     EXPECT_EQ(windows()->getWnd(8, report->getID()), nullptr);
     list.setTargetWindow(nullptr);
     preview.setTargetWindow(nullptr);
+}
+
+// The file dialogs of File > Open and File > Save As, answered in turn.
+class ProjectFileDialogsTest : public ProjectCommandsTest {
+protected:
+    void SetUp() override
+    {
+        ProjectCommandsTest::SetUp();
+        if (!HasFatalFailure()) {
+            ASSERT_TRUE(newProjectMacro());
+        }
+    }
+
+    // Each shown file dialog takes the next path; an empty path cancels it.
+    void chooseInTurn(std::vector<std::string> paths)
+    {
+        choices = std::move(paths);
+        titles.clear();
+        // The scope before gives its driver back first, or it would undo the new one.
+        driver.reset();
+        driver = std::make_unique<pelna::mfc::ModalDriverScope>([this](CDialog& shown) {
+            auto& files = static_cast<CFileDialog&>(shown);
+            titles.push_back(files.m_ofn.lpstrTitle ? files.m_ofn.lpstrTitle : "");
+            if (titles.size() > choices.size() || choices[titles.size() - 1].empty()) {
+                shown.EndDialog(IDCANCEL);
+                return;
+            }
+            files.selectPath(choices[titles.size() - 1].c_str());
+            shown.EndDialog(IDOK);
+        });
+    }
+
+    fs::path projectFile(const std::string& name, const std::string& root)
+    {
+        const fs::path path = home / name;
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << root << "\n";
+        return path;
+    }
+
+    std::vector<std::string> choices;
+    std::vector<std::string> titles;
+    std::unique_ptr<pelna::mfc::ModalDriverScope> driver;
+};
+
+TEST_F(ProjectFileDialogsTest, saveOfANewProjectIsSaveAsAndAReadOnlyChoiceIsAskedAgain)
+{
+    const fs::path locked = home / "locked.qds";
+    std::ofstream(locked) << "kept";
+    ASSERT_TRUE(::SetFileAttributes(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    const fs::path saved = home / "saved.qds";
+    chooseInTurn({locked.string(), saved.string()});
+    pelna::ScriptedMessageBox answers;
+    menuCommand(24579);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pelnaアシスト文書を名前を付けて保存", "Pelnaアシスト文書を名前を付けて保存"}));
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "指定したファイルは読取専用です。");
+    EXPECT_EQ(readFile(locked), "kept");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(titleOf(frame), saved.string());
+
+    // Saving again writes the same file without a dialog; once it is read-only, save is save as.
+    chooseInTurn({});
+    menuCommand(24579);
+    EXPECT_TRUE(titles.empty());
+    ASSERT_TRUE(::SetFileAttributes(saved.c_str(), FILE_ATTRIBUTE_READONLY));
+    menuCommand(24579);
+    EXPECT_EQ(titles.size(), 1u);
+}
+
+TEST_F(ProjectFileDialogsTest, aFileOfAnotherProductIsRefusedAndTheProjectStaysOpen)
+{
+    const fs::path other = projectFile("other.qds", "<pelnadata version=\"4.0\" productID=\"1001\"/>");
+    chooseInTurn({other.string()});
+    pelna::ScriptedMessageBox answers;
+    menuCommand(24578);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pelnaアシスト文書を開く"}));
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "違う製品のファイルを開くことはできません。\n製品ID：1009\nファイルID：1001");
+    EXPECT_NE(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_EQ(titleOf(frame), "新規");
+}
+
+TEST_F(ProjectFileDialogsTest, cancellingTheCloseBeforeAnOpenKeepsTheProject)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "saved.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+    ASSERT_TRUE(registerReport("second.pdf"));
+    chooseInTurn({saved.string()});
+    pelna::ScriptedMessageBox answers({IDCANCEL});
+    menuCommand(24578);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(all(REPORT_FILE).size(), 2u);
+}
+
+TEST_F(ProjectFileDialogsTest, openingAMissingOrForeignFileSaysSoAndLeavesTheProject)
+{
+    struct Case {
+        std::string root;
+        std::string message;
+    };
+    const std::string missing = (home / "missing.qds").string();
+    const Case cases[] = {
+        {"", missing + "\nPelnaアシスト文書が存在しません。"},
+        // Another version: nothing converts it here, so the missing command's failure is shown.
+        {"<pelnadata version=\"3.0\" productID=\"1009\"><item pelnaID=\"1001\"/></pelnadata>",
+         brisco::PelnaCoreException().what()},
+    };
+    for (const Case& c : cases) {
+        const std::string path = c.root.empty() ? missing : projectFile("old.qds", c.root).string();
+        pelna::ScriptedMessageBox answers;
+        auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+        open->setParameter("Path", new std::string(path), nullptr);
+        EXPECT_FALSE(veltro::processCommandWithParameter(24578, open));
+        ASSERT_EQ(answers.shown().size(), 1u) << c.message;
+        EXPECT_EQ(answers.shown()[0].text, c.message);
+        EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR);
+        EXPECT_NE(first(REPORT_FOLDER), nullptr);
+        EXPECT_EQ(titleOf(frame), "新規");
+    }
+}
+
+// The edition's tree subject: a registered file goes past folders that carry
+// related files, to the next plain folder (the framework's stops at the first).
+TEST_F(ProjectFileDialogsTest, theTreeSubjectPlacesANewFilePastFoldersOfRelatedFiles)
+{
+    auto* subject = dynamic_cast<veltro::TreeSubject*>(treeObserver()->getSubject());
+    ASSERT_NE(subject, nullptr);
+    auto* objects = brisco::CoreMain::getObjectManager(PRODUCT);
+    IPelna* report = first(REPORT_FOLDER);
+    auto make = [&](unsigned roles) { return objects->create({PRODUCT, 2004, roles}, 0); };
+    IPelna* related = make(brisco::ROLE_FOLDER | brisco::ROLE_RELATE);
+    IPelna* plain = make(brisco::ROLE_FOLDER);
+    IPelna* added = make(brisco::ROLE_REALFILE);
+    auto* hierarchy = brisco::CoreMain::getHierarchyManager(PRODUCT);
+    for (IPelna* object : {related, plain, added})
+        hierarchy->appendChild(object, report->getTreeMainRef());
+    // The report folder, then a folder of related files, then a plain folder.
+    veltro::TreeItemList saved = subject->getItemList();
+    subject->setItemList({{nullptr, report->getTreeMainRef()},
+                          {nullptr, related->getTreeMainRef()},
+                          {nullptr, plain->getTreeMainRef()}});
+    veltro::CommandParameter bag({PRODUCT, 24682, 1});
+    bag.setParameter("Target", new unsigned(report->getID()), nullptr);
+    bag.setParameter("ObjectID", new unsigned(added->getID()), nullptr);
+    EXPECT_TRUE(subject->getFilter()->get(&bag));
+    std::vector<TreeNode*> order;
+    for (const auto& entry : subject->getItemList())
+        order.push_back(entry.second);
+    EXPECT_EQ(order, (std::vector<TreeNode*>{report->getTreeMainRef(), related->getTreeMainRef(),
+                                             added->getTreeMainRef(), plain->getTreeMainRef()}));
+    // A folder that the tree does not show takes nothing.
+    veltro::CommandParameter unseen({PRODUCT, 24682, 1});
+    unseen.setParameter("Target", new unsigned(plain->getID() + 1000), nullptr);
+    unseen.setParameter("ObjectID", new unsigned(added->getID()), nullptr);
+    EXPECT_FALSE(subject->getFilter()->get(&unseen));
+    subject->setItemList(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// A start-up text given to File > New names the folder of the later save as,
+// even when the guideline choice is cancelled.
+TEST_F(ProjectCommandsTest, aStartUpFolderOfANewProjectIsWhereSaveAsOpens)
+{
+    const std::string folder = (home / "source").string();
+    // The project-file master exists once a project was made.
+    ASSERT_TRUE(newProjectMacro());
+    {
+        pelna::mfc::ModalDriverScope cancel([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+        std::string text = folder;
+        EXPECT_TRUE(frame->getCommandTarget()->OnCmdMsg(24577, 273, text.data(), nullptr));
+        apptest::settle();
+    }
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    ASSERT_TRUE(newProjectMacro());
+    std::string opened;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        auto& files = static_cast<CFileDialog&>(shown);
+        opened = files.m_ofn.lpstrInitialDir ? files.m_ofn.lpstrInitialDir : "";
+        shown.EndDialog(IDCANCEL);
+    });
+    menuCommand(24580);
+    EXPECT_EQ(opened, folder);
+}
+
+}  // namespace
+
+namespace {
+
+// Import keeps the open project and empties the undo history.
+TEST_F(ProjectFileDialogsTest, importMergesAProjectFileIntoTheOpenProject)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "saved.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24581);
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport("second.pdf"));
+    EXPECT_TRUE(enabled(24680));
+    EXPECT_TRUE(enabled(24594));
+
+    chooseInTurn({saved.string()});
+    menuCommand(24594);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pelnaアシスト文書を取込"}));
+    // The rule modules of the same guidelines merge nothing of their sections yet.
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_FALSE(enabled(24680));
+    EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified());
+    EXPECT_EQ(titleOf(frame), "新規");
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ bool NewCreateController::action(void* extra)
 bool NewCreateController::setSaveFolder(const char* folder)
 {
     const unsigned productId = getProductID();
-    auto* masters = getManagerAs<brisco::CommonMasterManager>();
-    brisco::CommonMasterOperator entries(masters->getMaster({productId, brisco::MT_ASSISTFILE}), true);
+    brisco::IMaster* master = getManagerAs<brisco::CommonMasterManager>()->getMaster({productId, brisco::MT_ASSISTFILE});
+    if (!master)
+        return false;
+    brisco::CommonMasterOperator entries(master, true);
     if (!entries.initData())
         return false;
     std::vector<brisco::MasterData> found;
