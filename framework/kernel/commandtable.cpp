@@ -29,6 +29,7 @@
 #include "framework/xmlinput/inputrulereceiver.h"
 #include "framework/xmlinput/xmlinputcontextmenureceiver.h"
 #include "framework/xmlinput/xmldatarepeateditreceiver.h"
+#include "framework/xmlinput/xmlinputreciver.h"
 
 namespace veltro {
 
@@ -52,6 +53,7 @@ const CommandTableEntry table[] = {
     {24682, true, &make<FileRegisterCommand>},
     {24684, true, &make<FileRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
+    {24781, false, &make<XMLInputCommand>},
     {24877, false, &make<DataCheckCommand>},
     {24977, false, &make<ImageCreateCommand>},
     {25177, false, &make<AllWndCloseCommand>},

@@ -94,13 +94,15 @@ bool createResouce(unsigned productId)
     return toolBar;
 }
 
-CWnd* createToolBar(unsigned kind, unsigned id, CWnd* parent, veltro::Subject*)
+CWnd* createToolBar(unsigned kind, unsigned id, CWnd* parent, veltro::Subject* subject)
 {
     veltro::VeltroToolBarCreater creater;
     if (kind == 0 && id == 128)
         return creater.createMainToolBar(parent);
     if (kind == 3 && id == 146)
         return creater.createInputXmlToolBar(parent);
+    if (kind == 3 && id == 103)
+        return creater.createInputXmlNavigator(parent, subject);
     if (kind == 4 && id == 130)
         return creater.createFileListToolBar(parent);
     if (kind == 8 && id == 138)

@@ -8,6 +8,8 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/subject.h"
+#include "framework/xmlinput/xmlinputnaviobserver.h"
 #include "framework/panes/maintoolbarwndproc.h"
 #include "platform/win/message.h"
 #include "platform/mfc/cgdiobject.h"
@@ -22,6 +24,7 @@ constexpr UINT TOOLBAR_ID = 59392;  // AFX_IDW_TOOLBAR
 const unsigned mainButtons[] = {24577, 24578, 24579, 0, 24680, 24681, 0, 24584, 24977, 24685, 0, 24877, 24777, 0, 24586};
 const unsigned inputXmlButtons[] = {24678, 24677, 24679, 0, 32815};
 const unsigned fileListButtons[] = {24678, 24677, 24679, 0, 32804, 32805, 32819, 0, 32796, 32797, 0, 24684, 0, 32814, 32815, 32802};
+const unsigned navigatorButtons[] = {32806, 32807, 1003, 32808, 32809};
 const unsigned preViewButtons[] = {32858, 32859, 0, 32862, 32863};
 
 }  // namespace
@@ -102,6 +105,17 @@ CWnd* VeltroToolBarCreater::createPreViewToolBar(CWnd* parent)
     if (!parent)
         return nullptr;
     return createBar(parent, preViewButtons, static_cast<int>(std::size(preViewButtons)), false);
+}
+
+CWnd* VeltroToolBarCreater::createInputXmlNavigator(CWnd* parent, Subject* subject)
+{
+    CWnd* bar = createBar(parent, navigatorButtons, static_cast<int>(std::size(navigatorButtons)), false);
+    if (!bar || !subject)
+        return bar;
+    auto* observer = new XMLInputNaviObserver;
+    observer->setTargetWindow(bar);
+    subject->attachObserver(observer);
+    return bar;
 }
 
 }  // namespace veltro

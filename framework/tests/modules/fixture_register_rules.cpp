@@ -5,7 +5,8 @@
 // validation whose check answers "yes" or refuses; FIXTURE_EDIT_REFUSE then names
 // the list edit's hook ("before" or "after") that refuses, or that refuses once
 // ("after-once"). FIXTURE_CHOICES, when
-// set, makes a choice list of three entries for every element.
+// set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
+// when set, orders the records of the REPORT folder as the core's default does.
 
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "core/rules/inamingrule.h"
+#include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "platform/win/module.h"
@@ -91,6 +93,12 @@ public:
     }
 };
 
+class FixtureSequence : public IPelnaSequenceOperator {
+public:
+    explicit FixtureSequence(IRule* owner) : IPelnaSequenceOperator(owner) {}
+    unsigned getSpecFolderID() override { return 2000; }
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
@@ -105,7 +113,10 @@ public:
     {
         return std::getenv("FIXTURE_CHOICES") ? new FixtureChoices(this) : nullptr;
     }
-    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
+    IPelnaSequenceOperator* createPelnaSequenceOperator() override
+    {
+        return std::getenv("FIXTURE_SEQUENCE") ? new FixtureSequence(this) : nullptr;
+    }
     IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
     IFileRemover* createFileRemover() override { return new IFileRemover(this); }
     IFileMover* createFileMover() override { return nullptr; }

@@ -1,0 +1,429 @@
+// The XML input view over the registration fixture's REPORT folder: opened by
+// command 24781 for a report file, it shows one row per input item of every
+// report record, and edits of its cells go to the main window as commands.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/controller.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/resourcemanager.h"
+#include "framework/xmlinput/xmlinputnaviobserver.h"
+#include "framework/xmlinput/xmlinputobserver.h"
+#include "framework/xmlinput/xmlinputsubject.h"
+#include "framework/xmlinput/xmlinputview.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/message.h"
+#include "registrationfixture.h"
+
+namespace {
+
+using namespace regtest;
+using brisco::IPelna;
+
+constexpr unsigned XML_INPUT = 24781;
+constexpr unsigned INPUT_RULE = 32788;
+constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned UNDO = 24680;
+const char* const TITLE = "報告書名";
+const char* const SUBTITLE = "報告書副題";
+const char* const SOFTWARE = "報告書ファイル作成ソフトウェア名";
+// The input items of the management file's record and of a report file's, in document order.
+const std::vector<std::string> FOLDER_ROWS = {"報告書フォルダ名", "報告書オリジナルファイルフォルダ名", "適用要領基準",
+                                              "ソフトウェア名", "バージョン情報", "ソフトウェアメーカ名", "ソフトメーカ用TAG"};
+const std::vector<std::string> REPORT_ROWS = {"報告書名", "報告書副題", "報告書ファイル名", "報告書ファイル日本語名",
+                                              "報告書ファイル作成ソフトウェア名", "受注者説明文", "予備"};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        pelna::pumpMessages();
+    }
+}
+
+// Answers the input-rule query (one input form per element) and records every
+// request that reaches the main window; the others go on to their controllers.
+class RequestLog : public veltro::Controller {
+public:
+    RequestLog(std::vector<unsigned>* seen, std::map<std::string, int>* forms)
+        : Controller(PRODUCT), m_seen(seen), m_forms(forms) {}
+
+    int OnCommand(unsigned id, void* extra) override
+    {
+        m_seen->push_back(id);
+        if (id != INPUT_RULE)
+            return 0;
+        auto* bag = static_cast<veltro::CommandParameter*>(extra);
+        const std::string* name = veltro::getFirstParameter<std::string>(bag, "ElementName");
+        auto form = name ? m_forms->find(*name) : m_forms->end();
+        if (form == m_forms->end())
+            return 0;
+        bag->setParameter("InputRuleForm", new int(form->second), nullptr);
+        if (form->second == 1 || form->second == 3) {
+            for (const char* value : {"A", "B"})
+                bag->setParameter("InputRule", new std::string(value), nullptr);
+            for (const char* text : {"甲種", "乙種"})
+                bag->setParameter("InputRuleDisp", new std::string(text), nullptr);
+        }
+        return 1;
+    }
+    int OnUpdateCmdUI(CCmdUI*) override { return 0; }
+
+private:
+    std::vector<unsigned>* m_seen;
+    std::map<std::string, int>* m_forms;
+};
+
+// The edition's window manager as far as the XML input view goes: each view in
+// a frame of its own, once per key.
+class ViewWindows : public FixtureWindowManager {
+public:
+    using FixtureWindowManager::FixtureWindowManager;
+
+    CWnd* showWnd(unsigned type, veltro::Observer* observer, unsigned id) override
+    {
+        if (type != 3 || !observer || !isCreateWindow({type, nullptr, observer, id}))
+            return nullptr;
+        CCreateContext context;
+        context.m_pNewViewClass = &veltro::XMLInputView::classXMLInputView;
+        auto* frame = new CFrameWnd;
+        if (!frame->Create(nullptr, "XML入力", WS_OVERLAPPEDWINDOW, RECT{0, 0, 900, 480}, nullptr, nullptr, 0,
+                           &context)) {
+            delete frame;
+            return nullptr;
+        }
+        auto* view = dynamic_cast<veltro::XMLInputView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+        frame->SetActiveView(view);
+        frame->ShowWindow(SW_SHOW);
+        view->OnInitialUpdate();
+        frame->RecalcLayout();
+        getWndList().push_back({type, frame, observer, id});
+        observer->setTargetWindow(view);
+        frames.push_back(frame);
+        return frame;
+    }
+
+    std::vector<CFrameWnd*> frames;
+};
+
+class XMLInputViewTest : public RegistrationFixture {
+protected:
+    void SetUp() override
+    {
+        ::setenv("FIXTURE_SEQUENCE", "1", 1);
+        RegistrationFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        views = new ViewWindows({PRODUCT, ViewWindows::MANAGER_ID});
+        brisco::CoreMain::appendManager({PRODUCT, ViewWindows::MANAGER_ID}, views);
+        windows = views;
+        for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
+            ASSERT_TRUE(registerFile(makeFile(name), report->getID()));
+            files.push_back(lastRegistered(REPORT_FILE));
+        }
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->appendController(new RequestLog(&requests, &forms));
+        // The record navigator, as the framework registers it when it starts.
+        brisco::fetchManager<veltro::ResourceManager>(PRODUCT, veltro::ResourceManager::MANAGER_ID)
+            ->setToolBar(3, 103, veltro::frameworkModule());
+        stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    }
+
+    void TearDown() override
+    {
+        for (CFrameWnd* frame : views ? views->frames : std::vector<CFrameWnd*>{}) {
+            frame->DestroyWindow();
+            delete frame;
+        }
+        if (views)
+            views->frames.clear();
+        settle();
+        RegistrationFixture::TearDown();
+        ::unsetenv("FIXTURE_SEQUENCE");
+    }
+
+    static brisco::PelnaXmlData& record(IPelna* file)
+    {
+        return dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    }
+
+    // Opens the view for the file as the view menu's controller does, then
+    // selects the file as a double click in the tree does.
+    bool open(IPelna* file)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, XML_INPUT, 0});
+        bag->setTarget(new unsigned(file->getID()));
+        if (!veltro::processCommandWithParameter(XML_INPUT, bag))
+            return false;
+        auto* select = new veltro::CommandParameter({PRODUCT, 32879, 0});
+        select->setTarget(new unsigned(file->getID()));
+        veltro::ICommand* change = veltro::createChangeCommand(PRODUCT, 32879, 0, select);
+        const bool selected = veltro::runInProcessCommand(change);
+        delete change;
+        settle();
+        return selected;
+    }
+
+    veltro::XMLInputView* view()
+    {
+        if (views->frames.empty())
+            return nullptr;
+        return dynamic_cast<veltro::XMLInputView*>(views->frames.back()->GetActiveView());
+    }
+    CGrid& grid() { return *view()->getGrid(); }
+    QTableWidget* table() { return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid().m_hWnd)); }
+
+    veltro::XMLInputSubject* subject()
+    {
+        for (const auto& entry : views->getWndList()) {
+            if (entry.type == 3 && entry.observer)
+                return dynamic_cast<veltro::XMLInputSubject*>(entry.observer->getSubject());
+        }
+        return nullptr;
+    }
+
+    long rowOf(IPelna* file, const std::string& element)
+    {
+        for (long row = 1; row < grid().GetRows(); ++row) {
+            const GridValue data = grid().GetRowData(row);
+            if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(file->getID()) &&
+                grid().GetTextMatrix(row, 0) == element)
+                return row;
+        }
+        return -1;
+    }
+
+    void type(long row, const std::string& text)
+    {
+        grid().Select(row, 1);
+        settle();
+        table()->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QCoreApplication::sendEvent(table(), &press);
+        ASSERT_NE(grid().GetEditWindow(), nullptr);
+        grid().SetEditText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        settle();
+    }
+
+    void shot(QWidget* widget, const char* name)
+    {
+        const char* dir = std::getenv("PELNA_SHOT_DIR");
+        if (dir && widget)
+            widget->grab().toImage().save(QString::fromUtf8(dir) + "/" + name);
+    }
+
+    ViewWindows* views = nullptr;
+    std::vector<IPelna*> files;
+    std::vector<unsigned> requests;
+    std::map<std::string, int> forms;
+    veltro::CommandManager* stack = nullptr;
+};
+
+TEST_F(XMLInputViewTest, theViewShowsOneRowPerInputItemOfEveryRecordWithRequiredNamesColoured)
+{
+    ASSERT_TRUE(open(files[1]));
+    ASSERT_NE(view(), nullptr);
+    ASSERT_NE(subject(), nullptr);
+    // The folder's management file first, then the report files in tree order.
+    ASSERT_EQ(subject()->getList().size(), 4u);
+    EXPECT_EQ(std::vector<unsigned>(subject()->getList().begin() + 1, subject()->getList().end()),
+              (std::vector<unsigned>{files[0]->getID(), files[1]->getID(), files[2]->getID()}));
+    EXPECT_EQ(grid().GetRows(), static_cast<long>(1 + FOLDER_ROWS.size() + 3 * REPORT_ROWS.size()));
+    EXPECT_EQ(grid().GetTextMatrix(0, 0), "項目名");
+    EXPECT_EQ(grid().GetTextMatrix(0, 1), "データ");
+    std::vector<std::string> names;
+    std::vector<std::string> numbers;
+    for (long row = 1; row < 1 + static_cast<long>(FOLDER_ROWS.size() + REPORT_ROWS.size()); ++row) {
+        names.push_back(grid().GetTextMatrix(row, 0));
+        numbers.push_back(grid().GetTextMatrix(row, 5));
+    }
+    std::vector<std::string> expected = FOLDER_ROWS;
+    expected.insert(expected.end(), REPORT_ROWS.begin(), REPORT_ROWS.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(numbers.front(), "1");
+    EXPECT_EQ(numbers.back(), "2");
+    // Required items in red, optional ones near black; neighbouring records alternate.
+    EXPECT_EQ(grid().GetCell(gridCellForeColor, rowOf(files[0], TITLE), 0), GridValue(0x0101FFL));
+    EXPECT_EQ(grid().GetCell(gridCellForeColor, rowOf(files[0], SUBTITLE), 0), GridValue(0x010101L));
+    EXPECT_EQ(grid().GetCell(gridCellBackColor, rowOf(files[0], TITLE), 1), GridValue(0xE9FFFFL));
+    EXPECT_EQ(grid().GetCell(gridCellBackColor, rowOf(files[1], TITLE), 4), GridValue(0xFFFFFFL));
+    // The tree's choice is the active record; the navigator names it; the frame is titled.
+    EXPECT_EQ(subject()->getActiveFile(), files[1]);
+    EXPECT_EQ(subject()->getActiveNumber(), 3u);
+    EXPECT_EQ(grid().GetRow(), rowOf(files[1], TITLE));
+    veltro::XMLInputNaviObserver* navigator = nullptr;
+    for (veltro::Observer* each : subject()->getObserver())
+        if (auto* found = dynamic_cast<veltro::XMLInputNaviObserver*>(each))
+            navigator = found;
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_NE(navigator->getNameBox(), nullptr);
+    char name[256] = {};
+    ::GetWindowText(navigator->getNameBox(), name, sizeof name);
+    EXPECT_EQ(std::string(name), files[1]->getName());
+    // The box stands in the place of button 1003, between the second and the fourth button.
+    RECT box{};
+    ::GetWindowRect(navigator->getNameBox(), &box);
+    EXPECT_TRUE(::IsWindowVisible(navigator->getNameBox()));
+    EXPECT_GT(box.right - box.left, 100);
+    RECT bar{};
+    ::GetWindowRect(::GetParent(navigator->getNameBox()), &bar);
+    EXPECT_GT(box.left, bar.left + 100);
+    CString title;
+    views->frames.back()->GetWindowText(title);
+    EXPECT_NE(std::string(title).find("XML入力"), std::string::npos);
+    shot(pelna::mfc::widgetOf(views->frames.back()->m_hWnd), "xmlview-view.png");
+}
+
+TEST_F(XMLInputViewTest, openingTheViewTwiceForOneFolderKeepsOneViewAndOneSubject)
+{
+    ASSERT_TRUE(open(files[0]));
+    ASSERT_TRUE(open(files[2]));
+    EXPECT_EQ(views->frames.size(), 1u);
+    EXPECT_EQ(views->getWndList().size(), 1u);
+    EXPECT_EQ(subject()->getActiveFile(), files[2]);
+    EXPECT_EQ(subject()->getActiveNumber(), 4u);
+}
+
+TEST_F(XMLInputViewTest, typingIntoAFreeTextCellAsksTheInputRuleThenUpdatesTheRecordAndUndoRestoresIt)
+{
+    forms[TITLE] = 0;
+    ASSERT_TRUE(open(files[0]));
+    const std::string before = record(files[0]).getData(TITLE);
+    const long row = rowOf(files[0], TITLE);
+    ASSERT_GT(row, 0);
+    requests.clear();
+    type(row, "地質調査報告書");
+    EXPECT_EQ(record(files[0]).getData(TITLE), "地質調査報告書");
+    EXPECT_EQ(grid().GetTextMatrix(row, 1), "地質調査報告書");
+    // The input form is asked before the edit goes out as 32771.
+    const auto rule = std::find(requests.begin(), requests.end(), INPUT_RULE);
+    const auto update = std::find(requests.begin(), requests.end(), XML_UPDATE);
+    ASSERT_NE(rule, requests.end());
+    ASSERT_NE(update, requests.end());
+    EXPECT_LT(rule, update);
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(TITLE), before);
+    EXPECT_EQ(grid().GetTextMatrix(row, 1), before);
+}
+
+TEST_F(XMLInputViewTest, anElementWithoutAnInputRuleCannotBeEdited)
+{
+    ASSERT_TRUE(open(files[0]));
+    const long row = rowOf(files[0], SOFTWARE);
+    grid().Select(row, 1);
+    settle();
+    table()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(table(), &press);
+    EXPECT_EQ(grid().GetEditWindow(), nullptr);
+}
+
+TEST_F(XMLInputViewTest, aChoiceListStoresTheValueOfTheChosenEntry)
+{
+    forms[SUBTITLE] = 1;
+    ASSERT_TRUE(open(files[0]));
+    const long row = rowOf(files[0], SUBTITLE);
+    grid().Select(row, 1);
+    settle();
+    EXPECT_EQ(grid().GetComboList(), "#A;甲種|#B;乙種|");
+    grid().EditCell();
+    auto* box = table()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    settle();
+    EXPECT_TRUE(view()->isComboSelected());
+    // The open list is a window of its own: drawn over the view where it stands.
+    if (const char* dir = std::getenv("PELNA_SHOT_DIR")) {
+        QWidget* frameWidget = pelna::mfc::widgetOf(views->frames.back()->m_hWnd);
+        QImage image = frameWidget->grab().toImage();
+        QWidget* popup = box->view()->window();
+        QPainter painter(&image);
+        painter.drawImage(popup->mapToGlobal(QPoint(0, 0)) - frameWidget->mapToGlobal(QPoint(0, 0)),
+                          popup->grab().toImage());
+        painter.end();
+        image.save(QString::fromUtf8(dir) + "/xmlview-combo.png");
+    }
+    box->hidePopup();
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(SUBTITLE), "B");
+    EXPECT_EQ(grid().GetTextMatrix(row, 1), "B");
+}
+
+TEST_F(XMLInputViewTest, deleteOnDataCellsEmptiesEveryRowThatTakesInput)
+{
+    forms[TITLE] = 0;
+    forms[SUBTITLE] = 0;
+    ASSERT_TRUE(open(files[0]));
+    record(files[0]).setData(TITLE, "題");
+    record(files[0]).setData(SUBTITLE, "副題");
+    const long first = rowOf(files[0], TITLE);
+    grid().Select(first, 1, first + 1, 1);
+    settle();
+    table()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(table(), &press);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(TITLE), "");
+    EXPECT_EQ(record(files[0]).getData(SUBTITLE), "");
+}
+
+TEST_F(XMLInputViewTest, navigationMovesTheActiveRecordAndTheNameBoxFollows)
+{
+    ASSERT_TRUE(open(files[0]));
+    struct Step {
+        unsigned id;
+        IPelna* active;
+        unsigned number;
+    };
+    // A move without a neighbour leaves the active record where it is.
+    const std::vector<Step> steps = {{32808, files[1], 3}, {32808, files[2], 4}, {32808, files[2], 4},
+                                     {32807, files[1], 3}, {32806, nullptr, 1}, {32809, files[2], 4}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        auto* bag = new veltro::CommandParameter({PRODUCT, step.id, 0});
+        bag->setTarget(new unsigned(subject()->getActiveFile()->getID()));
+        veltro::ICommand* change = veltro::createChangeCommand(PRODUCT, step.id, 0, bag);
+        veltro::runInProcessCommand(change);
+        delete change;
+        IPelna* active = step.active ? step.active : object(subject()->getList().front());
+        EXPECT_EQ(subject()->getActiveFile(), active);
+        EXPECT_EQ(subject()->getActiveNumber(), step.number);
+        EXPECT_EQ(grid().GetRow(), rowOf(active, grid().GetTextMatrix(grid().GetRow(), 0)));
+        long first = 0;
+        long last = 0;
+        subject()->getObjectByRow(active->getID(), first, last);
+        EXPECT_EQ(grid().GetRow(), first);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The grid observer's queries for the controllers: the selection, the rows'
+// elements and records, whether cut, copy and paste apply, the clip text and
+// how pasted lines meet the rows.
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/ipelna.h"
+#include "framework/xmlinput/xmlinputobserver.h"
+#include "framework/xmlinput/xmlinputsubject.h"
+#include "interfaces/xmlshim/stringtokenizer.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/clipboard.h"
+#include "platform/win/globalmemory.h"
+
+namespace veltro {
+
+using brisco::MasterData;
+using brisco::SchemaMasterOperator;
+
+namespace {
+
+constexpr long NAME_COL = 0;
+constexpr long DATA_COL = 1;
+
+int inputFormOf(const MasterData& item)
+{
+    return std::atoi(item.getParam(SchemaMasterOperator::SCM_INPUTFORM).toString().c_str());
+}
+
+// Closes the clipboard on every way out.
+struct OpenedClipboard {
+    explicit OpenedClipboard(HWND owner) : open(::OpenClipboard(owner) != FALSE) {}
+    ~OpenedClipboard()
+    {
+        if (open)
+            ::CloseClipboard();
+    }
+    bool open;
+};
+
+}  // namespace
+
+bool XMLInputObserver::isCopy()
+{
+    return m_grid && m_grid->GetRow() >= 0;
+}
+
+bool XMLInputObserver::isCut()
+{
+    CGrid& g = requireGrid();
+    if (g.GetCol() != DATA_COL || g.GetColSel() != DATA_COL || g.GetRow() < 0 || g.GetRowSel() < 0)
+        return false;
+    const long first = std::min(g.GetRow(), g.GetRowSel());
+    const long last = std::max(g.GetRow(), g.GetRowSel());
+    brisco::SchemaVersions* master = viewSchemaMaster();
+    if (!master)
+        return false;
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData())
+        return false;
+    for (long row = first; row <= last; ++row) {
+        MasterData item = schema.getElement(getCellData(row, NAME_COL));
+        if (!item.isNull() && inputFormOf(item) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool XMLInputObserver::isPaste()
+{
+    if (!isCut())
+        return false;
+    CWnd* view = getTargetWindow();
+    OpenedClipboard clipboard(view ? view->GetSafeHwnd() : nullptr);
+    return clipboard.open && ::IsClipboardFormatAvailable(CF_TEXT);
+}
+
+bool XMLInputObserver::copy2Clipboard()
+{
+    std::string text;
+    try {
+        CGrid& g = requireGrid();
+        const std::string kept = g.GetClipSeparators();
+        g.SetClipSeparators("\t\n");
+        text = g.GetClip();
+        g.SetClipSeparators(kept);
+    } catch (const GridError&) {
+        return false;
+    }
+    CWnd* view = getTargetWindow();
+    OpenedClipboard clipboard(view ? view->GetSafeHwnd() : nullptr);
+    if (!clipboard.open)
+        return false;
+    ::EmptyClipboard();
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
+    if (!block)
+        return false;
+    if (void* bytes = ::GlobalLock(block)) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        ::GlobalUnlock(block);
+    }
+    if (!::SetClipboardData(CF_TEXT, block)) {
+        ::GlobalFree(block);
+        return false;
+    }
+    return true;
+}
+
+unsigned XMLInputObserver::getSelectData(std::list<ElementDataInfo>& data)
+{
+    data.clear();
+    CGrid& g = requireGrid();
+    const long first = std::min(g.GetRow(), g.GetRowSel());
+    const long last = std::max(g.GetRow(), g.GetRowSel());
+    for (long row = first; row <= last; ++row) {
+        ElementDataInfo info;
+        info.objectId = getPelnaObjectID(row);
+        info.elementName = getCellData(row, NAME_COL);
+        info.elementData = getCellData(row, DATA_COL);
+        data.push_back(std::move(info));
+    }
+    return static_cast<unsigned>(data.size());
+}
+
+unsigned XMLInputObserver::getPasteData(StringTokenizer& pasted, std::list<ElementDataInfo>& data)
+{
+    data.clear();
+    CGrid& g = requireGrid();
+    const long start = g.GetRow();
+    const long lines = pasted.rowCount;
+    const long lastRow = lines < g.GetRows() - start ? start + lines - 1 : g.GetRows() - 1;
+    brisco::SchemaVersions* master = viewSchemaMaster();
+    if (!master)
+        return 0;
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData())
+        return 0;
+    for (long row = start; row <= lastRow; ++row) {
+        const std::string name = getCellData(row, NAME_COL);
+        MasterData item = schema.getElement(name);
+        if (!item.isNull() && inputFormOf(item) != 0)
+            continue;
+        ElementDataInfo info;
+        info.objectId = getPelnaObjectID(row);
+        info.elementName = name;
+        info.elementData = pasted.getValue(static_cast<int>(row - start + 1), 1);
+        data.push_back(std::move(info));
+    }
+    return static_cast<unsigned>(data.size());
+}
+
+std::string XMLInputObserver::getSelElmentName()
+{
+    return getCellData(requireGrid().GetRow(), NAME_COL);
+}
+
+unsigned XMLInputObserver::getSelPelnaObjectID()
+{
+    return getPelnaObjectID(requireGrid().GetRow());
+}
+
+unsigned XMLInputObserver::getSelPelnaObjID()
+{
+    CGrid& g = requireGrid();
+    const long row = g.GetMouseRow();
+    if (row == -1)
+        return 0;
+    g.Select(row, DATA_COL);
+    return static_cast<unsigned>(rowDataOf(row));
+}
+
+int XMLInputObserver::getRepeatDataIndex()
+{
+    CGrid& g = requireGrid();
+    const long current = g.GetRow();
+    const std::string name = getCellData(current, NAME_COL);
+    int count = 0;
+    for (long row = current; row >= 0 && getCellData(row, NAME_COL) == name; --row)
+        ++count;
+    return count - 1;
+}
+
+int XMLInputObserver::getRepeatParentDataIndex()
+{
+    CGrid& g = requireGrid();
+    const long current = g.GetRow();
+    const std::string name = getCellData(current, NAME_COL);
+    const long id = rowDataOf(current);
+    int count = 0;
+    for (long row = current; row >= 0 && rowDataOf(row) == id; --row) {
+        if (getCellData(row, NAME_COL) == name)
+            ++count;
+    }
+    return count - 1;
+}
+
+brisco::IPelna* XMLInputObserver::getActiveFile()
+{
+    XMLInputSubject* subject = inputSubject();
+    return subject ? subject->getActiveFile() : nullptr;
+}
+
+bool XMLInputObserver::isTop()
+{
+    XMLInputSubject* subject = inputSubject();
+    brisco::IPelna* active = getActiveFile();
+    if (!active)
+        return true;
+    return !subject->getList().empty() && subject->getList().front() == active->getID();
+}
+
+bool XMLInputObserver::isBottom()
+{
+    XMLInputSubject* subject = inputSubject();
+    brisco::IPelna* active = getActiveFile();
+    if (!active)
+        return true;
+    return !subject->getList().empty() && subject->getList().back() == active->getID();
+}
+
+}  // namespace veltro
