@@ -31,6 +31,7 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/pdfcontrol.h"
+#include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdockbar.h"
@@ -275,10 +276,9 @@ CWnd* WndManager::createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsi
     return nullptr;
 }
 
-CWnd* WndManager::createXMLInputView(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createXMLInputView(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // The XML input view is not built yet: no window is made.
-    return nullptr;
+    return openChild(type, observer, id, XML_INPUT_RESOURCE, &veltro::XMLInputView::classXMLInputView, true);
 }
 
 CWnd* WndManager::createThumbNailWnd(unsigned, veltro::Observer*, unsigned)

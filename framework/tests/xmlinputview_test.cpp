@@ -51,7 +51,7 @@ constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned UNDO = 24680;
 const char* const TITLE = "報告書名";
 const char* const SUBTITLE = "報告書副題";
-const char* const SOFTWARE = "報告書ファイル作成ソフトウェア名";
+const char* const FILE_NAME = "報告書ファイル名";
 // The input items of the management file's record and of a report file's, in document order.
 const std::vector<std::string> FOLDER_ROWS = {"報告書フォルダ名", "報告書オリジナルファイルフォルダ名", "適用要領基準",
                                               "ソフトウェア名", "バージョン情報", "ソフトウェアメーカ名", "ソフトメーカ用TAG"};
@@ -66,8 +66,9 @@ void settle()
     }
 }
 
-// Answers the input-rule query (one input form per element) and records every
-// request that reaches the main window; the others go on to their controllers.
+// Records every request that reaches the main window and passes it on to its
+// controller; the input-rule query of an element listed in `forms` it answers
+// itself, with that form and a choice list of two entries.
 class RequestLog : public veltro::Controller {
 public:
     RequestLog(std::vector<unsigned>* seen, std::map<std::string, int>* forms)
@@ -299,6 +300,7 @@ TEST_F(XMLInputViewTest, theViewShowsOneRowPerInputItemOfEveryRecordWithRequired
     views->frames.back()->GetWindowText(title);
     EXPECT_NE(std::string(title).find("XML入力"), std::string::npos);
     shot(pelna::mfc::widgetOf(views->frames.back()->m_hWnd), "xmlview-view.png");
+    shot(table(), "xmlview-grid.png");
 }
 
 TEST_F(XMLInputViewTest, openingTheViewTwiceForOneFolderKeepsOneViewAndOneSubject)
@@ -313,7 +315,6 @@ TEST_F(XMLInputViewTest, openingTheViewTwiceForOneFolderKeepsOneViewAndOneSubjec
 
 TEST_F(XMLInputViewTest, typingIntoAFreeTextCellAsksTheInputRuleThenUpdatesTheRecordAndUndoRestoresIt)
 {
-    forms[TITLE] = 0;
     ASSERT_TRUE(open(files[0]));
     const std::string before = record(files[0]).getData(TITLE);
     const long row = rowOf(files[0], TITLE);
@@ -334,10 +335,10 @@ TEST_F(XMLInputViewTest, typingIntoAFreeTextCellAsksTheInputRuleThenUpdatesTheRe
     EXPECT_EQ(grid().GetTextMatrix(row, 1), before);
 }
 
-TEST_F(XMLInputViewTest, anElementWithoutAnInputRuleCannotBeEdited)
+TEST_F(XMLInputViewTest, anElementWithoutDirectInputCannotBeEdited)
 {
     ASSERT_TRUE(open(files[0]));
-    const long row = rowOf(files[0], SOFTWARE);
+    const long row = rowOf(files[0], FILE_NAME);
     grid().Select(row, 1);
     settle();
     table()->setFocus();
@@ -381,8 +382,6 @@ TEST_F(XMLInputViewTest, aChoiceListStoresTheValueOfTheChosenEntry)
 
 TEST_F(XMLInputViewTest, deleteOnDataCellsEmptiesEveryRowThatTakesInput)
 {
-    forms[TITLE] = 0;
-    forms[SUBTITLE] = 0;
     ASSERT_TRUE(open(files[0]));
     record(files[0]).setData(TITLE, "題");
     record(files[0]).setData(SUBTITLE, "副題");
@@ -424,6 +423,71 @@ TEST_F(XMLInputViewTest, navigationMovesTheActiveRecordAndTheNameBoxFollows)
         subject()->getObjectByRow(active->getID(), first, last);
         EXPECT_EQ(grid().GetRow(), first);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XMLInputViewTest, theFilterKeepsToTheNotificationsOfItsOwnRecords)
+{
+    ASSERT_TRUE(open(files[2]));
+    veltro::SubjectFilter* filter = subject()->getFilter();
+    ASSERT_NE(filter, nullptr);
+    struct Case {
+        const char* what;
+        unsigned id;
+        unsigned target;
+        bool included;
+    };
+    const std::vector<Case> cases = {
+        {"another view being opened", 24781, files[0]->getID(), false},
+        {"an element of one of its records", 32771, files[1]->getID(), true},
+        {"an element of an object it does not list", 32771, org->getID(), false},
+        {"a registration under the root", 24682, project->getID(), false},
+        {"a registration in a folder", 24682, report->getID(), true},
+        {"a record chosen in the tree", 32879, files[0]->getID(), true},
+        {"an object chosen that it does not list", 32879, org->getID(), false},
+        {"the end of a command", 32800, 0, true},
+        {"an unknown notification", 32999, files[0]->getID(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        veltro::CommandParameter bag({PRODUCT, c.id, 0});
+        bag.setTarget(new unsigned(c.target));
+        EXPECT_EQ(filter->isInclude(&bag), c.included);
+    }
+
+    // The end of a command that changed no tree leaves the view alone; after a
+    // removal the list is rebuilt once and the first record is active.
+    veltro::CommandParameter end({PRODUCT, 32800, 0});
+    EXPECT_FALSE(filter->get(&end));
+    veltro::CommandParameter removed({PRODUCT, 24684, 0});
+    removed.setTarget(new unsigned(files[1]->getID()));
+    EXPECT_TRUE(filter->get(&removed));
+    EXPECT_EQ(subject()->getObserverUpdate(), veltro::Subject::WAIT);
+    EXPECT_TRUE(filter->get(&end));
+    EXPECT_EQ(subject()->getObserverUpdate(), veltro::Subject::NO_WAIT);
+    EXPECT_EQ(subject()->getActiveNumber(), 1u);
+    EXPECT_EQ(subject()->getActiveFile()->getID(), subject()->getList().front());
+}
+
+TEST_F(XMLInputViewTest, aRemovedRecordTakesExactlyItsRowsAndTheNextBlocksMoveUp)
+{
+    ASSERT_TRUE(open(files[0]));
+    const long rows = grid().GetRows();
+    const long secondTitle = rowOf(files[1], TITLE);
+    long first = 0;
+    long last = 0;
+    subject()->getObjectByRow(files[0]->getID(), first, last);
+    ASSERT_EQ(last - first + 1, static_cast<long>(REPORT_ROWS.size()));
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24684, 1});
+    bag->setTarget(new unsigned(files[0]->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag));
+    settle();
+    EXPECT_EQ(grid().GetRows(), rows - static_cast<long>(REPORT_ROWS.size()));
+    EXPECT_EQ(rowOf(files[1], TITLE), secondTitle - static_cast<long>(REPORT_ROWS.size()));
+    EXPECT_EQ(subject()->getList().size(), 3u);
 }
 
 }  // namespace

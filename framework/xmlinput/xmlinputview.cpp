@@ -240,7 +240,8 @@ void XMLInputView::setInputMode()
         return;
     CommandParameter* bag = newBag(INPUT_MODE, 0);
     setString(bag, "ElementName", name);
-    bag->setParameter("WndHandle", new int(static_cast<int>(reinterpret_cast<std::intptr_t>(GetSafeHwnd()))), nullptr);
+    // Window handles travel as HWND values in this layer's bags.
+    bag->setParameter("WndHandle", new HWND(GetSafeHwnd()), nullptr);
     bag->setTarget(new unsigned(static_cast<unsigned>(rowDataOf(m_grid, row))));
     mainwindow::sendRequest(INPUT_MODE, bag);
 }
