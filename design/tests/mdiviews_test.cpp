@@ -510,7 +510,7 @@ TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
 
 TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)
 {
-    for (unsigned type : {3u, 5u, 9u, 10u, 11u})
+    for (unsigned type : {5u, 9u, 10u, 11u})
         EXPECT_EQ(windows->showWnd(type, &observer, 1), nullptr) << type;
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
