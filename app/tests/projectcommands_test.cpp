@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/files.h"
+#include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace {
@@ -673,6 +675,63 @@ TEST_F(ProjectFileDialogsTest, importMergesAProjectFileIntoTheOpenProject)
     EXPECT_FALSE(enabled(24680));
     EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified());
     EXPECT_EQ(titleOf(frame), "新規");
+}
+
+}  // namespace
+
+namespace {
+
+// The ids of the tree's context menu as the edition shows it for an object.
+std::vector<UINT> contextMenuFor(IPelna* object)
+{
+    std::vector<UINT> ids;
+    pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int, int, HWND) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+            ids.push_back(::GetMenuItemID(menu, i));
+        return 0;
+    });
+    auto* bag = new veltro::CommandParameter({PRODUCT, 28672, 0});
+    bag->setParameter("Target", new unsigned(object->getID()), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(28672, bag));
+    pelna::setPopupMenuChooser(previous);
+    return ids;
+}
+
+bool holds(const std::vector<UINT>& ids, UINT id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The edition adds "仮想ファイル登録" to the tree's menu and keeps it only under
+// a folder whose type may hold virtual files: no type of REPORT 1.00 does.
+TEST_F(ProjectCommandsTest, theTreeMenuOffersVirtualFilesOnlyWhereTheGuidelineHasThem)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    for (IPelna* object : {first(REPORT_FOLDER), first(REPORT_FILE), first(INDEX_FOLDER)}) {
+        const std::vector<UINT> ids = contextMenuFor(object);
+        EXPECT_FALSE(ids.empty()) << object->getName();
+        EXPECT_FALSE(holds(ids, 24707)) << object->getName();
+    }
+    EXPECT_TRUE(holds(contextMenuFor(first(REPORT_FOLDER)), 24682));
+}
+
+// A new project over a changed one asks to save first; Cancel changes nothing.
+TEST_F(ProjectCommandsTest, fileNewOverAChangedProjectAsksFirstAndCancelKeepsIt)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    int choices = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++choices;
+        dialog.EndDialog(IDCANCEL);
+    });
+    pelna::ScriptedMessageBox answers({IDCANCEL});
+    menuCommand(24577);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(choices, 0);
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_TRUE(enabled(24680));
 }
 
 }  // namespace
