@@ -21,6 +21,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "design/designcommandutils.h"
 #include "design/designimagecontroller.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
@@ -75,6 +76,11 @@ template <typename T>
 void install(T* manager)
 {
     CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, manager);
+}
+
+void install(tarnel::DesignCommandUtils* manager)
+{
+    CoreMain::appendManager({PRODUCT, veltro::CommandUtils::MANAGER_ID}, manager);
 }
 
 template <typename T>
@@ -188,7 +194,7 @@ void MediaFixture::SetUp()
     editMasters(userSet);
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
-    install<veltro::CommandUtils>();
+    install(new tarnel::DesignCommandUtils({PRODUCT, veltro::CommandUtils::MANAGER_ID}));
     install<veltro::CommandManager>();
     install<veltro::ChangeManager>();
     install<veltro::ThreadManager>();

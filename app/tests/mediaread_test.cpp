@@ -1,0 +1,245 @@
+// Reading a delivery image back from the program's window: a project of INDEX 1.00 and
+// REPORT 1.00 with two report files is written as an image, closed, and DISK01/INDEX_D.XML is
+// read back through File > 納品媒体読込 into a new project.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/corvelapp.h"
+#include "app/mainframe.h"
+#include "apptestenvironment.h"
+#include "core/masters/specdefitem.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/windowmanager.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+constexpr unsigned PRODUCT = 1009;
+constexpr unsigned INDEX_FOLDER = 1001;
+constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_FILE = 2003;
+const char* const GUIDELINE_100 = "DEF_2001_8";
+const char* const REPORT_FIELDS[] = {"報告書名", "報告書ファイル名", "報告書ファイル作成ソフトウェア名"};
+
+bool deleteSpecItems(std::string key, void* value)
+{
+    if (key != "SPEC_ITEMS")
+        return false;
+    delete static_cast<std::vector<SpecDefItem>*>(value);
+    return true;
+}
+
+std::string titleOf(CWnd* window)
+{
+    CString title;
+    window->GetWindowText(title);
+    return static_cast<const char*>(title);
+}
+
+brisco::PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+class MediaReadProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pelnamedia-XXXXXX";
+        home = ::mkdtemp(pattern);
+        const fs::path stage = PELNA_STAGE;
+        for (const char* folder : {"config", "run", "source", "tmp"})
+            fs::create_directories(home / folder);
+        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+        const fs::path masters = home / "data" / "PELNA" / "1009";
+        fs::create_directories(masters);
+        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+        ASSERT_TRUE(app.InitInstance());
+        apptest::settle();
+        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_NE(frame, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
+            pelna::ScriptedMessageBox answers({IDNO});
+            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+            apptest::settle();
+        }
+        app.ExitInstance();
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+
+    veltro::WindowManager* windows()
+    {
+        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
+    }
+
+    bool newProject()
+    {
+        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
+        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
+        choose->setParameter("SPEC_ITEMS",
+                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
+                             &deleteSpecItems);
+        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
+        macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
+        const bool done = veltro::runProcessCommand(macro);
+        apptest::settle();
+        return done;
+    }
+
+    bool registerReport(const char* name)
+    {
+        const fs::path pdf = home / "source" / name;
+        std::ofstream(pdf) << "%PDF-1.4\n" << std::string(1024, '%') << "\n%%EOF\n";
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+        bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+        const bool done = veltro::processCommandWithParameter(24682, bag);
+        apptest::settle();
+        return done;
+    }
+
+    std::vector<IPelna*> all(unsigned pelnaId)
+    {
+        std::vector<IPelna*> found;
+        std::vector<TreeNode*> pending;
+        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+            pending.push_back(root);
+        while (!pending.empty()) {
+            TreeNode* node = pending.back();
+            pending.pop_back();
+            if (node->getReference()->getType().pelnaID == pelnaId)
+                found.push_back(node->getReference());
+            std::vector<TreeNode*> children;
+            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+                children.push_back(child);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return found;
+    }
+
+    IPelna* first(unsigned pelnaId)
+    {
+        const std::vector<IPelna*> found = all(pelnaId);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // The object types in tree order, then each report file's values and the index's title.
+    std::vector<std::string> snapshot()
+    {
+        std::vector<std::string> shot;
+        std::vector<TreeNode*> pending;
+        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+            pending.push_back(root);
+        while (!pending.empty()) {
+            TreeNode* node = pending.back();
+            pending.pop_back();
+            shot.push_back(std::to_string(node->getReference()->getType().pelnaID));
+            std::vector<TreeNode*> children;
+            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+                children.push_back(child);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        for (IPelna* report : all(REPORT_FILE)) {
+            for (const char* name : REPORT_FIELDS)
+                shot.push_back(std::string(name) + "=" + recordOf(report).getData(name));
+        }
+        if (IPelna* index = first(INDEX_FOLDER))
+            shot.push_back("業務名称=" + recordOf(index).getData("業務名称"));
+        return shot;
+    }
+
+    fs::path home;
+    CCorvelApp app;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuIntoTheSameTreeNamesAndValues)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    ASSERT_TRUE(registerReport("second.pdf"));
+    const std::vector<IPelna*> reports = all(REPORT_FILE);
+    ASSERT_EQ(reports.size(), 2u);
+    recordOf(reports[0]).setData("報告書名", "第1編 設計報告書");
+    recordOf(reports[0]).setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+    recordOf(reports[1]).setData("報告書名", "第2編 資料");
+    recordOf(first(INDEX_FOLDER)).setData("業務名称", "○○川流域治水計画業務");
+    const std::vector<std::string> before = snapshot();
+
+    brisco::IMAGE_INFO image;
+    image.outputFolder = (home / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+    image.optionIDs = {1, 2};
+    brisco::ImageResultList written;
+    {
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
+    }
+    const fs::path index = home / "out" / "DISK01" / "INDEX_D.XML";
+    ASSERT_TRUE(fs::exists(index));
+
+    {
+        pelna::ScriptedMessageBox answers({IDNO});
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
+        apptest::settle();
+    }
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    ASSERT_EQ(first(REPORT_FILE), nullptr);
+
+    std::vector<std::string> dialogs;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
+            files->selectPath(index.c_str());
+            shown.EndDialog(IDOK);
+            return;
+        }
+        dialogs.push_back("other");
+        shown.EndDialog(IDCANCEL);
+    });
+    pelna::ScriptedMessageBox boxes;
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+    apptest::settle();
+
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込"}));
+    EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the read makes a new project";
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(titleOf(frame), index.string());
+    for (const auto& box : boxes.shown())
+        EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
+}
+
+}  // namespace

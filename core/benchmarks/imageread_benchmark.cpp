@@ -1,0 +1,274 @@
+// Reading a delivery image of 1,000 report files of 500 KB back into a project with the real
+// index and report rule modules and the framework's command managers, against validating its two management files with
+// `xmllint --valid` and a scan of every file of the medium, in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "benchenvironment.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/logmanager.h"
+#include "framework/kernel/threadmanager.h"
+#include "platform/win/registry.h"
+#include "platform/win/scriptedmessagebox.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned PRODUCT = 1009;
+constexpr unsigned INDEX_FOLDER = 1001;
+constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_FILE = 2003;
+constexpr std::size_t FILE_COUNT = 1000;
+constexpr std::size_t FILE_SIZE = 500 * 1024;
+
+template <typename T>
+void install()
+{
+    CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, new T({PRODUCT, T::MANAGER_ID}));
+}
+
+std::unique_ptr<PelnaTypeMasterOperator> types()
+{
+    auto op = std::make_unique<PelnaTypeMasterOperator>(
+        CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    op->initData();
+    return op;
+}
+
+IPelna* firstOf(unsigned pelnaId)
+{
+    TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    if (!top)
+        return nullptr;
+    if (top->getReference()->getType().pelnaID == pelnaId)
+        return top->getReference();
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(top, true, &filter);
+    TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+std::size_t countOf(unsigned pelnaId)
+{
+    TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    if (!top)
+        return 0;
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(top, true, &filter);
+    std::size_t count = 0;
+    while (walk.getNext())
+        ++count;
+    return count;
+}
+
+// A home with the shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00
+// with FILE_COUNT report files, and its image written once.
+struct Environment {
+    fs::path root;
+    fs::path medium;
+
+    Environment()
+    {
+        std::string pattern = "/tmp/imageread-bench-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        root = pattern;
+        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+        fs::create_directories(root / "tmp");
+        const fs::path sourceTree = fs::path(__FILE__).parent_path().parent_path().parent_path();
+        const fs::path user = root / "data/PELNA" / std::to_string(PRODUCT);
+        fs::create_directories(user.parent_path());
+        fs::copy(sourceTree / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
+        benchenv::writeText(user / "MASTERVERSION.TXT", "999999\n");
+        std::string config = benchenv::readText(user / "PELNA.XML");
+        config = std::regex_replace(config, std::regex(R"(\s*<library>[^<]*</library>)"), "");
+        config = std::regex_replace(config, std::regex(R"(\s*<(manager|resource) [^>]*lib="(pelnaui|designui)\.so"/>)"), "");
+        config = std::regex_replace(config, std::regex(R"(\s*<manager id="9" [^>]*/>)"), "");
+        benchenv::writeText(user / "PELNA.XML", config);
+        // REPORT 1.00 allows 99 report files per folder; the benchmark reads all 1,000 of its image.
+        const fs::path structure = user / "schema/REPORT/STRUCT.XML";
+        benchenv::writeText(structure, std::regex_replace(benchenv::readText(structure),
+                                                          std::regex("<registMax>99</registMax"), "<registMax>0</registMax"));
+        pelna::reloadRegistry();
+        CoreMain::initialize(PRODUCT);
+        // The report reader registers the files it reads through the framework's commands.
+        install<veltro::CommandUtils>();
+        install<veltro::CommandManager>();
+        install<veltro::ChangeManager>();
+        install<veltro::ThreadManager>();
+        install<veltro::LogManager>();
+        PelnaTypeMasterInitializer initializer(PRODUCT);
+        if (!initializer.initData({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}) ||
+            !initializer.makePelnaTypeMaster())
+            throw std::runtime_error("no guideline selection");
+
+        buildProject();
+        TreeNode* folder = firstOf(REPORT_FOLDER)->getTreeMainRef();
+        TreeNode* before = firstOf(2004) ? firstOf(2004)->getTreeMainRef() : nullptr;
+        const unsigned roles = types()->getRoleType(REPORT_FILE);
+        std::string bytes(FILE_SIZE, '\0');
+        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
+            for (std::size_t b = 0; b < bytes.size(); b += 97)
+                bytes[b] = static_cast<char>(i + b);
+            const fs::path file = root / "source" / ("report" + std::to_string(i) + ".pdf");
+            benchenv::writeText(file, bytes);
+            IPelna* report = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, REPORT_FILE, roles}, 0);
+            if (before)
+                CoreMain::getHierarchyManager(PRODUCT)->insertBefore(report, before);
+            else
+                CoreMain::getHierarchyManager(PRODUCT)->appendChild(report, folder);
+            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(file.string());
+            char name[32];
+            std::snprintf(name, sizeof name, "REPORT%04zu.PDF", i + 1);
+            auto& record = dynamic_cast<PelnaXmlData&>(report->getRole(ROLE_XMLDATA));
+            record.setData("報告書ファイル名", name);
+            record.setData("報告書名", "報告書 " + std::to_string(i + 1));
+        }
+        IMAGE_INFO info;
+        info.outputFolder = (root / "image").string();
+        info.mediaSize = std::int64_t{4} << 30;
+        info.charCode = 1;
+        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+        info.optionIDs = {1, 2};
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        if (!ImageOperator(PRODUCT).createImage(&info, written))
+            throw std::runtime_error("image not written");
+        medium = root / "image" / "DISK01";
+    }
+
+    ~Environment()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    // The tree of a new project, as the object-type master makes it.
+    void buildProject()
+    {
+        CoreMain::getHierarchyManager(PRODUCT)->removeAll();
+        CoreMain::getObjectManager(PRODUCT)->removeAll();
+        auto master = types();
+        for (unsigned i = 1; i <= master->getCount(); ++i) {
+            const unsigned id = master->indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
+            if (master->getCreateType(id) != 1)
+                continue;
+            IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, id, master->getRoleType(id)}, 0);
+            IPelna* parent = id == 0 ? nullptr : firstOf(master->getParentID(id));
+            CoreMain::getHierarchyManager(PRODUCT)->appendChild(object, parent ? parent->getTreeMainRef() : nullptr);
+        }
+    }
+};
+
+Environment& environment()
+{
+    static Environment instance;
+    return instance;
+}
+
+void BM_ReadImageBack(benchmark::State& state)
+{
+    Environment& env = environment();
+    pelna::ScriptedMessageBox boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        env.buildProject();
+        state.ResumeTiming();
+        ImageReadDataCreater preparation(PRODUCT);
+        preparation.setDiskNum(1);
+        std::vector<CheckResult> findings;
+        ImageOperator image(PRODUCT);
+        if (!preparation.creatReadData((env.medium / "INDEX_D.XML").string())) {
+            state.SkipWithError("medium not prepared");
+            break;
+        }
+        if (!image.readAllImage(env.medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1)) {
+            state.SkipWithError("image not read");
+            break;
+        }
+        image.checkImageStruct(findings, preparation.getTemporaryPath());
+        fs::remove_all(preparation.getTemporaryPath());
+        state.PauseTiming();
+        const std::size_t read = countOf(REPORT_FILE);
+        if (read != FILE_COUNT) {
+            state.SkipWithError(("report files read: " + std::to_string(read)).c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+}
+
+// The floor: what any reader must do at least, validate the management files and look at each file.
+void BM_ValidateAndScan(benchmark::State& state)
+{
+    Environment& env = environment();
+    const std::string index = (env.medium / "INDEX_D.XML").string();
+    const std::string report = (env.medium / "REPORT" / "REPORT.XML").string();
+    for (auto _ : state) {
+        char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--valid"), const_cast<char*>("--noout"),
+                        const_cast<char*>(index.c_str()), const_cast<char*>(report.c_str()), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawnp(&child, "xmllint", nullptr, nullptr, argv, environ) != 0 ||
+            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("xmllint --valid failed");
+            break;
+        }
+        std::uintmax_t bytes = 0;
+        std::size_t files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(env.medium)) {
+            if (entry.is_regular_file()) {
+                bytes += entry.file_size();
+                ++files;
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+        if (files < FILE_COUNT) {
+            state.SkipWithError("files missing");
+            break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+}
+
+BENCHMARK(BM_ReadImageBack)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ValidateAndScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
