@@ -38,6 +38,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/afxwin.h"
@@ -675,6 +676,41 @@ TEST_F(ProjectFileDialogsTest, importMergesAProjectFileIntoTheOpenProject)
     EXPECT_FALSE(enabled(24680));
     EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified());
     EXPECT_EQ(titleOf(frame), "新規");
+}
+
+TEST_F(ProjectCommandsTest, anEditInTheFileListChangesTheRecordAsOneUndoableStep)
+{
+    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(registerReport());
+    IPelna* folder = first(REPORT_FOLDER);
+    IPelna* report = first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    ViewObserver list;
+    auto* pane = dynamic_cast<veltro::FileListWnd*>(
+        windows()->showWnd(4, &list, folder->getID())->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pane, nullptr);
+    // The rows as the file list's observer lays them out.
+    CGrid& grid = pane->getGrid();
+    grid.SetFormatString("ファイル名|報告書名|サイズ|日付|パス");
+    grid.SetRows(2);
+    grid.SetFixedRows(1);
+    grid.SetRowData(0, static_cast<long>(folder->getID()));
+    grid.SetRowData(1, static_cast<long>(report->getID()));
+    grid.SetColData(1, 0L);
+    const std::string before = recordOf(report).getData("報告書名");
+    grid.Select(1, 1);
+    grid.EditCell();
+    grid.SetEditText("第2編 設計報告書");
+    grid.Select(1, 0);
+    apptest::settle();
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第2編 設計報告書");
+    EXPECT_EQ(grid.GetTextMatrix(1, 1), "第2編 設計報告書");
+    EXPECT_TRUE(enabled(24680));
+    menuCommand(24680);
+    EXPECT_EQ(recordOf(report).getData("報告書名"), before);
+    // The list closes while its observer lives.
+    menuCommand(25177);
+    list.setTargetWindow(nullptr);
 }
 
 }  // namespace
