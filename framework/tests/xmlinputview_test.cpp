@@ -491,3 +491,92 @@ TEST_F(XMLInputViewTest, aRemovedRecordTakesExactlyItsRowsAndTheNextBlocksMoveUp
 }
 
 }  // namespace
+
+namespace {
+
+const char* const SPARE = "予備";
+
+// Replaces the values of the repeated element of a file as the repeated-element editor does.
+bool editRepeated(IPelna* file, const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32815, 1});
+    bag->setTarget(new unsigned(file->getID()));
+    bag->setParameter("ElementName", new std::string(SPARE), nullptr);
+    for (const std::string& value : after)
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+    for (const std::string& value : before)
+        bag->setParameter("BeforeElementData", new std::string(value), nullptr);
+    return veltro::processCommandWithParameter(32815, bag);
+}
+
+TEST_F(XMLInputViewTest, moreOccurrencesOfARepeatedElementGiveTheirRecordMoreRowsAndUndoTakesThemAway)
+{
+    ASSERT_TRUE(open(files[0]));
+    const long rows = grid().GetRows();
+    const long nextTitle = rowOf(files[1], TITLE);
+    const std::string old = record(files[0]).getData(SPARE);
+    ASSERT_TRUE(editRepeated(files[0], {old}, {"一", "二", "三"}));
+    settle();
+    EXPECT_EQ(grid().GetRows(), rows + 2);
+    EXPECT_EQ(rowOf(files[1], TITLE), nextTitle + 2);
+    const long spare = rowOf(files[0], SPARE);
+    ASSERT_GT(spare, 0);
+    EXPECT_EQ(grid().GetTextMatrix(spare, 1), "一");
+    EXPECT_EQ(grid().GetTextMatrix(spare + 1, 0), SPARE);
+    EXPECT_EQ(grid().GetTextMatrix(spare + 2, 1), "三");
+    long first = 0;
+    long last = 0;
+    subject()->getObjectByRow(files[0]->getID(), first, last);
+    EXPECT_EQ(last - first + 1, static_cast<long>(REPORT_ROWS.size()) + 2);
+
+    // The data search's focus on the third occurrence selects the row two below the first.
+    auto* focus = new veltro::CommandParameter({PRODUCT, 32798, 0});
+    focus->setTarget(new unsigned(files[0]->getID()));
+    focus->setParameter("ElementName", new std::string(SPARE), nullptr);
+    focus->setParameter("RepeatCount", new short(2), nullptr);
+    veltro::ICommand* change = veltro::createChangeCommand(PRODUCT, 32798, 0, focus);
+    veltro::runInProcessCommand(change);
+    delete change;
+    EXPECT_EQ(grid().GetRow(), spare + 2);
+    EXPECT_EQ(grid().GetCol(), 1);
+
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    settle();
+    EXPECT_EQ(grid().GetRows(), rows);
+    EXPECT_EQ(rowOf(files[1], TITLE), nextTitle);
+}
+
+TEST_F(XMLInputViewTest, theRowModelFindsShownElementsAndTheirOccurrences)
+{
+    ASSERT_TRUE(open(files[0]));
+    record(files[0]).setData(SPARE, std::list<std::string>{"p", "q", "r"});
+    veltro::XmlInputPXDOperatorEx rows(&record(files[0]));
+    std::list<veltro::ShowElement> shown;
+    EXPECT_EQ(rows.getShowElements(shown), static_cast<int>(REPORT_ROWS.size()) + 2);
+    EXPECT_EQ(rows.countShowElements(), static_cast<int>(shown.size()));
+    // The record's root and its containers are walked through but are no rows.
+    EXPECT_EQ(shown.front().name, TITLE);
+    struct Case {
+        std::string name;
+        std::string parent;
+        int parentIndex;
+        int position;
+    };
+    const std::vector<Case> positions = {
+        {TITLE, "", 0, 0},
+        {SPARE, "", 0, static_cast<int>(REPORT_ROWS.size()) - 1},
+        {SPARE, "その他", 0, static_cast<int>(REPORT_ROWS.size()) - 1},
+        {SPARE, "その他", 1, veltro::PXDOperator::NOT_SHOWN},
+        {"filepath", "", 0, veltro::PXDOperator::NOT_SHOWN},
+        {"その他", "", 0, veltro::PXDOperator::NOT_SHOWN},
+    };
+    for (const Case& c : positions) {
+        SCOPED_TRACE(c.name + "/" + c.parent);
+        EXPECT_EQ(rows.getShowElementIndex(c.name, c.parent, c.parentIndex), c.position);
+    }
+    EXPECT_EQ(rows.getElementData(SPARE, 2, "その他", 0), "r");
+    EXPECT_EQ(rows.getElementData(SPARE, 3, "その他", 0), "");
+    EXPECT_EQ(rows.getElementData(SPARE, 0, "", 0), "");
+}
+
+}  // namespace
