@@ -60,6 +60,10 @@ constexpr unsigned DXF_VIEWER_MISSING = 61324;
 constexpr unsigned PDF_VIEWER_MISSING = 61325;
 constexpr unsigned VIEWER_NOT_STARTED = 24713;
 
+// Answers of previewCode besides the master's codes.
+constexpr int NO_ENTRY = -1;
+constexpr int NO_MASTER = -2;
+
 // Whether the outside controls could be made once, for the whole process.
 bool pdfControlMade = false;
 bool dxfControlMade = false;
@@ -293,7 +297,7 @@ int WndManager::previewCode(const std::string& extension)
     auto* masters = brisco::fetchManager<brisco::CommonMasterManager>(productId, brisco::CommonMasterManager::MANAGER_ID);
     brisco::CommonMasterOperator codes(masters->getMaster({productId, brisco::MT_CODE}), false);
     if (!codes.initData())
-        return -2;
+        return NO_MASTER;
     std::vector<brisco::MasterData> entries;
     codes.getData(entries, "拡張子", "");
     for (const brisco::MasterData& entry : entries) {
@@ -306,14 +310,14 @@ int WndManager::previewCode(const std::string& extension)
             }
         }
     }
-    return -1;
+    return NO_ENTRY;
 }
 
 CWnd* WndManager::showPreviewWnd(unsigned type, veltro::Observer* observer, std::string extension, unsigned id)
 {
     const int code = previewCode(extension);
     switch (code) {
-    case -2:
+    case NO_MASTER:
         return nullptr;
     case 0: {
         brisco::IPelna* object = objectOf(id);

@@ -75,8 +75,8 @@ private:
     // `initialise`: the view is shown and initialised before it is activated.
     CWnd* openChild(unsigned type, veltro::Observer* observer, unsigned id, UINT resource, CRuntimeClass* viewClass,
                     bool initialise, CView** made = nullptr);
-    // The object's extension has this code in the common master's extension
-    // entries; -1: none.
+    // The code of the extension in the code master's extension entries; -1: no
+    // entry, -2: the master cannot be read.
     int previewCode(const std::string& extension);
 
     // Records a new bar as the entry of its kind; the one before leaves the list.

@@ -222,7 +222,7 @@ protected:
         return child ? dynamic_cast<View*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
     }
 
-    void grab(CWnd* child, const char* name)
+    void grab(const char* name)
     {
         QWidget* widget = pelna::mfc::widgetOf(frame->GetSafeHwnd());
         ASSERT_NE(widget, nullptr);
@@ -231,7 +231,6 @@ protected:
         EXPECT_FALSE(image.isNull());
         if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
             image.save(QString::fromUtf8(folder) + "/" + name);
-        (void)child;
     }
 
     CWinApp app;
@@ -269,7 +268,7 @@ TEST_F(MdiViews, aManagementFileIsPreviewedThroughItsStyleSheetOnceAndItsViewDel
     EXPECT_NE(shown.find("設計報告書"), std::string::npos) << shown;
     EXPECT_NE(shown.find("REPORT01.PDF"), std::string::npos) << shown;
     child->ShowWindow(SW_SHOWMAXIMIZED);
-    grab(child, "mdi-xmlpreview.png");
+    grab("mdi-xmlpreview.png");
 
     // Back and forward go through the pages the view was sent to.
     const std::string plain = write("PLAIN.XML", "<?xml version=\"1.0\"?><note>二頁目</note>");
@@ -312,7 +311,7 @@ TEST_F(MdiViews, aPdfFileIsRenderedPageByPageWhateverTheCaseOfItsExtension)
     EXPECT_TRUE(view->updateAll());
     EXPECT_EQ(view->getControl().pageCount(), 1);
     child->ShowWindow(SW_SHOWMAXIMIZED);
-    grab(child, "mdi-pdfpreview.png");
+    grab("mdi-pdfpreview.png");
 
     frame->closeRequests.clear();
     child->DestroyWindow();
@@ -639,7 +638,7 @@ TEST_F(FileListPane, theFileListOpensOncePerFolderInItsOwnChildAndClosesThroughT
     EXPECT_NE(pane->getReBar()->GetSafeHwnd(), nullptr);
     EXPECT_NE(pane->getGrid().GetSafeHwnd(), nullptr);
     EXPECT_EQ(pane->getGrid().GetDlgCtrlID(), static_cast<int>(veltro::FileListWnd::GRID_ID));
-    grab(child, "mdi-filelist.png");
+    grab("mdi-filelist.png");
     EXPECT_EQ(windows->showWnd(tarnel::WndManager::FILE_LIST, &observer, FOLDER), nullptr);
     EXPECT_EQ(windows->getWndList().size(), 1u);
     CWnd* other = windows->showWnd(tarnel::WndManager::FILE_LIST, &observer, FOLDER + 1);
