@@ -2,8 +2,11 @@
 // request, the guideline competition, the folder choice and the design edition's media reader.
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
@@ -34,6 +37,13 @@ std::string textOf(CWnd* window)
     return static_cast<const char*>(text);
 }
 
+// With PELNA_SHOT_DIR set, a picture of the dialog as the user sees it.
+void shoot(CWnd& dialog, const char* name)
+{
+    if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
+        pelna::mfc::widgetOf(dialog.m_hWnd)->grab().save(QString::fromUtf8(folder) + "/" + name);
+}
+
 // Runs a dialog of the framework library's templates with `drive` as the user.
 template <typename Dialog>
 INT_PTR run(Dialog& dialog, const std::function<void(Dialog&)>& drive)
@@ -61,6 +71,7 @@ TEST_F(MediaDialogs, theNextMediumRequestRefusesAPathThatNamesNothingAndStaysOpe
     const INT_PTR result = run<veltro::ImageReadSelectDlg>(dialog, [&](veltro::ImageReadSelectDlg& d) {
         prompt = textOf(d.GetDlgItem(veltro::ImageReadSelectDlg::IDC_PROMPT));
         shownPath = textOf(d.GetDlgItem(veltro::ImageReadSelectDlg::IDC_PATH));
+        shoot(d, "dialog167.png");
         d.GetDlgItem(veltro::ImageReadSelectDlg::IDC_PATH)->SetWindowText("");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         EXPECT_TRUE(d.GetSafeHwnd()) << "the dialog stays open";
@@ -189,6 +200,7 @@ TEST_F(Competition, aPartialReadOffersTheVersionsUpToTheProjectsOwnAndOkIsEnable
     const INT_PTR result = run<OpenCompetition>(dialog, [&](OpenCompetition& d) {
         shown = rows(d.m_grid);
         prompt = textOf(d.GetDlgItem(veltro::SpecCompetitionDlg::IDC_PROMPT));
+        shoot(d, "dialog234.png");
         okBefore = d.GetDlgItem(IDOK)->IsWindowEnabled();
         tick(d.m_grid, 3);
         EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
@@ -281,6 +293,7 @@ TEST_F(FolderChoice, aManagementFileChosenByItselfListsOnlyTheFilesBesideItAndTh
     std::vector<std::string> shown;
     const INT_PTR result = run<veltro::InsertFromDlg>(dialog, [&](veltro::InsertFromDlg& d) {
         shown = lines(d);
+        shoot(d, "dialog130.png");
         EXPECT_EQ(d.IsDlgButtonChecked(veltro::InsertFromDlg::IDC_RADIO_INSERT1), static_cast<UINT>(BST_CHECKED));
         d.GetDlgItem(veltro::InsertFromDlg::IDC_RADIO_INSERT2)->SendMessage(BM_CLICK);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
