@@ -40,6 +40,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
+#include "framework/panes/recentfileregister.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/ccontrolbar.h"
@@ -768,6 +769,30 @@ TEST_F(ProjectCommandsTest, fileNewOverAChangedProjectAsksFirstAndCancelKeepsIt)
     EXPECT_EQ(choices, 0);
     EXPECT_EQ(all(REPORT_FILE).size(), 1u);
     EXPECT_TRUE(enabled(24680));
+}
+
+}  // namespace
+
+namespace {
+
+// A saved project file goes first in the File menu's recent files, and its
+// entry opens it again after the open project was closed.
+TEST_F(ProjectFileDialogsTest, aSavedFileIsFirstInTheRecentFilesAndItsEntryOpensIt)
+{
+    EXPECT_FALSE(enabled(24591));
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "recent.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(veltro::RecentFileRegister().getRecentFile(0), saved.string());
+    EXPECT_TRUE(enabled(24591));
+
+    menuCommand(24581);
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    menuCommand(24591);
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(titleOf(frame), saved.string());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/assistfilecontroller.h"
+#include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/controllers/treecontroller.h"
@@ -55,6 +56,7 @@ bool ControllerManager::create()
         appendController(new MasterController(productId));
         appendController(new AppMasterController(productId));
         appendController(new EnvironmentDlgController(productId));
+        appendController(new AssistFileRegRegistController(productId));
         return true;
     } catch (...) {
         deleteData();
