@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -113,7 +114,7 @@ public:
         CCreateContext context;
         context.m_pNewViewClass = &veltro::XMLInputView::classXMLInputView;
         auto* frame = new CFrameWnd;
-        if (!frame->Create(nullptr, "XML入力", WS_OVERLAPPEDWINDOW, RECT{0, 0, 900, 480}, nullptr, nullptr, 0,
+        if (!frame->Create(nullptr, "XML入力", WS_OVERLAPPEDWINDOW, RECT{0, 0, 900, height}, nullptr, nullptr, 0,
                            &context)) {
             delete frame;
             return nullptr;
@@ -130,6 +131,7 @@ public:
     }
 
     std::vector<CFrameWnd*> frames;
+    int height = 480;
 };
 
 class XMLInputViewTest : public RegistrationFixture {
@@ -577,6 +579,82 @@ TEST_F(XMLInputViewTest, theRowModelFindsShownElementsAndTheirOccurrences)
     EXPECT_EQ(rows.getElementData(SPARE, 2, "その他", 0), "r");
     EXPECT_EQ(rows.getElementData(SPARE, 3, "その他", 0), "");
     EXPECT_EQ(rows.getElementData(SPARE, 0, "", 0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Sends a notification as the main window's relays pass the view's requests on.
+void notify(unsigned id, veltro::CommandParameter* bag)
+{
+    veltro::ICommand* change = veltro::createChangeCommand(PRODUCT, id, 0, bag);
+    veltro::runInProcessCommand(change);
+    delete change;
+}
+
+TEST_F(XMLInputViewTest, onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest)
+{
+    views->height = 200;
+    ASSERT_TRUE(open(files[0]));
+    auto* observer = dynamic_cast<veltro::XMLInputObserver*>(views->getWndList().front().observer);
+    ASSERT_NE(observer, nullptr);
+    const long lastRow = grid().GetRows() - 1;
+    ASSERT_LT(observer->getLoadedEnd(), lastRow);
+    EXPECT_EQ(grid().GetTextMatrix(lastRow, 0), "");
+    // An update of an element beyond the filled rows writes only its data cell.
+    auto* update = new veltro::CommandParameter({PRODUCT, XML_UPDATE, 0});
+    update->setTarget(new unsigned(files[2]->getID()));
+    update->setParameter("ElementName", new std::string(SPARE), nullptr);
+    update->setParameter("ElementData", new std::string("遠く"), nullptr);
+    notify(XML_UPDATE, update);
+    EXPECT_EQ(grid().GetTextMatrix(lastRow, 1), "遠く");
+    EXPECT_EQ(grid().GetTextMatrix(lastRow, 0), "");
+
+    // Scrolling a little inside the filled rows changes nothing.
+    const long end = observer->getLoadedEnd();
+    auto* inside = new veltro::CommandParameter({PRODUCT, 32790, 1});
+    inside->setParameter("ViewScroll", new int(2), nullptr);
+    inside->setParameter("ViewScrollDirection", new int(1), nullptr);
+    notify(32790, inside);
+    EXPECT_EQ(observer->getLoadedEnd(), end);
+
+    // At the end of the grid the blocks from the record at the top down to the bottom are filled.
+    grid().SetTopRow(lastRow);
+    settle();
+    auto* down = new veltro::CommandParameter({PRODUCT, 32790, 1});
+    down->setParameter("ViewScroll", new int(static_cast<int>(lastRow)), nullptr);
+    down->setParameter("ViewScrollDirection", new int(1), nullptr);
+    notify(32790, down);
+    EXPECT_EQ(grid().GetTextMatrix(lastRow, 0), SPARE);
+    EXPECT_EQ(observer->getLoadedEnd(), lastRow);
+    EXPECT_EQ(grid().GetRowData(lastRow), GridValue(static_cast<long>(files[2]->getID())));
+}
+
+TEST_F(XMLInputViewTest, anEditThatKeepsTheStoredValueSendsNoUpdateAndAnUpdateWhileTypingGoesIntoTheEditor)
+{
+    ASSERT_TRUE(open(files[0]));
+    record(files[0]).setData(TITLE, "同じ");
+    const long row = rowOf(files[0], TITLE);
+    const unsigned undoBefore = stack->getUndoListCount();
+    requests.clear();
+    type(row, "同じ");
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), XML_UPDATE), 0);
+    EXPECT_EQ(stack->getUndoListCount(), undoBefore);
+
+    // Another editor changes the element while the user types in its cell.
+    grid().Select(row, 1);
+    settle();
+    table()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(table(), &press);
+    ASSERT_NE(grid().GetEditWindow(), nullptr);
+    auto* update = new veltro::CommandParameter({PRODUCT, XML_UPDATE, 0});
+    update->setTarget(new unsigned(files[0]->getID()));
+    update->setParameter("ElementName", new std::string(TITLE), nullptr);
+    update->setParameter("ElementData", new std::string("他から"), nullptr);
+    notify(XML_UPDATE, update);
+    EXPECT_EQ(grid().GetEditText(), "他から");
 }
 
 }  // namespace
