@@ -279,6 +279,11 @@ TEST_F(MediaReadTest, theReadCommandsThatStandInTheTableChangeNothing)
     EXPECT_TRUE(veltro::processCommandWithParameter(IMAGE_READ, bag));
     EXPECT_FALSE(veltro::processCommandWithParameter(32832, new veltro::CommandParameter({PRODUCT, 32832, 0})));
     EXPECT_EQ(snapshot(), before);
+
+    brisco::CoreMain::appendManager({PRODUCT, MediaWindowManager::MANAGER_ID}, nullptr);
+    windows = nullptr;
+    EXPECT_FALSE(veltro::processCommandWithParameter(IMAGE_READ, new veltro::CommandParameter({PRODUCT, IMAGE_READ, 0})))
+        << "without the window manager";
 }
 
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.

@@ -108,11 +108,12 @@ std::string field(const MasterData& entry, const char* name)
 // Nothing is read here: the controller reads the media before any command runs.
 bool ImageReadReciver::action()
 {
-    auto* windows = brisco::fetchActiveManager<WindowManager>(WindowManager::MANAGER_ID);
-    if (!windows)
+    try {
+        brisco::fetchActiveManager<WindowManager>(WindowManager::MANAGER_ID)->getMainTreeObserver();
+        return true;
+    } catch (const brisco::PelnaCoreException&) {
         return false;
-    windows->getMainTreeObserver();
-    return true;
+    }
 }
 
 bool ImageAllReadCheckReciver::action()
