@@ -18,6 +18,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -26,6 +27,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/observer.h"
 #include "framework/kernel/threadmanager.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/findresultwnd.h"
@@ -45,6 +47,10 @@ constexpr unsigned CHECK_ELEMENT_RESULT = 32848;
 constexpr unsigned SAVE_FILE = 32849;
 constexpr unsigned COPY_CLIP = 32850;
 constexpr unsigned CLEAR = 32851;
+constexpr unsigned RESULT_APP_OPEN = 32852;
+constexpr unsigned RESULT_PREVIEW = 32853;
+constexpr unsigned PREVIEW = 24777;
+constexpr unsigned APP_OPEN = 24778;
 constexpr unsigned CHECK_STOP = 32854;
 constexpr unsigned ADJUST_CHAR_WIDTH = 32871;
 constexpr unsigned XML_UPDATE = 32771;
@@ -106,6 +112,24 @@ WindowManager* windowManager(unsigned productId)
     return brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
 }
 
+// The last of the selected rows; -1 when none is selected.
+int lastSelectedRow(FindResultWnd* page)
+{
+    if (!page)
+        return -1;
+    CListCtrl& rows = page->GetListCtrl();
+    int last = -1;
+    for (POSITION position = rows.GetFirstSelectedItemPosition(); position;)
+        last = rows.GetNextSelectedItem(position);
+    return last;
+}
+
+FindResultWnd* activeResultWnd(unsigned productId)
+{
+    auto* bar = dynamic_cast<ResultObserver*>(windowManager(productId)->getResultBarObserver());
+    return bar ? dynamic_cast<FindResultWnd*>(bar->getActiveWnd()) : nullptr;
+}
+
 bool checkRunning(unsigned productId)
 {
     return brisco::fetchManager<ThreadManager>(productId, ThreadManager::MANAGER_ID)
@@ -131,6 +155,10 @@ int DataCheckController::OnCommand(unsigned id, void* extra)
         return onCopyClip();
     case CLEAR:
         return onClear(extra);
+    case RESULT_APP_OPEN:
+        return onApplication();
+    case RESULT_PREVIEW:
+        return onPreview();
     case CHECK_STOP:
         return onCheckStop();
     case ADJUST_CHAR_WIDTH:
@@ -153,6 +181,12 @@ int DataCheckController::OnUpdateCmdUI(CCmdUI* cmdUI)
         if (!isActiveFindWnd())
             return 0;
         onUpdateSaveFile(cmdUI);
+        return 1;
+    case RESULT_APP_OPEN:
+    case RESULT_PREVIEW:
+        if (!isActiveFindWnd())
+            return 0;
+        onUpdateExecApp(cmdUI);
         return 1;
     case CHECK_STOP:
         onUpdateCheckStop(cmdUI);
@@ -302,6 +336,61 @@ std::string DataCheckController::changeCharData(brisco::IPelna* object, const st
         mainwindow::sendRequest(CHECK_RESULT, bag);
     }
     return changed;
+}
+
+bool DataCheckController::onApplication()
+{
+    auto* bag = new CommandParameter({getProductID(), APP_OPEN, 0});
+    bag->setParameter("Path", new std::string(getSelectPath()), nullptr);
+    return runNested(APP_OPEN, bag);
+}
+
+bool DataCheckController::onPreview()
+{
+    auto* bar = dynamic_cast<ResultObserver*>(windowManager(getProductID())->getResultBarObserver());
+    if (!bar)
+        return false;
+    FindResultWnd* page = dynamic_cast<FindResultWnd*>(bar->getActiveWnd());
+    const int row = lastSelectedRow(page);
+    if (row < 0)
+        return false;
+    auto* bag = new CommandParameter({getProductID(), PREVIEW, 0});
+    bag->setTarget(new unsigned(static_cast<unsigned>(page->GetListCtrl().GetItemData(row))));
+    return runNested(PREVIEW, bag);
+}
+
+std::string DataCheckController::getSelectPath()
+{
+    try {
+        FindResultWnd* page = activeResultWnd(getProductID());
+        const int row = lastSelectedRow(page);
+        if (row < 0)
+            return std::string();
+        brisco::IPelna* object = brisco::fetchManager<brisco::ObjectManager>(getProductID(), brisco::ObjectManager::MANAGER_ID)
+                                     ->getIPelna(static_cast<unsigned>(page->GetListCtrl().GetItemData(row)));
+        if (!object || !object->hasRole(brisco::ROLE_REALFILE))
+            return std::string();
+        return dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+bool DataCheckController::isSelectFile()
+{
+    Observer* tab = getTargetObserver();
+    FindResultWnd* page = tab ? dynamic_cast<FindResultWnd*>(tab->getTargetWindow()) : nullptr;
+    const int row = lastSelectedRow(page);
+    if (row < 0)
+        return false;
+    brisco::IPelna* object = brisco::fetchManager<brisco::ObjectManager>(getProductID(), brisco::ObjectManager::MANAGER_ID)
+                                 ->getIPelna(static_cast<unsigned>(page->GetListCtrl().GetItemData(row)));
+    return object && (object->hasRole(brisco::ROLE_REALFILE) || object->hasRole(brisco::ROLE_USERFILE));
+}
+
+void DataCheckController::onUpdateExecApp(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(isSelectFile() ? TRUE : FALSE);
 }
 
 void DataCheckController::onUpdateDataCheck(CCmdUI* cmdUI)

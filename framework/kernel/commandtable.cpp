@@ -7,8 +7,10 @@
 #include "framework/commands/assistfiletakingreceiver.h"
 #include "framework/commands/datacheckelmreciver.h"
 #include "framework/commands/datacheckreciver.h"
+#include "framework/commands/fileappopenreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
+#include "framework/commands/findreciver.h"
 #include "framework/commands/imagecreatereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
 #include "framework/commands/imagereadreciver.h"
@@ -17,6 +19,8 @@
 #include "framework/commands/newcreatereciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
+#include "framework/commands/replacereciver.h"
+#include "framework/commands/resultcontextmenureceiver.h"
 #include "framework/commands/settingsdlgreceivers.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/xmlupdatereciver.h"
@@ -52,6 +56,9 @@ const CommandTableEntry table[] = {
     {24594, false, &make<AssistFileTakingCommand>},
     {24682, true, &make<FileRegisterCommand>},
     {24684, true, &make<FileRemoveCommand>},
+    {24685, false, &make<FindCommand>},
+    {24686, false, &make<ReplaceCommand>},
+    {24778, false, &make<FileAppOpenCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24781, false, &make<XMLInputCommand>},
     {24877, false, &make<DataCheckCommand>},
@@ -62,6 +69,7 @@ const CommandTableEntry table[] = {
     {25279, false, &make<FAQCommand>},
     {28672, false, &make<TreeContextMenuCommand>},
     {28675, false, &make<XMLInputContextMenuCommand>},
+    {28676, false, &make<ResultContextMenuCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},

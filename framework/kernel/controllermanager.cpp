@@ -7,7 +7,9 @@
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
+#include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
+#include "framework/controllers/resultbarcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
 #include "framework/controllers/xmlupdatecontroller.h"
@@ -57,6 +59,9 @@ bool ControllerManager::create()
         appendController(new AppMasterController(productId));
         appendController(new EnvironmentDlgController(productId));
         appendController(new AssistFileRegRegistController(productId));
+        appendController(new ReplaceController(productId));
+        appendController(new ResultBarController(productId));
+        appendController(new ResultContextMenuController(productId));
         return true;
     } catch (...) {
         deleteData();

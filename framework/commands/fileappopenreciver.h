@@ -1,0 +1,19 @@
+#pragma once
+// Command 24778: opens a registered file with the application the desktop
+// associates with it.
+
+#include "framework/kernel/receivercommand.h"
+#include "framework/kernel/reciver.h"
+
+namespace veltro {
+
+class FileAppOpenReciver : public Reciver {
+public:
+    FileAppOpenReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
+
+    bool action() override;
+};
+
+using FileAppOpenCommand = ReceiverCommand<FileAppOpenReciver>;
+
+}  // namespace veltro

@@ -1,0 +1,283 @@
+#include "framework/dialogs/replacedlg.h"
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/findsubjects.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/panes/findresultobservers.h"
+#include "platform/mfc/dialogtemplate.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/module.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr int FIND_EDIT = 1012;
+constexpr int TARGET_LIST = 1013;
+constexpr int SELECT_ALL = 1014;
+constexpr int FIND_NEXT = 1015;
+constexpr int REPLACE = 1016;
+constexpr int REPLACE_EDIT = 1018;
+constexpr int REPLACE_ALL = 1021;
+constexpr int CLOSE = 1022;
+constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned SEARCH_START = 32785;
+constexpr unsigned SEARCH_ENDED = 61308;
+constexpr unsigned ALL_REPLACED = 61309;
+constexpr unsigned NO_FIND_STRING = 61310;
+constexpr unsigned NO_TARGET = 61311;
+
+const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+    {ReplaceDlg::IDD, [] {
+         pelna::DialogTemplate dialog;
+         dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
+         dialog.cx = 271;
+         dialog.cy = 180;
+         dialog.caption = "置換";
+         dialog.fontName = "ＭＳ Ｐゴシック";
+         dialog.pointSize = 9;
+         const DWORD child = WS_CHILD | WS_VISIBLE;
+         const DWORD button = child | WS_TABSTOP | BS_PUSHBUTTON;
+         dialog.items = {
+             {WC_STATIC, "検索文字列", -1, child | SS_LEFT, 0, 7, 9, 60, 8},
+             {WC_EDIT, "", FIND_EDIT, child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 70, 7, 130, 12},
+             {WC_STATIC, "置換後の文字列", -1, child | SS_LEFT, 0, 7, 26, 60, 8},
+             {WC_EDIT, "", REPLACE_EDIT, child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 70, 24, 130, 12},
+             {WC_BUTTON, "置換対象の選択", -1, child | BS_GROUPBOX, 0, 7, 42, 193, 131},
+             {WC_BUTTON, "全て置換対象にする", SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 16, 54, 100, 10},
+             {WC_LISTBOX, "", TARGET_LIST,
+              child | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0,
+              16, 68, 175, 98},
+             {WC_BUTTON, "次を検索", FIND_NEXT, button, 0, 207, 7, 57, 14},
+             {WC_BUTTON, "置換", REPLACE, button, 0, 207, 24, 57, 14},
+             {WC_BUTTON, "全て置換", REPLACE_ALL, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 207, 41, 57, 14},
+             {WC_BUTTON, "閉じる", CLOSE, button, 0, 207, 58, 57, 14},
+         };
+         return dialog;
+     }()},
+});
+
+brisco::HierarchyManager* hierarchy()
+{
+    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+}
+
+unsigned rootId()
+{
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    return root && root->getReference() ? root->getReference()->getID() : 0;
+}
+
+std::string editText(CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return static_cast<const char*>(text);
+}
+
+}  // namespace
+
+ReplaceDlg::ReplaceDlg(CWnd* parent) : CDialog(IDD, parent)
+{
+    mapCommand(FIND_NEXT, [this] { onFindNext(); });
+    mapCommand(REPLACE, [this] { onReplace(); });
+    mapCommand(REPLACE_ALL, [this] { onReplaceAll(); });
+    mapCommand(CLOSE, [this] { OnCancel(); });
+    mapCommand(SELECT_ALL, [this] { onSelectAll(); });
+    mapControlNotify(TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+    mapControlNotify(FIND_EDIT, EN_CHANGE, [this] { onFindStringChange(); });
+}
+
+ReplaceDlg::~ReplaceDlg()
+{
+    reset();
+}
+
+void ReplaceDlg::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, SELECT_ALL, m_selectAll);
+}
+
+BOOL ReplaceDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_targetList.SubclassDlgItem(TARGET_LIST, this);
+    m_targetList.SetCheckStyle(BS_CHECKBOX);
+    m_productId = brisco::CoreMain::getActiveProductID();
+    fillTargets();
+    const bool all = m_currentObject != 0 && m_currentObject == rootId();
+    m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
+    for (int i = 0; i < m_targetList.GetCount(); ++i) {
+        if (all || m_targetList.GetItemData(i) == m_currentObject)
+            m_targetList.SetCheck(i, 1);
+    }
+    return TRUE;
+}
+
+void ReplaceDlg::OnCancel()
+{
+    // The last search's subject goes with the dialog.
+    reset();
+    CDialog::OnCancel();
+}
+
+void ReplaceDlg::fillTargets()
+{
+    m_targetList.ResetContent();
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    if (!root)
+        return;
+    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
+        brisco::IPelna* object = node->getReference();
+        if (!object)
+            continue;
+        int index = LB_ERR;
+        if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+            index = m_targetList.AddString(object->getName().c_str());
+        else if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+            index = m_targetList.AddString(object->getImageName().c_str());
+        if (index != LB_ERR)
+            m_targetList.SetItemData(index, object->getID());
+    }
+}
+
+void ReplaceDlg::onSelectAll()
+{
+    const int check = m_selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
+    for (int i = 0; i < m_targetList.GetCount(); ++i)
+        m_targetList.SetCheck(i, check);
+}
+
+void ReplaceDlg::onSelectionChange()
+{
+    const int index = m_targetList.GetCurSel();
+    if (index == LB_ERR)
+        return;
+    const int check = m_targetList.GetCheck(index) ? 0 : 1;
+    m_targetList.SetCheck(index, check);
+    if (!check)
+        m_selectAll.SetCheck(BST_UNCHECKED);
+}
+
+void ReplaceDlg::onFindStringChange()
+{
+    reset();
+    m_running = false;
+}
+
+bool ReplaceDlg::checkInput()
+{
+    if (editText(*this, FIND_EDIT).empty()) {
+        frameworkMessageBox(loadFrameworkString(NO_FIND_STRING), MB_OK);
+        return false;
+    }
+    for (int i = 0; i < m_targetList.GetCount(); ++i) {
+        if (m_targetList.GetCheck(i))
+            return true;
+    }
+    frameworkMessageBox(loadFrameworkString(NO_TARGET), MB_OK);
+    return false;
+}
+
+void ReplaceDlg::reset()
+{
+    if (m_subject) {
+        if (auto* changes = dynamic_cast<ChangeManager*>(
+                brisco::CoreMain::getManager({m_productId, ChangeManager::MANAGER_ID})))
+            changes->removeSubject(m_subject);
+    }
+    m_subject = nullptr;
+    m_findString.clear();
+    m_replaceString.clear();
+}
+
+bool ReplaceDlg::startSearch()
+{
+    reset();
+    m_findString = editText(*this, FIND_EDIT);
+    m_replaceString = editText(*this, REPLACE_EDIT);
+    auto* bag = new CommandParameter({m_productId, SEARCH_START, 0});
+    bag->setParameter("FindString", new std::string(m_findString), nullptr);
+    if (m_selectAll.GetCheck() == BST_CHECKED) {
+        bag->setTarget(new unsigned(rootId()));
+    } else {
+        for (int i = 0; i < m_targetList.GetCount(); ++i) {
+            if (m_targetList.GetCheck(i))
+                bag->setTarget(new unsigned(static_cast<unsigned>(m_targetList.GetItemData(i))));
+        }
+    }
+    auto* changes = brisco::fetchManager<ChangeManager>(m_productId, ChangeManager::MANAGER_ID);
+    m_subject = new FindDataSubject(m_productId);
+    m_subject->attachObserver(new FindObserver);
+    changes->appendSubject(m_subject);
+    m_subject->initUpdate();
+    mainwindow::sendRequest(SEARCH_START, bag);
+    m_running = true;
+    return m_subject->findData(true);
+}
+
+void ReplaceDlg::onFindNext()
+{
+    if (!checkInput())
+        return;
+    const bool found = m_running && m_subject ? m_subject->findNextData(true) : startSearch();
+    if (!found) {
+        frameworkMessageBox(loadFrameworkString(SEARCH_ENDED), MB_OK);
+        m_running = false;
+    }
+}
+
+void ReplaceDlg::onReplace()
+{
+    if (m_running && m_subject)
+        replaceCurrent();
+}
+
+std::string ReplaceDlg::replaceAll(const std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return text;
+    std::string result;
+    std::string::size_type position = 0;
+    for (std::string::size_type hit = text.find(from); hit != std::string::npos; hit = text.find(from, position)) {
+        result.append(text, position, hit - position);
+        result += to;
+        position = hit + from.size();
+    }
+    result.append(text, position, std::string::npos);
+    return result;
+}
+
+void ReplaceDlg::replaceCurrent()
+{
+    const FindData match = m_subject->getFindData();
+    auto* bag = new CommandParameter({m_productId, XML_UPDATE, 0});
+    bag->setTarget(new unsigned(m_subject->getFindObject()));
+    bag->setParameter("ElementName", new std::string(match.elementName), nullptr);
+    bag->setParameter("ElementData", new std::string(replaceAll(match.elementData, m_findString, m_replaceString)),
+                      nullptr);
+    bag->setParameter("GeneralInt", new int(match.repeatIndex), nullptr);
+    bag->setParameter("ParentRepeatIndex", new int(match.parentRepeatIndex), nullptr);
+    bag->setParameter("RepeatParent", new std::string(match.repeatParent), nullptr);
+    mainwindow::sendRequest(XML_UPDATE, bag);
+}
+
+void ReplaceDlg::onReplaceAll()
+{
+    m_running = false;
+    if (!checkInput())
+        return;
+    for (bool found = startSearch(); found; found = m_subject->findNextData(true))
+        replaceCurrent();
+    frameworkMessageBox(loadFrameworkString(ALL_REPLACED), MB_OK);
+}
+
+}  // namespace veltro

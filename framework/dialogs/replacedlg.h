@@ -1,0 +1,60 @@
+#pragma once
+// Dialog 125 "置換": searches the attribute data of the chosen top-level
+// folders step by step and replaces the search string inside the matched
+// element texts, one match or all of them, each as an undoable element update.
+
+#include <string>
+
+#include "platform/mfc/cbutton.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/clistbox.h"
+
+namespace veltro {
+
+class CommandParameter;
+class FindDataSubject;
+
+class ReplaceDlg : public CDialog {
+public:
+    static constexpr UINT IDD = 125;
+
+    explicit ReplaceDlg(CWnd* parent = nullptr);
+    ~ReplaceDlg() override;
+
+    void setCurrentObject(unsigned objectId) { m_currentObject = objectId; }
+    // A search is under way and its current match may be replaced.
+    bool isRunning() const { return m_running; }
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    // Every occurrence of `from`, left to right and never overlapping, becomes `to`.
+    static std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    virtual void fillTargets();
+
+private:
+    void onFindNext();
+    void onReplace();
+    void onReplaceAll();
+    void onSelectAll();
+    void onSelectionChange();
+    void onFindStringChange();
+    bool checkInput();
+    void reset();
+    bool startSearch();
+    void replaceCurrent();
+
+    CButton m_selectAll;
+    CCheckListBox m_targetList;
+    std::string m_findString;
+    std::string m_replaceString;
+    unsigned m_currentObject = 0;
+    FindDataSubject* m_subject = nullptr;
+    bool m_running = false;
+    unsigned m_productId = 0;
+};
+
+}  // namespace veltro
