@@ -48,6 +48,7 @@
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgrid.h"
+#include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/files.h"
 #include "platform/win/menu.h"
@@ -769,6 +770,73 @@ TEST_F(ProjectCommandsTest, fileNewOverAChangedProjectAsksFirstAndCancelKeepsIt)
     EXPECT_EQ(choices, 0);
     EXPECT_EQ(all(REPORT_FILE).size(), 1u);
     EXPECT_TRUE(enabled(24680));
+}
+
+TEST_F(ProjectCommandsTest, editFindListsTheRegisteredFileInTheFirstOfTheFourResultTabs)
+{
+    ASSERT_TRUE(newProjectMacro());
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"}));
+    ASSERT_TRUE(registerReport());
+    EXPECT_TRUE(enabled(24685));
+    std::string caption;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        CString text;
+        dialog.GetWindowText(text);
+        caption = static_cast<const char*>(text);
+        dialog.GetDlgItem(1012)->SetWindowText("FIRST");
+        if (dialog.IsDlgButtonChecked(1014) != BST_CHECKED)
+            dialog.GetDlgItem(1014)->SendMessage(BM_CLICK);
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    menuCommand(24685);
+    EXPECT_EQ(caption, "検索");
+    veltro::DlgBar* bar = barOf(windows()->getResultBarObserver());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE((bar->GetStyle() & WS_VISIBLE) != 0) << "the hidden bar shows the results";
+    auto* dialog = dynamic_cast<veltro::TabDialog*>(bar->getDlg());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getTabCtrl().GetCurSel(), 0);
+    auto* list = dynamic_cast<CListView*>(dialog->getTabCtrl().GetPageWnd(0));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetListCtrl().GetItemCount(), 1);
+    EXPECT_STREQ(list->GetListCtrl().GetItemText(0, 0), "first.pdf");
+    frame->RecalcLayout();
+    apptest::settle();
+    const std::string picture = apptest::grab(frame->GetSafeHwnd(), "find-main.png");
+    if (const char* folder = std::getenv("PELNA_SHOT_DIR"))
+        fs::copy_file(picture, fs::path(folder) / "find-main.png", fs::copy_options::overwrite_existing);
+
+    // Preview from the tab's context menu opens the file in a preview child.
+    list->GetListCtrl().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_TRUE(enabled(32853));
+    menuCommand(32853);
+    int previews = 0;
+    for (const auto& entry : windows()->getWndList())
+        previews += entry.type == 8 ? 1 : 0;
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyleSheetAndDtdCopies)
+{
+    const fs::path temp = home / "tmp";
+    fs::create_directories(temp);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    ASSERT_TRUE(newProjectMacro());
+    IPelna* index = first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24777, 0});
+    bag->setTarget(new unsigned(index->getID()));
+    EXPECT_TRUE(veltro::inProcessCommandWithParameter(24777, bag));
+    apptest::settle();
+    EXPECT_TRUE(fs::exists(temp / index->getImageName())) << index->getImageName();
+    bool dtd = false;
+    for (const auto& entry : fs::directory_iterator(temp))
+        dtd = dtd || entry.path().extension() == ".DTD" || entry.path().extension() == ".dtd";
+    EXPECT_TRUE(dtd);
+    int previews = 0;
+    for (const auto& entry : windows()->getWndList())
+        previews += entry.type == 8 ? 1 : 0;
+    EXPECT_EQ(previews, 1);
 }
 
 }  // namespace

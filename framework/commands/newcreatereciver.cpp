@@ -15,6 +15,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "framework/commands/datacheckresultsubject.h"
+#include "framework/commands/findresultsubject.h"
 #include "framework/commands/logoutputsubject.h"
 #include "framework/commands/resultsubject.h"
 #include "framework/kernel/changemanager.h"
@@ -23,6 +24,7 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/datacheckresultobserver.h"
+#include "framework/panes/findresultobservers.h"
 #include "framework/panes/logoutputobserver.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/treeobserver.h"
@@ -51,6 +53,10 @@ struct ResultTab {
 const std::vector<ResultTab>& resultTabs()
 {
     static const std::vector<ResultTab> tabs = {
+        {[] { return new FindFileResultObserver; }, [](unsigned id) { return new FindResultSubject(id); },
+         "ファイル検索結果"},
+        {[] { return new FindDataResultObserver; }, [](unsigned id) { return new FindResultSubject(id); },
+         "データ検索結果"},
         {[] { return new DataCheckResultObserver; }, [](unsigned id) { return new DataCheckResultSubject(id); },
          "チェック結果"},
         {[] { return new LogOutputObserver; }, [](unsigned id) { return new LogOutputSubject(id); }, "ログ出力"},

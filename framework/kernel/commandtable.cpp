@@ -8,6 +8,7 @@
 #include "framework/commands/datacheckelmreciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileappopenreciver.h"
+#include "framework/commands/filepreviewreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/findreciver.h"
@@ -58,6 +59,7 @@ const CommandTableEntry table[] = {
     {24684, true, &make<FileRemoveCommand>},
     {24685, false, &make<FindCommand>},
     {24686, false, &make<ReplaceCommand>},
+    {24777, false, &make<FilePreViewCommand>},
     {24778, false, &make<FileAppOpenCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24781, false, &make<XMLInputCommand>},

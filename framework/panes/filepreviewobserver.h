@@ -1,0 +1,34 @@
+#pragma once
+// The observer of a preview window: hands its subject's file to the window's
+// view and shows it; a refresh reads the file again, and for a management
+// file makes its XML anew from the project's records first.
+
+#include "framework/kernel/observer.h"
+
+namespace veltro {
+
+class FilePreViewSubject;
+
+class FilePreViewObserver : public Observer {
+public:
+    static constexpr unsigned TYPE = 7;
+
+    FilePreViewObserver() = default;
+
+    bool initUpdate() override;
+    bool update(CommandParameter* bag) override;
+    unsigned getType() override { return TYPE; }
+
+    // True while the XML preview shows the file through its style sheet.
+    virtual bool isStyleSheetShown() { return m_styleSheet; }
+    virtual bool refresh();
+    virtual bool showPreview(CommandParameter* bag);
+    virtual bool reloadXml();
+
+private:
+    FilePreViewSubject* previewSubject();
+
+    bool m_styleSheet = false;
+};
+
+}  // namespace veltro
