@@ -864,3 +864,34 @@ TEST_F(ProjectFileDialogsTest, aSavedFileIsFirstInTheRecentFilesAndItsEntryOpens
 }
 
 }  // namespace
+
+namespace {
+
+// The start-up's direct read (32876) takes a bag with "Path" or the path as
+// plain text, and opens a ".qds" file after closing the open project.
+TEST_F(ProjectFileDialogsTest, aDirectReadOpensAProjectFileGivenAsBagOrAsText)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "direct.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+
+    menuCommand(24581);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32876, 0});
+    bag->setParameter("Path", new std::string(saved.string()), nullptr);
+    EXPECT_EQ(request(32876, bag), 1);
+    delete bag;
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(titleOf(frame), saved.string());
+
+    menuCommand(24581);
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    std::string text = saved.string();
+    EXPECT_EQ(::SendMessage(frame->GetSafeHwnd(), WM_USER, 32876, reinterpret_cast<LPARAM>(text.data())), 1);
+    apptest::settle();
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(titleOf(frame), saved.string());
+}
+
+}  // namespace
