@@ -895,3 +895,20 @@ TEST_F(ProjectFileDialogsTest, aDirectReadOpensAProjectFileGivenAsBagOrAsText)
 }
 
 }  // namespace
+
+namespace {
+
+// A file whose product cannot be read is not refused as another product's:
+// a missing one gets the read command's own message.
+TEST_F(ProjectFileDialogsTest, aDirectReadOfAMissingFileSaysItDoesNotExist)
+{
+    const std::string missing = (home / "gone.qds").string();
+    std::string text = missing;
+    pelna::ScriptedMessageBox answers;
+    ::SendMessage(frame->GetSafeHwnd(), WM_USER, 32876, reinterpret_cast<LPARAM>(text.data()));
+    apptest::settle();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, missing + "\nPelnaアシスト文書が存在しません。");
+}
+
+}  // namespace

@@ -150,7 +150,8 @@ bool AssistFileController::checkID(const std::string& path)
     check.setPath(path);
     const unsigned fileProduct = check.getProductID();
     const unsigned active = brisco::CoreMain::getActiveProductID();
-    if (check.check(active) != 0)
+    // A file whose product cannot be read is not refused here; the read says what is wrong with it.
+    if (fileProduct == 0 || check.check(active) != 0)
         return true;
     AfxMessageBox(formatString(OTHER_PRODUCT, std::to_string(active).c_str(), std::to_string(fileProduct).c_str()).c_str(),
                   MB_OK);
