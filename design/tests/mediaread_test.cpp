@@ -326,4 +326,43 @@ TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownOnceAndItsCancelI
     EXPECT_FALSE(fs::exists(temporaryFolder()));
 }
 
+// Two image-load entries for REPORT.XML 1.0 that depend on the index guideline: the report file
+// takes the version of the index file bound before it.
+class DependentReportTest : public MediaReadTest {
+protected:
+    void editMasters(const fs::path& user) override
+    {
+        const fs::path master = user / "IMAGELOAD.XML";
+        std::string text = readFile(master);
+        const std::string entry = "<loadmapitem>\n    <管理ファイル名>REPORT.XML</管理ファイル名>\n"
+                                  "    <DTDファイル名>REP01.DTD</DTDファイル名>\n";
+        const std::size_t at = text.find(entry);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find("</loadmapitem>", at) + std::string("</loadmapitem>").size();
+        std::string own = std::regex_replace(text.substr(at, end - at), std::regex("<DEPENDENCY>0</DEPENDENCY>"),
+                                             "<DEPENDENCY>1001</DEPENDENCY>");
+        const std::string twin = std::regex_replace(own, std::regex("<SPEC>DEF_2001_8</SPEC>"), "<SPEC>DEF_2003_3</SPEC>");
+        text.replace(at, end - at, twin + "\n  " + own);
+        writeFile(master, text);
+    }
+};
+
+TEST_F(DependentReportTest, aDependentFileTakesItsParentsVersionWithoutAsking)
+{
+    fillProject();
+    const ProjectSnapshot before = snapshot();
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    openProject(true);
+
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    const std::string index = (medium / "INDEX_D.XML").string();
+    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+
+    EXPECT_TRUE(seen.competitionCaptions.empty());
+    EXPECT_EQ(snapshot(), before) << "REPORT is read as REPORT 1.00, the index file's version";
+}
+
 }  // namespace
