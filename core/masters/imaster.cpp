@@ -1,5 +1,6 @@
 #include "core/masters/imaster.h"
 
+#include <atomic>
 #include <memory>
 
 #include "core/masters/masterdataex.h"
@@ -9,10 +10,21 @@
 
 namespace brisco {
 
+namespace {
+
+unsigned long long nextRevision()
+{
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
+
+} // namespace
+
 // Copies of a master share its document and its record cache.
 struct IMaster::Shared {
     std::unique_ptr<MasterDocument> document;
     MasterRecordList records;
+    unsigned long long revision = nextRevision();
 
     ~Shared()
     {
@@ -29,6 +41,7 @@ IMaster::~IMaster() = default;
 
 bool IMaster::load(const std::string& path, bool remember)
 {
+    changed();
     if (m_shared->document) {
         if (remember)
             m_path.clear();
@@ -70,6 +83,7 @@ bool IMaster::getLock(IMasterOperator* op)
 {
     if (!m_lockOwner) {
         m_lockOwner = op;
+        changed();
         return true;
     }
     return m_lockOwner == op;
@@ -80,12 +94,23 @@ bool IMaster::unLock(IMasterOperator* op)
     if (m_lockOwner != op)
         return false;
     m_lockOwner = nullptr;
+    changed();
     return true;
 }
 
 bool IMaster::isData() const
 {
     return !m_shared->records.empty();
+}
+
+unsigned long long IMaster::getRevision() const
+{
+    return m_lockOwner ? 0 : m_shared->revision;
+}
+
+void IMaster::changed()
+{
+    m_shared->revision = nextRevision();
 }
 
 MasterDocument& IMaster::getMasterDocument()

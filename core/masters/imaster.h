@@ -37,8 +37,15 @@ public:
     virtual MasterDocument& getMasterDocument();
     virtual MasterRecordList* getVozDataList();
 
+    // Differs after every change the document may have had (a load, an editor's
+    // lock taken or given back, a header written), across all masters; 0 while
+    // an editor holds the lock. What is built from the document may be kept
+    // under it.
+    virtual unsigned long long getRevision() const;
+
 protected:
     void setPath(const std::string& path);
+    void changed();
 
 private:
     struct Shared;

@@ -51,6 +51,7 @@ std::string SchemaMaster::header(const char* key)
 void SchemaMaster::setHeader(const char* key, const std::string& value)
 {
     getMasterDocument().setXmlData(key, value, true);
+    changed();
 }
 
 std::string SchemaMaster::getDate() { return header(KEY_DATE); }

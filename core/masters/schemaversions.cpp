@@ -139,6 +139,7 @@ std::string& SchemaVersions::getPath() { return m_current ? m_current->getPath()
 bool SchemaVersions::isLoad() const { return m_current ? m_current->isLoad() : false; }
 bool SchemaVersions::getLock(IMasterOperator* op) { return m_current ? m_current->getLock(op) : false; }
 bool SchemaVersions::unLock(IMasterOperator* op) { return m_current ? m_current->unLock(op) : false; }
+unsigned long long SchemaVersions::getRevision() const { return m_current ? m_current->getRevision() : 0; }
 
 MasterDocument& SchemaVersions::getMasterDocument()
 {

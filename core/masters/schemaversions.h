@@ -26,6 +26,7 @@ public:
     bool isData() const override;
     bool getLock(IMasterOperator* op) override;
     bool unLock(IMasterOperator* op) override;
+    unsigned long long getRevision() const override;
     MasterDocument& getMasterDocument() override;
     MasterRecordList* getVozDataList() override;
     std::string getDate() override;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
@@ -52,6 +53,47 @@ XcsXmlNode newElement(XcsXmlDocument& document, const std::string& name, bool wi
     if (withText)
         element.appendChild(document.createTextNode(text));
     return element;
+}
+
+// The default record of a section as last built from one revision of a
+// schema master, and the section's rows for the maker's data. A project's open
+// makes thousands of records of a few sections; each is a copy of this.
+struct SectionDefault {
+    std::unique_ptr<MasterDocument> document;
+    Rows rows;
+};
+
+class SectionDefaults {
+public:
+    bool knows(unsigned long long revision) const { return revision != 0 && m_kept.count(revision) != 0; }
+
+    const SectionDefault* find(unsigned long long revision, unsigned section) const
+    {
+        auto kept = m_kept.find(revision);
+        if (kept == m_kept.end())
+            return nullptr;
+        auto found = kept->second.find(section);
+        return found == kept->second.end() ? nullptr : &found->second;
+    }
+
+    void keep(unsigned long long revision, unsigned section, SectionDefault built)
+    {
+        if (revision == 0)
+            return;
+        // Revisions once passed are never seen again; a few masters are in use at a time.
+        if (m_kept.size() >= 16 && m_kept.count(revision) == 0)
+            m_kept.clear();
+        m_kept[revision][section] = std::move(built);
+    }
+
+private:
+    std::map<unsigned long long, std::map<unsigned, SectionDefault>> m_kept;
+};
+
+SectionDefaults& sectionDefaults()
+{
+    thread_local SectionDefaults defaults;
+    return defaults;
 }
 
 } // namespace
@@ -144,16 +186,30 @@ bool PelnaXmlData::createDefaultXml()
     SchemaVersions* master = getSchemaMaster();
     if (!master)
         return false;
+    SectionDefaults& defaults = sectionDefaults();
+    const unsigned long long revision = master->getRevision();
+    // A revision known here was loaded and read when its entry was built.
+    if (defaults.knows(revision)) {
+        const unsigned section = getSectionType();
+        if (const SectionDefault* kept = defaults.find(revision, section)) {
+            *m_document = *kept->document;
+            CreateMakerInfo maker;
+            return maker.setData(m_document, kept->rows);
+        }
+    }
     SchemaMasterOperator op(master, false);
     if (!op.initData())
         return false;
     const unsigned section = getSectionType();
-    if (!createSectionXml(op, *master, section, m_document))
+    SectionDefault built{std::unique_ptr<MasterDocument>(XmlDocumentFactory::createDocument()), Rows()};
+    if (!createSectionXml(op, *master, section, built.document.get()))
         return false;
-    Rows rows;
-    op.getSection(section, rows);
+    *m_document = *built.document;
+    op.getSection(section, built.rows);
     CreateMakerInfo maker;
-    return maker.setData(m_document, rows);
+    const bool filled = maker.setData(m_document, built.rows);
+    defaults.keep(revision, section, std::move(built));
+    return filled;
 }
 
 bool PelnaXmlData::createSectionXml(SchemaMasterOperator& op, IMaster& master, unsigned section,

@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "objectmodelfixture.h"
 
@@ -186,6 +187,45 @@ TEST_F(XmlData, SectionSkeletonOfAnotherVersion)
     EXPECT_EQ(holder->getDocument().getElementsByTagName("新項目").getLength(), 1);
     EXPECT_FALSE(PelnaXmlData::createSectionXml(*v2, 77, holder.get()));
     EXPECT_FALSE(PelnaXmlData::createSectionXml(*v2, 2, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// New records of a section are made from what the schema master holds at the
+// time, after its edits and version changes, and stay apart from each other.
+TEST_F(XmlData, NewRecordsFollowTheSchemaAsItIsNow)
+{
+    auto newRecord = [this]() -> PelnaXmlData& {
+        IPelna* created = objects->create({PRODUCT, T_RECORD, 0x24}, 0);
+        return dynamic_cast<PelnaXmlData&>(created->getRole(ROLE_XMLDATA));
+    };
+    PelnaXmlData& second = newRecord();
+    EXPECT_EQ(second.getData("報告書名"), "既定");
+    ASSERT_TRUE(data->setData("報告書名", "一件目"));
+    EXPECT_EQ(second.getData("報告書名"), "既定");
+    EXPECT_EQ(newRecord().getData("報告書名"), "既定");
+
+    SchemaVersions* schema = schemas->getSchema(1);
+    {
+        SchemaMasterOperator editor(schema, true);
+        ASSERT_TRUE(editor.initData());
+        MasterData row = editor.getElement("報告書名");
+        ASSERT_FALSE(row.isNull());
+        ASSERT_TRUE(row.setParam(SchemaMasterOperator::SCM_DEFAULT, MasterItem(std::string("改訂"))));
+    }
+    EXPECT_EQ(newRecord().getData("報告書名"), "改訂");
+    EXPECT_EQ(second.getData("報告書名"), "既定");
+
+    schema->getCurVersion()->setVerData("1.50-data");
+    EXPECT_EQ(newRecord().getXmlDocument()->getDocument().getDocumentElement().getAttribute("DTD_version"),
+              "1.50-data");
+
+    ASSERT_TRUE(schema->setCurVersion("2.00"));
+    PelnaXmlData& later = newRecord();
+    EXPECT_EQ(later.getXmlDocument()->getDocument().getElementsByTagName("新項目").getLength(), 1);
+    EXPECT_EQ(later.getXmlDocument()->getDocument().getDocumentElement().getAttribute("DTD_version"), "2.00-data");
 }
 
 }  // namespace
