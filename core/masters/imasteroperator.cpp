@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/masters/masterdataex.h"
+#include "core/masters/revisioncache.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 
@@ -77,7 +78,21 @@ XcsXmlNodeList* IMasterOperator::createTargetList()
 
 XcsXmlNodeList* IMasterOperator::createTemplateList()
 {
-    const XcsXmlNode first = firstElementNamed(getMasterDocument().getDocument(), m_targetName);
+    // Many readers open on a master that does not change meanwhile; each
+    // would walk to the same template record.
+    thread_local RevisionCache<std::string, XcsXmlNode> templates;
+    const unsigned long long revision = m_master->getRevision();
+    const XcsXmlDocument document = getMasterDocument().getDocument();
+    XcsXmlNode first;
+    // A kept node holds its document, so the same document is the same one still.
+    if (const XcsXmlNode* kept = templates.find(revision, m_targetName);
+        kept && kept->getOwner() == document) {
+        first = *kept;
+    } else {
+        first = firstElementNamed(document, m_targetName);
+        if (!first.isNull())
+            templates.keep(revision, m_targetName, first);
+    }
     return first.isNull() ? new XcsXmlNodeList() : new XcsXmlNodeList(std::vector<XcsXmlNode>{first});
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "core/masters/revisioncache.h"
 #include "core/runtime/pelnacoreexception.h"
 
 namespace brisco {
@@ -109,6 +110,19 @@ MasterData SchemaMasterOperator::getAfterSiblingElement(MasterData& record)
 
 MasterData SchemaMasterOperator::getElement(const std::string& name)
 {
+    // A reader looks names up once per element of every record it reads.
+    const unsigned long long revision = isEditable() ? 0 : getMaster().getRevision();
+    if (revision != 0) {
+        const NameIndex& index = namesOf(revision);
+        if (index.count == getCount()) {
+            auto found = index.first.find(name);
+            if (found == index.first.end())
+                return MasterData();
+            MasterData record = indexOf(found->second);
+            if (record.getParam(SCM_NAME) == name)
+                return record;
+        }
+    }
     const unsigned count = getCount();
     for (unsigned i = 1; i <= count; ++i) {
         MasterData record = indexOf(i);
@@ -116,6 +130,19 @@ MasterData SchemaMasterOperator::getElement(const std::string& name)
             return record;
     }
     return MasterData();
+}
+
+const SchemaMasterOperator::NameIndex& SchemaMasterOperator::namesOf(unsigned long long revision)
+{
+    thread_local RevisionCache<int, NameIndex> indexes;
+    if (const NameIndex* kept = indexes.find(revision, 0); kept && kept->count == getCount())
+        return *kept;
+    NameIndex index;
+    index.count = getCount();
+    for (unsigned i = index.count; i >= 1; --i)
+        index.first[indexOf(i).getParam(SCM_NAME).toString()] = i;
+    indexes.keep(revision, 0, std::move(index));
+    return *indexes.find(revision, 0);
 }
 
 MasterData SchemaMasterOperator::getElement(unsigned section, unsigned code)

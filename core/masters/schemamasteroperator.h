@@ -2,6 +2,7 @@
 // Reader of the element definitions ("項目" records) of a schema master.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/masters/imasteroperator.h"
@@ -55,6 +56,13 @@ protected:
     virtual bool insertAfterElement(MasterData& record, MasterData& reference);
 
 private:
+    // The first record of each name, for a master revision with that many records.
+    struct NameIndex {
+        unsigned count = 0;
+        std::unordered_map<std::string, unsigned> first;
+    };
+    const NameIndex& namesOf(unsigned long long revision);
+
     static unsigned sectionOf(const MasterData& record);
     static bool matchesCodes(const MasterData& record, const std::vector<unsigned>& codes);
 };

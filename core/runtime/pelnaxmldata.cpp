@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <map>
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -63,36 +63,9 @@ struct SectionDefault {
     Rows rows;
 };
 
-class SectionDefaults {
-public:
-    bool knows(unsigned long long revision) const { return revision != 0 && m_kept.count(revision) != 0; }
-
-    const SectionDefault* find(unsigned long long revision, unsigned section) const
-    {
-        auto kept = m_kept.find(revision);
-        if (kept == m_kept.end())
-            return nullptr;
-        auto found = kept->second.find(section);
-        return found == kept->second.end() ? nullptr : &found->second;
-    }
-
-    void keep(unsigned long long revision, unsigned section, SectionDefault built)
-    {
-        if (revision == 0)
-            return;
-        // Revisions once passed are never seen again; a few masters are in use at a time.
-        if (m_kept.size() >= 16 && m_kept.count(revision) == 0)
-            m_kept.clear();
-        m_kept[revision][section] = std::move(built);
-    }
-
-private:
-    std::map<unsigned long long, std::map<unsigned, SectionDefault>> m_kept;
-};
-
-SectionDefaults& sectionDefaults()
+RevisionCache<unsigned, SectionDefault>& sectionDefaults()
 {
-    thread_local SectionDefaults defaults;
+    thread_local RevisionCache<unsigned, SectionDefault> defaults;
     return defaults;
 }
 
@@ -186,7 +159,7 @@ bool PelnaXmlData::createDefaultXml()
     SchemaVersions* master = getSchemaMaster();
     if (!master)
         return false;
-    SectionDefaults& defaults = sectionDefaults();
+    RevisionCache<unsigned, SectionDefault>& defaults = sectionDefaults();
     const unsigned long long revision = master->getRevision();
     // A revision known here was loaded and read when its entry was built.
     if (defaults.knows(revision)) {
