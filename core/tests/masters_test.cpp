@@ -246,6 +246,32 @@ TEST_F(MasterFiles, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 4);
 }
 
+// Readers keep what they found in a master only while it stays as it was:
+// a master loaded again from another file is read afresh.
+TEST_F(MasterFiles, ReadersOfAReloadedMasterSeeTheNewFile)
+{
+    {
+        AppOperator reader(master.get(), false);
+        ASSERT_TRUE(reader.initData());
+        ASSERT_EQ(reader.getCount(), 2u);
+    }
+    AppOperator again(master.get(), false);
+    ASSERT_TRUE(again.initData());
+    EXPECT_EQ(again.indexOf(1).getParam("name").toString(), "閲覧");
+
+    writeFile(file, toShiftJis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<app><list><example><appdata>"
+                               "<ext/><name/></appdata></example><appdata><ext>TXT</ext><name>表示</name></appdata>"
+                               "</list></app>\n"));
+    ASSERT_TRUE(master->load(file.string(), true));
+    for (int i = 0; i < 2; ++i) {
+        AppOperator reader(master.get(), false);
+        ASSERT_TRUE(reader.initData());
+        ASSERT_EQ(reader.getCount(), 1u);
+        EXPECT_EQ(reader.indexOf(1).getParam("name").toString(), "表示");
+        EXPECT_EQ(reader.createDataByExample().getValue(), "appdata");
+    }
+}
+
 TEST(MasterItem, NumbersAndFlags)
 {
     EXPECT_EQ(MasterItem(12u).toString(), "12");
@@ -361,6 +387,30 @@ TEST_F(SchemaMasters, ElementLookups)
     MasterData fileName = op.getElement("ファイル名");
     EXPECT_EQ(op.getBeforeSiblingElement(fileName).getParam(S::SCM_NAME).toString(), "関連名");
     EXPECT_EQ(op.getExampleElement().getParam(S::SCM_NAME).toString(), "");
+}
+
+TEST_F(SchemaMasters, ElementLookupsFollowTheEditor)
+{
+    using S = SchemaMasterOperator;
+    SchemaVersions* report = schemas->getSchema(1);
+    {
+        SchemaMasterOperator reader(report, false);
+        ASSERT_TRUE(reader.initData());
+        ASSERT_FALSE(reader.getElement("報告書名").isNull());
+        EXPECT_TRUE(reader.getElement("報告題名").isNull());
+    }
+    {
+        SchemaMasterOperator editor(report, true);
+        ASSERT_TRUE(editor.initData());
+        MasterData row = editor.getElement("報告書名");
+        ASSERT_TRUE(row.setParam(S::SCM_NAME, MasterItem(std::string("報告題名"))));
+        EXPECT_TRUE(editor.getElement("報告書名").isNull());
+    }
+    SchemaMasterOperator reader(report, false);
+    ASSERT_TRUE(reader.initData());
+    EXPECT_TRUE(reader.getElement("報告書名").isNull());
+    EXPECT_EQ(reader.getElement("報告題名").getParam(S::SCM_DEFAULT).toString(), "既定");
+    EXPECT_EQ(reader.getElement("ファイル名").getParam(S::SCM_NAME).toString(), "ファイル名");
 }
 
 TEST_F(SchemaMasters, OperatorsOnTheVersionSetShareOneReadingOfTheRecords)
