@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/detail/documentloader.h"
 #include "interfaces/xmlshim/detail/documentwriter.h"
 #include "interfaces/xmlshim/detail/domerror.h"
+#include "interfaces/xmlshim/detail/elementwalk.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -129,9 +130,17 @@ std::string XcsXmlDOMDocument::getPath() const
     return m_settings->path;
 }
 
+XcsXmlNode XcsXmlDOMDocument::firstElement(const std::string& name) const
+{
+    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    if (!data || !data->document)
+        return XcsXmlNode();
+    return Access::node(data, xmlshim::detail::firstElementNamed(data->document, toXml(name)));
+}
+
 std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
 {
-    return elementText(getDocument().getElementsByTagName(name).item(0));
+    return elementText(firstElement(name));
 }
 
 int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string>& values) const
@@ -144,11 +153,17 @@ int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string
 
 bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& value, bool firstOnly)
 {
+    if (firstOnly) {
+        XcsXmlNode first = firstElement(name);
+        if (first.isNull())
+            return false;
+        setElementText(first, value);
+        return true;
+    }
     XcsXmlNodeList elements = getDocument().getElementsByTagName(name);
     if (elements.getLength() == 0)
         return false;
-    int count = firstOnly ? 1 : elements.getLength();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < elements.getLength(); ++i)
         setElementText(elements.item(i), value);
     return true;
 }
@@ -156,7 +171,7 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
 bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::list<std::string>& values)
 {
     XcsXmlDocument document = getDocument();
-    XcsXmlNode first = document.getElementsByTagName(name).item(0);
+    XcsXmlNode first = firstElement(name);
     if (first.isNull())
         return false;
     XcsXmlNode parent = first.getParentNode();

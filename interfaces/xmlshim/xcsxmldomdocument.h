@@ -85,5 +85,7 @@ protected:
 
 private:
     struct Settings;
+    // The first element of that name in document order; null when none.
+    XcsXmlNode firstElement(const std::string& name) const;
     std::unique_ptr<Settings> m_settings;
 };

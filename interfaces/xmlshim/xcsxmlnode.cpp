@@ -8,6 +8,7 @@
 
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/domerror.h"
+#include "interfaces/xmlshim/detail/elementwalk.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
@@ -217,30 +218,13 @@ XcsXmlNode XcsXmlNode::cloneNode(bool deep) const
 
 XcsXmlNodeList XcsXmlNode::getElementsByTagName(const std::string& name) const
 {
-    std::vector<XcsXmlNode> found;
     if (!m_node)
         return XcsXmlNodeList();
-    std::u16string wanted = toXml(name);
-    // Document order without recursion: deep masters must not exhaust the stack.
-    // The walk keeps its own ancestors, as Xerces answers a parent slowly.
-    std::vector<DOMNode*> ancestors;
-    DOMNode* node = m_node->getFirstChild();
-    while (node || !ancestors.empty()) {
-        if (!node) {
-            node = ancestors.back()->getNextSibling();
-            ancestors.pop_back();
-            continue;
-        }
-        if (node->getNodeType() == DOMNode::ELEMENT_NODE
-            && std::u16string_view(reinterpret_cast<const char16_t*>(node->getNodeName())) == wanted)
-            found.push_back(Access::node(m_document, node));
-        if (DOMNode* child = node->getFirstChild()) {
-            ancestors.push_back(node);
-            node = child;
-        } else {
-            node = node->getNextSibling();
-        }
-    }
+    std::vector<XcsXmlNode> found;
+    xmlshim::detail::walkElementsNamed(m_node, toXml(name), [&](DOMNode* element) {
+        found.push_back(Access::node(m_document, element));
+        return true;
+    });
     return XcsXmlNodeList(std::move(found));
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <xercesc/dom/DOMNode.hpp>
+
+namespace xmlshim::detail {
+
+// Hands the descendant elements of root named name to visit in document order
+// until visit answers false. No recursion: deep masters must not exhaust the
+// stack. The walk keeps its own ancestors, as Xerces answers a parent slowly.
+template <typename Visit>
+void walkElementsNamed(const xercesc::DOMNode* root, std::u16string_view name, Visit visit)
+{
+    std::vector<xercesc::DOMNode*> ancestors;
+    xercesc::DOMNode* node = root->getFirstChild();
+    while (node || !ancestors.empty()) {
+        if (!node) {
+            node = ancestors.back()->getNextSibling();
+            ancestors.pop_back();
+            continue;
+        }
+        if (node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE
+            && std::u16string_view(reinterpret_cast<const char16_t*>(node->getNodeName())) == name && !visit(node))
+            return;
+        if (xercesc::DOMNode* child = node->getFirstChild()) {
+            ancestors.push_back(node);
+            node = child;
+        } else {
+            node = node->getNextSibling();
+        }
+    }
+}
+
+// The first of them; null when there is none.
+xercesc::DOMNode* firstElementNamed(const xercesc::DOMNode* root, std::u16string_view name);
+
+} // namespace xmlshim::detail
