@@ -12,6 +12,7 @@
 #include "framework/controllers/resultbarcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
+#include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/mainwindow.h"
@@ -62,6 +63,7 @@ bool ControllerManager::create()
         appendController(new ReplaceController(productId));
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
+        appendController(new XMLInputController(productId));
         return true;
     } catch (...) {
         deleteData();

@@ -16,6 +16,8 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/controllers/xmleditcontroller.h"
+#include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
@@ -105,6 +107,9 @@ bool XMLInputObserver::initUpdate()
     const unsigned productId = getSubject() ? getSubject()->getProductID() : 0;
     for (unsigned id : {32815u, 24781u})
         appendController(controllers->createController(id, productId));
+    appendController(new XMLEditController(productId));
+    appendController(new XMLInputNaviController(productId));
+    appendController(new XMLInputContextMenuController(productId));
     if (frame) {
         frame->RecalcLayout();
         frame->DrawMenuBar();
