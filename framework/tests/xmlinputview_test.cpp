@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
+#include "platform/win/window.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -579,6 +581,51 @@ TEST_F(XMLInputViewTest, theRowModelFindsShownElementsAndTheirOccurrences)
     EXPECT_EQ(rows.getElementData(SPARE, 2, "その他", 0), "r");
     EXPECT_EQ(rows.getElementData(SPARE, 3, "その他", 0), "");
     EXPECT_EQ(rows.getElementData(SPARE, 0, "", 0), "");
+}
+
+TEST_F(XMLInputViewTest, cuttingAndPastingGridCellsAreEachOneUndoableStep)
+{
+    record(files[0]).setData(TITLE, "題");
+    record(files[0]).setData(SUBTITLE, "副題");
+    ASSERT_TRUE(open(files[0]));
+    const long first = rowOf(files[0], TITLE);
+    ASSERT_EQ(rowOf(files[0], SUBTITLE), first + 1);
+    ASSERT_EQ(grid().GetTextMatrix(first, 1), "題");
+    // The keyboard focus is in the grid (offscreen windows never get it).
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    auto selectBoth = [&] {
+        grid().Select(first, 1, first + 1, 1);
+        settle();
+    };
+    auto lastStep = [&] {
+        std::list<std::string> names;
+        stack->getUndoList(names);
+        return names.empty() ? std::string() : names.front();
+    };
+
+    selectBoth();
+    const unsigned before = stack->getUndoListCount();
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24678, 0), 1);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(TITLE), "");
+    EXPECT_EQ(record(files[0]).getData(SUBTITLE), "");
+    EXPECT_EQ(stack->getUndoListCount(), before + 1);
+    EXPECT_EQ(lastStep(), "切り取り");
+    EXPECT_EQ(grid().GetTextMatrix(first, 1), "");
+
+    selectBoth();
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24679, 0), 1);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(TITLE), "題");
+    EXPECT_EQ(record(files[0]).getData(SUBTITLE), "副題");
+    EXPECT_EQ(stack->getUndoListCount(), before + 2);
+    EXPECT_EQ(lastStep(), "貼り付け");
+
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    settle();
+    EXPECT_EQ(record(files[0]).getData(TITLE), "題");
+    EXPECT_EQ(grid().GetTextMatrix(first, 1), "題");
 }
 
 }  // namespace
