@@ -65,6 +65,7 @@ constexpr unsigned INDEX_FOLDER = 1001;
 constexpr unsigned REPORT_FOLDER = 2000;
 constexpr unsigned REPORT_FILE = 2003;
 const char* const GUIDELINE_100 = "DEF_2001_8";
+const std::vector<std::string> TAB_NAMES = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
 
 bool deleteSpecItems(std::string key, void* value)
 {
@@ -320,6 +321,7 @@ TEST_F(ProjectCommandsTest, theNewProjectMacroShowsTheTreeLeftAndTheResultBarBel
     veltro::DlgBar* results = barOf(windows()->getResultBarObserver());
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->GetParent()->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(tabNames(), TAB_NAMES);
     EXPECT_EQ(titleOf(frame), "新規");
     // A new project has nothing to undo and no file yet: save is disabled, save as is not.
     EXPECT_FALSE(enabled(24680));
@@ -405,6 +407,8 @@ TEST_F(ProjectCommandsTest, aSavedProjectReopensWithTheSameTreeNamesAndValues)
     EXPECT_EQ(recordOf(reopened).getData("報告書ファイル名"), "REPORT01.PDF");
     EXPECT_EQ(recordOf(reopened).getData("報告書名"), "第1編 設計報告書");
     EXPECT_EQ(titleOf(frame), saved.string());
+    // The reopened project has one result bar with its four tabs, as a new one.
+    EXPECT_EQ(tabNames(), TAB_NAMES);
     EXPECT_FALSE(enabled(24680));
 }
 
@@ -412,9 +416,12 @@ TEST_F(ProjectCommandsTest, theMainWindowShowsTheDockedTreeAndTheResultBarWithIt
 {
     ASSERT_TRUE(newProjectMacro());
     ASSERT_TRUE(registerReport());
-    // The bar shows once asked (View > result bar).
-    if (veltro::DlgBar* results = barOf(windows()->getResultBarObserver()))
-        frame->ShowControlBar(results, TRUE, FALSE);
+    // The bar shows once asked: View > result bar.
+    menuCommand(24783);
+    veltro::DlgBar* results = barOf(windows()->getResultBarObserver());
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(tabNames(), TAB_NAMES);
     frame->RecalcLayout();
     apptest::settle();
     const std::string picture = apptest::grab(frame->GetSafeHwnd(), "project-main.png");
