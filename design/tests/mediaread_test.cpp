@@ -133,8 +133,9 @@ TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitle
 
     pelna::mfc::ModalDriverScope driver(user({}));
     pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+    veltro::CommandParameter bag({PRODUCT, DIRECT_READ, 0});
+    bag.setParameter("Path", new std::string((medium / "INDEX_D.XML").string()), nullptr);
+    EXPECT_EQ(request(DIRECT_READ, &bag), 1);
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(seen.mediumPrompts.empty()) << "a single medium asks for no other";
@@ -242,6 +243,9 @@ TEST_F(MediaReadTest, aPathThatIsNoIndexFileIsNotReadDirectly)
     for (const char* path : {"/tmp/x/INDEX_D.XML.BAK", "/tmp/x/a.qds"})
         EXPECT_EQ(request(DIRECT_READ, path), 0) << path;
     EXPECT_EQ(request(DIRECT_READ, nullptr), 0);
+    veltro::CommandParameter bag({PRODUCT, DIRECT_READ, 0});
+    bag.setParameter("Path", new std::string("/tmp/x/a.qds"), nullptr);
+    EXPECT_EQ(request(DIRECT_READ, &bag), 0) << "a bag's path is a path like the text";
     EXPECT_EQ(snapshot(), empty);
 }
 

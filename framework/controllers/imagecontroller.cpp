@@ -413,7 +413,16 @@ bool ImageController::onDirectRead(void* extra)
 {
     if (!extra)
         return false;
-    const std::string chosen = static_cast<const char*>(extra);
+    // The start-up command sends plain text; other callers a bag with "Path".
+    std::string chosen;
+    if (CommandParameter::isParameter(extra)) {
+        const std::string* given = getFirstParameter<std::string>(static_cast<CommandParameter*>(extra), "Path");
+        if (!given)
+            return false;
+        chosen = *given;
+    } else {
+        chosen = static_cast<const char*>(extra);
+    }
     if (!checkFile(chosen))
         return false;
     doImageRead(chosen);

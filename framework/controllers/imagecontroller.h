@@ -44,7 +44,7 @@ protected:
     virtual std::string getIndexControlFileName() = 0;
     // Whether the management file's guideline folder cannot be read without the one it depends on.
     virtual bool hasDependencyParent(const std::string& path);
-    // `extra` is the path text.
+    // `extra` is the path text, or a bag with "Path".
     virtual bool onDirectRead(void* extra);
     virtual bool checkFile(std::string path);
 };
