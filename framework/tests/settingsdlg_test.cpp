@@ -313,4 +313,46 @@ TEST_F(AppMasterDlgTest, aNewExtensionIsCheckedForItsLengthsAndForAnExistingOneI
                                                "入力した拡張子は既に存在します。"}));
 }
 
+TEST_F(AppMasterDlgTest, deletingRowsRemovesTheHighestFirstWithTheirExtensionsFromEveryFolderType)
+{
+    pelna::ScriptedMessageBox boxes({IDOK, IDOK, IDOK, IDOK});
+    run(24589, [&](CDialog& dialog) {
+        auto& list = control<CListCtrl>(dialog, veltro::AppMasterDlg::IDC_LIST);
+        auto& tree = control<CTreeCtrl>(dialog, veltro::AppMasterDlg::IDC_TREE);
+        auto only = [&](int row) {
+            for (int i = 0; i < list.GetItemCount(); ++i)
+                list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        };
+        for (const char* extension : {"AAA", "BBB", "CCC"}) {
+            only(list.GetItemCount() - 1);
+            dialog.GetDlgItem(veltro::AppMasterDlg::IDC_EXTENSION)->SetWindowText(extension);
+            dialog.GetDlgItem(veltro::AppMasterDlg::IDC_APPLICATION)->SetWindowText("x");
+            click(dialog, veltro::AppMasterDlg::IDC_REGISTER);
+        }
+        ASSERT_EQ(list.GetItemCount(), 4);
+        HTREEITEM folder = itemOf(tree, tree.GetRootItem(), ORG_FOLDER);
+        ASSERT_NE(folder, nullptr);
+        tree.SelectItem(folder);
+        only(2);
+        EXPECT_TRUE(dialog.GetDlgItem(veltro::AppMasterDlg::IDC_ADD)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(veltro::AppMasterDlg::IDC_REMOVE)->IsWindowEnabled());
+        click(dialog, veltro::AppMasterDlg::IDC_ADD);
+        tree.SelectItem(tree.GetChildItem(folder));
+        EXPECT_TRUE(dialog.GetDlgItem(veltro::AppMasterDlg::IDC_REMOVE)->IsWindowEnabled());
+
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        click(dialog, veltro::AppMasterDlg::IDC_DELETE);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(std::string(list.GetItemText(0, 0)), "BBB");
+        EXPECT_EQ(tree.GetChildItem(folder), nullptr);
+        click(dialog, IDOK);
+    });
+    EXPECT_EQ(applicationOf(1), "BBB=x");
+    EXPECT_EQ(applicationOf(2), "-");
+    EXPECT_EQ(extensionsOf(ORG_FOLDER), "");
+    ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[3].text, "選択された行を削除しますか？");
+}
+
 }  // namespace
