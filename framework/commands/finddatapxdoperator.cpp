@@ -70,30 +70,4 @@ int FindDataPXDOperator::findData(std::vector<FindData>& records)
     return static_cast<int>(records.size());
 }
 
-std::string FindDataPXDOperator::getElementData(brisco::PelnaXmlData& data, const std::string& elementName,
-                                                unsigned repeatIndex, const std::string& repeatParent,
-                                                unsigned parentIndex)
-{
-    XcsXmlDocument document = documentOf(&data);
-    if (document.isNull())
-        return std::string();
-    if (repeatParent.empty()) {
-        XcsXmlNodeList same = document.getElementsByTagName(elementName);
-        return static_cast<int>(repeatIndex) < same.getLength() ? textOf(same.item(static_cast<int>(repeatIndex)))
-                                                                : std::string();
-    }
-    XcsXmlNodeList parents = document.getElementsByTagName(repeatParent);
-    if (static_cast<int>(parentIndex) >= parents.getLength())
-        return std::string();
-    unsigned seen = 0;
-    for (XcsXmlNode child = parents.item(static_cast<int>(parentIndex)).getFirstChild(); !child.isNull();
-         child = child.getNextSibling()) {
-        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || child.getValue() != elementName)
-            continue;
-        if (seen++ == repeatIndex)
-            return textOf(child);
-    }
-    return std::string();
-}
-
 }  // namespace veltro

@@ -40,11 +40,6 @@ public:
     // Appends in document order; answers the list's size.
     virtual int findData(std::vector<FindData>& records);
 
-    // The text of one occurrence of an element: the `repeatIndex`-th child named
-    // `elementName` of the `parentIndex`-th element named `repeatParent`.
-    static std::string getElementData(brisco::PelnaXmlData& data, const std::string& elementName,
-                                      unsigned repeatIndex, const std::string& repeatParent, unsigned parentIndex);
-
 private:
     brisco::SchemaMasterOperator* m_schema;
 };

@@ -8,6 +8,7 @@
 #include "framework/commands/datacheckelmreciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileappopenreciver.h"
+#include "framework/commands/fileinfoinputreciver.h"
 #include "framework/commands/filepreviewreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
@@ -93,6 +94,7 @@ const CommandTableEntry table[] = {
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
+    {32842, false, &make<FileInfoInputFCommand>},
     {32847, false, &make<DataCheckElmCommand>},
     {32849, false, &make<DataCheckCommand>},
     {32850, false, &make<DataCheckCommand>},

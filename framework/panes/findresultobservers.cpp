@@ -8,7 +8,6 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "framework/commands/finddatapxdoperator.h"
 #include "framework/controllers/findcontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
@@ -17,6 +16,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
+#include "framework/xmlinput/pxdoperator.h"
 
 namespace veltro {
 
@@ -170,7 +170,8 @@ bool FindDataResultObserver::addFindResult(CommandParameter* bag)
     const unsigned repeat = valueOr<unsigned short>(bag, "RepeatCount", 0);
     const std::string parent = valueOr<std::string>(bag, "RepeatParent", std::string());
     const unsigned parentIndex = valueOr<unsigned>(bag, "ParentRepeatIndex", 0) & LOW_16_BITS;
-    const std::string value = FindDataPXDOperator::getElementData(record, element, repeat, parent, parentIndex);
+    const std::string value = XmlInputPXDOperatorEx(&record).getElementData(element, static_cast<int>(repeat), parent,
+                                                                             static_cast<int>(parentIndex));
     CListCtrl& rows = page->GetListCtrl();
     const int row = rows.InsertItem(rows.GetItemCount(), value.c_str());
     rows.SetItemText(row, 1, element.c_str());

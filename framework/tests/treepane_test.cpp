@@ -21,6 +21,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
@@ -529,6 +530,34 @@ TEST_F(TreePaneTest, aMovedFileTakesItsRowToItsNewFolderAndTheNextEndOfCommandLe
     EXPECT_TRUE(subject->update(&end));
     EXPECT_EQ(subject->findData(file->getTreeMainRef()), moved);
     EXPECT_FALSE(subject->update(&end));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreePaneTest, theFileInformationOfAnEditedRecordIsReadAgainForItsRow)
+{
+    ASSERT_TRUE(registerFile(makeFile("a.pdf"), report->getID()));
+    settle();
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    auto& record = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    // The edition names the element that its tree shows beside a file.
+    const std::string element = "報告書名";
+    subject->setAboutFileElement(record.getSectionType(), element);
+    HTREEITEM row = subject->findData(file->getTreeMainRef());
+    ASSERT_NE(row, nullptr);
+    record.setData(element, "書き換えた情報");
+    EXPECT_NE(std::string(tree().GetItemText(row, 1).GetString()), "書き換えた情報");
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32842, 0});
+    bag->setTarget(new unsigned(file->getID()));
+    EXPECT_TRUE(veltro::inProcessCommandWithParameter(32842, bag));
+    EXPECT_EQ(std::string(tree().GetItemText(row, 1).GetString()), "書き換えた情報");
+
+    auto* unknown = new veltro::CommandParameter({PRODUCT, 32842, 0});
+    unknown->setTarget(new unsigned(999999));
+    EXPECT_FALSE(veltro::inProcessCommandWithParameter(32842, unknown));
 }
 
 }  // namespace
