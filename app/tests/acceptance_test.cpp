@@ -9,7 +9,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -26,6 +28,10 @@
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/mastertype.h"
 #include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
@@ -41,6 +47,7 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
@@ -344,6 +351,42 @@ protected:
     }
 
     // A one-page PDF in the source folder.
+    // A new project of the index and report guidelines with one report file registered.
+    IPelna* projectWithOneReport()
+    {
+        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
+        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
+        choose->setParameter("SPEC_ITEMS",
+                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"},
+                                                          {REPORT_FOLDER, "DEF_2001_8"}},
+                             &deleteSpecItems);
+        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
+        macro->appendCommand(
+            veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
+        if (!veltro::runProcessCommand(macro) || !first(REPORT_FOLDER))
+            return nullptr;
+        apptest::settle();
+        auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        registration->setParameter("Path", new std::string(writePdf().string()), nullptr);
+        registration->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+        if (!veltro::processCommandWithParameter(24682, registration))
+            return nullptr;
+        apptest::settle();
+        return first(REPORT_FILE);
+    }
+
+    // The user double-clicks the object's row in the folder tree.
+    void doubleClickInTree(IPelna* object)
+    {
+        selectInTree(object);
+        veltro::TreeListCtrl* tree = treeObserver()->getTreeCtrl();
+        RECT place{};
+        ASSERT_TRUE(tree->GetItemRect(tree->GetSelectedItem(), &place, TRUE));
+        ::SendMessage(tree->GetSafeHwnd(), WM_LBUTTONDBLCLK, 0x0001,
+                      MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2));
+        apptest::settle();
+    }
+
     fs::path writePdf()
     {
         const fs::path pdf = home / "source" / "設計報告書.pdf";
@@ -544,6 +587,18 @@ TEST_F(AcceptanceRun, theHeadlessPassWithCommandBagsWritesTheSameMedium)
     ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
     apptest::settle();
     EXPECT_EQ(snapshot(), before);
+}
+
+// The tree controller takes the double click's bag and deletes it; the tree
+// does not delete it again (the sanitizer build catches a second delete).
+TEST_F(AcceptanceRun, aDoubleClickOnAFileWithTheDefaultOptionsAsksForAPreviewAndOpensNoXMLInputView)
+{
+    IPelna* report = projectWithOneReport();
+    ASSERT_NE(report, nullptr);
+    doubleClickInTree(report);
+    for (const auto& entry : windows()->getWndList())
+        EXPECT_NE(entry.type, 3u);
+    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
 }
 
 }  // namespace

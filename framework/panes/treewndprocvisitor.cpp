@@ -1,6 +1,5 @@
 #include "framework/panes/treewndprocvisitor.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,10 +113,10 @@ bool TreeWndProcVisitor::doubleClick(LPARAM lParam)
     HTREEITEM item = tree ? tree->HitTest(pointOf(lParam)) : nullptr;
     if (!item)
         return false;
-    std::unique_ptr<CommandParameter> bag(newRequest(DOUBLE_CLICK));
+    // The tree controller that takes the request deletes the bag; one nobody takes goes here.
+    CommandParameter* bag = newRequest(DOUBLE_CLICK);
     bag->setParameter("TREEITEM", new HTREEITEM(item), nullptr);
-    if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, DOUBLE_CLICK, reinterpret_cast<LPARAM>(bag.get()));
+    mainwindow::sendRequest(DOUBLE_CLICK, bag);
     return false;
 }
 
