@@ -601,4 +601,61 @@ TEST_F(AcceptanceRun, aDoubleClickOnAFileWithTheDefaultOptionsAsksForAPreviewAnd
     EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
 }
 
+TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEditsItsRecordWithUndo)
+{
+    IPelna* report = projectWithOneReport();
+    ASSERT_NE(report, nullptr);
+    // The user has unticked the environment option that makes a double click preview the file.
+    brisco::CommonMasterOperator environment(
+        brisco::CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, brisco::MT_CODE}), true);
+    ASSERT_TRUE(environment.initData());
+    std::vector<brisco::MasterData> options;
+    environment.getData(options, "その他オプション", "");
+    for (brisco::MasterData& option : options) {
+        if (option.getParam(brisco::CommonMasterOperator::PRT_DATA).toString() == "1")
+            option.setParam(brisco::CommonMasterOperator::PRT_CONDITION, "");
+    }
+
+    doubleClickInTree(report);
+
+    CWnd* child = nullptr;
+    for (const auto& entry : windows()->getWndList()) {
+        if (entry.type == 3)
+            child = entry.window;
+    }
+    ASSERT_NE(child, nullptr);
+    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    CGrid* grid = view->getGrid();
+    ASSERT_NE(grid, nullptr);
+    long title = -1;
+    for (long row = 1; row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(report->getID()) &&
+            grid->GetTextMatrix(row, 0) == "報告書名")
+            title = row;
+    }
+    ASSERT_GT(title, 0);
+    // The tree's file is the view's current record; its required name is red.
+    EXPECT_EQ(grid->GetRow(), title);
+    EXPECT_EQ(grid->GetCell(gridCellForeColor, title, 0), GridValue(0x0101FFL));
+    if (const char* dir = std::getenv("PELNA_SHOT_DIR"))
+        pelna::mfc::widgetOf(frame->GetSafeHwnd())->grab().toImage().save(QString::fromUtf8(dir) +
+                                                                          "/xmlview-program.png");
+
+    QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+    table->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(table, &typed);
+    ASSERT_NE(grid->GetEditWindow(), nullptr);
+    grid->SetEditText("第2編 調査報告書");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+    apptest::settle();
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "第2編 調査報告書");
+    menuCommand(24680);
+    EXPECT_EQ(recordOf(report).getData("報告書名"), "");
+    EXPECT_EQ(grid->GetTextMatrix(title, 1), "");
+}
+
 }  // namespace
