@@ -26,6 +26,7 @@
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/datacheckresultobserver.h"
@@ -79,6 +80,35 @@ class QuietSubject : public veltro::Subject {
 public:
     QuietSubject() : Subject(PRODUCT) {}
     veltro::SubjectFilter* createFilter() override { return nullptr; }
+};
+
+// The targets of the notifications of one id.
+class TargetsSeen : public veltro::Subject {
+public:
+    TargetsSeen(unsigned id, std::vector<unsigned>* targets) : Subject(PRODUCT), m_id(id), m_targets(targets)
+    {
+        setFilter(createFilter());
+    }
+    veltro::SubjectFilter* createFilter() override { return new Pass(this); }
+    bool update(veltro::CommandParameter* bag) override
+    {
+        if (bag && bag->getType().commandId == m_id) {
+            const unsigned* target = veltro::getFirstParameter<unsigned>(bag, "Target");
+            m_targets->push_back(target ? *target : 0);
+        }
+        return false;
+    }
+
+private:
+    class Pass : public veltro::SubjectFilter {
+    public:
+        explicit Pass(veltro::Subject* subject) : SubjectFilter(subject) {}
+        bool get(veltro::CommandParameter*) override { return true; }
+        bool isInclude(veltro::CommandParameter*) override { return true; }
+        bool equals(const veltro::SubjectFilter&) override { return true; }
+    };
+    unsigned m_id;
+    std::vector<unsigned>* m_targets;
 };
 
 // What a find or replace dialog is to do once it is shown.
@@ -546,6 +576,31 @@ TEST_F(FindTest, theResultBarItemTogglesTheBarAndIsCheckedWhileItShows)
         EXPECT_EQ(controllers()->OnCmdMsg(24783, -1, &state, nullptr), 1);
         EXPECT_EQ(state.checked(), shownAfter ? 1 : 0);
     }
+}
+
+TEST_F(FindTest, aDoubleClickOnAHitShowsTheFileOrTheElementOfTheRecordThatWasHit)
+{
+    record(files[2]).setData(ELEMENT, "二abc");
+    find({"abc", true});
+    // The next search clears the selected tab: the check tab then.
+    barObserver->setActivePage(pages[2]);
+    find({"xAbCx"});
+    ASSERT_EQ(rows(0), 1);
+    ASSERT_EQ(rows(1), 1);
+    std::vector<unsigned> focused;
+    std::vector<unsigned> fileRows;
+    changes()->appendSubject(new TargetsSeen(32798, &focused));
+    changes()->appendSubject(new TargetsSeen(32865, &fileRows));
+    for (int tab : {0, 1}) {
+        NMITEMACTIVATE click{};
+        click.hdr.hwndFrom = pages[tab]->m_hWnd;
+        click.hdr.code = static_cast<UINT>(NM_DBLCLK);
+        click.iItem = 0;
+        LRESULT result = 0;
+        EXPECT_TRUE(pages[tab]->OnChildNotify(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click), &result));
+    }
+    EXPECT_EQ(fileRows, std::vector<unsigned>{files[2]->getID()}) << "the file row selects the file";
+    EXPECT_EQ(focused, std::vector<unsigned>{files[2]->getID()}) << "the data row focuses the element of its record";
 }
 
 }  // namespace
