@@ -11,13 +11,10 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
-#include "core/runtime/treenode.h"
 
 namespace brisco {
 
@@ -62,16 +59,7 @@ bool INamingRule::setSpecialData(IPelna* object, unsigned specialId, std::string
 
 unsigned INamingRule::getParentIndex(IPelna* object)
 {
-    auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
-    PelnaIDFilter filter(object->getType().pelnaID, true);
-    NodeIterator walk(hierarchy->getRoot(), true, &filter);
-    unsigned count = 0;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        ++count;
-        if (node->getReference() && node->getReference()->getID() == object->getID())
-            return count;
-    }
-    return count;
+    return fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID)->getTypePosition(object);
 }
 
 std::string INamingRule::getParentIndexString(IPelna*) { return std::string(); }

@@ -28,10 +28,17 @@ NodeIterator HierarchyManager::getNodeIterator(TreeNode* node)
 }
 
 TreeNode* HierarchyManager::getRoot() const { return m_root; }
-void HierarchyManager::setRoot(TreeNode* node) { m_root = node; }
+void HierarchyManager::setRoot(TreeNode* node)
+{
+    m_positions.clear();
+    m_root = node;
+}
+
+unsigned HierarchyManager::getTypePosition(IPelna* object) { return m_positions.positionOf(m_root, object); }
 
 TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
 {
+    m_positions.clear();
     if (!object)
         throw PelnaCoreException();
     auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
@@ -45,6 +52,7 @@ TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
 
 TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
 {
+    m_positions.clear();
     if (!node)
         throw PelnaCoreException();
     if (!parent) {
@@ -62,6 +70,7 @@ TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
 
 TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
 {
+    m_positions.clear();
     if (!object || !ref || !ref->m_parent)
         throw PelnaCoreException();
     auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
@@ -72,6 +81,7 @@ TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
 
 TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
 {
+    m_positions.clear();
     if (!node || !ref || !ref->m_parent)
         throw PelnaCoreException();
     ref->m_parent->insertBefore(node, ref);
@@ -80,6 +90,7 @@ TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
 
 bool HierarchyManager::remove(TreeNode* node)
 {
+    m_positions.clear();
     if (!node)
         return false;
     try {
@@ -96,6 +107,7 @@ bool HierarchyManager::remove(TreeNode* node)
 
 bool HierarchyManager::removeAll()
 {
+    m_positions.clear();
     for (;;) {
         NoMainTreeNodeFilter secondary;
         NodeIterator walk(m_root, true, &secondary);
@@ -112,6 +124,7 @@ bool HierarchyManager::removeAll()
 
 void HierarchyManager::eraseNode(TreeNode* node)
 {
+    m_positions.clear();
     // Iterative form of: erase the first child's chain, then the following
     // siblings, each node after its subtree and the last sibling first.
     std::vector<std::pair<TreeNode*, bool>> stack;

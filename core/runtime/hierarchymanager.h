@@ -4,6 +4,7 @@
 
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnamanager.h"
+#include "core/runtime/typepositions.h"
 
 namespace brisco {
 
@@ -27,11 +28,16 @@ public:
     bool remove(TreeNode* node);
     TreeNode* getRoot() const;
     void setRoot(TreeNode* node);
+    // Position (from 1) of the object among the main nodes of its type in tree
+    // order; the number of such nodes when the object has none in the tree.
+    unsigned getTypePosition(IPelna* object);
 
 private:
     void eraseNode(TreeNode* node);
 
     TreeNode* m_root = nullptr;
+    // Forgotten at every change of the tree.
+    TypePositions m_positions;
 };
 
 } // namespace brisco

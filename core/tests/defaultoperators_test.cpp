@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
@@ -103,6 +104,44 @@ TEST_F(DefaultOperatorsTest, HooksLetOperationsGoOn)
     EXPECT_FALSE(repeat.action(object, element, 0));
     EXPECT_TRUE(repeat.checkEndDialog(object, element, a, result));
     EXPECT_TRUE(repeat.checkEndDialog(object, element, 0, 1, a, b, result));
+}
+
+// Positions are kept between calls: every change of the tree must show in the next answer.
+TEST_F(DefaultOperatorsTest, PositionsAmongTheirKindFollowTheTree)
+{
+    Naming naming(&rule);
+    TreeNode* other = make(T_FOLDER, rootNode)->getTreeMainRef();
+    IPelna* a = report("a.pdf", folderNode);
+    IPelna* b = report("b.pdf", folderNode);
+    IPelna* c = report("c.pdf", other);
+    auto positions = [&] {
+        return std::vector<unsigned>{naming.getParentIndex(a), naming.getParentIndex(b), naming.getParentIndex(c)};
+    };
+    using P = std::vector<unsigned>;
+    ASSERT_EQ(positions(), (P{1, 2, 3}));
+
+    IPelna* first = objects->create({PRODUCT, T_REPORT, 0x61}, 0);
+    hierarchy->insertBefore(first, a->getTreeMainRef());
+    EXPECT_EQ(positions(), (P{2, 3, 4})) << "inserted before the first";
+    EXPECT_EQ(naming.getParentIndex(first), 1u);
+
+    hierarchy->appendChild(other, b->getTreeMainRef());
+    EXPECT_EQ(positions(), (P{2, 4, 3})) << "moved behind the other folder's file";
+    hierarchy->insertBefore(b->getTreeMainRef(), a->getTreeMainRef());
+    EXPECT_EQ(positions(), (P{3, 2, 4})) << "moved back before a";
+
+    hierarchy->appendChild(a, other);
+    EXPECT_EQ(positions(), (P{3, 2, 4})) << "a second node of an object does not count";
+
+    hierarchy->remove(first->getTreeMainRef());
+    EXPECT_EQ(positions(), (P{2, 1, 3})) << "removed";
+    IPelna* last = objects->create({PRODUCT, T_REPORT, 0x61}, 0);
+    hierarchy->appendChild(last, other);
+    EXPECT_EQ(naming.getParentIndex(last), 4u) << "appended at the end";
+    EXPECT_EQ(naming.getParentIndex(first), 4u) << "out of the tree again: the number of its kind";
+
+    hierarchy->removeAll();
+    EXPECT_EQ(positions(), (P{0, 0, 0})) << "empty tree";
 }
 
 TEST_F(DefaultOperatorsTest, ChoiceListFromTheCodeMaster)
