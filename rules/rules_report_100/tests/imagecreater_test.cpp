@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
@@ -27,6 +29,22 @@ public:
     OpenCreater() : ImageCreater(rules_report_100::Rule::getInstance()) {}
     using ImageCreater::createImageList;
 };
+
+// The elements in document order, each with its text: "name" or "name=text".
+std::vector<std::string> outline(XcsXmlNode node)
+{
+    std::vector<std::string> out;
+    for (; !node.isNull(); node = node.getNextSibling()) {
+        if (node.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        XcsXmlNode first = node.getFirstChild();
+        const bool text = !first.isNull() && first.getNodeType() == XcsXmlNode::TEXT_NODE;
+        out.push_back(node.getValue() + (text ? "=" + first.getValue() : std::string()));
+        for (std::string& below : outline(node.getFirstChild()))
+            out.push_back(std::move(below));
+    }
+    return out;
+}
 
 class ImageCreaterTest : public ReportFixture {
 protected:
@@ -85,6 +103,38 @@ TEST_F(ImageCreaterTest, theImageHoldsAValidReportXmlWithItsDtdStyleSheetAndTheN
     EXPECT_EQ(names, (std::list<std::string>{"REPORT01.PDF", "REPORT02.PDF"}));
     EXPECT_EQ(written->getDocument().getElementsByTagName("その他").getLength(), 2)
         << "an empty element that is not optional stays";
+}
+
+TEST_F(ImageCreaterTest, emptyOptionalElementsAndTheProjectOnlyOnesLeaveReportXml)
+{
+    writeFile(root / "in.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<reportdata>"
+              "<基礎情報><報告書フォルダ名>REPORT</報告書フォルダ名><報告書オリジナルファイルフォルダ名/>"
+              "<適用要領基準>土木201108-01</適用要領基準></基礎情報>"
+              "<ソフトウェア情報><ソフトウェア名/><バージョン情報>1</バージョン情報><ソフトウェアメーカ名></ソフトウェアメーカ名>"
+              "<ソフトメーカ用TAG/><ソフトメーカ用TAG>t</ソフトメーカ用TAG><ソフトメーカ用TAG/></ソフトウェア情報>"
+              "<報告書ファイル情報><報告書名>A</報告書名><報告書副題/><報告書ファイル名>REPORT01.PDF</報告書ファイル名>"
+              "<報告書ファイル作成ソフトウェア名>W</報告書ファイル作成ソフトウェア名>"
+              "<その他><受注者説明文/><予備/><予備>p</予備><予備/></その他><unreg>1</unreg><filepath>/x/a.pdf</filepath>"
+              "</報告書ファイル情報>"
+              "<報告書ファイル情報><報告書名>B</報告書名><報告書副題>s</報告書副題><報告書ファイル名>REPORT02.PDF</報告書ファイル名>"
+              "<報告書ファイル日本語名/><報告書ファイル作成ソフトウェア名>W</報告書ファイル作成ソフトウェア名>"
+              "<報告書オリジナルファイル情報><報告書オリジナルファイル名>REP02_01.DOC</報告書オリジナルファイル名>"
+              "<報告書オリジナルファイル日本語名/><報告書オリジナルファイル作成ソフトウェア名/></報告書オリジナルファイル情報>"
+              "<その他/><オリジナルfilepath/></報告書ファイル情報></reportdata>\n");
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load((root / "in.xml").string(), false));
+    OpenCreater creater;
+    ASSERT_TRUE(creater.createXMLData(document.get()));
+    EXPECT_EQ(outline(document->getDocument().getDocumentElement()),
+              (std::vector<std::string>{"reportdata", "基礎情報", "報告書フォルダ名=REPORT", "適用要領基準=土木201108-01",
+                                        "ソフトウェア情報", "バージョン情報=1", "ソフトメーカ用TAG=t",
+                                        "報告書ファイル情報", "報告書名=A", "報告書ファイル名=REPORT01.PDF",
+                                        "報告書ファイル作成ソフトウェア名=W", "その他", "予備=p",
+                                        "報告書ファイル情報", "報告書名=B", "報告書副題=s",
+                                        "報告書ファイル名=REPORT02.PDF", "報告書ファイル作成ソフトウェア名=W",
+                                        "報告書オリジナルファイル情報", "報告書オリジナルファイル名=REP02_01.DOC",
+                                        "報告書オリジナルファイル作成ソフトウェア名", "その他"}));
 }
 
 TEST_F(ImageCreaterTest, withoutReportFilesOnlyTheTwoFoldersArePlaced)
