@@ -105,11 +105,11 @@ bool XMLInputObserver::initUpdate()
     CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
     resources->getToolBar(3, frame, view ? view->getReBar() : nullptr, getSubject());
     const unsigned productId = getSubject() ? getSubject()->getProductID() : 0;
-    for (unsigned id : {32815u, 24781u})
-        appendController(controllers->createController(id, productId));
     appendController(new XMLEditController(productId));
     appendController(new XMLInputNaviController(productId));
+    appendController(controllers->createController(32815, productId));
     appendController(new XMLInputContextMenuController(productId));
+    appendController(controllers->createController(24781, productId));
     if (frame) {
         frame->RecalcLayout();
         frame->DrawMenuBar();
