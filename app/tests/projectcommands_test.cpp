@@ -844,6 +844,19 @@ TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyl
     for (const auto& entry : windows()->getWndList())
         previews += entry.type == 8 ? 1 : 0;
     EXPECT_EQ(previews, 1);
+
+    // The preview's buttons: plain XML, then through the style sheet again.
+    auto text = [&] {
+        std::ifstream in(temp / index->getImageName(), std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        return read.str();
+    };
+    ASSERT_NE(text().find("xml-stylesheet"), std::string::npos);
+    request(32862);
+    EXPECT_EQ(text().find("xml-stylesheet"), std::string::npos);
+    request(32863);
+    EXPECT_NE(text().find("xml-stylesheet"), std::string::npos);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ bool writeManagementXml(brisco::IPelna* object, const std::string& path, bool sh
     options.charCode = shiftJis ? SHIFT_JIS : UTF_16;
     if (withStyleSheet)
         options.optionIDs.push_back(REFER_TO_STYLE_SHEET);
+    else
+        document->setStyleSheet(std::string());  // the module's document may already refer to one
     if (withDtd)
         options.optionIDs.push_back(REFER_TO_DTD);
     options.previewStyleSheet = true;

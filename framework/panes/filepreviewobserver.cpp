@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "framework/commands/filepreviewsubject.h"
 #include "framework/commands/managementxmlfile.h"
+#include "framework/controllers/xmlpreviewcontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/subject.h"
 #include "framework/panes/preview.h"
 #include "framework/xmlinput/xmlpreview.h"
 #include "platform/mfc/cframewnd.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr unsigned PREVIEW = 24777;
 constexpr unsigned REFRESH = 24782;
+constexpr unsigned XML_RELOAD = 32859;
+constexpr unsigned XML_PLAIN = 32862;
+constexpr unsigned XML_STYLE_SHEET = 32863;
 
 void titleFrame(CWnd* view, const std::string& title)
 {
@@ -41,6 +47,8 @@ bool FilePreViewObserver::initUpdate()
         frame->Invalidate();
         frame->DrawMenuBar();
     }
+    const unsigned productId = getSubject() ? getSubject()->getProductID() : brisco::CoreMain::getActiveProductID();
+    appendController(new XmlPreViewController(productId));
     return true;
 }
 
@@ -53,6 +61,12 @@ bool FilePreViewObserver::update(CommandParameter* bag)
         return showPreview(bag);
     case REFRESH:
         return refresh();
+    case XML_RELOAD:
+        return reloadXml();
+    case XML_PLAIN:
+        return showXmlPlain();
+    case XML_STYLE_SHEET:
+        return showXmlWithStyleSheet();
     default:
         return false;
     }
@@ -112,6 +126,31 @@ bool FilePreViewObserver::reloadXml()
         return false;
     view->Refresh();
     return true;
+}
+
+
+bool FilePreViewObserver::showXml(bool styleSheet)
+{
+    FilePreViewSubject* subject = previewSubject();
+    auto* view = dynamic_cast<CXmlPreview*>(getTargetWindow());
+    if (!subject || !view)
+        return false;
+    if (!writeManagementXml(subject->getIPelna(), subject->getFilePath(), true, styleSheet, true))
+        return false;
+    m_styleSheet = styleSheet;
+    view->setStyleSheet(styleSheet);
+    view->Refresh();
+    return true;
+}
+
+bool FilePreViewObserver::showXmlWithStyleSheet()
+{
+    return showXml(true);
+}
+
+bool FilePreViewObserver::showXmlPlain()
+{
+    return showXml(false);
 }
 
 }  // namespace veltro

@@ -24,9 +24,12 @@ public:
     virtual bool refresh();
     virtual bool showPreview(CommandParameter* bag);
     virtual bool reloadXml();
+    virtual bool showXmlWithStyleSheet();
+    virtual bool showXmlPlain();
 
 private:
     FilePreViewSubject* previewSubject();
+    bool showXml(bool styleSheet);
 
     bool m_styleSheet = false;
 };

@@ -1,0 +1,104 @@
+#include "framework/controllers/xmlpreviewcontroller.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "framework/commands/filepreviewsubject.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/panes/filepreviewobserver.h"
+#include "platform/mfc/ccmdtarget.h"
+
+namespace veltro {
+
+namespace {
+
+constexpr unsigned XML_RELOAD = 32859;
+constexpr unsigned GO_BACK = 32860;
+constexpr unsigned GO_FORWARD = 32861;
+constexpr unsigned XML_PLAIN = 32862;
+constexpr unsigned XML_STYLE_SHEET = 32863;
+
+}  // namespace
+
+int XmlPreViewController::OnCommand(unsigned id, void*)
+{
+    switch (id) {
+    case XML_RELOAD: return onReload();
+    case XML_PLAIN: return onPreviewByXML();
+    case XML_STYLE_SHEET: return onPreviewByXSL();
+    default: return 0;
+    }
+}
+
+int XmlPreViewController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    switch (cmdUI->m_nID) {
+    case XML_RELOAD:
+    case GO_BACK:
+    case GO_FORWARD:
+        cmdUI->Enable(TRUE);
+        return 1;
+    case XML_PLAIN: return onUpdateXML(cmdUI);
+    case XML_STYLE_SHEET: return onUpdateXSL(cmdUI);
+    default: return 0;
+    }
+}
+
+bool XmlPreViewController::processDefaultCommond(unsigned id)
+{
+    auto* subject = getTargetObserver() ? dynamic_cast<FilePreViewSubject*>(getTargetObserver()->getSubject()) : nullptr;
+    if (!subject)
+        return true;
+    auto* bag = new CommandParameter({getProductID(), id, 0});
+    if (brisco::IPelna* object = subject->getIPelna())
+        bag->setTarget(object);
+    std::unique_ptr<ICommand> change(createChangeCommand(getProductID(), id, 0, bag));
+    if (!change) {
+        delete bag;
+        return true;
+    }
+    runInProcessCommand(change.get());
+    return true;
+}
+
+bool XmlPreViewController::onPreviewByXSL()
+{
+    return processDefaultCommond(XML_STYLE_SHEET);
+}
+
+bool XmlPreViewController::onPreviewByXML()
+{
+    return processDefaultCommond(XML_PLAIN);
+}
+
+bool XmlPreViewController::onReload()
+{
+    return processDefaultCommond(XML_RELOAD);
+}
+
+bool XmlPreViewController::styleSheetShown()
+{
+    auto* observer = dynamic_cast<FilePreViewObserver*>(getTargetObserver());
+    return observer && observer->isStyleSheetShown();
+}
+
+bool XmlPreViewController::onUpdateXML(CCmdUI* cmdUI)
+{
+    if (getTargetObserver() && !isActive())
+        return false;
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck(getTargetObserver() && !styleSheetShown() ? 1 : 0);
+    return true;
+}
+
+bool XmlPreViewController::onUpdateXSL(CCmdUI* cmdUI)
+{
+    if (getTargetObserver() && !isActive())
+        return false;
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck(styleSheetShown() ? 1 : 0);
+    return true;
+}
+
+}  // namespace veltro
