@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -70,6 +71,17 @@ TEST_F(ModuleTest, TheLibraryKnowsItsOwnHandleAndItsFileName) {
   const DWORD length = GetModuleFileName(module_, name, sizeof name);
   EXPECT_EQ(std::string(name, length), pelna::moduleFileName(module_));
   EXPECT_EQ(std::string(name).substr(std::string(name).rfind('/') + 1), "plat_sample.so");
+}
+
+TEST_F(ModuleTest, AnAddressIsOwnedByTheObjectItLiesIn) {
+  ASSERT_NE(load(), nullptr);
+  auto answer = reinterpret_cast<Answer>(GetProcAddress(module_, "plat_sample_answer"));
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(pelna::moduleOfAddress(reinterpret_cast<const void*>(answer)), module_);
+  EXPECT_EQ(pelna::moduleOfAddress(reinterpret_cast<const void*>(&GetProcAddress)),
+            GetModuleHandle("libpelnaplatform.so"));
+  const auto heap = std::make_unique<int>(0);
+  EXPECT_EQ(pelna::moduleOfAddress(heap.get()), nullptr);
 }
 
 TEST_F(ModuleTest, GetModuleFileNameCutsToTheBufferAndSaysSo) {

@@ -152,12 +152,13 @@ DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size) {
 namespace pelna {
 
 HMODULE moduleOfAddress(const void* address) {
-  Dl_info info{};
-  link_map* map = nullptr;
-  if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr) {
+  // Asked per string load and per export lookup: the loader's object table answers without the
+  // symbol search that dladdr does.
+  dl_find_object found{};
+  if (_dl_find_object(const_cast<void*>(address), &found) != 0 || found.dlfo_link_map == nullptr) {
     return nullptr;
   }
-  return toModule(map);
+  return toModule(found.dlfo_link_map);
 }
 
 std::string moduleFileName(HMODULE module) {
