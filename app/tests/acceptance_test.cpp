@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,13 +27,12 @@
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
+#include "programfixture.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -46,12 +44,10 @@
 #include "framework/panes/progressdlg.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
-#include "framework/panes/treesubject.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
-#include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/ctreectrl.h"
 #include "platform/mfc/widgetpeer.h"
@@ -66,21 +62,10 @@ namespace {
 namespace fs = std::filesystem;
 using brisco::IPelna;
 using brisco::TreeNode;
+using namespace apptest;
 
-constexpr unsigned PRODUCT = 1009;
-constexpr unsigned INDEX_FOLDER = 1001;
-constexpr unsigned REPORT_FOLDER = 2000;
-constexpr unsigned REPORT_FILE = 2003;
 constexpr int DIR_TREE = 1043;
 constexpr int OPTION_LIST = 1033;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int run(std::vector<std::string> arguments)
 {
@@ -94,19 +79,6 @@ int run(std::vector<std::string> arguments)
         ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
-}
-
-bool deleteSpecItems(std::string key, void* value)
-{
-    if (key != "SPEC_ITEMS")
-        return false;
-    delete static_cast<std::vector<SpecDefItem>*>(value);
-    return true;
-}
-
-brisco::PelnaXmlData& recordOf(IPelna* object)
-{
-    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
 }
 
 // What must survive the project file and the medium.
@@ -134,43 +106,24 @@ void finishProgress(veltro::ProgressDlg& progress)
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
-class AcceptanceRun : public ::testing::Test {
+class AcceptanceRun : public ProgramTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/pelna-acceptance-XXXXXX";
-        home = ::mkdtemp(pattern);
-        const fs::path stage = PELNA_STAGE;
-        for (const char* folder : {"config", "run", "source", "out", "bin"})
-            fs::create_directories(home / folder);
-        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-        const fs::path masters = home / "data" / "PELNA" / "1009";
-        fs::create_directories(masters);
-        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        makeHome("/tmp/pelna-acceptance-XXXXXX", {"out", "bin"});
         // The desktop's opener records what it is asked to open.
         std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
                                                        "\"\n";
         fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
         savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("PATH", ((home / "bin").string() + ":" + savedPath).c_str(), 1);
-        ASSERT_TRUE(app.InitInstance());
-        apptest::settle();
-        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startProgram());
         frame->MoveWindow(0, 0, 1000, 700);
     }
 
     void TearDown() override
     {
-        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
-            pelna::ScriptedMessageBox answers({IDNO});
-            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-            apptest::settle();
-        }
-        app.ExitInstance();
+        closeProgram();
         ::setenv("PATH", savedPath.c_str(), 1);
         if (const char* keep = std::getenv("PELNA_ACCEPTANCE_OUTPUT")) {
             std::error_code ignored;
@@ -179,64 +132,7 @@ protected:
             fs::copy_file(home / "project.qds", fs::path(keep) / "project.qds", fs::copy_options::overwrite_existing,
                           ignored);
         }
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
-
-    veltro::WindowManager* windows()
-    {
-        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
-    }
-
-    veltro::TreeObserver* treeObserver()
-    {
-        return windows() ? dynamic_cast<veltro::TreeObserver*>(windows()->getMainTreeObserver()) : nullptr;
-    }
-
-    void menuCommand(unsigned id)
-    {
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
-        apptest::settle();
-    }
-
-    LRESULT request(unsigned id, veltro::CommandParameter* bag)
-    {
-        const LRESULT answer = ::SendMessage(frame->GetSafeHwnd(), WM_USER, id, reinterpret_cast<LPARAM>(bag));
-        apptest::settle();
-        return answer;
-    }
-
-    std::vector<IPelna*> all(unsigned pelnaId)
-    {
-        std::vector<IPelna*> found;
-        std::vector<TreeNode*> pending;
-        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
-            pending.push_back(root);
-        while (!pending.empty()) {
-            TreeNode* node = pending.back();
-            pending.pop_back();
-            if (node->getReference()->getType().pelnaID == pelnaId)
-                found.push_back(node->getReference());
-            std::vector<TreeNode*> children;
-            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-                children.push_back(child);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        return found;
-    }
-
-    IPelna* first(unsigned pelnaId)
-    {
-        const std::vector<IPelna*> found = all(pelnaId);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent, std::vector<std::string>& texts)
-    {
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            texts.push_back(indent + tree.GetItemText(item, 0).GetString());
-            walk(tree, tree.GetChildItem(item), indent + "  ", texts);
-        }
+        removeHome();
     }
 
     Snapshot snapshot()
@@ -248,31 +144,6 @@ protected:
             shot.reports.push_back({report->getImageName(), recordOf(report).getData("報告書ファイル名"),
                                     recordOf(report).getData("報告書名")});
         return shot;
-    }
-
-    // Ticks the first version row of a guideline kind with the space bar.
-    static void tickFirstVersion(CDialog& dialog, unsigned kind)
-    {
-        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
-        ASSERT_NE(grid, nullptr);
-        grid->Select(grid->FindRow(static_cast<long>(kind)) + 1, 0);
-        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
-        table->setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-        QCoreApplication::sendEvent(table, &press);
-    }
-
-    // Selects an object's row in the folder tree and gives the tree the focus.
-    void selectInTree(IPelna* object)
-    {
-        veltro::TreeObserver* observer = treeObserver();
-        ASSERT_NE(observer, nullptr);
-        HTREEITEM item =
-            static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
-        observer->getTreeCtrl()->SelectItem(item);
-        pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
-        observer->getTreeCtrl()->SetFocus();
-        apptest::settle();
     }
 
     // The user opens the tree item by item down to `path` and selects it.
@@ -354,18 +225,8 @@ protected:
     // A new project of the index and report guidelines with one report file registered.
     IPelna* projectWithOneReport()
     {
-        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
-        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
-        choose->setParameter("SPEC_ITEMS",
-                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"},
-                                                          {REPORT_FOLDER, "DEF_2001_8"}},
-                             &deleteSpecItems);
-        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
-        macro->appendCommand(
-            veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
-        if (!veltro::runProcessCommand(macro) || !first(REPORT_FOLDER))
+        if (!newProject() || !first(REPORT_FOLDER))
             return nullptr;
-        apptest::settle();
         auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});
         registration->setParameter("Path", new std::string(writePdf().string()), nullptr);
         registration->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
@@ -397,12 +258,9 @@ protected:
         return pdf;
     }
 
-    fs::path home;
-    std::string savedPath;
-    CCorvelApp app;
-    CMainFrame* frame = nullptr;
     std::string chosenFile;
     std::vector<std::string> progressTitles;
+    std::string savedPath;
     std::vector<std::string> otherDialogs;
 };
 
@@ -525,16 +383,7 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
 // progress dialogs of the workers are shown. It writes the same medium.
 TEST_F(AcceptanceRun, theHeadlessPassWithCommandBagsWritesTheSameMedium)
 {
-    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
-    auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
-    choose->setParameter("SPEC_ITEMS",
-                         new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"},
-                                                      {REPORT_FOLDER, "DEF_2001_8"}},
-                         &deleteSpecItems);
-    macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
-    macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
-    ASSERT_TRUE(veltro::runProcessCommand(macro));
-    apptest::settle();
+    ASSERT_TRUE(newProject());
     ASSERT_NE(first(REPORT_FOLDER), nullptr);
 
     auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});

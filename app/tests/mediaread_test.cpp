@@ -13,7 +13,7 @@
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
-#include "core/masters/specdefitem.h"
+#include "programfixture.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
@@ -35,86 +35,17 @@ namespace {
 namespace fs = std::filesystem;
 using brisco::IPelna;
 using brisco::TreeNode;
+using namespace apptest;
 
-constexpr unsigned PRODUCT = 1009;
-constexpr unsigned INDEX_FOLDER = 1001;
-constexpr unsigned REPORT_FOLDER = 2000;
-constexpr unsigned REPORT_FILE = 2003;
-const char* const GUIDELINE_100 = "DEF_2001_8";
 const char* const REPORT_FIELDS[] = {"報告書名", "報告書ファイル名", "報告書ファイル作成ソフトウェア名"};
 
-bool deleteSpecItems(std::string key, void* value)
-{
-    if (key != "SPEC_ITEMS")
-        return false;
-    delete static_cast<std::vector<SpecDefItem>*>(value);
-    return true;
-}
-
-std::string titleOf(CWnd* window)
-{
-    CString title;
-    window->GetWindowText(title);
-    return static_cast<const char*>(title);
-}
-
-brisco::PelnaXmlData& recordOf(IPelna* object)
-{
-    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
-}
-
-class MediaReadProgramTest : public ::testing::Test {
+class MediaReadProgramTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/pelnamedia-XXXXXX";
-        home = ::mkdtemp(pattern);
-        const fs::path stage = PELNA_STAGE;
-        for (const char* folder : {"config", "run", "source", "tmp"})
-            fs::create_directories(home / folder);
-        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-        const fs::path masters = home / "data" / "PELNA" / "1009";
-        fs::create_directories(masters);
-        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        makeHome("/tmp/pelnamedia-XXXXXX", {"tmp"});
         ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
-        ASSERT_TRUE(app.InitInstance());
-        apptest::settle();
-        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(frame, nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
-            pelna::ScriptedMessageBox answers({IDNO});
-            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-            apptest::settle();
-        }
-        app.ExitInstance();
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
-
-    veltro::WindowManager* windows()
-    {
-        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
-    }
-
-    bool newProject()
-    {
-        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
-        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
-        choose->setParameter("SPEC_ITEMS",
-                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
-                             &deleteSpecItems);
-        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
-        macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
-        const bool done = veltro::runProcessCommand(macro);
-        apptest::settle();
-        return done;
+        startProgram();
     }
 
     bool registerReport(const char* name)
@@ -127,31 +58,6 @@ protected:
         const bool done = veltro::processCommandWithParameter(24682, bag);
         apptest::settle();
         return done;
-    }
-
-    std::vector<IPelna*> all(unsigned pelnaId)
-    {
-        std::vector<IPelna*> found;
-        std::vector<TreeNode*> pending;
-        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
-            pending.push_back(root);
-        while (!pending.empty()) {
-            TreeNode* node = pending.back();
-            pending.pop_back();
-            if (node->getReference()->getType().pelnaID == pelnaId)
-                found.push_back(node->getReference());
-            std::vector<TreeNode*> children;
-            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-                children.push_back(child);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        return found;
-    }
-
-    IPelna* first(unsigned pelnaId)
-    {
-        const std::vector<IPelna*> found = all(pelnaId);
-        return found.empty() ? nullptr : found.front();
     }
 
     // The object types in tree order, then each report file's values and the index's title.
@@ -178,10 +84,6 @@ protected:
             shot.push_back("業務名称=" + recordOf(index).getData("業務名称"));
         return shot;
     }
-
-    fs::path home;
-    CCorvelApp app;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuIntoTheSameTreeNamesAndValues)

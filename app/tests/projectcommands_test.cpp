@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,14 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
-#include "core/masters/specdefitem.h"
+#include "programfixture.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -47,7 +45,6 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cfiledialog.h"
-#include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/files.h"
@@ -59,97 +56,18 @@ namespace {
 namespace fs = std::filesystem;
 using brisco::IPelna;
 using brisco::TreeNode;
+using namespace apptest;
 
-constexpr unsigned PRODUCT = 1009;
-constexpr unsigned INDEX_FOLDER = 1001;
-constexpr unsigned REPORT_FOLDER = 2000;
-constexpr unsigned REPORT_FILE = 2003;
-const char* const GUIDELINE_100 = "DEF_2001_8";
 const std::vector<std::string> TAB_NAMES = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
 
-bool deleteSpecItems(std::string key, void* value)
-{
-    if (key != "SPEC_ITEMS")
-        return false;
-    delete static_cast<std::vector<SpecDefItem>*>(value);
-    return true;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string titleOf(CWnd* window)
-{
-    CString title;
-    window->GetWindowText(title);
-    return static_cast<const char*>(title);
-}
-
-brisco::PelnaXmlData& recordOf(IPelna* object)
-{
-    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
-}
-
-// The staged program started in this process, in a temporary home with the
-// installation's master set.
-class ProjectCommandsTest : public ::testing::Test {
+// The staged program started in this process.
+class ProjectCommandsTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/pelnaproject-XXXXXX";
-        home = ::mkdtemp(pattern);
-        const fs::path stage = PELNA_STAGE;
-        for (const char* folder : {"config", "run", "source"})
-            fs::create_directories(home / folder);
-        fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-        const fs::path masters = home / "data" / "PELNA" / "1009";
-        fs::create_directories(masters);
-        fs::copy(stage / "MASTER" / "1009", masters, fs::copy_options::recursive);
-        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
-        ASSERT_TRUE(app.InitInstance());
-        apptest::settle();
-        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        ASSERT_NE(frame, nullptr);
+        makeHome("/tmp/pelnaproject-XXXXXX");
+        ASSERT_NO_FATAL_FAILURE(startProgram());
         frame->MoveWindow(0, 0, 1000, 700);
-    }
-
-    void TearDown() override
-    {
-        if (frame && ::IsWindow(frame->GetSafeHwnd())) {
-            pelna::ScriptedMessageBox answers({IDNO});
-            ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-            apptest::settle();
-        }
-        app.ExitInstance();
-        std::error_code ignored;
-        fs::remove_all(home, ignored);
-    }
-
-    veltro::WindowManager* windows()
-    {
-        return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
-    }
-
-    veltro::TreeObserver* treeObserver() { return dynamic_cast<veltro::TreeObserver*>(windows()->getMainTreeObserver()); }
-
-    LRESULT request(unsigned id, veltro::CommandParameter* bag = nullptr)
-    {
-        const LRESULT answer = ::SendMessage(frame->GetSafeHwnd(), WM_USER, id, reinterpret_cast<LPARAM>(bag));
-        apptest::settle();
-        return answer;
-    }
-
-    void menuCommand(unsigned id)
-    {
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
-        apptest::settle();
     }
 
     bool enabled(unsigned id)
@@ -161,60 +79,6 @@ protected:
         return state.enabled();
     }
 
-    // The new project of INDEX 1.00 and REPORT 1.00, without the dialog.
-    bool newProjectMacro()
-    {
-        veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
-        auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
-        choose->setParameter("SPEC_ITEMS",
-                             new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
-                             &deleteSpecItems);
-        macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
-        macro->appendCommand(
-            veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
-        const bool done = veltro::runProcessCommand(macro);
-        apptest::settle();
-        return done;
-    }
-
-    // Ticks the first version row of a guideline kind with the space bar.
-    static void tickFirstVersion(CDialog& dialog, unsigned kind)
-    {
-        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
-        ASSERT_NE(grid, nullptr);
-        grid->Select(grid->FindRow(static_cast<long>(kind)) + 1, 0);
-        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
-        table->setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-        QCoreApplication::sendEvent(table, &press);
-    }
-
-    // The objects of a type in the delivery tree, in pre-order.
-    std::vector<IPelna*> all(unsigned pelnaId)
-    {
-        std::vector<IPelna*> found;
-        std::vector<TreeNode*> pending;
-        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
-            pending.push_back(root);
-        while (!pending.empty()) {
-            TreeNode* node = pending.back();
-            pending.pop_back();
-            if (node->getReference()->getType().pelnaID == pelnaId)
-                found.push_back(node->getReference());
-            std::vector<TreeNode*> children;
-            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-                children.push_back(child);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        return found;
-    }
-
-    IPelna* first(unsigned pelnaId)
-    {
-        const std::vector<IPelna*> found = all(pelnaId);
-        return found.empty() ? nullptr : found.front();
-    }
-
     // Column 0 of every row of the folder tree in pre-order, indented by depth.
     std::vector<std::string> rows()
     {
@@ -224,14 +88,6 @@ protected:
             return texts;
         walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", texts);
         return texts;
-    }
-
-    void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent, std::vector<std::string>& texts)
-    {
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            texts.push_back(indent + tree.GetItemText(item, 0).GetString());
-            walk(tree, tree.GetChildItem(item), indent + "  ", texts);
-        }
     }
 
     bool hasRow(const std::string& text)
@@ -254,12 +110,7 @@ protected:
         IPelna* report = first(REPORT_FOLDER);
         if (!tree || !report)
             return false;
-        HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(report->getTreeMainRef());
-        tree->SelectItem(item);
-        // The tree's controller takes the command while the tree has the focus.
-        pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
-        tree->SetFocus();
-        apptest::settle();
+        selectInTree(report);
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
             static_cast<CFileDialog&>(shown).selectPath(pdf.c_str());
             shown.EndDialog(IDOK);
@@ -293,16 +144,12 @@ protected:
         }
         return names;
     }
-
-    fs::path home;
-    CCorvelApp app;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(ProjectCommandsTest, theNewProjectMacroShowsTheTreeLeftAndTheResultBarBelowTitledNew)
 {
     EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
 
     veltro::Observer* tree = windows()->getMainTreeObserver();
     ASSERT_NE(tree, nullptr);
@@ -359,7 +206,7 @@ TEST_F(ProjectCommandsTest, fileNewCancelledLeavesNoProject)
 
 TEST_F(ProjectCommandsTest, aSavedProjectReopensWithTheSameTreeNamesAndValues)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     IPelna* registered = first(REPORT_FILE);
     EXPECT_EQ(recordOf(registered).getData("報告書ファイル名"), "REPORT01.PDF");
@@ -414,7 +261,7 @@ TEST_F(ProjectCommandsTest, aSavedProjectReopensWithTheSameTreeNamesAndValues)
 
 TEST_F(ProjectCommandsTest, theMainWindowShowsTheDockedTreeAndTheResultBarWithItsTabs)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     // The bar shows once asked: View > result bar.
     menuCommand(24783);
@@ -440,7 +287,7 @@ public:
 
 TEST_F(ProjectCommandsTest, theFileListAndAPdfPreviewOpenInTheMainWindowAndCloseAllClosesThem)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     IPelna* folder = first(REPORT_FOLDER);
     IPelna* report = first(REPORT_FILE);
@@ -477,7 +324,7 @@ protected:
     {
         ProjectCommandsTest::SetUp();
         if (!HasFatalFailure()) {
-            ASSERT_TRUE(newProjectMacro());
+            ASSERT_TRUE(newProject());
         }
     }
 
@@ -639,7 +486,7 @@ TEST_F(ProjectCommandsTest, aStartUpFolderOfANewProjectIsWhereSaveAsOpens)
 {
     const std::string folder = (home / "source").string();
     // The project-file master exists once a project was made.
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     {
         pelna::mfc::ModalDriverScope cancel([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
         std::string text = folder;
@@ -647,7 +494,7 @@ TEST_F(ProjectCommandsTest, aStartUpFolderOfANewProjectIsWhereSaveAsOpens)
         apptest::settle();
     }
     EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     std::string opened;
     pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
         auto& files = static_cast<CFileDialog&>(shown);
@@ -672,7 +519,7 @@ TEST_F(ProjectFileDialogsTest, importMergesAProjectFileIntoTheOpenProject)
     ASSERT_TRUE(fs::exists(saved));
     pelna::ScriptedMessageBox answers({IDNO});
     menuCommand(24581);
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport("second.pdf"));
     EXPECT_TRUE(enabled(24680));
     EXPECT_TRUE(enabled(24594));
@@ -689,7 +536,7 @@ TEST_F(ProjectFileDialogsTest, importMergesAProjectFileIntoTheOpenProject)
 
 TEST_F(ProjectCommandsTest, anEditInTheFileListChangesTheRecordAsOneUndoableStep)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     IPelna* folder = first(REPORT_FOLDER);
     IPelna* report = first(REPORT_FILE);
@@ -751,7 +598,7 @@ bool holds(const std::vector<UINT>& ids, UINT id)
 // a folder whose type may hold virtual files: no type of REPORT 1.00 does.
 TEST_F(ProjectCommandsTest, theTreeMenuOffersVirtualFilesOnlyWhereTheGuidelineHasThem)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     for (IPelna* object : {first(REPORT_FOLDER), first(REPORT_FILE), first(INDEX_FOLDER)}) {
         const std::vector<UINT> ids = contextMenuFor(object);
@@ -764,7 +611,7 @@ TEST_F(ProjectCommandsTest, theTreeMenuOffersVirtualFilesOnlyWhereTheGuidelineHa
 // A new project over a changed one asks to save first; Cancel changes nothing.
 TEST_F(ProjectCommandsTest, fileNewOverAChangedProjectAsksFirstAndCancelKeepsIt)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     ASSERT_TRUE(registerReport());
     int choices = 0;
     pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
@@ -781,7 +628,7 @@ TEST_F(ProjectCommandsTest, fileNewOverAChangedProjectAsksFirstAndCancelKeepsIt)
 
 TEST_F(ProjectCommandsTest, editFindListsTheRegisteredFileInTheFirstOfTheFourResultTabs)
 {
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"}));
     ASSERT_TRUE(registerReport());
     EXPECT_TRUE(enabled(24685));
@@ -828,7 +675,7 @@ TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyl
     const fs::path temp = home / "tmp";
     fs::create_directories(temp);
     ::setenv("TMPDIR", temp.c_str(), 1);
-    ASSERT_TRUE(newProjectMacro());
+    ASSERT_TRUE(newProject());
     IPelna* index = first(INDEX_FOLDER);
     ASSERT_NE(index, nullptr);
     auto* bag = new veltro::CommandParameter({PRODUCT, 24777, 0});

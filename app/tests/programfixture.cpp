@@ -1,0 +1,206 @@
+#include "programfixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "apptestenvironment.h"
+#include "core/masters/specdefitem.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "framework/panes/treesubject.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+namespace {
+
+bool deleteSpecItems(std::string key, void* value)
+{
+    if (key != "SPEC_ITEMS")
+        return false;
+    delete static_cast<std::vector<SpecDefItem>*>(value);
+    return true;
+}
+
+}  // namespace
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string titleOf(CWnd* window)
+{
+    CString title;
+    window->GetWindowText(title);
+    return static_cast<const char*>(title);
+}
+
+brisco::PelnaXmlData& recordOf(IPelna* object)
+{
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char*> extra)
+{
+    std::string name = pattern;
+    home = ::mkdtemp(name.data());
+    for (const char* folder : {"config", "run", "source"})
+        fs::create_directories(home / folder);
+    for (const char* folder : extra)
+        fs::create_directories(home / folder);
+    fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path masters = home / "data" / "PELNA" / "1009";
+    fs::create_directories(masters);
+    fs::copy(fs::path(PELNA_STAGE) / "MASTER" / "1009", masters, fs::copy_options::recursive);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+}
+
+void ProgramTest::startProgram()
+{
+    ASSERT_TRUE(app.InitInstance());
+    settle();
+    frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+}
+
+void ProgramTest::closeProgram()
+{
+    if (frame && ::IsWindow(frame->GetSafeHwnd())) {
+        pelna::ScriptedMessageBox answers({IDNO});
+        ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+        settle();
+    }
+    app.ExitInstance();
+}
+
+void ProgramTest::removeHome()
+{
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+}
+
+void ProgramTest::TearDown()
+{
+    closeProgram();
+    removeHome();
+}
+
+veltro::WindowManager* ProgramTest::windows()
+{
+    return dynamic_cast<veltro::WindowManager*>(brisco::CoreMain::getManager({PRODUCT, 105}));
+}
+
+veltro::TreeObserver* ProgramTest::treeObserver()
+{
+    return windows() ? dynamic_cast<veltro::TreeObserver*>(windows()->getMainTreeObserver()) : nullptr;
+}
+
+LRESULT ProgramTest::request(unsigned id, veltro::CommandParameter* bag)
+{
+    const LRESULT answer = ::SendMessage(frame->GetSafeHwnd(), WM_USER, id, reinterpret_cast<LPARAM>(bag));
+    settle();
+    return answer;
+}
+
+void ProgramTest::menuCommand(unsigned id)
+{
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
+    settle();
+}
+
+bool ProgramTest::newProject()
+{
+    veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
+    auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
+    choose->setParameter("SPEC_ITEMS",
+                         new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
+                         &deleteSpecItems);
+    macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
+    macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
+    const bool done = veltro::runProcessCommand(macro);
+    settle();
+    return done;
+}
+
+std::vector<IPelna*> ProgramTest::all(unsigned pelnaId)
+{
+    std::vector<IPelna*> found;
+    std::vector<TreeNode*> pending;
+    if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        TreeNode* node = pending.back();
+        pending.pop_back();
+        if (node->getReference()->getType().pelnaID == pelnaId)
+            found.push_back(node->getReference());
+        std::vector<TreeNode*> children;
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return found;
+}
+
+IPelna* ProgramTest::first(unsigned pelnaId)
+{
+    const std::vector<IPelna*> found = all(pelnaId);
+    return found.empty() ? nullptr : found.front();
+}
+
+void ProgramTest::walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent,
+                       std::vector<std::string>& texts)
+{
+    for (; item; item = tree.GetNextSiblingItem(item)) {
+        texts.push_back(indent + tree.GetItemText(item, 0).GetString());
+        walk(tree, tree.GetChildItem(item), indent + "  ", texts);
+    }
+}
+
+void ProgramTest::selectInTree(IPelna* object)
+{
+    veltro::TreeObserver* observer = treeObserver();
+    ASSERT_NE(observer, nullptr);
+    HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
+    observer->getTreeCtrl()->SelectItem(item);
+    // The tree's controller takes the command while the tree has the focus.
+    pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
+    observer->getTreeCtrl()->SetFocus();
+    settle();
+}
+
+void ProgramTest::tickFirstVersion(CDialog& dialog, unsigned kind)
+{
+    auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1007));
+    ASSERT_NE(grid, nullptr);
+    grid->Select(grid->FindRow(static_cast<long>(kind)) + 1, 0);
+    QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+    table->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(table, &press);
+}
+
+}  // namespace apptest

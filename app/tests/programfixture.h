@@ -1,0 +1,75 @@
+#pragma once
+// The staged program started in this test process, in a temporary home with
+// the installation's master set, and what its tests ask of it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/corvelapp.h"
+#include "app/mainframe.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/ctreectrl.h"
+
+namespace veltro {
+class CommandParameter;
+class TreeListCtrl;
+class TreeObserver;
+class WindowManager;
+}  // namespace veltro
+
+namespace apptest {
+
+constexpr unsigned PRODUCT = 1009;
+constexpr unsigned INDEX_FOLDER = 1001;
+constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_FILE = 2003;
+inline const char* const GUIDELINE_100 = "DEF_2001_8";
+
+std::string readFile(const std::filesystem::path& path);
+std::string titleOf(CWnd* window);
+brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // Makes the home from `pattern` (mkdtemp's), with config, run, source and
+    // the `extra` folders, and points the user's folders at it.
+    void makeHome(const char* pattern, std::initializer_list<const char*> extra = {});
+    void startProgram();
+    // Closes the frame answering no to saving, and ends the application.
+    void closeProgram();
+    void removeHome();
+    void TearDown() override;
+
+    veltro::WindowManager* windows();
+    veltro::TreeObserver* treeObserver();
+    LRESULT request(unsigned id, veltro::CommandParameter* bag = nullptr);
+    void menuCommand(unsigned id);
+
+    // The new project of INDEX 1.00 and REPORT 1.00, without the dialog.
+    bool newProject();
+
+    // The objects of a type in the delivery tree, in pre-order.
+    std::vector<brisco::IPelna*> all(unsigned pelnaId);
+    brisco::IPelna* first(unsigned pelnaId);
+
+    // Column 0 of the folder tree's rows from `item` on, indented by depth.
+    static void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent,
+                     std::vector<std::string>& texts);
+    // Selects an object's row in the folder tree and gives the tree the focus.
+    void selectInTree(brisco::IPelna* object);
+    // Ticks the first version row of a guideline kind with the space bar.
+    static void tickFirstVersion(CDialog& dialog, unsigned kind);
+
+    std::filesystem::path home;
+    CCorvelApp app;
+    CMainFrame* frame = nullptr;
+};
+
+}  // namespace apptest
