@@ -17,6 +17,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/usermasterset.h"
 #include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
@@ -70,29 +71,6 @@ void TemporaryHome::TearDown()
 
 namespace {
 
-const char* const TEST_CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-</pelna>
-)";
-
 void replaceInFile(const fs::path& path, const std::regex& pattern, const std::string& replacement)
 {
     writeFile(path, std::regex_replace(readFile(path), pattern, replacement));
@@ -108,12 +86,8 @@ fs::path DeliveryFixture::userMaster(const std::string& relative) const
 void DeliveryFixture::SetUp()
 {
     TemporaryHome::SetUp();
-    const fs::path user = dataHome / "PELNA" / std::to_string(PRODUCT);
-    fs::create_directories(user.parent_path());
-    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
-    // Current already: start-up keeps this set.
-    writeFile(user / "MASTERVERSION.TXT", "999999\n");
-    writeFile(user / "PELNA.XML", TEST_CONFIG);
+    const fs::path user = testsupport::copyUserMasterSet(dataHome, PRODUCT);
+    writeFile(user / "PELNA.XML", testsupport::coreConfig(8));
     // The REPORT guidelines use the fixture module; the index guidelines name a module that is not there.
     replaceInFile(user / "schema/REPORT/STRUCT.XML", std::regex(R"(lib="rules_report_\d+\.so")"),
                   std::string("lib=\"") + RULE_MODULE + "\"");

@@ -16,6 +16,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/usermasterset.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
@@ -153,10 +154,7 @@ void RegistrationFixture::SetUp()
     ::unsetenv("FIXTURE_EDIT_REFUSE");
     ::unsetenv("FIXTURE_CHOICES");
 
-    const fs::path user = data / "PELNA" / std::to_string(PRODUCT);
-    fs::create_directories(user.parent_path());
-    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
-    writeFile(user / "MASTERVERSION.TXT", "999999\n");
+    const fs::path user = testsupport::copyUserMasterSet(data, PRODUCT);
     // The shipped configuration without the libraries' start-up and the edition.
     const std::string config = readFile(user / "PELNA.XML");
     writeFile(user / "PELNA.XML",

@@ -17,40 +17,13 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/usermasterset.h"
 #include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
 
 namespace indextest {
-
-namespace {
-
-const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <manager id="9" lib="pelnabase.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-</pelna>
-)";
-
-}  // namespace
 
 std::string readFile(const fs::path& path)
 {
@@ -65,16 +38,13 @@ void IndexModule::SetUp()
     char pattern[] = "/tmp/index100-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
-    const fs::path user = root / "data" / "PELNA" / std::to_string(PRODUCT);
-    fs::create_directories(user.parent_path());
     fs::create_directories(root / "config");
     fs::create_directories(root / "tmp");
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
-    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
-    std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
-    std::ofstream(user / "PELNA.XML") << CONFIG;
+    const fs::path user = testsupport::copyUserMasterSet(root / "data", PRODUCT);
+    std::ofstream(user / "PELNA.XML") << testsupport::coreConfig(9);
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     PelnaTypeMasterInitializer initializer(PRODUCT);

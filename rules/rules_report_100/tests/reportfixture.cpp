@@ -22,6 +22,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/usermasterset.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -57,31 +58,6 @@ PelnaXmlData& recordOf(IPelna* object)
 
 namespace {
 
-// The core's managers from the configuration; the framework's are installed by the fixture.
-const char* const TEST_CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
-<pelna>
-  <manager id="1" lib="pelnabase.so"/>
-  <manager id="2" lib="pelnabase.so"/>
-  <manager id="3" lib="pelnabase.so"/>
-  <manager id="4" lib="pelnabase.so"/>
-  <manager id="5" lib="pelnabase.so"/>
-  <manager id="6" lib="pelnabase.so"/>
-  <manager id="7" lib="pelnabase.so"/>
-  <manager id="8" lib="pelnabase.so"/>
-  <manager id="9" lib="pelnabase.so"/>
-  <master id="2" mgrid="3">APPMASTER.XML</master>
-  <master id="3" mgrid="3">EXTMASTER.XML</master>
-  <master id="5" mgrid="3">PELNATYPE.XML</master>
-  <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
-  <master id="7" mgrid="3">CODEMASTER.XML</master>
-  <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
-  <master id="81" mgrid="3">schema/SPECDEF.XML</master>
-  <master id="83" mgrid="3">IMAGELOAD.XML</master>
-  <master id="1" mgrid="4">schema</master>
-  <master id="4" mgrid="5">template</master>
-</pelna>
-)";
-
 template <typename T>
 void install()
 {
@@ -108,11 +84,8 @@ void ReportFixture::SetUp()
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     fs::create_directories(root / "config");
     fs::create_directories(root / "tmp");
-    userSet = root / "data" / "PELNA" / std::to_string(PRODUCT);
-    fs::create_directories(userSet.parent_path());
-    fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), userSet, fs::copy_options::recursive);
-    writeFile(userSet / "MASTERVERSION.TXT", "999999\n");
-    writeFile(userSet / "PELNA.XML", TEST_CONFIG);
+    userSet = testsupport::copyUserMasterSet(root / "data", PRODUCT);
+    writeFile(userSet / "PELNA.XML", testsupport::coreConfig(9));
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     install<veltro::CommandUtils>();
