@@ -85,6 +85,36 @@ protected:
         };
     }
 
+    // Writes the project as an image, then leaves a new empty project open to read it into.
+    fs::path imageBesideAnEmptyProject(long long mediaSize = 650LL * 1024 * 1024)
+    {
+        const fs::path medium = writeImage(mediaSize);
+        removeProject();
+        buildProject();
+        openProject(true);
+        return medium;
+    }
+
+    // Reads the medium's index file directly, its path given as text.
+    LRESULT readDirectly(const fs::path& medium)
+    {
+        const std::string index = (medium / "INDEX_D.XML").string();
+        return request(DIRECT_READ, index.c_str());
+    }
+
+    // Reads a spoilt medium: the failure is said, and the project and the read folder are as before.
+    void expectAFailedRead(const fs::path& medium)
+    {
+        const ProjectSnapshot before = snapshot();
+        pelna::mfc::ModalDriverScope driver(user({}));
+        pelna::ScriptedMessageBox boxes;
+        readDirectly(medium);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_FALSE(fs::exists(temporaryFolder()));
+    }
+
     Seen seen;
     // The media still to give when asked for the next one.
     std::vector<fs::path> next;
@@ -96,10 +126,7 @@ protected:
 TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesInTheFolderChoice)
 {
     fillProject();
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
+    const fs::path medium = imageBesideAnEmptyProject();
     const ProjectSnapshot empty = snapshot();
 
     pelna::mfc::ModalDriverScope driver(user(medium / "INDEX_D.XML"));
@@ -126,10 +153,7 @@ TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitle
     ASSERT_EQ(before.reports.size(), 2u);
     EXPECT_EQ(before.reports[0][1], "REPORT01.PDF");
     EXPECT_EQ(before.index[0], "○○川流域治水計画業務");
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
+    const fs::path medium = imageBesideAnEmptyProject();
 
     pelna::mfc::ModalDriverScope driver(user({}));
     pelna::ScriptedMessageBox boxes;
@@ -164,8 +188,7 @@ TEST_F(MediaReadTest, eachFurtherMediumIsAskedForWithItsNumberAndAllAreRead)
 
     pelna::mfc::ModalDriverScope driver(user({}, further));
     pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+    EXPECT_EQ(readDirectly(medium), 1);
 
     EXPECT_EQ(seen.mediumPrompts, prompts);
     EXPECT_EQ(snapshot(), before);
@@ -176,16 +199,12 @@ TEST_F(MediaReadTest, eachFurtherMediumIsAskedForWithItsNumberAndAllAreRead)
 TEST_F(MediaReadTest, cancellingTheNextMediumReadsNothingAndRemovesTheCollectedFiles)
 {
     fillProject();
-    const fs::path medium = writeImage(6 * 1024);
-    removeProject();
-    buildProject();
-    openProject(true);
+    const fs::path medium = imageBesideAnEmptyProject(6 * 1024);
     const ProjectSnapshot empty = snapshot();
 
     pelna::mfc::ModalDriverScope driver(user({}));
     pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    request(DIRECT_READ, index.c_str());
+    readDirectly(medium);
 
     EXPECT_EQ(seen.mediumPrompts.size(), 1u);
     EXPECT_EQ(snapshot(), empty);
@@ -195,44 +214,18 @@ TEST_F(MediaReadTest, cancellingTheNextMediumReadsNothingAndRemovesTheCollectedF
 TEST_F(MediaReadTest, aBrokenIndexFileIsReportedAndLeavesTheProjectAsItWas)
 {
     fillProject();
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
-    const ProjectSnapshot empty = snapshot();
+    const fs::path medium = imageBesideAnEmptyProject();
     writeFile(medium / "INDEX_D.XML", "<?xml version=\"1.0\"?>\n<INDEX><broken");
-
-    pelna::mfc::ModalDriverScope driver(user({}));
-    pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    request(DIRECT_READ, index.c_str());
-
-    ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
-    EXPECT_EQ(snapshot(), empty);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    expectAFailedRead(medium);
 }
 
 TEST_F(MediaReadTest, anIndexFileWhoseBodyIsCutIsReportedAndLeavesTheProjectAsItWas)
 {
     fillProject();
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
-    const ProjectSnapshot empty = snapshot();
+    const fs::path medium = imageBesideAnEmptyProject();
     const std::string text = readFile(medium / "INDEX_D.XML");
     writeFile(medium / "INDEX_D.XML", text.substr(0, text.size() / 2));
-
-    pelna::mfc::ModalDriverScope driver(user({}));
-    pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    request(DIRECT_READ, index.c_str());
-
-    ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
-    EXPECT_EQ(snapshot(), empty);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    expectAFailedRead(medium);
 }
 
 TEST_F(MediaReadTest, aPathThatIsNoIndexFileIsNotReadDirectly)
@@ -313,15 +306,11 @@ protected:
 TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownOnceAndItsCancelIsConfirmed)
 {
     fillProject();
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
+    const fs::path medium = imageBesideAnEmptyProject();
 
     pelna::mfc::ModalDriverScope driver(user({}));
     pelna::ScriptedMessageBox boxes({IDYES});
-    const std::string index = (medium / "INDEX_D.XML").string();
-    request(DIRECT_READ, index.c_str());
+    readDirectly(medium);
 
     EXPECT_EQ(seen.competitionCaptions, (std::vector<std::string>{"「要領・基準」の競合"}));
     ASSERT_FALSE(boxes.shown().empty());
@@ -355,15 +344,11 @@ TEST_F(DependentReportTest, aDependentFileTakesItsParentsVersionWithoutAsking)
 {
     fillProject();
     const ProjectSnapshot before = snapshot();
-    const fs::path medium = writeImage();
-    removeProject();
-    buildProject();
-    openProject(true);
+    const fs::path medium = imageBesideAnEmptyProject();
 
     pelna::mfc::ModalDriverScope driver(user({}));
     pelna::ScriptedMessageBox boxes;
-    const std::string index = (medium / "INDEX_D.XML").string();
-    EXPECT_EQ(request(DIRECT_READ, index.c_str()), 1);
+    EXPECT_EQ(readDirectly(medium), 1);
 
     EXPECT_TRUE(seen.competitionCaptions.empty());
     EXPECT_EQ(snapshot(), before) << "REPORT is read as REPORT 1.00, the index file's version";
