@@ -1,5 +1,7 @@
 #include "benchenvironment.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/win/registry.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -42,17 +46,33 @@ void writeText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-Environment::Environment(const std::string& name)
+bool runTool(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    return ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+           ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+fs::path makeHome(const std::string& name)
 {
     std::string pattern = "/tmp/" + name + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("no temporary folder");
-    root = pattern;
+    const fs::path root = pattern;
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     fs::create_directories(root / "tmp");
+    return root;
+}
 
+fs::path installUserMasters(const fs::path& root)
+{
     const fs::path sourceTree = fs::path(__FILE__).parent_path().parent_path().parent_path();
     const fs::path user = root / "data/PELNA" / std::to_string(PRODUCT);
     fs::create_directories(user.parent_path());
@@ -63,6 +83,12 @@ Environment::Environment(const std::string& name)
     config = std::regex_replace(config, std::regex(R"(\s*<(manager|resource) [^>]*lib="(pelnaui|designui)\.so"/>)"), "");
     config = std::regex_replace(config, std::regex(R"(\s*<manager id="9" [^>]*/>)"), "");
     writeText(user / "PELNA.XML", config);
+    return user;
+}
+
+Environment::Environment(const std::string& name) : root(makeHome(name))
+{
+    const fs::path user = installUserMasters(root);
     const fs::path structure = user / "schema/REPORT/STRUCT.XML";
     writeText(structure, std::regex_replace(readText(structure), std::regex(R"(lib="rules_report_\d+\.so")"),
                                             std::string("lib=\"") + RULE_MODULE + "\""));

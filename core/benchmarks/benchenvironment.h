@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace brisco {
 class IPelna;
@@ -18,6 +19,15 @@ inline constexpr unsigned REPORT_FOLDER = 2000;
 
 std::string readText(const std::filesystem::path& path);
 void writeText(const std::filesystem::path& path, const std::string& text);
+
+// Runs a program found on PATH with `arguments` (its name first); true when it exits with 0.
+bool runTool(std::vector<std::string> arguments);
+
+// A new folder /tmp/<name>-XXXXXX, made the user's data, configuration and temporary home.
+std::filesystem::path makeHome(const std::string& name);
+// The shipped master set as the user's below `root`, current already, its configuration
+// without the user interface's libraries and managers; answers the set's folder.
+std::filesystem::path installUserMasters(const std::filesystem::path& root);
 
 class Environment {
 public:

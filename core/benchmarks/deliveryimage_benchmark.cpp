@@ -3,9 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,8 +10,6 @@
 #include "benchenvironment.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -79,14 +74,7 @@ void BM_PlainCopy(benchmark::State& state)
         state.PauseTiming();
         fs::remove_all(output);
         state.ResumeTiming();
-        const std::string from = env.sources.string();
-        const std::string to = output.string();
-        char* argv[] = {const_cast<char*>("cp"), const_cast<char*>("-r"), const_cast<char*>(from.c_str()),
-                        const_cast<char*>(to.c_str()), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        if (::posix_spawnp(&child, "cp", nullptr, nullptr, argv, environ) != 0 ||
-            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (!benchenv::runTool({"cp", "-r", env.sources.string(), output.string()}))
             state.SkipWithError("cp -r failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));

@@ -4,14 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -32,8 +28,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -68,27 +62,10 @@ struct Environment {
 
     Environment()
     {
-        char pattern[] = "/tmp/guideline-image-bench-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        root = pattern;
+        root = benchenv::makeHome("guideline-image-bench");
         sources = root / "source";
-        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
-        fs::create_directories(root / "tmp");
-        const fs::path sourceTree = fs::path(__FILE__).parent_path().parent_path().parent_path();
-        const fs::path user = root / "data/PELNA" / std::to_string(benchenv::PRODUCT);
-        fs::create_directories(user.parent_path());
-        fs::copy(sourceTree / "master" / std::to_string(benchenv::PRODUCT), user, fs::copy_options::recursive);
-        benchenv::writeText(user / "MASTERVERSION.TXT", "999999\n");
         // The core alone, as the other benchmarks start it: no user-interface library.
-        std::string config = benchenv::readText(user / "PELNA.XML");
-        config = std::regex_replace(config, std::regex(R"(\s*<library>[^<]*</library>)"), "");
-        config =
-            std::regex_replace(config, std::regex(R"(\s*<(manager|resource) [^>]*lib="(pelnaui|designui)\.so"/>)"), "");
-        config = std::regex_replace(config, std::regex(R"(\s*<manager id="9" [^>]*/>)"), "");
-        benchenv::writeText(user / "PELNA.XML", config);
+        benchenv::installUserMasters(root);
         pelna::reloadRegistry();
         CoreMain::initialize(benchenv::PRODUCT);
         PelnaTypeMasterInitializer initializer(benchenv::PRODUCT);
@@ -187,15 +164,7 @@ void BM_GuidelineImageFloorCopy(benchmark::State& state)
         state.PauseTiming();
         fs::remove_all(output);
         state.ResumeTiming();
-        std::string from = env.sources.string();
-        std::string to = output.string();
-        char cp[] = "cp";
-        char recursive[] = "-r";
-        char* argv[] = {cp, recursive, from.data(), to.data(), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        if (::posix_spawnp(&child, "cp", nullptr, nullptr, argv, environ) != 0 ||
-            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (!benchenv::runTool({"cp", "-r", env.sources.string(), output.string()}))
             state.SkipWithError("cp -r failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));

@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -40,8 +37,6 @@
 #include "framework/kernel/threadmanager.h"
 #include "platform/win/registry.h"
 #include "platform/win/scriptedmessagebox.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -103,24 +98,8 @@ struct Environment {
 
     Environment()
     {
-        std::string pattern = "/tmp/imageread-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        root = pattern;
-        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
-        fs::create_directories(root / "tmp");
-        const fs::path sourceTree = fs::path(__FILE__).parent_path().parent_path().parent_path();
-        const fs::path user = root / "data/PELNA" / std::to_string(PRODUCT);
-        fs::create_directories(user.parent_path());
-        fs::copy(sourceTree / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
-        benchenv::writeText(user / "MASTERVERSION.TXT", "999999\n");
-        std::string config = benchenv::readText(user / "PELNA.XML");
-        config = std::regex_replace(config, std::regex(R"(\s*<library>[^<]*</library>)"), "");
-        config = std::regex_replace(config, std::regex(R"(\s*<(manager|resource) [^>]*lib="(pelnaui|designui)\.so"/>)"), "");
-        config = std::regex_replace(config, std::regex(R"(\s*<manager id="9" [^>]*/>)"), "");
-        benchenv::writeText(user / "PELNA.XML", config);
+        root = benchenv::makeHome("imageread-bench");
+        const fs::path user = benchenv::installUserMasters(root);
         // REPORT 1.00 allows 99 report files per folder; the benchmark reads all 1,000 of its image.
         const fs::path structure = user / "schema/REPORT/STRUCT.XML";
         benchenv::writeText(structure, std::regex_replace(benchenv::readText(structure),
@@ -242,12 +221,7 @@ void BM_ValidateAndScan(benchmark::State& state)
     const std::string index = (env.medium / "INDEX_D.XML").string();
     const std::string report = (env.medium / "REPORT" / "REPORT.XML").string();
     for (auto _ : state) {
-        char* argv[] = {const_cast<char*>("xmllint"), const_cast<char*>("--valid"), const_cast<char*>("--noout"),
-                        const_cast<char*>(index.c_str()), const_cast<char*>(report.c_str()), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        if (::posix_spawnp(&child, "xmllint", nullptr, nullptr, argv, environ) != 0 ||
-            ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!benchenv::runTool({"xmllint", "--valid", "--noout", index, report})) {
             state.SkipWithError("xmllint --valid failed");
             break;
         }
