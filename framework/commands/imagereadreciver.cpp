@@ -22,6 +22,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/masterrows.h"
 #include "framework/kernel/waitdlgfactory.h"
 #include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cwnd.h"
@@ -83,24 +84,6 @@ T valueOr(CommandParameter* bag, const char* key, T fallback)
 {
     const T* value = getFirstParameter<T>(bag, key);
     return value ? *value : fallback;
-}
-
-template <typename Operator>
-std::unique_ptr<Operator> openMaster(unsigned type)
-{
-    auto* masters = getManagerAs<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::IMaster* master = masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
-    if (!master)
-        return nullptr;
-    auto reader = std::make_unique<Operator>(master, false);
-    if (!reader->initData())
-        return nullptr;
-    return reader;
-}
-
-std::string field(const MasterData& entry, const char* name)
-{
-    return entry.getParam(name).toString();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/masterrows.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/waitcursor.h"
 #include "framework/kernel/windowmanager.h"
@@ -58,29 +59,6 @@ constexpr unsigned MSG_READ_TITLE = 61321;
 constexpr unsigned MSG_DEPENDENCY = 61336;
 constexpr unsigned MSG_NOT_A_TARGET = 61349;
 constexpr DWORD READ_DIALOG_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-
-template <typename Operator>
-std::unique_ptr<Operator> openMaster(unsigned type)
-{
-    auto* masters = getManagerAs<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::IMaster* master = masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
-    if (!master)
-        return nullptr;
-    auto reader = std::make_unique<Operator>(master, false);
-    if (!reader->initData())
-        return nullptr;
-    return reader;
-}
-
-std::string field(const MasterData& entry, const char* name)
-{
-    return entry.getParam(name).toString();
-}
-
-unsigned number(const MasterData& entry, const char* name)
-{
-    return static_cast<unsigned>(std::atoi(field(entry, name).c_str()));
-}
 
 // A macro command of its own bag, deleted by its holder.
 std::unique_ptr<MacroCommand> makeMacro(unsigned id)

@@ -13,6 +13,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/masterrows.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/files.h"
@@ -55,34 +56,6 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
          return dialog;
      }()},
 });
-
-brisco::IMaster* commonMaster(unsigned type)
-{
-    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    return masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
-}
-
-template <typename Operator>
-std::unique_ptr<Operator> openMaster(unsigned type)
-{
-    brisco::IMaster* master = commonMaster(type);
-    if (!master)
-        return nullptr;
-    auto reader = std::make_unique<Operator>(master, false);
-    if (!reader->initData())
-        return nullptr;
-    return reader;
-}
-
-std::string field(const MasterData& entry, const char* name)
-{
-    return entry.getParam(name).toString();
-}
-
-unsigned number(const MasterData& entry, const char* name)
-{
-    return static_cast<unsigned>(std::atoi(field(entry, name).c_str()));
-}
 
 bool exists(const std::string& file)
 {
