@@ -28,6 +28,7 @@
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
+#include "framework/tests/imagedialoguser.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masterdata.h"
@@ -64,7 +65,6 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using namespace apptest;
 
-constexpr int DIR_TREE = 1043;
 constexpr int OPTION_LIST = 1033;
 
 int run(std::vector<std::string> arguments)
@@ -146,32 +146,6 @@ protected:
         return shot;
     }
 
-    // The user opens the tree item by item down to `path` and selects it.
-    static void chooseFolder(CDialog& dialog, const fs::path& path)
-    {
-        auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(DIR_TREE));
-        ASSERT_NE(tree, nullptr);
-        HTREEITEM item = tree->GetRootItem();
-        for (const fs::path& segment : fs::relative(path, "/")) {
-            NMTREEVIEW change{};
-            change.hdr.hwndFrom = tree->GetSafeHwnd();
-            change.hdr.idFrom = DIR_TREE;
-            change.hdr.code = TVN_ITEMEXPANDING;
-            change.action = TVE_EXPAND;
-            change.itemNew.hItem = item;
-            dialog.SendMessage(WM_NOTIFY, DIR_TREE, reinterpret_cast<LPARAM>(&change));
-            tree->Expand(item, TVE_EXPAND);
-            HTREEITEM next = nullptr;
-            for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
-                if (std::string(tree->GetItemText(child)) == segment.string())
-                    next = child;
-            }
-            ASSERT_NE(next, nullptr) << segment;
-            item = next;
-        }
-        tree->SelectItem(item);
-    }
-
     // The answers of the user to every dialog of the road.
     void user(CDialog& shown)
     {
@@ -184,7 +158,7 @@ protected:
             files->selectPath(chosenFile.c_str());
             shown.EndDialog(IDOK);
         } else if (dynamic_cast<veltro::ImageCreateDlg*>(&shown)) {
-            chooseFolder(shown, home / "out");
+            dialogtest::chooseFolder(shown, home / "out");
             auto* options = dynamic_cast<CCheckListBox*>(shown.GetDlgItem(OPTION_LIST));
             ASSERT_NE(options, nullptr);
             options->SetCheck(options->FindStringExact(-1, "PelnaLog.CSVを出力する"), 1);

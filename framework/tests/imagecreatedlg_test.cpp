@@ -22,9 +22,11 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "imagedialoguser.h"
 #include "registrationfixture.h"
 
 namespace fs = std::filesystem;
+using dialogtest::checks;
 
 namespace {
 
@@ -74,18 +76,6 @@ std::string selectedPath(CDialog& dialog)
         path = part + path;
     }
     return path;
-}
-
-std::vector<std::pair<std::string, int>> checks(CDialog& dialog, int id)
-{
-    std::vector<std::pair<std::string, int>> out;
-    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        CString item;
-        list->GetText(i, item);
-        out.emplace_back(static_cast<const char*>(item), list->GetCheck(i));
-    }
-    return out;
 }
 
 // The user toggles an item's box.

@@ -32,6 +32,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "framework/tests/imagedialoguser.h"
 #include "reportfixture.h"
 
 extern char** environ;
@@ -39,11 +40,11 @@ extern char** environ;
 namespace fs = std::filesystem;
 using namespace brisco;
 using namespace reporttest;
+using namespace dialogtest;
 
 namespace {
 
 constexpr int CODE_COMMAND = 273;  // WM_COMMAND
-constexpr int DIR_TREE = 1043;
 constexpr int OPTION_LIST = 1033;
 constexpr int SPEC_FOLDER_LIST = 1032;
 
@@ -70,49 +71,6 @@ int run(std::vector<std::string> arguments)
         ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
-}
-
-// The user opens the tree item by item down to `path` and selects it.
-void chooseFolder(CDialog& dialog, const fs::path& path)
-{
-    auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(DIR_TREE));
-    ASSERT_NE(tree, nullptr);
-    HTREEITEM item = tree->GetRootItem();
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(std::string(tree->GetItemText(item)), "/");
-    for (const fs::path& segment : fs::relative(path, "/")) {
-        NMTREEVIEW change{};
-        change.hdr.hwndFrom = tree->GetSafeHwnd();
-        change.hdr.idFrom = DIR_TREE;
-        change.hdr.code = TVN_ITEMEXPANDING;
-        change.action = TVE_EXPAND;
-        change.itemNew.hItem = item;
-        dialog.SendMessage(WM_NOTIFY, DIR_TREE, reinterpret_cast<LPARAM>(&change));
-        tree->Expand(item, TVE_EXPAND);
-        HTREEITEM next = nullptr;
-        for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child)) {
-            if (std::string(tree->GetItemText(child)) == segment.string())
-                next = child;
-        }
-        ASSERT_NE(next, nullptr) << segment;
-        item = next;
-    }
-    tree->SelectItem(item);
-    ASSERT_EQ(tree->GetSelectedItem(), item);
-}
-
-std::vector<std::pair<std::string, int>> checks(CDialog& dialog, int id)
-{
-    std::vector<std::pair<std::string, int>> out;
-    auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(id));
-    if (!list)
-        return out;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        CString text;
-        list->GetText(i, text);
-        out.emplace_back(static_cast<const char*>(text), list->GetCheck(i));
-    }
-    return out;
 }
 
 void setCheck(CDialog& dialog, int id, const std::string& text, int check)
