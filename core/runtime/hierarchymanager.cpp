@@ -39,7 +39,8 @@ unsigned HierarchyManager::getTypePosition(IPelna* object) { return m_positions.
 TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
 {
     m_positions.clear();
-    if (!object)
+    // A second root would drop the whole tree below the first one.
+    if (!object || (!parent && m_root))
         throw PelnaCoreException();
     auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
     if (parent)

@@ -241,6 +241,16 @@ TEST_F(TreeFixture, InvalidInsertionsRaise)
     EXPECT_THROW(hierarchy->insertBefore(static_cast<IPelna*>(nullptr), a), PelnaCoreException);
 }
 
+// A parentless object beside the root would replace it and lose the tree.
+TEST_F(TreeFixture, SecondRootIsRefusedAndTheTreeStays)
+{
+    IPelna* other = named(T_FOLDER, "S");
+    EXPECT_THROW(hierarchy->appendChild(other, nullptr), PelnaCoreException);
+    EXPECT_EQ(hierarchy->getRoot(), r);
+    EXPECT_EQ(other->getRefCount(), 0u);
+    EXPECT_EQ(walk(hierarchy->getNodeIterator(r)), "R P A A1 B Q ");
+}
+
 TEST_F(TreeFixture, RemoveAllTakesSecondaryReferencesFirst)
 {
     IPelna* a1Object = a1->getReference();
