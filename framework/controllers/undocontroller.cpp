@@ -1,6 +1,7 @@
 #include "framework/controllers/undocontroller.h"
 
 #include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
 
@@ -17,6 +18,18 @@ bool repeat(unsigned count, Step step)
             return false;
     }
     return true;
+}
+
+// A step taken back or forward leaves the project unlike its saved file, so
+// closing it must ask the save question.
+template <typename Side, typename Steps>
+bool markingModified(Side side, Steps steps)
+{
+    const unsigned before = side();
+    const bool done = steps();
+    if (side() != before)
+        getManagerAs<CommandUtils>()->modified(true);
+    return done;
 }
 
 }  // namespace
@@ -41,13 +54,15 @@ int UndoController::OnUpdateCmdUI(CCmdUI* cmdUI)
 bool UndoController::action()
 {
     auto* stack = getManagerAs<CommandManager>();
-    return stack->getUndoListCount() == 0 || stack->undo();
+    return markingModified([stack] { return stack->getUndoListCount(); },
+                           [stack] { return stack->getUndoListCount() == 0 || stack->undo(); });
 }
 
 bool UndoController::onUndoListMenu(unsigned id)
 {
     auto* stack = getManagerAs<CommandManager>();
-    return repeat(id - LIST_FIRST, [stack] { return stack->undo(); });
+    return markingModified([stack] { return stack->getUndoListCount(); },
+                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return stack->undo(); }); });
 }
 
 bool UndoController::onUpdateUndo(CCmdUI* cmdUI)
@@ -76,13 +91,15 @@ int RedoController::OnUpdateCmdUI(CCmdUI* cmdUI)
 bool RedoController::action()
 {
     auto* stack = getManagerAs<CommandManager>();
-    return stack->getRedoListCount() == 0 || stack->redo();
+    return markingModified([stack] { return stack->getRedoListCount(); },
+                           [stack] { return stack->getRedoListCount() == 0 || stack->redo(); });
 }
 
 bool RedoController::onRedoListMenu(unsigned id)
 {
     auto* stack = getManagerAs<CommandManager>();
-    return repeat(id - LIST_FIRST, [stack] { return stack->redo(); });
+    return markingModified([stack] { return stack->getRedoListCount(); },
+                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return stack->redo(); }); });
 }
 
 bool RedoController::onUpdateRedo(CCmdUI* cmdUI)

@@ -89,4 +89,32 @@ TEST_F(UndoControllerTest, theNthItemOfADropDownListStepsOverTheNNewestCommands)
     EXPECT_FALSE(send(25477));
 }
 
+// After a save (flag cleared) every step back or forward makes the project
+// modified again, so closing it asks the save question; no step, no change.
+TEST_F(UndoControllerTest, aStepBackOrForwardMarksTheProjectModified)
+{
+    struct Case {
+        std::vector<unsigned> ids;
+        bool modified;
+    };
+    const Case cases[] = {
+        {{24680}, true},
+        {{24680, 24681}, true},
+        {{25377}, true},
+        {{25378, 25477}, true},
+        {{24681}, false},
+        {{25376}, false},
+        {{25476}, false},
+    };
+    for (const Case& c : cases) {
+        stack->clear();
+        runCommands({"A", "B"});
+        for (size_t i = 0; i < c.ids.size(); ++i) {
+            utils->modified(false);
+            send(c.ids[i]);
+        }
+        EXPECT_EQ(utils->modified(), c.modified) << c.ids.front();
+    }
+}
+
 }  // namespace
