@@ -114,13 +114,25 @@ bool MasterFileRemoveMemento::templateAction()
     return true;
 }
 
+MasterFileCopyMemento::MasterFileCopyMemento(CommandParameter* bag)
+    : MasterFileMemento(bag), m_removed(dynamic_cast<brisco::TemplateMaster*>(getIMaster()))
+{
+}
+
+MasterFileCopyMemento::~MasterFileCopyMemento()
+{
+    delete m_removed;
+}
+
 bool MasterFileCopyMemento::templateAction()
 {
     auto* master = dynamic_cast<brisco::TemplateMaster*>(getIMaster());
     auto* templates = brisco::CoreMain::getTemplateMasterManager(brisco::CoreMain::getActiveProductID());
     if (!master || !templates)
         return false;
-    templates->appendMaster(master);
+    // Listed again, the template belongs to the manager.
+    if (templates->appendMaster(master) && master == m_removed)
+        m_removed = nullptr;
     return master->save();
 }
 

@@ -7,7 +7,10 @@
 
 #include "framework/kernel/mement.h"
 
-namespace brisco { class IMaster; }
+namespace brisco {
+class IMaster;
+class TemplateMaster;
+}
 
 namespace veltro {
 
@@ -91,13 +94,20 @@ protected:
 };
 
 // Left by a template removal (32870): lists the kept template again and
-// writes its file.
+// writes its file. Until then the removed template belongs to this record,
+// so a removal that leaves the undo history without being undone frees it.
 class MasterFileCopyMemento : public MasterFileMemento {
 public:
-    explicit MasterFileCopyMemento(CommandParameter* bag) : MasterFileMemento(bag) {}
+    explicit MasterFileCopyMemento(CommandParameter* bag);
+    ~MasterFileCopyMemento() override;
+    MasterFileCopyMemento(const MasterFileCopyMemento&) = delete;
+    MasterFileCopyMemento& operator=(const MasterFileCopyMemento&) = delete;
 
 protected:
     bool templateAction() override;
+
+private:
+    brisco::TemplateMaster* m_removed;
 };
 
 }  // namespace veltro

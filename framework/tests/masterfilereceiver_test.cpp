@@ -59,7 +59,16 @@ protected:
         return nullptr;
     }
 
+    bool remove(brisco::TemplateMaster* master)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32870, 1});
+        bag->setParameter("MasterID", new unsigned(TEMPLATE_MASTER), nullptr);
+        bag->setParameter("IMaster", static_cast<brisco::IMaster*>(master), nullptr);
+        return ::SendMessage(frameHandle, WM_USER, 32870, reinterpret_cast<LPARAM>(bag)) == 1;
+    }
+
     static bool undo() { return veltro::getManagerAs<veltro::CommandManager>()->undo(); }
+    static bool redo() { return veltro::getManagerAs<veltro::CommandManager>()->redo(); }
 
     fs::path folder;
     fs::path source;
@@ -90,16 +99,49 @@ TEST_F(MasterFileReceiverTest, aRemovedTemplatesFileGoesAtOnceAndUndoWritesItAga
     brisco::TemplateMaster* made = listed("keep");
     ASSERT_NE(made, nullptr);
 
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32870, 1});
-    bag->setParameter("MasterID", new unsigned(TEMPLATE_MASTER), nullptr);
-    bag->setParameter("IMaster", static_cast<brisco::IMaster*>(made), nullptr);
-    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 32870, reinterpret_cast<LPARAM>(bag)), 1);
+    EXPECT_TRUE(remove(made));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(listed("keep"), nullptr);
 
     EXPECT_TRUE(undo());
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(listed("keep"), made);
+}
+
+// A removed template belongs to the removal's undo record: dropping the
+// history frees it once (the leak and double-free checks of the sanitizer
+// build watch this), while one put back stays listed and usable.
+TEST_F(MasterFileReceiverTest, droppingTheHistoryFreesARemovedTemplateOnceAndKeepsARestoredOne)
+{
+    struct Case {
+        const char* name;
+        unsigned undos;
+        unsigned redos;
+        bool listedAfter;
+    };
+    const Case cases[] = {
+        {"gone", 0, 0, false},
+        {"back", 1, 0, true},
+        {"again", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = folder / ("1009_2003_" + std::string(c.name) + ".DTP");
+        listedBefore = templates->getMasterList()->size();
+        ASSERT_TRUE(copy(target)) << c.name;
+        brisco::TemplateMaster* made = listed(c.name);
+        ASSERT_NE(made, nullptr) << c.name;
+        ASSERT_TRUE(remove(made)) << c.name;
+        for (unsigned i = 0; i < c.undos; ++i)
+            EXPECT_TRUE(undo()) << c.name;
+        for (unsigned i = 0; i < c.redos; ++i)
+            EXPECT_TRUE(redo()) << c.name;
+        ASSERT_TRUE(veltro::getManagerAs<veltro::CommandManager>()->clear()) << c.name;
+        EXPECT_EQ(listed(c.name) != nullptr, c.listedAfter) << c.name;
+        if (c.listedAfter) {
+            EXPECT_EQ(listed(c.name)->getPath(), target.string()) << c.name;
+        }
+        EXPECT_EQ(fs::exists(target), c.listedAfter) << c.name;
+    }
 }
 
 TEST_F(MasterFileReceiverTest, anotherMasterIdOrAMissingSourceChangesNothing)
