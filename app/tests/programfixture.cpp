@@ -134,11 +134,14 @@ void ProgramTest::menuCommand(unsigned id)
 
 bool ProgramTest::newProject()
 {
+    return newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}});
+}
+
+bool ProgramTest::newProject(std::vector<SpecDefItem> items)
+{
     veltro::MacroCommand* macro = veltro::createMacroCommandWithParameter(24577, false);
     auto* choose = new veltro::CommandParameter({PRODUCT, 32791, 0});
-    choose->setParameter("SPEC_ITEMS",
-                         new std::vector<SpecDefItem>{{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
-                         &deleteSpecItems);
+    choose->setParameter("SPEC_ITEMS", new std::vector<SpecDefItem>(std::move(items)), &deleteSpecItems);
     macro->appendCommand(veltro::createCommandWithParameter(32791, choose));
     macro->appendCommand(veltro::createCommandWithParameter(32792, new veltro::CommandParameter({PRODUCT, 32792, 0})));
     const bool done = veltro::runProcessCommand(macro);

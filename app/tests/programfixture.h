@@ -11,6 +11,7 @@
 
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
+#include "core/masters/specdefitem.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/mfc/afxwin.h"
@@ -54,6 +55,8 @@ protected:
 
     // The new project of INDEX 1.00 and REPORT 1.00, without the dialog.
     bool newProject();
+    // The new project of a given guideline choice, without the dialog.
+    bool newProject(std::vector<SpecDefItem> items);
 
     // The objects of a type in the delivery tree, in pre-order.
     std::vector<brisco::IPelna*> all(unsigned pelnaId);

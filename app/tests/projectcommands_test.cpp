@@ -176,6 +176,17 @@ TEST_F(ProjectCommandsTest, theNewProjectMacroShowsTheTreeLeftAndTheResultBarBel
     EXPECT_TRUE(enabled(24580));
 }
 
+// Without the DEFAULT kind both guideline folders lack their parent: the
+// second one must not take the first one's place as the root.
+TEST_F(ProjectCommandsTest, aChoiceWithoutTheDefaultKindFailsTheNewProjectAndKeepsTheFirstRoot)
+{
+    EXPECT_FALSE(newProject({{INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}}));
+    brisco::TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getReference()->getType().pelnaID, INDEX_FOLDER);
+    EXPECT_EQ(first(REPORT_FOLDER), nullptr);
+}
+
 TEST_F(ProjectCommandsTest, fileNewAsksForTheGuidelinesAndBuildsTheProjectOnOk)
 {
     int shown = 0;
