@@ -18,6 +18,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/dialogs/targetlist.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/module.h"
 
@@ -58,10 +59,6 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-brisco::HierarchyManager* hierarchy()
-{
-    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-}
 
 brisco::IPelna* objectOf(unsigned id)
 {
@@ -123,7 +120,7 @@ BOOL DataCheckDlg::OnInitDialog()
     m_targetList.SetCheckStyle(BS_CHECKBOX);
     m_targetList.ResetContent();
     fillTargets();
-    brisco::TreeNode* root = hierarchy()->getRoot();
+    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
     const bool all = root && root->getReference() && root->getReference()->getID() == m_preselection;
     m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
     bool preselected = false;
@@ -137,7 +134,7 @@ BOOL DataCheckDlg::OnInitDialog()
 
 void DataCheckDlg::fillTargets()
 {
-    brisco::TreeNode* root = hierarchy()->getRoot();
+    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
     if (!root)
         return;
     for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
@@ -164,26 +161,18 @@ bool DataCheckDlg::isPreselected(unsigned objectId)
     const unsigned parentType = CommonFunction::getDependencyParentPelnaID(selected->getType().pelnaID);
     if (parentType == 0)
         return false;
-    brisco::IPelna* parent = firstOfType(parentType, hierarchy()->getRoot());
+    brisco::IPelna* parent = firstOfType(parentType, targetlist::hierarchy()->getRoot());
     return parent && parent->getID() == objectId;
 }
 
 void DataCheckDlg::onSelectAll()
 {
-    const int check = m_selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
-    for (int i = 0; i < m_targetList.GetCount(); ++i)
-        m_targetList.SetCheck(i, check);
+    targetlist::checkAll(m_targetList, m_selectAll);
 }
 
 void DataCheckDlg::onSelectionChange()
 {
-    const int index = m_targetList.GetCurSel();
-    if (index == LB_ERR)
-        return;
-    const int check = m_targetList.GetCheck(index) ? 0 : 1;
-    m_targetList.SetCheck(index, check);
-    if (!check)
-        m_selectAll.SetCheck(BST_UNCHECKED);
+    targetlist::toggleCurrent(m_targetList, m_selectAll);
 }
 
 void DataCheckDlg::appendWithDependencies(unsigned objectId)
@@ -211,7 +200,7 @@ void DataCheckDlg::appendWithDependencies(unsigned objectId)
     std::vector<brisco::StructMasterOperator::DependSpec> dependencies;
     kinds.getDependency(spec, dependencies);
     for (const auto& dependency : dependencies) {
-        if (brisco::IPelna* found = firstOfType(dependency.id, hierarchy()->getRoot()))
+        if (brisco::IPelna* found = firstOfType(dependency.id, targetlist::hierarchy()->getRoot()))
             m_targets.push_back(found->getID());
     }
 }
@@ -229,7 +218,7 @@ void DataCheckDlg::OnOK()
         if (m_targetList.GetCheck(i))
             appendWithDependencies(static_cast<unsigned>(m_targetList.GetItemData(i)));
     }
-    if (brisco::IPelna* users = firstOfType(USER_FOLDER_TYPE, hierarchy()->getRoot()))
+    if (brisco::IPelna* users = firstOfType(USER_FOLDER_TYPE, targetlist::hierarchy()->getRoot()))
         m_targets.push_back(users->getID());
 
     if (IsDlgButtonChecked(ADJUST_WIDTH) == BST_CHECKED) {

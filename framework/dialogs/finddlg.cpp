@@ -13,6 +13,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/dialogs/targetlist.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -58,16 +59,6 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-brisco::HierarchyManager* hierarchy()
-{
-    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-}
-
-unsigned rootId()
-{
-    brisco::TreeNode* root = hierarchy()->getRoot();
-    return root && root->getReference() ? root->getReference()->getID() : 0;
-}
 
 }  // namespace
 
@@ -96,7 +87,7 @@ BOOL FindDlg::OnInitDialog()
     m_targetList.SubclassDlgItem(TARGET_LIST, this);
     m_targetList.SetCheckStyle(BS_CHECKBOX);
     fillTargets();
-    const bool all = m_currentObject != 0 && m_currentObject == rootId();
+    const bool all = m_currentObject != 0 && m_currentObject == targetlist::rootId();
     m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
         if (all || isPreselected(static_cast<unsigned>(m_targetList.GetItemData(i)))) {
@@ -111,7 +102,7 @@ BOOL FindDlg::OnInitDialog()
 void FindDlg::fillTargets()
 {
     m_targetList.ResetContent();
-    brisco::TreeNode* root = hierarchy()->getRoot();
+    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
     if (!root)
         return;
     for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
@@ -143,7 +134,7 @@ bool FindDlg::isPreselected(unsigned objectId)
     if (parentType == 0)
         return false;
     brisco::PelnaIDFilter filter(parentType, true);
-    brisco::NodeIterator walk(hierarchy()->getRoot(), true, &filter);
+    brisco::NodeIterator walk(targetlist::hierarchy()->getRoot(), true, &filter);
     brisco::TreeNode* node = walk.getNext();
     return node && node->getReference() && node->getReference()->getID() == objectId;
 }
@@ -162,30 +153,12 @@ void FindDlg::onKindChange(int kind)
 
 void FindDlg::onSelectAll()
 {
-    const int check = m_selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
-    for (int i = 0; i < m_targetList.GetCount(); ++i)
-        m_targetList.SetCheck(i, check);
-}
-
-bool FindDlg::allChecked()
-{
-    for (int i = 0; i < m_targetList.GetCount(); ++i) {
-        if (!m_targetList.GetCheck(i))
-            return false;
-    }
-    return m_targetList.GetCount() > 0;
+    targetlist::checkAll(m_targetList, m_selectAll);
 }
 
 void FindDlg::onSelectionChange()
 {
-    const int index = m_targetList.GetCurSel();
-    if (index == LB_ERR)
-        return;
-    const int check = m_targetList.GetCheck(index) ? 0 : 1;
-    m_targetList.SetCheck(index, check);
-    if (!check)
-        m_selectAll.SetCheck(BST_UNCHECKED);
-    else if (allChecked())
+    if (targetlist::toggleCurrent(m_targetList, m_selectAll) && targetlist::allChecked(m_targetList))
         m_selectAll.SetCheck(BST_CHECKED);
 }
 
@@ -200,7 +173,7 @@ void FindDlg::OnOK()
     }
     std::list<unsigned> targets;
     if (m_selectAll.GetCheck() == BST_CHECKED) {
-        targets.push_back(rootId());
+        targets.push_back(targetlist::rootId());
     } else {
         for (int i = 0; i < m_targetList.GetCount(); ++i) {
             if (m_targetList.GetCheck(i))

@@ -40,7 +40,6 @@ private:
     void onKindChange(int kind);
     void onSelectAll();
     void onSelectionChange();
-    bool allChecked();
 
     CButton m_selectAll;
     CCheckListBox m_targetList;

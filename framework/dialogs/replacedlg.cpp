@@ -11,6 +11,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/panes/findresultobservers.h"
+#include "framework/dialogs/targetlist.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -64,16 +65,6 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-brisco::HierarchyManager* hierarchy()
-{
-    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-}
-
-unsigned rootId()
-{
-    brisco::TreeNode* root = hierarchy()->getRoot();
-    return root && root->getReference() ? root->getReference()->getID() : 0;
-}
 
 std::string editText(CWnd& dialog, int id)
 {
@@ -113,7 +104,7 @@ BOOL ReplaceDlg::OnInitDialog()
     m_targetList.SetCheckStyle(BS_CHECKBOX);
     m_productId = brisco::CoreMain::getActiveProductID();
     fillTargets();
-    const bool all = m_currentObject != 0 && m_currentObject == rootId();
+    const bool all = m_currentObject != 0 && m_currentObject == targetlist::rootId();
     m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
         if (all || m_targetList.GetItemData(i) == m_currentObject)
@@ -132,7 +123,7 @@ void ReplaceDlg::OnCancel()
 void ReplaceDlg::fillTargets()
 {
     m_targetList.ResetContent();
-    brisco::TreeNode* root = hierarchy()->getRoot();
+    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
     if (!root)
         return;
     for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
@@ -151,20 +142,12 @@ void ReplaceDlg::fillTargets()
 
 void ReplaceDlg::onSelectAll()
 {
-    const int check = m_selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
-    for (int i = 0; i < m_targetList.GetCount(); ++i)
-        m_targetList.SetCheck(i, check);
+    targetlist::checkAll(m_targetList, m_selectAll);
 }
 
 void ReplaceDlg::onSelectionChange()
 {
-    const int index = m_targetList.GetCurSel();
-    if (index == LB_ERR)
-        return;
-    const int check = m_targetList.GetCheck(index) ? 0 : 1;
-    m_targetList.SetCheck(index, check);
-    if (!check)
-        m_selectAll.SetCheck(BST_UNCHECKED);
+    targetlist::toggleCurrent(m_targetList, m_selectAll);
 }
 
 void ReplaceDlg::onFindStringChange()
@@ -207,7 +190,7 @@ bool ReplaceDlg::startSearch()
     auto* bag = new CommandParameter({m_productId, SEARCH_START, 0});
     bag->setParameter("FindString", new std::string(m_findString), nullptr);
     if (m_selectAll.GetCheck() == BST_CHECKED) {
-        bag->setTarget(new unsigned(rootId()));
+        bag->setTarget(new unsigned(targetlist::rootId()));
     } else {
         for (int i = 0; i < m_targetList.GetCount(); ++i) {
             if (m_targetList.GetCheck(i))

@@ -1,0 +1,51 @@
+#include "framework/dialogs/targetlist.h"
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/treenode.h"
+#include "platform/mfc/cbutton.h"
+#include "platform/mfc/clistbox.h"
+
+namespace veltro::targetlist {
+
+void checkAll(CCheckListBox& list, const CButton& selectAll)
+{
+    const int check = selectAll.GetCheck() == BST_CHECKED ? 1 : 0;
+    for (int i = 0; i < list.GetCount(); ++i)
+        list.SetCheck(i, check);
+}
+
+bool toggleCurrent(CCheckListBox& list, CButton& selectAll)
+{
+    const int index = list.GetCurSel();
+    if (index == LB_ERR)
+        return false;
+    const int check = list.GetCheck(index) ? 0 : 1;
+    list.SetCheck(index, check);
+    if (!check)
+        selectAll.SetCheck(BST_UNCHECKED);
+    return check != 0;
+}
+
+bool allChecked(CCheckListBox& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (!list.GetCheck(i))
+            return false;
+    }
+    return list.GetCount() > 0;
+}
+
+brisco::HierarchyManager* hierarchy()
+{
+    return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+}
+
+unsigned rootId()
+{
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    return root && root->getReference() ? root->getReference()->getID() : 0;
+}
+
+}  // namespace veltro::targetlist

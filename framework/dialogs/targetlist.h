@@ -1,0 +1,29 @@
+// What the find, replace and data check dialogs share: their list of guideline folders to work on,
+// with a "select all" box, and the active project's tree.
+#pragma once
+
+class CButton;
+class CCheckListBox;
+
+namespace brisco {
+class HierarchyManager;
+}
+
+namespace veltro::targetlist {
+
+// Ticks every row as the "select all" box stands.
+void checkAll(CCheckListBox& list, const CButton& selectAll);
+
+// Turns the tick of the current row over; an untick clears the "select all" box. Answers the new
+// tick, or false when no row is current.
+bool toggleCurrent(CCheckListBox& list, CButton& selectAll);
+
+// Whether every row is ticked (false for an empty list).
+bool allChecked(CCheckListBox& list);
+
+brisco::HierarchyManager* hierarchy();
+
+// The id of the tree's root object, 0 without one.
+unsigned rootId();
+
+}  // namespace veltro::targetlist
