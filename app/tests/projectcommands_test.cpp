@@ -328,6 +328,27 @@ TEST_F(ProjectCommandsTest, theFileListAndAPdfPreviewOpenInTheMainWindowAndClose
     preview.setTargetWindow(nullptr);
 }
 
+TEST_F(ProjectCommandsTest, closingTheProjectClosesItsViewWindowsAndNotOnlyTheirList)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport());
+    IPelna* folder = first(REPORT_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    ViewObserver list;
+    CWnd* listFrame = windows()->showWnd(4, &list, folder->getID());
+    ASSERT_NE(listFrame, nullptr);
+    const HWND view = listFrame->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(view));
+
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24581);
+    apptest::settle();
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_TRUE(windows()->getWndList().empty());
+    EXPECT_FALSE(::IsWindow(view)) << "the file list stayed on screen over the closed project";
+    list.setTargetWindow(nullptr);
+}
+
 // The file dialogs of File > Open and File > Save As, answered in turn.
 class ProjectFileDialogsTest : public ProjectCommandsTest {
 protected:
