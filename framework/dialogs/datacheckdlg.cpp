@@ -120,8 +120,7 @@ BOOL DataCheckDlg::OnInitDialog()
     m_targetList.SetCheckStyle(BS_CHECKBOX);
     m_targetList.ResetContent();
     fillTargets();
-    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
-    const bool all = root && root->getReference() && root->getReference()->getID() == m_preselection;
+    const bool all = m_preselection != 0 && m_preselection == targetlist::rootId();
     m_selectAll.SetCheck(all ? BST_CHECKED : BST_UNCHECKED);
     bool preselected = false;
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
@@ -134,21 +133,7 @@ BOOL DataCheckDlg::OnInitDialog()
 
 void DataCheckDlg::fillTargets()
 {
-    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
-    if (!root)
-        return;
-    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
-        brisco::IPelna* object = node->getReference();
-        if (!object)
-            continue;
-        int index = LB_ERR;
-        if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
-            index = m_targetList.AddString(object->getImageName().c_str());
-        else if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-            index = m_targetList.AddString(object->getName().c_str());
-        if (index != LB_ERR)
-            m_targetList.SetItemData(index, object->getID());
-    }
+    targetlist::addTargets(m_targetList, true);
 }
 
 bool DataCheckDlg::isPreselected(unsigned objectId)

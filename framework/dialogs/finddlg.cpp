@@ -102,23 +102,11 @@ BOOL FindDlg::OnInitDialog()
 void FindDlg::fillTargets()
 {
     m_targetList.ResetContent();
-    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
-    if (!root)
-        return;
-    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
-        brisco::IPelna* object = node->getReference();
-        if (!object)
-            continue;
-        int index = LB_ERR;
-        if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-            index = m_targetList.AddString(object->getName().c_str());
-        else if (m_kind == DATA_SEARCH && object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
-            index = m_targetList.AddString(object->getImageName().c_str());
-        if (index == LB_ERR)
-            continue;
-        m_targetList.SetItemData(index, object->getID());
-        if (std::find(m_remembered.begin(), m_remembered.end(), object->getID()) != m_remembered.end())
-            m_targetList.SetCheck(index, 1);
+    targetlist::addTargets(m_targetList, m_kind == DATA_SEARCH);
+    for (int i = 0; i < m_targetList.GetCount(); ++i) {
+        const auto id = static_cast<unsigned>(m_targetList.GetItemData(i));
+        if (std::find(m_remembered.begin(), m_remembered.end(), id) != m_remembered.end())
+            m_targetList.SetCheck(i, 1);
     }
 }
 

@@ -123,21 +123,7 @@ void ReplaceDlg::OnCancel()
 void ReplaceDlg::fillTargets()
 {
     m_targetList.ResetContent();
-    brisco::TreeNode* root = targetlist::hierarchy()->getRoot();
-    if (!root)
-        return;
-    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
-        brisco::IPelna* object = node->getReference();
-        if (!object)
-            continue;
-        int index = LB_ERR;
-        if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
-            index = m_targetList.AddString(object->getName().c_str());
-        else if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
-            index = m_targetList.AddString(object->getImageName().c_str());
-        if (index != LB_ERR)
-            m_targetList.SetItemData(index, object->getID());
-    }
+    targetlist::addTargets(m_targetList, true);
 }
 
 void ReplaceDlg::onSelectAll()

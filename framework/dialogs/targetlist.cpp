@@ -37,6 +37,25 @@ bool allChecked(CCheckListBox& list)
     return list.GetCount() > 0;
 }
 
+void addTargets(CCheckListBox& list, bool indexFiles)
+{
+    brisco::TreeNode* root = hierarchy()->getRoot();
+    if (!root)
+        return;
+    for (brisco::TreeNode* node = root->getFirstChild(); node; node = node->getNextSibling()) {
+        brisco::IPelna* object = node->getReference();
+        if (!object)
+            continue;
+        int index = LB_ERR;
+        if (object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+            index = list.AddString(object->getName().c_str());
+        else if (indexFiles && object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+            index = list.AddString(object->getImageName().c_str());
+        if (index != LB_ERR)
+            list.SetItemData(index, object->getID());
+    }
+}
+
 brisco::HierarchyManager* hierarchy()
 {
     return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);

@@ -21,6 +21,10 @@ bool toggleCurrent(CCheckListBox& list, CButton& selectAll);
 // Whether every row is ticked (false for an empty list).
 bool allChecked(CCheckListBox& list);
 
+// Adds a row per guideline folder under the root (its name) and, when asked, per index file (its
+// delivery name), each with its object id as item data.
+void addTargets(CCheckListBox& list, bool indexFiles);
+
 brisco::HierarchyManager* hierarchy();
 
 // The id of the tree's root object, 0 without one.
