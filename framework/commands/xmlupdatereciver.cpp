@@ -63,12 +63,6 @@ std::unique_ptr<T> ruleOperatorOf(unsigned productId, IPelna* object, T* (RulesF
     return std::unique_ptr<T>(GuidelineLookup(productId).findOperator(object, create));
 }
 
-template <typename T>
-T* firstValue(CommandParameter* bag, const char* key)
-{
-    return getFirstParameter<T>(bag, key);
-}
-
 }  // namespace
 
 XMLUpdateReciver::XMLUpdateReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
@@ -77,7 +71,7 @@ XMLUpdateReciver::~XMLUpdateReciver() = default;
 
 unsigned XMLUpdateReciver::getID()
 {
-    auto* id = firstValue<unsigned>(getParameter(), "Target");
+    auto* id = getFirstParameter<unsigned>(getParameter(), "Target");
     if (!id)
         throw PelnaCoreException();
     return *id;
@@ -85,7 +79,7 @@ unsigned XMLUpdateReciver::getID()
 
 std::string XMLUpdateReciver::getElementName()
 {
-    auto* name = firstValue<std::string>(getParameter(), "ElementName");
+    auto* name = getFirstParameter<std::string>(getParameter(), "ElementName");
     if (!name)
         throw PelnaCoreException();
     return *name;
@@ -93,7 +87,7 @@ std::string XMLUpdateReciver::getElementName()
 
 std::string XMLUpdateReciver::getElementData()
 {
-    auto* data = firstValue<std::string>(getParameter(), "ElementData");
+    auto* data = getFirstParameter<std::string>(getParameter(), "ElementData");
     if (!data)
         throw PelnaCoreException();
     return *data;
@@ -101,7 +95,7 @@ std::string XMLUpdateReciver::getElementData()
 
 int XMLUpdateReciver::getRepeatIndex()
 {
-    auto* index = firstValue<int>(getParameter(), "GeneralInt");
+    auto* index = getFirstParameter<int>(getParameter(), "GeneralInt");
     return index ? *index : -1;
 }
 
@@ -124,9 +118,9 @@ bool XMLUpdateReciver::action()
     std::string repeatParent;
     int parentIndex = 0;
     if (inGroup) {
-        if (auto* parent = firstValue<std::string>(getParameter(), "RepeatParent"))
+        if (auto* parent = getFirstParameter<std::string>(getParameter(), "RepeatParent"))
             repeatParent = *parent;
-        if (auto* index = firstValue<int>(getParameter(), "ParentRepeatIndex"))
+        if (auto* index = getFirstParameter<int>(getParameter(), "ParentRepeatIndex"))
             parentIndex = *index;
     }
     const bool repeated = record->isRepeatData(name);
@@ -197,7 +191,7 @@ bool XMLUpdateReciver::action()
     if (!ruleVisitor(object))
         return false;
     executeShowInfo(object);
-    auto* check = firstValue<bool>(getParameter(), "CheckElement");
+    auto* check = getFirstParameter<bool>(getParameter(), "CheckElement");
     if (!check || *check)
         executeDataCheck();
     getParameter()->rollback();
