@@ -1,5 +1,6 @@
 #include "benchenvironment.h"
 
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,19 @@ void writeText(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
+               std::int64_t bytes)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(output);
+        state.ResumeTiming();
+        if (!runTool({"cp", "-r", sources.string(), output.string()}))
+            state.SkipWithError("cp -r failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }
 
 bool runTool(std::vector<std::string> arguments)

@@ -3,9 +3,14 @@
 // rule module, and the core started for the product with the report guideline
 // chosen. The home goes with the object.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace benchmark {
+class State;
+}
 
 namespace brisco {
 class IPelna;
@@ -22,6 +27,11 @@ void writeText(const std::filesystem::path& path, const std::string& text);
 
 // Runs a program found on PATH with `arguments` (its name first); true when it exits with 0.
 bool runTool(std::vector<std::string> arguments);
+
+// The floor of the image benchmarks: `cp -r` of `sources` to a fresh `output` per iteration, with
+// `bytes` processed per iteration.
+void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
+               std::int64_t bytes);
 
 // A new folder /tmp/<name>-XXXXXX, made the user's data, configuration and temporary home.
 std::filesystem::path makeHome(const std::string& name);

@@ -69,15 +69,7 @@ void BM_CreateImage(benchmark::State& state)
 void BM_PlainCopy(benchmark::State& state)
 {
     Environment& env = environment();
-    const fs::path output = env.root / "copy";
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(output);
-        state.ResumeTiming();
-        if (!benchenv::runTool({"cp", "-r", env.sources.string(), output.string()}))
-            state.SkipWithError("cp -r failed");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));
+    benchenv::copyFloor(state, env.sources, env.root / "copy", static_cast<std::int64_t>(FILE_COUNT * FILE_SIZE));
 }
 
 BENCHMARK(BM_CreateImage)->Unit(benchmark::kMillisecond)->Iterations(5);
