@@ -4,6 +4,7 @@
 
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/rules/checkresult.h"
 #include "core/rules/checkermasters.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -128,8 +129,9 @@ bool DataCheckResultObserver::addResult(CommandParameter* bag)
             rows.EnsureVisible(rows.GetItemCount() - 1, TRUE);
         return true;
     }
+    // Without a finding the subject stored nothing: its last one is an older row's.
     DataCheckResultSubject* subject = checkSubject();
-    if (!subject || subject->getObjects().empty())
+    if (!subject || subject->getObjects().empty() || !getFirstParameter<brisco::CheckResult>(bag, "CheckResult"))
         return false;
     const brisco::CheckResult& finding = subject->getObjects().back();
     const int index = rows.GetItemCount();

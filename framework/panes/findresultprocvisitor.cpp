@@ -1,7 +1,5 @@
 #include "framework/panes/findresultprocvisitor.h"
 
-#include <cstdint>
-
 #include "core/runtime/coremain.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/mainwindow.h"
@@ -37,8 +35,8 @@ bool FindResultProcVisitor::contextMenu()
     // The handle travels whole, as every other sender of "WndHandle" here does.
     bag->setParameter("WndHandle", new HWND(list->m_hWnd), nullptr);
     bag->setParameter("TabType", new unsigned(static_cast<unsigned>(list->getSelectedTab())), nullptr);
-    bag->setParameter("MenuPoint", new std::int32_t(cursor.x), nullptr);
-    bag->setParameter("MenuPoint", new std::int32_t(cursor.y), nullptr);
+    // One value holding x then y: the receiver reads the point whole.
+    bag->setParameter("MenuPoint", new POINT(cursor), nullptr);
     return mainwindow::sendRequest(RESULT_CONTEXT_MENU, bag);
 }
 

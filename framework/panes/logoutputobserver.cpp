@@ -83,11 +83,12 @@ bool LogOutputObserver::initWindow(CommandParameter* bag)
     return true;
 }
 
-bool LogOutputObserver::addData(CommandParameter*)
+bool LogOutputObserver::addData(CommandParameter* bag)
 {
     FindResultWnd* page = list();
     LogOutputSubject* subject = logSubject();
-    if (!page || !subject || subject->getObjects().empty())
+    // Without an entry the subject stored nothing: its last one is an older row's.
+    if (!page || !subject || subject->getObjects().empty() || !getFirstParameter<LogOutputItem>(bag, "LogOutputItem"))
         return false;
     const LogOutputItem& item = subject->getObjects().back();
     CListCtrl& rows = page->GetListCtrl();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 
 #include <filesystem>
 #include <string>
@@ -37,6 +38,7 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/clistbox.h"
+#include "platform/mfc/cursorpos.h"
 #include "platform/win/menu.h"
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
@@ -560,6 +562,41 @@ TEST_F(FindTest, theSearchTabsMenuHasOnlyClearOpenAndPreview)
     EXPECT_EQ(shown[1], search);
     EXPECT_EQ(shown[2], (std::vector<UINT>{32849, 32850, 0, 32851, 0, 32852, 32853, 0, 32854}));
     EXPECT_EQ(shown[3], (std::vector<UINT>{32838, 32839, 0, 32840}));
+}
+
+TEST_F(FindTest, theContextMenuKeyOnATabShowsItsMenuAtTheCursor)
+{
+    brisco::fetchManager<veltro::ResourceManager>(PRODUCT, veltro::ResourceManager::MANAGER_ID)
+        ->setMenu(28676, 28676, veltro::frameworkModule());
+    pages[3]->OnInitialUpdate();
+    QCursor::setPos(QPoint(123, 45));
+    POINT cursor{};
+    ASSERT_TRUE(GetCursorPos(&cursor));
+    struct Shown {
+        UINT first;
+        int x;
+        int y;
+    };
+    std::vector<Shown> shown;
+    const pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int x, int y, HWND) {
+        shown.push_back({::GetMenuItemID(menu, 0), x, y});
+        return 0u;
+    });
+    struct Case {
+        int tab;
+        UINT firstItem;
+    };
+    const Case cases[] = {{1, 32851}, {2, 32849}, {3, 32838}};
+    for (const Case& c : cases) {
+        barObserver->setActivePage(pages[c.tab]);
+        shown.clear();
+        pages[c.tab]->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pages[c.tab]->m_hWnd), 0);
+        ASSERT_EQ(shown.size(), 1u) << c.tab;
+        EXPECT_EQ(shown[0].first, c.firstItem) << c.tab;
+        EXPECT_EQ(shown[0].x, cursor.x) << c.tab;
+        EXPECT_EQ(shown[0].y, cursor.y) << c.tab;
+    }
+    pelna::setPopupMenuChooser(previous);
 }
 
 TEST_F(FindTest, theResultBarItemTogglesTheBarAndIsCheckedWhileItShows)

@@ -260,6 +260,33 @@ TEST_F(ResultBarTest, theCheckTabServesSaveCopyAndClearOnlyWhileItIsSelected)
     EXPECT_TRUE(checks->getObjects().empty());
 }
 
+// A notification that carries no finding or log entry adds no row: the
+// subject's last one belongs to a row already shown.
+TEST_F(ResultBarTest, aNotificationWithoutItsEntryAddsNoRow)
+{
+    notify(32793, [](veltro::CommandParameter& bag) {
+        auto* heading = new brisco::CheckResult;
+        heading->kind = "見出し";
+        bag.setParameter("CheckResult", heading, veltro::CommandParameter::defaultDeleteFunc);
+    });
+    sendLog(2, "登録", "一件目", "");
+    struct Case {
+        unsigned id;
+        int page;
+        const char* firstCell;
+    };
+    const Case cases[] = {{32793, 2, ""}, {32848, 2, ""}, {32837, 3, "情報"}};
+    for (const Case& c : cases) {
+        notify(c.id);
+        CListCtrl& rows = pages[c.page]->GetListCtrl();
+        ASSERT_EQ(rows.GetItemCount(), 1) << c.id;
+        EXPECT_STREQ(rows.GetItemText(0, 0).GetString(), c.firstCell) << c.id;
+    }
+    EXPECT_EQ(checks->getObjects().size(), 1u);
+    EXPECT_EQ(logs->getObjects().size(), 1u);
+    EXPECT_EQ(log->makeCSVData(","), "登録,一件目,\n");
+}
+
 TEST_F(ResultBarTest, theViewMenusToggleShowsAndHidesTheBar)
 {
     notify(24783);
