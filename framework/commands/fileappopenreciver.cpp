@@ -1,6 +1,7 @@
 #include "framework/commands/fileappopenreciver.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "framework/kernel/frameworkmodule.h"
@@ -25,8 +26,12 @@ bool FileAppOpenReciver::action()
     try {
         const std::string* given = getFirstParameter<std::string>(getParameter(), "Path");
         const std::string path = given ? *given : std::string();
-        const auto result = reinterpret_cast<std::intptr_t>(
-            ::ShellExecute(mainwindow::handle(), "open", path.c_str(), nullptr, path.c_str(), SW_SHOWNORMAL));
+        // The file's own folder is the working folder: the shell here refuses a
+        // working folder that is not a folder, which the file itself is not.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        const auto result = reinterpret_cast<std::intptr_t>(::ShellExecute(
+            mainwindow::handle(), "open", path.c_str(), nullptr, folder.empty() ? nullptr : folder.c_str(),
+            SW_SHOWNORMAL));
         if (result > LAST_FAILURE)
             return true;
         if (result == SE_ERR_FNF || result == SE_ERR_PNF)

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
@@ -534,6 +537,42 @@ TEST_F(FindTest, openingAHitWhoseFileIsGoneNamesThePath)
     EXPECT_EQ(command(32852), 1);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, gone + "が見つかりませんでした。");
+}
+
+TEST_F(FindTest, openingAFileStartsItAndAMissingFileOrFolderNamesThePath)
+{
+    const std::filesystem::path folder = std::filesystem::path(path(files[0])).parent_path();
+    const std::filesystem::path marker = folder / "started";
+    const std::filesystem::path program = folder / "start.sh";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+    }
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    struct Case {
+        std::string path;
+        bool opened;
+    };
+    const Case cases[] = {
+        {program.string(), true},
+        {(folder / "gone.pdf").string(), false},
+        {(folder / "gone" / "x.pdf").string(), false},
+    };
+    for (const Case& c : cases) {
+        pelna::ScriptedMessageBox boxes;
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24778, 0});
+        bag->setParameter("Path", new std::string(c.path), nullptr);
+        EXPECT_EQ(veltro::inProcessCommandWithParameter(24778, bag), c.opened) << c.path;
+        if (c.opened) {
+            EXPECT_TRUE(boxes.shown().empty()) << c.path;
+        } else {
+            ASSERT_EQ(boxes.shown().size(), 1u) << c.path;
+            EXPECT_EQ(boxes.shown()[0].text, c.path + "が見つかりませんでした。");
+        }
+    }
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(marker); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(marker)) << "the program was started";
 }
 
 TEST_F(FindTest, theSearchTabsMenuHasOnlyClearOpenAndPreview)
