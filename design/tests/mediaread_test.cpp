@@ -283,6 +283,19 @@ TEST_F(MediaReadTest, theReadCommandsThatStandInTheTableChangeNothing)
         << "without the window manager";
 }
 
+// An image-load master that does not read: nothing can say which guideline a medium follows.
+class UnreadableLoadMasterTest : public MediaReadTest {
+protected:
+    void editMasters(const fs::path& user) override { writeFile(user / "IMAGELOAD.XML", "<?xml version=\"1.0\"?>\n<loadmap"); }
+};
+
+TEST_F(UnreadableLoadMasterTest, aMediumReadWithoutTheImageLoadMasterIsReportedAndLeavesTheProjectAsItWas)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    expectAFailedRead(medium);
+}
+
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.
 class CompetingIndexTest : public MediaReadTest {
 protected:

@@ -214,7 +214,7 @@ bool ImageController::doAssistFileOpen(const std::string& file)
 
 bool ImageController::doImageRead(const std::string& indexFile)
 {
-    // A medium that cannot be read says so; the project stays as it was.
+    // A medium or a master that cannot be read says so; the project stays as it was.
     const auto unreadable = [] {
         frameworkMessageBox(loadFrameworkString(MSG_READ_FAILED), MB_OK | MB_ICONWARNING);
         return false;
@@ -225,7 +225,7 @@ bool ImageController::doImageRead(const std::string& indexFile)
     const std::string name = path::fileName(indexFile);
     auto loads = openMaster<ImageLoadMasterOperator>(brisco::MT_IMAGELOAD);
     if (!loads)
-        return false;
+        return unreadable();
     std::vector<MasterData> entries;
     if (!loads->findItems(entries, name, head.dtdVersion, "", "", "", head.dtdFile))
         return unreadable();
@@ -233,7 +233,7 @@ bool ImageController::doImageRead(const std::string& indexFile)
     const unsigned id = number(entries.front(), ImageLoadMasterOperator::LOADMAP_ID);
     auto specs = openMaster<brisco::SpecDefMasterOperator>(brisco::MT_SPECDEF);
     if (!specs)
-        return false;
+        return unreadable();
     std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(id));
     if (!structure || !brisco::StructMasterOperator(structure.get(), false).isTarget(spec)) {
         frameworkMessageBox(loadFrameworkString(MSG_NOT_A_TARGET), MB_ICONWARNING);
