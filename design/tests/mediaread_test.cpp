@@ -296,6 +296,97 @@ TEST_F(UnreadableLoadMasterTest, aMediumReadWithoutTheImageLoadMasterIsReportedA
     expectAFailedRead(medium);
 }
 
+// Every version of the report guideline depends on the index guideline; `loadAlone` says whether
+// a report folder may be read without it.
+class ReportDependsOnIndexTest : public MediaReadTest {
+protected:
+    virtual bool loadAlone() const { return false; }
+    void editMasters(const fs::path& user) override
+    {
+        const fs::path master = user / "schema" / "REPORT" / "STRUCT.XML";
+        const std::string dependency = std::string("\n  ><dependency parent=\"1001\" load=\"") +
+                                       (loadAlone() ? "true" : "false") + "\"></dependency";
+        const std::string text = std::regex_replace(readFile(master), std::regex("(target=\"1\")"), "$1" + dependency);
+        ASSERT_NE(text, readFile(master));
+        writeFile(master, text);
+    }
+    // The user chooses `file` of the medium in the read dialog while the project is open.
+    LRESULT readPart(const fs::path& file)
+    {
+        pelna::mfc::ModalDriverScope driver(user(file));
+        return request(IMAGE_READ);
+    }
+};
+
+class ReportLoadableAloneTest : public ReportDependsOnIndexTest {
+protected:
+    bool loadAlone() const override { return true; }
+};
+
+TEST_F(ReportDependsOnIndexTest, aReportFileChosenAloneIsRefusedBeforeTheFolderChoice)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    const ProjectSnapshot empty = snapshot();
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_EQ(readPart(medium / "REPORT" / "REPORT.XML"), 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "依存関係があるため、単独での読込みはできません。");
+    EXPECT_TRUE(seen.folderLines.empty()) << "no folder choice";
+    EXPECT_EQ(snapshot(), empty);
+}
+
+// The report folder's lines stay out of the choice once the index file it depends on is listed.
+TEST_F(ReportDependsOnIndexTest, anIndexFileListsOnlyItsOwnLinesWhenTheReportDependsOnIt)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    pelna::ScriptedMessageBox boxes;
+    readPart(medium / "INDEX_D.XML");
+    EXPECT_EQ(seen.folderLines, (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "INDEX_D.XML (業務管理ファイル)",
+                                                          "INDEX_D.XML (業務管理ファイル)"}));
+}
+
+TEST_F(ReportLoadableAloneTest, aReportFileLoadableAloneGetsTheFolderChoiceWithItsLines)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    pelna::ScriptedMessageBox boxes;
+    readPart(medium / "REPORT" / "REPORT.XML");
+    EXPECT_EQ(seen.folderLines, std::vector<std::string>(4, "REPORT.XML (報告書)"));
+    for (const auto& box : boxes.shown())
+        EXPECT_NE(box.text, "依存関係があるため、単独での読込みはできません。");
+}
+
+// The image-load entry of the index file names a version that is no longer a target.
+class IndexVersionNoTargetTest : public MediaReadTest {
+protected:
+    void editMasters(const fs::path& user) override
+    {
+        const fs::path master = user / "schema" / "INDEX" / "STRUCT.XML";
+        const std::string text = std::regex_replace(
+            readFile(master), std::regex("(<DEF_2001_8 name=\"INDEX 1.00\" lib=\"rules_index_100.so\" target=)\"1\""),
+            "$1\"0\"");
+        ASSERT_NE(text, readFile(master));
+        writeFile(master, text);
+    }
+};
+
+TEST_F(IndexVersionNoTargetTest, aMediumOfAVersionThatIsNoTargetIsRefusedWithAWarning)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    const ProjectSnapshot empty = snapshot();
+    pelna::mfc::ModalDriverScope driver(user({}));
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_EQ(readDirectly(medium), 1) << "the request was served";
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "読込み対象の要領・基準で作成した管理ファイルではありません。\n読込みを中止します。");
+    EXPECT_TRUE(boxes.shown()[0].type & MB_ICONWARNING);
+    EXPECT_EQ(snapshot(), empty);
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+}
+
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.
 class CompetingIndexTest : public MediaReadTest {
 protected:
