@@ -209,7 +209,9 @@ INT_PTR CFileDialog::run() {
     path_ = chosen_;
     paths_ = chosenPaths_;
     std::filesystem::path chosen(path_);
-    if (!m_bOpenFileDialog && !defaultExtension_.empty() && !chosen.has_extension()) path_ += "." + defaultExtension_;
+    // An extension given with its dot gets no second one, as the desktop's dialog does.
+    const std::string extension = defaultExtension_.rfind('.', 0) == 0 ? defaultExtension_.substr(1) : defaultExtension_;
+    if (!m_bOpenFileDialog && !extension.empty() && !chosen.has_extension()) path_ += "." + extension;
   }
   if (m_hWnd) DestroyWindow();
   delete files.data();

@@ -51,6 +51,30 @@ TEST(CFileDialogTest, theDriverChoosesTheFileAndASaveGetsTheDefaultExtension)
     EXPECT_EQ(std::string(open.GetPathName()), "/tmp/a.xml");
 }
 
+TEST(CFileDialogTest, aSaveGetsTheDefaultExtensionOnceWithOrWithoutItsDot)
+{
+    struct Case {
+        const char* extension;
+        const char* chosen;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CSV", "/tmp/結果", "/tmp/結果.CSV"},
+        {".CSV", "/tmp/結果", "/tmp/結果.CSV"},
+        {".CSV", "/tmp/結果.csv", "/tmp/結果.csv"},
+        {"", "/tmp/結果", "/tmp/結果"},
+    };
+    for (const Case& c : cases) {
+        CFileDialog save(FALSE, c.extension, nullptr, OFN_OVERWRITEPROMPT, "CSV|*.csv||");
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            static_cast<CFileDialog&>(shown).selectPath(c.chosen);
+            shown.EndDialog(IDOK);
+        });
+        EXPECT_EQ(save.DoModal(), IDOK);
+        EXPECT_EQ(std::string(save.GetPathName()), c.expected) << c.extension << " " << c.chosen;
+    }
+}
+
 TEST(CFileDialogTest, aMissingChildTemplateFailsTheDialog)
 {
     CFileDialog dialog(TRUE);
