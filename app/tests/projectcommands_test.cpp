@@ -811,3 +811,45 @@ TEST_F(ProjectFileDialogsTest, aDirectReadOfAMissingFileSaysItDoesNotExist)
 }
 
 }  // namespace
+
+namespace {
+
+// A saved project file whose guideline list lost its default kind cannot make
+// the empty project it is read into: the open says so instead of reading the
+// file into no tree, titling the window with it and listing it as recent.
+TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpened)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "saved.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+    std::string text = readFile(saved);
+    const std::string defaultKind = "<pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"/>";
+    const size_t at = text.find(defaultKind);
+    ASSERT_NE(at, std::string::npos);
+    const fs::path broken = home / "nodefault.qds";
+    std::ofstream(broken, std::ios::binary) << text.erase(at, defaultKind.size());
+
+    chooseInTurn({broken.string()});
+    pelna::ScriptedMessageBox answers({IDNO});
+    menuCommand(24578);
+    apptest::settle();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text,
+              "中間ファイルの初期化に失敗しました。\n認識できないデータが含まれている可能性があります。");
+    EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR);
+    EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_EQ(first(REPORT_FILE), nullptr);
+    EXPECT_NE(titleOf(frame), broken.string());
+    EXPECT_EQ(veltro::RecentFileRegister().getRecentFile(0), saved.string());
+
+    // The good file still opens afterwards.
+    chooseInTurn({saved.string()});
+    menuCommand(24578);
+    apptest::settle();
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(titleOf(frame), saved.string());
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/illegalassistfileversion.h"
+#include "core/runtime/managerfetch.h"
 #include "framework/commands/projectfilerequests.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/windowmanager.h"
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
@@ -78,9 +80,18 @@ bool AssistFileReadReciver::read(const std::string& path)
 bool AssistFileReadReciver::readInto(brisco::AssistFileOperator& reader, const std::string& path)
 {
     const unsigned productId = getProductID();
+    auto* windows = brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
+    Observer* before = windows->getMainTreeObserver();
     auto* empty = new CommandParameter({productId, NEW_PROJECT, 0});
     empty->setParameter("GeneralInt", new int(0), nullptr);
     mainwindow::sendRequest(NEW_PROJECT, empty);
+    // The file's guidelines could not make a project (say, its default kind is
+    // missing): reading on would fill no tree and report the open as done.
+    Observer* after = windows->getMainTreeObserver();
+    if (!after || after == before) {
+        showError(UNREADABLE);
+        return false;
+    }
 
     std::unique_ptr<cWaitDialog> wait(WaitDlgFactory::getInstance()->createWaitDlg());
     if (wait)
