@@ -853,3 +853,65 @@ TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpen
 }
 
 }  // namespace
+
+namespace {
+
+// A save that cannot write its file says so in a plain box and changes
+// nothing: the project stays modified and untitled, no file is listed as
+// recent, and nothing is left at or beside the chosen path.
+TEST_F(ProjectFileDialogsTest, aSaveThatCannotWriteSaysSoAndKeepsTheProjectModified)
+{
+    ASSERT_TRUE(registerReport());
+    fs::create_directory(home / "taken.qds");
+    const fs::path cases[] = {home / "missing" / "saved.qds", home / "taken.qds"};
+    for (const fs::path& path : cases) {
+        pelna::ScriptedMessageBox answers;
+        auto* save = new veltro::CommandParameter({PRODUCT, 24580, 0});
+        save->setParameter("Path", new std::string(path.string()), nullptr);
+        EXPECT_FALSE(veltro::processCommandWithParameter(24580, save)) << path;
+        ASSERT_EQ(answers.shown().size(), 1u) << path;
+        EXPECT_EQ(answers.shown()[0].text, "Pelnaアシスト文書の保存に失敗しました。");
+        EXPECT_FALSE(answers.shown()[0].type & (MB_ICONERROR | MB_ICONWARNING)) << path;
+        EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified()) << path;
+        EXPECT_EQ(titleOf(frame), "新規") << path;
+        EXPECT_EQ(veltro::RecentFileRegister().getRecentFile(0), "") << path;
+        EXPECT_FALSE(fs::exists(path.string() + ".saving")) << path;
+    }
+    EXPECT_TRUE(fs::is_directory(home / "taken.qds"));
+    EXPECT_TRUE(fs::is_empty(home / "taken.qds"));
+}
+
+// An import that cannot start says why and leaves the open project, its undo
+// history and its modified flag alone; a file of another version is never
+// converted (no conversion command would be asked for).
+TEST_F(ProjectFileDialogsTest, anImportOfAMissingOrOtherVersionFileSaysWhyAndKeepsTheUndoHistory)
+{
+    ASSERT_TRUE(registerReport());
+    const std::string missing = (home / "missing.qds").string();
+    struct Case {
+        std::string root;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", missing + "\nPelnaアシスト文書が存在しません。"},
+        {"<pelnadata version=\"3.0\" productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"/></pelnadata>",
+         "このバージョンのPelnaアシスト文書を開くことは出来ません。"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = c.root.empty() ? missing : projectFile("old.qds", c.root).string();
+        pelna::ScriptedMessageBox answers;
+        auto* import = new veltro::CommandParameter({PRODUCT, 24594, 0});
+        import->setParameter("Path", new std::string(path), nullptr);
+        import->setParameter("GeneralInt", new int(0), nullptr);
+        EXPECT_FALSE(veltro::processCommandWithParameter(24594, import));
+        ASSERT_EQ(answers.shown().size(), 1u) << c.message;
+        EXPECT_EQ(answers.shown()[0].text, c.message);
+        EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR);
+        EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+        EXPECT_TRUE(enabled(24680)) << "the undo history went with a failed import";
+        EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified());
+        EXPECT_EQ(titleOf(frame), "新規");
+    }
+}
+
+}  // namespace
