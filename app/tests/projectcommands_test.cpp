@@ -20,6 +20,10 @@
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -638,6 +642,54 @@ TEST_F(ProjectCommandsTest, theTreeMenuOffersVirtualFilesOnlyWhereTheGuidelineHa
         EXPECT_FALSE(holds(ids, 24707)) << object->getName();
     }
     EXPECT_TRUE(holds(contextMenuFor(first(REPORT_FOLDER)), 24682));
+}
+
+// "仮想ファイル登録" stays under a folder only when a type after the folder's
+// own row in the object-type master is a virtual file whose parent it is; a
+// virtual file loses it and "関連付け", any other file only the first.
+TEST_F(ProjectCommandsTest, theTreeMenuKeepsVirtualFilesUnderAFolderWhoseLaterChildTypeIsVirtual)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport());
+    {
+        using T = brisco::PelnaTypeMasterOperator;
+        auto* masters = brisco::CoreMain::getCommonMasterManager(PRODUCT);
+        T types(masters->getMaster({PRODUCT, brisco::MT_PELNATYPE}), true);
+        ASSERT_TRUE(types.initData());
+        auto row = [&](unsigned id, unsigned parent, unsigned roles) {
+            brisco::MasterData entry = types.appendData();
+            entry.setParam(T::PRT_PELNAID, brisco::MasterItem(std::to_string(id)));
+            entry.setParam(T::PRT_PARENTID, brisco::MasterItem(std::to_string(parent)));
+            entry.setParam(T::PRT_ROLETYPE, brisco::MasterItem(std::to_string(roles)));
+        };
+        // A virtual type under the report folder, after the folder's row.
+        row(2990, REPORT_FOLDER, brisco::ROLE_VIRTUALFILE);
+        // A virtual type under folder type 2992, before that folder's row.
+        row(2991, 2992, brisco::ROLE_VIRTUALFILE);
+        row(2992, REPORT_FOLDER, brisco::ROLE_FOLDER);
+    }
+    auto* objects = brisco::CoreMain::getObjectManager(PRODUCT);
+    IPelna* laterFolder = objects->create({PRODUCT, 2992, brisco::ROLE_FOLDER}, 0);
+    IPelna* virtualFile = objects->create({PRODUCT, 2990, brisco::ROLE_VIRTUALFILE}, 0);
+    ASSERT_NE(laterFolder, nullptr);
+    ASSERT_NE(virtualFile, nullptr);
+    struct Case {
+        IPelna* object;
+        bool registersVirtualFiles;
+        bool relates;
+    };
+    const Case cases[] = {
+        {first(REPORT_FOLDER), true, false},
+        {laterFolder, false, false},
+        {virtualFile, false, false},
+        {first(REPORT_FILE), false, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<UINT> ids = contextMenuFor(c.object);
+        ASSERT_FALSE(ids.empty()) << c.object->getType().pelnaID;
+        EXPECT_EQ(holds(ids, 24707), c.registersVirtualFiles) << c.object->getType().pelnaID;
+        EXPECT_EQ(holds(ids, 24687), c.relates) << c.object->getType().pelnaID;
+    }
 }
 
 // A new project over a changed one asks to save first; Cancel changes nothing.
