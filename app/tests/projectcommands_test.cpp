@@ -893,10 +893,15 @@ TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpen
     EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR);
     EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
     EXPECT_EQ(first(REPORT_FILE), nullptr);
+    EXPECT_EQ(brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot(), nullptr) << "a half-made tree stayed";
     EXPECT_NE(titleOf(frame), broken.string());
     EXPECT_EQ(veltro::RecentFileRegister().getRecentFile(0), saved.string());
 
-    // The good file still opens afterwards.
+    // A new project and the good file still open afterwards, the new one
+    // without the close that File > New does first.
+    EXPECT_TRUE(newProject());
+    pelna::ScriptedMessageBox closing({IDNO});
+    menuCommand(24581);
     chooseInTurn({saved.string()});
     menuCommand(24578);
     apptest::settle();

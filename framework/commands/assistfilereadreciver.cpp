@@ -23,6 +23,7 @@ namespace {
 
 constexpr unsigned NEW_PROJECT = 32792;
 constexpr unsigned REFRESH = 24782;
+constexpr unsigned CLOSE_PROJECT = 24581;
 constexpr unsigned CONVERT = 25078;
 constexpr unsigned MISSING_FILE = 61330;
 constexpr unsigned OPEN_FAILED = 61294;
@@ -90,6 +91,9 @@ bool AssistFileReadReciver::readInto(brisco::AssistFileOperator& reader, const s
     Observer* after = windows->getMainTreeObserver();
     if (!after || after == before) {
         showError(UNREADABLE);
+        // The folders made before the failure would stand in the way of the next project.
+        if (!after && mainwindow::handle())
+            ::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0);
         return false;
     }
 
