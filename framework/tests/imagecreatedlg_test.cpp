@@ -14,8 +14,13 @@
 
 #include "framework/dialogs/createfolderdlg.h"
 #include "framework/dialogs/imagecreatedlg.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnauserfolder.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "platform/mfc/cbutton.h"
 #include "platform/mfc/ccombobox.h"
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/ctreectrl.h"
@@ -37,6 +42,9 @@ constexpr int CREATE_FOLDER = 1048;
 constexpr int MEDIA_NUM = 1076;
 constexpr int REQUIRED_SIZE = 1078;
 constexpr int FOLDER_NAME = 1120;
+constexpr int ADD_USER_FOLDER = 1116;
+constexpr int USER_FOLDER_LIST = 1117;
+constexpr unsigned USER_FOLDER = 999000;
 
 std::string text(CWnd* window)
 {
@@ -292,6 +300,89 @@ TEST_F(ImageCreateDlgNoPlaceTest, aPlaceEndingWithASeparatorSelectsNothingAndANe
     EXPECT_TRUE(chosen.empty() || chosen == "/") << chosen;
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "フォルダを作成する場所を指定してください。");
+}
+
+// The user folders of the project, with the box that adds them all and the list that picks them.
+TEST_F(ImageCreateDlgTest, theUserFolderBoxFollowsTheListAndTheListFollowsTheBox)
+{
+    struct State {
+        bool boxEnabled;
+        bool boxChecked;
+        bool listEnabled;
+        std::vector<int> checks;
+
+        bool operator==(const State&) const = default;
+    };
+    auto stateOf = [](CDialog& shown) {
+        State state{};
+        auto* box = dynamic_cast<CButton*>(shown.GetDlgItem(ADD_USER_FOLDER));
+        state.boxEnabled = box && box->IsWindowEnabled();
+        state.boxChecked = box && box->GetCheck() == BST_CHECKED;
+        state.listEnabled = shown.GetDlgItem(USER_FOLDER_LIST)->IsWindowEnabled();
+        for (const auto& [name, check] : checks(shown, USER_FOLDER_LIST))
+            state.checks.push_back(check);
+        return state;
+    };
+    auto clickBox = [](CDialog& shown) {
+        CWnd* box = shown.GetDlgItem(ADD_USER_FOLDER);
+        box->SendMessage(BM_SETCHECK, box->SendMessage(BM_GETCHECK) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        shown.SendMessage(WM_COMMAND, MAKEWPARAM(ADD_USER_FOLDER, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(box->GetSafeHwnd()));
+    };
+
+    // Without user folders the box and the list stay disabled.
+    State none{};
+    veltro::ImageCreateDlg empty;
+    run<veltro::ImageCreateDlg>(empty, [&](veltro::ImageCreateDlg& shown) {
+        none = stateOf(shown);
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(none, (State{false, false, false, {}}));
+
+    std::vector<unsigned> ids;
+    for (bool included : {true, false}) {
+        brisco::IPelna* folder = brisco::CoreMain::getObjectManager(regtest::PRODUCT)
+                                     ->create({regtest::PRODUCT, USER_FOLDER,
+                                               brisco::ROLE_FOLDER | brisco::ROLE_USERFOLDER},
+                                              0);
+        ASSERT_NE(folder, nullptr);
+        dynamic_cast<brisco::PelnaUserFolder&>(folder->getRole(brisco::ROLE_USERFOLDER)).setCreate(included);
+        brisco::CoreMain::getHierarchyManager(regtest::PRODUCT)->appendChild(folder, project->getTreeMainRef());
+        ids.push_back(folder->getID());
+    }
+
+    // Each step as the user takes it, and what the box and the list show after it.
+    struct Step {
+        const char* what;
+        std::function<void(CDialog&)> act;
+        State after;
+    };
+    const std::vector<Step> steps = {
+        {"opened", [](CDialog&) {}, {true, true, true, {1, 0}}},
+        // Checking the last unchecked folder inverts the box, which then disables the list.
+        {"check the second", [](CDialog& d) { toggle(d, USER_FOLDER_LIST, 1); }, {true, false, false, {1, 1}}},
+        {"box on", clickBox, {true, true, true, {1, 1}}},
+        {"uncheck the first", [](CDialog& d) { toggle(d, USER_FOLDER_LIST, 0); }, {true, true, true, {0, 1}}},
+        {"uncheck the second", [](CDialog& d) { toggle(d, USER_FOLDER_LIST, 1); }, {true, false, false, {0, 0}}},
+        {"box on again", clickBox, {true, true, true, {1, 1}}},
+        {"box off", clickBox, {true, false, false, {0, 0}}},
+        {"box on, first unchecked", [&](CDialog& d) { clickBox(d); toggle(d, USER_FOLDER_LIST, 0); },
+         {true, true, true, {0, 1}}},
+    };
+    std::vector<std::string> texts;
+    veltro::ImageCreateDlg dialog;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        for (const auto& [name, check] : checks(shown, USER_FOLDER_LIST))
+            texts.push_back(name);
+        for (const Step& step : steps) {
+            step.act(shown);
+            EXPECT_EQ(stateOf(shown), step.after) << step.what;
+        }
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    ASSERT_EQ(answer, IDOK);
+    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(dialog.getImageInfo().userFolderIDs, (std::list<unsigned>{ids[1]}));
 }
 
 // Dialog 198 hands the name as typed, or nothing.
