@@ -1,5 +1,6 @@
 #include "core/rules/imagecopier.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "core/masters/commonfunction.h"
@@ -70,56 +71,64 @@ bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
 {
     if (object == nullptr) {
         if (type == NEW_MEDIUM)
-            newMedium();
-        else if (type == STYLE_SHEET)
-            copyStyleSheet();
+            return newMedium();
+        if (type == STYLE_SHEET)
+            return copyStyleSheet();
         return true;
     }
     if (object->hasRole(ROLE_CONTROLFILE))
-        writeControlFile(object);
-    else if (object->hasRole(ROLE_SCHEMA))
-        copySchema(object);
-    else if (object->hasRole(ROLE_FOLDER))
-        createFolder(object);
-    else if (object->hasRole(ROLE_REALFILE))
+        return writeControlFile(object);
+    if (object->hasRole(ROLE_SCHEMA))
+        return copySchema(object);
+    if (object->hasRole(ROLE_FOLDER))
+        return createFolder(object);
+    if (object->hasRole(ROLE_REALFILE))
         return copyRealFile(object);
     return true;
 }
 
-void ImageCopier::newMedium()
+// An image that misses a folder or file it lists is no delivery: a write that fails ends the run.
+bool ImageCopier::makeFolder(const std::string& path)
+{
+    m_image.createDirectoryForce(path, true);
+    std::error_code failed;
+    return std::filesystem::is_directory(path, failed);
+}
+
+bool ImageCopier::newMedium()
 {
     show("DISKフォルダを作成しています。");
     formatString(m_mediaFolder, "%s/DISK%02u", m_outputFolder.c_str(), m_nextNumber);
-    m_image.createDirectoryForce(m_mediaFolder, true);
     m_currentFolder = m_mediaFolder;
     ++m_nextNumber;
+    return makeFolder(m_mediaFolder);
 }
 
-void ImageCopier::copyStyleSheet()
+bool ImageCopier::copyStyleSheet()
 {
     if (m_lastSchema == nullptr || !m_lastSchema->existXSLFile())
-        return;
+        return true;
     const std::string name = m_lastSchema->getXSLName();
     const std::string source = inside(imagefiles::folderOf(m_lastSchema->getPath()), name);
     const std::string target = inside(m_currentFolder, name);
     if (source.empty() || target.empty())
-        return;
+        return true;
     show(copying(name));
-    m_image.fileCopy(source, target);
+    return m_image.fileCopy(source, target);
 }
 
-void ImageCopier::writeControlFile(IPelna* object)
+bool ImageCopier::writeControlFile(IPelna* object)
 {
     if (!object->hasRole(ROLE_XMLDATA))
-        return;
+        return true;
     SchemaVersions* schema = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA)).getSchemaMaster();
     if (schema == nullptr)
-        return;
+        return true;
     m_lastSchema = schema;
     const std::string name = object->getImageName();
     const std::string target = inside(m_currentFolder, name);
     if (target.empty())
-        return;
+        return true;
     std::string text;
     formatString(text, "%sを作成しています。", name.c_str());
     show(text);
@@ -133,13 +142,11 @@ void ImageCopier::writeControlFile(IPelna* object)
             creater.reset(m_factory->createImageCreater(specFolder->getType().pelnaID));
     }
     if (!creater)
-        return;
+        return true;
     if (!creater->remakeXML()) {
         const auto& temporary = m_image.getTempXmlFiles();
         auto found = temporary.find(typeId);
-        if (found != temporary.end())
-            m_image.fileCopy(found->second, target);
-        return;
+        return found == temporary.end() || m_image.fileCopy(found->second, target);
     }
     if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
         specFolder = CommonFunction::getSpecFolder(typeId);
@@ -147,34 +154,33 @@ void ImageCopier::writeControlFile(IPelna* object)
         object->hasRole(ROLE_INDEXCONTROLFILE) || specFolder == nullptr ? typeId : specFolder->getType().pelnaID;
     Document document(XmlDocumentFactory::createDocument());
     if (!m_image.getXmlDOMData(dataType, document.get()))
-        return;
+        return true;
     creater->setImageDataList(m_list);
     creater->remakeXMLFile(document.get(), object, currentMediaNo(), m_lastNumber);
     creater->createXMLData(document.get());
     creater->setMakerInfo(document.get(), dataType);
-    creater->saveXMLFile(document.get(), target, m_info);
+    return creater->saveXMLFile(document.get(), target, m_info);
 }
 
 // The DTD of the management file written last, from beside its schema file.
-void ImageCopier::copySchema(IPelna*)
+bool ImageCopier::copySchema(IPelna*)
 {
     if (m_lastSchema == nullptr)
-        return;
+        return true;
     const std::string name = m_lastSchema->getSchemaName();
     const std::string source = inside(imagefiles::folderOf(m_lastSchema->getPath()), name);
     const std::string target = inside(m_currentFolder, name);
     if (source.empty() || target.empty())
-        return;
+        return true;
     show(copying(name));
-    m_image.fileCopy(source, target);
+    return m_image.fileCopy(source, target);
 }
 
-void ImageCopier::createFolder(IPelna* object)
+bool ImageCopier::createFolder(IPelna* object)
 {
     show("フォルダを作成しています。");
     m_currentFolder = inside(m_mediaFolder, m_image.createFolderPath(object));
-    if (!m_currentFolder.empty())
-        m_image.createDirectoryForce(m_currentFolder, true);
+    return m_currentFolder.empty() || makeFolder(m_currentFolder);
 }
 
 bool ImageCopier::copyRealFile(IPelna* object)
@@ -213,7 +219,8 @@ bool ImageCopier::copyRealFile(IPelna* object)
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
-    m_image.fileCopy(source, target);
+    if (!m_image.fileCopy(source, target))
+        return false;
     m_result.emplace_back(object, currentMediaNo());
     return true;
 }

@@ -24,7 +24,8 @@ public:
     ImageCopier(const ImageCopier&) = delete;
     ImageCopier& operator=(const ImageCopier&) = delete;
 
-    // False when the user chose Abort for a missing file or delivery name.
+    // False when the user chose Abort for a missing file or delivery name, or when a folder,
+    // management file, DTD, style sheet or file could not be written into the medium.
     bool copyEntry(IPelna* object, IMAGETYPE type);
     // The number of the medium being written; the start number less one before the first.
     unsigned currentMediaNo() const { return m_nextNumber - 1; }
@@ -36,12 +37,14 @@ protected:
     virtual int ask(const char* templ, const std::string& argument);
 
 private:
-    void newMedium();
-    void copyStyleSheet();
-    void writeControlFile(IPelna* object);
-    void copySchema(IPelna* object);
-    void createFolder(IPelna* object);
+    bool newMedium();
+    bool copyStyleSheet();
+    bool writeControlFile(IPelna* object);
+    bool copySchema(IPelna* object);
+    bool createFolder(IPelna* object);
     bool copyRealFile(IPelna* object);
+    // Creates the folder with its parents; false when it is not there afterwards.
+    bool makeFolder(const std::string& path);
     // The path of `name` in `folder`, empty when it would lead out of it.
     static std::string inside(const std::string& folder, const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/rules/imageinfo.h"
@@ -235,6 +236,57 @@ TEST_F(DeliveryImage, AbortEndsTheRunAndLeavesNoTemporaryFiles)
     EXPECT_FALSE(run());
     EXPECT_TRUE(fs::is_empty(output));
     EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// A medium that misses what its management files list is no delivery: the run fails instead of
+// reporting success, and a file that was not written is not reported as delivered.
+TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
+{
+    buildProject({10, 20, 30});
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::size_t delivered;
+    };
+    const Case cases[] = {
+        {"the output folder is a file",
+         [&] {
+             fs::remove_all(output);
+             writeFile(output, "x");
+         },
+         0},
+        {"a file stands where the medium folder goes", [&] { writeFile(output / "DISK01", "x"); }, 0},
+        {"a folder stands where the second file goes",
+         [&] { fs::create_directories(output / "DISK01/REPORT/REPORT2.PDF"); }, 1},
+        {"the second registered file became a folder",
+         [&] {
+             fs::remove(sourceFile(1));
+             fs::create_directories(sourceFile(1));
+         },
+         1},
+    };
+    const std::string second = readFile(sourceFile(1));
+    for (const Case& c : cases) {
+        fs::remove_all(output);
+        fs::create_directories(output);
+        fs::remove_all(sourceFile(1));
+        writeFile(sourceFile(1), second);
+        c.spoil();
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(run()) << c.what;
+        EXPECT_TRUE(boxes.shown().empty()) << c.what;
+        ASSERT_EQ(result.size(), c.delivered) << c.what;
+        if (c.delivered) {
+            EXPECT_EQ(result.front().first, files[0]) << c.what;
+        }
+        EXPECT_TRUE(temporaryFiles().empty()) << c.what;
+    }
+    fs::remove_all(output);
+    fs::create_directories(output);
+    fs::remove_all(sourceFile(1));
+    writeFile(sourceFile(1), second);
+    EXPECT_TRUE(run()) << "restored";
+    EXPECT_EQ(result.size(), 3u);
 }
 
 TEST_F(DeliveryImage, AnUnknownCharacterCodeWritesNothing)

@@ -344,6 +344,18 @@ TEST_F(ImageCommandTest, aMissingFileIsLeftOutOnIgnoreAndStopsTheImageOnAbort)
     EXPECT_FALSE(fs::exists(root / "opened"));
 }
 
+// Nothing can be written where the image is to go: the failure is said, not success.
+TEST_F(ImageCommandTest, anImageThatCannotBeWrittenReportsTheFailureAndOpensNothing)
+{
+    fs::remove_all(output);
+    writeFile(output, "not a folder");
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(runCommand(plainImage()));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。"}));
+    EXPECT_FALSE(fs::exists(root / "opened"));
+    EXPECT_EQ(readFile(output), "not a folder");
+}
+
 TEST_F(ImageCommandTest, answeringNoAfterTheDataCheckWritesNothing)
 {
     IMAGE_INFO image = plainImage();
