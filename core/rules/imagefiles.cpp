@@ -58,9 +58,10 @@ bool fileCopy(const std::string& source, const std::string& target)
 {
     // Written again into the folder it was read from, an image meets files
     // that already are their own targets: they stay as they are.
-    struct stat from {};
+    // A new image folder holds no target yet, so the target is looked at first.
     struct stat to {};
-    if (::stat(source.c_str(), &from) == 0 && ::stat(target.c_str(), &to) == 0 && from.st_dev == to.st_dev &&
+    struct stat from {};
+    if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
         from.st_ino == to.st_ino)
         return true;
     return CopyFile(source.c_str(), target.c_str(), FALSE) != FALSE;

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,108 @@ TEST_F(FilesTest, CopyFileKeepsTheLastWriteTime) {
   struct stat status {};
   stat(folder_.file("new.txt").c_str(), &status);
   EXPECT_EQ(status.st_mtim.tv_sec, 1000000000);
+}
+
+// Writes past this many bytes fail (EFBIG, the signal ignored) while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit tiny = old_;
+    tiny.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  void (*signal_)(int);
+  bool set_ = false;
+};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A copy that fails part way leaves the target's folder as it was: an existing target whole, no
+// file under a new name, no temporary file beside either; a copy onto itself changes nothing.
+TEST_F(FilesTest, AFailedCopyLeavesTheTargetAsItWas) {
+  struct Case {
+    const char* what;
+    const char* target;      // below out/
+    const char* before;      // content of out/<target> before the copy; null when there is none
+    bool selfCopy;           // the source is the target itself
+    DWORD error;
+    std::vector<std::string> after;
+  };
+  const std::string big(64 * 1024, 'n');
+  const std::vector<Case> cases = {
+      {"new name", "new.pdf", nullptr, false, ERROR_DISK_FULL, {"old.pdf"}},
+      {"existing file", "old.pdf", "old contents", false, ERROR_DISK_FULL, {"old.pdf"}},
+      {"onto itself", "old.pdf", "old contents", true, ERROR_SHARING_VIOLATION, {"old.pdf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system(("rm -rf '" + folder_.file("out") + "'").c_str()), 0);
+    folder_.write("big.pdf", big);
+    folder_.write("out/old.pdf", c.before ? c.before : "old contents");
+    const std::string target = folder_.file(std::string("out/") + c.target);
+    const std::string source = c.selfCopy ? target : folder_.file("big.pdf");
+    {
+      FileSizeLimit limit(4096);
+      ASSERT_TRUE(limit.set());
+      EXPECT_FALSE(CopyFile(source.c_str(), target.c_str(), FALSE));
+      EXPECT_EQ(GetLastError(), c.error);
+    }
+    EXPECT_EQ(namesIn(folder_.file("out")), c.after);
+    EXPECT_EQ(folder_.read("out/old.pdf"), "old contents");
+  }
+}
+
+// New names and existing files both get the source's bytes, mode and time, with nothing left beside.
+TEST_F(FilesTest, CopyFileWritesNewNamesAndReplacesExistingFiles) {
+  struct Case {
+    const char* what;
+    const char* before;  // content of out/r.pdf before the copy; null when there is none
+    mode_t mode;
+  };
+  const std::vector<Case> cases = {
+      {"new name", nullptr, 0640},
+      {"existing file", "old contents that are longer than the new ones", 0604},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system(("rm -rf '" + folder_.file("out") + "'").c_str()), 0);
+    const std::string bytes(200 * 1024 + 7, 'b');
+    folder_.write("src.pdf", bytes);
+    chmod(folder_.file("src.pdf").c_str(), c.mode);
+    const timespec times[2] = {{1200000000, 0}, {1200000000, 0}};
+    utimensat(AT_FDCWD, folder_.file("src.pdf").c_str(), times, 0);
+    folder_.write("out/keep.txt", "k");
+    if (c.before) folder_.write("out/r.pdf", c.before);
+    ASSERT_TRUE(CopyFile(folder_.file("src.pdf").c_str(), folder_.file("out/r.pdf").c_str(), FALSE));
+    EXPECT_EQ(folder_.read("out/r.pdf"), bytes);
+    struct stat status {};
+    ASSERT_EQ(stat(folder_.file("out/r.pdf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+    EXPECT_EQ(status.st_mtim.tv_sec, 1200000000);
+    EXPECT_EQ(namesIn(folder_.file("out")), (std::vector<std::string>{"keep.txt", "r.pdf"}));
+  }
 }
 
 TEST_F(FilesTest, MoveFileRefusesAnExistingTargetUnlessToldToReplace) {

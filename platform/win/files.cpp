@@ -157,38 +157,89 @@ int copyBytes(int from, int to) {
   }
 }
 
-// Copies `from` onto `to` through a temporary file beside `to` that is renamed into place.
-bool copyContents(const std::string& from, const std::string& to) {
-  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) return failErrno();
-  struct stat status {};
-  if (::fstat(source, &status) != 0) {
-    const int error = errno;
-    ::close(source);
-    return fail(pelna::win32ErrorFromErrno(error));
-  }
+// Gives `target` the mode and times of the source, then closes it; 0 or the errno of the failure.
+int finish(int target, const struct stat& source) {
+  const timespec times[2] = {source.st_atim, source.st_mtim};
+  int error = 0;
+  if (::fchmod(target, source.st_mode & 07777) != 0 || ::futimens(target, times) != 0) error = errno;
+  if (::close(target) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Copies the open `source` onto the existing `to` through a temporary file beside it that is
+// renamed into place, so that a failed copy leaves the old file whole.
+bool replaceContents(int source, const struct stat& status, const std::string& to) {
   std::string folder = pelna::path::parent(to);
   if (folder.empty()) folder = ".";
   std::string temporary = pelna::path::join(folder, "." + pelna::path::fileName(to) + ".copy-XXXXXX");
   const int target = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (target < 0) {
-    const int error = errno;
-    ::close(source);
-    return fail(error == ENOENT || error == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(error));
+    return fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(errno));
   }
   int error = copyBytes(source, target);
-  ::close(source);
   if (error == 0) {
-    const timespec times[2] = {status.st_atim, status.st_mtim};
-    if (::fchmod(target, status.st_mode & 07777) != 0 || ::futimens(target, times) != 0) error = errno;
+    error = finish(target, status);
+  } else {
+    ::close(target);
   }
-  if (::close(target) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), to.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return fail(pelna::win32ErrorFromErrno(error));
   }
   return true;
+}
+
+// Copies the open `source` into `target`, a file this copy has just created; a failed copy
+// removes it again, so no half file is left under the name.
+bool fillNewFile(int source, const struct stat& status, int target, const std::string& to) {
+  int error = copyBytes(source, target);
+  if (error == 0) {
+    error = finish(target, status);
+  } else {
+    ::close(target);
+  }
+  if (error != 0) {
+    ::unlink(to.c_str());
+    return fail(pelna::win32ErrorFromErrno(error));
+  }
+  return true;
+}
+
+// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Copies `from` onto `to`, which may exist: a new file is created exclusively and filled, an
+// existing one replaced through a temporary file once `mayReplace(status of from, status of to)`
+// agrees (it sets the last error when it does not).
+template <class MayReplace>
+bool copyContents(const std::string& from, const std::string& to, MayReplace mayReplace) {
+  const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) return failErrno();
+  struct stat status {};
+  if (::fstat(source.get(), &status) != 0) return failErrno();
+  if (S_ISDIR(status.st_mode)) return fail(ERROR_ACCESS_DENIED);
+  const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (target >= 0) return fillNewFile(source.get(), status, target, to);
+  if (errno != EEXIST) {
+    return fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(errno));
+  }
+  struct stat existing {};
+  // A name that does not lead to a file (a dangling link) is replaced as it stands.
+  if (::stat(to.c_str(), &existing) == 0 && !mayReplace(status, existing)) return false;
+  return replaceContents(source.get(), status, to);
 }
 
 }  // namespace
@@ -266,18 +317,14 @@ BOOL CopyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
   if (existing == nullptr || target == nullptr || *existing == '\0' || *target == '\0') {
     return fail(ERROR_PATH_NOT_FOUND);
   }
-  struct stat source {};
-  if (::stat(existing, &source) != 0) return failErrno();
-  if (S_ISDIR(source.st_mode)) return fail(ERROR_ACCESS_DENIED);
-  struct stat destination {};
-  if (::stat(target, &destination) == 0) {
+  return copyContents(existing, target, [failIfExists](const struct stat& source, const struct stat& destination) {
     if (failIfExists) return fail(ERROR_FILE_EXISTS);
     if (S_ISDIR(destination.st_mode) || isReadOnly(destination)) return fail(ERROR_ACCESS_DENIED);
     if (destination.st_dev == source.st_dev && destination.st_ino == source.st_ino) {
       return fail(ERROR_SHARING_VIOLATION);
     }
-  }
-  return copyContents(existing, target) ? TRUE : FALSE;
+    return true;
+  }) ? TRUE : FALSE;
 }
 
 BOOL MoveFile(LPCSTR existing, LPCSTR target) { return MoveFileEx(existing, target, MOVEFILE_COPY_ALLOWED); }
@@ -297,7 +344,7 @@ BOOL MoveFileEx(LPCSTR existing, LPCSTR target, DWORD flags) {
   if (::rename(existing, target) != 0) {
     if (errno != EXDEV) return failErrno();
     if (S_ISDIR(source.st_mode) || (flags & MOVEFILE_COPY_ALLOWED) == 0) return fail(ERROR_NOT_SAME_DEVICE);
-    if (!copyContents(existing, target)) return FALSE;
+    if (!copyContents(existing, target, [](const struct stat&, const struct stat&) { return true; })) return FALSE;
     if (::unlink(existing) != 0) return failErrno();
   }
   if ((flags & MOVEFILE_WRITE_THROUGH) != 0) {
