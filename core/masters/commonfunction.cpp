@@ -1,9 +1,12 @@
 #include "core/masters/commonfunction.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/imaster.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
@@ -49,6 +52,58 @@ std::unique_ptr<Operator> openReadOnly(unsigned masterType)
     return nullptr;
 }
 
+// The type of the guideline folder an object type belongs to, from the object-type and guideline
+// masters; ROOT_TYPE when there is none.
+constexpr unsigned ROOT_TYPE = 0;
+
+unsigned specFolderType(PelnaTypeMasterOperator& types, SpecDefMasterOperator& specDef, unsigned pelnaTypeId)
+{
+    for (unsigned id = pelnaTypeId; id != 0; id = types.getParentID(id)) {
+        if ((types.getRoleType(id) & ROLE_REGULATIONFOLDER) == 0)
+            continue;
+        for (unsigned i = 1; i <= specDef.getCount(); ++i) {
+            MasterData entry = specDef.indexOf(i);
+            if (entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt() == id &&
+                entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString() != "NONE")
+                return id;
+        }
+    }
+    return ROOT_TYPE;
+}
+
+// The first main node of the folder type in the tree; the root object for ROOT_TYPE.
+IPelna* firstOfType(HierarchyManager* hierarchy, unsigned folderType)
+{
+    if (folderType == ROOT_TYPE)
+        return rootObject(hierarchy);
+    PelnaIDFilter filter(folderType, true);
+    NodeIterator it(hierarchy->getRoot(), true, &filter);
+    TreeNode* node = it.getNext();
+    return node != nullptr ? node->getReference() : nullptr;
+}
+
+// 0 (nothing kept) when the master is missing or being edited.
+unsigned long long revisionOf(unsigned masterType)
+{
+    try {
+        IMaster* master = activeMaster(masterType);
+        return master != nullptr && master->isLoad() ? master->getRevision() : 0;
+    } catch (const PelnaCoreException&) {
+        return 0;
+    }
+}
+
+// Guideline folder types by revision of the object-type master, then of the guideline master and
+// the object type: naming every file of an image asks for each one.
+using SpecFolderKey = std::pair<unsigned long long, unsigned>;
+using SpecFolderTypes = RevisionCache<SpecFolderKey, unsigned>;
+
+SpecFolderTypes& specFolderTypes()
+{
+    thread_local SpecFolderTypes kept;
+    return kept;
+}
+
 }  // namespace
 
 IMaster* CommonFunction::getCommonMaster(unsigned masterType)
@@ -59,27 +114,23 @@ IMaster* CommonFunction::getCommonMaster(unsigned masterType)
 IPelna* CommonFunction::getSpecFolder(unsigned pelnaTypeId)
 {
     auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
+    const SpecFolderKey key{revisionOf(MT_SPECDEF), pelnaTypeId};
+    const unsigned long long typesRevision = revisionOf(MT_PELNATYPE);
+    SpecFolderTypes& kept = specFolderTypes();
+    if (key.first != 0) {
+        if (const unsigned* folderType = kept.find(typesRevision, key))
+            return firstOfType(hierarchy, *folderType);
+    }
     auto types = openReadOnly<PelnaTypeMasterOperator>(MT_PELNATYPE);
     if (!types)
         return rootObject(hierarchy);
     auto specDef = openReadOnly<SpecDefMasterOperator>(MT_SPECDEF);
     if (!specDef)
         return nullptr;
-    for (unsigned id = pelnaTypeId; id != 0; id = types->getParentID(id)) {
-        if ((types->getRoleType(id) & ROLE_REGULATIONFOLDER) == 0)
-            continue;
-        for (unsigned i = 1; i <= specDef->getCount(); ++i) {
-            MasterData entry = specDef->indexOf(i);
-            if (entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt() != id ||
-                entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString() == "NONE")
-                continue;
-            PelnaIDFilter filter(id, true);
-            NodeIterator it(hierarchy->getRoot(), true, &filter);
-            TreeNode* node = it.getNext();
-            return node != nullptr ? node->getReference() : nullptr;
-        }
-    }
-    return rootObject(hierarchy);
+    const unsigned folderType = specFolderType(*types, *specDef, pelnaTypeId);
+    if (key.first != 0)
+        kept.keep(typesRevision, key, folderType);
+    return firstOfType(hierarchy, folderType);
 }
 
 IPelna* CommonFunction::getSpecFolder(TreeNode* node)

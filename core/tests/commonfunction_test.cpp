@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/masters/imaster.h"
+#include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -58,6 +60,40 @@ TEST_F(SpecFolder, AFolderTypeWithoutGuidelineDoesNotCount)
     IPelna* project = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, 0, 640}, 0);
     CoreMain::getHierarchyManager(PRODUCT)->appendChild(project, nullptr);
     EXPECT_EQ(CommonFunction::getSpecFolder(2003), project);
+}
+
+// Naming every file of an image asks for the same folder again and again; the answer still
+// follows each edit of the masters and each new reading of the guideline master.
+TEST_F(SpecFolder, FollowsAnEditedOrReadAgainGuidelineMaster)
+{
+    selectGuidelines(REPORT_200);
+    buildProject({1});
+    IPelna* folder = reportFolderNode()->getReference();
+    IPelna* project = CoreMain::getHierarchyManager(PRODUCT)->getRoot()->getReference();
+    IMaster* specDef = CommonFunction::getCommonMaster(MT_SPECDEF);
+    ASSERT_NE(specDef, nullptr);
+    const std::string withReport = (root / "specdef-report.xml").string();
+    const std::string withoutReport = (root / "specdef-none.xml").string();
+    ASSERT_TRUE(specDef->getMasterDocument().save(withReport, true));
+    EXPECT_EQ(CommonFunction::getSpecFolder(2003), folder);
+
+    selectGuidelines("NONE");
+    ASSERT_TRUE(specDef->getMasterDocument().save(withoutReport, true));
+    EXPECT_EQ(CommonFunction::getSpecFolder(2003), project);
+    selectGuidelines(REPORT_200);
+    EXPECT_EQ(CommonFunction::getSpecFolder(2003), folder);
+
+    // The object-type master stays as it is; only the guideline master is read again.
+    struct Reading {
+        const std::string& file;
+        IPelna* expected;
+    };
+    for (const Reading& reading : {Reading{withoutReport, project}, Reading{withReport, folder}}) {
+        SCOPED_TRACE(reading.file);
+        ASSERT_TRUE(specDef->load(reading.file, false));
+        EXPECT_EQ(CommonFunction::getSpecFolder(2003), reading.expected);
+        EXPECT_EQ(CommonFunction::getSpecFolder(2003), reading.expected);
+    }
 }
 
 }  // namespace
