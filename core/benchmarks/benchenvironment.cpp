@@ -100,24 +100,92 @@ fs::path installUserMasters(const fs::path& root)
     return user;
 }
 
-Environment::Environment(const std::string& name) : root(makeHome(name))
+namespace {
+
+// The run's home: made at the first call of home(), removed at the end of the run.
+struct Home {
+    fs::path root;
+
+    Home() : root(makeHome("pelna-bench"))
+    {
+        const fs::path user = installUserMasters(root);
+        const fs::path structure = user / "schema/REPORT/STRUCT.XML";
+        std::string text = std::regex_replace(readText(structure), std::regex(R"(lib="rules_report_200\.so")"),
+                                              std::string("lib=\"") + RULE_MODULE + "\"");
+        // REPORT 1.00 allows 99 report files per folder; the image benchmarks write and read 1,000.
+        const std::size_t from = text.find("<DEF_2001_8 ");
+        const std::size_t to = text.find("</DEF_2001_8", from);
+        if (from == std::string::npos || to == std::string::npos)
+            throw std::runtime_error("no REPORT 1.00 in the structure master");
+        text = text.substr(0, from) +
+               std::regex_replace(text.substr(from, to - from), std::regex("<registMax>99</registMax"),
+                                  "<registMax>0</registMax") +
+               text.substr(to);
+        writeText(structure, text);
+
+        const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
+        const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
+        fs::create_directories(rules);
+        fs::copy_file(self / "modules" / RULE_MODULE, rules / RULE_MODULE, fs::copy_options::overwrite_existing);
+
+        pelna::reloadRegistry();
+        CoreMain::initialize(PRODUCT);
+    }
+
+    ~Home()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+};
+
+Project* current = nullptr;
+
+}  // namespace
+
+const fs::path& home()
 {
-    const fs::path user = installUserMasters(root);
-    const fs::path structure = user / "schema/REPORT/STRUCT.XML";
-    writeText(structure, std::regex_replace(readText(structure), std::regex(R"(lib="rules_report_\d+\.so")"),
-                                            std::string("lib=\"") + RULE_MODULE + "\""));
+    static Home instance;
+    return instance.root;
+}
 
-    const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
-    fs::create_directories(rules);
-    fs::copy_file(self / "modules" / RULE_MODULE, rules / RULE_MODULE, fs::copy_options::overwrite_existing);
+Project::~Project()
+{
+    if (current == this)
+        current = nullptr;
+}
 
-    pelna::reloadRegistry();
+void Project::activate()
+{
+    if (current == this)
+        return;
+    if (current != nullptr)
+        current->leave();
+    current = nullptr;
+    enter();
+    current = this;
+}
+
+GuidelineProject::GuidelineProject(Guidelines guidelines) : m_guidelines(std::move(guidelines))
+{
+    home();
+}
+
+void GuidelineProject::enter()
+{
     CoreMain::initialize(PRODUCT);
+    CoreMain::getHierarchyManager(PRODUCT)->removeAll();
+    CoreMain::getObjectManager(PRODUCT)->removeAll();
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    if (!initializer.initData({{0, "NONE"}, {REPORT_FOLDER, "DEF_2004_6"}}))
+    if (!initializer.initData(m_guidelines) || !initializer.makePelnaTypeMaster())
         throw std::runtime_error("no guideline selection");
-    initializer.makePelnaTypeMaster();
+    build();
+}
+
+Environment::Environment(const std::string& name)
+    : GuidelineProject({{0, "NONE"}, {REPORT_FOLDER, "DEF_2004_6"}}), root(home() / name)
+{
+    fs::create_directories(root);
 }
 
 Environment::~Environment()

@@ -1,12 +1,13 @@
 #pragma once
-// A temporary home for a benchmark: the user's master set, the fixture report
-// rule module, and the core started for the product with the report guideline
-// chosen. The home goes with the object.
+// The one home of a benchmark run, with the core started in it, and the projects the
+// benchmarks take turns to make current.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/masters/specdefitem.h"
 
 namespace benchmark {
 class State;
@@ -39,12 +40,47 @@ std::filesystem::path makeHome(const std::string& name);
 // without the user interface's libraries and managers; answers the set's folder.
 std::filesystem::path installUserMasters(const std::filesystem::path& root);
 
-class Environment {
+// The run's one home, made by the first call and removed at the end: the user's master set, in
+// which REPORT 2.00 is served by the fixture report rule module and REPORT 1.00 takes any number
+// of report files per folder, and the core started in it for PRODUCT. The core is one per
+// process and keeps the home and masters it started with, so every benchmark works in this one.
+const std::filesystem::path& home();
+
+// What a benchmark works on: the active product, its managers and its project. The benchmark
+// about to run makes its own current; the one before gives way first.
+class Project {
+public:
+    virtual ~Project();
+    void activate();
+
+protected:
+    Project() = default;
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    virtual void enter() = 0;
+    virtual void leave() {}
+};
+
+using Guidelines = std::vector<SpecDefItem>;
+
+// A project of PRODUCT in the run's home with its guideline choice: when it becomes current the
+// tree of the one before is emptied, its guidelines chosen and its tree built again.
+class GuidelineProject : public Project {
+protected:
+    explicit GuidelineProject(Guidelines guidelines);
+    void enter() override;
+    virtual void build() = 0;
+
+private:
+    Guidelines m_guidelines;
+};
+
+// A folder `name` of the run's home with REPORT 2.00 served by the fixture report rule module.
+class Environment : public GuidelineProject {
 public:
     explicit Environment(const std::string& name);
-    ~Environment();
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
+    ~Environment() override;
 
     brisco::IPelna* create(unsigned pelnaId, unsigned roles, brisco::TreeNode* parent);
     // The project's top object and the report folder with its management file and DTD; the folder's node.

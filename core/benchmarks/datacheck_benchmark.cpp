@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/schemamastermanager.h"
@@ -24,14 +24,15 @@
 #include "core/runtime/pelnainfofactory.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
 
 namespace {
 
-constexpr unsigned PRODUCT = 1009;
+// A product of its own: the managers below are made by hand, beside the core's product of the
+// other benchmarks of the run.
+constexpr unsigned PRODUCT = 9002;
 constexpr int RECORDS = 10000;
 
 void writeText(const fs::path& path, const std::string& text)
@@ -92,17 +93,11 @@ private:
 };
 
 // A product with 10,000 report records, laid out once for the run.
-struct Project {
+struct Project : benchenv::Project {
     Project()
     {
-        char pattern[] = "/tmp/datacheck-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        root = pattern;
-        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        pelna::reloadRegistry();
-        masters = CoreMain::getMasterPath(PRODUCT);
+        root = benchenv::home() / "datacheck-bench";
+        masters = root / "masters";
         writeText(masters / "PELNATYPE.XML",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnatype><example><pelna_object><pelnaID/>"
                   "<roletype/><typename/><parentID/><schemaID/><schemaSectionID/></pelna_object></example>"
@@ -125,7 +120,7 @@ struct Project {
                       + "</items></schema>\n");
         writeText(root / "source.pdf", "%PDF-1.4\n");
 
-        CoreMain::setActiveProductID(PRODUCT);
+        enter();
         objects = new ObjectManager({PRODUCT, ObjectManager::MANAGER_ID});
         CoreMain::appendManager({PRODUCT, ObjectManager::MANAGER_ID}, objects);
         auto* common = new CommonMasterManager({PRODUCT, CommonMasterManager::MANAGER_ID});
@@ -153,12 +148,14 @@ struct Project {
         freshSchemas();
     }
 
-    ~Project()
+    ~Project() override
     {
         objects->removeAll();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
+
+    void enter() override { CoreMain::setActiveProductID(PRODUCT); }
 
     void freshSchemas()
     {
@@ -177,6 +174,7 @@ struct Project {
 void BM_DataCheck10000Records(benchmark::State& state)
 {
     static Project project;
+    project.activate();
     std::size_t findings = 0;
     for (auto _ : state) {
         RunChecker checker(&project.rule, project.targets);

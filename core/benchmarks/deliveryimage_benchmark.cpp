@@ -25,21 +25,28 @@ struct Environment : benchenv::Environment {
 
     Environment() : benchenv::Environment("delivery-bench"), sources(root / "source")
     {
-        TreeNode* folder = createReportFolder();
         std::string bytes(FILE_SIZE, '\0');
         for (std::size_t i = 0; i < FILE_COUNT; ++i) {
             for (std::size_t b = 0; b < bytes.size(); b += 97)
                 bytes[b] = static_cast<char>(i + b);
-            const fs::path file = sources / ("report" + std::to_string(i) + ".pdf");
-            benchenv::writeText(file, bytes);
-            createReport(folder, file, i);
+            benchenv::writeText(source(i), bytes);
         }
+    }
+
+    fs::path source(std::size_t i) const { return sources / ("report" + std::to_string(i) + ".pdf"); }
+
+    void build() override
+    {
+        TreeNode* folder = createReportFolder();
+        for (std::size_t i = 0; i < FILE_COUNT; ++i)
+            createReport(folder, source(i), i);
     }
 };
 
 Environment& environment()
 {
     static Environment instance;
+    instance.activate();
     return instance;
 }
 

@@ -14,7 +14,6 @@
 #include "benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
@@ -27,7 +26,6 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -56,43 +54,42 @@ IPelna* firstOfType(unsigned pelnaId)
 
 // The shipped master set with INDEX 1.00 and REPORT 1.00, the project a new
 // project makes, and FILE_COUNT report files.
-struct Environment {
+struct Environment : benchenv::GuidelineProject {
     fs::path root;
     fs::path sources;
 
     Environment()
+        : benchenv::GuidelineProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}),
+          root(benchenv::home() / "guideline-image-bench"),
+          sources(root / "source")
     {
-        root = benchenv::makeHome("guideline-image-bench");
-        sources = root / "source";
-        // The core alone, as the other benchmarks start it: no user-interface library.
-        benchenv::installUserMasters(root);
-        pelna::reloadRegistry();
-        CoreMain::initialize(benchenv::PRODUCT);
-        PelnaTypeMasterInitializer initializer(benchenv::PRODUCT);
-        if (!initializer.initData({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}) ||
-            !initializer.makePelnaTypeMaster())
-            throw std::runtime_error("no guideline selection");
-        buildProject();
-
         std::string bytes(FILE_SIZE, '\0');
-        TreeNode* org = firstOfType(ORG_FOLDER)->getTreeMainRef();
         for (std::size_t i = 0; i < FILE_COUNT; ++i) {
             for (std::size_t b = 0; b < bytes.size(); b += 97)
                 bytes[b] = static_cast<char>(i + b);
-            const fs::path file = sources / ("report" + std::to_string(i) + ".pdf");
-            benchenv::writeText(file, bytes);
+            benchenv::writeText(source(i), bytes);
+        }
+    }
+
+    ~Environment() override
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    fs::path source(std::size_t i) const { return sources / ("report" + std::to_string(i) + ".pdf"); }
+
+    void build() override
+    {
+        buildProject();
+        TreeNode* org = firstOfType(ORG_FOLDER)->getTreeMainRef();
+        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
             IPelna* report = create(REPORT_FILE, nullptr, org);
-            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(file.string());
+            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(source(i).string());
             char name[32];
             std::snprintf(name, sizeof name, "REPORT%04zu.PDF", i + 1);
             dynamic_cast<PelnaXmlData&>(report->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
         }
-    }
-
-    ~Environment()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
 
     IPelna* create(unsigned pelnaId, TreeNode* parent, TreeNode* before)
@@ -129,6 +126,7 @@ struct Environment {
 Environment& environment()
 {
     static Environment instance;
+    instance.activate();
     return instance;
 }
 

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/imageinfo.h"
@@ -35,7 +33,6 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/logmanager.h"
 #include "framework/kernel/threadmanager.h"
-#include "platform/win/registry.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +51,13 @@ template <typename T>
 void install()
 {
     CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, new T({PRODUCT, T::MANAGER_ID}));
+}
+
+// The manager goes; its place in the registry is left empty.
+template <typename T>
+void uninstall()
+{
+    CoreMain::appendManager({PRODUCT, T::MANAGER_ID}, nullptr);
 }
 
 std::unique_ptr<PelnaTypeMasterOperator> types()
@@ -90,49 +94,68 @@ std::size_t countOf(unsigned pelnaId)
     return count;
 }
 
-// A home with the shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00
-// with FILE_COUNT report files, and its image written once.
-struct Environment {
+// The shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00 with
+// FILE_COUNT report files, and its image written once.
+struct Environment : benchenv::GuidelineProject {
     fs::path root;
     fs::path medium;
 
     Environment()
+        : benchenv::GuidelineProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}),
+          root(benchenv::home() / "imageread-bench"),
+          medium(root / "image" / "DISK01")
     {
-        root = benchenv::makeHome("imageread-bench");
-        const fs::path user = benchenv::installUserMasters(root);
-        // REPORT 1.00 allows 99 report files per folder; the benchmark reads all 1,000 of its image.
-        const fs::path structure = user / "schema/REPORT/STRUCT.XML";
-        benchenv::writeText(structure, std::regex_replace(benchenv::readText(structure),
-                                                          std::regex("<registMax>99</registMax"), "<registMax>0</registMax"));
-        pelna::reloadRegistry();
-        CoreMain::initialize(PRODUCT);
-        // The report reader registers the files it reads through the framework's commands.
+        std::string bytes(FILE_SIZE, '\0');
+        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
+            for (std::size_t b = 0; b < bytes.size(); b += 97)
+                bytes[b] = static_cast<char>(i + b);
+            benchenv::writeText(source(i), bytes);
+        }
+    }
+
+    ~Environment() override
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    fs::path source(std::size_t i) const { return root / "source" / ("report" + std::to_string(i) + ".pdf"); }
+
+    // The report reader registers the files it reads through the framework's commands.
+    void enter() override
+    {
         install<veltro::CommandUtils>();
         install<veltro::CommandManager>();
         install<veltro::ChangeManager>();
         install<veltro::ThreadManager>();
         install<veltro::LogManager>();
-        PelnaTypeMasterInitializer initializer(PRODUCT);
-        if (!initializer.initData({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}) ||
-            !initializer.makePelnaTypeMaster())
-            throw std::runtime_error("no guideline selection");
+        benchenv::GuidelineProject::enter();
+    }
 
+    void leave() override
+    {
+        uninstall<veltro::LogManager>();
+        uninstall<veltro::ThreadManager>();
+        uninstall<veltro::ChangeManager>();
+        uninstall<veltro::CommandManager>();
+        uninstall<veltro::CommandUtils>();
+    }
+
+    void build() override
+    {
         buildProject();
+        if (fs::exists(medium))
+            return;
         TreeNode* folder = firstOf(REPORT_FOLDER)->getTreeMainRef();
         TreeNode* before = firstOf(2004) ? firstOf(2004)->getTreeMainRef() : nullptr;
         const unsigned roles = types()->getRoleType(REPORT_FILE);
-        std::string bytes(FILE_SIZE, '\0');
         for (std::size_t i = 0; i < FILE_COUNT; ++i) {
-            for (std::size_t b = 0; b < bytes.size(); b += 97)
-                bytes[b] = static_cast<char>(i + b);
-            const fs::path file = root / "source" / ("report" + std::to_string(i) + ".pdf");
-            benchenv::writeText(file, bytes);
             IPelna* report = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, REPORT_FILE, roles}, 0);
             if (before)
                 CoreMain::getHierarchyManager(PRODUCT)->insertBefore(report, before);
             else
                 CoreMain::getHierarchyManager(PRODUCT)->appendChild(report, folder);
-            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(file.string());
+            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(source(i).string());
             char name[32];
             std::snprintf(name, sizeof name, "REPORT%04zu.PDF", i + 1);
             auto& record = dynamic_cast<PelnaXmlData&>(report->getRole(ROLE_XMLDATA));
@@ -149,13 +172,6 @@ struct Environment {
         pelna::ScriptedMessageBox boxes;
         if (!ImageOperator(PRODUCT).createImage(&info, written))
             throw std::runtime_error("image not written");
-        medium = root / "image" / "DISK01";
-    }
-
-    ~Environment()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
 
     // The tree of a new project, as the object-type master makes it.
@@ -178,6 +194,7 @@ struct Environment {
 Environment& environment()
 {
     static Environment instance;
+    instance.activate();
     return instance;
 }
 

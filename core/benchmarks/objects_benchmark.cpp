@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
@@ -24,12 +25,14 @@ namespace {
 using namespace brisco;
 namespace fs = std::filesystem;
 
-constexpr unsigned PRODUCT = 1009;
+// A product of its own: the managers below are made by hand, beside the core's product of the
+// other benchmarks of the run.
+constexpr unsigned PRODUCT = 9001;
 constexpr unsigned T_FOLDER = 200;
 constexpr unsigned T_FILE = 300;
 
 // One product with an object-type master, registered once for the process.
-struct Product {
+struct Product : benchenv::Project {
     Product()
     {
         std::string pattern = (fs::temp_directory_path() / "objects-bench-XXXXXX").string();
@@ -40,7 +43,6 @@ struct Product {
                                 "<pelna_object><pelnaID>200</pelnaID><typename>フォルダ</typename></pelna_object>"
                                 "<pelna_object><pelnaID>300</pelnaID><typename>ファイル</typename></pelna_object>"
                                 "</l></t>\n";
-        CoreMain::setActiveProductID(PRODUCT);
         hierarchy = new HierarchyManager({PRODUCT, 1});
         CoreMain::appendManager({PRODUCT, 1}, hierarchy);
         objects = new ObjectManager({PRODUCT, 2});
@@ -49,7 +51,9 @@ struct Product {
         CoreMain::appendManager({PRODUCT, 3}, common);
         common->setMasterType(MT_PELNATYPE, types.string());
     }
-    ~Product() { fs::remove_all(folder); }
+    ~Product() override { fs::remove_all(folder); }
+
+    void enter() override { CoreMain::setActiveProductID(PRODUCT); }
 
     fs::path folder;
     HierarchyManager* hierarchy;
@@ -59,6 +63,7 @@ struct Product {
 Product& product()
 {
     static Product instance;
+    instance.activate();
     return instance;
 }
 

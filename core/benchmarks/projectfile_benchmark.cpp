@@ -28,7 +28,9 @@ constexpr std::size_t FILE_COUNT = 10000;
 struct Environment : benchenv::Environment {
     fs::path project;
 
-    Environment() : benchenv::Environment("projectfile-bench"), project(root / "x.qds")
+    Environment() : benchenv::Environment("projectfile-bench"), project(root / "x.qds") {}
+
+    void build() override
     {
         TreeNode* folder = createReportFolder();
         for (std::size_t i = 0; i < FILE_COUNT; ++i)
@@ -41,6 +43,7 @@ struct Environment : benchenv::Environment {
 Environment& environment()
 {
     static Environment instance;
+    instance.activate();
     return instance;
 }
 
