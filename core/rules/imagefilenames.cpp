@@ -1,6 +1,8 @@
 #include "core/rules/imagefilenames.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -17,6 +19,9 @@ constexpr unsigned SPECIAL_FILE_NAME = 1;
 
 void storeImageFileNames(const std::list<IPelna*>& objects)
 {
+    // The element of a schema's section that takes the file name, looked up once per run: the
+    // records of one folder share a few sections.
+    std::map<std::pair<SchemaVersions*, unsigned>, std::string> elements;
     for (IPelna* object : objects) {
         if (!object->hasRole(ROLE_XMLDATA))
             continue;
@@ -24,10 +29,16 @@ void storeImageFileNames(const std::list<IPelna*>& objects)
         SchemaVersions* schema = data.getSchemaMaster();
         if (schema == nullptr)
             continue;
-        SchemaMasterOperator schemaOperator(schema, false);
-        if (!schemaOperator.initData())
-            continue;
-        const std::string element = schemaOperator.getElementName(data.getSectionType(), SPECIAL_FILE_NAME);
+        const unsigned section = data.getSectionType();
+        auto known = elements.find({schema, section});
+        if (known == elements.end()) {
+            SchemaMasterOperator schemaOperator(schema, false);
+            if (!schemaOperator.initData())
+                continue;
+            known = elements.emplace(std::make_pair(schema, section),
+                                     schemaOperator.getElementName(section, SPECIAL_FILE_NAME)).first;
+        }
+        const std::string& element = known->second;
         const std::string name = object->getImageName();
         if (!element.empty() && !name.empty())
             data.setData(element, name);
