@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/clipboard.h"
@@ -22,10 +23,14 @@ bool writeShiftJisText(const std::string& path, const std::string& text)
 {
     std::string lines;
     lines.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
+    const bool encodable = cp932::isEncodable(text);
+    for (std::string_view character : cp932::characters(text)) {
+        if (character == "\n")
             lines += '\r';
-        lines += c;
+        if (encodable || cp932::isEncodable(character))
+            lines.append(character);
+        else
+            lines += '?';
     }
     const std::optional<std::string> bytes = cp932::fromUtf8(lines);
     if (!bytes)

@@ -10,8 +10,9 @@ class CWnd;
 
 namespace veltro {
 
-// Creates or truncates `path`. False, and the file untouched, when the text
-// holds a character Shift-JIS lacks or the file cannot be opened.
+// Creates or truncates `path`; a character Shift-JIS lacks is written as "?",
+// as text that came from Shift-JIS would show it. False, and the file
+// untouched, when the file cannot be opened.
 bool writeShiftJisText(const std::string& path, const std::string& text);
 // Asks for the file with the save dialog of the result tabs, owned by `owner`;
 // false when cancelled or not written.

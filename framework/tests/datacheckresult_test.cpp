@@ -224,6 +224,31 @@ TEST_F(DataCheckResultTest, savingWithAPathWritesShiftJisCsvWithCellsUnchanged)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), ",a,b,\x89\xfc\r\n\x8d\x73\r\n");
 }
 
+// A finding about a name Shift-JIS lacks still saves; the character becomes "?".
+TEST_F(DataCheckResultTest, savingKeepsEveryRowWhenACellHoldsACharacterShiftJisLacks)
+{
+    const std::filesystem::path path = root / "チェック.csv";
+    struct Case {
+        const char* result;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"한글.pdf", std::string(",\x96\xbc\x91\x4f,??.pdf\r\n")},
+        {"😀", std::string(",\x96\xbc\x91\x4f,?\r\n")},
+        {"内容", std::string(",\x96\xbc\x91\x4f,\x93\xe0\x97\x65\r\n")},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        clear(true, 0);
+        send({0, "名前", c.result, "", ""});
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32849, 0});
+        bag->setParameter("Path", new std::string(path.string()), nullptr);
+        EXPECT_TRUE(veltro::inProcessCommandWithParameter(32849, bag)) << c.result;
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), c.expected) << c.result;
+    }
+}
+
 // Without a result bar no tab is the selected one.
 TEST_F(DataCheckResultTest, clearingFollowsTheRuleOfTheSearchAndCheckTabs)
 {
