@@ -1,6 +1,7 @@
 // The data check of command 24877 on the data-check worker under the progress
 // dialog, with the index and report modules' checkers.
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <memory>
@@ -11,16 +12,19 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/commands/datacheckresultsubject.h"
+#include "framework/controllers/datacheckcontroller.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/message.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
 
 using namespace brisco;
@@ -255,6 +259,70 @@ TEST_F(DataCheckRunTest, theElementCheckSendsTheFindingsOfOneElementAndItsEnd)
             EXPECT_EQ(frame.received.front().rfind("32793 32793 ", 0), 0u) << frame.received.front();
         }
     }
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+}
+
+// The check tab's stop (32854) while the worker runs: the warning, and the
+// worker ends after the finding it is sending with the cancelled end row,
+// having sent fewer of the rows of a whole run; the stop is enabled only while
+// the check runs.
+TEST_F(DataCheckRunTest, stoppingARunningCheckEndsItAfterTheFindingBeingSent)
+{
+    veltro::DataCheckController controller{PRODUCT};
+    auto stopEnabled = [&] {
+        CCmdUI state;
+        state.m_nID = 32854;
+        EXPECT_EQ(controller.OnUpdateCmdUI(&state), 1);
+        return state.enabled();
+    };
+    CWinApp app;
+    RecordingFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Pelna"));
+    app.m_pMainWnd = &frame;
+    auto run = [&](bool stop) {
+        frame.received.clear();
+        // The worker waits until the main window shows: a stop comes before that.
+        frame.ShowWindow(SW_HIDE);
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            EXPECT_TRUE(stopEnabled()) << "the check runs";
+            if (stop) {
+                EXPECT_EQ(controller.OnCommand(32854, nullptr), 1);
+            }
+            frame.ShowWindow(SW_SHOW);
+            finishProgress(dialog);
+        });
+        EXPECT_TRUE(check({first(1001)->getID()}));
+        // The end row is posted.
+        auto ended = [&] {
+            const std::string last = frame.received.empty() ? std::string() : frame.received.back();
+            return last.find("データチェックをキャンセルしました。") != std::string::npos ||
+                   last.find("データチェックが完了しました。") != std::string::npos ||
+                   last.find("エラーは検出されませんでした。") != std::string::npos;
+        };
+        for (int i = 0; i < 100 && !ended(); ++i) {
+            pelna::pumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(ended());
+        EXPECT_FALSE(stopEnabled()) << "the ended check is released";
+        return frame.received;
+    };
+    const std::vector<std::string> whole = run(false);
+    pelna::ScriptedMessageBox answers({IDOK});
+    const std::vector<std::string> stopped = run(true);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "データチェックを中止しました。");
+    EXPECT_TRUE(answers.shown()[0].type & MB_ICONWARNING);
+    ASSERT_GE(stopped.size(), 2u);
+    EXPECT_EQ(stopped.back(), "32793 32793 データチェックをキャンセルしました。");
+    ASSERT_LT(stopped.size(), whole.size()) << "the stop ended nothing";
+    // The module's own notices are posted, the findings sent: compare without order.
+    std::vector<std::string> before(stopped.begin(), stopped.end() - 1);
+    std::vector<std::string> all = whole;
+    std::sort(before.begin(), before.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), before.begin(), before.end()));
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();
 }
