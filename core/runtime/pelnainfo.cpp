@@ -17,7 +17,7 @@ PelnaRealFile& realFile(IPelna* object)
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
 }
 
-// A file that is missing or unreadable counts 0 bytes; the size is 32-bit as the status gives it.
+// A file that is missing or unreadable counts 0 bytes; a file of 2 GiB or more counts whole.
 std::int64_t nodeSize(TreeNode* node)
 {
     IPelna* object = node->getReference();
@@ -26,7 +26,7 @@ std::int64_t nodeSize(TreeNode* node)
     struct stat status {};
     if (::stat(realFile(object).getPath().c_str(), &status) != 0)
         return 0;
-    return static_cast<std::int32_t>(status.st_size);
+    return static_cast<std::int64_t>(status.st_size);
 }
 
 bool isRealFile(TreeNode* node)

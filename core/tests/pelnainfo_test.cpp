@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/runtime/coremain.h"
@@ -63,6 +64,29 @@ TEST_F(PelnaInfoTest, FolderSumsItsFilesFlatAndDeep)
     std::unique_ptr<FolderInfo> none(factory->createFolderInfo(bare));
     EXPECT_EQ(none->getSize(true), 0);
     EXPECT_EQ(none->getFileCount(true), 0);
+}
+
+// Files of 2 GiB and more count their whole size: a DVD image's folder sum decides whether the
+// chosen place has room for it.
+TEST_F(PelnaInfoTest, FolderSumsCountFilesOfTwoGibibytesAndMoreWhole)
+{
+    TreeNode* folder = reportFolderNode();
+    struct Case {
+        std::uintmax_t bytes;
+    };
+    std::int64_t expected = 350;
+    for (const Case& c : {Case{std::uintmax_t{1} << 31}, Case{(std::uintmax_t{3} << 30) + 7},
+                          Case{std::uintmax_t{5} << 32}}) {
+        const std::filesystem::path big = root / "source" / ("big" + std::to_string(c.bytes) + ".pdf");
+        writeFile(big, "%PDF");
+        std::filesystem::resize_file(big, c.bytes);
+        IPelna* file = add(2003, 97, folder);
+        dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).setPath(big.string());
+        expected += static_cast<std::int64_t>(c.bytes);
+        std::unique_ptr<FolderInfo> info(factory->createFolderInfo(folder->getReference()));
+        EXPECT_EQ(info->getSize(false), expected) << c.bytes;
+        EXPECT_EQ(info->getSize(true), expected) << c.bytes;
+    }
 }
 
 TEST_F(PelnaInfoTest, FactoryMakesTheViewOfTheRole)

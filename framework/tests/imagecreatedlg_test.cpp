@@ -210,6 +210,31 @@ TEST_F(ImageCreateDlgTest, theRequiredSizeCountsTheCheckedFoldersInWholeMegabyte
     EXPECT_EQ(sizes, (std::vector<std::string>{"( 約1MB以上必要 )", "( 約0MB以上必要 )", "( 約2MB以上必要 )"}));
 }
 
+// The checked guideline folders must fit into the free space of the chosen place.
+TEST_F(ImageCreateDlgTest, okRefusesAPlaceWithoutRoomForTheCheckedFoldersAndTakesItWithoutThem)
+{
+    registerSized("huge.pdf", 16);
+    fs::resize_file(root / "source" / "huge.pdf", std::uintmax_t{15} << 40);
+    pelna::ScriptedMessageBox boxes;
+    std::vector<std::string> sizes;
+    bool stayed = false;
+    veltro::ImageCreateDlg dialog;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        sizes.push_back(text(shown.GetDlgItem(REQUIRED_SIZE)));
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        stayed = ::IsWindowVisible(shown.GetSafeHwnd());
+        toggle(shown, SPEC_FOLDER_LIST, 0);
+        sizes.push_back(text(shown.GetDlgItem(REQUIRED_SIZE)));
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(answer, IDOK);
+    EXPECT_EQ(sizes, (std::vector<std::string>{"( 約15728640MB以上必要 )", "( 約0MB以上必要 )"}));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "ディスク容量が足りません。");
+    EXPECT_EQ(dialog.getImageInfo().specIDs, (std::list<unsigned>{0})) << "no guideline folder checked";
+}
+
 TEST_F(ImageCreateDlgTest, okRefusesAStartNumberOutsideOneToAThousandAndAMissingPlace)
 {
     pelna::ScriptedMessageBox boxes;
