@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -325,6 +327,52 @@ TEST_F(FolderChoice, okWithNothingTickedWarnsAndStaysOpen)
     EXPECT_TRUE(boxes.shown()[0].type & MB_ICONWARNING);
     EXPECT_TRUE(dialog.m_info.files.empty());
     EXPECT_TRUE(dialog.m_info.flag) << "overwrite all unless the user says otherwise";
+}
+
+// The list has no selection: moving through it with the keys ticks nothing, and a click on a
+// line's box ticks that line alone.
+TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyItsLine)
+{
+    const auto key = [](QWidget* list, Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &release);
+    };
+    const auto clickBox = [](QListWidget* list, int line) {
+        const QRect row = list->visualItemRect(list->item(line));
+        const QPoint box(row.left() + row.height() / 2 + 2, row.center().y());
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, box, list->viewport()->mapToGlobal(box), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        }
+    };
+    veltro::InsertFromDlg dialog;
+    dialog.m_path = (medium / "INDEX_D.XML").string();
+    std::vector<std::string> first, moved, clicked;
+    const INT_PTR result = run<veltro::InsertFromDlg>(dialog, [&](veltro::InsertFromDlg& d) {
+        auto* list = qobject_cast<QListWidget*>(
+            pelna::mfc::widgetOf(d.GetDlgItem(veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER)->m_hWnd));
+        ASSERT_NE(list, nullptr);
+        first = lines(d);
+        list->setFocus();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            key(list, k);
+        moved = lines(d);
+        clickBox(list, 4);
+        clickBox(list, 1);
+        clickBox(list, 4);
+        clicked = lines(d);
+        d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(moved, first);
+    std::vector<std::string> expected = first;
+    expected[1] = "INDEX_D.XML (業務管理ファイル)";
+    EXPECT_EQ(clicked, expected);
+    EXPECT_EQ(dialog.m_info.files.size(), 6u) << "the unticked line is not read";
 }
 
 // The design edition's file kinds, with a second index-file name in the code master.

@@ -35,7 +35,8 @@ QStringList textsOf(const QListWidget* list) {
 QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   auto* list = new QListWidget(parent);
   auto style = static_cast<DWORD>(create.style);
-  list->setSelectionMode(style & LBS_EXTENDEDSEL   ? QAbstractItemView::ExtendedSelection
+  list->setSelectionMode(style & LBS_NOSEL         ? QAbstractItemView::NoSelection
+                         : style & LBS_EXTENDEDSEL ? QAbstractItemView::ExtendedSelection
                          : style & LBS_MULTIPLESEL ? QAbstractItemView::MultiSelection
                                                    : QAbstractItemView::SingleSelection);
   list->setProperty("pelna.sorted", (style & LBS_SORT) != 0);
@@ -91,6 +92,7 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETCOUNT:
       return list->count();
     case LB_GETCURSEL:
+      if (list->selectionMode() == QAbstractItemView::NoSelection) return LB_ERR;
       if (single) return list->selectedItems().isEmpty() ? LB_ERR : list->row(list->selectedItems().front());
       return list->currentRow();
     case LB_SETCURSEL:

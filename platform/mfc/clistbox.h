@@ -1,6 +1,7 @@
 #pragma once
 // CListBox: the list box "ListBox" over a Qt list: single selection, or several with LBS_MULTIPLESEL
-// or LBS_EXTENDEDSEL. With LBS_NOTIFY the user's choices are told to the parent as LBN_SELCHANGE and
+// or LBS_EXTENDEDSEL, or none with LBS_NOSEL (the user moves through it and ticks its check boxes,
+// but selects nothing). With LBS_NOTIFY the user's choices are told to the parent as LBN_SELCHANGE and
 // LBN_DBLCLK (WM_COMMAND); the program's own changes tell nothing.
 // CCheckListBox: a list box whose rows have check boxes; the user's toggling of one is told as
 // CLBN_CHKCHANGE.
@@ -18,6 +19,7 @@
 #define LBS_WANTKEYBOARDINPUT 0x0400L
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
 
 #define LB_ERR (-1)
 #define LB_ADDSTRING 0x0180

@@ -57,6 +57,7 @@ class SettingsDialog : public CDialog {
   SettingsDialog() : CDialog(160) {
     mapControlNotify(1135, CBN_SELCHANGE, [this] { ++choices; });
     mapControlNotify(1013, CLBN_CHKCHANGE, [this] { ++toggles; });
+    mapControlNotify(2001, LBN_SELCHANGE, [this] { ++selections; });
     mapControlNotify(1176, UDN_DELTAPOS, [this](NMHDR* header, LRESULT* result) {
       auto* change = reinterpret_cast<NMUPDOWN*>(header);
       *result = change->iPos + change->iDelta > 5;
@@ -111,6 +112,7 @@ class SettingsDialog : public CDialog {
   CGrid grid;
   int choices = 0;
   int toggles = 0;
+  int selections = 0;
 };
 
 RECT rectOf(CWnd& dialog, int id) {
@@ -223,6 +225,27 @@ TEST(DialogControls, CheckListAndListBoxSelections) {
   EXPECT_EQ(selected[0], 0);
   EXPECT_EQ(selected[1], 2);
   EXPECT_EQ(multiple.SetCurSel(0), LB_ERR);
+  dialog.DestroyWindow();
+  settle();
+}
+
+// A list without selection: keys and clicks move through it and tick its boxes, but nothing is
+// selected and no selection change is told.
+TEST(DialogControls, AListWithoutSelectionSelectsNothingAndStillTicks) {
+  SettingsDialog dialog;
+  ASSERT_TRUE(dialog.Create(160));
+  CCheckListBox none;
+  ASSERT_TRUE(none.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOSEL, CRect(0, 0, 120, 80), &dialog, 2001));
+  for (const char* item : {"INDEX_D.XML", "REPORT.XML", "DRAWING.XML"}) none.AddString(item);
+  auto* widget = qobject_cast<QListWidget*>(pelna::mfc::widgetOf(none.m_hWnd));
+  ASSERT_NE(widget, nullptr);
+  widget->setCurrentRow(1);
+  widget->item(2)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(widget->selectedItems().isEmpty());
+  EXPECT_EQ(dialog.selections, 0);
+  EXPECT_EQ(none.GetCurSel(), LB_ERR);
+  EXPECT_EQ(none.SetCurSel(0), LB_ERR);
+  EXPECT_TRUE(none.GetCheck(2));
   dialog.DestroyWindow();
   settle();
 }
