@@ -264,6 +264,42 @@ TEST_F(Competition, cancelAsksFirstAndAWholeReadCancelledAnswersTheKindWithNone)
     }
 }
 
+// Esc in the grid asks once per press; No keeps the dialog with its tick, Yes cancels.
+TEST_F(Competition, escapeInTheGridAsksOnceAndNoKeepsTheTick)
+{
+    followReport200();
+    OpenCompetition dialog;
+    dialog.setCandidates(reportEntries({"DEF_2001_8", "DEF_2003_3", "DEF_2004_6"}));
+    dialog.m_mode = 2;
+    pelna::ScriptedMessageBox boxes({IDNO, IDYES});
+    bool keptOpen = false;
+    bool keptTick = false;
+    std::size_t asked = 0;
+    const INT_PTR result = run<OpenCompetition>(dialog, [&](OpenCompetition& d) {
+        tick(d.m_grid, 3);
+        const auto escape = [&d] {
+            QWidget* table = pelna::mfc::widgetOf(d.m_grid.m_hWnd);
+            table->setFocus();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(table, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(table, &release);
+        };
+        escape();
+        asked = boxes.shown().size();
+        keptOpen = d.GetSafeHwnd() != nullptr;
+        keptTick = d.m_grid.GetCell(gridCellChecked, 3, 0) == GridValue(static_cast<long>(gridChecked));
+        escape();
+    });
+    EXPECT_EQ(asked, 1u);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_TRUE(keptTick);
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, "「要領・基準」の競合の選択をキャンセルしますか？");
+    EXPECT_EQ(dialog.m_result.spec, "") << "a partial read leaves the answer alone";
+}
+
 // A medium with INDEX_D.XML and REPORT/REPORT.XML as the image writes them.
 class FolderChoice : public MediaFixture {
 protected:
