@@ -366,7 +366,7 @@ TEST_F(FolderChoice, okWithNothingTickedWarnsAndStaysOpen)
 }
 
 // The list has no selection: moving through it with the keys ticks nothing, and a click on a
-// line's box ticks that line alone.
+// line's box or Space on the current line ticks that line alone.
 TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyItsLine)
 {
     const auto key = [](QWidget* list, Qt::Key k) {
@@ -386,7 +386,7 @@ TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyI
     };
     veltro::InsertFromDlg dialog;
     dialog.m_path = (medium / "INDEX_D.XML").string();
-    std::vector<std::string> first, moved, clicked;
+    std::vector<std::string> first, moved, clicked, spaced;
     const INT_PTR result = run<veltro::InsertFromDlg>(dialog, [&](veltro::InsertFromDlg& d) {
         auto* list = qobject_cast<QListWidget*>(
             pelna::mfc::widgetOf(d.GetDlgItem(veltro::InsertFromDlg::IDC_LIST_SELECTFOLDER)->m_hWnd));
@@ -400,6 +400,9 @@ TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyI
         clickBox(list, 1);
         clickBox(list, 4);
         clicked = lines(d);
+        list->setCurrentRow(0);
+        key(list, Qt::Key_Space);
+        spaced = lines(d);
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(result, IDOK);
@@ -408,7 +411,9 @@ TEST_F(FolderChoice, movingThroughTheListTicksNothingAndAClickOnABoxTogglesOnlyI
     std::vector<std::string> expected = first;
     expected[1] = "INDEX_D.XML (業務管理ファイル)";
     EXPECT_EQ(clicked, expected);
-    EXPECT_EQ(dialog.m_info.files.size(), 6u) << "the unticked line is not read";
+    expected[0] = "INDEX_D.XML (業務管理ファイル)";
+    EXPECT_EQ(spaced, expected) << "Space ticks the current line's box";
+    EXPECT_EQ(dialog.m_info.files.size(), 5u) << "unticked lines are not read";
 }
 
 // The design edition's file kinds, with a second index-file name in the code master.
