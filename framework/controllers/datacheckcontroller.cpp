@@ -155,10 +155,12 @@ int DataCheckController::OnCommand(unsigned id, void* extra)
         return onCopyClip();
     case CLEAR:
         return onClear(extra);
+    // The result tabs' menu item belongs to the selected tab: the search tabs'
+    // controllers serve it while theirs is selected.
     case RESULT_APP_OPEN:
-        return onApplication();
+        return isActiveFindWnd() ? onApplication() : 0;
     case RESULT_PREVIEW:
-        return onPreview();
+        return isActiveFindWnd() ? onPreview() : 0;
     case CHECK_STOP:
         return onCheckStop();
     case ADJUST_CHAR_WIDTH:

@@ -64,8 +64,9 @@ int FindController::OnCommand(unsigned id, void* extra)
     case SEARCH_START: return onFindInit(extra);
     case DATA_FOCUS: return onDataFocus(extra);
     case CLEAR: return onClear();
-    case RESULT_APP_OPEN: return onApplication();
-    case RESULT_PREVIEW: return onPreview();
+    // The result tabs' menu item belongs to the selected tab.
+    case RESULT_APP_OPEN: return isActiveFindWnd() ? onApplication() : 0;
+    case RESULT_PREVIEW: return isActiveFindWnd() ? onPreview() : 0;
     case ROW_FOCUS: return onRowFocus(extra);
     case DATA_ROW: return onAddFindResult(extra);
     default: return 0;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/rules/checkresult.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarealfile.h"
@@ -537,6 +538,50 @@ TEST_F(FindTest, openingAHitWhoseFileIsGoneNamesThePath)
     EXPECT_EQ(command(32852), 1);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, gone + "が見つかりませんでした。");
+}
+
+// With two rows selected, open with its application (32852) takes the first
+// selected row of a search tab and the last selected row of the check tab; the
+// files are gone, so the message names the path that was taken.
+TEST_F(FindTest, openTakesTheFirstSelectedSearchHitAndTheLastSelectedFinding)
+{
+    find({"abc"});
+    ASSERT_EQ(rows(0), 2);
+    for (IPelna* file : {files[0], files[2]}) {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32793, 0});
+        bag->setTarget(new unsigned(file->getID()));
+        auto* finding = new brisco::CheckResult;
+        finding->kind = "種別";
+        finding->message = "指摘";
+        bag->setParameter("CheckResult", finding, veltro::CommandParameter::defaultDeleteFunc);
+        ::SendMessage(frameHandle, WM_USER, 32793, reinterpret_cast<LPARAM>(bag));
+    }
+    ASSERT_EQ(rows(2), 2);
+    auto pathOfRow = [&](int tab, int index) {
+        const auto id = static_cast<unsigned>(pages[tab]->GetListCtrl().GetItemData(index));
+        for (IPelna* file : files) {
+            if (file->getID() == id)
+                return path(file);
+        }
+        return std::string();
+    };
+    struct Case {
+        int tab;
+        int taken;
+    };
+    const Case cases[] = {{0, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        ASSERT_NE(pathOfRow(c.tab, 0), pathOfRow(c.tab, 1));
+        select(c.tab, 0);
+        select(c.tab, 1);
+        const std::string expected = pathOfRow(c.tab, c.taken);
+        std::filesystem::remove(pathOfRow(c.tab, 0));
+        std::filesystem::remove(pathOfRow(c.tab, 1));
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(command(32852), 1) << c.tab;
+        ASSERT_EQ(boxes.shown().size(), 1u) << c.tab;
+        EXPECT_EQ(boxes.shown()[0].text, expected + "が見つかりませんでした。") << c.tab;
+    }
 }
 
 TEST_F(FindTest, openingAFileStartsItAndAMissingFileOrFolderNamesThePath)
