@@ -26,7 +26,6 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlfilter.h"
 #include "interfaces/xmlshim/xcsxmlnodeiterator.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/messagebox.h"
@@ -38,23 +37,19 @@ namespace {
 constexpr unsigned OPTION_STYLESHEET = 2;
 constexpr unsigned SPECIAL_FILE_NAME = 1;
 
-// Accepts the elements of one name.
-class DeleteNodeFilter : public XcsXmlFilter {
-public:
-    explicit DeleteNodeFilter(std::string name) : m_name(std::move(name)) {}
-    short acceptNode(const XcsXmlNode& node) override { return node.getValue() == m_name ? FILTER_ACCEPT : FILTER_SKIP; }
-
-private:
-    std::string m_name;
-};
-
+// The elements of one name, the document element with them, in document order.
 std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::string& name)
 {
     std::vector<XcsXmlNode> found;
-    DeleteNodeFilter filter(name);
-    XcsXmlNodeIterator it(document->getDocument().getDocumentElement(), &filter, XcsXmlNodeIterator::SHOW_ELEMENT);
-    for (XcsXmlNode node = it.nextNode(); !node.isNull(); node = it.nextNode())
-        found.push_back(node);
+    const XcsXmlNode top = document->getDocument().getDocumentElement();
+    if (top.isNull())
+        return found;
+    if (top.getValue() == name)
+        found.push_back(top);
+    // The document's own search compares names without making a text of each element's.
+    XcsXmlNodeList below = top.getElementsByTagName(name);
+    for (int i = 0; i < below.getLength(); ++i)
+        found.push_back(below.item(i));
     return found;
 }
 
