@@ -105,11 +105,13 @@ bool IMasterOperator::findTarget()
 {
     if (m_targetName.empty())
         return false;
-    // A reader of a master whose records are held uses only the template
+    // An operator on a master whose records are held uses only the template
     // record: walking the whole master for each of the many readers that a
-    // project file's open makes cost far more than the file's own parse.
-    const bool templateOnly = !m_editable && m_master->isData();
+    // project file's open makes cost far more than the file's own parse. An
+    // editor walks it at its first edit (each new object's naming opens one).
+    const bool templateOnly = m_master->isData();
     m_targetList.reset(templateOnly ? createTemplateList() : createTargetList());
+    m_wholeList = !templateOnly;
     if (m_targetList->getLength() == 0)
         return false;
     if (m_targetList->item(0).getParentNode().getValue() != EXAMPLE) {
@@ -130,6 +132,16 @@ void IMasterOperator::requireTargetList() const
 {
     if (!m_targetList)
         throw PelnaCoreException();
+}
+
+XcsXmlNodeList& IMasterOperator::wholeTargetList()
+{
+    requireTargetList();
+    if (!m_wholeList) {
+        m_targetList.reset(createTargetList());
+        m_wholeList = true;
+    }
+    return *m_targetList;
 }
 
 void IMasterOperator::requireEditable() const
@@ -176,7 +188,7 @@ bool IMasterOperator::removeData(unsigned index)
     requireEditable();
     if (index == 0)
         throw PelnaCoreException();
-    XcsXmlNode element = m_targetList->item(static_cast<int>(index));
+    XcsXmlNode element = wholeTargetList().item(static_cast<int>(index));
     if (element.isNull())
         return false;
     element.getParentNode().removeChild(element);
@@ -205,7 +217,7 @@ MasterData IMasterOperator::appendData()
     requireEditable();
     XcsXmlNode blank = createDataByExample();
     MasterDataEx* record = nullptr;
-    if (m_targetList->getLength() > 1) {
+    if (wholeTargetList().getLength() > 1) {
         record = new MasterDataEx();
         record->setData(blank);
     }
@@ -216,9 +228,9 @@ MasterData IMasterOperator::appendData()
 MasterData IMasterOperator::appendData(MasterData& entry)
 {
     requireEditable();
-    requireTargetList();
-    const bool empty = m_targetList->getLength() <= 1;
-    XcsXmlNode anchor = empty ? exampleNode().getParentNode() : m_targetList->item(m_targetList->getLength() - 1);
+    XcsXmlNodeList& targets = wholeTargetList();
+    const bool empty = targets.getLength() <= 1;
+    XcsXmlNode anchor = empty ? exampleNode().getParentNode() : targets.item(targets.getLength() - 1);
     anchor.getParentNode().appendChild(entry.m_node);
     if (empty) {
         // findTarget builds the record list afresh with this entry as its only record.

@@ -56,8 +56,12 @@ private:
     XcsXmlNodeList* createTemplateList();
     void requireTargetList() const;
     void requireEditable() const;
+    // The whole target list, made when an edit first needs it.
+    XcsXmlNodeList& wholeTargetList();
 
     std::unique_ptr<XcsXmlNodeList> m_targetList;
+    // Whether m_targetList holds every element of the target name, not the template record alone.
+    bool m_wholeList = false;
     unsigned m_masterTypeId;
     IMaster* m_master;
     std::string m_targetName;

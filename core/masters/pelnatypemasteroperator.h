@@ -2,6 +2,7 @@
 // Reader of the object-type master ("pelna_object" records), looked up by object-type id.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/masters/imasteroperator.h"
@@ -46,8 +47,14 @@ public:
     bool importType(MasterData entry, MasterData before);
 
 private:
+    struct IdIndex {
+        unsigned count = 0;
+        std::unordered_map<unsigned, unsigned> first;
+    };
+
     // Index of the first record with that id, 0 when none.
     unsigned find(unsigned id);
+    const IdIndex& idsOf(unsigned long long revision);
 };
 
 } // namespace brisco

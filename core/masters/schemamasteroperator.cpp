@@ -145,10 +145,39 @@ const SchemaMasterOperator::NameIndex& SchemaMasterOperator::namesOf(unsigned lo
     return *indexes.find(revision, 0);
 }
 
+const SchemaMasterOperator::SectionIndex& SchemaMasterOperator::sectionsOf(unsigned long long revision)
+{
+    thread_local RevisionCache<int, SectionIndex> indexes;
+    if (const SectionIndex* kept = indexes.find(revision, 0); kept && kept->count == getCount())
+        return *kept;
+    SectionIndex index;
+    index.count = getCount();
+    for (unsigned i = 1; i <= index.count; ++i)
+        index.positions[sectionOf(indexOf(i))].push_back(i);
+    indexes.keep(revision, 0, std::move(index));
+    return *indexes.find(revision, 0);
+}
+
+std::vector<unsigned> SchemaMasterOperator::positionsOf(unsigned section)
+{
+    // Each registered file looks up the elements of its section.
+    const unsigned long long revision = isEditable() ? 0 : getMaster().getRevision();
+    if (revision != 0) {
+        const SectionIndex& index = sectionsOf(revision);
+        if (index.count == getCount()) {
+            auto found = index.positions.find(section);
+            return found == index.positions.end() ? std::vector<unsigned>() : found->second;
+        }
+    }
+    std::vector<unsigned> all(getCount());
+    for (unsigned i = 1; i <= all.size(); ++i)
+        all[i - 1] = i;
+    return all;
+}
+
 MasterData SchemaMasterOperator::getElement(unsigned section, unsigned code)
 {
-    const unsigned count = getCount();
-    for (unsigned i = 1; i <= count; ++i) {
+    for (unsigned i : positionsOf(section)) {
         MasterData record = indexOf(i);
         if (sectionOf(record) == section && isIncludeSpecial(record, code))
             return record;
@@ -160,8 +189,7 @@ MasterData SchemaMasterOperator::getElement(unsigned section, const std::vector<
 {
     if (codes.empty())
         throw PelnaCoreException();
-    const unsigned count = getCount();
-    for (unsigned i = 1; i <= count; ++i) {
+    for (unsigned i : positionsOf(section)) {
         MasterData record = indexOf(i);
         if (sectionOf(record) == section && matchesCodes(record, codes))
             return record;
@@ -207,8 +235,7 @@ std::string SchemaMasterOperator::getElementName(unsigned section, const std::ve
 
 unsigned SchemaMasterOperator::getSection(unsigned section, std::vector<MasterData>& out)
 {
-    const unsigned count = getCount();
-    for (unsigned i = 1; i <= count; ++i) {
+    for (unsigned i : positionsOf(section)) {
         MasterData record = indexOf(i);
         if (sectionOf(record) == section)
             out.push_back(record);

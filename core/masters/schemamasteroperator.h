@@ -62,6 +62,14 @@ private:
         std::unordered_map<std::string, unsigned> first;
     };
     const NameIndex& namesOf(unsigned long long revision);
+    // The positions of each section's records, in order, for a master revision with that many records.
+    struct SectionIndex {
+        unsigned count = 0;
+        std::unordered_map<unsigned, std::vector<unsigned>> positions;
+    };
+    const SectionIndex& sectionsOf(unsigned long long revision);
+    // The positions where records of the section may be: those kept for the revision, else all.
+    std::vector<unsigned> positionsOf(unsigned section);
 
     static unsigned sectionOf(const MasterData& record);
     static bool matchesCodes(const MasterData& record, const std::vector<unsigned>& codes);

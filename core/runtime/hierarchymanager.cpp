@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treefilters.h"
@@ -31,10 +32,33 @@ TreeNode* HierarchyManager::getRoot() const { return m_root; }
 void HierarchyManager::setRoot(TreeNode* node)
 {
     m_positions.clear();
+    m_folders.clear();
     m_root = node;
 }
 
 unsigned HierarchyManager::getTypePosition(IPelna* object) { return m_positions.positionOf(m_root, object); }
+
+bool HierarchyManager::hasFileOfPath(TreeNode* folder, const std::string& path)
+{
+    return m_folders.hasFile(folder, path);
+}
+
+TreeNode* HierarchyManager::getFirstSubFolder(TreeNode* folder) { return m_folders.firstSubFolder(folder); }
+
+void HierarchyManager::objectChanged(IPelna* object)
+{
+    TreeNode* main = object ? object->getTreeMainRef() : nullptr;
+    if (!main)
+        return;
+    auto* self = dynamic_cast<HierarchyManager*>(CoreMain::getManager({object->getType().productID, MANAGER_ID}));
+    if (!self)
+        return;
+    // The other nodes of an object are not known to it; they are rare enough to forget all.
+    if (object->getRefCount() > 1)
+        self->m_folders.clear();
+    else
+        self->m_folders.forget(main->getParentNode());
+}
 
 TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
 {
@@ -48,6 +72,7 @@ TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
     else
         m_root = node.get();
     object->addRef(node.get());
+    m_folders.linked(node.get());
     return node.release();
 }
 
@@ -59,13 +84,17 @@ TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
     if (!parent) {
         if (m_root)
             throw PelnaCoreException();
-        if (node->m_parent)
+        if (node->m_parent) {
+            m_folders.unlinking(node);
             node->m_parent->removeChild(node);
+        }
         node->m_parent = nullptr;
         m_root = node;
         return node;
     }
+    m_folders.unlinking(node);
     parent->appendChild(node);
+    m_folders.linked(node);
     return node;
 }
 
@@ -77,6 +106,7 @@ TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
     auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
     object->addRef(node.get());
     ref->m_parent->insertBefore(node.get(), ref);
+    m_folders.linked(node.get());
     return node.release();
 }
 
@@ -85,7 +115,9 @@ TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
     m_positions.clear();
     if (!node || !ref || !ref->m_parent)
         throw PelnaCoreException();
+    m_folders.unlinking(node);
     ref->m_parent->insertBefore(node, ref);
+    m_folders.linked(node);
     return node;
 }
 
@@ -98,7 +130,9 @@ bool HierarchyManager::remove(TreeNode* node)
         eraseNode(node->m_firstChild);
         if (!node->m_parent)
             throw PelnaCoreException();
+        m_folders.unlinking(node);
         node->m_parent->removeChild(node);
+        m_folders.erasing(node);
         delete node;
         return true;
     } catch (...) {
@@ -109,6 +143,7 @@ bool HierarchyManager::remove(TreeNode* node)
 bool HierarchyManager::removeAll()
 {
     m_positions.clear();
+    m_folders.clear();
     for (;;) {
         NoMainTreeNodeFilter secondary;
         NodeIterator walk(m_root, true, &secondary);
@@ -145,10 +180,13 @@ void HierarchyManager::eraseNode(TreeNode* node)
         }
         TreeNode* done = current;
         stack.pop_back();
-        if (done != m_root && done->m_parent)
+        if (done != m_root && done->m_parent) {
+            m_folders.unlinking(done);
             done->m_parent->removeChild(done);
+        }
         if (done == m_root)
             m_root = nullptr;
+        m_folders.erasing(done);
         delete done;
     }
 }

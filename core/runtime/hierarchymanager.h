@@ -2,6 +2,9 @@
 // Manager 1: owns the tree of the open project. The only code that creates,
 // links and destroys tree nodes; it never destroys objects.
 
+#include <string>
+
+#include "core/runtime/folderindex.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnamanager.h"
 #include "core/runtime/typepositions.h"
@@ -31,6 +34,13 @@ public:
     // Position (from 1) of the object among the main nodes of its type in tree
     // order; the number of such nodes when the object has none in the tree.
     unsigned getTypePosition(IPelna* object);
+    // Whether a child of the folder's node is a real file of exactly this path.
+    bool hasFileOfPath(TreeNode* folder, const std::string& path);
+    // The first child of the folder's node whose object is a folder; null when none.
+    TreeNode* getFirstSubFolder(TreeNode* folder);
+    // The object's path or roles changed: what the manager of its product keeps
+    // about the folders that show it is read again.
+    static void objectChanged(IPelna* object);
 
 private:
     void eraseNode(TreeNode* node);
@@ -38,6 +48,8 @@ private:
     TreeNode* m_root = nullptr;
     // Forgotten at every change of the tree.
     TypePositions m_positions;
+    // Kept true at every link and unlink.
+    FolderIndex m_folders;
 };
 
 } // namespace brisco

@@ -49,6 +49,7 @@ IPelna& IPelnaCore::addRole(IPelna* role)
     slot = role;
     if (auto* coreRole = dynamic_cast<IPelnaCoreRole*>(role))
         coreRole->m_core = this;
+    HierarchyManager::objectChanged(this);
     return *role;
 }
 
@@ -61,6 +62,7 @@ IPelna& IPelnaCore::setRole(IPelna* role)
     if (slot != role)
         delete slot;
     slot = role;
+    HierarchyManager::objectChanged(this);
     return *role;
 }
 
@@ -87,6 +89,7 @@ void IPelnaCore::eraseRole(unsigned bit)
     PELNA_TYPE type = getType();
     type.roleType &= ~bit;
     setType(type);
+    HierarchyManager::objectChanged(this);
 }
 
 void IPelnaCore::free()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/runtime/fileinfogetter.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnainfo.h"
 #include "core/runtime/pelnainfofactory.h"
@@ -26,6 +27,7 @@ std::string PelnaRealFile::getExt()
 void PelnaRealFile::setPath(const std::string& path)
 {
     m_path = path;
+    HierarchyManager::objectChanged(this);
     setName(getFileName());
 }
 

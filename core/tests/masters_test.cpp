@@ -413,6 +413,49 @@ TEST_F(SchemaMasters, ElementLookupsFollowTheEditor)
     EXPECT_EQ(reader.getElement("ファイル名").getParam(S::SCM_NAME).toString(), "ファイル名");
 }
 
+TEST_F(SchemaMasters, SectionLookupsFollowTheEditor)
+{
+    using S = SchemaMasterOperator;
+    SchemaVersions* report = schemas->getSchema(1);
+    struct Expected {
+        unsigned section;
+        std::vector<std::string> names;
+        std::string fileName;
+    };
+    auto expectSections = [report](const char* step, const std::vector<Expected>& sections) {
+        // Twice: the first reader of a state may answer by walking, the second from what it kept.
+        for (int round = 0; round < 2; ++round) {
+            S reader(report, false);
+            ASSERT_TRUE(reader.initData()) << step;
+            for (const Expected& e : sections) {
+                std::vector<MasterData> out;
+                reader.getSection(e.section, out);
+                std::vector<std::string> names;
+                for (const MasterData& record : out)
+                    names.push_back(record.getParam(S::SCM_NAME).toString());
+                EXPECT_EQ(names, e.names) << step << " " << e.section;
+                EXPECT_EQ(reader.getElementName(e.section, 1u), e.fileName) << step << " " << e.section;
+                EXPECT_EQ(reader.getElementName(e.section, std::vector<unsigned>{1, 5}), e.fileName) << step << " " << e.section;
+            }
+        }
+    };
+    const std::vector<std::string> reportRecord = {"報告書ファイル", "DTD_version", "報告書名", "キーワード",
+                                                   "関連情報", "関連名", "ファイル名", "通し番号"};
+    expectSections("as loaded", {{1, {"基礎情報"}, ""}, {2, reportRecord, "ファイル名"}, {3, {}, ""}});
+    {
+        S editor(report, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.getElement("ファイル名").setParam(S::SCM_SECTION, MasterItem(1u)));
+        MasterData added = editor.appendData();
+        ASSERT_TRUE(added.setParam(S::SCM_NAME, MasterItem("追加")));
+        ASSERT_TRUE(added.setParam(S::SCM_SECTION, MasterItem(3u)));
+    }
+    std::vector<std::string> withoutFileName = reportRecord;
+    withoutFileName.erase(withoutFileName.begin() + 6);
+    expectSections("moved and added",
+                   {{1, {"基礎情報", "ファイル名"}, "ファイル名"}, {2, withoutFileName, ""}, {3, {"追加"}, ""}});
+}
+
 TEST_F(SchemaMasters, OperatorsOnTheVersionSetShareOneReadingOfTheRecords)
 {
     SchemaVersions* report = schemas->getSchema(1);
@@ -457,6 +500,58 @@ TEST_F(SchemaMasters, ObjectTypeLookups)
     EXPECT_EQ(op.getCategory(100, out), 1u);
     EXPECT_EQ(op.getPelnaIDbySectionType(2, out), 1u);
     EXPECT_EQ(out.size(), 1u);
+}
+
+TEST_F(SchemaMasters, ObjectTypeLookupsFollowTheEditor)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator spec(&structure, false);
+    std::vector<MasterData> list;
+    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    struct Lookup {
+        unsigned id;
+        std::string name;
+        unsigned parent;
+    };
+    auto expectLookups = [types](const char* step, const std::vector<Lookup>& lookups) {
+        // Twice: the first reader of a state may answer by walking, the second from what it kept.
+        for (int round = 0; round < 2; ++round) {
+            P reader(types, false);
+            ASSERT_TRUE(reader.initData()) << step;
+            for (const Lookup& l : lookups) {
+                EXPECT_EQ(reader.getName(l.id), l.name) << step << " " << l.id;
+                EXPECT_EQ(reader.getParentID(l.id), l.parent) << step << " " << l.id;
+            }
+        }
+    };
+    expectLookups("as loaded", {{T_FOLDER, "REPORT", T_ROOT}, {T_FILE, "報告書ファイル", T_FOLDER}, {2100, "", 0}});
+    {
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.getPelnaType(T_FOLDER).setParam(P::PRT_NAME, MasterItem("報告書フォルダ")));
+        ASSERT_TRUE(editor.importType(list[0]));
+    }
+    expectLookups("renamed and appended", {{T_FOLDER, "報告書フォルダ", T_ROOT}, {2100, "報告書2", 0}});
+    {
+        // A second record of a type's id ahead of the first: the first record of an id answers.
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.importType(list[1], editor.indexOf(1)));
+        MasterData front = editor.indexOf(1);
+        ASSERT_TRUE(front.setParam(P::PRT_PELNAID, MasterItem(T_FILE)));
+        ASSERT_TRUE(front.setParam(P::PRT_NAME, MasterItem("先の記録")));
+        ASSERT_TRUE(front.setParam(P::PRT_PARENTID, MasterItem(T_ROOT)));
+    }
+    expectLookups("an earlier record of an id", {{T_FILE, "先の記録", T_ROOT}, {T_FOLDER, "報告書フォルダ", T_ROOT}});
+    {
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.removeData(1));
+    }
+    expectLookups("that record removed", {{T_FILE, "報告書ファイル", T_FOLDER}, {2100, "報告書2", 0}});
 }
 
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)

@@ -16,7 +16,6 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
-#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/fileremovememento.h"
 #include "framework/commands/fileregisterhook.h"
@@ -202,13 +201,7 @@ bool FileRegisterReciver::checkExt(const std::string& path)
 bool FileRegisterReciver::checkRegistFilePath(IPelna* folder, std::string path)
 {
     TreeNode* node = folder->getTreeMainRef();
-    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        IPelna* object = child->getReference();
-        if (object && object->hasRole(ROLE_REALFILE) &&
-            dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath() == path)
-            return false;
-    }
-    return true;
+    return !node || !fetchManager<HierarchyManager>(getProductID(), HierarchyManager::MANAGER_ID)->hasFileOfPath(node, path);
 }
 
 bool FileRegisterReciver::beforeAction_ruleVisitor()

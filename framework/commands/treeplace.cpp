@@ -12,11 +12,7 @@ using namespace brisco;
 
 TreeNode* firstSubFolder(TreeNode* folder)
 {
-    for (TreeNode* child = folder ? folder->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        if (child->getReference() && child->getReference()->hasRole(ROLE_FOLDER))
-            return child;
-    }
-    return nullptr;
+    return folder ? getManagerAs<HierarchyManager>()->getFirstSubFolder(folder) : nullptr;
 }
 
 bool insertIntoFolder(IPelna* object, TreeNode* folder, const unsigned* insertId, TreeNode* defaultPlace)

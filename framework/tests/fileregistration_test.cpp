@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +150,36 @@ TEST_F(FileRegistrationTest, undoOfARemovalPutsTheFileBackBeforeItsOldNextSiblin
     brisco::TreeNode* third = report->getTreeMainRef()->getFirstChild()->getNextSibling()->getNextSibling();
     EXPECT_EQ(third->getReference(), first);
     EXPECT_EQ(third->getNextSibling()->getReference(), second);
+}
+
+TEST_F(FileRegistrationTest, theDuplicateCheckAndThePlaceFollowUndoRedoAndRemoval)
+{
+    const std::string path = makeFile("again.pdf");
+    auto removeLast = [this] {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24684, 1});
+        bag->setTarget(new unsigned(lastRegistered(REPORT_FILE)->getID()));
+        return veltro::processCommandWithParameter(24684, bag);
+    };
+    struct Step {
+        const char* name;
+        std::function<bool()> change;
+        bool registers;
+    };
+    const Step steps[] = {
+        {"first", [] { return true; }, true},
+        {"twice", [] { return true; }, false},
+        {"undone and redone", [this] { return stack()->undo() && stack()->redo(); }, false},
+        {"undone", [this] { return stack()->undo(); }, true},
+        {"removed", removeLast, true},
+        {"that registration and the removal undone", [this] { return stack()->undo() && stack()->undo(); }, false},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.change()) << step.name;
+        EXPECT_EQ(registerFile(path, report->getID()), step.registers) << step.name;
+        const std::vector<unsigned> types = childTypes(report);
+        EXPECT_EQ(std::count(types.begin(), types.end(), REPORT_FILE), 1) << step.name;
+        EXPECT_EQ(types.back(), ORG_FOLDER) << step.name;
+    }
 }
 
 TEST_F(FileRegistrationTest, aVirtualFileIsNamedAfterItsTypeAndRespectsItsMaximum)

@@ -131,6 +131,21 @@ TEST_F(ModuleTest, UnknownHandlesAreRefusedNotFollowed) {
   EXPECT_FALSE(FreeLibrary(nullptr));
 }
 
+TEST_F(ModuleTest, AHandleIsKnownFromItsLoadUntilItsFree) {
+  // Lookups before, between and after the loads see each change of the loaded objects.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(GetProcAddress(GetModuleHandle(nullptr), "plat_sample_answer"), nullptr);
+    ASSERT_NE(load(), nullptr);
+    EXPECT_NE(GetProcAddress(module_, "plat_sample_answer"), nullptr) << round;
+    EXPECT_NE(GetProcAddress(module_, "plat_sample_answer"), nullptr) << round;
+    HMODULE unloaded = module_;
+    ASSERT_TRUE(FreeLibrary(module_));
+    module_ = nullptr;
+    EXPECT_EQ(GetProcAddress(unloaded, "plat_sample_answer"), nullptr) << round;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE)) << round;
+  }
+}
+
 TEST_F(ModuleTest, DataFileLoadingIsRefused) {
   EXPECT_EQ(LoadLibraryEx(kSample.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));

@@ -8,9 +8,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -23,14 +28,49 @@ link_map* mainMap() {
   return map;
 }
 
+// The loader's counts of objects added and removed, which change with every load and unload;
+// nothing when the loader does not give them.
+std::optional<std::pair<unsigned long long, unsigned long long>> loaderGeneration() {
+  std::optional<std::pair<unsigned long long, unsigned long long>> counts;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t size, void* out) {
+        if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs)
+          *static_cast<decltype(counts)*>(out) = std::make_pair(info->dlpi_adds, info->dlpi_subs);
+        return 1;
+      },
+      &counts);
+  return counts;
+}
+
+// The handles of the loaded objects as last walked, and the loader's counts then.
+struct LoadedObjects {
+  std::mutex lock;
+  std::optional<std::pair<unsigned long long, unsigned long long>> generation;
+  std::unordered_set<HMODULE> handles;
+};
+
 // The loader crashes on a handle it does not know, so every handle is checked against the list of
-// loaded objects first.
+// loaded objects first. Every export lookup asks; the list is walked again only after a load or an
+// unload.
 bool isLoaded(HMODULE module) {
   if (module == nullptr) return false;
-  for (link_map* map = mainMap(); map != nullptr; map = map->l_next) {
-    if (toModule(map) == module) return true;
+  // Never destroyed: lookups may come from the destructors of other statics.
+  static auto* known = new LoadedObjects;
+  const auto generation = loaderGeneration();
+  if (generation) {
+    std::lock_guard<std::mutex> hold(known->lock);
+    if (known->generation == generation) return known->handles.count(module) != 0;
   }
-  return false;
+  // Walked without the lock: a library's initializer that looks up an export would wait on it.
+  std::unordered_set<HMODULE> handles;
+  for (link_map* map = mainMap(); map != nullptr; map = map->l_next) handles.insert(toModule(map));
+  const bool found = handles.count(module) != 0;
+  if (generation) {
+    std::lock_guard<std::mutex> hold(known->lock);
+    known->generation = generation;
+    known->handles = std::move(handles);
+  }
+  return found;
 }
 
 std::string loaderText() {
