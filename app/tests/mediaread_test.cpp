@@ -21,6 +21,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/dialogs/insertfromdlg.h"
+#include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -84,6 +86,26 @@ protected:
             shot.push_back("業務名称=" + recordOf(index).getData("業務名称"));
         return shot;
     }
+
+    // Writes the open project as the image out/DISK01, then closes the project; the index file.
+    fs::path writeImageAndClose()
+    {
+        brisco::IMAGE_INFO image;
+        image.outputFolder = (home / "out").string();
+        image.mediaSize = 650LL * 1024 * 1024;
+        image.charCode = 1;
+        image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+        image.optionIDs = {1, 2};
+        brisco::ImageResultList written;
+        {
+            pelna::ScriptedMessageBox boxes;
+            EXPECT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
+        }
+        pelna::ScriptedMessageBox answers({IDNO});
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
+        apptest::settle();
+        return home / "out" / "DISK01" / "INDEX_D.XML";
+    }
 };
 
 TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuIntoTheSameTreeNamesAndValues)
@@ -99,25 +121,8 @@ TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuInto
     recordOf(first(INDEX_FOLDER)).setData("業務名称", "○○川流域治水計画業務");
     const std::vector<std::string> before = snapshot();
 
-    brisco::IMAGE_INFO image;
-    image.outputFolder = (home / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-    image.optionIDs = {1, 2};
-    brisco::ImageResultList written;
-    {
-        pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
-    }
-    const fs::path index = home / "out" / "DISK01" / "INDEX_D.XML";
+    const fs::path index = writeImageAndClose();
     ASSERT_TRUE(fs::exists(index));
-
-    {
-        pelna::ScriptedMessageBox answers({IDNO});
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
-        apptest::settle();
-    }
     ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
     ASSERT_EQ(first(REPORT_FILE), nullptr);
 
@@ -142,6 +147,44 @@ TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuInto
     EXPECT_EQ(titleOf(frame), index.string());
     for (const auto& box : boxes.shown())
         EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
+}
+
+// A management file chosen while no project is open is read into a new project: after the folder
+// choice the user chooses the guidelines (32791) and the project is made (32792) before the folders
+// are read, all in one macro.
+TEST_F(MediaReadProgramTest, aReportFileChosenWithoutAProjectAsksForTheGuidelinesAndMakesTheProjectFirst)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    const fs::path report = writeImageAndClose().parent_path() / "REPORT" / "REPORT.XML";
+    ASSERT_TRUE(fs::exists(report));
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+
+    std::vector<std::string> dialogs;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            dialogs.push_back(files->m_ofn.lpstrTitle ? files->m_ofn.lpstrTitle : "");
+            files->selectPath(report.c_str());
+            shown.EndDialog(IDOK);
+            return;
+        }
+        if (dynamic_cast<veltro::InsertFromDlg*>(&shown)) {
+            dialogs.push_back("folders, project open: " + std::string(windows()->getMainTreeObserver() ? "yes" : "no"));
+        } else if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
+            dialogs.push_back("guidelines");
+        } else {
+            dialogs.push_back("other");
+            shown.EndDialog(IDCANCEL);
+            return;
+        }
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    pelna::ScriptedMessageBox boxes;
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+    apptest::settle();
+
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"納品媒体読込", "folders, project open: no", "guidelines"}));
+    EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the project was made before the folders were read";
 }
 
 }  // namespace
