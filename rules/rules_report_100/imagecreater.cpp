@@ -129,20 +129,33 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
+    const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
+    const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
+    // REPORT.XML, its DTD and its style sheet are charged as one block, so that no
+    // medium break falls between them: a checker validates the file against the DTD beside it.
+    bool blockCharged = false;
+    auto chargeBlock = [&] {
+        if (blockCharged)
+            return;
+        blockCharged = true;
+        std::int64_t size = getXMLFileSize();
+        if (withDtd)
+            size += getSchemaFileSize();
+        if (withStyleSheet)
+            size += getStyleSheetSize();
+        checkRestSize(list, mediaSize, rest, size);
+    };
     for (IPelna* object : objects) {
         switch (object->getType().pelnaID) {
         case REPORT_DTD:
-            if (checkImageOption(info->optionIDs, OPTION_DTD)) {
-                checkRestSize(list, mediaSize, rest, getSchemaFileSize());
+            chargeBlock();
+            if (withDtd)
                 list.emplace_back(object, OBJECT);
-            }
-            if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
-                checkRestSize(list, mediaSize, rest, getStyleSheetSize());
+            if (withStyleSheet)
                 list.emplace_back(nullptr, STYLESHEET);
-            }
             break;
         case REPORT_XML:
-            checkRestSize(list, mediaSize, rest, getXMLFileSize());
+            chargeBlock();
             list.emplace_back(object, OBJECT);
             break;
         case REPORT_FILE:

@@ -170,6 +170,49 @@ TEST_F(ImageCreaterTest, theDtdAndStyleSheetArePlacedOnlyUnderTheirOptions)
     }
 }
 
+// Wherever the medium breaks, REPORT.XML has its DTD and style sheet beside it.
+TEST_F(ImageCreaterTest, reportXmlItsDtdAndStyleSheetStayOnOneMedium)
+{
+    report("a.pdf");
+    constexpr std::int64_t XML_SIZE = 500;
+    std::int64_t dtdSize = 0;
+    {
+        OpenCreater measure;
+        std::list<IPelna*> objects;
+        ASSERT_TRUE(measure.createImageList(objects));
+        dtdSize = measure.getSchemaFileSize();
+        ASSERT_GT(dtdSize, 0);
+        ASSERT_GT(measure.getStyleSheetSize(), 0);
+    }
+    struct Case {
+        const char* what;
+        std::int64_t mediaSize;
+        std::int64_t rest;
+        bool placed;
+        std::vector<std::pair<unsigned, IMAGETYPE>> expected;
+    };
+    const Case cases[] = {
+        {"all three fit", 1 << 20, 1 << 20, true, {{2000, 2}, {2001, 2}, {2002, 2}, {0, 1}, {2003, 2}, {2004, 2}}},
+        {"the DTD does not fit", 1 << 20, XML_SIZE + 1, true,
+         {{2000, 2}, {0, 0}, {2000, 2}, {2001, 2}, {2002, 2}, {0, 1}, {2003, 2}, {2004, 2}}},
+        {"the style sheet does not fit", 1 << 20, XML_SIZE + dtdSize, true,
+         {{2000, 2}, {0, 0}, {2000, 2}, {2001, 2}, {2002, 2}, {0, 1}, {2003, 2}, {2004, 2}}},
+        // The report file is larger than such a medium, which ends the list after the block.
+        {"a medium smaller than the reserve", 6144 - 10000000, 6144 - 10000000, false,
+         {{2000, 2}, {0, 0}, {2000, 2}, {2001, 2}, {2002, 2}, {0, 1}}},
+    };
+    for (const Case& c : cases) {
+        OpenCreater creater;
+        creater.setXMLFileSize(XML_SIZE);
+        ImageList list;
+        std::int64_t rest = c.rest;
+        IMAGE_INFO image = info({1, 2});
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(creater.setImageData(list, c.mediaSize, rest, &image), c.placed) << c.what;
+        EXPECT_EQ(entries(list), c.expected) << c.what;
+    }
+}
+
 TEST_F(ImageCreaterTest, anOriginalFileThatDoesNotFitStartsAMediumWithBothFolders)
 {
     IPelna* a = report("a.pdf", 100);
