@@ -15,6 +15,8 @@ public:
     virtual void endDialog() = 0;
     // The user pressed Cancel and the dialog waits for the worker to stop.
     virtual bool isCancelling() = 0;
+    // The worker has stopped after the user's cancel: the dialog closes.
+    virtual void endCancelled() = 0;
 };
 
 }  // namespace veltro

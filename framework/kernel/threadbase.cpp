@@ -87,7 +87,12 @@ void ThreadBase::setMessage(std::string text)
 unsigned ThreadBase::procEnd()
 {
     ResetEvent(m_cancel);
-    if (m_progress && !m_progress->isCancelling())
+    if (!m_progress)
+        return 0;
+    // A cancelled dialog waits for nothing more once the worker has stopped.
+    if (m_progress->isCancelling())
+        m_progress->endCancelled();
+    else
         m_progress->endDialog();
     return 0;
 }

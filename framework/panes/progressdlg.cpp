@@ -74,12 +74,13 @@ BOOL ProgressDlg::OnInitDialog()
 void ProgressDlg::OnCancel()
 {
     if (m_done) {
-        EndDialog(IDOK);
+        EndDialog(m_cancelling ? IDCANCEL : IDOK);
         return;
     }
+    // Marked first: the worker may stop while the worker's warning is still shown.
+    m_cancelling = true;
     if (m_worker)
         m_worker->endThread();
-    m_cancelling = true;
     setMessage("キャンセル処理中です。しばらくお待ちください。");
 }
 
@@ -115,6 +116,16 @@ void ProgressDlg::endDialog()
 bool ProgressDlg::isCancelling()
 {
     return m_cancelling;
+}
+
+// From the worker thread: the close reaches the dialog through its own queue.
+// The handle is taken before the done flag, after which the dialog may be gone.
+void ProgressDlg::endCancelled()
+{
+    const HWND dialog = m_hWnd;
+    m_done = true;
+    if (dialog)
+        ::PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
 }  // namespace veltro

@@ -1,7 +1,7 @@
 #pragma once
 // The modal progress dialog of a worker (data check, delivery image): it starts
 // the worker when it opens, passes the user's cancel to it and offers "OK"
-// once the worker reports its end. The worker's calls come from its thread and
+// once the worker reports its end; a cancelled worker's end closes it. The worker's calls come from its thread and
 // reach the controls as window messages.
 
 #include <atomic>
@@ -31,6 +31,7 @@ public:
     unsigned stepIt(const std::string& message) override;
     void endDialog() override;
     bool isCancelling() override;
+    void endCancelled() override;
     // The worker has reported its end.
     bool isDone() const { return m_done; }
 

@@ -1,5 +1,6 @@
 // The progress dialog starts its worker, shows its steps, passes the user's
-// cancel on and closes with OK once the worker has ended.
+// cancel on and closes once the worker has ended: with OK after a completed
+// run, by itself after a cancel.
 
 #include <gtest/gtest.h>
 
@@ -62,14 +63,16 @@ std::string itemText(CDialog& dialog, int id)
     return static_cast<const char*>(text);
 }
 
-TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheButtonClosesTheDialogOnceItHasEnded)
+// The dialog closes by itself once the cancelled worker has stopped: the user is not
+// left with a dialog that waits for a second press.
+TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheDialogClosesOnceItHasStopped)
 {
     TwoStepWorker worker;
     pelna::ResourceModuleScope resources(veltro::frameworkModule());
     veltro::ProgressDlg dialog(nullptr);
     dialog.setTitle("データチェック中...");
     dialog.setThread(&worker);
-    std::string title, cancelling, afterCancel, finished, button;
+    std::string title, cancelling, afterCancel, button;
     pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
         CString text;
         shown.GetWindowText(text);
@@ -81,18 +84,14 @@ TEST(ProgressDlg, cancelWaitsForTheWorkerAndTheButtonClosesTheDialogOnceItHasEnd
         EXPECT_TRUE(dialog.isCancelling());
         ASSERT_TRUE(pumpUntil([&] { return worker.ended.load(); }));
         afterCancel = itemText(shown, 1064);
-        EXPECT_FALSE(dialog.isDone()) << "a cancelled worker does not report its end";
-        dialog.endDialog();
-        finished = itemText(shown, 1064);
         button = itemText(shown, IDCANCEL);
-        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(dialog.isDone());
     });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "closed without a second press";
     EXPECT_EQ(title, "データチェック中...");
     EXPECT_EQ(cancelling, "キャンセル処理中です。しばらくお待ちください。");
-    EXPECT_EQ(afterCancel, cancelling);
-    EXPECT_EQ(finished, "処理が完了しました。");
-    EXPECT_EQ(button, "OK");
+    EXPECT_EQ(afterCancel, cancelling) << "a cancelled run is not reported as completed";
+    EXPECT_EQ(button, "キャンセル");
 }
 
 TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)

@@ -35,6 +35,11 @@ public:
         m_changed.notify_all();
     }
     bool isCancelling() override { return cancelling; }
+    void endCancelled() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        cancelEnded = true;
+    }
 
     void waitForSteps(std::size_t count)
     {
@@ -51,6 +56,7 @@ public:
     std::vector<std::string> steps;
     std::vector<std::string> messages;
     bool ended = false;
+    bool cancelEnded = false;
     std::atomic<bool> cancelling{false};
 
 private:
@@ -137,6 +143,7 @@ TEST_F(ThreadBaseTest, aWorkerReportsEachStepAndEndsTheDialog)
     EXPECT_EQ(progress.steps, (std::vector<std::string>{"unit 0", "unit 1", "unit 2"}));
     EXPECT_EQ(progress.messages, (std::vector<std::string>{"done"}));
     EXPECT_TRUE(progress.ended);
+    EXPECT_FALSE(progress.cancelEnded);
     EXPECT_FALSE(worker.cancelled);
 }
 
@@ -153,8 +160,9 @@ TEST_F(ThreadBaseTest, cancellingStopsTheWorkAndShowsTheWorkersText)
     worker.stopAndWait();
     EXPECT_TRUE(worker.cancelled);
     EXPECT_EQ(progress.steps.size(), 1u);
-    // A dialog that is cancelling is left to close itself.
+    // A dialog that is cancelling hears of the stop, not of a completed run.
     EXPECT_FALSE(progress.ended);
+    EXPECT_TRUE(progress.cancelEnded);
     EXPECT_EQ(boxes, (std::vector<std::string>{"キャンセルが押されました。"}));
 }
 

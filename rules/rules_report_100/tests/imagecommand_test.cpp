@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -210,6 +212,19 @@ protected:
         return found;
     }
 
+    // What the desktop's opener was asked to open. The opener runs on its own, after the
+    // command has returned, so its record is awaited (at most ten seconds).
+    std::string opened() const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::string record = fs::exists(root / "opened") ? readFile(root / "opened") : std::string();
+        while ((record.empty() || record.back() != '\n') && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            record = fs::exists(root / "opened") ? readFile(root / "opened") : std::string();
+        }
+        return record;
+    }
+
     std::vector<std::string> texts(const pelna::ScriptedMessageBox& boxes) const
     {
         std::vector<std::string> out;
@@ -250,7 +265,7 @@ TEST_F(ImageCommandTest, theDialogsCheckAndWriteOneMediumWithTheReportFile)
     EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
     EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？",
                                                       "イメージ作成が正常に終了しました。"}));
-    EXPECT_EQ(readFile(root / "opened"), output.string() + "\n");
+    EXPECT_EQ(opened(), output.string() + "\n");
 
     const auto written = filesBelow(output);
     std::set<std::string> names;
@@ -296,6 +311,20 @@ TEST_F(ImageCommandTest, aStartNumberOfFiveWritesDiskFiveAndItsReportWithoutADat
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
+// A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
+TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOtherFilesStay)
+{
+    ASSERT_TRUE(registerFile(writePdf("資料한.pdf", 1024)));
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(plainImage()));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"イメージ作成が正常に終了しました。"}));
+    ASSERT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
+    EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK01" / "PelnaLog.CSV")).value_or(""),
+              "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n"
+              "REPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"
+              "REPORT02.PDF,資料?.pdf,REPORT,1\r\n");
+}
+
 TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOpenedAndTheTemporaryFilesGo)
 {
     IMAGE_INFO image = plainImage();
@@ -304,7 +333,7 @@ TEST_F(ImageCommandTest, withoutTheReportOptionNoReportIsWrittenButTheFolderIsOp
     ASSERT_TRUE(runCommand(image));
     EXPECT_TRUE(fs::exists(output / "DISK01" / "INDEX_D.XML"));
     EXPECT_FALSE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
-    EXPECT_EQ(readFile(root / "opened"), output.string() + "\n");
+    EXPECT_EQ(opened(), output.string() + "\n");
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
@@ -354,6 +383,59 @@ TEST_F(ImageCommandTest, anImageThatCannotBeWrittenReportsTheFailureAndOpensNoth
     EXPECT_EQ(texts(boxes), (std::vector<std::string>{"電子納品イメージ作成は正常に終了しませんでした。"}));
     EXPECT_FALSE(fs::exists(root / "opened"));
     EXPECT_EQ(readFile(output), "not a folder");
+}
+
+// Cancel while the worker prepares the image: the progress dialog closes by itself
+// once the worker has stopped, and the image is reported as not made.
+TEST_F(ImageCommandTest, aCancelClosesTheProgressDialogOnceTheWorkerHasStopped)
+{
+    ASSERT_TRUE(registerFile(writePdf("資料.pdf", 1024)));
+    fs::remove(root / "source" / "資料.pdf");
+    // The worker's question about the missing file holds it until the user has cancelled.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool cancelled = false;
+    std::vector<std::string> shown;
+    pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest& box) {
+        std::unique_lock<std::mutex> lock(mutex);
+        shown.push_back(box.text);
+        if (box.text.find("ファイルが検索できません。") == std::string::npos)
+            return IDOK;
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return cancelled; });
+        return IDIGNORE;
+    });
+    bool closedByItself = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+        ASSERT_NE(progress, nullptr);
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            cancelled = true;
+        }
+        changed.notify_all();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
+            pelna::pumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        pelna::pumpMessages();
+        closedByItself = progress->isDone();
+    });
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24977, 0});
+    bag->setParameter("ImageInfomation", new IMAGE_INFO(plainImage()), veltro::CommandParameter::defaultDeleteFunc);
+    const bool made = veltro::processCommandWithParameter(24977, bag);
+    pelna::setMessageBoxAnswerer(previous);
+
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(closedByItself);
+    // The worker's question and the cancel's warning come in either order.
+    ASSERT_EQ(shown.size(), 3u) << ::testing::PrintToString(shown);
+    const std::set<std::string> first(shown.begin(), shown.begin() + 2);
+    EXPECT_EQ(first.count("キャンセルが押されました。\nイメージ作成処理を中止します。"), 1u);
+    EXPECT_EQ(shown[2], "電子納品イメージ作成は正常に終了しませんでした。");
+    EXPECT_TRUE(fs::is_empty(output));
+    EXPECT_FALSE(fs::exists(root / "opened"));
 }
 
 TEST_F(ImageCommandTest, answeringNoAfterTheDataCheckWritesNothing)
