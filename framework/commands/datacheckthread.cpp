@@ -13,6 +13,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/defaultcommand.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/progresswindow.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/win/kernel.h"
 #include "platform/win/message.h"
@@ -79,7 +80,10 @@ unsigned DataCheckThread::ThreadFunc()
         message = NOTHING_FOUND;
     }
     sendCheckEndMessage(message);
-    procEnd();
+    // The check reports its end also after a cancel: its dialog then offers OK.
+    if (ProgressWindow* window = getProgressWnd())
+        window->endDialog();
+    ResetEvent(getCancelEvent());
     return 0;
 }
 

@@ -110,6 +110,46 @@ TEST_F(DataCheckRunTest, theWorkerDeliversTheIndexAndReportFindingsUnderTheProgr
                                                            "初期表示倍率が100%に設定されていません。"}));
 }
 
+// Cancel while the worker waits for the PDF settings: the check stops, reports its end,
+// and the dialog's OK closes it.
+TEST_F(DataCheckRunTest, aCancelledCheckEndsWithTheOkButtonThatClosesItsDialog)
+{
+    ASSERT_TRUE(registerFile(writePdf("a.pdf")));
+    pelna::ScriptedMessageBox boxes;
+    veltro::ProgressDlg* shownProgress = nullptr;
+    std::string message, button;
+    bool done = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        auto* progress = dynamic_cast<veltro::ProgressDlg*>(&dialog);
+        if (!progress) {
+            // The PDF settings, asked for from the worker: the user cancels the check first.
+            ASSERT_NE(shownProgress, nullptr);
+            shownProgress->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            return;
+        }
+        shownProgress = progress;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!progress->isDone() && std::chrono::steady_clock::now() < limit) {
+            pelna::pumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        done = progress->isDone();
+        CString text;
+        dialog.GetDlgItemText(1064, text);
+        message = static_cast<const char*>(text);
+        dialog.GetDlgItemText(IDCANCEL, text);
+        button = static_cast<const char*>(text);
+        dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_TRUE(check({first(1001)->getID(), first(2000)->getID()}));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(message, "処理が完了しました。");
+    EXPECT_EQ(button, "OK");
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().front().text, "データチェックを中止しました。");
+}
+
 TEST_F(DataCheckRunTest, withoutObjectsTheRunEndsAtOnce)
 {
     int progressShown = 0;
