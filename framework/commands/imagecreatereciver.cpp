@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <new>
-#include <string_view>
 
 #include "core/rules/imageoperator.h"
 #include "core/runtime/formatstring.h"
@@ -22,7 +21,6 @@
 #include "framework/kernel/waitdlgfactory.h"
 #include "framework/panes/progressdlg.h"
 #include "framework/panes/resultexport.h"
-#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/message.h"
@@ -74,23 +72,6 @@ public:
 private:
     cWaitDialog* m_dialog = nullptr;
 };
-
-// The report lists every delivered file even when a name holds a character that
-// Shift-JIS lacks: such a character is written as "?".
-std::string inShiftJisCharacters(const std::string& text)
-{
-    if (cp932::isEncodable(text))
-        return text;
-    std::string out;
-    out.reserve(text.size());
-    for (std::string_view character : cp932::characters(text)) {
-        if (cp932::isEncodable(character))
-            out.append(character);
-        else
-            out += '?';
-    }
-    return out;
-}
 
 int show(const std::string& text, UINT type)
 {
@@ -244,7 +225,7 @@ bool ImageCreateReciver::saveReportFile(brisco::ImageResultList& outputList, std
                              folder.c_str(), medium);
         text += line;
     }
-    return writeShiftJisText(path, inShiftJisCharacters(text));
+    return writeShiftJisText(path, text);
 }
 
 void ImageCreateReciver::deleteTempFiles(std::string folder)
