@@ -9,6 +9,8 @@
 #include <functional>
 #include <thread>
 
+#include <QTimer>
+
 #include "framework/kernel/threadbase.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/panes/progressdlg.h"
@@ -108,6 +110,38 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
         shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// The user's cancel comes from another thread into the dialog's own event loop (no
+// modal driver: the dialog runs as in the program).
+class SelfCancellingWorker : public veltro::ThreadBase {
+public:
+    ~SelfCancellingWorker() override { stopAndWait(); }
+    unsigned ThreadFunc() override
+    {
+        waitStart();
+        if (auto* dialog = dynamic_cast<veltro::ProgressDlg*>(getProgressWnd()))
+            ::SendMessage(dialog->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+        while (!isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        procEnd();
+        return 0;
+    }
+    std::string KillThreadMessage() override { return std::string(); }
+};
+
+TEST(ProgressDlg, theEventLoopClosesACancelledDialog)
+{
+    SelfCancellingWorker worker;
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    veltro::ProgressDlg dialog(nullptr);
+    dialog.setThread(&worker);
+    // A dialog still open after ten seconds is ended by the test, with a result of its own.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { dialog.EndDialog(-2); });
+    guard.start(10000);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace
