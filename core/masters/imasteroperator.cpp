@@ -76,24 +76,31 @@ XcsXmlNodeList* IMasterOperator::createTargetList()
     return new XcsXmlNodeList(document.getElementsByTagName(m_targetName));
 }
 
-XcsXmlNodeList* IMasterOperator::createTemplateList()
+XcsXmlNodeList* IMasterOperator::createTemplateList(bool& inExample)
 {
     // Many readers open on a master that does not change meanwhile; each
-    // would walk to the same template record.
-    thread_local RevisionCache<std::string, XcsXmlNode> templates;
+    // would walk to the same template record and look at its parent.
+    struct Template {
+        XcsXmlNode node;
+        bool inExample = false;
+    };
+    thread_local RevisionCache<std::string, Template> templates;
     const unsigned long long revision = m_master->getRevision();
     const XcsXmlDocument document = getMasterDocument().getDocument();
-    XcsXmlNode first;
+    Template first;
     // A kept node holds its document, so the same document is the same one still.
-    if (const XcsXmlNode* kept = templates.find(revision, m_targetName);
-        kept && kept->getOwner() == document) {
+    if (const Template* kept = templates.find(revision, m_targetName);
+        kept && kept->node.getOwner() == document) {
         first = *kept;
     } else {
-        first = firstElementNamed(document, m_targetName);
-        if (!first.isNull())
+        first.node = firstElementNamed(document, m_targetName);
+        if (!first.node.isNull()) {
+            first.inExample = first.node.getParentNode().getValue() == EXAMPLE;
             templates.keep(revision, m_targetName, first);
+        }
     }
-    return first.isNull() ? new XcsXmlNodeList() : new XcsXmlNodeList(std::vector<XcsXmlNode>{first});
+    inExample = first.inExample;
+    return first.node.isNull() ? new XcsXmlNodeList() : new XcsXmlNodeList(std::vector<XcsXmlNode>{first.node});
 }
 
 bool IMasterOperator::initData()
@@ -110,11 +117,14 @@ bool IMasterOperator::findTarget()
     // project file's open makes cost far more than the file's own parse. An
     // editor walks it at its first edit (each new object's naming opens one).
     const bool templateOnly = m_master->isData();
-    m_targetList.reset(templateOnly ? createTemplateList() : createTargetList());
+    bool inExample = false;
+    m_targetList.reset(templateOnly ? createTemplateList(inExample) : createTargetList());
     m_wholeList = !templateOnly;
     if (m_targetList->getLength() == 0)
         return false;
-    if (m_targetList->item(0).getParentNode().getValue() != EXAMPLE) {
+    if (!templateOnly)
+        inExample = m_targetList->item(0).getParentNode().getValue() == EXAMPLE;
+    if (!inExample) {
         m_targetList.reset();
         return false;
     }

@@ -52,8 +52,9 @@ protected:
 
 private:
     MasterRecordList& records() const;
-    // The first element of the target name only: the template record.
-    XcsXmlNodeList* createTemplateList();
+    // The first element of the target name only: the template record, and
+    // whether it stands in "example" as a template must.
+    XcsXmlNodeList* createTemplateList(bool& inExample);
     void requireTargetList() const;
     void requireEditable() const;
     // The whole target list, made when an edit first needs it.

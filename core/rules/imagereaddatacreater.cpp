@@ -35,9 +35,15 @@ bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bo
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
+        // Links are not followed: a medium never reaches outside itself through one. The entry
+        // tells its kind on most file systems; the others are asked.
+        if (entry->d_type == DT_REG || entry->d_type == DT_DIR) {
+            entries.emplace_back(name, entry->d_type == DT_DIR);
+            continue;
+        }
         struct stat status {};
-        // Links are not followed: a medium never reaches outside itself through one.
-        if (::lstat(path::join(folder, name).c_str(), &status) != 0 || S_ISLNK(status.st_mode))
+        if (entry->d_type == DT_LNK || ::lstat(path::join(folder, name).c_str(), &status) != 0 ||
+            S_ISLNK(status.st_mode))
             continue;
         entries.emplace_back(name, S_ISDIR(status.st_mode));
     }

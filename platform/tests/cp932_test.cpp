@@ -1,9 +1,10 @@
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <optional>
 #include <ostream>
-
 #include <string>
 
 namespace {
@@ -61,6 +62,54 @@ TEST(Cp932, ConvertsBothWaysAndKeepsTheWaveDash) {
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, "報告書ｱA～");
   EXPECT_FALSE(cp932::toUtf8("\x81").has_value());
+}
+
+// What iconv itself makes of the bytes, converted in one go: the answer decoding must give.
+std::optional<std::string> iconvToUtf8(const std::string& bytes) {
+  iconv_t descriptor = iconv_open("UTF-8", "CP932");
+  if (descriptor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(bytes.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* put = out.data();
+  std::size_t outLeft = out.size();
+  const bool ok = iconv(descriptor, &in, &inLeft, &put, &outLeft) != static_cast<std::size_t>(-1) &&
+                  iconv(descriptor, nullptr, nullptr, &put, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(descriptor);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+TEST(Cp932, DecodesEveryCharacterAsIconvDoes) {
+  int differences = 0;
+  for (unsigned lead = 0; lead < 0x100; ++lead) {
+    const std::string one(1, static_cast<char>(lead));
+    differences += cp932::toUtf8(one) != iconvToUtf8(one);
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      const std::string two = one + static_cast<char>(trail);
+      if (cp932::toUtf8(two) != iconvToUtf8(two)) {
+        ++differences;
+        ADD_FAILURE() << std::hex << lead << " " << trail;
+      }
+      if (differences > 10) return;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
+TEST(Cp932, DecodesTextsAsIconvDoes) {
+  const std::string texts[] = {
+      "",
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<\x95\xf1\x8d\x90>\x81\x60</\x95\xf1\x8d\x90>",
+      "\xb1\xb2\xb3" "ABC\x5c\x7e",        // half-width kana, the yen and overline bytes
+      "\x95\xf1\x8d",                        // a lead byte at the end
+      "A\x80" "B",                              // a byte that is no character
+      "\x81\x7f",                             // a lead byte before a byte that cannot follow it
+      std::string("\x00\x82\xa0", 3),        // a zero byte before a character
+      "\x87\x40\xed\x40\xfa\x40",         // the vendor's additions
+  };
+  for (const std::string& text : texts) EXPECT_EQ(cp932::toUtf8(text), iconvToUtf8(text)) << text;
 }
 
 TEST(Cp932, SplitsIntoCharactersAndKeepsStrayBytesApart) {

@@ -129,6 +129,85 @@ const CodeTable& table() {
   return *instance;
 }
 
+// The UTF-8 text of every CP932 character, taken from iconv once, so that decoding gives what
+// iconv gives without its cost per character: each byte alone, and for each byte that iconv takes
+// as the start of a longer character, each byte after it.
+class DecodeTable {
+ public:
+  DecodeTable() : doubles_(new Entry[0x10000]()) {
+    iconv_t descriptor = iconv_open("UTF-8", "CP932");
+    if (descriptor == reinterpret_cast<iconv_t>(-1)) return;
+    for (unsigned lead = 0; lead < 0x100; ++lead) {
+      const char one[] = {static_cast<char>(lead)};
+      singles_[lead] = convert(descriptor, one, 1);
+      if (singles_[lead].kind != Kind::Incomplete) continue;
+      for (unsigned trail = 0; trail < 0x100; ++trail) {
+        const char two[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        doubles_[(lead << 8) | trail] = convert(descriptor, two, 2);
+      }
+    }
+    iconv_close(descriptor);
+    usable_ = true;
+  }
+
+  // Nothing when the bytes do not convert, as iconv refuses them.
+  std::optional<std::string> decode(std::string_view bytes) const {
+    if (!usable_) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto lead = static_cast<unsigned char>(bytes[at]);
+      const Entry* entry = &singles_[lead];
+      std::size_t length = 1;
+      if (entry->kind == Kind::Incomplete) {
+        if (at + 1 >= bytes.size()) return std::nullopt;
+        entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
+        length = 2;
+      }
+      if (entry->kind != Kind::Text) return std::nullopt;
+      out.append(entry->text, entry->size);
+      at += length;
+    }
+    return out;
+  }
+
+ private:
+  enum class Kind : std::uint8_t { Invalid, Incomplete, Text };
+  struct Entry {
+    Kind kind = Kind::Invalid;
+    std::uint8_t size = 0;
+    char text[6] = {};
+  };
+
+  // What iconv makes of exactly these bytes as one character.
+  static Entry convert(iconv_t descriptor, const char* bytes, std::size_t count) {
+    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+    Entry entry;
+    char* in = const_cast<char*>(bytes);
+    std::size_t inLeft = count;
+    char* put = entry.text;
+    std::size_t outLeft = sizeof entry.text;
+    if (iconv(descriptor, &in, &inLeft, &put, &outLeft) == static_cast<std::size_t>(-1)) {
+      if (errno == EINVAL && count == 1) entry.kind = Kind::Incomplete;
+      return entry;
+    }
+    // A character of more bytes than these, or none, is no entry of this table.
+    if (inLeft != 0 || outLeft == sizeof entry.text) return entry;
+    entry.kind = Kind::Text;
+    entry.size = static_cast<std::uint8_t>(sizeof entry.text - outLeft);
+    return entry;
+  }
+
+  std::array<Entry, 0x100> singles_{};
+  std::unique_ptr<Entry[]> doubles_;
+  bool usable_ = false;
+};
+
+const DecodeTable& decodeTable() {
+  static const DecodeTable* instance = new DecodeTable;
+  return *instance;
+}
+
 CharKind kindOfCode(char32_t code) {
   if (code == kInvalid || !table().encodable(code)) return CharKind::NotEncodable;
   return table().codeOf(code) > 0xFF ? CharKind::DoubleByte : CharKind::SingleByte;
@@ -235,10 +314,7 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
   return converter.convert(utf8);
 }
 
-std::optional<std::string> toUtf8(std::string_view cp932Bytes) {
-  Converter converter("UTF-8", "CP932");
-  return converter.convert(cp932Bytes);
-}
+std::optional<std::string> toUtf8(std::string_view cp932Bytes) { return decodeTable().decode(cp932Bytes); }
 
 std::string toUpper(std::string_view text) {
   std::string out(text);
