@@ -139,6 +139,21 @@ TEST_F(ProjectFile, ReadsBackTheSameTreeDataRelationsAndSelection)
     EXPECT_EQ(readLines(logFile).back(), "afterAction");
 }
 
+TEST_F(ProjectFile, OpenedAndSavedAgainHoldsTheSameBytes)
+{
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    const std::string written = readFile(project);
+    for (int round = 0; round < 2; ++round) {
+        emptyProject();
+        AssistFileOperator reader(PRODUCT);
+        ASSERT_TRUE(reader.initRead(project));
+        ASSERT_TRUE(reader.readAssistFile());
+        const std::string again = (root / ("again" + std::to_string(round) + ".qds")).string();
+        ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(again));
+        EXPECT_EQ(readFile(again), written) << "round " << round;
+    }
+}
+
 TEST_F(ProjectFile, ItemsWithoutModuleAreWrittenWithoutSection)
 {
     ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));

@@ -2,6 +2,9 @@
 
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "interfaces/xmlshim/detail/documentcopy.h"
 
 namespace xmlshim::detail {
 
@@ -31,7 +34,8 @@ std::shared_ptr<DocumentData> DocumentData::createEmpty()
 
 std::shared_ptr<DocumentData> DocumentData::clone() const
 {
-    auto* copy = static_cast<xercesc::DOMDocument*>(document->cloneNode(true));
+    xercesc::DOMDocument* copy =
+        copyDocument(*document, memory ? memory.get() : xercesc::XMLPlatformUtils::fgMemoryManager);
     return std::make_shared<DocumentData>(memory, copy, encoding, standalone);
 }
 

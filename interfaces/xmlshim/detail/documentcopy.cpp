@@ -1,0 +1,149 @@
+#include "interfaces/xmlshim/detail/documentcopy.h"
+
+#include <memory>
+#include <vector>
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMCDATASection.hpp>
+#include <xercesc/dom/DOMComment.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/dom/impl/DOMNodeBase.hpp>
+#include <xercesc/dom/impl/DOMParentNode.hpp>
+
+using xercesc::DOMDocument;
+using xercesc::DOMNode;
+
+namespace xmlshim::detail {
+
+namespace {
+
+bool isPlainNode(const DOMNode* node)
+{
+    switch (node->getNodeType()) {
+    case DOMNode::ELEMENT_NODE:
+    case DOMNode::ATTRIBUTE_NODE:
+        return node->getLocalName() == nullptr;
+    case DOMNode::TEXT_NODE:
+    case DOMNode::CDATA_SECTION_NODE:
+    case DOMNode::COMMENT_NODE:
+    case DOMNode::PROCESSING_INSTRUCTION_NODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether every node (attributes too) is one copyDocument builds itself.
+bool isPlain(const DOMDocument& source)
+{
+    std::vector<const DOMNode*> pending;
+    for (const DOMNode* child = source.getFirstChild(); child; child = child->getNextSibling())
+        pending.push_back(child);
+    while (!pending.empty()) {
+        const DOMNode* node = pending.back();
+        pending.pop_back();
+        if (!isPlainNode(node))
+            return false;
+        if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
+            for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+                const DOMNode* attribute = attributes->item(i);
+                if (!isPlainNode(attribute) || !static_cast<const xercesc::DOMAttr*>(attribute)->getSpecified())
+                    return false;
+            }
+        }
+        for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            pending.push_back(child);
+    }
+    return true;
+}
+
+// The node itself without its children.
+DOMNode* copyOne(DOMDocument& into, const DOMNode* node)
+{
+    switch (node->getNodeType()) {
+    case DOMNode::ELEMENT_NODE: {
+        xercesc::DOMElement* element = into.createElement(node->getNodeName());
+        const xercesc::DOMNamedNodeMap* attributes = node->getAttributes();
+        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+            const DOMNode* attribute = attributes->item(i);
+            element->setAttribute(attribute->getNodeName(), attribute->getNodeValue());
+        }
+        return element;
+    }
+    case DOMNode::TEXT_NODE:
+        return into.createTextNode(node->getNodeValue());
+    case DOMNode::CDATA_SECTION_NODE:
+        return into.createCDATASection(node->getNodeValue());
+    case DOMNode::COMMENT_NODE:
+        return into.createComment(node->getNodeValue());
+    default:
+        return into.createProcessingInstruction(node->getNodeName(), node->getNodeValue());
+    }
+}
+
+// Appends a new node of the same document that has no parent yet. An element
+// takes it the way Xerces' own parser adds what it reads, without the checks
+// of appendChild, which cost most of a copy's time; the document itself keeps
+// appendChild, which also records its root element.
+void attach(DOMNode* parent, DOMNode* child)
+{
+    if (parent->getNodeType() == DOMNode::ELEMENT_NODE) {
+        if (auto* element = dynamic_cast<xercesc::HasDOMParentImpl*>(parent)) {
+            element->getParentNodeImpl()->appendChildFast(child);
+            return;
+        }
+    }
+    parent->appendChild(child);
+}
+
+} // namespace
+
+DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* memory)
+{
+    if (!isPlain(source))
+        return static_cast<DOMDocument*>(source.cloneNode(true));
+    static const XMLCh core[] = u"Core";
+    struct Release {
+        void operator()(DOMDocument* document) const { document->release(); }
+    };
+    std::unique_ptr<DOMDocument, Release> held(
+        xercesc::DOMImplementationRegistry::getDOMImplementation(core)->createDocument(memory));
+    DOMDocument* copy = held.get();
+    if (const XMLCh* version = source.getXmlVersion(); version && *version)
+        copy->setXmlVersion(version);
+    copy->setXmlStandalone(source.getXmlStandalone());
+
+    // A node is attached once its own subtree is complete. No recursion: deep
+    // documents must not exhaust the stack.
+    struct Open {
+        const DOMNode* source;
+        DOMNode* copy;
+    };
+    std::vector<Open> open;
+    const DOMNode* node = source.getFirstChild();
+    while (node || !open.empty()) {
+        if (!node) {
+            Open done = open.back();
+            open.pop_back();
+            attach(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, done.copy);
+            node = done.source->getNextSibling();
+            continue;
+        }
+        DOMNode* made = copyOne(*copy, node);
+        if (const DOMNode* child = node->getFirstChild()) {
+            open.push_back({node, made});
+            node = child;
+            continue;
+        }
+        attach(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, made);
+        node = node->getNextSibling();
+    }
+    return held.release();
+}
+
+} // namespace xmlshim::detail

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+
+#include "testsupport.h"
+
+using namespace xmlshimtest;
+using xercesc::DOMNode;
+
+namespace {
+
+// Every node in document order: type, name, value, attributes (with whether
+// they were written or defaulted) and where the children end.
+std::u16string text(const XMLCh* value)
+{
+    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"(none)";
+}
+
+void dump(const DOMNode* node, std::u16string& out)
+{
+    out += static_cast<char16_t>(u'0' + node->getNodeType());
+    out += u" " + text(node->getNodeName()) + u"=" + text(node->getNodeValue());
+    if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+            const auto* attribute = static_cast<const xercesc::DOMAttr*>(attributes->item(i));
+            out += u" @" + text(attribute->getName()) + u"=" + text(attribute->getValue()) +
+                   (attribute->getSpecified() ? u"" : u"(default)");
+        }
+    }
+    out += u"\n";
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        dump(child, out);
+    out += u"/\n";
+}
+
+std::u16string structure(const XcsXmlDOMDocument& holder)
+{
+    std::u16string out;
+    dump(holder.getDocument().getTarget(), out);
+    const auto* document = static_cast<const xercesc::DOMDocument*>(holder.getDocument().getTarget());
+    out += u"root " + text(document->getDocumentElement()->getNodeName());
+    out += document->getXmlStandalone() ? u" standalone" : u"";
+    return out;
+}
+
+struct CopyCase {
+    const char* name;
+    const char* text;
+    const char* changed; // an element whose text the copy changes
+};
+
+const CopyCase kCopyCases[] = {
+    {"record", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+               "<報告書ファイル情報 path=\"a/b.pdf\" relate=\"1 2\"><filepath/><報告書名>一&amp;二</報告書名>"
+               "<その他><予備>x</予備><予備>y</予備></その他></報告書ファイル情報>",
+     "報告書名"},
+    {"mixed content", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                      "<r>a<b>c</b>d<!-- 注 --><?do it?><![CDATA[<x> & ]]><e/></r>",
+     "b"},
+    {"around the root", "<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"yes\"?>\n"
+                        "<?xml-stylesheet type=\"text/xsl\" href=\"REP04.XSL\"?>\n<!-- 前 -->\n"
+                        "<r><s>1</s></r>\n<!-- 後 -->",
+     "s"},
+    {"DOCTYPE", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                "<!DOCTYPE r [<!ATTLIST r d CDATA #IMPLIED><!ENTITY e \"実体\">]>\n"
+                "<r a=\"1\" d=\"2\"><s>&e;</s></r>",
+     "s"},
+};
+
+class XmlCopyTest : public ::testing::TestWithParam<CopyCase>
+{
+};
+
+TEST_P(XmlCopyTest, copyIsTheSameDocumentApart)
+{
+    TempDir dir;
+    Holder original = loadShiftJis(dir, "a.xml", GetParam().text);
+    Holder copy = newHolder();
+    *copy = *original;
+    EXPECT_EQ(structure(*copy), structure(*original));
+    copy->save(dir.file("copy.xml"), true);
+    original->save(dir.file("original.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("copy.xml")), readBytes(dir.file("original.xml")));
+
+    const std::u16string before = structure(*original);
+    ASSERT_TRUE(copy->setXmlData(GetParam().changed, "変更", true));
+    copy->getDocument().getDocumentElement().setAttribute("added", "1");
+    EXPECT_EQ(structure(*original), before);
+    EXPECT_EQ(copy->getXmlData(GetParam().changed), "変更");
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, XmlCopyTest, ::testing::ValuesIn(kCopyCases),
+                         [](const ::testing::TestParamInfo<CopyCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// A built record keeps the empty texts of its data elements: lists of values
+// count them.
+TEST(XmlCopy, builtDocumentKeepsEmptyTexts)
+{
+    Holder original = newHolder();
+    XcsXmlDocument document = original->createDocument("報告書ファイル情報");
+    XcsXmlNode root = document.getDocumentElement();
+    for (const char* name : {"報告書名", "キーワード", "キーワード"})
+        root.appendChild(document.createElement(name)).appendChild(document.createTextNode(""));
+    root.appendChild(document.createElement("その他"));
+    Holder copy = newHolder();
+    *copy = *original;
+    EXPECT_EQ(structure(*copy), structure(*original));
+    XcsXmlNode first = copy->getDocument().getDocumentElement().getFirstChild();
+    ASSERT_FALSE(first.getFirstChild().isNull());
+    EXPECT_EQ(first.getFirstChild().getNodeType(), XcsXmlNode::TEXT_NODE);
+    EXPECT_EQ(copy->getDocument().getElementsByTagName("キーワード").getLength(), 2);
+    EXPECT_NE(copy->getDocument(), original->getDocument());
+}
+
+} // namespace
