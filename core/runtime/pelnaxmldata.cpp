@@ -177,6 +177,10 @@ bool PelnaXmlData::createDefaultXml()
     SectionDefault built{std::unique_ptr<MasterDocument>(XmlDocumentFactory::createDocument()), Rows()};
     if (!createSectionXml(op, *master, section, built.document.get()))
         return false;
+    // Kept as a copy, which holds it in the form records copy cheaply.
+    auto kept = std::unique_ptr<MasterDocument>(XmlDocumentFactory::createDocument());
+    *kept = *built.document;
+    built.document = std::move(kept);
     *m_document = *built.document;
     op.getSection(section, built.rows);
     CreateMakerInfo maker;

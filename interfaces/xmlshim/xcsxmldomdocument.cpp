@@ -1,6 +1,9 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMDocumentType.hpp>
@@ -16,6 +19,7 @@
 #include "interfaces/xmlshim/detail/documentwriter.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/plaindocument.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -26,6 +30,8 @@ using xercesc::DOMNode;
 using xmlshim::detail::Access;
 using xmlshim::detail::DocumentData;
 using xmlshim::detail::fromXml;
+using xmlshim::detail::PlainDocument;
+using xmlshim::detail::XercesRuntime;
 using xmlshim::detail::raiseDomError;
 using xmlshim::detail::toXml;
 using xmlshim::detail::xmlChars;
@@ -76,10 +82,69 @@ void setElementText(XcsXmlNode element, const std::string& value)
 
 struct XcsXmlDOMDocument::Settings
 {
+    // What a copy holds until its nodes are asked for (see PlainDocument);
+    // document is null meanwhile. Encoding and standalone are the holder's.
+    struct Plain
+    {
+        PlainDocument content;
+        std::string encoding;
+        bool standalone;
+        std::shared_ptr<XercesRuntime> runtime; // for the build
+    };
+
+    Settings() = default;
+    Settings(const Settings& other)
+        : path(other.path)
+        , charCode(other.charCode)
+        , format(other.format)
+    {
+        std::lock_guard lock(other.mutex);
+        if (other.plain) {
+            plain = other.plain;
+        } else if (other.document) {
+            if (std::optional<PlainDocument> content = PlainDocument::from(*other.document->document))
+                plain = Plain{std::move(*content), other.document->encoding, other.document->standalone,
+                              other.document->runtime};
+            else
+                document = other.document->clone();
+        }
+    }
+    Settings& operator=(Settings&& other) noexcept
+    {
+        document = std::move(other.document);
+        plain = std::move(other.plain);
+        path = std::move(other.path);
+        charCode = other.charCode;
+        format = other.format;
+        return *this;
+    }
+
+    // The document, built first when the holder keeps it plain.
+    const std::shared_ptr<DocumentData>& held()
+    {
+        std::lock_guard lock(mutex);
+        if (plain) {
+            document = std::make_shared<DocumentData>(nullptr, plain->content.build(), plain->encoding,
+                                                      plain->standalone);
+            plain.reset();
+        }
+        return document;
+    }
+    // Replaces the content.
+    void hold(std::shared_ptr<DocumentData> replacement)
+    {
+        std::lock_guard lock(mutex);
+        plain.reset();
+        document = std::move(replacement);
+    }
+
     std::shared_ptr<DocumentData> document;
+    std::optional<Plain> plain;
     std::string path;
     int charCode = -1; // not set
     bool format = true;
+    // Readers on several threads may ask for a plain copy's nodes at once.
+    mutable std::mutex mutex;
 };
 
 XcsXmlDOMDocument::XcsXmlDOMDocument()
@@ -90,8 +155,6 @@ XcsXmlDOMDocument::XcsXmlDOMDocument()
 XcsXmlDOMDocument::XcsXmlDOMDocument(const XcsXmlDOMDocument& other)
     : m_settings(std::make_unique<Settings>(*other.m_settings))
 {
-    if (m_settings->document)
-        m_settings->document = m_settings->document->clone();
 }
 
 XcsXmlDOMDocument::~XcsXmlDOMDocument() = default;
@@ -100,8 +163,6 @@ XcsXmlDOMDocument& XcsXmlDOMDocument::operator=(const XcsXmlDOMDocument& other)
 {
     if (this != &other) {
         Settings copy(*other.m_settings);
-        if (copy.document)
-            copy.document = copy.document->clone();
         *m_settings = std::move(copy);
     }
     return *this;
@@ -109,7 +170,7 @@ XcsXmlDOMDocument& XcsXmlDOMDocument::operator=(const XcsXmlDOMDocument& other)
 
 XcsXmlDocument XcsXmlDOMDocument::getDocument() const
 {
-    return Access::document(m_settings->document);
+    return Access::document(m_settings->held());
 }
 
 XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
@@ -120,7 +181,7 @@ XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
     } catch (const DOMException& error) {
         raiseDomError(("createDocument \"" + rootName + "\"").c_str(), error);
     }
-    m_settings->document = fresh;
+    m_settings->hold(fresh);
     m_settings->path.clear();
     return getDocument();
 }
@@ -132,7 +193,7 @@ std::string XcsXmlDOMDocument::getPath() const
 
 XcsXmlNode XcsXmlDOMDocument::firstElement(const std::string& name) const
 {
-    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    const std::shared_ptr<DocumentData>& data = m_settings->held();
     if (!data || !data->document)
         return XcsXmlNode();
     return Access::node(data, xmlshim::detail::firstElementNamed(data->document, toXml(name)));
@@ -140,11 +201,28 @@ XcsXmlNode XcsXmlDOMDocument::firstElement(const std::string& name) const
 
 std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
 {
+    {
+        std::lock_guard lock(m_settings->mutex);
+        if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
+            const int at = plain->content.find(toXml(name), 0);
+            return at < 0 ? std::string() : fromXml(plain->content.text(at));
+        }
+    }
     return elementText(firstElement(name));
 }
 
 int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string>& values) const
 {
+    {
+        std::lock_guard lock(m_settings->mutex);
+        if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
+            const std::u16string key = toXml(name);
+            int count = 0;
+            for (int at = plain->content.find(key, 0); at >= 0; at = plain->content.find(key, at + 1), ++count)
+                values.push_back(fromXml(plain->content.text(at)));
+            return count;
+        }
+    }
     XcsXmlNodeList elements = getDocument().getElementsByTagName(name);
     for (int i = 0; i < elements.getLength(); ++i)
         values.push_back(elementText(elements.item(i)));
@@ -153,6 +231,30 @@ int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string
 
 bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& value, bool firstOnly)
 {
+    {
+        std::lock_guard lock(m_settings->mutex);
+        if (std::optional<Settings::Plain>& plain = m_settings->plain) {
+            const std::u16string key = toXml(name);
+            std::vector<int> targets;
+            for (int at = plain->content.find(key, 0); at >= 0; at = firstOnly ? -1 : plain->content.find(key, at + 1))
+                targets.push_back(at);
+            if (targets.empty())
+                return false;
+            // An element that holds elements keeps them and gets no text; a
+            // text before them is more than the plain form holds.
+            const bool fits = value.empty() || std::none_of(targets.begin(), targets.end(), [&](int at) {
+                                  return plain->content.holdsElements(at);
+                              });
+            if (fits) {
+                const std::u16string text = toXml(value);
+                for (int at : targets) {
+                    if (!plain->content.holdsElements(at))
+                        plain->content.setText(at, text);
+                }
+                return true;
+            }
+        }
+    }
     if (firstOnly) {
         XcsXmlNode first = firstElement(name);
         if (first.isNull())
@@ -202,7 +304,7 @@ bool XcsXmlDOMDocument::load(const std::string& path, std::vector<XcsXmlError>& 
     std::shared_ptr<DocumentData> loaded = xmlshim::detail::loadDocument(path, validate, errors);
     if (!loaded)
         return false;
-    m_settings->document = loaded;
+    m_settings->hold(loaded);
     m_settings->path = path;
     return true;
 }
@@ -231,7 +333,7 @@ bool XcsXmlDOMDocument::load(const std::string& path, bool validate)
 
 bool XcsXmlDOMDocument::save(const std::string& path, bool keepEncoding)
 {
-    const std::shared_ptr<DocumentData>& document = m_settings->document;
+    const std::shared_ptr<DocumentData>& document = m_settings->held();
     if (!document)
         throw XcsXmlException("save: the holder has no document");
     std::string encoding;
@@ -254,7 +356,7 @@ bool XcsXmlDOMDocument::save(const std::string& path, bool keepEncoding)
 
 void XcsXmlDOMDocument::setDocument(const XcsXmlDocument& document)
 {
-    m_settings->document = Access::data(document);
+    m_settings->hold(Access::data(document));
 }
 
 bool XcsXmlDOMDocument::setCharCode(int code)
@@ -267,7 +369,7 @@ bool XcsXmlDOMDocument::setCharCode(int code)
 
 void XcsXmlDOMDocument::setStyleSheet(const std::string& href)
 {
-    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    const std::shared_ptr<DocumentData>& data = m_settings->held();
     if (!data)
         throw XcsXmlException("setStyleSheet: the holder has no document");
     if (href.find('"') != std::string::npos || href.find("?>") != std::string::npos)
@@ -295,7 +397,7 @@ void XcsXmlDOMDocument::setStyleSheet(const std::string& href)
 
 void XcsXmlDOMDocument::setDocType(const std::string& systemId, bool standalone)
 {
-    const std::shared_ptr<DocumentData>& data = m_settings->document;
+    const std::shared_ptr<DocumentData>& data = m_settings->held();
     if (!data)
         throw XcsXmlException("setDocType: the holder has no document");
     DOMDocument* document = data->document;

@@ -29,7 +29,8 @@ public:
     virtual ~XcsXmlDOMDocument();
 
     // Copies the other holder's document (a deep copy, so the two stay apart)
-    // and its settings.
+    // and its settings. A small document of elements and texts is copied
+    // without its Xerces nodes, which are built when first asked for.
     XcsXmlDOMDocument& operator=(const XcsXmlDOMDocument& other);
 
     // The held document; a null handle while the holder is empty.

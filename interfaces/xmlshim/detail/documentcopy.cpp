@@ -86,11 +86,9 @@ DOMNode* copyOne(DOMDocument& into, const DOMNode* node)
     }
 }
 
-// Appends a new node of the same document that has no parent yet. An element
-// takes it the way Xerces' own parser adds what it reads, without the checks
-// of appendChild, which cost most of a copy's time; the document itself keeps
-// appendChild, which also records its root element.
-void attach(DOMNode* parent, DOMNode* child)
+} // namespace
+
+void attachNew(DOMNode* parent, DOMNode* child)
 {
     if (parent->getNodeType() == DOMNode::ELEMENT_NODE) {
         if (auto* element = dynamic_cast<xercesc::HasDOMParentImpl*>(parent)) {
@@ -100,8 +98,6 @@ void attach(DOMNode* parent, DOMNode* child)
     }
     parent->appendChild(child);
 }
-
-} // namespace
 
 DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* memory)
 {
@@ -130,7 +126,7 @@ DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* mem
         if (!node) {
             Open done = open.back();
             open.pop_back();
-            attach(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, done.copy);
+            attachNew(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, done.copy);
             node = done.source->getNextSibling();
             continue;
         }
@@ -140,7 +136,7 @@ DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* mem
             node = child;
             continue;
         }
-        attach(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, made);
+        attachNew(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, made);
         node = node->getNextSibling();
     }
     return held.release();

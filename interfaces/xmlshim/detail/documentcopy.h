@@ -1,6 +1,7 @@
 #pragma once
 
 #include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemoryManager.hpp>
 
 namespace xmlshim::detail {
@@ -11,6 +12,12 @@ namespace xmlshim::detail {
 // Documents beyond elements, attributes, texts, comments and instructions
 // (a DOCTYPE, entity references, namespaces) are copied by Xerces itself.
 // The declared encoding is not carried over: the holder keeps it.
+// Appends a new node of the parent's document that has no parent yet. An
+// element takes it the way Xerces' own parser adds what it reads, without the
+// checks of appendChild, which cost most of a copy's time; the document itself
+// keeps appendChild, which also records its root element.
+void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
+
 xercesc::DOMDocument* copyDocument(const xercesc::DOMDocument& source, xercesc::MemoryManager* memory);
 
 } // namespace xmlshim::detail

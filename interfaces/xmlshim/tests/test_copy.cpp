@@ -121,4 +121,101 @@ TEST(XmlCopy, builtDocumentKeepsEmptyTexts)
     EXPECT_NE(copy->getDocument(), original->getDocument());
 }
 
+// A copy answers and changes before its nodes are asked for as one whose
+// nodes were asked for at once.
+class XmlCopyBeforeNodes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        XcsXmlDocument document = original->createDocument("報告書ファイル情報");
+        XcsXmlNode root = document.getDocumentElement();
+        root.setAttribute("DTD_version", "04");
+        add(root, "filepath", "");
+        add(root, "報告書名", "一");
+        add(root, "キーワード", "A");
+        add(root, "キーワード", "");
+        XcsXmlNode other = root.appendChild(document.createElement("その他"));
+        other.appendChild(document.createElement("予備"));
+        add(other, "受注者説明文", "");
+        root.appendChild(document.createElement("備考"));
+        *plain = *original;
+        *built = *original;
+        built->getDocument();
+    }
+
+    void add(XcsXmlNode parent, const char* name, const char* text)
+    {
+        XcsXmlDocument document = original->getDocument();
+        parent.appendChild(document.createElement(name)).appendChild(document.createTextNode(text));
+    }
+
+    Holder original = newHolder();
+    Holder plain = newHolder();
+    Holder built = newHolder();
+};
+
+struct CopyStep {
+    enum Kind { GET, GET_ALL, SET_FIRST, SET_ALL } kind;
+    const char* name;
+    const char* value;
+};
+
+TEST_F(XmlCopyBeforeNodes, answersAndChangesAsABuiltCopy)
+{
+    const CopyStep steps[] = {
+        {CopyStep::GET, "報告書名", ""},           {CopyStep::GET, "その他", ""},
+        {CopyStep::GET, "無い", ""},               {CopyStep::GET_ALL, "キーワード", ""},
+        {CopyStep::GET_ALL, "予備", ""},           {CopyStep::SET_FIRST, "報告書名", "二"},
+        {CopyStep::SET_ALL, "キーワード", ""},     {CopyStep::SET_FIRST, "備考", "x"},
+        {CopyStep::SET_FIRST, "filepath", ""},     {CopyStep::SET_FIRST, "その他", ""},
+        {CopyStep::SET_ALL, "予備", "y"},          {CopyStep::SET_FIRST, "無い", "v"},
+        {CopyStep::GET_ALL, "キーワード", ""},     {CopyStep::SET_FIRST, "報告書ファイル情報", "t"},
+        {CopyStep::GET, "報告書ファイル情報", ""}, {CopyStep::SET_FIRST, "備考", ""},
+    };
+    for (const CopyStep& step : steps) {
+        SCOPED_TRACE(std::string(step.name) + " " + std::to_string(step.kind));
+        switch (step.kind) {
+        case CopyStep::GET:
+            EXPECT_EQ(plain->getXmlData(step.name), built->getXmlData(step.name));
+            break;
+        case CopyStep::GET_ALL: {
+            std::list<std::string> fromPlain{"before"};
+            std::list<std::string> fromBuilt{"before"};
+            EXPECT_EQ(plain->getXmlData(step.name, fromPlain), built->getXmlData(step.name, fromBuilt));
+            EXPECT_EQ(fromPlain, fromBuilt);
+            break;
+        }
+        case CopyStep::SET_FIRST:
+        case CopyStep::SET_ALL: {
+            const bool firstOnly = step.kind == CopyStep::SET_FIRST;
+            EXPECT_EQ(plain->setXmlData(step.name, step.value, firstOnly),
+                      built->setXmlData(step.name, step.value, firstOnly));
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(structure(*plain), structure(*built));
+    TempDir dir;
+    plain->save(dir.file("plain.xml"), true);
+    built->save(dir.file("built.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
+    EXPECT_EQ(original->getXmlData("報告書名"), "一");
+}
+
+TEST_F(XmlCopyBeforeNodes, copiesOfACopyStayApart)
+{
+    Holder second = newHolder();
+    *second = *plain;
+    ASSERT_TRUE(second->setXmlData("報告書名", "二", true));
+    ASSERT_TRUE(plain->setXmlData("キーワード", "B", false));
+    EXPECT_EQ(plain->getXmlData("報告書名"), "一");
+    EXPECT_EQ(second->getXmlData("キーワード"), "A");
+    EXPECT_EQ(original->getXmlData("キーワード"), "A");
+    XcsXmlNode named = second->getDocument().getElementsByTagName("報告書名").item(0);
+    EXPECT_EQ(named.getFirstChild().getValue(), "二");
+    EXPECT_EQ(second->getDocument(), named.getOwner());
+    EXPECT_EQ(plain->getDocument().getDocumentElement().getAttribute("DTD_version"), "04");
+}
+
 } // namespace
