@@ -184,7 +184,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     const XMLCh* declared = document->getXmlEncoding();
     std::string encoding = fromXml(declared && *declared ? declared : document->getInputEncoding());
     auto data = std::make_shared<DocumentData>(memory, document, encoding, document->getXmlStandalone());
-    dropIndentation(document);
+    if (parser.builtUnsettledBlanks())
+        dropIndentation(document);
     return data;
 }
 

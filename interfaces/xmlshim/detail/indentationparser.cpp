@@ -35,6 +35,7 @@ void IndentationParser::buildHeld()
     if (!m_holding)
         return;
     m_holding = false;
+    m_unsettled = true;
     xercesc::XercesDOMParser::docCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(), false);
     m_held.clear();
 }
@@ -50,6 +51,8 @@ void IndentationParser::docCharacters(const XMLCh* chars, XMLSize_t length, bool
         return;
     }
     buildHeld();
+    if (!cdataSection && isBlank(chars, length))
+        m_unsettled = true;
     xercesc::XercesDOMParser::docCharacters(chars, length, cdataSection);
 }
 
@@ -68,6 +71,7 @@ void IndentationParser::docPI(const XMLCh* target, const XMLCh* data)
 void IndentationParser::ignorableWhitespace(const XMLCh* chars, XMLSize_t length, bool cdataSection)
 {
     buildHeld();
+    m_unsettled = true;
     xercesc::XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
 }
 
@@ -96,18 +100,22 @@ void IndentationParser::startElement(const xercesc::XMLElementDecl& element, uns
 void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsigned int urlId, bool isRoot,
                                    const XMLCh* prefix)
 {
-    // White space that is the element's whole text is kept.
-    if (m_holding && fCurrentParent && hasElementChild(fCurrentParent)) {
+    // White space that is the element's whole text is kept, and stays.
+    if (m_holding) {
+        const bool indentation = fCurrentParent && hasElementChild(fCurrentParent);
+        if (!indentation)
+            xercesc::XercesDOMParser::docCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(),
+                                                    false);
         m_holding = false;
         m_held.clear();
     }
-    buildHeld();
     xercesc::XercesDOMParser::endElement(element, urlId, isRoot, prefix);
 }
 
 void IndentationParser::resetDocument()
 {
     m_holding = false;
+    m_unsettled = false;
     m_held.clear();
     xercesc::XercesDOMParser::resetDocument();
 }

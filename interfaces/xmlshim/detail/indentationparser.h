@@ -29,11 +29,15 @@ public:
                     const XMLCh* prefix) override;
     void resetDocument() override;
 
+    // Whether white space that dropIndentation may have to remove was built.
+    bool builtUnsettledBlanks() const { return m_unsettled; }
+
 private:
     void buildHeld();
 
     std::u16string m_held;
     bool m_holding = false;
+    bool m_unsettled = false;
 };
 
 } // namespace xmlshim::detail
