@@ -56,52 +56,49 @@ TreeNode* FolderIndex::firstSubFolder(TreeNode* folder)
     return *known.firstSubFolder;
 }
 
-void FolderIndex::linked(TreeNode* child)
+FolderIndex::Folder* FolderIndex::knownParentOf(TreeNode* child)
 {
     TreeNode* parent = child->getParentNode();
     if (!parent)
-        return;
-    std::lock_guard<std::mutex> hold(m_lock);
+        return nullptr;
     auto found = m_folders.find(parent);
-    if (found == m_folders.end())
+    return found == m_folders.end() ? nullptr : &found->second;
+}
+
+void FolderIndex::linked(TreeNode* child)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    Folder* known = knownParentOf(child);
+    if (!known)
         return;
-    Folder& known = found->second;
-    if (known.paths) {
-        if (IPelna* file = realFileOf(child)) {
-            if (PelnaRealFile* role = realFileRoleOf(file))
-                ++(*known.paths)[role->getPath()];
-            else
-                known.paths.reset();
-        }
+    if (IPelna* file = known->paths ? realFileOf(child) : nullptr) {
+        if (PelnaRealFile* role = realFileRoleOf(file))
+            ++(*known->paths)[role->getPath()];
+        else
+            known->paths.reset();
     }
     // A folder placed before the first one takes its place; finding out where it
     // went costs a walk, which the next ask makes.
     if (isFolder(child))
-        known.firstSubFolder.reset();
+        known->firstSubFolder.reset();
 }
 
 void FolderIndex::unlinking(TreeNode* child)
 {
-    TreeNode* parent = child->getParentNode();
-    if (!parent)
-        return;
     std::lock_guard<std::mutex> hold(m_lock);
-    auto found = m_folders.find(parent);
-    if (found == m_folders.end())
+    Folder* known = knownParentOf(child);
+    if (!known)
         return;
-    Folder& known = found->second;
-    if (known.paths) {
-        if (IPelna* file = realFileOf(child)) {
-            PelnaRealFile* role = realFileRoleOf(file);
-            auto path = role ? known.paths->find(role->getPath()) : known.paths->end();
-            if (path == known.paths->end())
-                known.paths.reset();
-            else if (--path->second == 0)
-                known.paths->erase(path);
-        }
+    if (IPelna* file = known->paths ? realFileOf(child) : nullptr) {
+        PelnaRealFile* role = realFileRoleOf(file);
+        auto path = role ? known->paths->find(role->getPath()) : known->paths->end();
+        if (path == known->paths->end())
+            known->paths.reset();
+        else if (--path->second == 0)
+            known->paths->erase(path);
     }
-    if (known.firstSubFolder && *known.firstSubFolder == child)
-        known.firstSubFolder.reset();
+    if (known->firstSubFolder && *known->firstSubFolder == child)
+        known->firstSubFolder.reset();
 }
 
 void FolderIndex::erasing(TreeNode* node)

@@ -38,6 +38,8 @@ private:
         std::optional<TreeNode*> firstSubFolder;
     };
 
+    // What is known of the child's parent; null when nothing is. Called with the lock held.
+    Folder* knownParentOf(TreeNode* child);
     static Paths readPaths(TreeNode* folder);
     static TreeNode* readFirstSubFolder(TreeNode* folder);
 
