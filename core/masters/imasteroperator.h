@@ -43,6 +43,8 @@ protected:
     virtual XcsXmlNodeList* createTargetList();
 
     IMaster& getMaster() const;
+    // The master's revision while this operator cannot edit it; 0 when it can.
+    unsigned long long readRevision() const;
     const std::string& getTargetName() const;
     void setTargetName(const std::string& name);
     MasterData importData(MasterData& source);

@@ -1,8 +1,6 @@
 #include "core/masters/pelnatypemasteroperator.h"
 
-#include <utility>
-
-#include "core/masters/revisioncache.h"
+#include "core/masters/recordindex.h"
 #include "core/runtime/pelnacoreexception.h"
 
 namespace brisco {
@@ -38,16 +36,12 @@ PelnaTypeMasterOperator::~PelnaTypeMasterOperator() = default;
 unsigned PelnaTypeMasterOperator::find(unsigned id)
 {
     // Every registration looks its types up several times, each a walk of the master.
-    const unsigned long long revision = isEditable() ? 0 : getMaster().getRevision();
-    if (revision != 0) {
-        const IdIndex& index = idsOf(revision);
-        if (index.count == getCount()) {
-            auto found = index.first.find(id);
-            if (found == index.first.end())
-                return 0;
-            if (indexOf(found->second).getParam(PRT_PELNAID).toUInt() == id)
-                return found->second;
-        }
+    if (const IdIndex* index = ids()) {
+        auto found = index->first.find(id);
+        if (found == index->first.end())
+            return 0;
+        if (indexOf(found->second).getParam(PRT_PELNAID).toUInt() == id)
+            return found->second;
     }
     for (unsigned i = 1; i <= getCount(); ++i)
         if (indexOf(i).getParam(PRT_PELNAID).toUInt() == id)
@@ -55,17 +49,12 @@ unsigned PelnaTypeMasterOperator::find(unsigned id)
     return 0;
 }
 
-const PelnaTypeMasterOperator::IdIndex& PelnaTypeMasterOperator::idsOf(unsigned long long revision)
+const PelnaTypeMasterOperator::IdIndex* PelnaTypeMasterOperator::ids()
 {
-    thread_local RevisionCache<int, IdIndex> indexes;
-    if (const IdIndex* kept = indexes.find(revision, 0); kept && kept->count == getCount())
-        return *kept;
-    IdIndex index;
-    index.count = getCount();
-    for (unsigned i = 1; i <= index.count; ++i)
-        index.first.emplace(indexOf(i).getParam(PRT_PELNAID).toUInt(), i);
-    indexes.keep(revision, 0, std::move(index));
-    return *indexes.find(revision, 0);
+    return recordIndexOf<IdIndex>(readRevision(), getCount(), [this](IdIndex& index) {
+        for (unsigned i = 1; i <= index.count; ++i)
+            index.first.emplace(indexOf(i).getParam(PRT_PELNAID).toUInt(), i);
+    });
 }
 
 namespace {

@@ -54,7 +54,8 @@ private:
 
     // Index of the first record with that id, 0 when none.
     unsigned find(unsigned id);
-    const IdIndex& idsOf(unsigned long long revision);
+    // Kept for the master's revision; null while it may be edited.
+    const IdIndex* ids();
 };
 
 } // namespace brisco

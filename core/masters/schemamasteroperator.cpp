@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <list>
 
-#include "core/masters/revisioncache.h"
+#include "core/masters/recordindex.h"
 #include "core/runtime/pelnacoreexception.h"
 
 namespace brisco {
@@ -111,17 +111,13 @@ MasterData SchemaMasterOperator::getAfterSiblingElement(MasterData& record)
 MasterData SchemaMasterOperator::getElement(const std::string& name)
 {
     // A reader looks names up once per element of every record it reads.
-    const unsigned long long revision = isEditable() ? 0 : getMaster().getRevision();
-    if (revision != 0) {
-        const NameIndex& index = namesOf(revision);
-        if (index.count == getCount()) {
-            auto found = index.first.find(name);
-            if (found == index.first.end())
-                return MasterData();
-            MasterData record = indexOf(found->second);
-            if (record.getParam(SCM_NAME) == name)
-                return record;
-        }
+    if (const NameIndex* index = names()) {
+        auto found = index->first.find(name);
+        if (found == index->first.end())
+            return MasterData();
+        MasterData record = indexOf(found->second);
+        if (record.getParam(SCM_NAME) == name)
+            return record;
     }
     const unsigned count = getCount();
     for (unsigned i = 1; i <= count; ++i) {
@@ -132,42 +128,28 @@ MasterData SchemaMasterOperator::getElement(const std::string& name)
     return MasterData();
 }
 
-const SchemaMasterOperator::NameIndex& SchemaMasterOperator::namesOf(unsigned long long revision)
+const SchemaMasterOperator::NameIndex* SchemaMasterOperator::names()
 {
-    thread_local RevisionCache<int, NameIndex> indexes;
-    if (const NameIndex* kept = indexes.find(revision, 0); kept && kept->count == getCount())
-        return *kept;
-    NameIndex index;
-    index.count = getCount();
-    for (unsigned i = index.count; i >= 1; --i)
-        index.first[indexOf(i).getParam(SCM_NAME).toString()] = i;
-    indexes.keep(revision, 0, std::move(index));
-    return *indexes.find(revision, 0);
+    return recordIndexOf<NameIndex>(readRevision(), getCount(), [this](NameIndex& index) {
+        for (unsigned i = index.count; i >= 1; --i)
+            index.first[indexOf(i).getParam(SCM_NAME).toString()] = i;
+    });
 }
 
-const SchemaMasterOperator::SectionIndex& SchemaMasterOperator::sectionsOf(unsigned long long revision)
+const SchemaMasterOperator::SectionIndex* SchemaMasterOperator::sections()
 {
-    thread_local RevisionCache<int, SectionIndex> indexes;
-    if (const SectionIndex* kept = indexes.find(revision, 0); kept && kept->count == getCount())
-        return *kept;
-    SectionIndex index;
-    index.count = getCount();
-    for (unsigned i = 1; i <= index.count; ++i)
-        index.positions[sectionOf(indexOf(i))].push_back(i);
-    indexes.keep(revision, 0, std::move(index));
-    return *indexes.find(revision, 0);
+    return recordIndexOf<SectionIndex>(readRevision(), getCount(), [this](SectionIndex& index) {
+        for (unsigned i = 1; i <= index.count; ++i)
+            index.positions[sectionOf(indexOf(i))].push_back(i);
+    });
 }
 
 std::vector<unsigned> SchemaMasterOperator::positionsOf(unsigned section)
 {
     // Each registered file looks up the elements of its section.
-    const unsigned long long revision = isEditable() ? 0 : getMaster().getRevision();
-    if (revision != 0) {
-        const SectionIndex& index = sectionsOf(revision);
-        if (index.count == getCount()) {
-            auto found = index.positions.find(section);
-            return found == index.positions.end() ? std::vector<unsigned>() : found->second;
-        }
+    if (const SectionIndex* index = sections()) {
+        auto found = index->positions.find(section);
+        return found == index->positions.end() ? std::vector<unsigned>() : found->second;
     }
     std::vector<unsigned> all(getCount());
     for (unsigned i = 1; i <= all.size(); ++i)

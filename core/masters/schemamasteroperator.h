@@ -61,13 +61,14 @@ private:
         unsigned count = 0;
         std::unordered_map<std::string, unsigned> first;
     };
-    const NameIndex& namesOf(unsigned long long revision);
+    // Kept for the master's revision; null while it may be edited.
+    const NameIndex* names();
     // The positions of each section's records, in order, for a master revision with that many records.
     struct SectionIndex {
         unsigned count = 0;
         std::unordered_map<unsigned, std::vector<unsigned>> positions;
     };
-    const SectionIndex& sectionsOf(unsigned long long revision);
+    const SectionIndex* sections();
     // The positions where records of the section may be: those kept for the revision, else all.
     std::vector<unsigned> positionsOf(unsigned section);
 
