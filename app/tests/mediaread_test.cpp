@@ -45,8 +45,7 @@ class MediaReadProgramTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        makeHome("/tmp/pelnamedia-XXXXXX", {"tmp"});
-        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+        makeHome("/tmp/pelnamedia-XXXXXX");
         startProgram();
     }
 

@@ -66,7 +66,7 @@ void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char
 {
     std::string name = pattern;
     home = ::mkdtemp(name.data());
-    for (const char* folder : {"config", "run", "source"})
+    for (const char* folder : {"config", "run", "source", "tmp"})
         fs::create_directories(home / folder);
     for (const char* folder : extra)
         fs::create_directories(home / folder);
@@ -77,6 +77,9 @@ void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    // An image removes every temporary management file it finds in the temporary folder:
+    // tests running side by side must not share one.
+    ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
 }
 
 void ProgramTest::startProgram()

@@ -39,8 +39,8 @@ brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 
 class ProgramTest : public ::testing::Test {
 protected:
-    // Makes the home from `pattern` (mkdtemp's), with config, run, source and
-    // the `extra` folders, and points the user's folders at it.
+    // Makes the home from `pattern` (mkdtemp's), with config, run, source, tmp
+    // and the `extra` folders, and points the user's and temporary folders at it.
     void makeHome(const char* pattern, std::initializer_list<const char*> extra = {});
     void startProgram();
     // Closes the frame answering no to saving, and ends the application.

@@ -757,8 +757,6 @@ TEST_F(ProjectCommandsTest, editFindListsTheRegisteredFileInTheFirstOfTheFourRes
 TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyleSheetAndDtdCopies)
 {
     const fs::path temp = home / "tmp";
-    fs::create_directories(temp);
-    ::setenv("TMPDIR", temp.c_str(), 1);
     ASSERT_TRUE(newProject());
     IPelna* index = first(INDEX_FOLDER);
     ASSERT_NE(index, nullptr);
