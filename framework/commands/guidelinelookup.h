@@ -16,10 +16,8 @@ class GuidelineLookup {
 public:
     explicit GuidelineLookup(unsigned productId) : m_productId(productId) {}
 
-    // The guideline folder of the object: the first folder in the tree of the
-    // nearest guideline-fixed type above its type, or the root's object when
-    // no type above it is governed by a guideline. Null when the masters cannot
-    // be read or that folder is not in the tree.
+    // The guideline folder of the object (the common masters' answer for its
+    // type, of the active product); null without an object.
     brisco::IPelna* findSpecFolder(brisco::IPelna* object);
 
     // The operator that `create` makes for the governing guideline folder; the
