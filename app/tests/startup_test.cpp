@@ -129,8 +129,10 @@ TEST_F(StartupTest, eachStartWritesTheStartLineAndRotatesTheLog)
 {
     for (int run = 0; run < 2; ++run) {
         const pid_t program = start();
+        // The rotation first, then the new log: read the other way round, the old log could
+        // pass for the new one just before it is moved away.
         const bool started = waitFor([&] {
-            return lines("Pelna.log").size() == 1 && (run == 0 || fs::exists(masterFolder() / "Pelna1.log"));
+            return (run == 0 || fs::exists(masterFolder() / "Pelna1.log")) && lines("Pelna.log").size() == 1;
         });
         stop(program);
         ASSERT_TRUE(started) << "start " << run;

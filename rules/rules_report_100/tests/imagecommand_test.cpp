@@ -363,6 +363,8 @@ TEST_F(ImageCommandTest, aMissingFileIsLeftOutOnIgnoreAndStopsTheImageOnAbort)
         EXPECT_FALSE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
         EXPECT_FALSE(fs::exists(output / "DISK01" / "PelnaLog.CSV")) << "no file was delivered";
     }
+    // The finished image's folder is opened on its own: its record must be in before it goes.
+    EXPECT_EQ(opened(), output.string() + "\n");
     fs::remove_all(output);
     fs::create_directories(output);
     fs::remove(root / "opened");
