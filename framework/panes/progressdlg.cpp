@@ -77,11 +77,12 @@ void ProgressDlg::OnCancel()
         EndDialog(m_cancelling ? IDCANCEL : IDOK);
         return;
     }
-    // Marked first: the worker may stop while the worker's warning is still shown.
+    // Marked and shown first: the worker may stop, and report its end, while the
+    // worker's warning is still shown.
     m_cancelling = true;
+    setMessage("キャンセル処理中です。しばらくお待ちください。");
     if (m_worker)
         m_worker->endThread();
-    setMessage("キャンセル処理中です。しばらくお待ちください。");
 }
 
 void ProgressDlg::setMessage(const std::string& message)

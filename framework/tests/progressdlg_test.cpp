@@ -11,12 +11,14 @@
 
 #include <QTimer>
 
+#include "framework/kernel/progresswindow.h"
 #include "framework/kernel/threadbase.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cstring.h"
 #include "platform/win/message.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
 
 namespace {
@@ -110,6 +112,50 @@ TEST(ProgressDlg, theWorkersEndTurnsCancelIntoOk)
         shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Ends its dialog also after a cancel, as the data check does, once the test lets it.
+class ReportingWorker : public veltro::ThreadBase {
+public:
+    ~ReportingWorker() override { stopAndWait(); }
+    unsigned ThreadFunc() override
+    {
+        waitStart();
+        while (!isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (veltro::ProgressWindow* window = getProgressWnd())
+            window->endDialog();
+        return 0;
+    }
+    std::string KillThreadMessage() override { return "中止しました。"; }
+};
+
+// The worker ends while the user still reads the cancel's warning: the dialog then says the
+// run is over, not that it waits for the cancel.
+TEST(ProgressDlg, aWorkerThatEndsWhileTheCancelWarningIsShownLeavesTheDialogSayingItIsDone)
+{
+    ReportingWorker worker;
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    veltro::ProgressDlg dialog(nullptr);
+    dialog.setThread(&worker);
+    bool endedDuringWarning = false;
+    pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest&) {
+        endedDuringWarning = pumpUntil([&] { return dialog.isDone(); });
+        return IDOK;
+    });
+    std::string message, button;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        message = itemText(shown, 1064);
+        button = itemText(shown, IDCANCEL);
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    pelna::setMessageBoxAnswerer(previous);
+    EXPECT_TRUE(endedDuringWarning);
+    EXPECT_EQ(message, "処理が完了しました。");
+    EXPECT_EQ(button, "OK");
+    EXPECT_TRUE(dialog.isDone());
 }
 
 // The user's cancel comes from another thread into the dialog's own event loop (no
