@@ -49,13 +49,6 @@ std::string DataCheckThread::KillThreadMessage()
     return "データチェックを中止しました。";
 }
 
-void DataCheckThread::beginThread()
-{
-    // A stop asked after the last run had ended must not cancel this one.
-    ResetEvent(getCancelEvent());
-    ThreadBase::beginThread();
-}
-
 void DataCheckThread::set(std::list<unsigned>& ids)
 {
     m_ids = ids;

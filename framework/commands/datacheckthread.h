@@ -24,7 +24,6 @@ public:
     unsigned ThreadFunc() override;
     // "データチェックを中止しました。"
     std::string KillThreadMessage() override;
-    void beginThread() override;
 
     void set(std::list<unsigned>& ids);
     std::list<unsigned>& get();

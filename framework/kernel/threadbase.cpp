@@ -39,6 +39,8 @@ void ThreadBase::joinRun()
 void ThreadBase::beginThread()
 {
     joinRun();
+    // A cancel pressed after the last run had ended must not cancel this one.
+    ResetEvent(m_cancel);
     m_thread = pelna::startThread([this] { return static_cast<DWORD>(ThreadProc(this)); });
     m_threadSet = m_thread != nullptr;
     SetEvent(m_start);

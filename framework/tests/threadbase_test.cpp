@@ -166,6 +166,26 @@ TEST_F(ThreadBaseTest, cancellingStopsTheWorkAndShowsTheWorkersText)
     EXPECT_EQ(boxes, (std::vector<std::string>{"キャンセルが押されました。"}));
 }
 
+// The user may press Cancel just as a run ends; the worker is reused, and its next run
+// must not start cancelled.
+TEST_F(ThreadBaseTest, aCancelAfterTheRunHasEndedDoesNotCancelTheNextRun)
+{
+    RecordingProgress first;
+    RecordingProgress second;
+    CountingWorker worker(1, "");
+    worker.allow(1);
+    worker.setProgressWnd(&first);
+    worker.beginThread();
+    first.waitForEnd();
+    worker.endThread();
+    worker.setProgressWnd(&second);
+    worker.beginThread();
+    second.waitForEnd();
+    worker.stopAndWait();
+    EXPECT_FALSE(worker.cancelled);
+    EXPECT_EQ(second.steps, (std::vector<std::string>{"unit 0"}));
+}
+
 TEST_F(ThreadBaseTest, cancellingWithoutATextShowsNoBox)
 {
     CountingWorker worker(1, "");
