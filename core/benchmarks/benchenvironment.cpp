@@ -11,13 +11,19 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
+#include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
 
 extern char** environ;
@@ -45,6 +51,50 @@ void writeText(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+fs::path reportSource(const fs::path& folder, std::size_t i)
+{
+    return folder / ("report" + std::to_string(i) + ".pdf");
+}
+
+void writeReportSources(const fs::path& folder, std::size_t count, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t b = 0; b < bytes.size(); b += 97)
+            bytes[b] = static_cast<char>(i + b);
+        writeText(reportSource(folder, i), bytes);
+    }
+}
+
+IPelna* firstOfType(unsigned pelnaId)
+{
+    TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
+    if (!top)
+        return nullptr;
+    if (top->getReference() && top->getReference()->getType().pelnaID == pelnaId)
+        return top->getReference();
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(top, true, &filter);
+    TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+void buildNewProjectTree()
+{
+    CoreMain::getHierarchyManager(PRODUCT)->removeAll();
+    CoreMain::getObjectManager(PRODUCT)->removeAll();
+    PelnaTypeMasterOperator types(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    types.initData();
+    for (unsigned i = 1; i <= types.getCount(); ++i) {
+        const unsigned id = types.indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
+        if (types.getCreateType(id) != 1)
+            continue;
+        IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, id, types.getRoleType(id)}, 0);
+        IPelna* parent = id == 0 ? nullptr : firstOfType(types.getParentID(id));
+        CoreMain::getHierarchyManager(PRODUCT)->appendChild(object, parent ? parent->getTreeMainRef() : nullptr);
+    }
 }
 
 void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,

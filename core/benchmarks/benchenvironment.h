@@ -2,6 +2,7 @@
 // The one home of a benchmark run, with the core started in it, and the projects the
 // benchmarks take turns to make current.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,17 @@ inline constexpr unsigned REPORT_FOLDER = 2000;
 
 std::string readText(const std::filesystem::path& path);
 void writeText(const std::filesystem::path& path, const std::string& text);
+
+// report<i>.pdf in `folder`.
+std::filesystem::path reportSource(const std::filesystem::path& folder, std::size_t i);
+// `count` report sources of `size` bytes in `folder`, each with bytes of its own.
+void writeReportSources(const std::filesystem::path& folder, std::size_t count, std::size_t size);
+
+// The first main node's object of that type in the tree of PRODUCT, the top object included.
+brisco::IPelna* firstOfType(unsigned pelnaId);
+// Empties the tree of PRODUCT and builds it again as a new project does: every type the
+// object-type master creates with a project, under the first object of its parent type.
+void buildNewProjectTree();
 
 // Runs a program found on PATH with `arguments` (its name first); true when it exits with 0.
 bool runTool(std::vector<std::string> arguments);

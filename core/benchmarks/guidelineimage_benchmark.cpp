@@ -7,8 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "benchenvironment.h"
@@ -20,11 +18,9 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
 namespace fs = std::filesystem;
@@ -39,19 +35,6 @@ constexpr unsigned REPORT_FOLDER = 2000;
 constexpr unsigned REPORT_FILE = 2003;
 constexpr unsigned ORG_FOLDER = 2004;
 
-IPelna* firstOfType(unsigned pelnaId)
-{
-    TreeNode* top = CoreMain::getHierarchyManager(benchenv::PRODUCT)->getRoot();
-    if (!top)
-        return nullptr;
-    if (top->getReference() && top->getReference()->getType().pelnaID == pelnaId)
-        return top->getReference();
-    PelnaIDFilter filter(pelnaId, true);
-    NodeIterator walk(top, true, &filter);
-    TreeNode* node = walk.getNext();
-    return node ? node->getReference() : nullptr;
-}
-
 // The shipped master set with INDEX 1.00 and REPORT 1.00, the project a new
 // project makes, and FILE_COUNT report files.
 struct Environment : benchenv::GuidelineProject {
@@ -63,12 +46,7 @@ struct Environment : benchenv::GuidelineProject {
           root(benchenv::home() / "guideline-image-bench"),
           sources(root / "source")
     {
-        std::string bytes(FILE_SIZE, '\0');
-        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
-            for (std::size_t b = 0; b < bytes.size(); b += 97)
-                bytes[b] = static_cast<char>(i + b);
-            benchenv::writeText(source(i), bytes);
-        }
+        benchenv::writeReportSources(sources, FILE_COUNT, FILE_SIZE);
     }
 
     ~Environment() override
@@ -77,48 +55,21 @@ struct Environment : benchenv::GuidelineProject {
         fs::remove_all(root, ignored);
     }
 
-    fs::path source(std::size_t i) const { return sources / ("report" + std::to_string(i) + ".pdf"); }
-
     void build() override
     {
-        buildProject();
-        TreeNode* org = firstOfType(ORG_FOLDER)->getTreeMainRef();
+        benchenv::buildNewProjectTree();
+        PelnaTypeMasterOperator types(
+            CoreMain::getCommonMasterManager(benchenv::PRODUCT)->getMaster({benchenv::PRODUCT, MT_PELNATYPE}), false);
+        types.initData();
+        const unsigned roles = types.getRoleType(REPORT_FILE);
+        TreeNode* org = benchenv::firstOfType(ORG_FOLDER)->getTreeMainRef();
         for (std::size_t i = 0; i < FILE_COUNT; ++i) {
-            IPelna* report = create(REPORT_FILE, nullptr, org);
-            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(source(i).string());
+            IPelna* report = CoreMain::getObjectManager(benchenv::PRODUCT)->create({benchenv::PRODUCT, REPORT_FILE, roles}, 0);
+            CoreMain::getHierarchyManager(benchenv::PRODUCT)->insertBefore(report, org);
+            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(benchenv::reportSource(sources, i).string());
             char name[32];
             std::snprintf(name, sizeof name, "REPORT%04zu.PDF", i + 1);
             dynamic_cast<PelnaXmlData&>(report->getRole(ROLE_XMLDATA)).setData("報告書ファイル名", name);
-        }
-    }
-
-    IPelna* create(unsigned pelnaId, TreeNode* parent, TreeNode* before)
-    {
-        PelnaTypeMasterOperator types(
-            CoreMain::getCommonMasterManager(benchenv::PRODUCT)->getMaster({benchenv::PRODUCT, MT_PELNATYPE}), false);
-        types.initData();
-        IPelna* object =
-            CoreMain::getObjectManager(benchenv::PRODUCT)->create({benchenv::PRODUCT, pelnaId, types.getRoleType(pelnaId)}, 0);
-        auto* hierarchy = CoreMain::getHierarchyManager(benchenv::PRODUCT);
-        if (before)
-            hierarchy->insertBefore(object, before);
-        else
-            hierarchy->appendChild(object, parent);
-        return object;
-    }
-
-    // Every type the object-type master creates with a new project.
-    void buildProject()
-    {
-        PelnaTypeMasterOperator types(
-            CoreMain::getCommonMasterManager(benchenv::PRODUCT)->getMaster({benchenv::PRODUCT, MT_PELNATYPE}), false);
-        types.initData();
-        for (unsigned i = 1; i <= types.getCount(); ++i) {
-            const unsigned id = types.indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-            if (types.getCreateType(id) != 1)
-                continue;
-            IPelna* parent = id == 0 ? nullptr : firstOfType(types.getParentID(id));
-            create(id, parent ? parent->getTreeMainRef() : nullptr, nullptr);
         }
     }
 };

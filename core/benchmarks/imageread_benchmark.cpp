@@ -68,19 +68,6 @@ std::unique_ptr<PelnaTypeMasterOperator> types()
     return op;
 }
 
-IPelna* firstOf(unsigned pelnaId)
-{
-    TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
-    if (!top)
-        return nullptr;
-    if (top->getReference()->getType().pelnaID == pelnaId)
-        return top->getReference();
-    PelnaIDFilter filter(pelnaId, true);
-    NodeIterator walk(top, true, &filter);
-    TreeNode* node = walk.getNext();
-    return node ? node->getReference() : nullptr;
-}
-
 std::size_t countOf(unsigned pelnaId)
 {
     TreeNode* top = CoreMain::getHierarchyManager(PRODUCT)->getRoot();
@@ -105,12 +92,7 @@ struct Environment : benchenv::GuidelineProject {
           root(benchenv::home() / "imageread-bench"),
           medium(root / "image" / "DISK01")
     {
-        std::string bytes(FILE_SIZE, '\0');
-        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
-            for (std::size_t b = 0; b < bytes.size(); b += 97)
-                bytes[b] = static_cast<char>(i + b);
-            benchenv::writeText(source(i), bytes);
-        }
+        benchenv::writeReportSources(root / "source", FILE_COUNT, FILE_SIZE);
     }
 
     ~Environment() override
@@ -118,8 +100,6 @@ struct Environment : benchenv::GuidelineProject {
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
-
-    fs::path source(std::size_t i) const { return root / "source" / ("report" + std::to_string(i) + ".pdf"); }
 
     // The report reader registers the files it reads through the framework's commands.
     void enter() override
@@ -143,11 +123,11 @@ struct Environment : benchenv::GuidelineProject {
 
     void build() override
     {
-        buildProject();
+        benchenv::buildNewProjectTree();
         if (fs::exists(medium))
             return;
-        TreeNode* folder = firstOf(REPORT_FOLDER)->getTreeMainRef();
-        TreeNode* before = firstOf(2004) ? firstOf(2004)->getTreeMainRef() : nullptr;
+        TreeNode* folder = benchenv::firstOfType(REPORT_FOLDER)->getTreeMainRef();
+        TreeNode* before = benchenv::firstOfType(2004) ? benchenv::firstOfType(2004)->getTreeMainRef() : nullptr;
         const unsigned roles = types()->getRoleType(REPORT_FILE);
         for (std::size_t i = 0; i < FILE_COUNT; ++i) {
             IPelna* report = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, REPORT_FILE, roles}, 0);
@@ -155,7 +135,7 @@ struct Environment : benchenv::GuidelineProject {
                 CoreMain::getHierarchyManager(PRODUCT)->insertBefore(report, before);
             else
                 CoreMain::getHierarchyManager(PRODUCT)->appendChild(report, folder);
-            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(source(i).string());
+            dynamic_cast<PelnaRealFile&>(report->getRole(ROLE_REALFILE)).setPath(benchenv::reportSource(root / "source", i).string());
             char name[32];
             std::snprintf(name, sizeof name, "REPORT%04zu.PDF", i + 1);
             auto& record = dynamic_cast<PelnaXmlData&>(report->getRole(ROLE_XMLDATA));
@@ -173,22 +153,6 @@ struct Environment : benchenv::GuidelineProject {
         if (!ImageOperator(PRODUCT).createImage(&info, written))
             throw std::runtime_error("image not written");
     }
-
-    // The tree of a new project, as the object-type master makes it.
-    void buildProject()
-    {
-        CoreMain::getHierarchyManager(PRODUCT)->removeAll();
-        CoreMain::getObjectManager(PRODUCT)->removeAll();
-        auto master = types();
-        for (unsigned i = 1; i <= master->getCount(); ++i) {
-            const unsigned id = master->indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-            if (master->getCreateType(id) != 1)
-                continue;
-            IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, id, master->getRoleType(id)}, 0);
-            IPelna* parent = id == 0 ? nullptr : firstOf(master->getParentID(id));
-            CoreMain::getHierarchyManager(PRODUCT)->appendChild(object, parent ? parent->getTreeMainRef() : nullptr);
-        }
-    }
 };
 
 Environment& environment()
@@ -204,7 +168,7 @@ void BM_ReadImageBack(benchmark::State& state)
     pelna::ScriptedMessageBox boxes;
     for (auto _ : state) {
         state.PauseTiming();
-        env.buildProject();
+        benchenv::buildNewProjectTree();
         state.ResumeTiming();
         ImageReadDataCreater preparation(PRODUCT);
         preparation.setDiskNum(1);
