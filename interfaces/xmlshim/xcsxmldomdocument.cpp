@@ -173,6 +173,25 @@ XcsXmlDocument XcsXmlDOMDocument::getDocument() const
     return Access::document(m_settings->held());
 }
 
+XcsXmlNode XcsXmlDOMDocument::importDocumentElement(XcsXmlDocument& target) const
+{
+    {
+        std::lock_guard lock(m_settings->mutex);
+        if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
+            auto* into = static_cast<DOMDocument*>(Access::target(target));
+            if (!into)
+                throw XcsXmlException("importDocumentElement: the document is null");
+            try {
+                return Access::node(Access::data(target), plain->content.buildElement(*into));
+            } catch (const DOMException& error) {
+                raiseDomError("importDocumentElement", error);
+            }
+        }
+    }
+    XcsXmlNode root = getDocument().getDocumentElement();
+    return root.isNull() ? XcsXmlNode() : target.importNode(root, true);
+}
+
 XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
 {
     std::shared_ptr<DocumentData> fresh = DocumentData::createEmpty();

@@ -35,6 +35,10 @@ public:
 
     // The held document; a null handle while the holder is empty.
     XcsXmlDocument getDocument() const;
+    // A deep copy of the held document's root element, made in `target` and not
+    // yet placed there (as target.importNode of it). A document kept plain is
+    // copied without its own nodes being built. Null while the holder is empty.
+    XcsXmlNode importDocumentElement(XcsXmlDocument& target) const;
     // Replaces the content by a new document holding an empty root element.
     XcsXmlDocument createDocument(const std::string& rootName);
     // The file last loaded or saved; "" for none.

@@ -25,6 +25,13 @@ XcsXmlNode rootOf(brisco::PelnaXmlData& record)
     return record.getXmlDocument()->getDocument().getDocumentElement();
 }
 
+// The record's root element copied into `document`: thousands of them go into one
+// file, so a record kept plain is not built in Xerces first only to be copied.
+XcsXmlNode copyOf(brisco::PelnaXmlData& record, XcsXmlDocument& document)
+{
+    return record.getXmlDocument()->importDocumentElement(document);
+}
+
 // An original file's record goes before the report record's first "その他", else at its end.
 void insertBeforeOther(XcsXmlNode& report, const XcsXmlNode& original)
 {
@@ -62,12 +69,12 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
             unreg = section.appendChild(document.createElement("unreg"));
         } else if (type == REPORT_FILE) {
             if (!unreg.isNull())
-                lastReport = section.insertBefore(document.importNode(rootOf(record), true), unreg);
+                lastReport = section.insertBefore(copyOf(record, document), unreg);
         } else if (dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() > 0) {
             if (!lastReport.isNull())
-                insertBeforeOther(lastReport, document.importNode(rootOf(record), true));
+                insertBeforeOther(lastReport, copyOf(record, document));
         } else if (!unreg.isNull()) {
-            unreg.appendChild(document.importNode(rootOf(record), true));
+            unreg.appendChild(copyOf(record, document));
         }
     }
     return section;

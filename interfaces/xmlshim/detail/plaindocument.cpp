@@ -95,21 +95,26 @@ xercesc::DOMDocument* PlainDocument::build() const
         document->setXmlVersion(xml(m_shape->version));
     document->setXmlStandalone(m_shape->standalone);
 
-    std::vector<DOMNode*> made;
+    document->appendChild(buildElement(*document));
+    return held.release();
+}
+
+xercesc::DOMElement* PlainDocument::buildElement(xercesc::DOMDocument& document) const
+{
+    std::vector<xercesc::DOMElement*> made;
     made.reserve(m_shape->elements.size());
     for (std::size_t i = 0; i < m_shape->elements.size(); ++i) {
         const Element& element = m_shape->elements[i];
-        xercesc::DOMElement* node = document->createElement(xml(element.name));
+        xercesc::DOMElement* node = document.createElement(xml(element.name));
         for (const auto& [name, value] : element.attributes)
             node->setAttribute(xml(name), xml(value));
         if (m_texts[i])
-            attachNew(node, document->createTextNode(xml(*m_texts[i])));
+            attachNew(node, document.createTextNode(xml(*m_texts[i])));
         if (element.parent >= 0)
             attachNew(made[static_cast<std::size_t>(element.parent)], node);
         made.push_back(node);
     }
-    document->appendChild(made.front());
-    return held.release();
+    return made.front();
 }
 
 int PlainDocument::find(std::u16string_view name, int from) const

@@ -24,6 +24,8 @@ public:
 
     // The same document in Xerces, on Xerces' own memory.
     xercesc::DOMDocument* build() const;
+    // Its root element made in another document, not yet placed there.
+    xercesc::DOMElement* buildElement(xercesc::DOMDocument& document) const;
 
     // The first element of that name at or after index from, in document
     // order; -1 when none.

@@ -93,6 +93,26 @@ TEST_P(XmlCopyTest, copyIsTheSameDocumentApart)
     EXPECT_EQ(copy->getXmlData(GetParam().changed), "変更");
 }
 
+TEST_P(XmlCopyTest, theRootImportedFromACopyIsTheRootImportedFromTheOriginal)
+{
+    TempDir dir;
+    Holder original = loadShiftJis(dir, "a.xml", GetParam().text);
+    Holder copy = newHolder();
+    *copy = *original;
+    Holder target = newHolder();
+    XcsXmlDocument into = target->createDocument("into");
+    XcsXmlNode fromCopy = copy->importDocumentElement(into);
+    XcsXmlNode fromOriginal = into.importNode(original->getDocument().getDocumentElement(), true);
+    ASSERT_FALSE(fromCopy.isNull());
+    EXPECT_EQ(fromCopy.getOwner(), into);
+    EXPECT_TRUE(fromCopy.getParentNode().isNull()) << "not placed";
+    std::u16string copied;
+    std::u16string imported;
+    dump(fromCopy.getTarget(), copied);
+    dump(fromOriginal.getTarget(), imported);
+    EXPECT_EQ(copied, imported);
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, XmlCopyTest, ::testing::ValuesIn(kCopyCases),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {
                              std::string name;
@@ -201,6 +221,39 @@ TEST_F(XmlCopyBeforeNodes, answersAndChangesAsABuiltCopy)
     built->save(dir.file("built.xml"), true);
     EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
     EXPECT_EQ(original->getXmlData("報告書名"), "一");
+}
+
+// Records of a project go into one file by thousands: a plain copy's root is made
+// in the file's document as the root of its built twin would be imported.
+TEST_F(XmlCopyBeforeNodes, aPlainCopysRootIsImportedAsABuiltCopysRoot)
+{
+    ASSERT_TRUE(plain->setXmlData("キーワード", "B", false));
+    ASSERT_TRUE(built->setXmlData("キーワード", "B", false));
+    Holder target = newHolder();
+    XcsXmlDocument into = target->createDocument("reportdata");
+    XcsXmlNode section = into.getDocumentElement();
+    section.appendChild(plain->importDocumentElement(into));
+    section.appendChild(built->importDocumentElement(into));
+    XcsXmlNode first = section.getFirstChild();
+    std::u16string fromPlain;
+    std::u16string fromBuilt;
+    dump(first.getTarget(), fromPlain);
+    dump(first.getNextSibling().getTarget(), fromBuilt);
+    EXPECT_EQ(fromPlain, fromBuilt);
+    EXPECT_NE(fromPlain.find(u"=B"), std::u16string::npos);
+    // The copy made in the file is apart from the record.
+    first.getFirstChild().setAttribute("x", "1");
+    ASSERT_TRUE(plain->setXmlData("報告書名", "二", true));
+    EXPECT_EQ(into.getElementsByTagName("報告書名").item(0).getFirstChild().getValue(), "一");
+    EXPECT_EQ(structure(*plain).find(u"@x"), std::u16string::npos);
+}
+
+TEST(XmlCopy, anEmptyHolderImportsNoRoot)
+{
+    Holder empty = newHolder();
+    Holder target = newHolder();
+    XcsXmlDocument into = target->createDocument("into");
+    EXPECT_TRUE(empty->importDocumentElement(into).isNull());
 }
 
 TEST_F(XmlCopyBeforeNodes, copiesOfACopyStayApart)
