@@ -108,6 +108,17 @@ void writeFile(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::string imageLoadEntry(const ImageLoadEntry& entry)
+{
+    const auto element = [](const std::string& name, const std::string& value) {
+        return value.empty() ? "<" + name + "/>" : "<" + name + ">" + value + "</" + name + ">";
+    };
+    return "<loadmapitem>" + element("管理ファイル名", entry.file) + element("DTDファイル名", entry.dtd) +
+           element("DTDバージョン", entry.version) + element("フォルダ名", entry.folder) +
+           element("PelnaID", entry.pelnaId) + element("SPEC", entry.spec) + "<DEPENDENCY>0</DEPENDENCY>" +
+           element("適用要領基準", entry.applied) + "</loadmapitem>\n";
+}
+
 PelnaXmlData& recordOf(IPelna* object)
 {
     return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));

@@ -33,6 +33,18 @@ std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 
+// One entry of the image-load master; an empty folder or applied guideline is an empty element.
+struct ImageLoadEntry {
+    std::string file;
+    std::string dtd;
+    std::string version;
+    std::string folder;
+    std::string pelnaId;
+    std::string spec;
+    std::string applied;
+};
+std::string imageLoadEntry(const ImageLoadEntry& entry);
+
 // WM_USER goes to the command target; check results (32793) and refreshes (24782) are counted.
 class RequestFrame : public CFrameWnd {
 public:

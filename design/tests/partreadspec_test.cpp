@@ -42,10 +42,7 @@ public:
 std::string entry(const std::string& version, const std::string& id, const std::string& spec,
                   const std::string& applied)
 {
-    return "<loadmapitem><管理ファイル名>PROBE.XML</管理ファイル名><DTDファイル名>PRB.DTD</DTDファイル名>"
-           "<DTDバージョン>" + version + "</DTDバージョン><フォルダ名/><PelnaID>" + id + "</PelnaID><SPEC>" + spec +
-           "</SPEC><DEPENDENCY>0</DEPENDENCY>" + (applied.empty() ? "<適用要領基準/>" : "<適用要領基準>" + applied + "</適用要領基準>") +
-           "</loadmapitem>\n";
+    return imageLoadEntry({"PROBE.XML", "PRB.DTD", version, "", id, spec, applied});
 }
 
 class PartReadSpecTest : public MediaFixture {

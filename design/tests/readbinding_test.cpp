@@ -34,9 +34,7 @@ public:
 
 std::string reportEntry(const std::string& folder, const std::string& spec)
 {
-    return "<loadmapitem><管理ファイル名>REPORT.XML</管理ファイル名><DTDファイル名>REP01.DTD</DTDファイル名>"
-           "<DTDバージョン>1.0</DTDバージョン><フォルダ名>" + folder + "</フォルダ名><PelnaID>2000</PelnaID><SPEC>" + spec +
-           "</SPEC><DEPENDENCY>0</DEPENDENCY><適用要領基準/></loadmapitem>\n";
+    return imageLoadEntry({"REPORT.XML", "REP01.DTD", "1.0", folder, "2000", spec, ""});
 }
 
 // REPORT.XML 1.0 may be REPORT 1.10 or 1.00, in REPORT and in SUB\REPORT.
