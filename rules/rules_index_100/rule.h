@@ -1,40 +1,36 @@
 #pragma once
-#include "core/rules/irule.h"
+// The rule object of the index guideline 1.00; its operators are also those that the newer
+// index modules build on.
 
-namespace brisco {
-class IImageReadChecker;
-}
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "rules/rules_index_100/assistfilecreater.h"
+#include "rules/rules_index_100/assistfilereader.h"
+#include "rules/rules_index_100/comboselectdatacreater.h"
+#include "rules/rules_index_100/datachecker.h"
+#include "rules/rules_index_100/imagecreater.h"
+#include "rules/rules_index_100/imagereadchecker.h"
+#include "rules/rules_index_100/imagereader.h"
+#include "rules/rules_index_100/namingrule.h"
+#include "rules/rules_index_100/sequenceoperator.h"
+#include "rules/skeleton/modulerule.h"
 
 namespace rules_index_100 {
 
-// The rule object of the index guideline 1.00.
-class Rule : public brisco::IRule {
-public:
-    Rule(const Rule&) = default;
-    Rule& operator=(const Rule&) = default;
-    ~Rule() override;
+// No relater and no edit check; file registration, removal and moves are the core's.
+using Operators = rules_skeleton::Creates<NamingRule, ImageCreater, ImageReader, DataChecker, AssistFileCreater,
+                                          AssistFileReader, ComboSelectDataCreater, SequenceOperator,
+                                          brisco::IFileRegister, brisco::IFileRemover, brisco::IFileMover,
+                                          ImageReadChecker>;
 
+class Rule : public rules_skeleton::ModuleRule<Rule, Operators, rules_skeleton::ReadCheckingRule> {
+public:
     static Rule* getInstance();
     static Rule* m_pInstance;
 
-    HINSTANCE getModuleHandle() override;
-    brisco::INamingRule* createNamingRule() override;
-    brisco::IRelate* createRelater(brisco::IPelna* object) override;
-    brisco::IImageCreater* createImageCreater() override;
-    brisco::IImageReader* createImageReader() override;
-    brisco::IDataChecker* createDataChecker() override;
-    brisco::IAssistFileCreater* createAssistFileCreater() override;
-    brisco::IAssistFileReader* createAssistFileReader() override;
-    brisco::IComboSelectDataCreater* createComboSelectDataCreater() override;
-    brisco::IPelnaSequenceOperator* createPelnaSequenceOperator() override;
-    brisco::IFileRegister* createFileRegister() override;
-    brisco::IFileRemover* createFileRemover() override;
-    brisco::IFileMover* createFileMover() override;
-    brisco::IDataEditValidatation* createDataEditValidation() override;
-    virtual brisco::IImageReadChecker* createImageReadChecker();
-
 protected:
-    Rule();
+    Rule() = default;
 };
 
 }  // namespace rules_index_100

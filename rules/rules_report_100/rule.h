@@ -1,37 +1,35 @@
 #pragma once
-// The rule object of the REPORT 1.00 guideline, handed to the core by "getRules".
+// The rule object of the REPORT 1.00 guideline, handed to the core by "getRules"; the newer
+// report modules create its operators too.
 
-#include "core/rules/irule.h"
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "rules/rules_report_100/assistfilecreater.h"
+#include "rules/rules_report_100/assistfilereader.h"
+#include "rules/rules_report_100/datachecker.h"
+#include "rules/rules_report_100/imagecreater.h"
+#include "rules/rules_report_100/imagereader.h"
+#include "rules/rules_report_100/namingrule.h"
+#include "rules/rules_report_100/relate.h"
+#include "rules/rules_report_100/sequenceoperator.h"
+#include "rules/skeleton/modulerule.h"
 
 namespace rules_report_100 {
 
-class Rule : public brisco::IRule {
+// Report elements have no choice lists, and every edit of a report record is accepted in this
+// guideline version; file registration, removal and moves are the core's.
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker,
+                                          AssistFileCreater, AssistFileReader, SequenceOperator,
+                                          brisco::IFileRegister, brisco::IFileRemover, brisco::IFileMover>;
+
+class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
 public:
     static Rule* getInstance();
-
-    Rule(const Rule& other);
-    Rule& operator=(const Rule& other);
-    ~Rule() override;
-
-    HINSTANCE getModuleHandle() override;
-    brisco::INamingRule* createNamingRule() override;
-    brisco::IRelate* createRelater(brisco::IPelna* object) override;
-    brisco::IImageCreater* createImageCreater() override;
-    brisco::IImageReader* createImageReader() override;
-    brisco::IDataChecker* createDataChecker() override;
-    brisco::IAssistFileCreater* createAssistFileCreater() override;
-    brisco::IAssistFileReader* createAssistFileReader() override;
-    brisco::IComboSelectDataCreater* createComboSelectDataCreater() override;
-    brisco::IPelnaSequenceOperator* createPelnaSequenceOperator() override;
-    brisco::IFileRegister* createFileRegister() override;
-    brisco::IFileRemover* createFileRemover() override;
-    brisco::IFileMover* createFileMover() override;
-    brisco::IDataEditValidatation* createDataEditValidation() override;
-
     static Rule* m_pInstance;
 
 protected:
-    Rule();
+    Rule() = default;
 };
 
 }  // namespace rules_report_100

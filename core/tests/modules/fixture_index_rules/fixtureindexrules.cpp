@@ -11,18 +11,15 @@
 #include "core/rules/iimagecreater.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/ipelnasequenceoperator.h"
-#include "core/rules/irule.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/modules/fixturesupport.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/module.h"
+#include "rules/skeleton/modulerule.h"
+#include "rules/skeleton/ruleentry.h"
 
 using namespace brisco;
 
@@ -32,10 +29,8 @@ constexpr unsigned INDEX = 1001;
 constexpr unsigned DTD = 1002;
 constexpr unsigned SCHEMA_TYPE = 1;
 
-HierarchyManager* hierarchy()
-{
-    return fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
-}
+using fixturerules::dataOf;
+using fixturerules::hierarchy;
 
 IPelna* first(unsigned pelnaId)
 {
@@ -74,7 +69,7 @@ public:
     {
         if (objects.empty())
             return XcsXmlNode();
-        auto& data = dynamic_cast<PelnaXmlData&>(objects.front()->getRole(ROLE_XMLDATA));
+        PelnaXmlData& data = dataOf(objects.front());
         XcsXmlNode record = data.getXmlDocument()->getDocument().getDocumentElement();
         m_holder.reset(XmlDocumentFactory::createDocument());
         XcsXmlDocument document = m_holder->createDocument(record.getValue());
@@ -122,33 +117,20 @@ protected:
     bool checkMediaSize(ImageList&) override { return true; }
 };
 
-class IndexRule : public IRule {
-public:
-    HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
-    INamingRule* createNamingRule() override { return new IndexNaming(this); }
-    IRelate* createRelater(IPelna*) override { return nullptr; }
-    IImageCreater* createImageCreater() override { return new IndexImageCreater(this); }
-    IImageReader* createImageReader() override { return nullptr; }
-    IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
-    IAssistFileCreater* createAssistFileCreater() override { return new IndexSectionCreater(this); }
-    IAssistFileReader* createAssistFileReader() override { return nullptr; }
-    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
-    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return new IndexSequence(this); }
-    IFileRegister* createFileRegister() override { return nullptr; }
-    IFileRemover* createFileRemover() override { return nullptr; }
-    IFileMover* createFileMover() override { return nullptr; }
-    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
-    bool load() override { return true; }
-    bool unload() override { return true; }
-};
+using Operators =
+    rules_skeleton::Creates<IndexNaming, IndexImageCreater, IndexSectionCreater, IndexSequence>;
 
-std::unique_ptr<IndexRule> rule;
+class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
+public:
+    static Rule* getInstance();
+    static Rule* m_pInstance;
+
+    IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
+
+protected:
+    Rule() = default;
+};
 
 }  // namespace
 
-extern "C" IRule* getRules()
-{
-    if (!rule)
-        rule = std::make_unique<IndexRule>();
-    return rule.get();
-}
+PELNA_RULE_MODULE(Rule)

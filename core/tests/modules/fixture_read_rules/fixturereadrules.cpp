@@ -4,54 +4,27 @@
 // of each record taken from the medium; and a section reader for importing a
 // project file. Calls are logged to the file named by FIXTURE_RULES_LOG.
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
-#include "core/rules/irule.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
-#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/modules/fixturesupport.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
-#include "platform/win/module.h"
 #include "platform/win/path.h"
+#include "rules/skeleton/modulerule.h"
+#include "rules/skeleton/ruleentry.h"
 
 using namespace brisco;
+using namespace fixturerules;
 
 namespace {
-
-constexpr unsigned FOLDER = 2000;
-constexpr unsigned CONTROL = 2001;
-constexpr unsigned DTD = 2002;
-constexpr unsigned RECORD = 2003;
-constexpr const char* FILE_NAME = "報告書ファイル名";
-constexpr const char* RECORD_ELEMENT = "報告書ファイル情報";
-
-void log(const std::string& line)
-{
-    if (const char* path = std::getenv("FIXTURE_RULES_LOG"))
-        std::ofstream(path, std::ios::app) << line << '\n';
-}
-
-HierarchyManager* hierarchy()
-{
-    return fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
-}
-
-PelnaXmlData& dataOf(IPelna* object)
-{
-    return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
-}
 
 std::string textOf(const XcsXmlNode& element)
 {
@@ -189,22 +162,14 @@ public:
     }
 };
 
-class FixtureReadRule : public IRule {
+using Operators = rules_skeleton::Creates<FixtureImageReader, FixtureSectionReader>;
+
+class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
 public:
-    HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
-    INamingRule* createNamingRule() override { return nullptr; }
-    IRelate* createRelater(IPelna*) override { return nullptr; }
-    IImageCreater* createImageCreater() override { return nullptr; }
-    IImageReader* createImageReader() override { return new FixtureImageReader(this); }
+    static Rule* getInstance();
+    static Rule* m_pInstance;
+
     IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
-    IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
-    IAssistFileReader* createAssistFileReader() override { return new FixtureSectionReader(this); }
-    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
-    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
-    IFileRegister* createFileRegister() override { return nullptr; }
-    IFileRemover* createFileRemover() override { return nullptr; }
-    IFileMover* createFileMover() override { return nullptr; }
-    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
     bool load() override
     {
         log("load " + std::to_string(getProductID()));
@@ -215,15 +180,11 @@ public:
         log("unload");
         return true;
     }
-};
 
-std::unique_ptr<FixtureReadRule> rule;
+protected:
+    Rule() = default;
+};
 
 }  // namespace
 
-extern "C" IRule* getRules()
-{
-    if (!rule)
-        rule = std::make_unique<FixtureReadRule>();
-    return rule.get();
-}
+PELNA_RULE_MODULE(Rule)
