@@ -1,13 +1,13 @@
-// The main road, as the user walks it through the menus and dialogs of the
-// program started in this process: a new project of INDEX 1.00 and REPORT
-// 1.00, a PDF registered into REPORT, its record edited with undo and redo,
-// the data check, the delivery image from dialog 180 with PelnaLog.CSV, the
-// project file saved and opened again, and DISK01 read back.
+// The acceptance run of the main road, one CTest case per guideline selection
+// (AcceptanceRun.<kind>_<version>): each row walks the road headless through the program's
+// commands, and the first row walks it once more as the user does through the menus and dialogs
+// (a PDF registered into REPORT, its record edited with undo and redo, the data check, the
+// delivery image from dialog 180 with PelnaLog.CSV, the project file saved and opened again, and
+// DISK01 read back). A row is a selection, a file generator per guideline folder and a filler of
+// the required elements; with PELNA_ACCEPTANCE_OUTPUT set each row's images stay in a sub-folder
+// named after the row.
 
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,19 +15,17 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
+#include "roadfixture.h"
 #include "framework/tests/imagedialoguser.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
@@ -42,7 +40,6 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/windowmanager.h"
-#include "framework/panes/progressdlg.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/xmlinput/xmlinputview.h"
@@ -52,11 +49,8 @@
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/ctreectrl.h"
 #include "platform/mfc/widgetpeer.h"
-#include "platform/text/cp932.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
-
-extern char** environ;
 
 namespace {
 
@@ -66,143 +60,160 @@ using brisco::TreeNode;
 using namespace apptest;
 
 constexpr int OPTION_LIST = 1033;
+constexpr unsigned REPORT_CONTROL = 2001;
 
-int run(std::vector<std::string> arguments)
+// A one-page PDF.
+fs::path writePdf(const fs::path& folder)
 {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    const fs::path pdf = folder / "設計報告書.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                          "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                          "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n"
+                          "trailer << /Root 1 0 R >>\n%%EOF\n";
+    return pdf;
 }
 
-// What must survive the project file and the medium.
-struct Snapshot {
-    std::vector<std::string> rows;
-    std::vector<std::vector<std::string>> reports;
-    bool operator==(const Snapshot&) const = default;
-};
-
-void PrintTo(const Snapshot& shot, std::ostream* out)
+// A one-page PDF as the report guideline wants it: bookmarks, a thumbnail of its page, and a
+// first view at 100 %.
+fs::path writeDeliverablePdf(const fs::path& folder)
 {
-    *out << ::testing::PrintToString(shot.rows) << " " << ::testing::PrintToString(shot.reports);
-}
-
-// Waits for the worker, then closes its progress dialog as the user does.
-void finishProgress(veltro::ProgressDlg& progress)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
-        pelna::pumpMessages();
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R /OpenAction [3 0 R /XYZ null null 1] >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Thumb 6 0 R >>",
+        "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+        "<< /Title (1) /Parent 4 0 R /Dest [3 0 R /XYZ null null 1] >>",
+        "<< /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 1 >>\nstream\n\xff\nendstream",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::string table = "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::string offset = std::to_string(pdf.size());
+        table += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
-    EXPECT_TRUE(progress.isDone());
-    progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    const std::size_t start = pdf.size();
+    pdf += table + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(start) + "\n%%EOF\n";
+    const fs::path path = folder / "設計報告書.pdf";
+    std::ofstream(path, std::ios::binary) << pdf;
+    return path;
 }
 
-class AcceptanceRun : public ProgramTest {
+// The required elements of INDEX_D.XML 1.00.
+void fillIndex100(RoadTest& road)
+{
+    IPelna* index = road.first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"業務実績システム登録番号", "1234567890"},
+        {"設計書コード", "835070058"},
+        {"業務名称", "○○川流域治水計画業務"},
+        {"住所コード", "12204"},
+        {"住所", "○○県△△市"},
+        {"履行期間-着手", "2008-08-01"},
+        {"履行期間-完了", "2009-03-25"},
+        {"西側境界座標経度", "1394516"},
+        {"東側境界座標経度", "1401906"},
+        {"北側境界座標緯度", "0360744"},
+        {"南側境界座標緯度", "0355152"},
+        {"発注者機関コード", "02107999"},
+        {"発注者機関事務所名", "○○地方整備局△△事務所"},
+        {"受注者名", "○○建設コンサルタント"},
+        {"受注者コード", "00000123"},
+        {"主な業務の内容", "1"},
+        {"業務分野コード", "0112030"},
+        {"業務キーワード", "河川総合開発"},
+        {"業務概要", "○○川の流域治水計画を立案した。"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(index, element, value);
+}
+
+// The required elements of REPORT.XML 1.00 and of its one report file.
+void fillReport100(RoadTest& road)
+{
+    IPelna* control = road.first(REPORT_CONTROL);
+    IPelna* report = road.first(REPORT_FILE);
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(report, nullptr);
+    road.edit(control, "適用要領基準", "土木201108-01");
+    road.edit(report, "報告書名", "第1編 設計報告書");
+    road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
+}
+
+const std::vector<Road>& roads()
+{
+    static const std::vector<Road> table = {
+        {"REPORT_100",
+         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
+         {INDEX_FOLDER, REPORT_FOLDER},
+         {{REPORT_FOLDER, writeDeliverablePdf}},
+         [](RoadTest& road) {
+             fillIndex100(road);
+             fillReport100(road);
+         },
+         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/REPORT/REPORT.XML",
+          "DISK01/REPORT/REP01.DTD", "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        {"INDEX_100",
+         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}},
+         {INDEX_FOLDER},
+         {},
+         fillIndex100,
+         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL"},
+         {}},
+    };
+    return table;
+}
+
+class AcceptanceRun : public RoadTest {
 protected:
-    void SetUp() override
+    // The road of one row, headless: the image, the project file, the image read back and written again.
+    void walkTheRoad(const Road& road)
     {
-        makeHome("/tmp/pelna-acceptance-XXXXXX", {"out", "bin"});
-        // The desktop's opener records what it is asked to open.
-        std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
-                                                       "\"\n";
-        fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
-        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-        ::setenv("PATH", ((home / "bin").string() + ":" + savedPath).c_str(), 1);
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        frame->MoveWindow(0, 0, 1000, 700);
+        const fs::path out = home / "out" / road.name;
+        const fs::path image = runRoad(road, out / "image");
+        if (HasFatalFailure())
+            return;
+        const Snapshot before = snapshot();
+        const Snapshot delivered = snapshot(true);
+
+        ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
+        EXPECT_EQ(snapshot(), before) << "after opening the project file again";
+
+        readBack(image / "DISK01" / "INDEX_D.XML");
+        EXPECT_EQ(snapshot(), delivered) << "after reading DISK01 back";
+
+        ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
+        expectSameImage(image, out / "reread");
+        closeProject();
     }
 
-    void TearDown() override
-    {
-        closeProgram();
-        ::setenv("PATH", savedPath.c_str(), 1);
-        if (const char* keep = std::getenv("PELNA_ACCEPTANCE_OUTPUT")) {
-            std::error_code ignored;
-            fs::create_directories(keep, ignored);
-            fs::copy(home / "out", keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
-            fs::copy_file(home / "project.qds", fs::path(keep) / "project.qds", fs::copy_options::overwrite_existing,
-                          ignored);
-        }
-        removeHome();
-    }
+    // The first row's road through the menus and dialogs.
+    void walkTheMenus(const Road& road);
 
-    Snapshot snapshot()
-    {
-        Snapshot shot;
-        if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
-            walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", shot.rows);
-        for (IPelna* report : all(REPORT_FILE))
-            shot.reports.push_back({report->getImageName(), recordOf(report).getData("報告書ファイル名"),
-                                    recordOf(report).getData("報告書名")});
-        return shot;
-    }
-
-    // The answers of the user to every dialog of the road.
+    // The answers of the user to every dialog of the road through the menus.
     void user(CDialog& shown)
     {
-        if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&shown)) {
-            CString title;
-            shown.GetWindowText(title);
-            progressTitles.push_back(static_cast<const char*>(title));
-            finishProgress(*progress);
-        } else if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-            files->selectPath(chosenFile.c_str());
-            shown.EndDialog(IDOK);
-        } else if (dynamic_cast<veltro::ImageCreateDlg*>(&shown)) {
-            dialogtest::chooseFolder(shown, home / "out");
+        if (dynamic_cast<veltro::ImageCreateDlg*>(&shown)) {
+            dialogtest::chooseFolder(shown, menuImage);
             auto* options = dynamic_cast<CCheckListBox*>(shown.GetDlgItem(OPTION_LIST));
             ASSERT_NE(options, nullptr);
             options->SetCheck(options->FindStringExact(-1, "PelnaLog.CSVを出力する"), 1);
             shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         } else {
-            CString caption;
-            shown.GetWindowText(caption);
-            otherDialogs.push_back(static_cast<const char*>(caption));
-            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            answerDialogs(shown);
         }
     }
 
-    // The medium the road writes: its files, management files and report.
-    void expectImage(const fs::path& medium)
-    {
-        std::set<std::string> written;
-        for (const auto& entry : fs::recursive_directory_iterator(medium.parent_path())) {
-            if (entry.is_regular_file())
-                written.insert(fs::relative(entry.path(), medium.parent_path()).string());
-        }
-        EXPECT_EQ(written, (std::set<std::string>{"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL",
-                                                  "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP01.DTD",
-                                                  "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF",
-                                                  "DISK01/PelnaLog.CSV"}));
-        for (const fs::path& file : {medium / "INDEX_D.XML", medium / "REPORT" / "REPORT.XML"}) {
-            const std::string xml = readFile(file);
-            EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
-            EXPECT_EQ(run({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
-        }
-        const std::string index = cp932::toUtf8(readFile(medium / "INDEX_D.XML")).value_or("");
-        EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos);
-        EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
-        EXPECT_EQ(cp932::toUtf8(readFile(medium / "PelnaLog.CSV")).value_or(""),
-                  "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n");
-    }
-
-    // A one-page PDF in the source folder.
     // A new project of the index and report guidelines with one report file registered.
     IPelna* projectWithOneReport()
     {
         if (!newProject() || !first(REPORT_FOLDER))
             return nullptr;
         auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});
-        registration->setParameter("Path", new std::string(writePdf().string()), nullptr);
+        registration->setParameter("Path", new std::string(writePdf(home / "source").string()), nullptr);
         registration->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
         if (!veltro::processCommandWithParameter(24682, registration))
             return nullptr;
@@ -222,24 +233,42 @@ protected:
         apptest::settle();
     }
 
-    fs::path writePdf()
-    {
-        const fs::path pdf = home / "source" / "設計報告書.pdf";
-        std::ofstream(pdf) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                              "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-                              "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >> endobj\n"
-                              "trailer << /Root 1 0 R >>\n%%EOF\n";
-        return pdf;
-    }
-
-    std::string chosenFile;
-    std::vector<std::string> progressTitles;
-    std::string savedPath;
-    std::vector<std::string> otherDialogs;
+    fs::path menuImage;
 };
 
-TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMediumBack)
+class AcceptanceRow : public AcceptanceRun {
+public:
+    AcceptanceRow(const Road& road, bool menus) : m_road(road), m_menus(menus) {}
+
+    void TestBody() override
+    {
+        walkTheRoad(m_road);
+        if (m_menus && !HasFatalFailure())
+            walkTheMenus(m_road);
+    }
+
+private:
+    const Road& m_road;
+    bool m_menus;
+};
+
+[[maybe_unused]] const bool rowsRegistered = [] {
+    bool menus = true;
+    for (const Road& road : roads()) {
+        ::testing::RegisterTest("AcceptanceRun", road.name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [&road, menus]() -> AcceptanceRun* { return new AcceptanceRow(road, menus); });
+        menus = false;
+    }
+    return true;
+}();
+
+void AcceptanceRun::walkTheMenus(const Road& road)
 {
+    progressTitles.clear();
+    otherDialogs.clear();
+    menuImage = home / "out" / road.name / "menus";
+    fs::create_directories(menuImage);
+
     // File > New: the guideline choice.
     {
         pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
@@ -253,7 +282,7 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
     ASSERT_NE(first(REPORT_FOLDER), nullptr);
 
     // A PDF registered into REPORT from the menu's file dialog.
-    const fs::path pdf = writePdf();
+    const fs::path pdf = writePdf(home / "source");
     selectInTree(first(REPORT_FOLDER));
     {
         chosenFile = pdf.string();
@@ -302,11 +331,11 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
     EXPECT_EQ(progressTitles,
               (std::vector<std::string>{"データチェック中...", "データチェック中...", "イメージ作成中..."}));
 
-    const fs::path medium = home / "out" / "DISK01";
-    expectImage(medium);
+    const fs::path medium = menuImage / "DISK01";
+    expectImage(road, menuImage);
 
     // File > Save as, then close and open it again.
-    const fs::path project = home / "project.qds";
+    const fs::path project = menuImage / "project.qds";
     chosenFile = project.string();
     {
         pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
@@ -341,7 +370,7 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
         menuCommand(24584);
     }
     const Snapshot read = snapshot();
-    EXPECT_EQ(read.reports, before.reports) << "after reading DISK01 back";
+    EXPECT_EQ(read.records, before.records) << "after reading DISK01 back";
     // The tree is the same; the registered file is now the one on the medium, under its own name.
     std::vector<std::string> rows = before.rows;
     for (std::string& row : rows) {
@@ -351,65 +380,6 @@ TEST_F(AcceptanceRun, newProjectRegisterEditCheckImageSaveReopenAndReadTheMedium
     EXPECT_EQ(read.rows, rows);
     EXPECT_EQ(otherDialogs, (std::vector<std::string>{"データチェック", "PDFチェックの設定", "PDFチェックの設定"}))
         << "the check dialog of Data > Data check, the PDF settings of each check";
-}
-
-// The same road without dialogs: each command gets its bag, as a script would run it; only the
-// progress dialogs of the workers are shown. It writes the same medium.
-TEST_F(AcceptanceRun, theHeadlessPassWithCommandBagsWritesTheSameMedium)
-{
-    ASSERT_TRUE(newProject());
-    ASSERT_NE(first(REPORT_FOLDER), nullptr);
-
-    auto* registration = new veltro::CommandParameter({PRODUCT, 24682, 1});
-    registration->setParameter("Path", new std::string(writePdf().string()), nullptr);
-    registration->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
-    ASSERT_TRUE(veltro::processCommandWithParameter(24682, registration));
-    IPelna* report = first(REPORT_FILE);
-    ASSERT_NE(report, nullptr);
-    auto* edit = new veltro::CommandParameter({PRODUCT, 32771, 0});
-    edit->setTarget(new unsigned(report->getID()));
-    edit->setParameter("ElementName", new std::string("報告書名"), nullptr);
-    edit->setParameter("ElementData", new std::string("第1編 設計報告書"), nullptr);
-    request(32771, edit);
-    EXPECT_EQ(recordOf(report).getData("報告書名"), "第1編 設計報告書");
-    recordOf(first(2001)).setData("適用要領基準", "土木201108-01");
-    const Snapshot before = snapshot();
-
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { user(shown); });
-    auto* check = new veltro::CommandParameter({PRODUCT, 24877, 0});
-    check->setTarget(new unsigned(first(0)->getID()));
-    check->setParameter("GeneralBool", new bool(true), nullptr);
-    check->setParameter("ObjectID", new unsigned(first(INDEX_FOLDER) ? first(INDEX_FOLDER)->getID() : 0), nullptr);
-    check->setParameter("ObjectID", new unsigned(first(REPORT_FOLDER)->getID()), nullptr);
-    EXPECT_TRUE(veltro::processCommandWithParameter(24877, check));
-
-    brisco::IMAGE_INFO info;
-    info.outputFolder = (home / "out").string();
-    info.mediaSize = 650LL * 1048576;
-    info.charCode = 1;
-    info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-    info.startMediaNo = 1;
-    info.optionIDs = {1, 2, 4};
-    auto* image = new veltro::CommandParameter({PRODUCT, 24977, 0});
-    image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
-    pelna::ScriptedMessageBox boxes;
-    EXPECT_TRUE(veltro::processCommandWithParameter(24977, image));
-    EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
-    expectImage(home / "out" / "DISK01");
-
-    const fs::path project = home / "project.qds";
-    auto* save = new veltro::CommandParameter({PRODUCT, 24580, 0});
-    save->setParameter("Path", new std::string(project.string()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(24580, save));
-    {
-        pelna::ScriptedMessageBox closing({IDNO});
-        menuCommand(24581);
-    }
-    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
-    open->setParameter("Path", new std::string(project.string()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
-    apptest::settle();
-    EXPECT_EQ(snapshot(), before);
 }
 
 // The tree controller takes the double click's bag and deletes it; the tree

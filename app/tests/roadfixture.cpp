@@ -1,0 +1,378 @@
+#include "roadfixture.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "apptestenvironment.h"
+#include "core/rules/imageinfo.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/datacheckresultsubject.h"
+#include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/panes/progressdlg.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/text/cp932.h"
+#include "platform/win/message.h"
+#include "platform/win/scriptedmessagebox.h"
+
+extern char** environ;
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+namespace {
+
+constexpr unsigned MIB = 1048576;
+
+// The element values of a record below its root, one line "parent/element=text" each, in
+// document order. An empty element counts as absent; the source path of a file is left out:
+// after a read it is the path on the medium.
+void valuesOf(const XcsXmlNode& element, const std::string& path, std::string& out)
+{
+    bool leaf = true;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != 1)
+            continue;
+        leaf = false;
+        valuesOf(child, path.empty() ? child.getValue() : path + "/" + child.getValue(), out);
+    }
+    const std::string name = element.getValue();
+    XcsXmlNode text = element.getFirstChild();
+    if (!leaf || path.empty() || text.isNull() || text.getValue().empty() || name == "filepath" ||
+        name == "オリジナルfilepath")
+        return;
+    out += path + "=" + text.getValue() + "\n";
+}
+
+// PelnaLog.CSV in UTF-8 without its original-name column below the head line.
+std::string logWithoutOriginalNames(const fs::path& file)
+{
+    std::istringstream in(cp932::toUtf8(readFile(file)).value_or("not CP932"));
+    std::string kept;
+    bool head = true;
+    for (std::string line; std::getline(in, line);) {
+        if (!head) {
+            const std::size_t first = line.find(',');
+            const std::size_t second = first == std::string::npos ? first : line.find(',', first + 1);
+            if (second != std::string::npos)
+                line.erase(first + 1, second - first - 1);
+        }
+        head = false;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// Waits for the worker, then closes its progress dialog as the user does.
+void finishProgress(veltro::ProgressDlg& progress)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!progress.isDone() && std::chrono::steady_clock::now() < limit) {
+        pelna::pumpMessages();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(progress.isDone());
+    progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+}
+
+}  // namespace
+
+void PrintTo(const Snapshot& shot, std::ostream* out)
+{
+    for (const std::string& row : shot.rows)
+        *out << "\n" << row;
+    for (const std::string& record : shot.records)
+        *out << "\n" << record;
+}
+
+int runProgram(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+void RoadTest::SetUp()
+{
+    makeHome("/tmp/pelna-acceptance-XXXXXX", {"out", "bin"});
+    std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
+                                                   "\"\n";
+    fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
+    m_savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", ((home / "bin").string() + ":" + m_savedPath).c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    frame->MoveWindow(0, 0, 1000, 700);
+}
+
+void RoadTest::TearDown()
+{
+    closeProgram();
+    ::setenv("PATH", m_savedPath.c_str(), 1);
+    if (const char* keep = std::getenv("PELNA_ACCEPTANCE_OUTPUT")) {
+        std::error_code ignored;
+        fs::create_directories(keep, ignored);
+        fs::copy(home / "out", keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
+    }
+    removeHome();
+}
+
+fs::path RoadTest::runRoad(const Road& road, const fs::path& output)
+{
+    if (!newProject(road.selection)) {
+        ADD_FAILURE() << road.name << ": no new project";
+        return output;
+    }
+    EXPECT_TRUE(registerFiles(road)) << road.name;
+    if (road.fill)
+        road.fill(*this);
+    const std::size_t shown = progressTitles.size();
+    std::vector<std::string> errors;
+    for (const brisco::CheckResult& finding : check(road.specIds)) {
+        if (finding.mark == "×")
+            errors.push_back(finding.item + ": " + finding.kind + " " + finding.message);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{}) << road.name;
+    EXPECT_TRUE(writeImage(road.specIds, output)) << road.name;
+    EXPECT_EQ(std::vector<std::string>(progressTitles.begin() + static_cast<std::ptrdiff_t>(shown), progressTitles.end()),
+              (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
+    expectImage(road, output);
+    return output;
+}
+
+bool RoadTest::registerFiles(const Road& road)
+{
+    for (const FolderFile& file : road.files) {
+        IPelna* folder = first(file.folder);
+        if (!folder)
+            return false;
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(file.generate(home / "source").string()), nullptr);
+        bag->setTarget(new unsigned(folder->getID()));
+        if (!veltro::processCommandWithParameter(24682, bag))
+            return false;
+        settle();
+    }
+    return true;
+}
+
+void RoadTest::edit(IPelna* object, const std::string& element, const std::string& value)
+{
+    // A repeated element is edited in its first occurrence, as in the grid's first row of it.
+    const bool repeated = recordOf(object).isRepeatData(element);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 0});
+    bag->setTarget(new unsigned(object->getID()));
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(value), nullptr);
+    if (repeated)
+        bag->setParameter("GeneralInt", new int(0), nullptr);
+    request(32771, bag);
+    EXPECT_EQ(repeated ? recordOf(object).getRepeatData(element, 0) : recordOf(object).getData(element), value)
+        << element;
+}
+
+std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& specIds)
+{
+    // The change manager owns the subject; it collects the findings that the worker sends.
+    auto* results = new veltro::DataCheckResultSubject(PRODUCT);
+    results->setFilter(results->createFilter());
+    auto* changes = dynamic_cast<veltro::ChangeManager*>(brisco::CoreMain::getManager({PRODUCT, 103}));
+    if (!changes || !changes->appendSubject(results)) {
+        ADD_FAILURE() << "no change manager";
+        return {};
+    }
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24877, 0});
+    bag->setTarget(new unsigned(first(0)->getID()));
+    bag->setParameter("GeneralBool", new bool(true), nullptr);
+    for (unsigned spec : specIds) {
+        if (IPelna* guideline = first(spec))
+            bag->setParameter("ObjectID", new unsigned(guideline->getID()), nullptr);
+    }
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+    EXPECT_TRUE(veltro::processCommandWithParameter(24877, bag));
+    std::vector<brisco::CheckResult> findings = results->getObjects();
+    changes->removeSubject(results);
+    return findings;
+}
+
+bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output)
+{
+    fs::create_directories(output);
+    brisco::IMAGE_INFO info;
+    info.outputFolder = output.string();
+    info.mediaSize = 650LL * MIB;
+    info.charCode = 1;
+    info.specIDs.assign(specIds.begin(), specIds.end());
+    info.startMediaNo = 1;
+    info.optionIDs = {1, 2, 4};
+    auto* image = new veltro::CommandParameter({PRODUCT, 24977, 0});
+    image->setParameter("ImageInfomation", new brisco::IMAGE_INFO(info), veltro::CommandParameter::defaultDeleteFunc);
+    pelna::ScriptedMessageBox boxes;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+    return veltro::processCommandWithParameter(24977, image);
+}
+
+void RoadTest::expectImage(const Road& road, const fs::path& output)
+{
+    EXPECT_EQ(filesOf(output), road.imageFiles) << road.name;
+    if (!road.log.empty()) {
+        EXPECT_EQ(cp932::toUtf8(readFile(output / "DISK01" / "PelnaLog.CSV")).value_or(""), road.log) << road.name;
+    }
+    const std::string index = cp932::toUtf8(readFile(output / "DISK01" / "INDEX_D.XML")).value_or("");
+    EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos);
+    EXPECT_NE(index.find("<メディア総枚数>1</メディア総枚数>"), std::string::npos);
+    int found = 0;
+    for (const std::string& name : filesOf(output)) {
+        const fs::path file = output / name;
+        if (file.extension() != ".XML")
+            continue;
+        ++found;
+        EXPECT_EQ(readFile(file).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
+        EXPECT_EQ(runProgram({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
+    }
+    EXPECT_GT(found, 0) << "no management file in " << output;
+}
+
+void RoadTest::saveAndReopen(const fs::path& project)
+{
+    auto* save = new veltro::CommandParameter({PRODUCT, 24580, 0});
+    save->setParameter("Path", new std::string(project.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24580, save));
+    const std::string saved = readFile(project);
+    EXPECT_NE(saved.find("<pelnadata"), std::string::npos);
+    EXPECT_NE(saved.find("version=\"4.0\""), std::string::npos);
+    EXPECT_NE(saved.find("productID=\"1009\""), std::string::npos);
+    closeProject();
+    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+    open->setParameter("Path", new std::string(project.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
+    settle();
+}
+
+void RoadTest::closeProject()
+{
+    pelna::ScriptedMessageBox closing({IDNO});
+    menuCommand(24581);
+    EXPECT_EQ(treeObserver(), nullptr);
+}
+
+void RoadTest::readBack(const fs::path& index)
+{
+    closeProject();
+    chosenFile = index.string();
+    pelna::ScriptedMessageBox reading;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+    }
+    EXPECT_NE(treeObserver(), nullptr) << "the read makes a new project";
+    for (const auto& box : reading.shown())
+        EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
+}
+
+void RoadTest::expectSameImage(const fs::path& first, const fs::path& second)
+{
+    const std::set<std::string> files = filesOf(first);
+    EXPECT_EQ(filesOf(second), files);
+    for (const std::string& name : files) {
+        if (fs::path(name).filename() == "PelnaLog.CSV") {
+            EXPECT_EQ(logWithoutOriginalNames(second / name), logWithoutOriginalNames(first / name)) << name;
+        } else {
+            EXPECT_TRUE(readFile(second / name) == readFile(first / name)) << name << " differs";
+        }
+    }
+}
+
+Snapshot RoadTest::snapshot(bool deliveryNames)
+{
+    Snapshot shot;
+    if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
+        walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", shot.rows);
+    std::map<std::string, std::string> renamed;
+    std::vector<TreeNode*> pending;
+    if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        TreeNode* node = pending.back();
+        pending.pop_back();
+        IPelna* object = node->getReference();
+        if (object->hasRole(brisco::ROLE_XMLDATA)) {
+            std::string record = std::to_string(object->getType().pelnaID) + " " + object->getImageName() + "\n";
+            valuesOf(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", record);
+            shot.records.push_back(record);
+        }
+        if (deliveryNames && object->hasRole(brisco::ROLE_REALFILE))
+            renamed[object->getName()] = object->getImageName();
+        std::vector<TreeNode*> children;
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    for (std::string& row : shot.rows) {
+        const std::size_t name = row.find_first_not_of(' ');
+        if (name == std::string::npos)
+            continue;
+        if (auto found = renamed.find(row.substr(name)); found != renamed.end())
+            row = row.substr(0, name) + found->second;
+    }
+    return shot;
+}
+
+std::set<std::string> RoadTest::filesOf(const fs::path& folder)
+{
+    std::set<std::string> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file())
+            files.insert(fs::relative(entry.path(), folder).string());
+    }
+    return files;
+}
+
+void RoadTest::answerDialogs(CDialog& shown)
+{
+    if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&shown)) {
+        CString title;
+        shown.GetWindowText(title);
+        progressTitles.push_back(static_cast<const char*>(title));
+        finishProgress(*progress);
+    } else if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+        files->selectPath(chosenFile.c_str());
+        shown.EndDialog(IDOK);
+    } else {
+        CString caption;
+        shown.GetWindowText(caption);
+        otherDialogs.push_back(static_cast<const char*>(caption));
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    }
+}
+
+}  // namespace apptest

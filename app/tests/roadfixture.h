@@ -1,0 +1,112 @@
+#pragma once
+// The main road of one guideline selection, walked headless through the program's commands:
+// a new project, a generated file registered into every guideline folder, the required elements
+// filled, the data check, the delivery image, the project file saved and opened again, the image
+// read back into a new project and written again. Each step is a function of its own, so that a
+// test can walk part of the road (runRoad answers the folder of the first image).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/masters/specdefitem.h"
+#include "core/rules/checkresult.h"
+#include "programfixture.h"
+
+namespace apptest {
+
+class RoadTest;
+
+// A file generated into the source folder for one guideline folder; the generator answers its path.
+struct FolderFile {
+    unsigned folder;
+    std::function<std::filesystem::path(const std::filesystem::path& sourceFolder)> generate;
+};
+
+// One row of the road: a guideline selection and what the road needs of it.
+struct Road {
+    // "REPORT_100": the kind and version of the row, also the sub-folder of its output.
+    std::string name;
+    // The new project's guideline choice (DEFAULT first), and the guidelines of its image.
+    std::vector<SpecDefItem> selection;
+    std::vector<unsigned> specIds;
+    std::vector<FolderFile> files;
+    // Fills the required elements of every record with valid values.
+    std::function<void(RoadTest&)> fill;
+    // The files of the image, relative to its folder, and its PelnaLog.CSV in UTF-8 (none is
+    // written without a delivered file).
+    std::set<std::string> imageFiles;
+    std::string log;
+};
+
+// What must survive the project file and the medium: the folder tree's rows and, per object with
+// record data in tree order, its type, delivery name and element values.
+struct Snapshot {
+    std::vector<std::string> rows;
+    std::vector<std::string> records;
+    bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& shot, std::ostream* out);
+
+// Runs a program with its arguments (no shell); its exit code, -1 when it did not end normally.
+int runProgram(std::vector<std::string> arguments);
+
+class RoadTest : public ProgramTest {
+public:
+    // What a row's filler uses.
+    using ProgramTest::all;
+    using ProgramTest::first;
+    // An element edit as the input grid sends it (32771).
+    void edit(brisco::IPelna* object, const std::string& element, const std::string& value);
+
+protected:
+    // The home with out/ and a desktop opener that records what it is asked to open, and the program.
+    void SetUp() override;
+    // Keeps out/ in PELNA_ACCEPTANCE_OUTPUT when that is set.
+    void TearDown() override;
+
+    // The road up to the first image, written into `output`; answers `output`.
+    std::filesystem::path runRoad(const Road& road, const std::filesystem::path& output);
+    // Registers each generated file; answers false when a registration fails.
+    bool registerFiles(const Road& road);
+    // The data check (24877) of the guidelines; the findings it delivered.
+    std::vector<brisco::CheckResult> check(const std::vector<unsigned>& specIds);
+    // The delivery image (24977) with DTDs, style sheets and PelnaLog.CSV in Shift-JIS.
+    bool writeImage(const std::vector<unsigned>& specIds, const std::filesystem::path& output);
+    // The image holds the row's files and PelnaLog.CSV, the index file counts one medium, and
+    // every management file is Shift-JIS and valid against the DTD beside it.
+    void expectImage(const Road& road, const std::filesystem::path& output);
+    // Saves the project file (24580), closes the project and opens the file again (24578).
+    void saveAndReopen(const std::filesystem::path& project);
+    // Closes the project, answering no to saving.
+    void closeProject();
+    // Reads the image whose index file is `index` back into a new project (24584).
+    void readBack(const std::filesystem::path& index);
+    // The two images hold the same files with the same bytes, but for the original names of
+    // PelnaLog.CSV.
+    void expectSameImage(const std::filesystem::path& first, const std::filesystem::path& second);
+
+    // With `deliveryNames` the tree rows of registered files show their delivery names, as they
+    // do once the files are read from a medium.
+    Snapshot snapshot(bool deliveryNames = false);
+    // The files of a folder, relative to it.
+    static std::set<std::string> filesOf(const std::filesystem::path& folder);
+
+    // The user's answers: a worker's progress dialog is closed when the worker is done, a file
+    // dialog takes `chosenFile`, any other dialog is confirmed with OK and its caption noted.
+    void answerDialogs(CDialog& shown);
+
+    std::vector<std::string> progressTitles;
+    std::vector<std::string> otherDialogs;
+    std::string chosenFile;
+
+private:
+    std::string m_savedPath;
+};
+
+}  // namespace apptest
