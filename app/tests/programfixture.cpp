@@ -152,7 +152,7 @@ bool ProgramTest::newProject(std::vector<SpecDefItem> items)
     return done;
 }
 
-std::vector<IPelna*> ProgramTest::all(unsigned pelnaId)
+std::vector<IPelna*> ProgramTest::objects()
 {
     std::vector<IPelna*> found;
     std::vector<TreeNode*> pending;
@@ -161,12 +161,21 @@ std::vector<IPelna*> ProgramTest::all(unsigned pelnaId)
     while (!pending.empty()) {
         TreeNode* node = pending.back();
         pending.pop_back();
-        if (node->getReference()->getType().pelnaID == pelnaId)
-            found.push_back(node->getReference());
+        found.push_back(node->getReference());
         std::vector<TreeNode*> children;
         for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
             children.push_back(child);
         pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return found;
+}
+
+std::vector<IPelna*> ProgramTest::all(unsigned pelnaId)
+{
+    std::vector<IPelna*> found;
+    for (IPelna* object : objects()) {
+        if (object->getType().pelnaID == pelnaId)
+            found.push_back(object);
     }
     return found;
 }

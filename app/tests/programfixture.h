@@ -58,7 +58,8 @@ protected:
     // The new project of a given guideline choice, without the dialog.
     bool newProject(std::vector<SpecDefItem> items);
 
-    // The objects of a type in the delivery tree, in pre-order.
+    // The objects of the delivery tree, in pre-order; those of a type.
+    std::vector<brisco::IPelna*> objects();
     std::vector<brisco::IPelna*> all(unsigned pelnaId);
     brisco::IPelna* first(unsigned pelnaId);
 

@@ -15,10 +15,8 @@
 #include "apptestenvironment.h"
 #include "core/rules/imageinfo.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treenode.h"
 #include "framework/commands/datacheckresultsubject.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -39,7 +37,6 @@ namespace apptest {
 
 namespace fs = std::filesystem;
 using brisco::IPelna;
-using brisco::TreeNode;
 
 namespace {
 
@@ -317,13 +314,7 @@ Snapshot RoadTest::snapshot(bool deliveryNames)
     if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
         walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", shot.rows);
     std::map<std::string, std::string> renamed;
-    std::vector<TreeNode*> pending;
-    if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
-        pending.push_back(root);
-    while (!pending.empty()) {
-        TreeNode* node = pending.back();
-        pending.pop_back();
-        IPelna* object = node->getReference();
+    for (IPelna* object : objects()) {
         if (object->hasRole(brisco::ROLE_XMLDATA)) {
             std::string record = std::to_string(object->getType().pelnaID) + " " + object->getImageName() + "\n";
             valuesOf(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", record);
@@ -331,10 +322,6 @@ Snapshot RoadTest::snapshot(bool deliveryNames)
         }
         if (deliveryNames && object->hasRole(brisco::ROLE_REALFILE))
             renamed[object->getName()] = object->getImageName();
-        std::vector<TreeNode*> children;
-        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-            children.push_back(child);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     for (std::string& row : shot.rows) {
         const std::size_t name = row.find_first_not_of(' ');

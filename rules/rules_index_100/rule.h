@@ -24,13 +24,8 @@ using Operators = rules_skeleton::Creates<NamingRule, ImageCreater, ImageReader,
                                           brisco::IFileRegister, brisco::IFileRemover, brisco::IFileMover,
                                           ImageReadChecker>;
 
-class Rule : public rules_skeleton::ModuleRule<Rule, Operators, rules_skeleton::ReadCheckingRule> {
-public:
-    static Rule* getInstance();
-    static Rule* m_pInstance;
-
-protected:
-    Rule() = default;
+class Rule : public rules_skeleton::ModuleRule<Operators, rules_skeleton::ReadCheckingRule> {
+    PELNA_RULE_SINGLETON(Rule)
 };
 
 }  // namespace rules_index_100

@@ -23,13 +23,8 @@ using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, Imag
                                           AssistFileCreater, AssistFileReader, SequenceOperator,
                                           brisco::IFileRegister, brisco::IFileRemover, brisco::IFileMover>;
 
-class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
-public:
-    static Rule* getInstance();
-    static Rule* m_pInstance;
-
-protected:
-    Rule() = default;
+class Rule : public rules_skeleton::ModuleRule<Operators> {
+    PELNA_RULE_SINGLETON(Rule)
 };
 
 }  // namespace rules_report_100

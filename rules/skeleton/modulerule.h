@@ -5,14 +5,10 @@
 // or null when the list names none; allocation failure also gives null. The operations from
 // `createRepeatParentElement` on keep the core's defaults unless the module overrides them.
 //
-// A module's rule:
+// A module's rule, in the module's namespace:
 //
-//     class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
-//     public:
-//         static Rule* getInstance();
-//         static Rule* m_pInstance;
-//     protected:
-//         Rule() = default;
+//     class Rule : public rules_skeleton::ModuleRule<Operators> {
+//         PELNA_RULE_SINGLETON(Rule)
 //     };
 //
 // and its rule.cpp expands PELNA_RULE_MODULE(<namespace>::Rule) (ruleentry.h).
@@ -22,6 +18,7 @@
 
 #include "core/rules/irule.h"
 #include "rules/skeleton/operators.h"
+#include "rules/skeleton/ruleentry.h"
 
 namespace rules_skeleton {
 
@@ -56,15 +53,12 @@ protected:
     ReadCheckingRule& operator=(const ReadCheckingRule&) = default;
 };
 
-template <class Self, class Ops, template <class> class Interface = CoreRule>
+// `getModuleHandle` stays the module's own (PELNA_RULE_SINGLETON).
+template <class Ops, template <class> class Interface = CoreRule>
 class ModuleRule : public Interface<Ops> {
 public:
     using Operators = Ops;
 
-    // The handle of the module's library, kept when the library is attached.
-    static inline HINSTANCE moduleHandle = nullptr;
-
-    HINSTANCE getModuleHandle() override { return moduleHandle; }
     brisco::INamingRule* createNamingRule() override { return create<brisco::INamingRule>(); }
     brisco::IRelate* createRelater(brisco::IPelna* object) override { return create<brisco::IRelate>(object); }
     brisco::IImageCreater* createImageCreater() override { return create<brisco::IImageCreater>(); }

@@ -5,23 +5,11 @@
 
 #include <type_traits>
 
+#include "core/rules/irule.h"
+
 namespace brisco {
-class INamingRule;
-class IRelate;
-class IImageCreater;
-class IImageReader;
-class IDataChecker;
-class IAssistFileCreater;
-class IAssistFileReader;
-class IComboSelectDataCreater;
-class IPelnaSequenceOperator;
-class IFileRegister;
-class IFileRemover;
-class IFileMover;
-class IDataEditValidatation;
-class IRepeatParentElement;
 class IImageReadChecker;
-}  // namespace brisco
+}
 
 namespace rules_skeleton {
 

@@ -1,15 +1,23 @@
 #pragma once
 // What the fixture rule modules share: the object types of the REPORT guideline folder they
-// stand in for, the tree and record look-ups, and the call log named by FIXTURE_RULES_LOG.
+// stand in for, the tree and record look-ups, the call log named by FIXTURE_RULES_LOG, the
+// section writer's document and the rule that logs its load and unload.
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "core/rules/iassistfilecreater.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/skeleton/modulerule.h"
 
 namespace fixturerules {
 
@@ -35,5 +43,40 @@ inline brisco::PelnaXmlData& dataOf(brisco::IPelna* object)
 {
     return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
 }
+
+// A section writer whose section lives in a document of its own until the next section.
+class SectionCreater : public brisco::IAssistFileCreater {
+public:
+    explicit SectionCreater(brisco::IRule* owner) : IAssistFileCreater(owner) {}
+
+protected:
+    XcsXmlDocument newSection(const std::string& rootName)
+    {
+        m_holder.reset(XmlDocumentFactory::createDocument());
+        return m_holder->createDocument(rootName);
+    }
+
+private:
+    std::shared_ptr<XcsXmlDOMDocument> m_holder;
+};
+
+// A fixture module's rule: it has no data checker (asking for one throws, as a faulty module
+// may), and logs its load and unload; a `refusable` one refuses to load while
+// FIXTURE_RULES_REFUSE is set.
+template <class Ops, bool refusable>
+class LoggedRule : public rules_skeleton::ModuleRule<Ops> {
+public:
+    brisco::IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
+    bool load() override
+    {
+        log("load " + std::to_string(this->getProductID()));
+        return !refusable || std::getenv("FIXTURE_RULES_REFUSE") == nullptr;
+    }
+    bool unload() override
+    {
+        log("unload");
+        return true;
+    }
+};
 
 }  // namespace fixturerules

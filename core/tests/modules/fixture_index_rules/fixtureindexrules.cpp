@@ -62,26 +62,22 @@ public:
 };
 
 // The section is the record itself: its root with the version attribute and its children.
-class IndexSectionCreater : public IAssistFileCreater {
+class IndexSectionCreater : public fixturerules::SectionCreater {
 public:
-    explicit IndexSectionCreater(IRule* owner) : IAssistFileCreater(owner) {}
+    explicit IndexSectionCreater(IRule* owner) : SectionCreater(owner) {}
     XcsXmlNode action(std::list<IPelna*> objects, unsigned) override
     {
         if (objects.empty())
             return XcsXmlNode();
         PelnaXmlData& data = dataOf(objects.front());
         XcsXmlNode record = data.getXmlDocument()->getDocument().getDocumentElement();
-        m_holder.reset(XmlDocumentFactory::createDocument());
-        XcsXmlDocument document = m_holder->createDocument(record.getValue());
+        XcsXmlDocument document = newSection(record.getValue());
         XcsXmlNode root = document.getDocumentElement();
         root.setAttribute("DTD_version", record.getAttribute("DTD_version"));
         for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling())
             root.appendChild(document.importNode(child, true));
         return root;
     }
-
-private:
-    std::shared_ptr<XcsXmlDOMDocument> m_holder;
 };
 
 // Lists nothing of its own; puts INDEX_D.XML, its DTD and style sheet at the head of every medium.
@@ -120,15 +116,10 @@ protected:
 using Operators =
     rules_skeleton::Creates<IndexNaming, IndexImageCreater, IndexSectionCreater, IndexSequence>;
 
-class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
-public:
-    static Rule* getInstance();
-    static Rule* m_pInstance;
+class Rule : public rules_skeleton::ModuleRule<Operators> {
+    PELNA_RULE_SINGLETON(Rule)
 
     IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
-
-protected:
-    Rule() = default;
 };
 
 }  // namespace

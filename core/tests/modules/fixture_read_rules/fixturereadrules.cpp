@@ -5,7 +5,6 @@
 // project file. Calls are logged to the file named by FIXTURE_RULES_LOG.
 
 #include <memory>
-#include <stdexcept>
 
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
@@ -18,7 +17,6 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/path.h"
-#include "rules/skeleton/modulerule.h"
 #include "rules/skeleton/ruleentry.h"
 
 using namespace brisco;
@@ -164,25 +162,8 @@ public:
 
 using Operators = rules_skeleton::Creates<FixtureImageReader, FixtureSectionReader>;
 
-class Rule : public rules_skeleton::ModuleRule<Rule, Operators> {
-public:
-    static Rule* getInstance();
-    static Rule* m_pInstance;
-
-    IDataChecker* createDataChecker() override { throw std::runtime_error("no checker in this fixture"); }
-    bool load() override
-    {
-        log("load " + std::to_string(getProductID()));
-        return true;
-    }
-    bool unload() override
-    {
-        log("unload");
-        return true;
-    }
-
-protected:
-    Rule() = default;
+class Rule : public LoggedRule<Operators, false> {
+    PELNA_RULE_SINGLETON(Rule)
 };
 
 }  // namespace
