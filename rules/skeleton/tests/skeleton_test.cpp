@@ -79,7 +79,8 @@ TEST_F(ModulePair, aNewerModuleMakesTheOlderClassesForItsOwnRuleAndItsOwnClassIn
     std::unique_ptr<brisco::INamingRule> another(rule->createNamingRule());
     ASSERT_NE(naming, nullptr);
     EXPECT_NE(naming, another) << "a new operator per request";
-    EXPECT_EQ(typeid(*naming), typeid(skeleton_older::Naming));
+    const brisco::INamingRule& made = *naming;
+    EXPECT_EQ(typeid(made), typeid(skeleton_older::Naming));
     EXPECT_EQ(naming->getIRule(), rule);
     EXPECT_EQ(naming->getIRule()->getProductID(), 1009u);
 
@@ -99,7 +100,8 @@ TEST_F(ModulePair, kindsThatNoListedClassServesGiveNullAndTheLastOperationsKeepT
     auto* readChecking = static_cast<rules_skeleton::ReadCheckingRule<skeleton_newer::Operators>*>(rule);
     std::unique_ptr<brisco::IFileRegister> registering(rule->createFileRegister());
     ASSERT_NE(registering, nullptr);
-    EXPECT_EQ(typeid(*registering), typeid(brisco::IFileRegister));
+    const brisco::IFileRegister& made = *registering;
+    EXPECT_EQ(typeid(made), typeid(brisco::IFileRegister));
     EXPECT_EQ(registering->getIRule(), rule);
 
     const std::pair<const char*, void*> none[] = {
