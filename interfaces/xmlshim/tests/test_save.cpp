@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
@@ -204,6 +206,33 @@ TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)
 
     Holder empty = newHolder();
     EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
+}
+
+TEST(XmlSave, aLinkIsWrittenThroughAndTemporariesOfKilledSavesGo)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("real"));
+    writeBytes(dir.file("real/data.xml"), "old");
+    std::filesystem::create_symlink(dir.file("real/data.xml"), dir.file("link.xml"));
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string killed = dir.file("real/data.xml.tmp" + std::to_string(gone) + "_3");
+    const std::string running = dir.file("real/data.xml.tmp" + std::to_string(::getppid()) + "_3");
+    const std::string other = dir.file("real/data.xml.tmp" + std::to_string(gone) + "_3.keep");
+    for (const std::string& left : {killed, running, other})
+        writeBytes(left, "<r");
+
+    Holder holder = newHolder();
+    holder->createDocument("r");
+    ASSERT_TRUE(holder->save(dir.file("link.xml"), true));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.xml")));
+    EXPECT_NE(readBytes(dir.file("real/data.xml")).find("<r/>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST(XmlSave, styleSheetAndDocTypeAreReplacedNotAdded)
