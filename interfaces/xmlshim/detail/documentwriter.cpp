@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -145,13 +144,6 @@ void removeLeftTemporaries(const std::string& path)
     }
 }
 
-// The file a path names: a symbolic link is written through, not replaced.
-std::string throughLinks(const std::string& path)
-{
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
-}
-
 } // namespace
 
 std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
@@ -208,10 +200,9 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
     return bytes;
 }
 
-bool writeFileReplacing(const std::string& given, const std::string& bytes, std::string& message)
+bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message)
 {
     static std::atomic<unsigned> counter{0};
-    const std::string path = throughLinks(given);
     removeLeftTemporaries(path);
     struct stat existing;
     bool replacing = ::stat(path.c_str(), &existing) == 0;

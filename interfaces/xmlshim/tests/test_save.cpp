@@ -208,31 +208,30 @@ TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)
     EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
 }
 
-TEST(XmlSave, aLinkIsWrittenThroughAndTemporariesOfKilledSavesGo)
+// A save that was killed leaves its temporary file; the next save of the same file removes it,
+// and leaves alone what a running save or another file has beside it.
+TEST(XmlSave, theTemporaryFileOfAKilledSaveGoesWithTheNextSave)
 {
     TempDir dir;
-    std::filesystem::create_directory(dir.file("real"));
-    writeBytes(dir.file("real/data.xml"), "old");
-    std::filesystem::create_symlink(dir.file("real/data.xml"), dir.file("link.xml"));
     const pid_t gone = ::fork();
     if (gone == 0)
         ::_exit(0);
     ASSERT_GT(gone, 0);
     ::waitpid(gone, nullptr, 0);
-    const std::string killed = dir.file("real/data.xml.tmp" + std::to_string(gone) + "_3");
-    const std::string running = dir.file("real/data.xml.tmp" + std::to_string(::getppid()) + "_3");
-    const std::string other = dir.file("real/data.xml.tmp" + std::to_string(gone) + "_3.keep");
-    for (const std::string& left : {killed, running, other})
+    const std::string killed = dir.file("data.xml.tmp" + std::to_string(gone) + "_3");
+    const std::string running = dir.file("data.xml.tmp" + std::to_string(::getppid()) + "_3");
+    const std::string longer = dir.file("data.xml.tmp" + std::to_string(gone) + "_3.keep");
+    const std::string another = dir.file("other.xml.tmp" + std::to_string(gone) + "_3");
+    for (const std::string& left : {killed, running, longer, another})
         writeBytes(left, "<r");
 
     Holder holder = newHolder();
     holder->createDocument("r");
-    ASSERT_TRUE(holder->save(dir.file("link.xml"), true));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.xml")));
-    EXPECT_NE(readBytes(dir.file("real/data.xml")).find("<r/>"), std::string::npos);
+    ASSERT_TRUE(holder->save(dir.file("data.xml"), true));
+    EXPECT_NE(readBytes(dir.file("data.xml")).find("<r/>"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(killed));
-    EXPECT_TRUE(std::filesystem::exists(running));
-    EXPECT_TRUE(std::filesystem::exists(other));
+    for (const std::string& kept : {running, longer, another})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 
 TEST(XmlSave, styleSheetAndDocTypeAreReplacedNotAdded)
