@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -910,6 +913,92 @@ TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpen
 }  // namespace
 
 namespace {
+
+// A file that cannot replace the open project is refused before the project is closed, from the
+// menu, the recent files and the direct read alike: one box says why the file cannot be opened,
+// no save question comes before it, and the changed project stays open as it was.
+TEST_F(ProjectFileDialogsTest, aFileThatCannotBeOpenedKeepsTheOpenProjectWithoutAskingToSaveIt)
+{
+    ASSERT_TRUE(registerReport());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string parseFailure = "ファイルのオープンに失敗しました｡";
+    const std::string noConversion = brisco::PelnaCoreException().what();
+    const Case cases[] = {
+        {"missing", "", "Pelnaアシスト文書が存在しません。"},
+        {"empty", "", parseFailure},
+        {"no XML", "a project file it is not\n", parseFailure},
+        {"cut short", "<?xml version=\"1.0\"?>\n<pelnadata version=\"4.0\" productID=\"1009\"><pelnaitem", parseFailure},
+        {"another version",
+         "<?xml version=\"1.0\"?>\n<pelnadata version=\"3.0\" productID=\"1009\"><pelnaitem/></pelnadata>\n",
+         noConversion},
+        {"no product and no guideline", "<?xml version=\"1.0\"?>\n<pelnadata/>\n", noConversion},
+    };
+    const fs::path file = home / "unreadable.qds";
+    for (const char* way : {"menu", "recent", "direct"}) {
+        for (const Case& c : cases) {
+            fs::remove(file);
+            if (c.what != std::string("missing"))
+                std::ofstream(file, std::ios::binary) << c.bytes;
+            pelna::ScriptedMessageBox answers;
+            if (way == std::string("menu")) {
+                chooseInTurn({file.string()});
+                menuCommand(24578);
+            } else if (way == std::string("recent")) {
+                veltro::RecentFileRegister().registRecentFile(file.string());
+                menuCommand(24591);
+            } else {
+                std::string text = file.string();
+                ::SendMessage(frame->GetSafeHwnd(), WM_USER, 32876, reinterpret_cast<LPARAM>(text.data()));
+            }
+            apptest::settle();
+            ASSERT_EQ(answers.shown().size(), 1u) << way << ": " << c.what;
+            EXPECT_NE(answers.shown()[0].text.find(c.message), std::string::npos)
+                << way << ": " << c.what << ": " << answers.shown()[0].text;
+            EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR) << way << ": " << c.what;
+            EXPECT_EQ(all(REPORT_FILE).size(), 1u) << way << ": " << c.what;
+            EXPECT_TRUE(veltro::getManagerAs<veltro::CommandUtils>()->modified()) << way << ": " << c.what;
+            EXPECT_EQ(titleOf(frame), "新規") << way << ": " << c.what;
+        }
+    }
+}
+
+// A project file written in UTF-16 is a project file of this product like any other.
+TEST_F(ProjectFileDialogsTest, aProjectFileInUtf16Opens)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path saved = home / "saved.qds";
+    chooseInTurn({saved.string()});
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(saved));
+    const std::optional<std::string> text = cp932::toUtf8(readFile(saved));
+    ASSERT_TRUE(text.has_value());
+    std::string declared = *text;
+    const std::string shiftJis = "encoding=\"Shift_JIS\"";
+    const std::size_t at = declared.find(shiftJis);
+    ASSERT_NE(at, std::string::npos) << declared.substr(0, 80);
+    declared.replace(at, shiftJis.size(), "encoding=\"UTF-16\"");
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : QString::fromStdString(declared).toStdU16String()) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    const fs::path wide = home / "wide.qds";
+    std::ofstream(wide, std::ios::binary) << bytes;
+
+    menuCommand(24581);
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    pelna::ScriptedMessageBox answers;
+    chooseInTurn({wide.string()});
+    menuCommand(24578);
+    apptest::settle();
+    EXPECT_TRUE(answers.shown().empty()) << answers.shown().front().text;
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(titleOf(frame), wide.string());
+}
 
 // A save that cannot write its file says so in a plain box and changes
 // nothing: the project stays modified and untitled, no file is listed as

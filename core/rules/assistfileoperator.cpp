@@ -1,5 +1,7 @@
 #include "core/rules/assistfileoperator.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -61,6 +63,12 @@ IMaster* activeMaster(unsigned masterType)
 unsigned toId(const std::string& text)
 {
     return static_cast<unsigned>(std::atoi(text.c_str()));
+}
+
+std::string throughLinks(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
 }
 
 std::vector<XcsXmlNode> elementsNamed(const XcsXmlDocument& document, const char* name)
@@ -268,12 +276,19 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
         }
 
         holder->setCharCode(1);
-        const std::string temporary = path + ".saving";
+        // A link is written through to its file, which keeps its mode.
+        const std::string target = throughLinks(path);
+        const std::string temporary = target + ".saving";
         if (!holder->save(temporary, true)) {
             std::remove(temporary.c_str());
             return false;
         }
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        struct stat existing {};
+        if (::stat(target.c_str(), &existing) == 0 && ::chmod(temporary.c_str(), existing.st_mode & 07777) != 0) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+        if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             std::remove(temporary.c_str());
             return false;
         }

@@ -49,7 +49,8 @@ ImageCopier::ImageCopier(ImageOperator& image, IMAGE_INFO* info, ImageList* list
       m_nextNumber(startMediaNo),
       m_lastNumber(startMediaNo + image.getMediaCount(*list) - 1),
       m_result(result),
-      m_factory(fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID))
+      m_factory(fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID)),
+      m_sources(image, *list)
 {
 }
 
@@ -60,6 +61,11 @@ void ImageCopier::show(const std::string&) {}
 int ImageCopier::ask(const char* templ, const std::string& argument)
 {
     return imagefiles::ask(templ, argument, MB_SYSTEMMODAL);
+}
+
+bool ImageCopier::copyTo(const std::string& source, const std::string& target)
+{
+    return m_sources.keepBeforeWriting(target, source) && m_image.fileCopy(source, target);
 }
 
 std::string ImageCopier::inside(const std::string& folder, const std::string& name)
@@ -114,7 +120,7 @@ bool ImageCopier::copyStyleSheet()
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    return m_image.fileCopy(source, target);
+    return copyTo(source, target);
 }
 
 bool ImageCopier::writeControlFile(IPelna* object)
@@ -146,7 +152,7 @@ bool ImageCopier::writeControlFile(IPelna* object)
     if (!creater->remakeXML()) {
         const auto& temporary = m_image.getTempXmlFiles();
         auto found = temporary.find(typeId);
-        return found == temporary.end() || m_image.fileCopy(found->second, target);
+        return found == temporary.end() || copyTo(found->second, target);
     }
     if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
         specFolder = CommonFunction::getSpecFolder(typeId);
@@ -159,7 +165,7 @@ bool ImageCopier::writeControlFile(IPelna* object)
     creater->remakeXMLFile(document.get(), object, currentMediaNo(), m_lastNumber);
     creater->createXMLData(document.get());
     creater->setMakerInfo(document.get(), dataType);
-    return creater->saveXMLFile(document.get(), target, m_info);
+    return m_sources.keepBeforeWriting(target, std::string()) && creater->saveXMLFile(document.get(), target, m_info);
 }
 
 // The DTD of the management file written last, from beside its schema file.
@@ -173,7 +179,7 @@ bool ImageCopier::copySchema(IPelna*)
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    return m_image.fileCopy(source, target);
+    return copyTo(source, target);
 }
 
 bool ImageCopier::createFolder(IPelna* object)
@@ -186,7 +192,8 @@ bool ImageCopier::createFolder(IPelna* object)
 bool ImageCopier::copyRealFile(IPelna* object)
 {
     show(copying(object->getName()));
-    std::string source = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+    std::string source =
+        m_sources.takeSource(object, dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
     while (!m_image.findFile(source)) {
         if (m_ignoreAll)
             return true;
@@ -219,7 +226,7 @@ bool ImageCopier::copyRealFile(IPelna* object)
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
-    if (!m_image.fileCopy(source, target))
+    if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());
     return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/rules/imageinfo.h"
+#include "core/rules/imagesourcekeeper.h"
 
 namespace brisco {
 
@@ -43,6 +44,8 @@ private:
     bool copySchema(IPelna* object);
     bool createFolder(IPelna* object);
     bool copyRealFile(IPelna* object);
+    // Writes `target` from `source` with the image's copy, once a source it holds is kept.
+    bool copyTo(const std::string& source, const std::string& target);
     // Creates the folder with its parents; false when it is not there afterwards.
     bool makeFolder(const std::string& path);
     // The path of `name` in `folder`, empty when it would lead out of it.
@@ -60,6 +63,7 @@ private:
     std::string m_currentFolder;
     SchemaVersions* m_lastSchema = nullptr;
     bool m_ignoreAll = false;
+    ImageSourceKeeper m_sources;
 };
 
 }  // namespace brisco

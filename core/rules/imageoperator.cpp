@@ -226,7 +226,10 @@ bool ImageOperator::writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_
         if (GetTempFileName(folder.c_str(), "XQN", 0, name) == 0)
             throw PelnaCoreException();
         m_tempXmlFiles[creater->getXMLID()] = name;
-        creater->saveXMLFile(document.get(), name, info);
+        // A management file that could not be written (a full temporary folder) would reach the
+        // media empty: the image stops here instead.
+        if (!creater->saveXMLFile(document.get(), name, info))
+            return false;
         if (used != nullptr)
             *used += getFileSize(name);
     }
@@ -311,11 +314,10 @@ bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
     if (!validCharCode(info))
         return false;
     try {
-        writeTempXmlFiles(info, false, nullptr);
         const std::int64_t usable = info->mediaSize - MEDIA_RESERVE;
         std::int64_t remaining = usable;
         ImageList list;
-        if (!fillList(info, list, usable, remaining, false)) {
+        if (!writeTempXmlFiles(info, false, nullptr) || !fillList(info, list, usable, remaining, false)) {
             removeTempFiles();
             return false;
         }

@@ -81,7 +81,7 @@ public:
 
 private:
     RulesFactory* rulesFactory() const;
-    // The first pass: one temporary management file per guideline.
+    // The first pass: one temporary management file per guideline; false as soon as one cannot be written.
     bool writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_t* used);
     bool fillList(IMAGE_INFO* info, ImageList& list, std::int64_t usable, std::int64_t& remaining, bool strict);
     void removeTempFiles();

@@ -2,7 +2,9 @@
 // management file with its head and maker block, and the questions asked.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -134,6 +136,40 @@ TEST_F(DeliveryImage, WritingAgainIntoTheFolderItWasReadFromKeepsEveryFile)
         EXPECT_TRUE(now == bytes[i]) << path << " has " << now.size() << " bytes of " << bytes[i].size();
     }
     EXPECT_EQ(readFile(output / "DISK01/REPORT/REP03.DTD"), readFile(userMaster("schema/REPORT/V200/REP03.DTD")));
+}
+
+// Read back into the folder it was written to, each file's delivery name may now be another
+// file's source: every file still arrives whole under its new name, whatever the order.
+TEST_F(DeliveryImage, DeliveryNamesSwappedInTheFolderOfTheSourcesKeepEverySource)
+{
+    buildProject({1000, 2000, 3000});
+    const std::vector<std::vector<std::size_t>> orders{{1, 0, 2}, {1, 2, 0}, {2, 0, 1}};
+    for (const std::vector<std::size_t>& order : orders) {
+        fs::remove_all(output);
+        fs::create_directories(output);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            setImageName(i, "REPORT" + std::to_string(i + 1) + ".PDF");
+            dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).setPath(sourceFile(i).string());
+        }
+        ASSERT_TRUE(run());
+        std::vector<std::string> bytes;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const fs::path copy = output / "DISK01" / "REPORT" / ("REPORT" + std::to_string(i + 1) + ".PDF");
+            bytes.push_back(readFile(copy));
+            dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).setPath(copy.string());
+            // File i is delivered under the name file order[i] had.
+            setImageName(i, "REPORT" + std::to_string(order[i] + 1) + ".PDF");
+        }
+        ASSERT_TRUE(run()) << order[0] << order[1] << order[2];
+        ASSERT_EQ(result.size(), files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const fs::path copy = output / "DISK01" / "REPORT" / ("REPORT" + std::to_string(order[i] + 1) + ".PDF");
+            EXPECT_TRUE(readFile(copy) == bytes[i])
+                << copy << " has " << readFile(copy).size() << " bytes instead of " << bytes[i].size();
+        }
+        for (const auto& entry : fs::directory_iterator(tempFolder))
+            EXPECT_EQ(entry.path().filename().string().rfind("pelna-sources-", 0), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
@@ -287,6 +323,53 @@ TEST_F(DeliveryImage, AWriteThatFailsEndsTheRunAndListsOnlyTheFilesWritten)
     writeFile(sourceFile(1), second);
     EXPECT_TRUE(run()) << "restored";
     EXPECT_EQ(result.size(), 3u);
+}
+
+// Every file this process writes stops at its first byte, as on a full disk.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_previous;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    NoRoomForFiles(const NoRoomForFiles&) = delete;
+    NoRoomForFiles& operator=(const NoRoomForFiles&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// A management file that cannot be written to the temporary folder fails the run before anything
+// reaches the media, instead of delivering it empty.
+TEST_F(DeliveryImage, AManagementFileThatCannotBeWrittenFailsTheImage)
+{
+    buildProject({10});
+    bool listed = true;
+    bool built = true;
+    {
+        NoRoomForFiles full;
+        ImageOperator image(PRODUCT);
+        ImageList list;
+        listed = image.creatImageList(&info, list);
+        EXPECT_TRUE(image.getTempXmlFiles().empty());
+        built = run();
+    }
+    EXPECT_FALSE(listed);
+    EXPECT_FALSE(built);
+    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_FALSE(fs::exists(output / "DISK01/REPORT/REPORT.XML"));
+    EXPECT_TRUE(run()) << "with room again";
+    EXPECT_GT(fs::file_size(output / "DISK01/REPORT/REPORT.XML"), 0u);
 }
 
 TEST_F(DeliveryImage, AnUnknownCharacterCodeWritesNothing)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -219,6 +221,47 @@ TEST_F(ProjectFile, AFailedSaveLeavesThePreviousFileWhole)
     dynamic_cast<PelnaXmlData&>(files[0]->getRole(ROLE_XMLDATA)).setData("報告書名", "changed");
     EXPECT_FALSE(AssistFileOperator(PRODUCT).createAssistFile(project));
     EXPECT_EQ(readFile(project), saved);
+}
+
+// Saving replaces the contents of the file the user chose, not its properties: its mode stays, a
+// link keeps pointing at a file that now holds the project, and what an interrupted save left
+// beside it goes.
+TEST_F(ProjectFile, ASaveKeepsTheModeAndTheLinkOfTheFileAndRemovesWhatAKilledSaveLeft)
+{
+    auto& data = dynamic_cast<PelnaXmlData&>(files[0]->getRole(ROLE_XMLDATA));
+    const auto saved = [](const std::string& path) { return readFile(path).find("changed") != std::string::npos; };
+
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    ::chmod(project.c_str(), 0600);
+    data.setData("報告書名", "changed");
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_TRUE(saved(project));
+    EXPECT_EQ(fs::status(project).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path real = root / "kept" / "real.qds";
+    fs::create_directories(real.parent_path());
+    writeFile(real, "old");
+    const fs::path link = root / "link.qds";
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), real);
+    EXPECT_TRUE(saved(real.string()));
+
+    // The temporary files of a save whose process was killed, and of one still running.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string killed = project + ".saving.tmp" + std::to_string(gone) + "_0";
+    const std::string running = project + ".saving.tmp" + std::to_string(::getppid()) + "_0";
+    writeFile(killed, "<pelna");
+    writeFile(running, "<pelna");
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(project + ".saving"));
 }
 
 TEST_F(ProjectFile, AnObjectOfAnUnknownSchemaTypeDoesNotStopTheSave)

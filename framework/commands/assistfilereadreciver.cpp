@@ -36,18 +36,55 @@ void showError(const std::string& text)
     frameworkMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
+bool existing(const std::string& path)
+{
+    if (::access(path.c_str(), F_OK) == 0)
+        return true;
+    showError(formatString(loadFrameworkString(MISSING_FILE).c_str(), path.c_str()));
+    return false;
+}
+
+// Loads the file and checks its version, and no more: the project and its masters stay as they are.
+class ProjectFileProbe : public brisco::AssistFileOperator {
+public:
+    using AssistFileOperator::AssistFileOperator;
+    void probe(const std::string& path)
+    {
+        open(path);
+        checkAssistFileVersion();
+    }
+};
+
 }  // namespace
+
+bool AssistFileReadReciver::checkOpenable(unsigned productId, const std::string& path)
+{
+    try {
+        if (!existing(path))
+            return false;
+        try {
+            ProjectFileProbe(productId).probe(path);
+        } catch (const brisco::IllegalAssistFileVersion&) {
+            std::unique_ptr<ICommand> conversion(getManagerAs<CommandUtils>()->createCommand(CONVERT));
+            // Without a module that converts it, the open would fail as a missing command does.
+            if (!conversion)
+                throw brisco::PelnaCoreException();
+        }
+        return true;
+    } catch (const brisco::PelnaCoreException& failure) {
+        showError(failure.what());
+    } catch (...) {
+        showError(loadFrameworkString(OPEN_FAILED));
+    }
+    return false;
+}
 
 bool AssistFileReadReciver::action()
 {
     try {
         const std::string* path = getFirstParameter<std::string>(getParameter(), "Path");
-        if (!path)
+        if (!path || !existing(*path))
             return false;
-        if (::access(path->c_str(), F_OK) != 0) {
-            showError(formatString(loadFrameworkString(MISSING_FILE).c_str(), path->c_str()));
-            return false;
-        }
         return read(*path);
     } catch (const brisco::PelnaCoreException& failure) {
         showError(failure.what());

@@ -19,6 +19,11 @@ public:
     using Reciver::Reciver;
     bool action() override;
 
+    // Whether the file can be opened, told before the open project is closed for it: a file that
+    // is missing, no well-formed XML, or of another version that no module converts is refused
+    // with the message the open would give, and nothing changes.
+    static bool checkOpenable(unsigned productId, const std::string& path);
+
 protected:
     virtual bool convertAssistFile(const std::string& path);
 

@@ -96,7 +96,11 @@ bool FileRegisterReciver::appendFile(const std::string& path)
     CommandParameter* bag = getParameter();
     const bool* readImage = getFirstParameter<bool>(bag, "ReadImage");
     const bool reading = readImage && *readImage;
-    if (!reading && !checkExt(path))
+    // The undo of a removal brings back the very file it removed, with the record as the user
+    // left it: nothing that could refuse it or change its values runs again.
+    const bool* restore = getFirstParameter<bool>(bag, "Restore");
+    const bool restoring = restore && *restore;
+    if (!reading && !restoring && !checkExt(path))
         return false;
 
     const unsigned productId = getProductID();
@@ -104,9 +108,9 @@ bool FileRegisterReciver::appendFile(const std::string& path)
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     IPelna* folder = targetFolder();
 
-    if (!beforeAction_ruleVisitor())
+    if (!restoring && !beforeAction_ruleVisitor())
         return false;
-    if (!checkRegistFilePath(folder, path)) {
+    if (!restoring && !checkRegistFilePath(folder, path)) {
         if (!reading) {
             std::string message;
             brisco::MsgLoader(frameworkModule()).loadMsg(DUPLICATE_MESSAGE, message, path, "", "", "");
@@ -137,7 +141,7 @@ bool FileRegisterReciver::appendFile(const std::string& path)
         objects->remove(object);
         return false;
     }
-    if (!FileRegistChecker::checkRegistMax(object)) {
+    if (!restoring && !FileRegistChecker::checkRegistMax(object)) {
         hierarchy->remove(object->getTreeMainRef());
         objects->remove(object);
         logRefusal(1, "ファイル登録", "ファイルの登録数が上限を超えました。", "");
@@ -146,7 +150,7 @@ bool FileRegisterReciver::appendFile(const std::string& path)
     if (!getMement()->appendMement(new FileRemoveMemento(object->getID())))
         return false;
 
-    if (!reading) {
+    if (!reading && !restoring) {
         auto* information = fetchManager<AutoInfoFactory>(productId, AutoInfoFactory::MANAGER_ID);
         std::unique_ptr<IAutoInfoDecorator> chain(information->create());
         if (chain)

@@ -63,6 +63,7 @@ bool FileRegistMement::action()
     bag->setParameter("Path", new std::string(m_path), nullptr);
     bag->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
     bag->setParameter("insertID", new unsigned(m_nextId), nullptr);
+    bag->setParameter("Restore", new bool(true), nullptr);
     utils->inProcessCommand(command.get());
 
     IPelna* object = objects->getIPelna(m_objectId);

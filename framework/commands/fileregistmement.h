@@ -8,8 +8,9 @@ namespace brisco { class IPelna; }
 namespace veltro {
 
 // Left by the removal of a real file: registers the file again at its old
-// place under its old id (command 24682), then renews the delivery names of
-// the objects of its type that follow it.
+// place under its old id (command 24682, restoring: without the registration's
+// checks and automatic values), then renews the delivery names of the objects
+// of its type that follow it.
 class FileRegistMement : public MementoEx {
 public:
     explicit FileRegistMement(brisco::IPelna* object);

@@ -7,6 +7,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
+#include "framework/commands/assistfilereadreciver.h"
 #include "framework/controllers/appcontrollers.h"
 #include "framework/kernel/checkproductid.h"
 #include "framework/kernel/commandparameter.h"
@@ -138,7 +139,8 @@ bool AssistFileController::onAssistFileRead(void* extra)
 
 bool AssistFileController::readAssistFileProc(const std::string& path)
 {
-    if (!checkID(path) || !closeProject())
+    // The open project stays unless the file can replace it.
+    if (!checkID(path) || !AssistFileReadReciver::checkOpenable(getProductID(), path) || !closeProject())
         return true;
     runWithPath(OPEN, path);
     return true;
@@ -150,7 +152,7 @@ bool AssistFileController::checkID(const std::string& path)
     check.setPath(path);
     const unsigned fileProduct = check.getProductID();
     const unsigned active = brisco::CoreMain::getActiveProductID();
-    // A file whose product cannot be read is not refused here; the read says what is wrong with it.
+    // A file that records no product is not refused here; the read says what is wrong with it.
     if (fileProduct == 0 || check.check(active) != 0)
         return true;
     AfxMessageBox(formatString(OTHER_PRODUCT, std::to_string(active).c_str(), std::to_string(fileProduct).c_str()).c_str(),

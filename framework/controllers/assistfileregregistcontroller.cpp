@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/commands/assistfilereadreciver.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
@@ -50,9 +51,11 @@ bool AssistFileRegRegistController::onUpdateMenu(CCmdUI* cmdUI)
 bool AssistFileRegRegistController::onRecentFileOpen(unsigned id, void*)
 {
     WaitCursor cursor;
-    if (!::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0))
-        return true;
     const std::string path = RecentFileRegister().getRecentFile(id - FIRST_ENTRY);
+    // The open project stays unless the file can replace it.
+    if (!AssistFileReadReciver::checkOpenable(getProductID(), path) ||
+        !::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0))
+        return true;
     auto* bag = new CommandParameter({getProductID(), OPEN, 0});
     bag->setParameter("Path", new std::string(path), nullptr);
     inProcessCommandWithParameter(OPEN, bag);

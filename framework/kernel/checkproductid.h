@@ -14,10 +14,12 @@ public:
 
     // A product id already read stays in force.
     void setPath(const std::string& path) { m_path = path; }
-    // 0 when the file cannot be read.
+    // 0 when the file cannot be read. A file that records no id (empty, no XML,
+    // no productID) gives the id its extension implies.
     unsigned getProductID();
-    // 1 when the id equals the one read, otherwise 0.
-    unsigned check(unsigned productId) const { return productId == m_productId ? 1 : 0; }
+    // 1 when the id equals the one read, 2 when the file recorded none and the id
+    // is only the one its extension implies, otherwise 0.
+    unsigned check(unsigned productId) const;
 
 protected:
     eFileType getFileType() const;
@@ -25,6 +27,7 @@ protected:
 private:
     std::string m_path;
     unsigned m_productId = 0;
+    bool m_recorded = false;
 };
 
 }  // namespace veltro

@@ -152,6 +152,63 @@ TEST_F(FileRegistrationTest, undoOfARemovalPutsTheFileBackBeforeItsOldNextSiblin
     EXPECT_EQ(third->getNextSibling()->getReference(), second);
 }
 
+// The undo of a removal brings back exactly the file that was removed: the registration's checks
+// and automatic values do not run again, so nothing refuses it or overwrites what was typed.
+TEST_F(FileRegistrationTest, undoOfARemovalBringsBackTheVeryFileWithItsRecord)
+{
+    struct Case {
+        const char* what;
+        std::function<IPelna*()> registered;
+        const char* refusedHook;
+    };
+    const auto plain = [this](const std::string& name) {
+        return [this, name]() -> IPelna* {
+            return registerFile(makeFile(name), report->getID()) ? lastRegistered(REPORT_FILE) : nullptr;
+        };
+    };
+    const Case cases[] = {
+        {"a value typed into the record", plain("typed.pdf"), nullptr},
+        {"an extension the master does not list, read from a medium",
+         [this]() -> IPelna* {
+             auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+             bag->setParameter("Path", new std::string(makeFile("read.txt")), nullptr);
+             bag->setParameter("ReadImage", new bool(true), nullptr);
+             bag->setTarget(new unsigned(report->getID()));
+             return veltro::processCommandWithParameter(24682, bag) ? lastRegistered(REPORT_FILE) : nullptr;
+         },
+         nullptr},
+        {"a guideline whose check before a registration now refuses", plain("refused.pdf"), "before"},
+    };
+    for (const Case& c : cases) {
+        IPelna* file = c.registered();
+        ASSERT_NE(file, nullptr) << c.what;
+        const unsigned id = file->getID();
+        const std::string path = pathOf(file);
+        dataOf(file).setData("報告書ファイル日本語名", "typed by the user");
+        brisco::TreeNode* next = file->getTreeMainRef()->getNextSibling();
+        const unsigned undoSteps = stack()->getUndoListCount();
+
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24684, 1});
+        bag->setTarget(new unsigned(id));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24684, bag)) << c.what;
+        ASSERT_EQ(object(id), nullptr) << c.what;
+        seenItems.clear();
+        if (c.refusedHook)
+            ::setenv("FIXTURE_REGISTER_REFUSE", c.refusedHook, 1);
+        const bool undone = stack()->undo();
+        ::unsetenv("FIXTURE_REGISTER_REFUSE");
+        ASSERT_TRUE(undone) << c.what;
+
+        ASSERT_EQ(object(id), file) << c.what;
+        ASSERT_NE(file->getTreeMainRef(), nullptr) << c.what;
+        EXPECT_EQ(file->getTreeMainRef()->getNextSibling(), next) << c.what;
+        EXPECT_EQ(pathOf(file), path) << c.what;
+        EXPECT_EQ(dataOf(file).getData("報告書ファイル日本語名"), "typed by the user") << c.what;
+        EXPECT_TRUE(seenItems.empty()) << c.what;
+        EXPECT_EQ(stack()->getUndoListCount(), undoSteps) << c.what;
+    }
+}
+
 TEST_F(FileRegistrationTest, theDuplicateCheckAndThePlaceFollowUndoRedoAndRemoval)
 {
     const std::string path = makeFile("again.pdf");

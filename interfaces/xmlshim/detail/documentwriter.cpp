@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <fcntl.h>
@@ -97,6 +100,50 @@ struct Released
     ~Released() { object->release(); }
 };
 
+const char* const kTemporaryMark = ".tmp";
+
+// The temporary file of a write by process `pid`: path + ".tmp" + pid + "_" + a count.
+std::string temporaryName(const std::string& path, pid_t pid, unsigned count)
+{
+    return path + kTemporaryMark + std::to_string(pid) + "_" + std::to_string(count);
+}
+
+// The process whose write left `name` beside `file`, or 0 when `name` is no such temporary file.
+pid_t writerOf(const std::string& name, const std::string& file)
+{
+    const std::string head = file + kTemporaryMark;
+    if (name.compare(0, head.size(), head) != 0)
+        return 0;
+    const char* digits = name.c_str() + head.size();
+    char* end = nullptr;
+    const long pid = std::strtol(digits, &end, 10);
+    if (end == digits || pid <= 0 || *end != '_' || end[1] == '\0')
+        return 0;
+    for (const char* rest = end + 1; *rest != '\0'; ++rest) {
+        if (!std::isdigit(static_cast<unsigned char>(*rest)))
+            return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// A write that was killed leaves its temporary file: the next write of the same file removes the
+// ones whose process has gone.
+void removeLeftTemporaries(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::string file = target.filename().string();
+    std::error_code failed;
+    std::filesystem::directory_iterator entries(target.has_parent_path() ? target.parent_path() : ".", failed);
+    for (; !failed && entries != std::filesystem::directory_iterator(); entries.increment(failed)) {
+        const pid_t writer = writerOf(entries->path().filename().string(), file);
+        if (writer == 0 || ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat status;
+        if (::lstat(entries->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(entries->path().c_str());
+    }
+}
+
 } // namespace
 
 std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
@@ -156,6 +203,7 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message)
 {
     static std::atomic<unsigned> counter{0};
+    removeLeftTemporaries(path);
     struct stat existing;
     bool replacing = ::stat(path.c_str(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode)) {
@@ -165,7 +213,7 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, std::
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        temporary = temporaryName(path, ::getpid(), counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -13,7 +13,8 @@ namespace xmlshim::detail {
 std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format);
 
 // Writes bytes to path through a temporary file beside it, so that a failed
-// write leaves an existing file as it was. The message tells why it failed.
+// write leaves an existing file as it was; the file keeps its mode. Temporary
+// files that killed writes left beside it go. The message tells why it failed.
 bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message);
 
 } // namespace xmlshim::detail

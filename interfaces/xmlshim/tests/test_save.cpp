@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
@@ -204,6 +206,32 @@ TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)
 
     Holder empty = newHolder();
     EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
+}
+
+// A save that was killed leaves its temporary file; the next save of the same file removes it,
+// and leaves alone what a running save or another file has beside it.
+TEST(XmlSave, theTemporaryFileOfAKilledSaveGoesWithTheNextSave)
+{
+    TempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string killed = dir.file("data.xml.tmp" + std::to_string(gone) + "_3");
+    const std::string running = dir.file("data.xml.tmp" + std::to_string(::getppid()) + "_3");
+    const std::string longer = dir.file("data.xml.tmp" + std::to_string(gone) + "_3.keep");
+    const std::string another = dir.file("other.xml.tmp" + std::to_string(gone) + "_3");
+    for (const std::string& left : {killed, running, longer, another})
+        writeBytes(left, "<r");
+
+    Holder holder = newHolder();
+    holder->createDocument("r");
+    ASSERT_TRUE(holder->save(dir.file("data.xml"), true));
+    EXPECT_NE(readBytes(dir.file("data.xml")).find("<r/>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    for (const std::string& kept : {running, longer, another})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 
 TEST(XmlSave, styleSheetAndDocTypeAreReplacedNotAdded)
