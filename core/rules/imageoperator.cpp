@@ -357,7 +357,7 @@ bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsi
         if (!copier.copyEntry(object, type))
             return false;
     }
-    return true;
+    return copier.finish();
 }
 
 }  // namespace brisco
