@@ -153,6 +153,36 @@ TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesIn
     EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
 }
 
+// The folder choice finds the management files beside the chosen one as the medium shows them:
+// in lower case on a plain disc, and never through a link.
+TEST_F(MediaReadTest, theFolderChoiceListsTheFilesOfALowerCaseMediumAndNoneReachedThroughALink)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    fs::rename(medium / "INDEX_D.XML", medium / "index_d.xml");
+    fs::rename(medium / "REPORT" / "REPORT.XML", medium / "REPORT" / "report.xml");
+    fs::rename(medium / "REPORT", medium / "report");
+    const std::vector<std::string> index(3, "INDEX_D.XML (業務管理ファイル)");
+    std::vector<std::string> both = index;
+    both.insert(both.end(), 4, "REPORT.XML (報告書)");
+    {
+        pelna::mfc::ModalDriverScope driver(user(medium / "index_d.xml"));
+        pelna::ScriptedMessageBox boxes;
+        request(IMAGE_READ);
+        EXPECT_EQ(seen.folderLines, both);
+    }
+
+    const fs::path outside = root / "private" / "REPORT.XML";
+    fs::create_directories(outside.parent_path());
+    fs::rename(medium / "report" / "report.xml", outside);
+    fs::create_symlink(outside, medium / "report" / "REPORT.XML");
+    seen = Seen();
+    pelna::mfc::ModalDriverScope driver(user(medium / "index_d.xml"));
+    pelna::ScriptedMessageBox boxes;
+    request(IMAGE_READ);
+    EXPECT_EQ(seen.folderLines, index);
+}
+
 TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitlesTheWindow)
 {
     fillProject();
