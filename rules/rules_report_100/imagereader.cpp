@@ -145,6 +145,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
     getHierarchy();
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temp.empty())
+        return false;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
