@@ -4,29 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/corvelapp.h"
-#include "app/mainframe.h"
 #include "apptestenvironment.h"
-#include "programfixture.h"
-#include "core/rules/imageinfo.h"
-#include "core/rules/imageoperator.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treenode.h"
 #include "framework/dialogs/insertfromdlg.h"
 #include "framework/dialogs/selectspecdlg.h"
-#include "framework/kernel/commandparameter.h"
-#include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
 #include "framework/kernel/windowmanager.h"
+#include "mediareadfixture.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
@@ -36,76 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using brisco::IPelna;
-using brisco::TreeNode;
 using namespace apptest;
-
-const char* const REPORT_FIELDS[] = {"報告書名", "報告書ファイル名", "報告書ファイル作成ソフトウェア名"};
-
-class MediaReadProgramTest : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        makeHome("/tmp/pelnamedia-XXXXXX");
-        startProgram();
-    }
-
-    bool registerReport(const char* name)
-    {
-        const fs::path pdf = home / "source" / name;
-        std::ofstream(pdf) << "%PDF-1.4\n" << std::string(1024, '%') << "\n%%EOF\n";
-        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(pdf.string()), nullptr);
-        bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
-        const bool done = veltro::processCommandWithParameter(24682, bag);
-        apptest::settle();
-        return done;
-    }
-
-    // The object types in tree order, then each report file's values and the index's title.
-    std::vector<std::string> snapshot()
-    {
-        std::vector<std::string> shot;
-        std::vector<TreeNode*> pending;
-        if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
-            pending.push_back(root);
-        while (!pending.empty()) {
-            TreeNode* node = pending.back();
-            pending.pop_back();
-            shot.push_back(std::to_string(node->getReference()->getType().pelnaID));
-            std::vector<TreeNode*> children;
-            for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-                children.push_back(child);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        for (IPelna* report : all(REPORT_FILE)) {
-            for (const char* name : REPORT_FIELDS)
-                shot.push_back(std::string(name) + "=" + recordOf(report).getData(name));
-        }
-        if (IPelna* index = first(INDEX_FOLDER))
-            shot.push_back("業務名称=" + recordOf(index).getData("業務名称"));
-        return shot;
-    }
-
-    // Writes the open project as the image out/DISK01, then closes the project; the index file.
-    fs::path writeImageAndClose()
-    {
-        brisco::IMAGE_INFO image;
-        image.outputFolder = (home / "out").string();
-        image.mediaSize = 650LL * 1024 * 1024;
-        image.charCode = 1;
-        image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-        image.optionIDs = {1, 2};
-        brisco::ImageResultList written;
-        {
-            pelna::ScriptedMessageBox boxes;
-            EXPECT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
-        }
-        pelna::ScriptedMessageBox answers({IDNO});
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
-        apptest::settle();
-        return home / "out" / "DISK01" / "INDEX_D.XML";
-    }
-};
 
 TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuIntoTheSameTreeNamesAndValues)
 {

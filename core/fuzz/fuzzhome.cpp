@@ -61,6 +61,7 @@ FuzzHome::FuzzHome()
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     layMasters(masters());
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/masters/commonfunction.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/earlierimage.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/imageoperator.h"
@@ -73,6 +75,13 @@ std::string ImageCopier::inside(const std::string& folder, const std::string& na
     return folder.empty() ? std::string() : pelna::path::inside(folder, name);
 }
 
+bool ImageCopier::finish()
+{
+    if (!m_info || !m_info->replaceEarlierImage)
+        return true;
+    return earlierimage::removeUnwritten(m_outputFolder, m_written, earlierimage::projectFiles());
+}
+
 bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
 {
     if (object == nullptr) {
@@ -107,6 +116,7 @@ bool ImageCopier::newMedium()
     formatString(m_mediaFolder, "%s/DISK%02u", m_outputFolder.c_str(), m_nextNumber);
     m_currentFolder = m_mediaFolder;
     ++m_nextNumber;
+    m_written.insert(m_mediaFolder);
     return makeFolder(m_mediaFolder);
 }
 
@@ -120,6 +130,7 @@ bool ImageCopier::copyStyleSheet()
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
+    m_written.insert(target);
     return copyTo(source, target);
 }
 
@@ -138,6 +149,7 @@ bool ImageCopier::writeControlFile(IPelna* object)
     std::string text;
     formatString(text, "%sを作成しています。", name.c_str());
     show(text);
+    m_written.insert(target);
 
     const unsigned typeId = object->getType().pelnaID;
     std::unique_ptr<IImageCreater> creater(m_factory->createImageCreater(typeId));
@@ -179,6 +191,7 @@ bool ImageCopier::copySchema(IPelna*)
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
+    m_written.insert(target);
     return copyTo(source, target);
 }
 
@@ -186,6 +199,8 @@ bool ImageCopier::createFolder(IPelna* object)
 {
     show("フォルダを作成しています。");
     m_currentFolder = inside(m_mediaFolder, m_image.createFolderPath(object));
+    if (!m_currentFolder.empty())
+        m_written.insert(m_currentFolder);
     return m_currentFolder.empty() || makeFolder(m_currentFolder);
 }
 
@@ -222,10 +237,15 @@ bool ImageCopier::copyRealFile(IPelna* object)
         return true;
     if (object->hasRole(ROLE_HASCADREFFILE)) {
         auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
+        std::vector<RefFile> refs;
+        drawing.getRefList(refs);
+        for (const RefFile& ref : refs)
+            m_written.insert(pelna::path::join(m_currentFolder, ref.fileName));
         drawing.fileCopy(m_currentFolder);
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
+    m_written.insert(target);
     if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());

@@ -4,6 +4,7 @@
 // delivery names. The image operator's copy and the image worker share it; the
 // worker shows each step and asks its questions over its progress dialog.
 
+#include <set>
 #include <string>
 
 #include "core/rules/imageinfo.h"
@@ -30,6 +31,10 @@ public:
     bool copyEntry(IPelna* object, IMAGETYPE type);
     // The number of the medium being written; the start number less one before the first.
     unsigned currentMediaNo() const { return m_nextNumber - 1; }
+    // After the last entry: over an earlier image that the user agreed to replace, what this
+    // image did not write is taken out of the output folder's media folders (files the project
+    // refers to stay). False when something could not be removed.
+    bool finish();
 
 protected:
     // What is being done, before it is done.
@@ -64,6 +69,7 @@ private:
     SchemaVersions* m_lastSchema = nullptr;
     bool m_ignoreAll = false;
     ImageSourceKeeper m_sources;
+    std::set<std::string> m_written;
 };
 
 }  // namespace brisco

@@ -12,6 +12,19 @@
 
 namespace brisco::imagefiles {
 
+namespace {
+
+// A delivered file is the user's to replace: a source read back from a disc is read-only, and
+// the copy takes its mode.
+void makeUserWritable(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0)
+        ::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR);
+}
+
+}  // namespace
+
 const char* const CAPTION = "Pelnaアシスト";
 const char* const MISSING_FILE =
     "〔%s〕\nファイルが検索できません。\n登録されているファイルの存在を確認してください。\n\n「中止」：[データチェック]を"
@@ -64,7 +77,12 @@ bool fileCopy(const std::string& source, const std::string& target)
     if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
         from.st_ino == to.st_ino)
         return true;
-    return CopyFile(source.c_str(), target.c_str(), FALSE) != FALSE;
+    // The copies overwrite files of the same name, also those an earlier image left read-only.
+    makeUserWritable(target);
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    makeUserWritable(target);
+    return true;
 }
 
 std::string folderOf(const std::string& path)

@@ -18,7 +18,8 @@ bool createDirectoryForce(const std::string& path, bool withParents);
 std::int64_t getFileSize(const std::string& path);
 bool findFile(const std::string& path);
 // Copies with overwriting; the target is written to a temporary name and renamed.
-// A file copied onto itself (same device and inode) is left untouched and answers true.
+// A file copied onto itself (same device and inode) is left untouched and answers true. A target
+// left read-only is replaced, and the copy is writable by the user whatever the source's mode.
 bool fileCopy(const std::string& source, const std::string& target);
 // The folder of a path up to its last separator.
 std::string folderOf(const std::string& path);

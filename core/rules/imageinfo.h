@@ -22,6 +22,9 @@ struct IMAGE_INFO {
     bool ignoreMissingFiles = false;
     std::string reserveFile;
     bool reservePhotoXml = false;
+    // The user agreed to write over an earlier image in the output folder: what the new image
+    // does not write is taken out of its media folders afterwards.
+    bool replaceEarlierImage = false;
 };
 
 // An entry without object is a marker: 0 starts a new medium, 1 asks for the

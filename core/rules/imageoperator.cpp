@@ -359,7 +359,7 @@ bool ImageOperator::imageFileCopy(ImageList list, std::string outputFolder, unsi
         if (!copier.copyEntry(object, type))
             return false;
     }
-    return true;
+    return copier.finish();
 }
 
 }  // namespace brisco

@@ -1,14 +1,16 @@
 #include "core/rules/imagereaddatacreater.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <memory>
+#include <set>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
+#include "core/rules/mediumfiles.h"
+#include "core/rules/readfolder.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
@@ -23,33 +25,7 @@ namespace path = pelna::path;
 
 namespace {
 
-const char* const TEMP_SUFFIX = "_PELNA";
-
-// The entries of a folder other than "." and ".."; false when it cannot be listed.
-bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
-{
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return false;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        // Links are not followed: a medium never reaches outside itself through one. The entry
-        // tells its kind on most file systems; the others are asked.
-        if (entry->d_type == DT_REG || entry->d_type == DT_DIR) {
-            entries.emplace_back(name, entry->d_type == DT_DIR);
-            continue;
-        }
-        struct stat status {};
-        if (entry->d_type == DT_LNK || ::lstat(path::join(folder, name).c_str(), &status) != 0 ||
-            S_ISLNK(status.st_mode))
-            continue;
-        entries.emplace_back(name, S_ISDIR(status.st_mode));
-    }
-    ::closedir(dir);
-    return true;
-}
+using mediumfiles::listFolder;
 
 std::unique_ptr<ImageLoadMasterOperator> openLoadMaster()
 {
@@ -72,7 +48,13 @@ std::string relativeOf(const std::string& file, const std::string& folder)
 
 ImageReadDataCreater::ImageReadDataCreater(unsigned productId) : m_productID(productId) { initItems(); }
 
-ImageReadDataCreater::~ImageReadDataCreater() { clearFiles(); }
+ImageReadDataCreater::~ImageReadDataCreater()
+{
+    clearFiles();
+    // The creater that began a read takes its copies away with it.
+    if (!m_ownFolder.empty())
+        readfolder::remove(m_ownFolder);
+}
 
 void ImageReadDataCreater::clearFiles()
 {
@@ -94,7 +76,14 @@ ReadFileMap& ImageReadDataCreater::getReadFiles() { return m_files; }
 
 bool ImageReadDataCreater::setReadFiles(ReadFileMap files)
 {
-    clearFiles();
+    // The given map may share entries with the creater's own (its own map given back).
+    std::set<READFILE_INFO*> kept;
+    for (const auto& entry : files)
+        kept.insert(entry.second);
+    for (auto& entry : m_files) {
+        if (kept.count(entry.second) == 0)
+            delete entry.second;
+    }
     m_files = std::move(files);
     return true;
 }
@@ -109,20 +98,21 @@ bool ImageReadDataCreater::setTemporaryPath(std::string folder)
 
 void ImageReadDataCreater::setDiskNum(unsigned number) { m_mediaNum = number; }
 
+// Where the private read folders are made.
 std::string ImageReadDataCreater::getTempPath()
 {
-    char buffer[MAX_PATH] = {};
-    if (GetTempPathA(MAX_PATH, buffer) == 0)
+    const std::string base = readfolder::baseFolder();
+    if (base.empty())
         throw PelnaCoreException();
-    return buffer;
+    return base;
 }
 
 std::string ImageReadDataCreater::getTemporaryPath()
 {
     try {
-        const std::string folder =
-            path::join(getTempPath() + TEMP_SUFFIX, std::to_string(m_productID));
-        setTemporaryPath(folder);
+        const std::string folder = readfolder::current(m_productID, getTempPath());
+        if (!folder.empty())
+            setTemporaryPath(folder);
         return folder;
     } catch (...) {
         return std::string();
@@ -149,7 +139,7 @@ bool ImageReadDataCreater::createDirectory(std::string from, std::string to)
     if (!listFolder(from, entries))
         return false;
     for (const auto& [name, isFolder] : entries) {
-        if (!isFolder)
+        if (!isFolder || readfolder::contains(m_temporaryFolder, path::join(from, name)))
             continue;
         createDirectoryForce(path::join(to, name), true);
         createDirectory(path::join(from, name), path::join(to, name));
@@ -192,35 +182,11 @@ void ImageReadDataCreater::refuse(const std::string& name)
 
 std::string ImageReadDataCreater::locate(const std::string& folder, const std::string& relative)
 {
-    const std::string target = path::inside(folder, relative);
-    if (target.empty()) {
+    if (path::inside(folder, relative).empty()) {
         refuse(relative);
         return std::string();
     }
-    if (GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return target;
-    // Names in management files and masters may differ in case from the medium.
-    std::string current = folder;
-    std::string rest = target.substr(folder.size() + 1);
-    while (!rest.empty()) {
-        const std::size_t cut = rest.find('/');
-        const std::string part = rest.substr(0, cut);
-        rest = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
-        std::vector<std::pair<std::string, bool>> entries;
-        if (!listFolder(current, entries))
-            return std::string();
-        std::string found;
-        for (const auto& entry : entries) {
-            if (entry.first.size() == part.size() && cp932::equalsNoCase(entry.first, part)) {
-                found = entry.first;
-                break;
-            }
-        }
-        if (found.empty())
-            return std::string();
-        current = path::join(current, found);
-    }
-    return current;
+    return mediumfiles::locate(folder, relative);
 }
 
 bool ImageReadDataCreater::copyFile(std::string from, std::string to)
@@ -241,11 +207,12 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
                                        std::string mediumFolder, std::string temporaryFolder)
 {
     for (const auto& [file, folder] : list) {
-        const std::string source = locate(mediumFolder, relativeOf(file, folder));
+        const std::string relative = relativeOf(file, folder);
+        const std::string source = locate(mediumFolder, relative);
         if (source.empty())
             continue;
-        const std::string relative = source.substr(mediumFolder.size() + 1);
-        const std::string copy = path::join(temporaryFolder, relative);
+        // The copy bears the master's names whatever case the medium shows, as the readers look for them.
+        const std::string copy = path::inside(temporaryFolder, relative);
         createDirectoryForce(path::parent(copy), true);
         if (!copyFile(source, copy))
             return false;
@@ -254,17 +221,16 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         if (!reader.getXmlFileInfo(head))
             continue;
         setSpecItems(guidelines, copy, &head);
-        // The DTD and style sheet that the file names lie beside it on the medium.
-        const std::string folderOfFile = path::parent(relative);
+        // The DTD and style sheet that the file names lie beside it on the medium, and beside the copy.
+        const std::string onMedium = path::parent(source.substr(mediumFolder.size() + 1));
+        const std::string inCopy = path::parent(copy.substr(temporaryFolder.size() + 1));
         for (const std::string& named : {head.dtdFile, head.styleSheet}) {
             if (named.empty())
                 continue;
-            const std::string companion = locate(mediumFolder, folderOfFile.empty()
-                                                                   ? path::fromWindows(named)
-                                                                   : path::join(folderOfFile, path::fromWindows(named)));
-            if (companion.empty())
+            const std::string companion = locate(mediumFolder, path::join(onMedium, path::fromWindows(named)));
+            const std::string target = path::inside(temporaryFolder, path::join(inCopy, path::fromWindows(named)));
+            if (companion.empty() || target.empty())
                 continue;
-            const std::string target = path::join(temporaryFolder, companion.substr(mediumFolder.size() + 1));
             createDirectoryForce(path::parent(target), true);
             copyFile(companion, target);
         }
@@ -295,6 +261,8 @@ bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
     if (!listFolder(folder, entries))
         return false;
     for (const auto& [name, isFolder] : entries) {
+        if (isFolder && readfolder::contains(m_temporaryFolder, path::join(folder, name)))
+            continue;
         if (isFolder)
             findFiles(map, path::join(folder, name));
         else
@@ -369,12 +337,22 @@ bool ImageReadDataCreater::creatReadData(std::string filePath)
     initItems();
     std::vector<SpecDefItem> guidelines{{0, "DEFAULT"}};
     m_mediaFolder = path::parent(filePath);
-    const std::string temporary = getTemporaryPath();
-    // Without a temporary folder the copies would land below the working folder.
+    // The first medium of a read starts a fresh read folder; the later ones add to it.
+    std::string temporary;
+    try {
+        temporary = m_ownFolder.empty() ? readfolder::fresh(m_productID, getTempPath())
+                                        : readfolder::current(m_productID, getTempPath());
+    } catch (...) {
+        return false;
+    }
+    // Without a read folder the copies would land below the working folder.
     if (temporary.empty())
         return false;
-    createDirectoryForce(temporary, true);
+    m_ownFolder = temporary;
     setTemporaryPath(temporary);
+    // A medium chosen inside the read folder would be copied into itself.
+    if (readfolder::contains(temporary, m_mediaFolder))
+        return false;
     if (!createDirectory(m_mediaFolder, temporary))
         return false;
     RegulationList list;

@@ -30,7 +30,7 @@ public:
     // `path` is a file in the medium's root folder.
     virtual bool creatReadData(std::string path);
     virtual ReadFileMap& getReadFiles();
-    // Takes over the info objects of the given map.
+    // Takes over the info objects of the given map; its own entries that the map keeps stay.
     virtual bool setReadFiles(ReadFileMap files);
     // Holds the names that were refused because they would leave their folder.
     virtual std::vector<CheckResult>& getCheckResults();
@@ -59,7 +59,8 @@ protected:
     virtual bool getFileInfo(ReadFileMap& map, std::string path);
     virtual bool initItems();
 
-    // `relative` below `folder` found without regard to case, or "" when it is not there or leaves the folder.
+    // `relative` below `folder` found without regard to case and through no link, or "" when it is
+    // not there; one that would leave the folder is refused among the check results.
     std::string locate(const std::string& folder, const std::string& relative);
 
 private:
@@ -74,6 +75,8 @@ private:
     std::string m_mediaFolder;
     std::string m_temporaryFolder;
     std::vector<CheckResult> m_checkResults;
+    // The read folder that this creater's first medium began; removed with the creater.
+    std::string m_ownFolder;
 };
 
 } // namespace brisco

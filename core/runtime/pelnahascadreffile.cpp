@@ -1,5 +1,6 @@
 #include "core/runtime/pelnahascadreffile.h"
 
+#include "core/rules/imagefiles.h"
 #include "core/runtime/formatstring.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
@@ -45,7 +46,7 @@ bool PelnaHasCadRefFile::fileCopy(const std::string& folder) const
     try {
         for (const RefFile& ref : m_refFiles) {
             const std::string target = pelna::path::join(folder, ref.fileName);
-            if (!CopyFile(ref.path.c_str(), target.c_str(), FALSE))
+            if (!imagefiles::fileCopy(ref.path, target))
                 return false;
         }
         return true;

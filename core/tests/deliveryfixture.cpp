@@ -61,6 +61,7 @@ void TemporaryHome::SetUp()
     ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", tempFolder.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
 }
 
 void TemporaryHome::TearDown()

@@ -73,8 +73,6 @@ protected:
         writeText(root / "outside" / "SECRET.XML", "secret\n");
     }
 
-    fs::path temporary() const { return root / "tmp" / "_PELNA" / std::to_string(PRODUCT); }
-
     fs::path medium;
 };
 
@@ -83,18 +81,20 @@ TEST_F(ImageReadDataCreaterTest, CopiesRecognisesAndListsOneMedium)
     RecordingCreater creater(PRODUCT);
     creater.setDiskNum(1);
     ASSERT_TRUE(creater.creatReadData((medium / "INDEX_D.XML").string()));
-    EXPECT_EQ(creater.getTemporaryPath(), temporary().string());
+    const fs::path temporary = creater.getTemporaryPath();
+    EXPECT_EQ(temporary.filename(), std::to_string(PRODUCT));
+    EXPECT_EQ(temporary.parent_path().parent_path(), root / "run");
 
-    EXPECT_TRUE(fs::exists(temporary() / "INDEX_D.XML"));
-    EXPECT_TRUE(fs::exists(temporary() / "INDE_D02.DTD"));
-    EXPECT_TRUE(fs::exists(temporary() / "INDE_D02.XSL"));
-    EXPECT_TRUE(fs::exists(temporary() / "REPORT" / "report.xml"));
-    EXPECT_TRUE(fs::exists(temporary() / "REPORT" / "REP03.XSL"));
-    EXPECT_FALSE(fs::exists(temporary() / "REPORT" / "REPORT01.PDF")) << "only management files are copied";
+    EXPECT_TRUE(fs::exists(temporary / "INDEX_D.XML"));
+    EXPECT_TRUE(fs::exists(temporary / "INDE_D02.DTD"));
+    EXPECT_TRUE(fs::exists(temporary / "INDE_D02.XSL"));
+    EXPECT_TRUE(fs::exists(temporary / "REPORT" / "REPORT.XML")) << "the copy bears the master's name";
+    EXPECT_TRUE(fs::exists(temporary / "REPORT" / "REP03.XSL"));
+    EXPECT_FALSE(fs::exists(temporary / "REPORT" / "REPORT01.PDF")) << "only management files are copied";
     // Nothing named from outside the medium was read or written.
-    EXPECT_FALSE(fs::exists(temporary() / "SECRET.XML"));
-    EXPECT_FALSE(fs::exists(root / "tmp" / "secret.DTD"));
-    EXPECT_FALSE(fs::exists(root / "tmp" / "_PELNA" / "secret.DTD"));
+    EXPECT_FALSE(fs::exists(temporary / "SECRET.XML"));
+    EXPECT_FALSE(fs::exists(temporary.parent_path() / "secret.DTD"));
+    EXPECT_FALSE(fs::exists(root / "run" / "secret.DTD"));
     std::vector<std::string> refused;
     for (const CheckResult& result : creater.getCheckResults())
         refused.push_back(result.item);
@@ -146,6 +146,105 @@ TEST_F(ImageReadDataCreaterTest, MissingMediumAndFolders)
 
     EXPECT_TRUE(creater.findRegFile(medium.string()));
     EXPECT_EQ(creater.getSpecItems().size(), 3u) << "DEFAULT, the index in the root, the report";
+}
+
+// A plain disc mounted on Linux shows every name in lower case.
+TEST_F(ImageReadDataCreaterTest, aLowerCaseMediumIsCopiedUnderTheMastersNamesAndRecognised)
+{
+    const fs::path lower = root / "disc";
+    writeText(lower / "index_d.xml", managementFile("INDEX", "INDE_D02.DTD", "INDE_D02.XSL"));
+    writeText(lower / "inde_d02.dtd", "<!ELEMENT INDEX ANY>\n");
+    writeText(lower / "inde_d02.xsl", "<xsl/>\n");
+    writeText(lower / "report" / "report.xml", managementFile("REPORT", "REP03.DTD", "REP03.XSL"));
+    writeText(lower / "report" / "rep03.dtd", "<!ELEMENT REPORT ANY>\n");
+    writeText(lower / "report" / "report01.pdf", "%PDF-1.4\n");
+
+    RecordingCreater creater(PRODUCT);
+    creater.setDiskNum(1);
+    ASSERT_TRUE(creater.creatReadData((lower / "index_d.xml").string()));
+    const fs::path temporary = creater.getTemporaryPath();
+    for (const char* copy : {"INDEX_D.XML", "INDE_D02.DTD", "INDE_D02.XSL", "REPORT/REPORT.XML", "REPORT/REP03.DTD"})
+        EXPECT_TRUE(fs::exists(temporary / copy)) << copy;
+    EXPECT_FALSE(fs::exists(temporary / "index_d.xml"));
+    EXPECT_FALSE(fs::exists(temporary / "report" / "report.xml"));
+
+    std::vector<unsigned> ids;
+    for (const SpecDefItem& entry : creater.recognised)
+        ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<unsigned>{0, 1001, 2000}));
+    ASSERT_EQ(creater.getReadFiles().count("REPORT/REPORT01.PDF"), 1u);
+    EXPECT_EQ(creater.getReadFiles()["REPORT/REPORT01.PDF"]->path, (lower / "report" / "report01.pdf").string());
+
+    ImageReadDataCreater binder(PRODUCT);
+    EXPECT_TRUE(binder.findRegFile(temporary.string()));
+    EXPECT_EQ(binder.getSpecItems().size(), 3u) << "DEFAULT, the index and the report from the copies";
+}
+
+// Links on a medium lead anywhere: neither a management file nor a delivered file is taken through one.
+TEST_F(ImageReadDataCreaterTest, nothingIsReadThroughALinkOnTheMedium)
+{
+    writeText(root / "private" / "INDEX_D.XML", managementFile("INDEX", "INDE_D02.DTD", "INDE_D02.XSL"));
+    writeText(root / "private" / "REPORT.XML", managementFile("REPORT", "REP03.DTD", "REP03.XSL"));
+    writeText(root / "private" / "letter.pdf", "private\n");
+    const fs::path linked = root / "linked";
+    fs::create_directories(linked / "REPORT");
+    fs::create_symlink(root / "private" / "INDEX_D.XML", linked / "INDEX_D.XML");
+    fs::create_symlink(root / "private" / "REPORT.XML", linked / "REPORT" / "REPORT.XML");
+    fs::create_symlink(root / "private" / "letter.pdf", linked / "REPORT" / "REPORT01.PDF");
+    fs::create_directory_symlink(root / "private", linked / "ORG");
+    writeText(linked / "INDE_D02.DTD", "<!ELEMENT INDEX ANY>\n");
+
+    RecordingCreater creater(PRODUCT);
+    creater.setDiskNum(1);
+    ASSERT_TRUE(creater.creatReadData((linked / "INDEX_D.XML").string()));
+    const fs::path temporary = creater.getTemporaryPath();
+    EXPECT_FALSE(fs::exists(temporary / "INDEX_D.XML"));
+    EXPECT_FALSE(fs::exists(temporary / "REPORT" / "REPORT.XML"));
+    EXPECT_FALSE(fs::exists(temporary / "ORG"));
+    EXPECT_EQ(creater.recognised.size(), 0u) << "no management file was recognised";
+    std::vector<std::string> keys;
+    for (const auto& entry : creater.getReadFiles())
+        keys.push_back(entry.first);
+    EXPECT_EQ(keys, std::vector<std::string>{"INDE_D02.DTD"});
+}
+
+TEST_F(ImageReadDataCreaterTest, eachReadCopiesIntoAFreshPrivateFolderThatGoesWithIt)
+{
+    fs::path firstFolder;
+    {
+        ImageReadDataCreater first(PRODUCT);
+        ASSERT_TRUE(first.creatReadData((medium / "INDEX_D.XML").string()));
+        firstFolder = first.getTemporaryPath();
+        ASSERT_TRUE(fs::exists(firstFolder / "REPORT" / "REPORT.XML"));
+        EXPECT_EQ(fs::status(firstFolder.parent_path()).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(ImageReadDataCreater(PRODUCT).getTemporaryPath(), firstFolder.string())
+            << "the readers' own instances share the read's folder";
+
+        // The next medium is the same medium without its REPORT folder: what the earlier one
+        // left in the read folder is not taken for it.
+        fs::remove_all(medium / "REPORT");
+        ImageReadDataCreater second(PRODUCT);
+        ASSERT_TRUE(second.creatReadData((medium / "INDEX_D.XML").string()));
+        const fs::path secondFolder = second.getTemporaryPath();
+        EXPECT_NE(secondFolder, firstFolder);
+        EXPECT_FALSE(fs::exists(firstFolder)) << "a new read removes the folder of the one before";
+        EXPECT_TRUE(fs::exists(secondFolder / "INDEX_D.XML"));
+        EXPECT_FALSE(fs::exists(secondFolder / "REPORT" / "REPORT.XML"));
+
+        // A medium chosen inside the read folder would be copied into itself.
+        EXPECT_FALSE(second.creatReadData((secondFolder / "INDEX_D.XML").string()));
+        EXPECT_FALSE(fs::exists(secondFolder / std::to_string(PRODUCT)));
+
+        // Its own map given back keeps the entries alive.
+        ASSERT_TRUE(second.setReadFiles(second.getReadFiles()));
+        ASSERT_EQ(second.getReadFiles().count("INDEX_D.XML"), 1u);
+        EXPECT_EQ(second.getReadFiles()["INDEX_D.XML"]->mediaNum, 0u);
+        EXPECT_EQ(second.getReadFiles()["INDEX_D.XML"]->path, (medium / "INDEX_D.XML").string());
+    }
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(root / "run"))
+        left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{}) << "the read folder goes with the read";
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ void MediaFixture::SetUp()
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     fs::create_directories(root / "config");
     fs::create_directories(root / "tmp");
     userSet = testsupport::copyUserMasterSet(root / "data", PRODUCT);

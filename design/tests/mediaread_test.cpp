@@ -45,8 +45,15 @@ struct Seen {
 
 class MediaReadTest : public MediaFixture {
 protected:
-    // The temporary read folder of the product, which a read removes when it ends.
-    fs::path temporaryFolder() const { return root / "tmp" / "_PELNA" / std::to_string(PRODUCT); }
+    // The private read folders left in the user's runtime folder, which a read removes when it ends.
+    std::vector<fs::path> readFoldersLeft() const
+    {
+        std::vector<fs::path> left;
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(root / "run", none))
+            left.push_back(entry.path());
+        return left;
+    }
 
     // The user picks `chosen` in the read dialog, keeps every folder ticked, and gives `next` as
     // each further medium.
@@ -112,7 +119,7 @@ protected:
         ASSERT_FALSE(boxes.shown().empty());
         EXPECT_EQ(boxes.shown().back().text, READ_FAILED);
         EXPECT_EQ(snapshot(), before);
-        EXPECT_FALSE(fs::exists(temporaryFolder()));
+        EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
     }
 
     Seen seen;
@@ -143,7 +150,37 @@ TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesIn
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, READ_FAILED);
     EXPECT_EQ(snapshot(), empty);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
+}
+
+// The folder choice finds the management files beside the chosen one as the medium shows them:
+// in lower case on a plain disc, and never through a link.
+TEST_F(MediaReadTest, theFolderChoiceListsTheFilesOfALowerCaseMediumAndNoneReachedThroughALink)
+{
+    fillProject();
+    const fs::path medium = imageBesideAnEmptyProject();
+    fs::rename(medium / "INDEX_D.XML", medium / "index_d.xml");
+    fs::rename(medium / "REPORT" / "REPORT.XML", medium / "REPORT" / "report.xml");
+    fs::rename(medium / "REPORT", medium / "report");
+    const std::vector<std::string> index(3, "INDEX_D.XML (業務管理ファイル)");
+    std::vector<std::string> both = index;
+    both.insert(both.end(), 4, "REPORT.XML (報告書)");
+    {
+        pelna::mfc::ModalDriverScope driver(user(medium / "index_d.xml"));
+        pelna::ScriptedMessageBox boxes;
+        request(IMAGE_READ);
+        EXPECT_EQ(seen.folderLines, both);
+    }
+
+    const fs::path outside = root / "private" / "REPORT.XML";
+    fs::create_directories(outside.parent_path());
+    fs::rename(medium / "report" / "report.xml", outside);
+    fs::create_symlink(outside, medium / "report" / "REPORT.XML");
+    seen = Seen();
+    pelna::mfc::ModalDriverScope driver(user(medium / "index_d.xml"));
+    pelna::ScriptedMessageBox boxes;
+    request(IMAGE_READ);
+    EXPECT_EQ(seen.folderLines, index);
 }
 
 TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitlesTheWindow)
@@ -165,7 +202,7 @@ TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitle
     EXPECT_TRUE(seen.mediumPrompts.empty()) << "a single medium asks for no other";
     EXPECT_EQ(textOf(frame), medium.string() + "/INDEX_D.XML");
     EXPECT_GE(frame->refreshes, 1);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
     for (const auto& box : boxes.shown())
         EXPECT_NE(box.text, READ_FAILED);
 }
@@ -208,7 +245,7 @@ TEST_F(MediaReadTest, cancellingTheNextMediumReadsNothingAndRemovesTheCollectedF
 
     EXPECT_EQ(seen.mediumPrompts.size(), 1u);
     EXPECT_EQ(snapshot(), empty);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
 }
 
 TEST_F(MediaReadTest, aBrokenIndexFileIsReportedAndLeavesTheProjectAsItWas)
@@ -384,7 +421,7 @@ TEST_F(IndexVersionNoTargetTest, aMediumOfAVersionThatIsNoTargetIsRefusedWithAWa
     EXPECT_EQ(boxes.shown()[0].text, "読込み対象の要領・基準で作成した管理ファイルではありません。\n読込みを中止します。");
     EXPECT_TRUE(boxes.shown()[0].type & MB_ICONWARNING);
     EXPECT_EQ(snapshot(), empty);
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
 }
 
 // A second image-load entry for INDEX_D.XML 1.0: the versions of the index file compete.
@@ -420,7 +457,7 @@ TEST_F(CompetingIndexTest, theGuidelineCompetitionDialogIsShownOnceAndItsCancelI
     ASSERT_FALSE(boxes.shown().empty());
     EXPECT_EQ(boxes.shown().front().text, "「要領・基準」の競合の選択をキャンセルしますか？");
     EXPECT_EQ(boxes.shown().front().caption, "確認");
-    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
 }
 
 // Two image-load entries for REPORT.XML 1.0 that depend on the index guideline: the report file

@@ -139,7 +139,7 @@ bool ImageCreateThread::copyImageFile()
             return false;
         stepIt(copier.lastMessage());
     }
-    return true;
+    return copier.finish();
 }
 
 }  // namespace veltro

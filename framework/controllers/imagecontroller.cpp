@@ -12,6 +12,7 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iimagereader.h"
+#include "core/rules/readfolder.h"
 #include "core/rules/rulesfactory.h"
 #include "core/rules/xmlfileinforeader.h"
 #include "core/runtime/coremain.h"
@@ -370,6 +371,9 @@ bool ImageController::deleteTemporaryFolder(std::string folder)
         std::error_code failed;
         if (folder.empty() || !std::filesystem::exists(folder, failed))
             return false;
+        // A read's own folder goes with the private folder made for it.
+        if (brisco::readfolder::remove(folder))
+            return true;
         std::filesystem::remove_all(folder, failed);
         return !failed;
     } catch (...) {

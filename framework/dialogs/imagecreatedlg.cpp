@@ -11,6 +11,7 @@
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
+#include "core/rules/earlierimage.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -60,6 +61,11 @@ constexpr unsigned LAST_MEDIUM = 1000;
 constexpr std::int64_t MEGABYTE = 1048576;
 constexpr unsigned USER_FOLDER_TYPE = 999000;
 constexpr unsigned DRIVE_FIXED = 3;
+
+const char* const EARLIER_IMAGE =
+    "選択したフォルダには以前に作成したイメージ（DISKフォルダ）があります。\n新しいイメージで置き換えますか？\n\n"
+    "「はい」：新しいイメージに含まれないDISKフォルダ内のファイルとフォルダは削除されます。\n"
+    "「いいえ」：イメージを作成する場所を選び直します。";
 
 const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {NO_PLACE, "イメージを作成する場所を指定してください。"},
@@ -668,9 +674,14 @@ void ImageCreateDlg::OnOK()
         ::MessageBox(GetSafeHwnd(), text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONWARNING);
         return;
     }
+    // An image written there before would keep its other media and files beside the new one.
+    const bool earlier = !brisco::earlierimage::mediaFolders(static_cast<const char*>(output)).empty();
+    if (earlier && ::MessageBox(GetSafeHwnd(), EARLIER_IMAGE, "Pelnaアシスト", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
 
     m_imageInfo = brisco::IMAGE_INFO();
     m_imageInfo.outputFolder = static_cast<const char*>(output);
+    m_imageInfo.replaceEarlierImage = earlier;
     if (m_mediaSelect.GetCurSel() != CB_ERR)
         m_imageInfo.mediaSize =
             static_cast<std::int64_t>(m_mediaSelect.GetItemData(m_mediaSelect.GetCurSel())) * MEGABYTE;

@@ -10,13 +10,13 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/masterrows.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
-#include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 #include "platform/win/path.h"
@@ -56,11 +56,6 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
          return dialog;
      }()},
 });
-
-bool exists(const std::string& file)
-{
-    return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // A guideline kind's structure master with its reader; both empty when the kind has none.
 struct Structure {
@@ -146,11 +141,11 @@ bool InsertFromDlg::listupSelectFolder()
                 if ((parentPath != found.end() && !parentPath->second.empty()) || !isSingleLoad(entry))
                     continue;
             }
-            std::string file = getFolderPath();
+            std::string relative;
             if (!folderName.empty() && m_info.mode != 1)
-                file = path::join(file, path::fromWindows(folderName));
-            file = path::join(file, fileName);
-            if (!exists(file))
+                relative = path::fromWindows(folderName);
+            const std::string file = brisco::mediumfiles::locate(getFolderPath(), path::join(relative, fileName));
+            if (file.empty())
                 continue;
             found[id] = file;
             const std::string name = field(specs->getSpecDataByPelnaID(id), SpecDefMasterOperator::MFM_NAME);
@@ -259,9 +254,9 @@ void InsertFromDlg::OnOK()
             // The dependent's folder sits beside its parent's; only its last part counts.
             const std::string folderName = path::fromWindows(field(load, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
             const std::string candidate =
-                path::join(path::join(path::parent(*parentPath), path::fileName(folderName)),
-                           field(load, ImageLoadMasterOperator::LOADMAP_FILENAME));
-            if (exists(candidate))
+                brisco::mediumfiles::locate(path::parent(*parentPath),
+                         path::join(path::fileName(folderName), field(load, ImageLoadMasterOperator::LOADMAP_FILENAME)));
+            if (!candidate.empty())
                 m_info.files.emplace_back(dependent.id, candidate);
         }
     }

@@ -188,6 +188,31 @@ TEST_F(ImageCreateDlgTest, okHandsTheChosenPlaceSizesCodeOptionsAndAZeroIndexTyp
     EXPECT_EQ(info.optionIDs, (std::list<unsigned>{2, 4, 5}));
     EXPECT_FALSE(info.previewStyleSheet);
     EXPECT_TRUE(info.reserveFile.empty());
+    EXPECT_FALSE(info.replaceEarlierImage) << "the place holds no earlier image";
+}
+
+// A place holding an earlier image's media folders is asked about: No keeps the dialog open to
+// choose again, Yes lets the new image replace the old one.
+TEST_F(ImageCreateDlgTest, okAsksBeforeWritingOverAnEarlierImageAndStaysOpenOnNo)
+{
+    fs::create_directories(place / "DISK01" / "REPORT");
+    fs::create_directories(place / "DISK02");
+    pelna::ScriptedMessageBox boxes({IDNO, IDYES});
+    veltro::ImageCreateDlg dialog;
+    std::vector<bool> open;
+    const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        open.push_back(::IsWindowVisible(shown.GetSafeHwnd()) != FALSE);
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(open, std::vector<bool>{true});
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[0].text.find("以前に作成したイメージ"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(boxes.shown()[1].text, boxes.shown()[0].text);
+    EXPECT_EQ(dialog.getImageInfo().outputFolder, place.string());
+    EXPECT_TRUE(dialog.getImageInfo().replaceEarlierImage);
+    EXPECT_TRUE(fs::exists(place / "DISK02")) << "the dialog removes nothing itself";
 }
 
 TEST_F(ImageCreateDlgTest, theRequiredSizeCountsTheCheckedFoldersInWholeMegabytesAndAtLeastOne)

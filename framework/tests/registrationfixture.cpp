@@ -149,6 +149,7 @@ void RegistrationFixture::SetUp()
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", root.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     ::unsetenv("FIXTURE_REGISTER_REFUSE");
     ::unsetenv("FIXTURE_EDIT_CHECK");
     ::unsetenv("FIXTURE_EDIT_REFUSE");

@@ -47,6 +47,11 @@ TEST(AppData, FollowsTheXdgFolders) {
   setenv("XDG_DATA_HOME", "relative/path", 1);
   setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(pelna::appDataFolder(), "/home/someone/.local/share");
+  setenv("XDG_CACHE_HOME", "relative/cache", 1);
+  EXPECT_EQ(pelna::cacheFolder(), "/home/someone/.cache");
+  setenv("XDG_CACHE_HOME", folder.file("cache").c_str(), 1);
+  EXPECT_EQ(pelna::cacheFolder(), folder.file("cache"));
+  unsetenv("XDG_CACHE_HOME");
   unsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(pelna::runtimeFolder(), folder.file("tmp"));
 }

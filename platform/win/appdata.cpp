@@ -37,6 +37,8 @@ std::string appDataFolder() { return xdgFolder("XDG_DATA_HOME", "/.local/share")
 
 std::string configFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
 
+std::string cacheFolder() { return xdgFolder("XDG_CACHE_HOME", "/.cache"); }
+
 std::string runtimeFolder() {
   std::string folder = absoluteVariable("XDG_RUNTIME_DIR");
   if (folder.empty()) folder = absoluteVariable("TMPDIR");

@@ -12,5 +12,7 @@ std::string appDataFolder();
 std::string configFolder();
 // $XDG_RUNTIME_DIR, else the temporary folder (without trailing '/').
 std::string runtimeFolder();
+// $XDG_CACHE_HOME, else $HOME/.cache; "" when neither is known.
+std::string cacheFolder();
 
 }  // namespace pelna

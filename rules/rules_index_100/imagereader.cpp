@@ -92,6 +92,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
     checkDTDVer(INDEX_PELNAID, path);
     brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
     const std::string folder = creater.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (folder.empty())
+        return false;
     creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);
@@ -139,6 +142,8 @@ bool ImageReader::getIndexInfo(std::string, unsigned& mediaCount, unsigned& medi
 {
     try {
         const std::string folder = temporaryFolder();
+        if (folder.empty())
+            return false;
         const std::string path = pelna::path::join(folder, INDEX_FILE_NAME);
         getHierarchy();
         copyDTD(folder);
@@ -158,9 +163,11 @@ bool ImageReader::readAllImage(std::string, std::string folder, brisco::ReadFile
                                unsigned mediaCount)
 {
     getHierarchy();
+    const std::string copies = temporaryFolder();
+    if (copies.empty())
+        return false;
     copyDTD(folder);
-    Document document(
-        tarnel::XmlReadHelper::XmlValidateRead(pelna::path::join(temporaryFolder(), INDEX_FILE_NAME)));
+    Document document(tarnel::XmlReadHelper::XmlValidateRead(pelna::path::join(copies, INDEX_FILE_NAME)));
     try {
         setData(document->getDocument().getDocumentElement().getFirstChild(), mediaCount);
         return true;
@@ -212,6 +219,9 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
     getHierarchy();
     brisco::ImageReadDataCreater creater(brisco::CoreMain::getActiveProductID());
     const std::string folder = creater.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (folder.empty())
+        return false;
     creater.createDirectoryForce(folder, true);
     const std::string copy = copyXML(path, folder);
     copyDTD(folder);

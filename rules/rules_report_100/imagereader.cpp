@@ -1,5 +1,7 @@
 #include "rules/rules_report_100/imagereader.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -8,6 +10,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -57,9 +60,8 @@ void clearReadOnly(const std::string& path)
         SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
-// The file named by the record's first element of that name, below `folder`;
-// "" when the name would leave it.
-bool namedFile(const XcsXmlNode& element, const std::string& tag, XcsXmlNode& named)
+// The record's first element of that name.
+bool nameElement(const XcsXmlNode& element, const std::string& tag, XcsXmlNode& named)
 {
     if (tag.empty())
         return false;
@@ -143,6 +145,9 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
     getHierarchy();
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temp.empty())
+        return false;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
@@ -166,8 +171,17 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
     if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
     copyDTD(workRoot);
-    const std::string source = pelna::path::join(pelna::path::join(sourceRoot, REPORT_DIRECTORY), getXMLName());
+    const std::string relative = pelna::path::join(REPORT_DIRECTORY, getXMLName());
+    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
+    if (source.empty())
+        source = pelna::path::join(sourceRoot, relative);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    // Each file is registered where it was read from, on whichever medium that was.
+    struct FilesOfRead {
+        brisco::ReadFileMap*& current;
+        ~FilesOfRead() { current = nullptr; }
+    } during{m_files};
+    m_files = &files;
     try {
         readElements(document->getDocument().getDocumentElement(), true, source);
         addMediaRoleToAll(files);
@@ -176,6 +190,30 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
         reportFailure(REPORT_FOLDER);
         return false;
     }
+}
+
+std::string ImageReader::namedFile(const std::string& xmlPath, const std::string& subfolder,
+                                   const std::string& name) const
+{
+    // The name stays in its own folder: "ORG" names no report file beside it.
+    const std::string own = pelna::path::inside("", name);
+    if (own.empty())
+        return std::string();
+    const std::string below = pelna::path::join(subfolder, own);
+    if (m_files) {
+        const auto found = m_files->find(cp932::toUpper(pelna::path::join(REPORT_DIRECTORY, below)));
+        if (found != m_files->end() && found->second)
+            return found->second->path;
+    }
+    const std::string folder = pelna::path::parent(xmlPath);
+    const std::string located = brisco::mediumfiles::locate(folder, below);
+    if (!located.empty())
+        return located;
+    // A file missing from the medium is registered as the record names it, and the check reports
+    // it; whatever else stands there (a link) is not taken.
+    const std::string named = pelna::path::join(folder, below);
+    struct stat status {};
+    return ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
@@ -216,15 +254,14 @@ bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath)
 {
     IPelna* folder = firstOfType(REPORT_FOLDER);
     XcsXmlNode named;
-    if (!folder || !namedFile(element, getFileNameTag(REPORT_FILE), named))
+    if (!folder || !nameElement(element, getFileNameTag(REPORT_FILE), named))
         return false;
     std::string name;
     if (named.getFirstChild().isNull() || !textOf(named, name)) {
         tarnel::XmlReadHelper::ReadXmlElementError(named.getValue());
         return true;
     }
-    // The report file lies beside the management file; a name never leads out of that folder.
-    const std::string path = pelna::path::inside(pelna::path::parent(xmlPath), name);
+    const std::string path = namedFile(xmlPath, std::string(), name);
     unsigned id = 0;
     if (path.empty() || !doReportFileRegister(folder, path, id))
         return false;
@@ -257,15 +294,14 @@ bool ImageReader::setPDFFileData(unsigned id, XcsXmlNode& element, std::string x
 bool ImageReader::setReportOrgData(PelnaXmlData* target, XcsXmlNode& element, std::string xmlPath)
 {
     XcsXmlNode named;
-    if (element.getFirstChild().isNull() || !namedFile(element, getFileNameTag(ORG_FILE), named))
+    if (element.getFirstChild().isNull() || !nameElement(element, getFileNameTag(ORG_FILE), named))
         return false;
     std::string name;
     if (named.getFirstChild().isNull() || !textOf(named, name)) {
         tarnel::XmlReadHelper::ReadXmlElementError(named.getValue());
         return true;
     }
-    const std::string folder = pelna::path::join(pelna::path::parent(xmlPath), ORG_DIRECTORY);
-    const std::string path = pelna::path::inside(folder, name);
+    const std::string path = namedFile(xmlPath, ORG_DIRECTORY, name);
     unsigned id = 0;
     if (path.empty() || !doOrgFileRegister(target, path, id))
         return false;

@@ -54,8 +54,16 @@ protected:
 
 private:
     brisco::IPelna* firstOfType(unsigned pelnaId);
+    // The file that a record names below the folder of REPORT.XML (`below`: its name, or "ORG"
+    // and its name): in a whole read the file as it was found on whichever medium holds it,
+    // otherwise beside the management file; found without regard to case and through no link.
+    // "" when the name leaves its folder or leads to a link.
+    std::string namedFile(const std::string& xmlPath, const std::string& subfolder, const std::string& name) const;
     // The children of REPORT.XML's root: base data and report files.
     void readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath);
+
+    // The files of every medium of a whole read, while it runs.
+    brisco::ReadFileMap* m_files = nullptr;
 };
 
 }  // namespace rules_report_100

@@ -43,6 +43,7 @@ void IndexModule::SetUp()
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     const fs::path user = testsupport::copyUserMasterSet(root / "data", PRODUCT);
     std::ofstream(user / "PELNA.XML") << testsupport::coreConfig(9);
     pelna::reloadRegistry();

@@ -15,6 +15,7 @@
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/readfolder.h"
 #include "core/rules/readfileinfo.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/rulesfactory.h"
@@ -147,6 +148,32 @@ TEST_F(IndexMedium, readingTheWholeImageStoresTheGivenMediaCount)
     EXPECT_TRUE(reader->readAllImage("", temporary, files, 1, 4));
     EXPECT_EQ(record().getData("メディア総枚数"), "4");
     EXPECT_EQ(record().getData("業務名称"), "○○川流域治水計画業務");
+}
+
+// A read folder that cannot be made (the runtime folder is no folder) reads nothing, and no copy
+// lands in the working folder instead.
+TEST_F(IndexMedium, withoutAReadFolderNothingIsReadAndTheWorkingFolderStaysEmpty)
+{
+    writeIndex(2, 3);
+    const fs::path medium = root / "medium";
+    fs::create_directories(medium);
+    fs::copy_file(fs::path(temporary) / "INDEX_D.XML", medium / "INDEX_D.XML");
+    ASSERT_TRUE(readfolder::remove(temporary));
+    std::ofstream(root / "notafolder") << "x";
+    ::setenv("XDG_RUNTIME_DIR", (root / "notafolder").c_str(), 1);
+    const fs::path work = root / "work";
+    fs::create_directories(work);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    unsigned count = 0;
+    unsigned number = 0;
+    EXPECT_FALSE(reader->getIndexInfo("", count, number));
+    ReadFileMap files;
+    EXPECT_FALSE(reader->readAllImage(medium.string(), medium.string(), files, 1, 1));
+    READIMAGE_INFO info;
+    EXPECT_FALSE(reader->readImageXMLFile((medium / "INDEX_D.XML").string(), &info));
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(work));
 }
 
 TEST_F(IndexMedium, theIndexFilesOfAMediumAreMarkedAndMissingOnesFound)

@@ -311,6 +311,25 @@ TEST_F(ImageCommandTest, aStartNumberOfFiveWritesDiskFiveAndItsReportWithoutADat
     EXPECT_TRUE(temporaryFiles().empty());
 }
 
+// The worker's copy replaces an earlier image as the user agreed: its other media and the files the
+// new image does not name go, the report of the new one is written after.
+TEST_F(ImageCommandTest, anEarlierImageThatTheUserAgreedToReplaceLeavesNothingOfItsOwnBehind)
+{
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(runCommand(plainImage()));
+    writeFile(output / "DISK01" / "REPORT" / "REPORT09.PDF", "%PDF-1.4\nold\n");
+    writeFile(output / "DISK02" / "INDEX_D.XML", "old\n");
+    writeFile(output / "mine.txt", "mine\n");
+    IMAGE_INFO image = plainImage();
+    image.replaceEarlierImage = true;
+    ASSERT_TRUE(runCommand(image)) << ::testing::PrintToString(texts(boxes));
+    EXPECT_FALSE(fs::exists(output / "DISK01" / "REPORT" / "REPORT09.PDF"));
+    EXPECT_FALSE(fs::exists(output / "DISK02"));
+    EXPECT_TRUE(fs::exists(output / "mine.txt"));
+    EXPECT_TRUE(fs::exists(output / "DISK01" / "REPORT" / "REPORT01.PDF"));
+    EXPECT_TRUE(fs::exists(output / "DISK01" / "PelnaLog.CSV"));
+}
+
 // A name that Shift-JIS cannot hold costs the report that one character, not the whole report.
 TEST_F(ImageCommandTest, aNameShiftJisLacksIsReportedWithAQuestionMarkAndTheOtherFilesStay)
 {

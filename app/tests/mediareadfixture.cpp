@@ -1,0 +1,90 @@
+#include "mediareadfixture.h"
+
+#include <fstream>
+
+#include "apptestenvironment.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using brisco::TreeNode;
+
+namespace {
+
+const char* const REPORT_FIELDS[] = {"報告書名", "報告書ファイル名", "報告書ファイル作成ソフトウェア名"};
+
+}  // namespace
+
+void MediaReadProgramTest::SetUp()
+{
+    makeHome("/tmp/pelnamedia-XXXXXX");
+    startProgram();
+}
+
+bool MediaReadProgramTest::registerReport(const char* name)
+{
+    const fs::path pdf = home / "source" / name;
+    std::ofstream(pdf) << "%PDF-1.4\n" << std::string(1024, '%') << "\n%%EOF\n";
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+    bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+    const bool done = veltro::processCommandWithParameter(24682, bag);
+    apptest::settle();
+    return done;
+}
+
+std::vector<std::string> MediaReadProgramTest::snapshot()
+{
+    std::vector<std::string> shot;
+    std::vector<TreeNode*> pending;
+    if (TreeNode* root = brisco::CoreMain::getHierarchyManager(PRODUCT)->getRoot())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        TreeNode* node = pending.back();
+        pending.pop_back();
+        shot.push_back(std::to_string(node->getReference()->getType().pelnaID));
+        std::vector<TreeNode*> children;
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    for (IPelna* report : all(REPORT_FILE)) {
+        for (const char* name : REPORT_FIELDS)
+            shot.push_back(std::string(name) + "=" + recordOf(report).getData(name));
+    }
+    if (IPelna* index = first(INDEX_FOLDER))
+        shot.push_back("業務名称=" + recordOf(index).getData("業務名称"));
+    return shot;
+}
+
+fs::path MediaReadProgramTest::writeImageAndClose()
+{
+    brisco::IMAGE_INFO image;
+    image.outputFolder = (home / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+    image.optionIDs = {1, 2};
+    brisco::ImageResultList written;
+    {
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
+    }
+    pelna::ScriptedMessageBox answers({IDNO});
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
+    apptest::settle();
+    return home / "out" / "DISK01" / "INDEX_D.XML";
+}
+
+}  // namespace apptest

@@ -1,0 +1,25 @@
+#pragma once
+// The program with a project of INDEX 1.00 and REPORT 1.00 whose report files are written as an
+// image and read back through File > 納品媒体読込.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "programfixture.h"
+
+namespace apptest {
+
+class MediaReadProgramTest : public ProgramTest {
+protected:
+    void SetUp() override;
+
+    // Registers a PDF of that name from the source folder into REPORT.
+    bool registerReport(const char* name);
+    // The object types in tree order, then each report file's values and the index's title.
+    std::vector<std::string> snapshot();
+    // Writes the open project as the image out/DISK01, then closes the project; the index file.
+    std::filesystem::path writeImageAndClose();
+};
+
+}  // namespace apptest

@@ -1,0 +1,72 @@
+#include "core/rules/mediumfiles.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/text/cp932.h"
+#include "platform/win/path.h"
+
+namespace brisco::mediumfiles {
+
+namespace path = pelna::path;
+
+bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        // The entry tells its kind on most file systems; the others are asked without following links.
+        if (entry->d_type == DT_REG || entry->d_type == DT_DIR) {
+            entries.emplace_back(name, entry->d_type == DT_DIR);
+            continue;
+        }
+        struct stat status {};
+        if (entry->d_type != DT_UNKNOWN || ::lstat(path::join(folder, name).c_str(), &status) != 0)
+            continue;
+        if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+            entries.emplace_back(name, S_ISDIR(status.st_mode));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+std::string locate(const std::string& folder, const std::string& relative)
+{
+    const std::string target = path::inside(folder, relative);
+    if (target.empty())
+        return std::string();
+    std::string current = folder;
+    std::string rest = target.substr(folder.size() + 1);
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find('/');
+        const std::string part = rest.substr(0, cut);
+        rest = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+        struct stat status {};
+        if (::lstat(path::join(current, part).c_str(), &status) == 0) {
+            if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+                return std::string();
+            current = path::join(current, part);
+            continue;
+        }
+        std::vector<std::pair<std::string, bool>> entries;
+        if (!listFolder(current, entries))
+            return std::string();
+        // Of several spellings of one name the first in byte order is taken, whatever the listing order.
+        std::string found;
+        for (const auto& entry : entries) {
+            if (entry.first.size() == part.size() && cp932::equalsNoCase(entry.first, part) &&
+                (found.empty() || entry.first < found))
+                found = entry.first;
+        }
+        if (found.empty())
+            return std::string();
+        current = path::join(current, found);
+    }
+    return current;
+}
+
+}  // namespace brisco::mediumfiles

@@ -1,0 +1,21 @@
+#pragma once
+// Looking names up on a delivery medium. A medium may show its names in any case (a plain disc
+// mounted on Linux shows them in lower case), and nothing read from it may lead outside it: a
+// symbolic link on a medium is never followed.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brisco::mediumfiles {
+
+// The plain files and folders of `folder` (name, is a folder), links and other kinds left out;
+// false when it cannot be listed.
+bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bool>>& entries);
+
+// `relative` ('/' or '\\' separators) below `folder`, each name matched without regard to case
+// where no entry has it exactly. "" when a name is missing, when an entry on the way is a link,
+// or when the name would leave the folder.
+std::string locate(const std::string& folder, const std::string& relative);
+
+}  // namespace brisco::mediumfiles
