@@ -509,6 +509,22 @@ TEST_F(TreePaneTest, aRefreshRebuildsTheRowsFromTheModelAndExpandsThemAll)
     }
 }
 
+TEST_F(TreePaneTest, removingAFolderTakesTheEntriesOfItsFilesAlongSoTheNextRegistrationFindsItsPlace)
+{
+    ASSERT_TRUE(registerFile(makeFile("original.doc"), org->getID()));
+    ASSERT_NE(subject->findData(org->getTreeMainRef()->getFirstChild()), nullptr);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32874, 1});
+    bag->setTarget(new unsigned(org->getID()));
+    std::unique_ptr<veltro::ICommand> removal(veltro::createCommandWithParameter(32874, bag));
+    ASSERT_TRUE(veltro::runInProcessCommand(removal.get()));
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+
+    ASSERT_TRUE(registerFile(makeFile("第2章.pdf"), report->getID()));
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+}
+
 TEST_F(TreePaneTest, aMovedFileTakesItsRowToItsNewFolderAndTheNextEndOfCommandLeavesTheTree)
 {
     ASSERT_TRUE(registerFile(makeFile("移動.pdf"), report->getID()));
