@@ -32,7 +32,10 @@ namespace {
 constexpr XMLSize_t kEntityExpansionLimit = 10000;
 // Nor is text beyond the file's own characters and this many more.
 constexpr XMLSize_t kExpansionMargin = 4 * 1024 * 1024;
-// A buffer of the parser may hold twice what it needs, each character in two bytes.
+// No buffer of the parser needs more per character: it may hold twice what it
+// needs, each character in two bytes, and twice that is left as room. Only an
+// attribute value that entities blow up grows beyond it, before the parser
+// hands it over to be counted.
 constexpr XMLSize_t kBlockBytesPerCharacter = 4 * sizeof(XMLCh);
 
 class ErrorCollector : public xercesc::ErrorHandler

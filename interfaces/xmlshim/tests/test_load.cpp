@@ -359,13 +359,14 @@ TEST(XmlLoad, symbolicLinkOutOfTheFolderIsRefused)
     EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << firstMessage(errors);
 }
 
-// Entities that expand to about ten million characters in fewer expansions
-// than the count limit allows, in the document's text or in an attribute.
+// Entities that expand to 100 000 (a1), two million (a2), ten million (a3)
+// and forty million (a4) characters in fewer expansions than the count limit
+// allows, in the document's text or in an attribute.
 std::string wideEntities(const std::string& body)
 {
     std::string dtd = "<!ENTITY a0 \"" + std::string(5000, 'x') + "\">";
-    const int fanOut[] = {20, 20, 5};
-    for (int i = 1; i <= 3; ++i) {
+    const int fanOut[] = {20, 20, 5, 4};
+    for (int i = 1; i <= 4; ++i) {
         std::string value;
         for (int k = 0; k < fanOut[i - 1]; ++k)
             value += "&a" + std::to_string(i - 1) + ";";
@@ -377,7 +378,8 @@ std::string wideEntities(const std::string& body)
 TEST(XmlLoad, entitiesExpandingFarBeyondTheFileAreStoppedLikeTooManyExpansions)
 {
     TempDir dir;
-    const std::string bodies[] = {"<r>&a3;</r>", "<r a=\"&a3;\"/>", "<r><s a=\"&a2;\">&a2;</s><s>&a2;&a2;&a2;</s></r>"};
+    const std::string bodies[] = {"<r>&a3;</r>", "<r a=\"&a3;\"/>", "<r a=\"&a4;\"/>",
+                                  "<r><s a=\"&a2;\">&a2;</s><s>&a2;&a2;&a2;</s></r>"};
     for (const std::string& body : bodies) {
         writeBytes(dir.file("wide.xml"), wideEntities(body));
         Holder holder = newHolder();
