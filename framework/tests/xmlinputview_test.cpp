@@ -764,9 +764,10 @@ TEST_F(XMLInputViewTest, copiedValuesWithLineBreaksAndTabsPasteBackIntoTheirOwnR
     EXPECT_EQ(record(files[1]).getData(FILE_NAME), fileName);
 }
 
-TEST_F(XMLInputViewTest, linesPastedOverRowsNotYetFilledReachTheirElements)
+TEST_F(XMLInputViewTest, copyAndPasteReachRowsNotYetFilled)
 {
     views->height = 200;
+    record(files[1]).setData(SPARE, "前の値");
     ASSERT_TRUE(open(files[0]));
     auto* observer = dynamic_cast<veltro::XMLInputObserver*>(views->getWndList().front().observer);
     ASSERT_NE(observer, nullptr);
@@ -778,10 +779,21 @@ TEST_F(XMLInputViewTest, linesPastedOverRowsNotYetFilledReachTheirElements)
     settle();
     ASSERT_LT(observer->getLoadedEnd(), first);
     ASSERT_EQ(grid().GetTextMatrix(first, 0), "");
+
+    // A copy that reaches rows not yet filled takes their values.
+    record(files[2]).setData(TITLE, "記録の題");
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    grid().Select(first - 1, 1, first, 1);
+    settle();
+    ASSERT_EQ(grid().GetTextMatrix(first, 0), "");
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24677, 0), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "前の値\n記録の題");
+
     pasteAt(grid(), first - 1, "前の予備\n遠い題\n遠い副題", frameHandle);
     EXPECT_EQ(record(files[1]).getData(SPARE), "前の予備");
     EXPECT_EQ(record(files[2]).getData(TITLE), "遠い題");
     EXPECT_EQ(record(files[2]).getData(SUBTITLE), "遠い副題");
+
 }
 
 }  // namespace

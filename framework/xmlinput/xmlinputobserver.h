@@ -120,6 +120,8 @@ private:
     // filled answers too: object id, element name, value and, for a
     // repeated element, its occurrence.
     ElementDataInfo rowElement(long row);
+    // The text a cell puts on the clipboard.
+    std::string clipText(long row, long col);
 
     CGrid* m_grid = nullptr;
     long m_loadedBegin = 0;

@@ -115,7 +115,7 @@ bool XMLInputObserver::copy2Clipboard()
                 for (long col = firstCol; col <= lastCol; ++col) {
                     if (col != firstCol)
                         text += '\t';
-                    text += clipCell(g.GetTextMatrix(row, col));
+                    text += clipCell(clipText(row, col));
                 }
             }
         }
@@ -174,6 +174,16 @@ unsigned XMLInputObserver::getPasteData(StringTokenizer& pasted, std::list<Eleme
         data.push_back(std::move(info));
     }
     return static_cast<unsigned>(data.size());
+}
+
+std::string XMLInputObserver::clipText(long row, long col)
+{
+    // A row not yet filled copies its element's name and value all the same.
+    if ((col == NAME_COL || col == DATA_COL) && getCellData(row, NAME_COL).empty()) {
+        const ElementDataInfo cell = rowElement(row);
+        return col == NAME_COL ? cell.elementName : cell.elementData;
+    }
+    return requireGrid().GetTextMatrix(row, col);
 }
 
 ElementDataInfo XMLInputObserver::rowElement(long row)
