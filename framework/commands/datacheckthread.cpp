@@ -29,6 +29,8 @@ constexpr const char* RUNNING = "データチェック実行中です。しば�
 constexpr const char* CANCELLED = "データチェックをキャンセルしました。";
 constexpr const char* COMPLETED = "データチェックが完了しました。";
 constexpr const char* NOTHING_FOUND = "エラーは検出されませんでした。";
+constexpr const char* FAILED = "データチェック中にエラーが発生したため、チェックを中断しました。";
+constexpr const char* ERROR_MARK = "×";
 
 // Waits, half a second at a time and at most five seconds, until the main window shows.
 void waitForMainWindow()
@@ -65,14 +67,15 @@ unsigned DataCheckThread::ThreadFunc()
     setMessage(RUNNING);
     waitForMainWindow();
     setMessage(RUNNING);
-    std::string message;
+    // A check that could not run to its end vouches for nothing: its end row is an error.
+    std::string message = FAILED;
+    std::string mark = ERROR_MARK;
     try {
         message = checkAll();
+        mark.clear();
     } catch (...) {
-        // Without the object manager or the rules factory nothing could be checked.
-        message = NOTHING_FOUND;
     }
-    sendCheckEndMessage(message);
+    postEndRow(message, mark);
     // The check reports its end also after a cancel: its dialog then offers OK.
     if (ProgressWindow* window = getProgressWnd())
         window->endDialog();
@@ -137,9 +140,15 @@ void DataCheckThread::sendFinding(unsigned targetId, const brisco::CheckResult& 
 
 void DataCheckThread::sendCheckEndMessage(std::string message)
 {
+    postEndRow(message, "");
+}
+
+void DataCheckThread::postEndRow(const std::string& message, const std::string& mark)
+{
     auto* end = new brisco::CheckResult();
     end->kind = "データチェックの終了";
     end->message = message;
+    end->mark = mark;
     auto* parameter = new CommandParameter({brisco::CoreMain::getActiveProductID(), CHECK_RESULT, 0});
     parameter->setParameter("CheckResult", end, CommandParameter::defaultDeleteFunc);
     if (!PostMessage(mainwindow::handle(), WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(parameter)))

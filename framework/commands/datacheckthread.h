@@ -1,7 +1,8 @@
 #pragma once
 // The worker of the full data check (thread type 1): asks each listed object's
 // guideline checker for its findings and hands every finding to the
-// check-result subject as notification 32793, then posts the end row.
+// check-result subject as notification 32793, then posts the end row; a run
+// that a checker's exception ends posts an error row instead.
 
 #include <list>
 #include <string>
@@ -33,6 +34,7 @@ private:
     // The run over the listed objects; answers the end message.
     std::string checkAll();
     void sendFinding(unsigned targetId, const brisco::CheckResult& finding);
+    void postEndRow(const std::string& message, const std::string& mark);
 
     std::list<unsigned> m_ids;
 };

@@ -28,6 +28,9 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mement.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/panes/treeobserver.h"
+#include "framework/panes/treesubject.h"
 
 namespace veltro {
 
@@ -39,6 +42,7 @@ constexpr unsigned SPECIAL_FILE_NAME = 1;
 constexpr unsigned SPECIAL_NAMING = 13;
 constexpr unsigned SPECIAL_RECORD_NAME = 16;
 constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
+constexpr unsigned RENAME = 32835;
 constexpr unsigned NAME_CHANGED = 32867;
 constexpr unsigned NAME_CHANGED_AFTER = 32868;
 constexpr unsigned FILE_INFO_INPUT = 32842;
@@ -299,15 +303,39 @@ bool XMLUpdateReciver::updateNamingElement(SchemaMasterOperator& schema, PelnaXm
     return true;
 }
 
-// The record's own name follows the element. Its items in the folder tree are
-// renamed by the tree's subject on 32867.
+// The record's own name follows the element, and so does every row of the
+// folder tree that shows the record.
 bool XMLUpdateReciver::updateBaseName(PelnaXmlData*)
 {
     IPelna* object = getManagerAs<ObjectManager>()->getIPelna(getID());
-    object->getName() = getElementData();
+    const std::string name = getElementData();
+    object->getName() = name;
+    auto* tree = dynamic_cast<TreeObserver*>(getManagerAs<WindowManager>()->getMainTreeObserver());
+    auto* rows = tree ? dynamic_cast<TreeSubject*>(tree->getSubject()) : nullptr;
+    if (!rows || !object->getTreeMainRef())
+        return false;
+    // A copy: the renames are announced while the list is walked.
+    const TreeItemList items = rows->getItemList();
+    for (const TreeItemEntry& entry : items) {
+        IPelna* shown = entry.second ? entry.second->getReference() : nullptr;
+        if (!shown || shown->getID() != object->getID())
+            continue;
+        if (!entry.first)
+            return false;
+        renameTreeObserver(object, name, entry.first);
+    }
     if (!announce(NAME_CHANGED, object->getID(), nullptr, nullptr))
         return false;
     return announce(NAME_CHANGED_AFTER, object->getID(), nullptr, nullptr);
+}
+
+bool XMLUpdateReciver::renameTreeObserver(IPelna* object, std::string name, HTREEITEM item)
+{
+    CommandParameter bag({getProductID(), RENAME, 0});
+    bag.setTarget(new unsigned(object->getID()));
+    bag.setParameter("Rename", new std::string(std::move(name)), nullptr);
+    bag.setParameter("TREEITEM", new HTREEITEM(item), nullptr);
+    return getManagerAs<ChangeManager>()->change(&bag);
 }
 
 bool XMLUpdateReciver::executeDataCheck()

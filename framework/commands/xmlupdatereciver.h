@@ -3,6 +3,7 @@
 
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/reciver.h"
+#include "platform/mfc/ctreectrl.h"
 #include "platform/win/types.h"
 
 namespace brisco {
@@ -37,6 +38,8 @@ protected:
     virtual bool updateBaseName(brisco::PelnaXmlData* record);
     virtual bool before_ruleVisitor(brisco::IPelna* object, std::string oldValue);
     virtual bool ruleVisitor(brisco::IPelna* object);
+    // Announces the object's new name for one row of the folder tree (32835).
+    virtual bool renameTreeObserver(brisco::IPelna* object, std::string name, HTREEITEM item);
     virtual bool executeDataCheck();
     virtual bool executeShowInfo(brisco::IPelna* object);
 

@@ -1,8 +1,10 @@
 #pragma once
-// The texts, colour and bold flag of one row of the tree-list control. The
-// columns' texts are kept in one string, field n being column n.
+// The texts, colour and bold flag of one row of the tree-list control: one
+// text per column, field n being column n.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/mfc/cstring.h"
 #include "platform/win/types.h"
@@ -19,7 +21,8 @@ public:
     CString GetSubstring(int index) const;
     // Adds empty fields until field `index` exists.
     void SetSubstring(int index, const CString& text);
-    const CString& GetItemString() const { return m_itemString; }
+    // The fields joined by line feeds.
+    CString GetItemString() const;
     CString GetItemText() const { return GetSubstring(0); }
     void InsertItem(const CString& text) { SetSubstring(0, text); }
 
@@ -28,7 +31,8 @@ public:
     COLORREF m_color;
 
 private:
-    CString m_itemString;
+    // Kept apart: a name may itself hold a line feed.
+    std::vector<std::string> m_fields;
     char m_separator = '\n';
 };
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -288,7 +289,26 @@ bool TreeSubjectFilter::removeEntry(CommandParameter* bag)
     m_removedItem = entry->first;
     bag->setParameter("TREEITEM", &m_removedItem, &keepRemovedItem);
     items.erase(entry);
+    dropRemovedSubtree(items);
     return true;
+}
+
+void TreeSubjectFilter::dropRemovedSubtree(TreeItemList& items)
+{
+    // The hierarchy freed the node's whole subtree with it, and the tree-list
+    // control deletes the subtree's items with the node's: the entries of
+    // nodes no longer in the tree go too, compared only, never read.
+    std::unordered_set<const TreeNode*> live;
+    std::vector<TreeNode*> pending{getManagerAs<brisco::HierarchyManager>()->getRoot()};
+    while (!pending.empty()) {
+        TreeNode* node = pending.back();
+        pending.pop_back();
+        for (; node; node = node->getNextSibling()) {
+            live.insert(node);
+            pending.push_back(node->getFirstChild());
+        }
+    }
+    items.remove_if([&live](const TreeItemEntry& entry) { return live.count(entry.second) == 0; });
 }
 
 bool TreeSubjectFilter::removeFile(CommandParameter* bag)

@@ -78,6 +78,7 @@ protected:
 
 private:
     bool removeEntry(CommandParameter* bag);
+    void dropRemovedSubtree(TreeItemList& items);
     static std::set<void*>& removedItemSlots();
     // Claims the "TREEITEM" value that points into a filter and frees nothing.
     static bool keepRemovedItem(std::string key, void* value);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/rules/checkresult.h"
 #include "core/runtime/coremain.h"
@@ -132,6 +134,8 @@ protected:
             bag->setParameter("ObserverType", new unsigned(observerType), nullptr);
         controllers()->OnCmdMsg(32851, CODE_COMMAND, bag, nullptr);
     }
+
+    std::string checkFromTheMenu(int& dialogs);
 
     veltro::FindResultWnd* page = nullptr;
     veltro::DataCheckResultSubject* subject = nullptr;
@@ -282,12 +286,15 @@ TEST_F(DataCheckResultTest, withoutAProjectTheCheckIsDisabledAndSaveIsLeftToTheS
     EXPECT_EQ(handled, 0) << "without the result bar the tab is not the active one";
 }
 
-TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckClearsTheTabAndEndsWithTheEndRow)
+// Runs the check from the menu with the root preselected: dialog 126 is
+// confirmed, the progress dialog closed once the worker is done; answers the
+// caption of the first dialog and counts the dialogs shown.
+std::string DataCheckResultTest::checkFromTheMenu(int& dialogs)
 {
     windows->tree = &tree;
     // The worker waits for the main window to show.
     frame->ShowWindow(SW_SHOW);
-    int dialogs = 0;
+    dialogs = 0;
     std::string caption;
     pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
         if (++dialogs == 1) {
@@ -306,17 +313,50 @@ TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckClearsTheTabAndE
         }
         dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
-    send({0, "前回の結果", "", "", ""});
     EXPECT_TRUE(controllers()->OnCmdMsg(24877, CODE_COMMAND, nullptr, nullptr));
-    for (int i = 0; i < 20 && rows() == 0; ++i) {
+    // The end row is posted by the worker.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < limit &&
+           (rows() == 0 || row(rows() - 1).find("データチェックの終了") == std::string::npos)) {
         pelna::pumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(caption, "データチェック");
+    return caption;
+}
+
+TEST_F(DataCheckResultTest, theMenuCheckOfTheRootAsksWhatToCheckClearsTheTabAndEndsWithTheEndRow)
+{
+    send({0, "前回の結果", "", "", ""});
+    int dialogs = 0;
+    EXPECT_EQ(checkFromTheMenu(dialogs), "データチェック");
     EXPECT_EQ(dialogs, 2);
     ASSERT_EQ(rows(), 1) << "the dialog's OK clears the last check's rows";
     EXPECT_EQ(row(0), "||データチェックの終了||エラーは検出されませんでした。||");
     EXPECT_TRUE(enabled(24877)) << "the finished check is released";
+}
+
+TEST_F(DataCheckResultTest, aCheckerThatFailsEndsTheCheckWithAnErrorRowAfterWhatItFound)
+{
+    struct Case {
+        const char* failing;
+        std::vector<std::string> rows;
+    };
+    const std::string failed = "||データチェックの終了||データチェック中にエラーが発生したため、チェックを中断しました。|×|";
+    const Case cases[] = {
+        {"first", {failed}},
+        {"next", {"||形式||違います。|△|", failed}},
+    };
+    for (const Case& c : cases) {
+        ::setenv("FIXTURE_CHECK_THROW", c.failing, 1);
+        int dialogs = 0;
+        checkFromTheMenu(dialogs);
+        ::unsetenv("FIXTURE_CHECK_THROW");
+        std::vector<std::string> shown;
+        for (int index = 0; index < rows(); ++index)
+            shown.push_back(row(index));
+        EXPECT_EQ(shown, c.rows) << c.failing;
+        EXPECT_TRUE(enabled(24877)) << c.failing;
+    }
 }
 
 }  // namespace

@@ -72,6 +72,22 @@ void writeFile(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+}  // namespace
+
+void addSpecialCode(const fs::path& user, const std::string& element, unsigned existing, unsigned added)
+{
+    const std::regex item("(<項目名>" + element + "</項目名>[\\s\\S]*?<スペシャル>" + std::to_string(existing) +
+                          "</スペシャル>)");
+    for (const auto& entry : fs::recursive_directory_iterator(user / "schema/REPORT")) {
+        if (entry.path().filename() == "SCHEMAMST.XML")
+            writeFile(entry.path(), std::regex_replace(readFile(entry.path()), item,
+                                                       "$1<スペシャル>" + std::to_string(added) + "</スペシャル>",
+                                                       std::regex_constants::format_first_only));
+    }
+}
+
+namespace {
+
 // Takes each log entry to the log command, as the log tab's controller does.
 class LogController : public veltro::Controller {
 public:

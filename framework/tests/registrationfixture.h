@@ -82,6 +82,11 @@ protected:
     CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
 };
 
+// Gives an element of every REPORT schema master of the user's copy one more
+// special code, written after the code it already carries.
+void addSpecialCode(const std::filesystem::path& user, const std::string& element, unsigned existing,
+                    unsigned added);
+
 class RegistrationFixture : public ::testing::Test {
 protected:
     void SetUp() override;

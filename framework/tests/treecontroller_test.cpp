@@ -129,4 +129,26 @@ TEST_F(TreeControllerTest, theSelectionDecidesTheMenuItems)
     }
 }
 
+// The register dialog's filter of a folder, as the controller builds it.
+class FilterOfFolder : public veltro::TreeController {
+public:
+    FilterOfFolder() : TreeController(PRODUCT) {}
+    using TreeController::getFilterString;
+};
+
+TEST_F(TreeControllerTest, theRegisterDialogOffersTheFolderTypesExtensionsOrAllFiles)
+{
+    struct Case {
+        IPelna* folder;
+        std::string filter;
+    };
+    const Case cases[] = {
+        {report, "報告書ファイル(*.PDF)|*.PDF|"},
+        {org, "すべてのファイル(*.*)|*.*||"},
+    };
+    FilterOfFolder filters;
+    for (const Case& c : cases)
+        EXPECT_EQ(filters.getFilterString(c.folder), c.filter) << c.folder->getName();
+}
+
 }  // namespace

@@ -78,6 +78,19 @@ TEST(TLItemTest, aMissingFieldReadsEmptyAndACopyKeepsEveryField)
     EXPECT_EQ(TLItem().m_color, ::GetSysColor(COLOR_WINDOWTEXT));
 }
 
+TEST(TLItemTest, aLineFeedInsideAFieldStaysInThatField)
+{
+    TLItem item;
+    item.InsertItem("第1章\n報告.pdf");
+    item.SetSubstring(1, "情報");
+    EXPECT_EQ(std::string(item.GetItemText().GetString()), "第1章\n報告.pdf");
+    EXPECT_EQ(std::string(item.GetSubstring(1).GetString()), "情報");
+    EXPECT_EQ(std::string(item.GetSubstring(2).GetString()), "");
+    item.SetSubstring(0, "\n");
+    EXPECT_EQ(std::string(item.GetItemText().GetString()), "\n");
+    EXPECT_EQ(std::string(item.GetSubstring(1).GetString()), "情報");
+}
+
 class TreeListCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override

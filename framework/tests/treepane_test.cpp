@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <list>
 #include <memory>
 #include <string>
@@ -509,6 +510,22 @@ TEST_F(TreePaneTest, aRefreshRebuildsTheRowsFromTheModelAndExpandsThemAll)
     }
 }
 
+TEST_F(TreePaneTest, removingAFolderTakesTheEntriesOfItsFilesAlongSoTheNextRegistrationFindsItsPlace)
+{
+    ASSERT_TRUE(registerFile(makeFile("original.doc"), org->getID()));
+    ASSERT_NE(subject->findData(org->getTreeMainRef()->getFirstChild()), nullptr);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32874, 1});
+    bag->setTarget(new unsigned(org->getID()));
+    std::unique_ptr<veltro::ICommand> removal(veltro::createCommandWithParameter(32874, bag));
+    ASSERT_TRUE(veltro::runInProcessCommand(removal.get()));
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+
+    ASSERT_TRUE(registerFile(makeFile("第2章.pdf"), report->getID()));
+    EXPECT_EQ(rows(), modelRows());
+    expectListMatchesModel();
+}
+
 TEST_F(TreePaneTest, aMovedFileTakesItsRowToItsNewFolderAndTheNextEndOfCommandLeavesTheTree)
 {
     ASSERT_TRUE(registerFile(makeFile("移動.pdf"), report->getID()));
@@ -558,6 +575,45 @@ TEST_F(TreePaneTest, theFileInformationOfAnEditedRecordIsReadAgainForItsRow)
     auto* unknown = new veltro::CommandParameter({PRODUCT, 32842, 0});
     unknown->setTarget(new unsigned(999999));
     EXPECT_FALSE(veltro::inProcessCommandWithParameter(32842, unknown));
+}
+
+}  // namespace
+
+namespace {
+
+// The report file's file-name element is also the record's own name.
+class NamedRecordTreeTest : public TreePaneTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override { addSpecialCode(user, "報告書ファイル名", 1, 16); }
+};
+
+TEST_F(NamedRecordTreeTest, anEditOfTheRecordsNameElementRenamesItsRowAndUndoNamesItBack)
+{
+    ASSERT_TRUE(registerFile(makeFile("第1章.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    HTREEITEM row = subject->findData(file->getTreeMainRef());
+    ASSERT_NE(row, nullptr);
+    auto& record = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    const std::string old = record.getData("報告書ファイル名");
+    const std::string renamed = "改めた名前" + old.substr(std::min(old.rfind('.'), old.size()));
+    seenIds.clear();
+
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
+    bag->setTarget(new unsigned(file->getID()));
+    bag->setParameter("ElementName", new std::string("報告書ファイル名"), nullptr);
+    bag->setParameter("ElementData", new std::string(renamed), nullptr);
+    bag->setParameter("CheckElement", new bool(false), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32771, bag));
+    EXPECT_EQ(file->getName(), renamed);
+    EXPECT_EQ(std::string(tree().GetItemText(row, 0).GetString()), renamed);
+    for (unsigned id : {32835u, 32867u, 32868u})
+        EXPECT_NE(std::find(seenIds.begin(), seenIds.end(), id), seenIds.end()) << id;
+
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ASSERT_TRUE(commands->undo());
+    EXPECT_EQ(file->getName(), old);
+    EXPECT_EQ(std::string(tree().GetItemText(row, 0).GetString()), old);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -702,6 +704,96 @@ TEST_F(XMLInputViewTest, anEditThatKeepsTheStoredValueSendsNoUpdateAndAnUpdateWh
     update->setParameter("ElementData", new std::string("他から"), nullptr);
     notify(XML_UPDATE, update);
     EXPECT_EQ(grid().GetEditText(), "他から");
+}
+
+}  // namespace
+
+namespace {
+
+// Paste of the edit menu with the text on the clipboard, the keyboard focus in the grid.
+void pasteAt(CGrid& grid, long row, const std::string& text, HWND frame)
+{
+    pelna::setFocusQuery([handle = grid.m_hWnd] { return handle; });
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    grid.Select(row, 1);
+    settle();
+    EXPECT_EQ(::SendMessage(frame, WM_USER, 24679, 0), 1);
+    settle();
+}
+
+TEST_F(XMLInputViewTest, aPasteOntoAnOccurrenceOfARepeatedElementWritesThatOccurrence)
+{
+    ASSERT_TRUE(open(files[0]));
+    ASSERT_TRUE(editRepeated(files[0], {record(files[0]).getData(SPARE)}, {"一", "二", "三"}));
+    settle();
+    const long spare = rowOf(files[0], SPARE);
+    ASSERT_GT(spare, 0);
+    const unsigned before = stack->getUndoListCount();
+    pasteAt(grid(), spare + 1, "弐", frameHandle);
+    std::list<std::string> values;
+    record(files[0]).getData(SPARE, values);
+    EXPECT_EQ(values, (std::list<std::string>{"一", "弐", "三"}));
+    EXPECT_EQ(grid().GetTextMatrix(spare, 1), "一");
+    EXPECT_EQ(grid().GetTextMatrix(spare + 1, 1), "弐");
+    EXPECT_EQ(stack->getUndoListCount(), before + 1);
+
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    settle();
+    values.clear();
+    record(files[0]).getData(SPARE, values);
+    EXPECT_EQ(values, (std::list<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(grid().GetTextMatrix(spare + 1, 1), "二");
+}
+
+TEST_F(XMLInputViewTest, copiedValuesWithLineBreaksAndTabsPasteBackIntoTheirOwnRows)
+{
+    record(files[0]).setData(TITLE, "一行目\n二行目");
+    record(files[0]).setData(SUBTITLE, "\"列\"\t区切り");
+    const std::string fileName = record(files[1]).getData(FILE_NAME);
+    ASSERT_TRUE(open(files[0]));
+    const long first = rowOf(files[0], TITLE);
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    grid().Select(first, 1, first + 1, 1);
+    settle();
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24677, 0), 1);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+
+    pasteAt(grid(), rowOf(files[1], TITLE), copied, frameHandle);
+    EXPECT_EQ(record(files[1]).getData(TITLE), "一行目\n二行目");
+    EXPECT_EQ(record(files[1]).getData(SUBTITLE), "\"列\"\t区切り");
+    EXPECT_EQ(record(files[1]).getData(FILE_NAME), fileName);
+}
+
+TEST_F(XMLInputViewTest, copyAndPasteReachRowsNotYetFilled)
+{
+    views->height = 200;
+    record(files[1]).setData(SPARE, "前の値");
+    ASSERT_TRUE(open(files[0]));
+    auto* observer = dynamic_cast<veltro::XMLInputObserver*>(views->getWndList().front().observer);
+    ASSERT_NE(observer, nullptr);
+    long first = 0;
+    long last = 0;
+    subject()->getObjectByRow(files[2]->getID(), first, last);
+    // The last row of the record before, in view; the next record's rows stay empty.
+    grid().Select(first - 1, 1);
+    settle();
+    ASSERT_LT(observer->getLoadedEnd(), first);
+    ASSERT_EQ(grid().GetTextMatrix(first, 0), "");
+
+    // A copy that reaches rows not yet filled takes their values.
+    record(files[2]).setData(TITLE, "記録の題");
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    grid().Select(first - 1, 1, first, 1);
+    settle();
+    ASSERT_EQ(grid().GetTextMatrix(first, 0), "");
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24677, 0), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "前の値\n記録の題");
+
+    pasteAt(grid(), first - 1, "前の予備\n遠い題\n遠い副題", frameHandle);
+    EXPECT_EQ(record(files[1]).getData(SPARE), "前の予備");
+    EXPECT_EQ(record(files[2]).getData(TITLE), "遠い題");
+    EXPECT_EQ(record(files[2]).getData(SUBTITLE), "遠い副題");
+
 }
 
 }  // namespace

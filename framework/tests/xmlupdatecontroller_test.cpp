@@ -6,10 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <list>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,20 +40,8 @@ protected:
     // the files after it.
     void editMasters(const fs::path& user) override
     {
-        for (const auto& entry : fs::recursive_directory_iterator(user / "schema/REPORT")) {
-            if (entry.path().filename() != "SCHEMAMST.XML")
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            in.close();
-            std::string marked = text.str();
-            for (const char* item : {"(<項目名>報告書ファイル日本語名</項目名>[\\s\\S]*?<スペシャル>14</スペシャル>)",
-                                     "(<項目名>報告書ファイル名</項目名>[\\s\\S]*?<スペシャル>1</スペシャル>)"})
-                marked = std::regex_replace(marked, std::regex(item), "$1<スペシャル>24</スペシャル>",
-                                            std::regex_constants::format_first_only);
-            std::ofstream(entry.path(), std::ios::binary) << marked;
-        }
+        addSpecialCode(user, PROPAGATED, 14, 24);
+        addSpecialCode(user, FILE_NAME, 1, 24);
     }
 
     void SetUp() override

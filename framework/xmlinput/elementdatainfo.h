@@ -13,6 +13,8 @@ struct ElementDataInfo {
     std::string repeatParent;
     // -1 when the cell lies in no repeating parent.
     int parentRepeatIndex = -1;
+    // The occurrence of a repeated element that the cell shows; -1 when not known.
+    int repeatIndex = -1;
 };
 
 }  // namespace veltro

@@ -79,7 +79,10 @@ void XmlCutFunctor::operator()(ElementDataInfo cell)
 
 void XmlPasteFunctor::operator()(ElementDataInfo cell)
 {
-    append(m_macro, XML_UPDATE, cellBag(XML_UPDATE, cell.objectId, cell, cell.elementData));
+    std::unique_ptr<CommandParameter> bag(cellBag(XML_UPDATE, cell.objectId, cell, cell.elementData));
+    if (cell.repeatIndex != -1)
+        bag->setParameter("GeneralInt", new int(cell.repeatIndex), nullptr);
+    append(m_macro, XML_UPDATE, bag.release());
 }
 
 void XmlAttrEditFunctor::operator()(ElementDataInfo cell)

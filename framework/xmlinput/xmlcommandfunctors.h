@@ -24,7 +24,8 @@ private:
     MacroCommand* m_macro;
 };
 
-// Writes the cell's text into its element (32771).
+// Writes the cell's text into its element (32771), at the occurrence the
+// cell shows when it knows one.
 class XmlPasteFunctor {
 public:
     explicit XmlPasteFunctor(MacroCommand* macro) : m_macro(macro) {}

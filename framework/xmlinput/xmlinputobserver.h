@@ -116,6 +116,12 @@ private:
     // The grid or an error the callers catch as a grid error.
     CGrid& requireGrid();
     long rowDataOf(long row) const;
+    // The cell a row shows, read from its record so that a row not yet
+    // filled answers too: object id, element name, value and, for a
+    // repeated element, its occurrence.
+    ElementDataInfo rowElement(long row);
+    // The text a cell puts on the clipboard.
+    std::string clipText(long row, long col);
 
     CGrid* m_grid = nullptr;
     long m_loadedBegin = 0;

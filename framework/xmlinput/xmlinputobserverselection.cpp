@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "framework/xmlinput/xmlinputobserver.h"
 #include "framework/xmlinput/xmlinputsubject.h"
 #include "interfaces/xmlshim/stringtokenizer.h"
@@ -29,6 +32,22 @@ constexpr long DATA_COL = 1;
 int inputFormOf(const MasterData& item)
 {
     return std::atoi(item.getParam(SchemaMasterOperator::SCM_INPUTFORM).toString().c_str());
+}
+
+// A cell as the clip text holds it: one with a tab, a line break or a leading
+// quote is quoted, its quotes doubled, as spreadsheets exchange such cells, so
+// that a paste reads it back as one cell.
+std::string clipCell(const std::string& text)
+{
+    if (text.find_first_of("\t\r\n") == std::string::npos && (text.empty() || text.front() != '"'))
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 // Closes the clipboard on every way out.
@@ -84,10 +103,22 @@ bool XMLInputObserver::copy2Clipboard()
     std::string text;
     try {
         CGrid& g = requireGrid();
-        const std::string kept = g.GetClipSeparators();
-        g.SetClipSeparators("\t\n");
-        text = g.GetClip();
-        g.SetClipSeparators(kept);
+        if (g.GetRow() >= 0 && g.GetCol() >= 0) {
+            const long rowSel = g.GetRowSel() < 0 ? g.GetRow() : g.GetRowSel();
+            const long colSel = g.GetColSel() < 0 ? g.GetCol() : g.GetColSel();
+            const long firstCol = std::min(g.GetCol(), colSel);
+            const long lastCol = std::max(g.GetCol(), colSel);
+            const long firstRow = std::min(g.GetRow(), rowSel);
+            for (long row = firstRow; row <= std::max(g.GetRow(), rowSel); ++row) {
+                if (row != firstRow)
+                    text += '\n';
+                for (long col = firstCol; col <= lastCol; ++col) {
+                    if (col != firstCol)
+                        text += '\t';
+                    text += clipCell(clipText(row, col));
+                }
+            }
+        }
     } catch (const GridError&) {
         return false;
     }
@@ -116,13 +147,8 @@ unsigned XMLInputObserver::getSelectData(std::list<ElementDataInfo>& data)
     CGrid& g = requireGrid();
     const long first = std::min(g.GetRow(), g.GetRowSel());
     const long last = std::max(g.GetRow(), g.GetRowSel());
-    for (long row = first; row <= last; ++row) {
-        ElementDataInfo info;
-        info.objectId = getPelnaObjectID(row);
-        info.elementName = getCellData(row, NAME_COL);
-        info.elementData = getCellData(row, DATA_COL);
-        data.push_back(std::move(info));
-    }
+    for (long row = first; row <= last; ++row)
+        data.push_back(rowElement(row));
     return static_cast<unsigned>(data.size());
 }
 
@@ -140,17 +166,50 @@ unsigned XMLInputObserver::getPasteData(StringTokenizer& pasted, std::list<Eleme
     if (!schema.initData())
         return 0;
     for (long row = start; row <= lastRow; ++row) {
-        const std::string name = getCellData(row, NAME_COL);
-        MasterData item = schema.getElement(name);
+        ElementDataInfo info = rowElement(row);
+        MasterData item = schema.getElement(info.elementName);
         if (!item.isNull() && inputFormOf(item) != 0)
             continue;
-        ElementDataInfo info;
-        info.objectId = getPelnaObjectID(row);
-        info.elementName = name;
         info.elementData = pasted.getValue(static_cast<int>(row - start + 1), 1);
         data.push_back(std::move(info));
     }
     return static_cast<unsigned>(data.size());
+}
+
+std::string XMLInputObserver::clipText(long row, long col)
+{
+    // A row not yet filled copies its element's name and value all the same.
+    if ((col == NAME_COL || col == DATA_COL) && getCellData(row, NAME_COL).empty()) {
+        const ElementDataInfo cell = rowElement(row);
+        return col == NAME_COL ? cell.elementName : cell.elementData;
+    }
+    return requireGrid().GetTextMatrix(row, col);
+}
+
+ElementDataInfo XMLInputObserver::rowElement(long row)
+{
+    ElementDataInfo info;
+    info.objectId = getPelnaObjectID(row);
+    info.elementName = getCellData(row, NAME_COL);
+    info.elementData = getCellData(row, DATA_COL);
+    brisco::PelnaXmlData* record = getXmlRole(info.objectId);
+    SectionMap* sections = record ? getSectionMap(record->getType().pelnaID) : nullptr;
+    if (!sections)
+        return info;
+    std::list<ShowElement> shown;
+    XmlInputPXDOperator(record, sections).getShowElements(shown);
+    const long position = row - getBeginRowByPelnaXmlData(record);
+    if (position < 0 || position >= static_cast<long>(shown.size()))
+        return info;
+    auto element = std::next(shown.begin(), position);
+    info.elementName = element->name;
+    info.elementData = element->text;
+    if (record->isRepeatData(info.elementName)) {
+        const std::string& name = info.elementName;
+        info.repeatIndex = static_cast<int>(
+            std::count_if(shown.begin(), element, [&name](const ShowElement& e) { return e.name == name; }));
+    }
+    return info;
 }
 
 std::string XMLInputObserver::getSelElmentName()

@@ -2,6 +2,40 @@
 
 #include <algorithm>
 
+namespace {
+
+bool endsCell(const std::string& text, size_t at)
+{
+    return at >= text.size() || text[at] == '\t' || text[at] == '\r' || text[at] == '\n';
+}
+
+// A cell that starts with a quote and whose closing quote ends it: its text,
+// with doubled quotes made single, and where it ends. False for any other cell,
+// which is then taken as it stands.
+bool quotedCell(const std::string& text, size_t start, std::string& cell, size_t& end)
+{
+    if (start >= text.size() || text[start] != '"')
+        return false;
+    std::string value;
+    for (size_t i = start + 1; i < text.size(); ++i) {
+        if (text[i] != '"') {
+            value.push_back(text[i]);
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            value.push_back('"');
+            ++i;
+        } else if (endsCell(text, i + 1)) {
+            cell = std::move(value);
+            end = i + 1;
+            return true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 StringTokenizer::StringTokenizer() = default;
 
 bool StringTokenizer::analysis(const std::string& text)
@@ -15,7 +49,13 @@ bool StringTokenizer::analysis(const std::string& text)
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];
-        if (c == '\t') {
+        std::string quoted;
+        size_t end = 0;
+        if (row.back().empty() && (i == 0 || endsCell(text, i - 1)) && quotedCell(text, i, quoted, end)) {
+            // Grids quote a cell that holds a tab or a line break of its own.
+            row.back() = std::move(quoted);
+            i = end;
+        } else if (c == '\t') {
             row.emplace_back();
             ++i;
         } else if (c == '\r' || c == '\n') {

@@ -4,7 +4,8 @@
 #include <vector>
 
 // Splits clipboard text as grids copy it: rows ended by line breaks (CR LF,
-// LF or CR), cells separated by tabs.
+// LF or CR), cells separated by tabs; a cell in quotes ("a""b") may hold
+// tabs, line breaks and doubled quotes of its own.
 class StringTokenizer
 {
 public:

@@ -7,12 +7,16 @@
 // ("after-once"). FIXTURE_CHOICES, when
 // set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
 // when set, orders the records of the REPORT folder as the core's default does.
+// FIXTURE_CHECK_THROW makes a data checker that throws at its "first" step, or
+// at its "next" step after one finding.
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/rules/icomboselectdatacreater.h"
+#include "core/rules/idatachecker.h"
 #include "core/rules/idataeditvalidatation.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
@@ -99,6 +103,37 @@ public:
     unsigned getSpecFolderID() override { return 2000; }
 };
 
+class FixtureFailingChecker : public IDataChecker {
+public:
+    explicit FixtureFailingChecker(IRule* owner) : IDataChecker(owner) {}
+    bool checkData() override
+    {
+        if (failsAt("first"))
+            throw std::runtime_error("the checker cannot read its master");
+        addResult("形式", "違います。", "", "△");
+        return true;
+    }
+    bool checkNextData() override
+    {
+        m_results.clear();
+        if (failsAt("next"))
+            throw std::runtime_error("the checker cannot read its master");
+        return false;
+    }
+    KeyMap& getSerialMap(unsigned) override { return m_keys; }
+    KeyMap& getFileMap(unsigned) override { return m_keys; }
+    KeyMap& getFileNameMap(unsigned) override { return m_keys; }
+
+private:
+    static bool failsAt(const char* step)
+    {
+        const char* which = std::getenv("FIXTURE_CHECK_THROW");
+        return which && std::string(which) == step;
+    }
+
+    KeyMap m_keys;
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
@@ -106,7 +141,10 @@ public:
     IRelate* createRelater(IPelna*) override { return nullptr; }
     IImageCreater* createImageCreater() override { return nullptr; }
     IImageReader* createImageReader() override { return nullptr; }
-    IDataChecker* createDataChecker() override { return nullptr; }
+    IDataChecker* createDataChecker() override
+    {
+        return std::getenv("FIXTURE_CHECK_THROW") ? new FixtureFailingChecker(this) : nullptr;
+    }
     IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
     IAssistFileReader* createAssistFileReader() override { return nullptr; }
     IComboSelectDataCreater* createComboSelectDataCreater() override

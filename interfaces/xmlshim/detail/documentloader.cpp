@@ -30,6 +30,13 @@ namespace {
 
 // Entity expansions beyond this are an attack, not a management file.
 constexpr XMLSize_t kEntityExpansionLimit = 10000;
+// Nor is text beyond the file's own characters and this many more.
+constexpr XMLSize_t kExpansionMargin = 4 * 1024 * 1024;
+// No buffer of the parser needs more per character: it may hold twice what it
+// needs, each character in two bytes, and twice that is left as room. Only an
+// attribute value that entities blow up grows beyond it, before the parser
+// hands it over to be counted.
+constexpr XMLSize_t kBlockBytesPerCharacter = 4 * sizeof(XMLCh);
 
 class ErrorCollector : public xercesc::ErrorHandler
 {
@@ -130,6 +137,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     xercesc::SecurityManager security;
     security.setEntityExpansionLimit(kEntityExpansionLimit);
     IndentationParser parser(memory.get());
+    const XMLSize_t expansionLimit = bytes.size() + kExpansionMargin;
+    parser.setExpansionLimit(expansionLimit);
     parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always
                                         : xercesc::XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
@@ -145,15 +154,22 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     std::u16string systemId = toXml(absolute.string());
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
                                       xmlChars(systemId), false);
+    memory->limitBlocks(expansionLimit * kBlockBytesPerCharacter);
     try {
         parser.parse(source);
+    } catch (const ExpansionLimitExceeded& problem) {
+        collector.fatal.push_back(fileProblem(absolute.string(), problem.what()));
     } catch (const xercesc::OutOfMemoryException&) {
-        collector.fatal.push_back(fileProblem(absolute.string(), "out of memory while parsing"));
+        collector.fatal.push_back(fileProblem(absolute.string(), memory->refusedBlock()
+                                                                     ? ExpansionLimitExceeded(expansionLimit).what()
+                                                                     : "out of memory while parsing"));
     } catch (const xercesc::XMLException& problem) {
         collector.fatal.push_back(fileProblem(absolute.string(), fromXml(problem.getMessage())));
     } catch (const xercesc::DOMException& problem) {
         collector.fatal.push_back(fileProblem(absolute.string(), fromXml(problem.getMessage())));
     }
+
+    memory->limitBlocks(0);
 
     xercesc::DOMDocument* parsed = parser.getDocument();
     bool failed = !collector.fatal.empty() || !parsed;

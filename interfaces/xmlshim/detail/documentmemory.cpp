@@ -19,8 +19,28 @@ xercesc::MemoryManager* DocumentMemory::getExceptionMemoryManager()
     return xercesc::XMLPlatformUtils::fgMemoryManager;
 }
 
+void DocumentMemory::limitBlocks(XMLSize_t bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_blockLimit = bytes;
+    m_refused = false;
+}
+
+bool DocumentMemory::refusedBlock()
+{
+    std::lock_guard lock(m_mutex);
+    return m_refused;
+}
+
 void* DocumentMemory::allocate(XMLSize_t size)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_blockLimit && size > m_blockLimit) {
+            m_refused = true;
+            throw xercesc::OutOfMemoryException();
+        }
+    }
     void* block = ::operator new(size, std::nothrow);
     if (!block)
         throw xercesc::OutOfMemoryException();

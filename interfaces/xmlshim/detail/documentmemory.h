@@ -23,9 +23,18 @@ public:
     void* allocate(XMLSize_t size) override;
     void deallocate(void* block) override;
 
+    // While a document is parsed: a block larger than this is refused as the
+    // parser's out of memory (0: no limit). An attribute value that entities
+    // blow up grows as one block before the parser hands it over.
+    void limitBlocks(XMLSize_t bytes);
+    // Whether the limit refused a block.
+    bool refusedBlock();
+
 private:
     std::mutex m_mutex; // copies of a document may live on other threads
     std::unordered_set<void*> m_blocks;
+    XMLSize_t m_blockLimit = 0;
+    bool m_refused = false;
 };
 
 } // namespace xmlshim::detail

@@ -1,6 +1,10 @@
 #include "interfaces/xmlshim/detail/indentationparser.h"
 
+#include <string>
+
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 using xercesc::DOMNode;
 
@@ -30,6 +34,20 @@ bool hasElementChild(const DOMNode* node)
 
 IndentationParser::IndentationParser(xercesc::MemoryManager* memory) : xercesc::XercesDOMParser(nullptr, memory) {}
 
+ExpansionLimitExceeded::ExpansionLimitExceeded(XMLSize_t limit)
+    : std::runtime_error("parser has encountered more than '" + std::to_string(limit) +
+                         "' characters of text and entity expansions in the document; this is the limit imposed "
+                         "by the application")
+{
+}
+
+void IndentationParser::count(XMLSize_t characters)
+{
+    m_counted += characters;
+    if (m_counted > m_limit)
+        throw ExpansionLimitExceeded(m_limit);
+}
+
 void IndentationParser::buildHeld()
 {
     if (!m_holding)
@@ -42,6 +60,7 @@ void IndentationParser::buildHeld()
 
 void IndentationParser::docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection)
 {
+    count(length);
     // Only a run that would start a new text node is held; white space
     // that continues a text belongs to it.
     const bool startsText = fCurrentNode && fCurrentNode->getNodeType() != DOMNode::TEXT_NODE;
@@ -70,6 +89,7 @@ void IndentationParser::docPI(const XMLCh* target, const XMLCh* data)
 
 void IndentationParser::ignorableWhitespace(const XMLCh* chars, XMLSize_t length, bool cdataSection)
 {
+    count(length);
     buildHeld();
     m_unsettled = true;
     xercesc::XercesDOMParser::ignorableWhitespace(chars, length, cdataSection);
@@ -91,6 +111,8 @@ void IndentationParser::startElement(const xercesc::XMLElementDecl& element, uns
                                      const XMLCh* prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                      XMLSize_t attributeCount, bool isEmpty, bool isRoot)
 {
+    for (XMLSize_t i = 0; i < attributeCount; ++i)
+        count(xercesc::XMLString::stringLen(attributes.elementAt(i)->getValue()));
     // White space before an element is indentation.
     m_holding = false;
     m_held.clear();
@@ -114,6 +136,7 @@ void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsig
 
 void IndentationParser::resetDocument()
 {
+    m_counted = 0;
     m_holding = false;
     m_unsettled = false;
     m_held.clear();

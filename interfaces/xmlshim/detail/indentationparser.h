@@ -1,16 +1,26 @@
 #pragma once
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include <xercesc/parsers/XercesDOMParser.hpp>
 
 namespace xmlshim::detail {
 
+// Thrown out of the parse when the document's text grows beyond the limit.
+class ExpansionLimitExceeded : public std::runtime_error
+{
+public:
+    explicit ExpansionLimitExceeded(XMLSize_t limit);
+};
+
 // A DOM parser that does not build the white-space text between elements that
 // dropIndentation would remove afterwards: a run of white space that starts a
 // text is held back until the parser knows whether an element sits beside it.
 // What it cannot decide (a comment, a PI, an entity next to it) it builds, and
-// dropIndentation settles.
+// dropIndentation settles. It also counts the characters of text and attribute
+// values it is handed: entities can make far more of them than the file holds.
 class IndentationParser : public xercesc::XercesDOMParser
 {
 public:
@@ -31,13 +41,18 @@ public:
 
     // Whether white space that dropIndentation may have to remove was built.
     bool builtUnsettledBlanks() const { return m_unsettled; }
+    // The most characters of text and attribute values the document may make.
+    void setExpansionLimit(XMLSize_t characters) { m_limit = characters; }
 
 private:
     void buildHeld();
+    void count(XMLSize_t characters);
 
     std::u16string m_held;
     bool m_holding = false;
     bool m_unsettled = false;
+    XMLSize_t m_limit = std::numeric_limits<XMLSize_t>::max();
+    XMLSize_t m_counted = 0;
 };
 
 } // namespace xmlshim::detail

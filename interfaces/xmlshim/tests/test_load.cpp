@@ -359,6 +359,48 @@ TEST(XmlLoad, symbolicLinkOutOfTheFolderIsRefused)
     EXPECT_NE(firstMessage(errors).find("outside"), std::string::npos) << firstMessage(errors);
 }
 
+// Entities that expand to 100 000 (a1), two million (a2), ten million (a3)
+// and forty million (a4) characters in fewer expansions than the count limit
+// allows, in the document's text or in an attribute.
+std::string wideEntities(const std::string& body)
+{
+    std::string dtd = "<!ENTITY a0 \"" + std::string(5000, 'x') + "\">";
+    const int fanOut[] = {20, 20, 5, 4};
+    for (int i = 1; i <= 4; ++i) {
+        std::string value;
+        for (int k = 0; k < fanOut[i - 1]; ++k)
+            value += "&a" + std::to_string(i - 1) + ";";
+        dtd += "<!ENTITY a" + std::to_string(i) + " \"" + value + "\">";
+    }
+    return "<?xml version=\"1.0\"?><!DOCTYPE r [" + dtd + "]>" + body;
+}
+
+TEST(XmlLoad, entitiesExpandingFarBeyondTheFileAreStoppedLikeTooManyExpansions)
+{
+    TempDir dir;
+    const std::string bodies[] = {"<r>&a3;</r>", "<r a=\"&a3;\"/>", "<r a=\"&a4;\"/>",
+                                  "<r><s a=\"&a2;\">&a2;</s><s>&a2;&a2;&a2;</s></r>"};
+    for (const std::string& body : bodies) {
+        writeBytes(dir.file("wide.xml"), wideEntities(body));
+        Holder holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        EXPECT_FALSE(holder->load(dir.file("wide.xml"), errors, false)) << body;
+        EXPECT_NE(firstMessage(errors).find("entity expansions in the document; this is the limit imposed by the "
+                                            "application"),
+                  std::string::npos)
+            << firstMessage(errors);
+    }
+}
+
+TEST(XmlLoad, entitiesExpandingWithinTheMarginStillLoad)
+{
+    TempDir dir;
+    writeBytes(dir.file("wide.xml"), wideEntities("<r a=\"&a1;\"><s>&a2;</s><s>&a2;</s></r>"));
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(dir.file("wide.xml"), false));
+    EXPECT_EQ(holder->getXmlData("s").size(), 2000000u);
+}
+
 TEST(XmlLoad, entityExpansionBombIsStopped)
 {
     TempDir dir;

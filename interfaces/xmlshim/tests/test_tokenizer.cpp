@@ -18,6 +18,13 @@ TEST(XmlStringTokenizer, splitsRowsAndCells)
         {"a\t\tc\r\n\r\nd", 3, 3, {{"a", "", "c"}, {""}, {"d"}}},
         {"一\t二\t三\r\n四", 2, 3, {{"一", "二", "三"}, {"四"}}},
         {"\r\n", 1, 1, {{""}}},
+        // A quoted cell keeps its tabs, line breaks and doubled quotes.
+        {"\"a\nb\"\tc\n\"x\ty\"", 2, 2, {{"a\nb", "c"}, {"x\ty"}}},
+        {"\"say \"\"hi\"\"\"\r\n\"\"", 1, 1, {{"say \"hi\""}}},
+        {"a\t\"\r\n\"\r\nz", 2, 2, {{"a", "\r\n"}, {"z"}}},
+        // Quotes that do not close the cell are text.
+        {"\"a\"b\tc", 1, 2, {{"\"a\"b", "c"}}},
+        {"x\"y\"\n\"open", 2, 1, {{"x\"y\""}, {"\"open"}}},
     };
     for (const Case& c : cases) {
         StringTokenizer tokenizer;
