@@ -107,7 +107,7 @@ bool RegulationFolderRegistMement::action()
     parameter->setTarget(new unsigned(m_parentId));
     parameter->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
     parameter->setParameter("PelnaID", new unsigned(m_pelnaId), nullptr);
-    parameter->setParameter("name", new std::string(m_name), nullptr);
+    parameter->setParameter("name", new std::string(m_name), &CommandParameter::defaultDeleteFunc);
     parameter->setParameter("insertID", new unsigned(0), nullptr);
     runInProcessCommand(command.get());
     return true;
