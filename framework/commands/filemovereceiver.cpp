@@ -52,6 +52,19 @@ bool appendNameUpdate(MacroCommand* macro, IPelna* object)
     return true;
 }
 
+// Set while a move is being taken back. A move-back that the guideline refuses
+// fails and would take itself back again, and so on without end: the record of
+// that nested move-back leaves the object where the first undo put it.
+bool replaying = false;
+
+class ReplayScope {
+public:
+    ReplayScope() { replaying = true; }
+    ~ReplayScope() { replaying = false; }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+};
+
 }  // namespace
 
 bool FileMoveReceiver::action()
@@ -147,8 +160,9 @@ FileMoveMemento::FileMoveMemento(unsigned objectId, unsigned oldParentId, unsign
 bool FileMoveMemento::action()
 {
     IPelna* moved = getManagerAs<ObjectManager>()->getIPelna(m_objectId);
-    if (!moved)
+    if (!moved || replaying)
         return false;
+    ReplayScope scope;
     std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(FILE_MOVE, true));
     if (!macro)
         throw PelnaCoreException();

@@ -20,6 +20,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -245,6 +246,72 @@ TEST_F(FoldersTest, removingAnEmptyGuidelineFolderRunsOneRemovalAndListsIt)
     EXPECT_EQ(seenIds, (std::vector<unsigned>{32874}));
     ASSERT_TRUE(removal->unexecute());
     EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, ORG_FOLDER}));
+}
+
+}  // namespace
+
+namespace {
+
+class FolderRenameTest : public FoldersTest {
+protected:
+    bool rename(IPelna* folder, const std::string& name)
+    {
+        return run(32835, folder->getID(), [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Rename", new std::string(name), nullptr);
+        });
+    }
+};
+
+TEST_F(FolderRenameTest, aRefusedNameSaysWhyAndLeavesTheTreeAsItWas)
+{
+    ASSERT_TRUE(makeUserFolder(report, "図面"));
+    ASSERT_TRUE(makeUserFolder(report, "写真"));
+    IPelna* folder = childNamed(report, "図面");
+    ASSERT_NE(folder, nullptr);
+    const std::vector<std::string> before = childNames(report);
+    const unsigned steps = stack()->getUndoListCount();
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "名前を入力してください。"},
+        {".hidden", "名前を入力してください。"},
+        {"a/b", "ファイル名には次の文字は使用できません。\n\\/:*?\"<>|"},
+        {"図面?", "ファイル名には次の文字は使用できません。\n\\/:*?\"<>|"},
+        {"写真", "名前を変更できません。指定された名前は既に存在します。別の名前を指定してください。"},
+        {"図面", "名前を変更できません。指定された名前は既に存在します。別の名前を指定してください。"},
+        {"org", "名前を変更できません。指定された名前は既に存在します。別の名前を指定してください。"},
+        {std::string(256, 'x'), "ファイル名に255文字以上使用することはできません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(rename(folder, c.name));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, c.message);
+        EXPECT_EQ(childNames(report), before);
+        EXPECT_EQ(stack()->getUndoListCount(), steps);
+    }
+}
+
+TEST_F(FolderRenameTest, anAcceptedNameIsOneUndoStepAndAGuidelineFolderMayRepeatASiblingsName)
+{
+    ASSERT_TRUE(makeUserFolder(report, "図面"));
+    IPelna* folder = childNamed(report, "図面");
+    ASSERT_NE(folder, nullptr);
+    const std::string longest(255, 'y');
+    ASSERT_TRUE(rename(folder, "図面（改）"));
+    EXPECT_EQ(folder->getName(), "図面（改）");
+    ASSERT_TRUE(rename(folder, longest));
+    EXPECT_EQ(folder->getName(), longest);
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(folder->getName(), "図面（改）");
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(folder->getName(), "図面");
+
+    ASSERT_TRUE(rename(org, "図面"));
+    EXPECT_EQ(org->getName(), "図面");
 }
 
 }  // namespace
