@@ -6,6 +6,7 @@
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
@@ -44,7 +45,9 @@ bool ControllerManager::create()
         appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
         appendController(new AllUpdateController(productId));
+        appendController(new UserFolderRegistController(productId));
         appendController(new AssistFileController(productId));
+        appendController(new UserFolderRemoveController(productId));
         appendController(new AppCloseController(productId));
         appendController(new AppExitController(productId));
         appendController(new CloseViewController(productId));
@@ -64,6 +67,7 @@ bool ControllerManager::create()
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
+        appendController(new RegulationFolderRegistController(productId));
         return true;
     } catch (...) {
         deleteData();
