@@ -27,6 +27,7 @@
 #include "framework/commands/regulationfolderregistreciver.h"
 #include "framework/commands/regulationfolderremovereciver.h"
 #include "framework/commands/relatefilereciver.h"
+#include "framework/commands/relatereciver.h"
 #include "framework/commands/renamereceiver.h"
 #include "framework/commands/replacereciver.h"
 #include "framework/commands/resultcontextmenureceiver.h"
@@ -68,6 +69,7 @@ const CommandTableEntry table[] = {
     {24682, true, &make<FileRegisterCommand>},
     {24683, true, &make<UserFolderRegistCommand>},
     {24684, true, &make<FileRemoveCommand>},
+    {24687, false, &make<RelateCommand>},
     {24685, false, &make<FindCommand>},
     {24686, false, &make<ReplaceCommand>},
     {24777, false, &make<FilePreViewCommand>},

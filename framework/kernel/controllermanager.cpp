@@ -8,6 +8,7 @@
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/newcreatecontroller.h"
+#include "framework/controllers/relatecontroller.h"
 #include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/controllers/resultbarcontrollers.h"
@@ -44,6 +45,7 @@ bool ControllerManager::create()
         appendController(new DefaultController(productId));
         appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
+        appendController(new RelateController(productId));
         appendController(new AllUpdateController(productId));
         appendController(new UserFolderRegistController(productId));
         appendController(new AssistFileController(productId));
