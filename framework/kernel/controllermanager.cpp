@@ -7,6 +7,7 @@
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
+#include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/relatecontroller.h"
 #include "framework/controllers/replacecontroller.h"
@@ -69,6 +70,7 @@ bool ControllerManager::create()
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
+        appendController(new LinkReferenceController(productId));
         appendController(new RegulationFolderRegistController(productId));
         return true;
     } catch (...) {
