@@ -15,6 +15,7 @@
 #include "framework/controllers/resultbarcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
+#include "framework/controllers/virtualfilecontroller.h"
 #include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
@@ -71,6 +72,7 @@ bool ControllerManager::create()
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
         appendController(new LinkReferenceController(productId));
+        appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
         return true;
     } catch (...) {
