@@ -115,7 +115,7 @@ HTREEITEM RenameReceiver::getTreeItem(IPelna* object)
     return mainTreeItemOf(object);
 }
 
-bool RenameReceiver::checkProhibitionName(const std::string& name)
+bool isProhibitionFree(const std::string& name)
 {
     const std::string prohibited = loadFrameworkString(PROHIBITED_CHARACTERS);
     // A byte of a multi-byte character is never one of the prohibited ones.
@@ -124,6 +124,11 @@ bool RenameReceiver::checkProhibitionName(const std::string& name)
             return false;
     }
     return true;
+}
+
+bool RenameReceiver::checkProhibitionName(const std::string& name)
+{
+    return isProhibitionFree(name);
 }
 
 RenameMement::RenameMement(unsigned objectId, std::string oldName) : m_objectId(objectId), m_oldName(std::move(oldName))

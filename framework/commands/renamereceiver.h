@@ -43,6 +43,9 @@ private:
     std::string m_oldName;
 };
 
+// Whether a name holds none of the characters a file name may not hold.
+bool isProhibitionFree(const std::string& name);
+
 // The main folder tree's item of an object's main node; null without a tree.
 HTREEITEM mainTreeItemOf(brisco::IPelna* object);
 
