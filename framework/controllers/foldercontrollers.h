@@ -42,6 +42,7 @@ public:
     int OnCommand(unsigned id, void* extra) override;
     int OnUpdateCmdUI(CCmdUI* cmdUI) override;
 
+    using UserFolderRemoveController::remove;
     virtual bool remove(void* extra);
 };
 
