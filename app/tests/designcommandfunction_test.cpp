@@ -73,27 +73,6 @@ protected:
         return done;
     }
 
-    bool registerInto(IPelna* folder, const char* name)
-    {
-        const fs::path file = home / "source" / name;
-        std::ofstream(file) << name;
-        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(file.string()), nullptr);
-        bag->setTarget(new unsigned(folder->getID()));
-        const bool done = veltro::processCommandWithParameter(24682, bag);
-        apptest::settle();
-        return done;
-    }
-
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> texts;
-        veltro::TreeObserver* observer = treeObserver();
-        if (observer && observer->getTreeCtrl())
-            walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", texts);
-        return texts;
-    }
-
     static std::vector<IPelna*> relatedOf(IPelna* object)
     {
         auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
@@ -106,19 +85,19 @@ TEST_F(DesignCommandFunctionTest, aRenameUpdateInsideAnOuterCommandRenamesTheRow
     IPelna* org = first(ORG_FOLDER);
     ASSERT_NE(org, nullptr);
     const std::string before = org->getName();
-    const std::vector<std::string> rowsBefore = rows();
+    const std::vector<std::string> rowsBefore = treeRows();
     ASSERT_TRUE(runOuter(org, "Rename", new std::string("ORG 原稿"), [](veltro::CommandParameter* bag) {
         return tarnel::DesignCommandFunction::inProcess_renameUpdate(bag);
     }));
     EXPECT_EQ(org->getName(), "ORG 原稿");
     bool shown = false;
-    for (const std::string& row : rows())
+    for (const std::string& row : treeRows())
         shown = shown || row.find("ORG 原稿") != std::string::npos;
     EXPECT_TRUE(shown) << "the tree row shows the new name";
 
     menuCommand(24680);
     EXPECT_EQ(org->getName(), before);
-    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(treeRows(), rowsBefore);
 }
 
 TEST_F(DesignCommandFunctionTest, aRelateInsideAnOuterCommandIsUndoneWithItAndUsesTheEditionsRelateCommand)
@@ -126,8 +105,8 @@ TEST_F(DesignCommandFunctionTest, aRelateInsideAnOuterCommandIsUndoneWithItAndUs
     std::unique_ptr<veltro::ICommand> relate(veltro::getManagerAs<veltro::CommandUtils>()->createCommand(32772));
     EXPECT_NE(dynamic_cast<tarnel::RelateFileCommandEx*>(relate.get()), nullptr);
 
-    ASSERT_TRUE(registerInto(first(REPORT_FOLDER), "report.pdf"));
-    ASSERT_TRUE(registerInto(first(ORG_FOLDER), "drawing.dwg"));
+    ASSERT_TRUE(registerFileInto(first(REPORT_FOLDER), home / "source" / "report.pdf"));
+    ASSERT_TRUE(registerFileInto(first(ORG_FOLDER), home / "source" / "drawing.dwg"));
     IPelna* report = first(REPORT_FILE);
     IPelna* original = first(ORG_FOLDER)->getTreeMainRef()->getFirstChild()->getReference();
     ASSERT_TRUE(runOuter(report, "ObjectID", new unsigned(original->getID()), [](veltro::CommandParameter* bag) {

@@ -39,14 +39,6 @@ protected:
         return found;
     }
 
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> texts;
-        veltro::TreeObserver* observer = treeObserver();
-        if (observer && observer->getTreeCtrl())
-            walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", texts);
-        return texts;
-    }
 };
 
 TEST_F(FolderCommandsTest, aUserFolderMadeOnTheSelectedFolderShowsInTheTreeAndGoesAgainOnItsRemovalAndUndo)
@@ -54,7 +46,7 @@ TEST_F(FolderCommandsTest, aUserFolderMadeOnTheSelectedFolderShowsInTheTreeAndGo
     IPelna* report = first(REPORT_FOLDER);
     ASSERT_NE(report, nullptr);
     const std::vector<IPelna*> before = children(report);
-    const std::vector<std::string> rowsBefore = rows();
+    const std::vector<std::string> rowsBefore = treeRows();
     selectInTree(report);
     menuCommand(24683);
     const std::vector<IPelna*> after = children(report);
@@ -67,12 +59,12 @@ TEST_F(FolderCommandsTest, aUserFolderMadeOnTheSelectedFolderShowsInTheTreeAndGo
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getTreeMainRef()->getNextSibling()->getReference(), first(ORG_FOLDER))
         << "before the first sub-folder";
-    EXPECT_EQ(rows().size(), rowsBefore.size() + 1);
+    EXPECT_EQ(treeRows().size(), rowsBefore.size() + 1);
 
     selectInTree(made);
     menuCommand(24688);
     EXPECT_EQ(children(report), before);
-    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(treeRows(), rowsBefore);
     menuCommand(24680);
     EXPECT_EQ(children(report), after);
     menuCommand(24680);
@@ -94,7 +86,7 @@ TEST_F(FolderCommandsTest, aGuidelineFolderRequestedWithABagIsMadeAndUndone)
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.back()->getName(), "ORG2");
     bool shown = false;
-    for (const std::string& row : rows())
+    for (const std::string& row : treeRows())
         shown = shown || row.find("ORG2") != std::string::npos;
     EXPECT_TRUE(shown);
     menuCommand(24680);

@@ -66,22 +66,10 @@ protected:
         startProgram();
         ASSERT_TRUE(newProject());
         for (const char* name : {"a.pdf", "b.pdf"}) {
-            ASSERT_TRUE(registerReport(home / "source" / "old" / name));
+            ASSERT_TRUE(registerFileInto(first(REPORT_FOLDER), home / "source" / "old" / name));
             fs::create_directories(home / "source" / "new");
             std::ofstream(home / "source" / "new" / name) << name;
         }
-    }
-
-    bool registerReport(const fs::path& file)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << file.filename().string();
-        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(file.string()), nullptr);
-        bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
-        const bool done = veltro::processCommandWithParameter(24682, bag);
-        apptest::settle();
-        return done;
     }
 
     veltro::CommandManager* stack()

@@ -38,26 +38,14 @@ protected:
         makeHome("/tmp/pelnarelate-XXXXXX");
         startProgram();
         ASSERT_TRUE(newProject());
-        ASSERT_TRUE(registerInto(first(REPORT_FOLDER), "report.pdf"));
-        ASSERT_TRUE(registerInto(first(ORG_FOLDER), "a.dwg"));
-        ASSERT_TRUE(registerInto(first(ORG_FOLDER), "b.dwg"));
+        ASSERT_TRUE(registerFileInto(first(REPORT_FOLDER), home / "source" / "report.pdf"));
+        ASSERT_TRUE(registerFileInto(first(ORG_FOLDER), home / "source" / "a.dwg"));
+        ASSERT_TRUE(registerFileInto(first(ORG_FOLDER), home / "source" / "b.dwg"));
         report = first(REPORT_FILE);
         for (brisco::TreeNode* node = first(ORG_FOLDER)->getTreeMainRef()->getFirstChild(); node;
              node = node->getNextSibling())
             originals.push_back(node->getReference());
         ASSERT_EQ(originals.size(), 2u);
-    }
-
-    bool registerInto(IPelna* folder, const char* name)
-    {
-        const fs::path file = home / "source" / name;
-        std::ofstream(file) << name;
-        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(file.string()), nullptr);
-        bag->setTarget(new unsigned(folder->getID()));
-        const bool done = veltro::processCommandWithParameter(24682, bag);
-        apptest::settle();
-        return done;
     }
 
     veltro::CommandManager* stack()

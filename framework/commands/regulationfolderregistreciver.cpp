@@ -73,23 +73,16 @@ IPelna* RegulationFolderRegistReciver::getNewFolder()
 {
     const unsigned productId = getProductID();
     auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
-    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
     PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
     if (!types.initData())
         return nullptr;
     MasterData row = types.getPelnaType(getPelnaID());
     if (row.isNull())
         return nullptr;
-    const unsigned* givenId = getFirstParameter<unsigned>(getParameter(), "ObjectID");
-    IPelna* folder = objects->create({productId, row.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt(),
-                                      row.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt()},
-                                     givenId ? *givenId : 0);
+    IPelna* folder = createFolderOfRow(productId, row, getParameter(), ROLE_REGULATIONFOLDER);
     if (!folder)
         return nullptr;
-    if (!folder->hasRole(ROLE_REGULATIONFOLDER)) {
-        objects->remove(folder);
-        return nullptr;
-    }
     folder->getName() = getFolderName();
     return folder;
 }

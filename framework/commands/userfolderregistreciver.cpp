@@ -29,6 +29,20 @@ unsigned userFolderCounter = 1;
 
 }  // namespace
 
+IPelna* createFolderOfRow(unsigned productId, const MasterData& row, CommandParameter* bag, unsigned role)
+{
+    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    const unsigned* givenId = getFirstParameter<unsigned>(bag, "ObjectID");
+    IPelna* folder = objects->create({productId, row.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt(),
+                                      row.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt()},
+                                     givenId ? *givenId : 0);
+    if (folder && !folder->hasRole(role)) {
+        objects->remove(folder);
+        return nullptr;
+    }
+    return folder;
+}
+
 bool UserFolderRegistReciver::action()
 {
     const unsigned productId = getProductID();
@@ -77,7 +91,7 @@ IPelna* UserFolderRegistReciver::getNewFolder()
 {
     const unsigned productId = getProductID();
     auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
-    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
     PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
     if (!types.initData())
         return nullptr;
@@ -89,17 +103,11 @@ IPelna* UserFolderRegistReciver::getNewFolder()
     }
     if (row.isNull())
         return nullptr;
-    const unsigned pelnaId = row.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-    const unsigned roles = row.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt();
     CommandParameter* bag = getParameter();
-    const unsigned* givenId = getFirstParameter<unsigned>(bag, "ObjectID");
-    IPelna* folder = objects->create({productId, pelnaId, roles}, givenId ? *givenId : 0);
+    const bool givenId = bag->isExistParameter("ObjectID");
+    IPelna* folder = createFolderOfRow(productId, row, bag, ROLE_USERFOLDER);
     if (!folder)
         return nullptr;
-    if (!folder->hasRole(ROLE_USERFOLDER)) {
-        objects->remove(folder);
-        return nullptr;
-    }
     auto& role = dynamic_cast<PelnaUserFolder&>(folder->getRole(ROLE_USERFOLDER));
     if (!givenId)
         bag->setParameter("ObjectID", new unsigned(folder->getID()), nullptr);

@@ -8,10 +8,19 @@
 
 namespace brisco {
 class IPelna;
+class MasterData;
 class TreeNode;
 }  // namespace brisco
 
 namespace veltro {
+
+class CommandParameter;
+
+// A new folder object of an object-type row, under the bag's "ObjectID" when
+// it has one (redo) and a new id otherwise; null, and nothing left behind,
+// when it lacks `role`.
+brisco::IPelna* createFolderOfRow(unsigned productId, const brisco::MasterData& row, CommandParameter* bag,
+                                  unsigned role);
 
 // Makes a user folder below the folder of "Target": named by "Rename" or by
 // the type name and a running number, and kept under one id for redo.

@@ -32,13 +32,24 @@ bool keepNode(std::string key, void*)
 
 bool UserFolderRemoveReciver::action()
 {
+    IPelna* target = removalTarget();
+    return target && takeOut(target);
+}
+
+IPelna* UserFolderRemoveReciver::removalTarget()
+{
+    auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
+    const unsigned* targetId = getFirstParameter<unsigned>(getParameter(), "Target");
+    return targetId ? objects->getIPelna(*targetId) : nullptr;
+}
+
+bool UserFolderRemoveReciver::takeOut(IPelna* target)
+{
     const unsigned productId = getProductID();
     auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     CommandParameter* bag = getParameter();
-    const unsigned* targetId = getFirstParameter<unsigned>(bag, "Target");
-    IPelna* target = targetId ? objects->getIPelna(*targetId) : nullptr;
-    TreeNode* node = target ? target->getTreeMainRef() : nullptr;
+    TreeNode* node = target->getTreeMainRef();
     if (!node || !createMement(target))
         return false;
     if (!hierarchy->remove(node))

@@ -20,6 +20,12 @@ protected:
     virtual bool appendFileRegistMemento(brisco::IPelna* object);
     virtual bool appendFolderRegistMemento(brisco::IPelna* object);
     virtual bool createMement(brisco::IPelna* object);
+
+    // The object of "Target"; null when there is none.
+    brisco::IPelna* removalTarget();
+    // Records the undo record, takes the object's node out of the tree, tells
+    // the views and keeps the object aside; false when any step fails.
+    bool takeOut(brisco::IPelna* target);
 };
 
 // Frees the objects it removed whenever it is destroyed: an undo has put

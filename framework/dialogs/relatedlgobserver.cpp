@@ -144,7 +144,12 @@ bool RelateDlgObserver::updateRelate(CommandParameter*)
     if (!images)
         return false;
     CListCtrl& unrelated = shown->unrelatedList();
-    unrelated.SetImageList(images, LVSIL_SMALL);
+    // Given once: handing the list over again would wrap the one it holds
+    // in a temporary object of the control layer.
+    if (!m_imagesSet) {
+        unrelated.SetImageList(images, LVSIL_SMALL);
+        m_imagesSet = true;
+    }
     unrelated.DeleteAllItems();
     const int check = static_cast<int>(icons->getIconIndex("CHECK"));
     int row = 0;

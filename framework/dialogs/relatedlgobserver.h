@@ -29,6 +29,8 @@ public:
 private:
     RelateDlg* dialog();
     void enableButtons();
+
+    bool m_imagesSet = false;
 };
 
 }  // namespace veltro
