@@ -10,6 +10,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/controllers/treecontroller.h"
+#include "framework/dialogs/relatedlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
@@ -21,12 +22,7 @@ using namespace brisco;
 namespace {
 
 constexpr unsigned RELATE_DIALOG = 24687;
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned DIALOG_INIT = 32776;
-constexpr unsigned OWNER_CHANGED = 32777;
-constexpr unsigned CATEGORY_CHANGED = 32778;
-constexpr unsigned DIALOG_CANCEL = 32779;
+using namespace relatedlg;
 constexpr unsigned IMAGE_NAME_UPDATE = 32822;
 
 }  // namespace

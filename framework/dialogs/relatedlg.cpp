@@ -13,12 +13,7 @@ namespace veltro {
 
 namespace {
 
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned DIALOG_INIT = 32776;
-constexpr unsigned OWNER_CHANGED = 32777;
-constexpr unsigned CATEGORY_CHANGED = 32778;
-constexpr unsigned DIALOG_CANCEL = 32779;
+using namespace relatedlg;
 constexpr int COLUMN_WIDTH = 500;
 
 const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {

@@ -11,6 +11,16 @@
 
 namespace veltro {
 
+// The commands and notifications that the relate dialog's parts exchange.
+namespace relatedlg {
+inline constexpr unsigned RELATE = 32772;
+inline constexpr unsigned UNRELATE = 32773;
+inline constexpr unsigned DIALOG_INIT = 32776;
+inline constexpr unsigned OWNER_CHANGED = 32777;
+inline constexpr unsigned CATEGORY_CHANGED = 32778;
+inline constexpr unsigned DIALOG_CANCEL = 32779;
+}  // namespace relatedlg
+
 class RelateDlg : public CDialog {
 public:
     static constexpr UINT IDD = 106;

@@ -26,11 +26,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned DIALOG_INIT = 32776;
-constexpr unsigned OWNER_CHANGED = 32777;
-constexpr unsigned CATEGORY_CHANGED = 32778;
+using namespace relatedlg;
 
 IMaster* typeMaster()
 {

@@ -15,6 +15,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/dialogs/relatedlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstack.h"
 #include "framework/kernel/helpers.h"
@@ -25,12 +26,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned DIALOG_INIT = 32776;
-constexpr unsigned OWNER_CHANGED = 32777;
-constexpr unsigned CATEGORY_CHANGED = 32778;
-constexpr unsigned DIALOG_CANCEL = 32779;
+using namespace relatedlg;
 
 RelateMasterOperator relationsOf(unsigned productId)
 {
