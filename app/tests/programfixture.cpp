@@ -195,6 +195,27 @@ void ProgramTest::walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::st
     }
 }
 
+bool ProgramTest::registerFileInto(IPelna* folder, const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << file.filename().string() << "\n";
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(file.string()), nullptr);
+    bag->setTarget(new unsigned(folder->getID()));
+    const bool done = veltro::processCommandWithParameter(24682, bag);
+    settle();
+    return done;
+}
+
+std::vector<std::string> ProgramTest::treeRows()
+{
+    std::vector<std::string> texts;
+    veltro::TreeObserver* observer = treeObserver();
+    if (observer && observer->getTreeCtrl())
+        walk(*observer->getTreeCtrl(), observer->getTreeCtrl()->GetRootItem(), "", texts);
+    return texts;
+}
+
 void ProgramTest::selectInTree(IPelna* object)
 {
     veltro::TreeObserver* observer = treeObserver();

@@ -66,6 +66,10 @@ protected:
     // Column 0 of the folder tree's rows from `item` on, indented by depth.
     static void walk(veltro::TreeListCtrl& tree, HTREEITEM item, const std::string& indent,
                      std::vector<std::string>& texts);
+    // Writes a small file at `file` and registers it into the folder (24682) as one step.
+    bool registerFileInto(brisco::IPelna* folder, const std::filesystem::path& file);
+    // Column 0 of every row of the folder tree, indented by depth.
+    std::vector<std::string> treeRows();
     // Selects an object's row in the folder tree and gives the tree the focus.
     void selectInTree(brisco::IPelna* object);
     // Ticks the first version row of a guideline kind with the space bar.

@@ -3,7 +3,7 @@
 
 #include "framework/kernel/mementoex.h"
 #include "framework/kernel/receivercommand.h"
-#include "framework/kernel/reciver.h"
+#include "framework/commands/userfolderremovereciver.h"
 
 namespace brisco { class IPelna; }
 
@@ -12,15 +12,13 @@ namespace veltro {
 // Removes one guideline-folder node (or a real file) without asking any rule
 // module; the removal of a guideline folder runs one for each folder of the
 // subtree it removes.
-class RegFolderSingleRemoveReciver : public Reciver {
+class RegFolderSingleRemoveReciver : public UserFolderRemoveReciver {
 public:
-    using Reciver::Reciver;
+    using UserFolderRemoveReciver::UserFolderRemoveReciver;
     bool action() override;
 
 protected:
-    virtual bool appendFileRegistMemento(brisco::IPelna* target);
-    virtual bool appendFolderRegistMemento(brisco::IPelna* target);
-    virtual bool createMement(brisco::IPelna* target);
+    bool appendFolderRegistMemento(brisco::IPelna* target) override;
     virtual bool executeRemoveRelate(brisco::IPelna* target);
     virtual bool isRelate(brisco::IPelna* object);
 };

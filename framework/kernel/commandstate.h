@@ -22,6 +22,8 @@ public:
     bool setState(COMMAND_STATE state, ICommand* command);
     bool begin(ICommand* command) { return setState(BEGUN, command); }
     bool end(ICommand* command) { return setState(ENDED, command); }
+    // The outermost command running now; null between commands.
+    ICommand* getRunning() const { return m_command; }
 
 protected:
     CommandState() = default;

@@ -6,24 +6,34 @@
 #include "framework/commands/assistfilereadreciver.h"
 #include "framework/commands/assistfiletakingreceiver.h"
 #include "framework/commands/datacheckelmreciver.h"
+#include "framework/commands/directrelatereciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileappopenreciver.h"
 #include "framework/commands/fileinfoinputreciver.h"
 #include "framework/commands/filepreviewreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
+#include "framework/commands/filemovereceiver.h"
 #include "framework/commands/findreciver.h"
 #include "framework/commands/imagecreatereciver.h"
 #include "framework/commands/imagenameupdatereceiver.h"
 #include "framework/commands/imagereadreciver.h"
+#include "framework/commands/linkreferencereciver.h"
 #include "framework/commands/masterfilereceiver.h"
 #include "framework/commands/masterreciver.h"
 #include "framework/commands/newcreatereciver.h"
 #include "framework/commands/pelnatypeinitreciver.h"
 #include "framework/commands/regfoldersingleremovereciver.h"
+#include "framework/commands/regulationfolderregistreciver.h"
+#include "framework/commands/regulationfolderremovereciver.h"
+#include "framework/commands/relatefilereciver.h"
+#include "framework/commands/relatereciver.h"
+#include "framework/commands/renamereceiver.h"
 #include "framework/commands/replacereciver.h"
 #include "framework/commands/resultcontextmenureceiver.h"
 #include "framework/commands/settingsdlgreceivers.h"
+#include "framework/commands/userfolderregistreciver.h"
+#include "framework/commands/userfolderremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
 #include "framework/commands/xmlupdatereciver.h"
 #include "framework/commands/logoutputreciver.h"
@@ -57,13 +67,17 @@ const CommandTableEntry table[] = {
     {24589, false, &make<AppMasterCommand>},
     {24594, false, &make<AssistFileTakingCommand>},
     {24682, true, &make<FileRegisterCommand>},
+    {24683, true, &make<UserFolderRegistCommand>},
     {24684, true, &make<FileRemoveCommand>},
+    {24687, false, &make<RelateCommand>},
     {24685, false, &make<FindCommand>},
     {24686, false, &make<ReplaceCommand>},
     {24777, false, &make<FilePreViewCommand>},
     {24778, false, &make<FileAppOpenCommand>},
+    {24688, true, &make<UserFolderRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24781, false, &make<XMLInputCommand>},
+    {24785, true, &make<LinkReferenceCommand>},
     {24877, false, &make<DataCheckCommand>},
     {24977, false, &make<ImageCreateCommand>},
     {25177, false, &make<AllWndCloseCommand>},
@@ -77,9 +91,13 @@ const CommandTableEntry table[] = {
     {32769, true, &make<FileRegisterCommand>},
     {32770, false, &make<CloseCommand>},
     {32771, true, &make<XMLUpdateCommand>},
+    {32772, true, &make<RelateFileCommand>},
+    {32773, true, &make<UnRelateFileCommand>},
+    {32774, true, &make<DirectRelateCommand>},
     {32788, false, &make<InputRuleCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
     {32792, false, &make<NewCreateCommand>},
+    {32803, true, &make<FileMoveCommand>},
     {32815, true, &make<XMLDataRepeatEditCommand>},
     {32816, false, &make<ImagePartReadCommand>},
     {32817, false, &make<ImageAllReadCommand>},
@@ -90,6 +108,7 @@ const CommandTableEntry table[] = {
     {32830, true, &make<MasterItemAppendCommand>},
     {32831, true, &make<MasterItemRemoveCommand>},
     {32832, false, &make<ImageAllReadCheckCommand>},
+    {32835, true, &make<RenameCommand>},
     {32837, false, &make<LogOutputCommand>},
     {32838, false, &make<LogOutputCommand>},
     {32839, false, &make<LogOutputCommand>},
@@ -104,6 +123,8 @@ const CommandTableEntry table[] = {
     {32864, false, &make<TreeFocusCommand>},
     {32869, true, &make<MasterFileCopyCommand>},
     {32870, true, &make<MasterFileRemoveCommand>},
+    {32872, true, &make<RegulationFolderRegistCommand>},
+    {32873, true, &make<RegulationFolderRemoveCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},
 };
 

@@ -6,12 +6,16 @@
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/foldercontrollers.h"
+#include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
+#include "framework/controllers/relatecontroller.h"
 #include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/controllers/resultbarcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
+#include "framework/controllers/virtualfilecontroller.h"
 #include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
@@ -43,8 +47,11 @@ bool ControllerManager::create()
         appendController(new DefaultController(productId));
         appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
+        appendController(new RelateController(productId));
         appendController(new AllUpdateController(productId));
+        appendController(new UserFolderRegistController(productId));
         appendController(new AssistFileController(productId));
+        appendController(new UserFolderRemoveController(productId));
         appendController(new AppCloseController(productId));
         appendController(new AppExitController(productId));
         appendController(new CloseViewController(productId));
@@ -64,6 +71,9 @@ bool ControllerManager::create()
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
+        appendController(new LinkReferenceController(productId));
+        appendController(new VirtualFileController(productId));
+        appendController(new RegulationFolderRegistController(productId));
         return true;
     } catch (...) {
         deleteData();

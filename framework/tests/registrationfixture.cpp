@@ -170,6 +170,7 @@ void RegistrationFixture::SetUp()
     ::unsetenv("FIXTURE_EDIT_CHECK");
     ::unsetenv("FIXTURE_EDIT_REFUSE");
     ::unsetenv("FIXTURE_CHOICES");
+    ::unsetenv("FIXTURE_MOVE_REFUSE");
 
     const fs::path user = testsupport::copyUserMasterSet(data, PRODUCT);
     // The shipped configuration without the libraries' start-up and the edition.

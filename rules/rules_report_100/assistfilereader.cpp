@@ -199,10 +199,13 @@ bool AssistFileReader::setUnregData(XcsXmlNode unreg)
         } else if (isNamed(at, ORG_RECORD)) {
             XcsXmlNode first = firstChildElement(at);
             std::string path;
-            textOf(first, path);
-            unsigned id = 0;
-            if (!doUnregFileRegister(folder, path, id) || !setUnregFileData(id, first))
-                return false;
+            // A record without a path names no file: it is passed over, as a
+            // report file's is, rather than registered with an empty path.
+            if (textOf(first, path) && !path.empty()) {
+                unsigned id = 0;
+                if (!doUnregFileRegister(folder, path, id) || !setUnregFileData(id, first))
+                    return false;
+            }
             if (checkEnd(at))
                 return true;
         } else {

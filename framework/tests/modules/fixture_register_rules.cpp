@@ -1,10 +1,11 @@
-// A rule module for the registration tests: the core's default file register
-// and remover, and a naming rule that names a file "rep" and its own name.
+// A rule module for the registration tests: the core's default file register,
+// remover and relater, and a naming rule that names a file "rep" and its own name.
 // FIXTURE_REGISTER_REFUSE names the register's hook ("before", "action" or
 // "after") whose answer is false. FIXTURE_EDIT_CHECK, when set, makes an edit
 // validation whose check answers "yes" or refuses; FIXTURE_EDIT_REFUSE then names
 // the list edit's hook ("before" or "after") that refuses, or that refuses once
-// ("after-once"). FIXTURE_CHOICES, when
+// ("after-once"). FIXTURE_MOVE_REFUSE, when set, makes a file mover that
+// refuses every move. FIXTURE_CHOICES, when
 // set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
 // when set, orders the records of the REPORT folder as the core's default does.
 // FIXTURE_CHECK_THROW makes a data checker that throws at its "first" step, or
@@ -18,9 +19,11 @@
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/idataeditvalidatation.h"
+#include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "core/rules/inamingrule.h"
+#include "core/rules/irelate.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
@@ -134,11 +137,22 @@ private:
     KeyMap m_keys;
 };
 
+class FixtureMover : public IFileMover {
+public:
+    explicit FixtureMover(IRule* owner) : IFileMover(owner) {}
+    bool action(IPelna*, IPelna*) override { return false; }
+};
+
+class FixtureRelate : public IRelate {
+public:
+    FixtureRelate(IRule* owner, IPelna* acceptor) : IRelate(owner, acceptor) {}
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
     INamingRule* createNamingRule() override { return new FixtureNaming(this); }
-    IRelate* createRelater(IPelna*) override { return nullptr; }
+    IRelate* createRelater(IPelna* object) override { return new FixtureRelate(this, object); }
     IImageCreater* createImageCreater() override { return nullptr; }
     IImageReader* createImageReader() override { return nullptr; }
     IDataChecker* createDataChecker() override
@@ -157,7 +171,10 @@ public:
     }
     IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
     IFileRemover* createFileRemover() override { return new IFileRemover(this); }
-    IFileMover* createFileMover() override { return nullptr; }
+    IFileMover* createFileMover() override
+    {
+        return std::getenv("FIXTURE_MOVE_REFUSE") ? new FixtureMover(this) : nullptr;
+    }
     IDataEditValidatation* createDataEditValidation() override
     {
         return std::getenv("FIXTURE_EDIT_CHECK") ? new FixtureEditCheck(this) : nullptr;

@@ -1,0 +1,132 @@
+#include "framework/commands/regulationfolderremovereciver.h"
+
+#include <list>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/targetcommand.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned FILE_REMOVE = 24684;
+constexpr unsigned USER_FOLDER_REMOVE = 24688;
+constexpr unsigned SINGLE_FOLDER_REMOVE = 32874;
+
+}  // namespace
+
+bool RegulationFolderRemoveReciver::action()
+{
+    auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
+    CommandParameter* bag = getParameter();
+    const unsigned* targetId = getFirstParameter<unsigned>(bag, "Target");
+    IPelna* target = targetId ? objects->getIPelna(*targetId) : nullptr;
+    TreeNode* node = target ? target->getTreeMainRef() : nullptr;
+    if (!node)
+        return false;
+    std::unique_ptr<ICommand> command;
+    if (node->getFirstChild()) {
+        std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(SINGLE_FOLDER_REMOVE, true));
+        if (!macro)
+            throw PelnaCoreException();
+        appendRemoveCommand(node->getFirstChild(), macro.get());
+        createRemoveCommand(node, macro.get());
+        command = std::move(macro);
+    } else {
+        command.reset(createRemoveCommand(node, nullptr));
+    }
+    if (!command)
+        return false;
+    runInProcessCommand(command.get());
+    if (ICommand* owner = bag->getCommand())
+        command->releaseMement(*owner);
+    bag->rollback();
+    listupRemoveObject(command.get());
+    bag->transaction();
+    return true;
+}
+
+void RegulationFolderRemoveReciver::appendRemoveCommand(TreeNode* node, MacroCommand* macro)
+{
+    if (!node)
+        return;
+    IPelna* object = node->getReference();
+    // A second node of a related file ends its sibling chain here.
+    if (object && object->hasRole(ROLE_RELATE) && object->getTreeMainRef() != node)
+        return;
+    appendRemoveCommand(node->getFirstChild(), macro);
+    appendRemoveCommand(node->getNextSibling(), macro);
+    createRemoveCommand(node, macro);
+}
+
+ICommand* RegulationFolderRemoveReciver::createRemoveCommand(TreeNode* node, MacroCommand* macro)
+{
+    try {
+        IPelna* object = node->getReference();
+        if (!object)
+            return nullptr;
+        unsigned id = 0;
+        if (object->hasRole(ROLE_REGULATIONFOLDER))
+            id = SINGLE_FOLDER_REMOVE;
+        else if (object->hasRole(ROLE_USERFOLDER))
+            id = USER_FOLDER_REMOVE;
+        else if (object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_VIRTUALFILE))
+            id = FILE_REMOVE;
+        if (!id)
+            return nullptr;
+        std::unique_ptr<ICommand> command = createTargetCommand(id, object->getID());
+        if (!command)
+            return nullptr;
+        if (!macro)
+            return command.release();
+        return macro->appendCommand(command.release());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void RegulationFolderRemoveReciver::listupRemoveObject(ICommand* command)
+{
+    if (auto* macro = dynamic_cast<MacroCommand*>(command)) {
+        std::list<ICommand*> children;
+        macro->getCommandList(children);
+        for (ICommand* child : children)
+            transferParam(child->getParameter());
+        return;
+    }
+    transferParam(command->getParameter());
+}
+
+void RegulationFolderRemoveReciver::transferParam(CommandParameter* bag)
+{
+    if (!bag)
+        return;
+    CommandParameter* own = getParameter();
+    // The ids move over: the key's removal then releases nothing.
+    if (std::list<void*>* removed = bag->getParameter("InstanceRemoveObject")) {
+        for (void* id : *removed)
+            own->setParameter("InstanceRemoveObject", id, nullptr);
+    }
+    bag->deleteParameter("InstanceRemoveObject");
+    if (const unsigned* target = getFirstParameter<unsigned>(bag, "Target"))
+        own->setParameter("InstanceRemoveObject", new unsigned(*target), nullptr);
+}
+
+Reciver* RegulationFolderRemoveCommand::createReceiver()
+{
+    if (getParameter())
+        getParameter()->transaction();
+    return new (std::nothrow) RegulationFolderRemoveReciver(getMement(), getParameter());
+}
+
+}  // namespace veltro

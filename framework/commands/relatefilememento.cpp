@@ -1,0 +1,70 @@
+#include "framework/commands/relatefilememento.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/commands/deliverynameelement.h"
+#include "framework/commands/targetcommand.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned RELATE = 32772;
+constexpr unsigned UNRELATE = 32773;
+constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+
+bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId)
+{
+    std::unique_ptr<ICommand> command = createTargetCommand(id, acceptorId);
+    if (!command)
+        throw PelnaCoreException();
+    command->getParameter()->setParameter("ObjectID", new unsigned(senderId), nullptr);
+    return runInProcessCommand(command.get());
+}
+
+}  // namespace
+
+RelateFileMemento::RelateFileMemento(IPelna* acceptor, IPelna* sender)
+    : m_senderId(sender->getID()), m_acceptorId(acceptor->getID())
+{
+}
+
+bool RelateFileMemento::action()
+{
+    if (!m_senderId || !m_acceptorId)
+        return false;
+    const bool related = runPairCommand(RELATE, m_acceptorId, m_senderId);
+    IPelna* sender = getManagerAs<ObjectManager>()->getIPelna(m_senderId);
+    if (!sender || !sender->hasRole(ROLE_XMLDATA))
+        return true;
+    const DeliveryNameElement element = deliveryNameElement(dynamic_cast<PelnaXmlData&>(sender->getRole(ROLE_XMLDATA)));
+    if (!element.readable)
+        return false;
+    // A sender numbered over its followers got its name back with the relation.
+    if (!element.name.empty() && element.serial)
+        return related;
+    if (std::unique_ptr<ICommand> update = createTargetCommand(IMAGE_NAME_UPDATE, m_senderId))
+        runInProcessCommand(update.get());
+    return true;
+}
+
+UnRelateFileMement::UnRelateFileMement(IPelna* acceptor, IPelna* sender)
+    : m_senderId(sender->getID()), m_acceptorId(acceptor->getID())
+{
+}
+
+bool UnRelateFileMement::action()
+{
+    if (!m_senderId || !m_acceptorId)
+        return false;
+    return runPairCommand(UNRELATE, m_acceptorId, m_senderId);
+}
+
+}  // namespace veltro

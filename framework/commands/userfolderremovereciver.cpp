@@ -1,0 +1,138 @@
+#include "framework/commands/userfolderremovereciver.h"
+
+#include <list>
+#include <memory>
+#include <new>
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/fileregistmement.h"
+#include "framework/commands/placeofobject.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned USER_FOLDER_REGISTER = 24683;
+
+// The removed node belongs to nobody now: the bag only names it.
+bool keepNode(std::string key, void*)
+{
+    return key == "TreeNode";
+}
+
+}  // namespace
+
+bool UserFolderRemoveReciver::action()
+{
+    IPelna* target = removalTarget();
+    return target && takeOut(target);
+}
+
+IPelna* UserFolderRemoveReciver::removalTarget()
+{
+    auto* objects = fetchManager<ObjectManager>(getProductID(), ObjectManager::MANAGER_ID);
+    const unsigned* targetId = getFirstParameter<unsigned>(getParameter(), "Target");
+    return targetId ? objects->getIPelna(*targetId) : nullptr;
+}
+
+bool UserFolderRemoveReciver::takeOut(IPelna* target)
+{
+    const unsigned productId = getProductID();
+    auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+    auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
+    CommandParameter* bag = getParameter();
+    TreeNode* node = target->getTreeMainRef();
+    if (!node || !createMement(target))
+        return false;
+    if (!hierarchy->remove(node))
+        return false;
+    bag->setParameter("TreeNode", node, &keepNode);
+    Reciver::action();
+    objects->remove(target);
+    bag->rollback();
+    return true;
+}
+
+bool UserFolderRemoveReciver::createMement(IPelna* object)
+{
+    if (object->hasRole(ROLE_FOLDER))
+        return appendFolderRegistMemento(object);
+    if (object->hasRole(ROLE_REALFILE))
+        return appendFileRegistMemento(object);
+    return false;
+}
+
+bool UserFolderRemoveReciver::appendFolderRegistMemento(IPelna* object)
+{
+    auto* record = new (std::nothrow) UserFolderRegistMement(object);
+    return record && getMement()->appendMement(record);
+}
+
+bool UserFolderRemoveReciver::appendFileRegistMemento(IPelna* object)
+{
+    auto* record = new (std::nothrow) FileRegistMement(object);
+    return record && getMement()->appendMement(record);
+}
+
+UserFolderRemoveCommand::~UserFolderRemoveCommand()
+{
+    try {
+        auto* objects = getManagerAs<ObjectManager>();
+        if (std::list<void*>* removed = getParameter() ? getParameter()->getParameter("InstanceRemoveObject") : nullptr) {
+            for (void* id : *removed)
+                objects->removeInstance(*static_cast<unsigned*>(id));
+        }
+        if (const unsigned* target = getFirstParameter<unsigned>(getParameter(), "Target"))
+            objects->removeInstance(*target);
+    } catch (...) {
+        // Without an object manager there is nothing left to free.
+    }
+}
+
+Reciver* UserFolderRemoveCommand::createReceiver()
+{
+    if (getParameter())
+        getParameter()->transaction();
+    return new (std::nothrow) UserFolderRemoveReciver(getMement(), getParameter());
+}
+
+UserFolderRegistMement::UserFolderRegistMement(IPelna* folder)
+{
+    initSetting(folder);
+}
+
+void UserFolderRegistMement::initSetting(IPelna* folder)
+{
+    const PlaceOfObject place = placeOf(folder);
+    m_objectId = folder->getID();
+    m_parentId = place.parentId;
+    m_nextId = place.nextId;
+    m_name = folder->getName();
+}
+
+bool UserFolderRegistMement::action()
+{
+    getManagerAs<ObjectManager>();
+    std::unique_ptr<CommandParameter> bag(releaseParameter());
+    std::unique_ptr<ICommand> command(getManagerAs<CommandUtils>()->createCommand(USER_FOLDER_REGISTER));
+    if (!command || !bag)
+        return false;
+    CommandParameter* parameter = bag.release();
+    command->setParameter(parameter);
+    parameter->setTarget(new unsigned(m_parentId));
+    parameter->setParameter("ObjectID", new unsigned(m_objectId), nullptr);
+    parameter->setParameter("Rename", new std::string(m_name), nullptr);
+    parameter->setParameter("insertID", new unsigned(m_nextId), nullptr);
+    runInProcessCommand(command.get());
+    return true;
+}
+
+}  // namespace veltro

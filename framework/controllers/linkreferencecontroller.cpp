@@ -1,0 +1,275 @@
+#include "framework/controllers/linkreferencecontroller.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/extmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/fileinfogetter.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/controllers/treecontroller.h"
+#include "framework/dialogs/linkrefmacrodlg.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/waitcursor.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/win/message.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/resource.h"
+
+namespace veltro {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned LINK_REFERENCE = 24785;
+constexpr unsigned LINK_MACRO = 24786;
+constexpr unsigned REFRESH = 24782;
+constexpr unsigned LOG_CLEAR = 32840;
+constexpr unsigned DUPLICATE = 61326;
+constexpr unsigned ALL_FILES = 61334;
+constexpr DWORD OPEN_FLAGS = 0x1804;
+
+bool isLinkedFile(IPelna* object)
+{
+    return object && object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_SCHEMA);
+}
+
+std::string pathOf(IPelna* object)
+{
+    return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
+}
+
+IPelna* selectedObject()
+{
+    TreeNode* node = TreeController::getSelectNode();
+    return node ? node->getReference() : nullptr;
+}
+
+// The linked files below the root, one entry per node, depth first.
+std::vector<std::pair<std::string, IPelna*>> linkedFiles()
+{
+    std::vector<std::pair<std::string, IPelna*>> files;
+    TreeNode* root = CoreMain::getHierarchyManager(CoreMain::getActiveProductID())->getRoot();
+    if (!root)
+        return files;
+    RoleTypeFilter realFiles(ROLE_REALFILE);
+    NodeIterator walk(root, true, &realFiles);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        if (isLinkedFile(node->getReference()))
+            files.emplace_back(pathOf(node->getReference()), node->getReference());
+    }
+    return files;
+}
+
+// The path a bulk change gives a file; empty when the change leaves it.
+std::string movedPath(const std::string& path, const std::string& from, const std::string& to, bool subFolders)
+{
+    const std::filesystem::path file(path);
+    if (subFolders) {
+        const std::string prefix = from + "/";
+        if (path.compare(0, prefix.size(), prefix) != 0)
+            return {};
+        return to + path.substr(from.size());
+    }
+    if (file.parent_path().string() != from)
+        return {};
+    return (std::filesystem::path(to) / file.filename()).string();
+}
+
+}  // namespace
+
+int LinkReferenceController::OnCommand(unsigned id, void*)
+{
+    switch (id) {
+    case LINK_REFERENCE: return action() ? 1 : 0;
+    case LINK_MACRO: return actMacro() ? 1 : 0;
+    default: return 0;
+    }
+}
+
+int LinkReferenceController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    switch (cmdUI->m_nID) {
+    case LINK_REFERENCE: return onUpdateLinkRef(cmdUI) ? 1 : 0;
+    case LINK_MACRO: return onUpdateMacro(cmdUI) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+std::string LinkReferenceController::getFileName(IPelna* object)
+{
+    return object->getName();
+}
+
+std::string LinkReferenceController::getFilePath(IPelna* object)
+{
+    return pathOf(object);
+}
+
+IPelna* LinkReferenceController::getParentIPelna()
+{
+    IPelna* object = selectedObject();
+    TreeNode* main = object ? object->getTreeMainRef() : nullptr;
+    TreeNode* parent = main ? main->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
+std::string LinkReferenceController::getFilterString(IPelna* object)
+{
+    const unsigned productId = getProductID();
+    auto* masters = getManagerAs<CommonMasterManager>();
+    PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
+    if (!types.initData())
+        return {};
+    const unsigned type = object->getType().pelnaID;
+    const std::string name = types.getName(type);
+    ExtMasterOperator extensions(masters->getMaster({productId, MT_EXTENSION}), false);
+    if (!extensions.initData())
+        return {};
+    std::list<MasterItem> accepted;
+    extensions.getExtList(types.getParentID(type), accepted);
+    if (accepted.empty())
+        return loadFrameworkString(ALL_FILES) + "(*.*)|*.*||";
+    std::string patterns;
+    for (const MasterItem& extension : accepted) {
+        const std::string text = extension.toString().empty() ? "*" : extension.toString();
+        patterns += (patterns.empty() ? "*." : ";*.") + text;
+    }
+    return name + "(" + patterns + ")|" + patterns + "|";
+}
+
+bool LinkReferenceController::checkRegistFilePath(std::string path)
+{
+    IPelna* parent = getParentIPelna();
+    TreeNode* folder = parent ? parent->getTreeMainRef() : nullptr;
+    for (TreeNode* child = folder ? folder->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (object && object->hasRole(ROLE_REALFILE) && pathOf(object) == path)
+            return false;
+    }
+    return true;
+}
+
+bool LinkReferenceController::action()
+{
+    IPelna* object = selectedObject();
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        return true;
+    const std::string current = getFilePath(object);
+    const std::string filter = getFilterString(object);
+    const std::string title = extractLine(loadFrameworkString(LINK_REFERENCE), 1);
+    CFileDialog dialog(TRUE, nullptr, current.c_str(), OPEN_FLAGS, filter.c_str(), mainwindow::get());
+    dialog.m_ofn.lpstrTitle = title.c_str();
+    if (dialog.DoModal() != IDOK)
+        return true;
+    const std::string chosen = dialog.GetPathName().GetString();
+    if (chosen == current)
+        return true;
+    if (!checkRegistFilePath(chosen)) {
+        frameworkMessageBox(formatString(loadFrameworkString(DUPLICATE).c_str(), chosen.c_str()), MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    auto* bag = new CommandParameter({getProductID(), LINK_REFERENCE, 1});
+    bag->setParameter("Path", new std::string(chosen), nullptr);
+    bag->setTarget(new unsigned(object->getID()));
+    if (ICommand* command = createCommandWithParameter(LINK_REFERENCE, bag))
+        runProcessCommand(command);
+    else
+        delete bag;
+    return true;
+}
+
+bool LinkReferenceController::onUpdateLinkRef(CCmdUI* cmdUI)
+{
+    IPelna* object = selectedObject();
+    if (!TreeController::getSelectNode()) {
+        cmdUI->Enable(FALSE);
+        return false;
+    }
+    cmdUI->Enable(isLinkedFile(object));
+    return true;
+}
+
+bool LinkReferenceController::onUpdateMacro(CCmdUI* cmdUI)
+{
+    getManagerAs<HierarchyManager>();
+    cmdUI->Enable(!linkedFiles().empty());
+    return true;
+}
+
+bool LinkReferenceController::isAppendFolderPath(const std::string& folder, std::list<std::string>& folders)
+{
+    return std::find(folders.begin(), folders.end(), folder) != folders.end();
+}
+
+void LinkReferenceController::appendRegFolderList(std::string folder, std::list<std::string>& folders)
+{
+    while (folder.size() >= 2 && !isAppendFolderPath(folder, folders)) {
+        folders.push_back(folder);
+        folder = FileInfoGetter::getParentPath(folder);
+    }
+}
+
+// Paths of the user's file system keep their case here and compare exactly.
+bool LinkReferenceController::actMacro()
+{
+    if (!CoreMain::getHierarchyManager(getProductID())->getRoot())
+        return true;
+    const auto files = linkedFiles();
+    std::list<std::string> folders;
+    for (const auto& [path, object] : files)
+        appendRegFolderList(FileInfoGetter::getParentPath(path), folders);
+    LinkRefMacroDlg dialog(&folders, mainwindow::get());
+    {
+        pelna::ResourceModuleScope resources(frameworkModule());
+        if (dialog.DoModal() != IDOK)
+            return true;
+    }
+    WaitCursor cursor;
+    const std::string from = dialog.getFromPath().GetString();
+    const std::string to = dialog.getToPath().GetString();
+    MacroCommand* macro = createMacroCommandWithParameter(LINK_REFERENCE, true);
+    if (!macro)
+        throw PelnaCoreException();
+    for (const auto& [path, object] : files) {
+        const std::string moved = movedPath(path, from, to, dialog.isSubFolders());
+        if (moved.empty())
+            continue;
+        auto* bag = new CommandParameter({getProductID(), LINK_REFERENCE, 1});
+        bag->setParameter("Path", new std::string(moved), nullptr);
+        bag->setTarget(new unsigned(object->getID()));
+        bag->setParameter("GeneralBool", new bool(dialog.isWriteLog()), nullptr);
+        bag->setParameter("GeneralInt", new int(1), nullptr);
+        if (ICommand* command = createCommandWithParameter(LINK_REFERENCE, bag))
+            macro->appendCommand(command);
+        else
+            delete bag;
+    }
+    if (dialog.isWriteLog())
+        ::SendMessage(mainwindow::handle(), WM_USER, LOG_CLEAR, 0);
+    // The whole change is one step of the undo list.
+    if (macro->getCount() > 0)
+        runProcessCommand(macro);
+    else
+        delete macro;
+    ::SendMessage(mainwindow::handle(), WM_USER, REFRESH, 0);
+    return true;
+}
+
+}  // namespace veltro
