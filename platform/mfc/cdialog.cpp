@@ -231,6 +231,11 @@ INT_PTR CDialog::DoModal() {
   running_ = false;
   if (ownerEnabled) ::EnableWindow(owner, TRUE);
   if (m_hWnd) DestroyWindow();
+  // The owner takes the focus back from its closed dialog, as on Windows.
+  if (QWidget* ownerWidget = owner && ::IsWindow(owner) ? pelna::mfc::widgetOf(owner) : nullptr;
+      ownerWidget && ownerWidget->window()->isVisible()) {
+    ownerWidget->window()->activateWindow();
+  }
   return m_nModalResult;
 }
 

@@ -11,10 +11,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "apptestenvironment.h"
 #include "programfixture.h"
@@ -97,6 +100,25 @@ TEST_F(UserRoad, aNewProjectIsDeliveredSavedReopenedAndReadBackByKeyboardAndMous
     EXPECT_TRUE(hands.done()) << hands.pending();
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
     screenshot("04-new-project");
+    ASSERT_NE(first(INDEX_FOLDER), nullptr);
+
+    // The File menu by Alt+F: a project never saved can be saved as, not saved over.
+    EXPECT_TRUE(UserHands::waitUntil([&] { return mainWidget->isActiveWindow(); }, 3000))
+        << "the main window has the focus back once the dialog is closed";
+    UserHands::key(Qt::Key_F, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    screenshot("05-file-menu");
+    std::map<QString, bool> enabled;
+    for (QAction* action : menu->actions())
+        enabled[action->text().section(QLatin1Char('('), 0, 0)] = action->isEnabled();
+    EXPECT_TRUE(enabled[QStringLiteral("名前を付けて保存")]);
+    EXPECT_FALSE(enabled[QStringLiteral("上書き保存")]);
+    EXPECT_TRUE(enabled[QStringLiteral("閉じる")]);
+    UserHands::key(Qt::Key_Escape);
+    UserHands::key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace
