@@ -2,6 +2,7 @@
 
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/placedorigin.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -99,8 +100,24 @@ LRESULT dockBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
+// A docked bar's windows lie where the main window's dock placed its content, not where the
+// bar's placeholder sits in the client area.
+bool placedOrigin(HWND window, POINT& origin) {
+  if (!pelna::mfc::onGuiThread()) return false;
+  auto it = dockWidgets().find(window);
+  if (it == dockWidgets().end() || !it->second.content || !it->second.dock || !it->second.dock->isVisible()) {
+    return false;
+  }
+  const QPoint placed = it->second.content->mapToGlobal(QPoint(0, 0));
+  origin = POINT{placed.x(), placed.y()};
+  return true;
+}
+
 struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(dockBarClass, dockBarProc, makeDockBar); }
+  Registration() {
+    pelna::mfc::registerWindowClass(dockBarClass, dockBarProc, makeDockBar);
+    pelna::setPlacedOriginQuery(placedOrigin);
+  }
 } registration;
 
 }  // namespace

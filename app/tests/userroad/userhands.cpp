@@ -72,6 +72,9 @@ void UserHands::unexpected(QWidget* modal)
 
 QWidget* UserHands::focused()
 {
+    // An open menu takes the keys while it is open.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     if (QWidget* focus = QApplication::focusWidget())
         return focus;
     if (QWidget* modal = QApplication::activeModalWidget())

@@ -119,6 +119,16 @@ TEST_F(UserRoad, aNewProjectIsDeliveredSavedReopenedAndReadBackByKeyboardAndMous
     UserHands::key(Qt::Key_Escape);
     UserHands::key(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // INDEX_D.XML clicked in the tree, then View > XML input: one row per input item of the index.
+    clickInTree(first(INDEX_FOLDER));
+    EXPECT_EQ(treeObserver()->getTreeCtrl()->GetSelectedItem(),
+              static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())->findData(first(INDEX_FOLDER)->getTreeMainRef()));
+    UserHands::key(Qt::Key_V, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    UserHands::key(Qt::Key_X);
+    settle();
+    screenshot("06-index-input");
 }
 
 }  // namespace
