@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -129,6 +130,12 @@ TEST_F(UserRoad, aNewProjectIsDeliveredSavedReopenedAndReadBackByKeyboardAndMous
     UserHands::key(Qt::Key_X);
     settle();
     screenshot("06-index-input");
+    bool indexRows = false;
+    for (QTableWidget* grid : mainWidget->findChildren<QTableWidget*>()) {
+        for (int row = 0; grid->isVisible() && row < grid->rowCount(); ++row)
+            indexRows = indexRows || (grid->item(row, 0) && grid->item(row, 0)->text() == QStringLiteral("業務名称"));
+    }
+    EXPECT_TRUE(indexRows) << "the index's input view has its rows";
 }
 
 }  // namespace
