@@ -2,6 +2,7 @@
 
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/mfc/layerplaced.h"
 #include "platform/win/placedorigin.h"
 
 #include <QDockWidget>
@@ -100,16 +101,24 @@ LRESULT dockBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
+std::map<HWND, QPointer<QWidget>>& placedWindows() {
+  static auto* map = new std::map<HWND, QPointer<QWidget>>;
+  return *map;
+}
+
 // A docked bar's windows lie where the main window's dock placed its content, not where the
-// bar's placeholder sits in the client area.
+// bar's placeholder sits in the client area; so do the bars the frame put above it.
 bool placedOrigin(HWND window, POINT& origin) {
   if (!pelna::mfc::onGuiThread()) return false;
-  auto it = dockWidgets().find(window);
-  if (it == dockWidgets().end() || !it->second.content || !it->second.dock || !it->second.dock->isVisible()) {
-    return false;
+  QWidget* client = nullptr;
+  if (auto it = dockWidgets().find(window); it != dockWidgets().end()) {
+    if (it->second.dock && it->second.dock->isVisible()) client = it->second.content;
+  } else if (auto placed = placedWindows().find(window); placed != placedWindows().end()) {
+    client = placed->second;
   }
-  const QPoint placed = it->second.content->mapToGlobal(QPoint(0, 0));
-  origin = POINT{placed.x(), placed.y()};
+  if (!client) return false;
+  const QPoint at = client->mapToGlobal(QPoint(0, 0));
+  origin = POINT{at.x(), at.y()};
   return true;
 }
 
@@ -241,3 +250,15 @@ void CDockBar::moveFloating(POINT point) {
 void CDockBar::PostNcDestroy() {
   delete this;
 }
+
+namespace pelna::mfc {
+
+void setPlacedByLayer(HWND window, QWidget* client) {
+  if (client) {
+    placedWindows()[window] = client;
+  } else {
+    placedWindows().erase(window);
+  }
+}
+
+}  // namespace pelna::mfc

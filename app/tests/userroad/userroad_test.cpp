@@ -127,6 +127,13 @@ TEST_F(UserRoad, aNewProjectIsDeliveredSavedReopenedAndReadBackByKeyboardAndMous
               static_cast<veltro::TreeSubject*>(treeObserver()->getSubject())->findData(first(INDEX_FOLDER)->getTreeMainRef()));
     UserHands::key(Qt::Key_V, Qt::AltModifier);
     UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    if (auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : view->actions()) {
+            if (action->text().startsWith(QStringLiteral("ツール バー"))) {
+                EXPECT_TRUE(action->isChecked()) << "the View menu ticks the toolbar that is shown";
+            }
+        }
+    }
     UserHands::key(Qt::Key_X);
     settle();
     screenshot("06-index-input");

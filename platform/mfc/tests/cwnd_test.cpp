@@ -107,6 +107,31 @@ TEST(Keys, EveryKeyOfACombinationIsOfferedOnceEvenAtTheAddressOfTheKeyBefore) {
   settle();
 }
 
+// A dialog whose template gives no place opens centred on its owner, and the owner has the focus
+// back once it is closed.
+TEST(Placement, AModalDialogOpensCentredOnItsOwner) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Pelnaアシスト", WS_OVERLAPPEDWINDOW, RECT{40, 30, 640, 450}));
+  frame.ShowWindow(SW_SHOW);
+  settle();
+  RECT owner{};
+  ::GetWindowRect(frame.m_hWnd, &owner);
+  RECT shown{};
+  bool enabled = false;
+  CDialog dialog(173, &frame);
+  pelna::mfc::ModalDriverScope driver([&](CDialog& running) {
+    ::GetWindowRect(running.m_hWnd, &shown);
+    enabled = pelna::mfc::widgetOf(running.m_hWnd)->isEnabled();
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_NEAR((shown.left + shown.right) / 2, (owner.left + owner.right) / 2, 1);
+  EXPECT_NEAR((shown.top + shown.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
+  EXPECT_TRUE(enabled) << "disabling the owner leaves its dialog usable";
+  frame.DestroyWindow();
+  settle();
+}
+
 TEST(Windows, HiddenChildWithoutClassNameServesAsCommandTarget) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "Pelnaアシスト"));
