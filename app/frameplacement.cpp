@@ -1,5 +1,9 @@
 #include "app/frameplacement.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
 #include <cstdio>
 #include <cstring>
 
@@ -16,8 +20,12 @@ FramePlacement::FramePlacement(std::string keyPath) : m_keyPath(std::move(keyPat
 
 bool FramePlacement::restore(CWnd& frame) const
 {
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // The desktop's free area, without its panels.
+    QRect area(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const int screenWidth = area.right() + 1;
+    const int screenHeight = area.bottom() + 1;
     std::string kept;
     int left = 0;
     int top = 0;
@@ -33,9 +41,9 @@ bool FramePlacement::restore(CWnd& frame) const
     }
     if (screenWidth <= 0 || screenHeight <= 0)
         return false;
-    const int width = screenWidth * 4 / 5;
-    const int height = screenHeight * 4 / 5;
-    frame.MoveWindow((screenWidth - width) / 2, (screenHeight - height) / 2, width, height);
+    const int width = area.width() * 4 / 5;
+    const int height = area.height() * 4 / 5;
+    frame.MoveWindow(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2, width, height);
     return false;
 }
 

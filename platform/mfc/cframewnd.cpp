@@ -246,24 +246,26 @@ class HostedBarSize : public QObject {
   HWND window_;
 };
 
-// A bar at the top of a main window goes into the window's own top strip, which spans its whole
-// width above the docked bars, as a frame's top bars do; false where there is no such strip.
-bool hostAboveDocks(HWND frame, HWND barWindow, int height) {
+// A bar at the top or the bottom of a main window goes into the window's own strip on that side,
+// which spans its whole width outside the docked bars, as a frame's top bars and status bar do;
+// false where there is no such strip.
+bool hostBesideDocks(HWND frame, HWND barWindow, int height, Qt::ToolBarArea side) {
   if (!pelna::mfc::onGuiThread()) return false;
   auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame));
   QWidget* widget = pelna::mfc::widgetOf(barWindow);
   if (!main || !widget) return false;
-  auto* strip = main->findChild<QToolBar*>(QStringLiteral("pelnaTopBars"), Qt::FindDirectChildrenOnly);
+  const QString name = side == Qt::TopToolBarArea ? QStringLiteral("pelnaTopBars") : QStringLiteral("pelnaBottomBars");
+  auto* strip = main->findChild<QToolBar*>(name, Qt::FindDirectChildrenOnly);
   if (!strip) {
     strip = new QToolBar(main);
-    strip->setObjectName(QStringLiteral("pelnaTopBars"));
+    strip->setObjectName(name);
     strip->setMovable(false);
     strip->setFloatable(false);
     strip->setContextMenuPolicy(Qt::PreventContextMenu);
     strip->toggleViewAction()->setVisible(false);
     strip->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
     strip->layout()->setContentsMargins(0, 0, 0, 0);
-    main->addToolBar(Qt::TopToolBarArea, strip);
+    main->addToolBar(side, strip);
   }
   if (widget->parentWidget() != strip) {
     widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -295,10 +297,11 @@ void CFrameWnd::RecalcLayout(BOOL) {
     if (!bar->IsWindowVisible()) continue;
     int height = bar->barHeight();
     if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
+      if (hostBesideDocks(m_hWnd, child, height, Qt::BottomToolBarArea)) continue;
       bottom -= height;
       bar->MoveWindow(0, bottom, client.Width(), height);
     } else if (bar->GetBarStyle() & CBRS_ALIGN_TOP) {
-      if (hostAboveDocks(m_hWnd, child, height)) continue;
+      if (hostBesideDocks(m_hWnd, child, height, Qt::TopToolBarArea)) continue;
       bar->MoveWindow(0, top, client.Width(), height);
       top += height;
     }
