@@ -249,11 +249,13 @@ class HostedBarSize : public QObject {
 // A bar at the top or the bottom of a main window goes into the window's own strip on that side,
 // which spans its whole width outside the docked bars, as a frame's top bars and status bar do;
 // false where there is no such strip.
-bool hostBesideDocks(HWND frame, HWND barWindow, int height, Qt::ToolBarArea side) {
+bool hostBesideDocks(HWND frame, HWND barWindow, int width, int height, Qt::ToolBarArea side) {
   if (!pelna::mfc::onGuiThread()) return false;
   auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame));
   QWidget* widget = pelna::mfc::widgetOf(barWindow);
-  if (!main || !widget) return false;
+  // A child frame (an MDI child) has no docked bars: its bars stay in its client area. A frame not
+  // yet shown has no layout of its own to give them: they move over once it is shown.
+  if (!main || !widget || !main->isWindow() || !main->isVisible()) return false;
   const QString name = side == Qt::TopToolBarArea ? QStringLiteral("pelnaTopBars") : QStringLiteral("pelnaBottomBars");
   auto* strip = main->findChild<QToolBar*>(name, Qt::FindDirectChildrenOnly);
   if (!strip) {
@@ -267,14 +269,17 @@ bool hostBesideDocks(HWND frame, HWND barWindow, int height, Qt::ToolBarArea sid
     strip->layout()->setContentsMargins(0, 0, 0, 0);
     main->addToolBar(side, strip);
   }
+  widget->setFixedHeight(std::max(height, 1));
   if (widget->parentWidget() != strip) {
     widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     strip->addWidget(widget);
+    widget->show();
+    // Until the strip's layout has run, the bar is as wide as the frame, as it would be below it.
+    widget->resize(std::max(width, 1), std::max(height, 1));
+    pelna::peerMovedWindow(barWindow, RECT{0, 0, width, height});
     widget->installEventFilter(new HostedBarSize(barWindow, widget));
     pelna::mfc::setPlacedByLayer(barWindow, widget);
   }
-  widget->setFixedHeight(std::max(height, 1));
-  widget->show();
   return true;
 }
 
@@ -297,11 +302,11 @@ void CFrameWnd::RecalcLayout(BOOL) {
     if (!bar->IsWindowVisible()) continue;
     int height = bar->barHeight();
     if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
-      if (hostBesideDocks(m_hWnd, child, height, Qt::BottomToolBarArea)) continue;
+      if (hostBesideDocks(m_hWnd, child, client.Width(), height, Qt::BottomToolBarArea)) continue;
       bottom -= height;
       bar->MoveWindow(0, bottom, client.Width(), height);
     } else if (bar->GetBarStyle() & CBRS_ALIGN_TOP) {
-      if (hostBesideDocks(m_hWnd, child, height, Qt::TopToolBarArea)) continue;
+      if (hostBesideDocks(m_hWnd, child, client.Width(), height, Qt::TopToolBarArea)) continue;
       bar->MoveWindow(0, top, client.Width(), height);
       top += height;
     }
