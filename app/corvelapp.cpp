@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/corvelcommandlineinfo.h"
+#include "app/frameplacement.h"
 #include "app/mainframe.h"
 #include "app/splashdlg.h"
 #include "platform/mfc/afxwin.h"
@@ -117,6 +118,9 @@ BOOL CCorvelApp::InitInstance()
         Sleep(50);
     splash.reset();
 
+    // The frame opens where the user left it.
+    if (FramePlacement(CMainFrame::placementKey()).restore(*frame) && m_nCmdShow == SW_SHOWNORMAL)
+        m_nCmdShow = SW_SHOWMAXIMIZED;
     frame->ShowWindow(m_nCmdShow);
     frame->UpdateWindow();
     frame->DrawMenuBar();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/frameplacement.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cwinapp.h"
 #include "platform/win/menu.h"
 
 namespace {
@@ -168,8 +171,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create)
     return 0;
 }
 
+std::string CMainFrame::placementKey()
+{
+    CWinApp* app = AfxGetApp();
+    const std::string company = app && app->m_pszRegistryKey ? app->m_pszRegistryKey : "";
+    return "Software\\" + company + "\\" + AfxGetAppName() + "\\Settings";
+}
+
 void CMainFrame::OnDestroy()
 {
+    FramePlacement(placementKey()).save(*this);
     const HWND rebar = m_rebar.GetSafeHwnd();
     while (rebar && ::SendMessage(rebar, RB_GETBANDCOUNT, 0, 0) > 0) {
         REBARBANDINFO info{};

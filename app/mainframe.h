@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 
@@ -32,6 +33,8 @@ public:
     // Not owned; null until the start-up binds it.
     void setCommandTarget(CWnd* target) { m_commandTarget = target; }
     CWnd* getCommandTarget() const { return m_commandTarget; }
+    // Where the frame's place is kept in the user registry.
+    static std::string placementKey();
     // The windows of the rebar's bands, band 0 first.
     std::vector<CWnd*> toolBars() const;
 

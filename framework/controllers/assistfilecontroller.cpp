@@ -235,8 +235,9 @@ bool AssistFileController::onAssistFileCreate()
 
 bool AssistFileController::onUpdateAssistFileCreate(CCmdUI* cmdUI)
 {
-    if (!projectOpen())
-        cmdUI->Enable(FALSE);
+    // A menu item keeps the state it was last given: the one disabled while no project was open
+    // is enabled again by the next update.
+    cmdUI->Enable(projectOpen() ? TRUE : FALSE);
     return true;
 }
 

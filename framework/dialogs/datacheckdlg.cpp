@@ -45,15 +45,16 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
          dialog.pointSize = 9;
          const DWORD child = WS_CHILD | WS_VISIBLE;
          dialog.items = {
-             {WC_BUTTON, "チェック対象の選択", -1, child | BS_GROUPBOX},
-             {WC_BUTTON, "全てチェック対象にする", SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX},
+             {WC_BUTTON, "チェック対象の選択", -1, child | BS_GROUPBOX, 0, 7, 7, 217, 116},
+             {WC_BUTTON, "全てチェック対象にする", SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 19, 140, 10},
              {WC_LISTBOX, "", TARGET_LIST,
-              child | WS_TABSTOP | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY},
-             {WC_BUTTON, "オプション", -1, child | BS_GROUPBOX},
-             {WC_BUTTON, "全角半角文字を調整する", ADJUST_WIDTH, child | WS_TABSTOP | BS_AUTOCHECKBOX},
-             {WC_STATIC, "全角半角の入力ミスを自動調整します。", -1, child | SS_LEFT},
-             {WC_BUTTON, "OK", IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON},
-             {WC_BUTTON, "キャンセル", IDCANCEL, child | WS_TABSTOP | BS_PUSHBUTTON},
+              child | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0, 14, 32,
+              203, 84},
+             {WC_BUTTON, "オプション", -1, child | BS_GROUPBOX, 0, 7, 127, 160, 43},
+             {WC_BUTTON, "全角半角文字を調整する", ADJUST_WIDTH, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 139, 140, 10},
+             {WC_STATIC, "全角半角の入力ミスを自動調整します。", -1, child | SS_LEFT, 0, 14, 153, 150, 10},
+             {WC_BUTTON, "OK", IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 174, 135, 50, 14},
+             {WC_BUTTON, "キャンセル", IDCANCEL, child | WS_TABSTOP | BS_PUSHBUTTON, 0, 174, 156, 50, 14},
          };
          return dialog;
      }()},

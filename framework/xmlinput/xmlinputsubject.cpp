@@ -69,7 +69,8 @@ IPelna* firstManagementFolderObject(unsigned productId)
     brisco::PelnaTypeMasterOperator types(masters->getMaster({productId, brisco::MT_PELNATYPE}), false);
     if (!types.initData())
         return nullptr;
-    for (unsigned i = 0; i < types.getCount(); ++i) {
+    // The master's entries are numbered from 1.
+    for (unsigned i = 1; i <= types.getCount(); ++i) {
         brisco::MasterData entry = types.indexOf(i);
         if (entry.getParam(brisco::PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt() & brisco::ROLE_CONTROLFILE) {
             const unsigned id = entry.getParam(brisco::PelnaTypeMasterOperator::PRT_PELNAID).toUInt();

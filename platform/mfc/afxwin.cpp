@@ -8,6 +8,7 @@
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,7 +47,11 @@ void installQtMessageBox() {
   pelna::setMessageBoxAnswerer([](const pelna::MessageBoxRequest& request) {
     int answer = pelna::defaultMessageBoxButton(request.type);
     runOnGui([&] {
-      QMessageBox box;
+      // The box belongs to the window the user is working in, so it opens over it, never under it.
+      QWidget* owner = QApplication::activeModalWidget();
+      if (!owner) owner = QApplication::activeWindow();
+      if (!owner && request.owner) owner = widgetOf(request.owner);
+      QMessageBox box(owner ? owner->window() : nullptr);
       box.setWindowTitle(QString::fromUtf8(request.caption));
       box.setText(QString::fromUtf8(request.text));
       UINT icon = request.type & MB_ICONMASK;

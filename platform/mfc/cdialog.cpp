@@ -7,6 +7,11 @@
 #include "platform/win/error.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <mutex>
@@ -36,6 +41,49 @@ std::vector<pelna::DialogItemTemplate> laidOut(const pelna::DialogTemplate& t) {
     y = static_cast<short>(y + item.cy + 4);
   }
   return items;
+}
+
+// The window a top-level dialog belongs to: its owner's top-level window, else the main window.
+HWND topLevelOwner(HWND parent) {
+  if (!parent) {
+    CWnd* main = AfxGetMainWnd();
+    parent = main ? main->m_hWnd : nullptr;
+  }
+  while (parent && (::GetWindowLong(parent, GWL_STYLE) & WS_CHILD)) parent = ::GetParent(parent);
+  return parent && ::IsWindow(parent) ? parent : nullptr;
+}
+
+// A dialog whose template gives it no place opens centred on its owner, as the desktop places a
+// dialog; a placed one opens at its place over the owner. Either way it stays on the owner's screen.
+RECT placedOver(HWND owner, RECT frame, const pelna::DialogTemplate& t) {
+  RECT ownerRect;
+  ::GetWindowRect(owner, &ownerRect);
+  const LONG width = frame.right - frame.left;
+  const LONG height = frame.bottom - frame.top;
+  QPoint origin(ownerRect.left + frame.left, ownerRect.top + frame.top);
+  if ((t.style & DS_CENTER) || (t.x == 0 && t.y == 0)) {
+    origin = QPoint((ownerRect.left + ownerRect.right - width) / 2, (ownerRect.top + ownerRect.bottom - height) / 2);
+  }
+  const QPoint middle((ownerRect.left + ownerRect.right) / 2, (ownerRect.top + ownerRect.bottom) / 2);
+  QScreen* screen = QGuiApplication::screenAt(middle);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    origin.setX(std::max(area.left(), std::min(origin.x(), area.right() + 1 - static_cast<int>(width))));
+    origin.setY(std::max(area.top(), std::min(origin.y(), area.bottom() + 1 - static_cast<int>(height))));
+  }
+  return RECT{origin.x(), origin.y(), origin.x() + width, origin.y() + height};
+}
+
+// The desktop keeps the dialog's window above its owner's, as an owned window stays on Windows. The
+// owner is no Qt parent: disabling the owner while the dialog runs must leave the dialog enabled.
+void keepAbove(HWND dialog, HWND owner) {
+  QWidget* widget = pelna::mfc::widgetOf(dialog);
+  QWidget* ownerWidget = pelna::mfc::widgetOf(owner);
+  if (!widget || !ownerWidget || !widget->isWindow() || widget->parentWidget()) return;
+  widget->winId();
+  ownerWidget->window()->winId();
+  if (QWindow* window = widget->windowHandle()) window->setTransientParent(ownerWidget->window()->windowHandle());
 }
 
 }  // namespace
@@ -87,16 +135,13 @@ BOOL CDialog::build(const pelna::DialogTemplate& t, CWnd* parent) {
   RECT frame = pelna::mfc::dialogUnitsToPixels(RECT{t.x, t.y, t.x + t.cx, t.y + t.cy}, baseUnits_);
   HWND parentWindow = parent ? parent->m_hWnd : nullptr;
   DWORD style = t.style & ~static_cast<DWORD>(WS_VISIBLE);
-  if (!(style & WS_CHILD) && parentWindow) {
-    // A top-level dialog opens over its owner.
-    RECT owner;
-    ::GetWindowRect(parentWindow, &owner);
-    OffsetRect(&frame, owner.left, owner.top);
-  }
+  HWND owner = style & WS_CHILD ? nullptr : topLevelOwner(parentWindow);
+  if (owner) frame = placedOver(owner, frame, t);
   if (!CreateEx(t.exStyle, WC_DIALOG, t.caption.c_str(), style, frame.left, frame.top,
                 frame.right - frame.left, frame.bottom - frame.top, parentWindow, nullptr)) {
     return FALSE;
   }
+  if (owner) keepAbove(m_hWnd, owner);
   auto* dialogFont = new CFont();
   dialogFont->CreatePointFont(t.pointSize * 10, t.fontName.c_str());
   HFONT fontHandle = dialogFont->Detach();
@@ -167,6 +212,10 @@ INT_PTR CDialog::DoModal() {
     current = driver();
   }
   if (m_hWnd && m_nModalResult == -1) {
+    // Modal from its first showing: exec() of a dialog already shown would not block the others.
+    if (auto* dialog = qobject_cast<QDialog*>(pelna::mfc::widgetOf(m_hWnd)); dialog && !current) {
+      dialog->setWindowModality(Qt::ApplicationModal);
+    }
     ShowWindow(SW_SHOW);
     if (current) {
       current(*this);
@@ -182,6 +231,11 @@ INT_PTR CDialog::DoModal() {
   running_ = false;
   if (ownerEnabled) ::EnableWindow(owner, TRUE);
   if (m_hWnd) DestroyWindow();
+  // The owner takes the focus back from its closed dialog, as on Windows.
+  if (QWidget* ownerWidget = owner && ::IsWindow(owner) ? pelna::mfc::widgetOf(owner) : nullptr;
+      ownerWidget && ownerWidget->window()->isVisible()) {
+    ownerWidget->window()->activateWindow();
+  }
   return m_nModalResult;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/mfc/layerplaced.h"
+#include "platform/win/placedorigin.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -99,8 +101,32 @@ LRESULT dockBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
+std::map<HWND, QPointer<QWidget>>& placedWindows() {
+  static auto* map = new std::map<HWND, QPointer<QWidget>>;
+  return *map;
+}
+
+// A docked bar's windows lie where the main window's dock placed its content, not where the
+// bar's placeholder sits in the client area; so do the bars the frame put above it.
+bool placedOrigin(HWND window, POINT& origin) {
+  if (!pelna::mfc::onGuiThread()) return false;
+  QWidget* client = nullptr;
+  if (auto it = dockWidgets().find(window); it != dockWidgets().end()) {
+    if (it->second.dock && it->second.dock->isVisible()) client = it->second.content;
+  } else if (auto placed = placedWindows().find(window); placed != placedWindows().end()) {
+    client = placed->second;
+  }
+  if (!client) return false;
+  const QPoint at = client->mapToGlobal(QPoint(0, 0));
+  origin = POINT{at.x(), at.y()};
+  return true;
+}
+
 struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(dockBarClass, dockBarProc, makeDockBar); }
+  Registration() {
+    pelna::mfc::registerWindowClass(dockBarClass, dockBarProc, makeDockBar);
+    pelna::setPlacedOriginQuery(placedOrigin);
+  }
 } registration;
 
 }  // namespace
@@ -224,3 +250,15 @@ void CDockBar::moveFloating(POINT point) {
 void CDockBar::PostNcDestroy() {
   delete this;
 }
+
+namespace pelna::mfc {
+
+void setPlacedByLayer(HWND window, QWidget* client) {
+  if (client) {
+    placedWindows()[window] = client;
+  } else {
+    placedWindows().erase(window);
+  }
+}
+
+}  // namespace pelna::mfc

@@ -8,8 +8,10 @@
 #include "platform/win/resource.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLayout>
 #include <QPointer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,9 +25,23 @@ namespace {
 // The control of a child template that stands for the standard controls of the file dialog.
 constexpr int STANDARD_CONTROLS = 1119;
 
+// The patterns of a filter, blank-separated as Qt reads them; blanks around a pattern are not
+// part of it (" INDEX_D.XML" is the pattern "INDEX_D.XML").
 std::string joined(const std::string& patterns) {
-  std::string result = patterns;
-  std::replace(result.begin(), result.end(), ';', ' ');
+  std::string result;
+  std::size_t start = 0;
+  while (start <= patterns.size()) {
+    std::size_t end = patterns.find(';', start);
+    if (end == std::string::npos) end = patterns.size();
+    std::string pattern = patterns.substr(start, end - start);
+    const std::size_t first = pattern.find_first_not_of(' ');
+    const std::size_t last = pattern.find_last_not_of(' ');
+    if (first != std::string::npos) {
+      if (!result.empty()) result += ' ';
+      result += pattern.substr(first, last - first + 1);
+    }
+    start = end + 1;
+  }
   return result;
 }
 
@@ -160,6 +176,10 @@ INT_PTR CFileDialog::run() {
     if (index >= 0 && index < names.size()) files->selectNameFilter(names.at(index));
   }
   files->setDefaultSuffix(QString::fromUtf8(defaultExtension_));
+  // Room for the names and the columns beside them.
+  files->setViewMode(QFileDialog::Detail);
+  files->resize(std::max(files->width(), 820), std::max(files->height(), 520));
+  if (auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"))) list->header()->resizeSection(0, 360);
   if (!path_.empty()) files->selectFile(QString::fromUtf8(path_));
 
   if (!CreateIndirect(own, nullptr)) {

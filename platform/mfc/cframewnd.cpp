@@ -7,6 +7,7 @@
 #include "platform/mfc/cview.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/hostwidget.h"
+#include "platform/mfc/layerplaced.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/resource.h"
 
@@ -17,6 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QEvent>
+#include <QLayout>
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -115,7 +119,41 @@ struct Registration {
 
 }  // namespace
 
-CFrameWnd::CFrameWnd() = default;
+namespace {
+
+// The control bar of a window id among the frame's descendants (docked or in a rebar); null if none.
+CControlBar* controlBar(HWND frame, UINT id) {
+  std::vector<HWND> pending = pelna::childWindows(frame);
+  while (!pending.empty()) {
+    HWND child = pending.back();
+    pending.pop_back();
+    if (static_cast<UINT>(::GetDlgCtrlID(child)) == id) {
+      if (auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(child))) return bar;
+    }
+    for (HWND inner : pelna::childWindows(child)) pending.push_back(inner);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The View menu's toggles of the toolbar and the status bar: ticked while the bar is shown, and
+// showing or hiding it, as every frame does.
+CFrameWnd::CFrameWnd() {
+  for (UINT id : {static_cast<UINT>(AFX_IDW_TOOLBAR), static_cast<UINT>(AFX_IDW_STATUS_BAR)}) {
+    mapUpdateCommandUI(id, [this, id](CCmdUI* ui) {
+      if (CControlBar* bar = controlBar(m_hWnd, id)) {
+        ui->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+      } else {
+        ui->ContinueRouting();
+      }
+    });
+    mapCommand(id, [this, id] {
+      if (CControlBar* bar = controlBar(m_hWnd, id)) ShowControlBar(bar, bar->IsWindowVisible() ? FALSE : TRUE, FALSE);
+    });
+  }
+}
+
 CFrameWnd::~CFrameWnd() {
   if (m_hAccelTable) DestroyAcceleratorTable(m_hAccelTable);
 }
@@ -186,6 +224,67 @@ void CFrameWnd::SetActiveView(CView* view, BOOL notify) {
   if (view) view->OnActivateView(TRUE, view, previous);
 }
 
+namespace {
+
+// Keeps a hosted bar's window as large as the main window's layout makes its widget.
+class HostedBarSize : public QObject {
+ public:
+  HostedBarSize(HWND window, QWidget* widget) : QObject(widget), window_(window) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      auto* widget = static_cast<QWidget*>(object);
+      RECT own;
+      ::GetWindowRect(window_, &own);
+      if (own.right - own.left != widget->width() || own.bottom - own.top != widget->height()) {
+        pelna::peerMovedWindow(window_, RECT{0, 0, widget->width(), widget->height()});
+      }
+    }
+    return false;
+  }
+
+ private:
+  HWND window_;
+};
+
+// A bar at the top or the bottom of a main window goes into the window's own strip on that side,
+// which spans its whole width outside the docked bars, as a frame's top bars and status bar do;
+// false where there is no such strip.
+bool hostBesideDocks(HWND frame, HWND barWindow, int width, int height, Qt::ToolBarArea side) {
+  if (!pelna::mfc::onGuiThread()) return false;
+  auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame));
+  QWidget* widget = pelna::mfc::widgetOf(barWindow);
+  // A child frame (an MDI child) has no docked bars: its bars stay in its client area. A frame not
+  // yet shown has no layout of its own to give them: they move over once it is shown.
+  if (!main || !widget || !main->isWindow() || !main->isVisible()) return false;
+  const QString name = side == Qt::TopToolBarArea ? QStringLiteral("pelnaTopBars") : QStringLiteral("pelnaBottomBars");
+  auto* strip = main->findChild<QToolBar*>(name, Qt::FindDirectChildrenOnly);
+  if (!strip) {
+    strip = new QToolBar(main);
+    strip->setObjectName(name);
+    strip->setMovable(false);
+    strip->setFloatable(false);
+    strip->setContextMenuPolicy(Qt::PreventContextMenu);
+    strip->toggleViewAction()->setVisible(false);
+    strip->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
+    strip->layout()->setContentsMargins(0, 0, 0, 0);
+    main->addToolBar(side, strip);
+  }
+  widget->setFixedHeight(std::max(height, 1));
+  if (widget->parentWidget() != strip) {
+    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    strip->addWidget(widget);
+    widget->show();
+    // Until the strip's layout has run, the bar is as wide as the frame, as it would be below it.
+    widget->resize(std::max(width, 1), std::max(height, 1));
+    pelna::peerMovedWindow(barWindow, RECT{0, 0, width, height});
+    widget->installEventFilter(new HostedBarSize(barWindow, widget));
+    pelna::mfc::setPlacedByLayer(barWindow, widget);
+  }
+  return true;
+}
+
+}  // namespace
+
 void CFrameWnd::RecalcLayout(BOOL) {
   if (!m_hWnd) return;
   CRect client;
@@ -203,9 +302,11 @@ void CFrameWnd::RecalcLayout(BOOL) {
     if (!bar->IsWindowVisible()) continue;
     int height = bar->barHeight();
     if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
+      if (hostBesideDocks(m_hWnd, child, client.Width(), height, Qt::BottomToolBarArea)) continue;
       bottom -= height;
       bar->MoveWindow(0, bottom, client.Width(), height);
     } else if (bar->GetBarStyle() & CBRS_ALIGN_TOP) {
+      if (hostBesideDocks(m_hWnd, child, client.Width(), height, Qt::TopToolBarArea)) continue;
       bar->MoveWindow(0, top, client.Width(), height);
       top += height;
     }

@@ -87,8 +87,18 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
   // A child whose creation fails is gone with its window: nothing of it is touched after.
   BOOL created = Create(nullptr, title.c_str(), style, RECT{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT},
                         dynamic_cast<CMDIFrameWnd*>(parent), context);
-  if (created && icon) {
-    if (QWidget* widget = pelna::mfc::widgetOf(m_hWnd)) widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
+  if (QWidget* widget = created ? pelna::mfc::widgetOf(m_hWnd) : nullptr) {
+    // A child without an icon of its own shows the program's, never the toolkit's.
+    QIcon shown = icon ? QIcon(QPixmap::fromImage(icon->image)) : QIcon();
+    if (shown.isNull() && parent) {
+      if (QWidget* main = pelna::mfc::widgetOf(parent->m_hWnd)) shown = main->window()->windowIcon();
+    }
+    if (shown.isNull()) {
+      QPixmap blank(16, 16);
+      blank.fill(Qt::transparent);
+      shown = QIcon(blank);
+    }
+    widget->setWindowIcon(shown);
   }
   if (icon) DestroyIcon(icon);
   return created;

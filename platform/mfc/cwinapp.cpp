@@ -2,6 +2,7 @@
 
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cwnd.h"
+#include "platform/mfc/qttranslations.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/module.h"
 
@@ -68,6 +69,7 @@ int AfxWinMain(int argc, char** argv) {
   pelna::mfc::attachGuiThread();
   pelna::mfc::installQtMessageBox();
   pelna::mfc::installQtPopupMenu();
+  pelna::mfc::installQtTranslations();
   app->argc = argc;
   app->argv = argv;
   app->m_hInstance = GetModuleHandle(nullptr);

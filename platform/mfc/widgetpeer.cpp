@@ -18,7 +18,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
 #include <QMainWindow>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -122,11 +124,16 @@ class KeyFilter : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || replayingInput()) return false;
-    // A key the first receiver left goes on to its parents; it was offered once already.
-    if (event == lastEvent_ && lastReceiver_ && widget->isAncestorOf(lastReceiver_)) return false;
-    lastEvent_ = event;
-    lastReceiver_ = widget;
     auto* key = static_cast<QKeyEvent*>(event);
+    // A key the first receiver left goes on to its parents; it was offered once already. Events
+    // are made on the stack, so a new key often has the address of the one before: only the same
+    // key going up to a strict ancestor is that propagation.
+    const Delivery delivery{event, event->type(), key->key(), key->modifiers(), key->timestamp()};
+    if (delivery == last_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_)) {
+      return false;
+    }
+    last_ = delivery;
+    lastReceiver_ = widget;
     HWND window = windowOf(widget);
     if (!window) return false;
     UINT vk = virtualKeyOf(*key);
@@ -146,7 +153,15 @@ class KeyFilter : public QObject {
   }
 
  private:
-  const QEvent* lastEvent_ = nullptr;
+  struct Delivery {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    quint64 timestamp = 0;
+    bool operator==(const Delivery&) const = default;
+  };
+  Delivery last_;
   QPointer<QWidget> lastReceiver_;
 };
 
@@ -209,7 +224,38 @@ class QtWindowPeer : public WindowPeer {
     if (widget->isVisibleTo(widget->parentWidget()) != visible || widget->isWindow()) {
       widget->setVisible(visible);
     }
+    // A dialog or frame that is shown comes to the front with the keyboard focus, as on Windows.
+    if (visible && (qobject_cast<QDialog*>(widget) || qobject_cast<QMainWindow*>(widget))) {
+      widget->raise();
+      activateWhenExposed(widget);
+    }
   }
+
+  // A window not yet on the screen cannot take the focus: it asks once it is.
+  static void activateWhenExposed(QWidget* widget) {
+    QWindow* window = widget->windowHandle();
+    if (!window || window->isExposed()) {
+      widget->activateWindow();
+      return;
+    }
+    auto* filter = new ExposeActivation(window);
+    window->installEventFilter(filter);
+  }
+
+  class ExposeActivation : public QObject {
+   public:
+    explicit ExposeActivation(QWindow* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Expose && window_->isExposed()) {
+        window_->requestActivate();
+        deleteLater();
+      }
+      return false;
+    }
+
+   private:
+    QWindow* window_;
+  };
 
   // The sizes the user may give a top-level window, as its WM_GETMINMAXINFO answers them.
   void applyTrackSizes(HWND window) {

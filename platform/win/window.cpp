@@ -3,6 +3,7 @@
 #include "platform/win/error.h"
 #include "platform/win/menu.h"
 #include "platform/win/message.h"
+#include "platform/win/placedorigin.h"
 #include "platform/win/windowprocedure.h"
 
 #include <sys/syscall.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -63,6 +65,10 @@ pelna::FocusQuery& focusQuery() {
   static auto* query = new pelna::FocusQuery;
   return *query;
 }
+pelna::PlacedOriginQuery& placedOriginQuery() {
+  static auto* query = new pelna::PlacedOriginQuery;
+  return *query;
+}
 pelna::InputDefault& inputDefault() {
   static auto* handler = new pelna::InputDefault;
   return *handler;
@@ -88,12 +94,31 @@ bool onOwner(HWND window, F&& operation) {
 }
 
 POINT clientOrigin(HWND window) {
-  std::lock_guard lock(windowsMutex);
+  struct Link {
+    HWND handle;
+    POINT offset;
+  };
+  std::vector<Link> chain;
+  pelna::PlacedOriginQuery query;
+  {
+    std::lock_guard lock(windowsMutex);
+    for (HWND__* w = find(window); w; w = find(w->parent)) {
+      chain.push_back({w, POINT{w->rect.left + w->insets.left, w->rect.top + w->insets.top}});
+      if (!(w->style & WS_CHILD)) break;
+    }
+    query = placedOriginQuery();
+  }
+  // The query may call back into the windows: it runs without the lock.
   POINT origin{0, 0};
-  for (HWND__* w = find(window); w; w = find(w->parent)) {
-    origin.x += w->rect.left + w->insets.left;
-    origin.y += w->rect.top + w->insets.top;
-    if (!(w->style & WS_CHILD)) break;
+  for (const Link& link : chain) {
+    POINT placed{0, 0};
+    if (query && query(link.handle, placed)) {
+      origin.x += placed.x;
+      origin.y += placed.y;
+      break;
+    }
+    origin.x += link.offset.x;
+    origin.y += link.offset.y;
   }
   return origin;
 }
@@ -1045,6 +1070,11 @@ void setFocusQuery(FocusQuery query) {
 }
 
 void setInputDefault(InputDefault handler) { inputDefault() = std::move(handler); }
+
+void setPlacedOriginQuery(PlacedOriginQuery query) {
+  std::lock_guard lock(windowsMutex);
+  placedOriginQuery() = std::move(query);
+}
 
 }  // namespace pelna
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,33 @@ TEST(CFileDialogTest, theFilterStringGivesTextAndPatternPairs)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CFileDialog::parseFilter(c.filter), c.expected) << (c.filter ? c.filter : "null");
+}
+
+TEST(CFileDialogTest, eachFilterShowsItsPatternsOnceAndWithoutBlanks)
+{
+    struct Case {
+        const char* filter;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"業務管理ファイル(INDEX_D.XML)| INDEX_D.XML||", "業務管理ファイル(INDEX_D.XML)"},
+        {"XML|*.xml||", "XML (*.xml)"},
+        {"画像|*.jpg; *.png ||", "画像 (*.jpg *.png)"},
+        {"PDF (*.pdf)|*.pdf||", "PDF (*.pdf)"},
+    };
+    for (const Case& c : cases) {
+        CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, c.filter);
+        QString shown;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* files = qobject_cast<QFileDialog*>(window); files && !files->nameFilters().isEmpty())
+                    shown = files->nameFilters().constFirst();
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(open.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.filter;
+    }
 }
 
 TEST(CFileDialogTest, theDriverChoosesTheFileAndASaveGetsTheDefaultExtension)

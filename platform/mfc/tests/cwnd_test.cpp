@@ -75,6 +75,63 @@ TEST(Keys, PreTranslateMessageSeesKeysBeforeTheDialog) {
   }
 }
 
+// Counts the keys that reach it before the window.
+class KeyCountingDialog : public CDialog {
+ public:
+  KeyCountingDialog() : CDialog(173) {}
+  BOOL PreTranslateMessage(MSG* message) override {
+    if (message->message == WM_KEYDOWN) ++downs;
+    return CDialog::PreTranslateMessage(message);
+  }
+  int downs = 0;
+};
+
+// Ctrl then N: the second key is a new event, though it is made where the first one was, and
+// reaches PreTranslateMessage (the accelerators) as the first one did.
+TEST(Keys, EveryKeyOfACombinationIsOfferedOnceEvenAtTheAddressOfTheKeyBefore) {
+  KeyCountingDialog dialog;
+  pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+    QWidget* button = pelna::mfc::widgetOf(shown.GetDlgItem(1036)->m_hWnd);
+    for (int key : {Qt::Key_Control, Qt::Key_N, Qt::Key_N}) {
+      // One slot of storage for every event, as a stack frame of the event loop gives.
+      alignas(QKeyEvent) unsigned char slot[sizeof(QKeyEvent)];
+      auto* down = new (slot) QKeyEvent(QEvent::KeyPress, key, Qt::ControlModifier);
+      QCoreApplication::sendEvent(button, down);
+      down->~QKeyEvent();
+    }
+    shown.EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  // Ctrl itself is a modifier here, no key of its own: the two N are.
+  EXPECT_EQ(dialog.downs, 2);
+  settle();
+}
+
+// A dialog whose template gives no place opens centred on its owner, and the owner has the focus
+// back once it is closed.
+TEST(Placement, AModalDialogOpensCentredOnItsOwner) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create(nullptr, "Pelnaアシスト", WS_OVERLAPPEDWINDOW, RECT{40, 30, 640, 450}));
+  frame.ShowWindow(SW_SHOW);
+  settle();
+  RECT owner{};
+  ::GetWindowRect(frame.m_hWnd, &owner);
+  RECT shown{};
+  bool enabled = false;
+  CDialog dialog(173, &frame);
+  pelna::mfc::ModalDriverScope driver([&](CDialog& running) {
+    ::GetWindowRect(running.m_hWnd, &shown);
+    enabled = pelna::mfc::widgetOf(running.m_hWnd)->isEnabled();
+    running.EndDialog(IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_NEAR((shown.left + shown.right) / 2, (owner.left + owner.right) / 2, 1);
+  EXPECT_NEAR((shown.top + shown.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
+  EXPECT_TRUE(enabled) << "disabling the owner leaves its dialog usable";
+  frame.DestroyWindow();
+  settle();
+}
+
 TEST(Windows, HiddenChildWithoutClassNameServesAsCommandTarget) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "Pelnaアシスト"));

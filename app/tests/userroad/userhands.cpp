@@ -1,0 +1,167 @@
+#include "userhands.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/message.h"
+#include "platform/win/window.h"
+
+namespace userroad {
+
+void UserHands::inModal(const QString& title, Act act)
+{
+    m_steps.push_back({title, std::move(act)});
+    if (!m_polling) {
+        m_polling = true;
+        QTimer::singleShot(20, &m_life, [this] { poll(); });
+    }
+}
+
+std::string UserHands::pending() const
+{
+    std::string titles;
+    for (const Step& step : m_steps)
+        titles += "[" + step.title.toStdString() + "]";
+    return titles;
+}
+
+// A fresh timer each round, so that polling goes on inside the modal loop an act opens.
+void UserHands::poll()
+{
+    QTimer::singleShot(20, &m_life, [this] { poll(); });
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_steps.empty() || !modal || !modal->isVisible() || !modal->isActiveWindow() ||
+        !modal->windowTitle().contains(m_steps.front().title)) {
+        unexpected(modal);
+        return;
+    }
+    m_waiting = nullptr;
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    // Let the window finish opening (focus, first paint) as a person waits to see it.
+    QTest::qWait(100);
+    step.act(modal);
+}
+
+// A window that no step expects, or one that never takes the focus, is a fault of the road: it
+// is pictured and closed, so that the test fails instead of waiting for ever.
+void UserHands::unexpected(QWidget* modal)
+{
+    if (modal != m_waiting) {
+        m_waiting = modal;
+        m_since = std::chrono::steady_clock::now();
+        return;
+    }
+    if (!modal || m_closing || std::chrono::steady_clock::now() - m_since < std::chrono::seconds(20))
+        return;
+    m_closing = true;
+    m_stuck.push_back(modal->windowTitle().toStdString() + (modal->isActiveWindow() ? "" : " (without the focus)"));
+    screenshot(("stuck-" + std::to_string(m_stuck.size())).c_str());
+    modal->close();
+    m_waiting = nullptr;
+    m_closing = false;
+}
+
+QWidget* UserHands::focused()
+{
+    // An open menu takes the keys while it is open.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+void UserHands::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = focused();
+    if (!target)
+        return;
+    QTest::keyClick(target, key, modifiers);
+    QTest::qWait(30);
+}
+
+void UserHands::type(const QString& text)
+{
+    for (QChar c : text) {
+        QWidget* target = focused();
+        if (!target)
+            return;
+        QTest::sendKeyEvent(QTest::KeyAction::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::qWait(30);
+}
+
+void UserHands::click(HWND window, POINT client, bool twice, Qt::MouseButton button)
+{
+    POINT screen = client;
+    ::ClientToScreen(window, &screen);
+    const QPoint global(screen.x, screen.y);
+    QWidget* under = QApplication::widgetAt(global);
+    if (!under)
+        under = pelna::mfc::widgetOf(window);
+    if (!under)
+        return;
+    const QPoint local = under->mapFromGlobal(global);
+    if (twice)
+        QTest::mouseDClick(under, button, Qt::NoModifier, local);
+    else
+        QTest::mouseClick(under, button, Qt::NoModifier, local);
+    QTest::qWait(30);
+}
+
+void UserHands::click(QWidget* widget, QPoint local, bool twice)
+{
+    if (!widget)
+        return;
+    if (local == QPoint(-1, -1))
+        local = widget->rect().center();
+    if (twice)
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, local);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::qWait(30);
+}
+
+bool UserHands::waitUntil(const std::function<bool()>& ready, int milliseconds)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!ready() && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pelna::pumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ready();
+}
+
+std::string screenshot(const char* name)
+{
+    const std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/userroad-" + name + ".png";
+    QTest::qWait(150);
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            picture = screen->grabWindow(0);
+    }
+    if (picture.isNull()) {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        if (window)
+            picture = window->grab();
+    }
+    picture.save(QString::fromStdString(path));
+    return path;
+}
+
+}  // namespace userroad
