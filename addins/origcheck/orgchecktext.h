@@ -22,6 +22,14 @@ unsigned checkPageText(const std::string& name, const std::string& page, const s
 
 // The text of each page of a PDF file; none when it cannot be opened.
 std::optional<std::vector<std::string>> pdfPageTexts(const std::string& path);
+// What stands as the character of a finding for a document that could not be read.
+extern const char* const NOT_CHECKABLE;
+
+// Checks one document into the findings: a PDF file page by page, a text file
+// as page 1; any other document (and one that cannot be read) is listed as
+// not checkable.
+void checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results);
+
 // The text of a plain text file as UTF-8; none when it cannot be read.
 std::optional<std::string> plainText(const std::string& path);
 

@@ -16,20 +16,11 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/afxwin.h"
-#include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
 
 namespace OrgCheck {
 
-const char* const NOT_CHECKABLE = "チェックできません（文書ビューアがありません）";
-
 namespace {
-
-std::string extensionOf(const std::string& path)
-{
-    const std::string::size_type dot = path.rfind('.');
-    return dot == std::string::npos ? std::string() : cp932::toLower(path.substr(dot + 1));
-}
 
 HWND mainWindow()
 {
@@ -85,26 +76,6 @@ bool origcheckReciver::GetTargetFiles(std::vector<brisco::PelnaRealFile*>& files
         return false;
     files = targetFiles(object);
     return true;
-}
-
-void origcheckReciver::checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
-{
-    const std::string ext = extensionOf(path);
-    if (ext == "pdf") {
-        if (auto pages = pdfPageTexts(path)) {
-            for (std::size_t i = 0; i < pages->size(); ++i)
-                checkPageText(name, std::to_string(i + 1), (*pages)[i], path, results);
-            return;
-        }
-    } else if (ext == "txt") {
-        if (auto text = plainText(path)) {
-            checkPageText(name, "1", *text, path, results);
-            return;
-        }
-    }
-    // Word-processor documents and workbooks are read by the document viewer object,
-    // which this machine does not have; such a document is listed as not checkable.
-    results.add(name, "", NOT_CHECKABLE, path);
 }
 
 }  // namespace OrgCheck

@@ -15,11 +15,6 @@ class PelnaRealFile;
 
 namespace OrgCheck {
 
-class OrgCheckInfoManager;
-
-// The texts of a finding that stands for a document the run could not read.
-extern const char* const NOT_CHECKABLE;
-
 class origcheckReciver : public veltro::Reciver {
 public:
     origcheckReciver(veltro::MacroMement* records, veltro::CommandParameter* bag);
@@ -29,8 +24,6 @@ public:
 protected:
     virtual bool runOrgCheckType2();
     virtual bool GetTargetFiles(std::vector<brisco::PelnaRealFile*>& files);
-    // Checks one document into the findings.
-    virtual void checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results);
 };
 
 }  // namespace OrgCheck
