@@ -1,0 +1,128 @@
+// The program with the add-ins of its ADDIN folder: their Tools-menu items,
+// a broken library passed over, and the original-file check run from the menu.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <filesystem>
+#include <fstream>
+
+#include "apptestenvironment.h"
+#include "programfixture.h"
+#include "core/runtime/ipelna.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/win/menu.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace {
+
+using namespace apptest;
+namespace fs = std::filesystem;
+
+constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Image
+constexpr unsigned ORGCHECK = 25092;
+
+std::string itemText(HMENU menu, unsigned id)
+{
+    char text[256] = {};
+    return GetMenuString(menu, id, text, sizeof text, MF_BYCOMMAND) > 0 ? text : "";
+}
+
+class AddInProgram : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        makeHome("/tmp/addins-XXXXXX");
+        broken = fs::path(PELNA_STAGE) / "ADDIN" / ("broken-" + std::to_string(getpid()) + ".so");
+        std::ofstream(broken, std::ios::binary) << "not a library";
+    }
+    void TearDown() override
+    {
+        fs::remove(broken);
+        ProgramTest::TearDown();
+    }
+
+    fs::path broken;
+};
+
+TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
+{
+    testing::internal::CaptureStderr();
+    startProgram();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("add-in skipped: " + broken.string() + ": "), std::string::npos) << log;
+
+    HMENU bar = GetMenu(frame->GetSafeHwnd());
+    char title[64] = {};
+    GetMenuString(bar, TOOLS_POSITION, title, sizeof title, MF_BYPOSITION);
+    EXPECT_STREQ(title, "ツール(&T)");
+    HMENU tools = GetSubMenu(bar, TOOLS_POSITION);
+    EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
+}
+
+// A PDF file with one page per text.
+fs::path makePdf(const fs::path& path, const std::vector<std::string>& pages)
+{
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.setFont(QFont("IPAGothic", 12));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.drawText(QPointF(500, 800), QString::fromStdString(pages[i]));
+    }
+    return path;
+}
+
+TEST_F(AddInProgram, OriginalFileCheckOfTheSelectedReportListsItsFindings)
+{
+    startProgram();
+    ASSERT_TRUE(newProject());
+    const fs::path pdf = makePdf(home / "source" / "report.pdf", {"報告書", "本文①です"});
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+    bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+    settle();
+    brisco::IPelna* report = first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    selectInTree(report);
+
+    pelna::ScriptedMessageBox answers({IDOK});
+    std::vector<std::vector<std::string>> rows;
+    std::string picture;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        auto* grid = dynamic_cast<CGrid*>(dialog.GetDlgItem(1000));
+        ASSERT_NE(grid, nullptr);
+        for (long row = 0; row < grid->GetRows(); ++row) {
+            rows.emplace_back();
+            for (long col = 0; col < 4; ++col)
+                rows.back().push_back(grid->GetTextMatrix(row, col));
+        }
+        picture = grab(dialog.GetSafeHwnd(), "origcheck_results.png");
+        dialog.EndDialog(IDOK);
+    });
+    menuCommand(ORGCHECK);
+
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text,
+              report->getName() + " ファイル内に含まれる禁則文字を検索します。\n検索を開始しますか？");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"ファイル名", "ページ番号", "禁則文字", "ファイルパス"}));
+    EXPECT_EQ(rows[1][0], report->getName());
+    EXPECT_EQ(rows[1][1], "2");
+    EXPECT_EQ(rows[1][2], "①");
+    EXPECT_FALSE(picture.empty());
+}
+
+}  // namespace
