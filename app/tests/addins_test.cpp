@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Image
 constexpr unsigned ORGCHECK = 25092;
+constexpr unsigned PDFMAKER = 25116;
 
 std::string itemText(HMENU menu, unsigned id)
 {
@@ -66,7 +67,11 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     GetMenuString(bar, TOOLS_POSITION, title, sizeof title, MF_BYPOSITION);
     EXPECT_STREQ(title, "ツール(&T)");
     HMENU tools = GetSubMenu(bar, TOOLS_POSITION);
+    // The items of every add-in, in command-id order.
+    ASSERT_EQ(GetMenuItemCount(tools), 2);
+    EXPECT_EQ(GetMenuItemID(tools, 0), ORGCHECK);
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
+    EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
 }
 
 // A PDF file with one page per text.
