@@ -1,6 +1,8 @@
 #include "addins/origcheck/orgcheckdlg.h"
 
 #include "addins/origcheck/orgcheckinfo.h"
+#include "addins/origcheck/orgcheckprint.h"
+#include "platform/mfc/cfiledialog.h"
 #include "addins/origcheck/origcheckids.h"
 
 namespace OrgCheck {
@@ -19,8 +21,8 @@ BOOL COrgCheckDlg::OnInitDialog()
     if (!m_findings)
         return FALSE;
     if (m_findings->getCount() == 0) {
-        if (CWnd* output = GetDlgItem(IDC_OUTPUT))
-            output->EnableWindow(FALSE);
+        for (int id : {IDC_PRINT, IDC_OUTPUT})
+            GetDlgItem(id)->EnableWindow(FALSE);
     }
     initGrid();
     fillGrid();
@@ -52,8 +54,23 @@ void COrgCheckDlg::fillGrid()
     m_grid.AutoSize(0, 3);
 }
 
+void COrgCheckDlg::printGrid()
+{
+    // The printer is a PDF file here: the print dialog's place is taken by the choice of that file.
+    CWnd* button = GetDlgItem(IDC_PRINT);
+    button->EnableWindow(FALSE);
+    CFileDialog dialog(FALSE, ".pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDFファイル (*.pdf)|*.pdf||", this);
+    if (dialog.DoModal() == IDOK)
+        printFindings(*m_findings, "オリジナルファイル禁則文字チェック", dialog.GetPathName().GetString());
+    button->EnableWindow(TRUE);
+}
+
 BOOL COrgCheckDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (LOWORD(wParam) == IDC_PRINT && m_findings) {
+        printGrid();
+        return TRUE;
+    }
     if (LOWORD(wParam) == IDC_OUTPUT && m_findings) {
         OrgCheckOutput(m_findings).output();
         return TRUE;

@@ -19,6 +19,8 @@ public:
 protected:
     virtual void initGrid();
     virtual void fillGrid();
+    // Prints the findings into a PDF file the user names.
+    virtual void printGrid();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* exchange) override;
 

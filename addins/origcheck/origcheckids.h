@@ -11,6 +11,7 @@ constexpr unsigned IDS_SAVED_CAPTION = 20002;
 constexpr unsigned IDS_CANCEL_QUESTION = 20003;
 constexpr unsigned IDD_RESULTS = 101;
 constexpr int IDC_GRID = 1000;
+constexpr int IDC_PRINT = 1001;
 constexpr int IDC_OUTPUT = 1002;
 
 }  // namespace OrgCheck

@@ -33,6 +33,7 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
         "禁則文字チェック結果", "ＭＳ Ｐゴシック", 9, {
         {WC_STATIC, "オリジナルファイル禁則文字チェック結果", -1, SS_LEFT | WS_VISIBLE, 0, 7, 7, 119, 8},
         {WC_GRID, "", IDC_GRID, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 7, 23, 356, 172},
+        {WC_BUTTON, "印刷", IDC_PRINT, WS_VISIBLE | WS_TABSTOP, 0, 205, 204, 50, 14},
         {WC_BUTTON, "ファイル出力", IDC_OUTPUT, WS_VISIBLE | WS_TABSTOP, 0, 259, 204, 50, 14},
         {WC_BUTTON, "閉じる", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 313, 204, 50, 14},
     }}},

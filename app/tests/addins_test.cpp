@@ -5,13 +5,10 @@
 
 #include <unistd.h>
 
-#include <QFont>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <filesystem>
 #include <fstream>
 
+#include "addins/testsupport/pdfpages.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -74,26 +71,12 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
 }
 
-// A PDF file with one page per text.
-fs::path makePdf(const fs::path& path, const std::vector<std::string>& pages)
-{
-    QPdfWriter writer(QString::fromStdString(path.string()));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.setFont(QFont("IPAGothic", 12));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        painter.drawText(QPointF(500, 800), QString::fromStdString(pages[i]));
-    }
-    return path;
-}
 
 TEST_F(AddInProgram, OriginalFileCheckOfTheSelectedReportListsItsFindings)
 {
     startProgram();
     ASSERT_TRUE(newProject());
-    const fs::path pdf = makePdf(home / "source" / "report.pdf", {"報告書", "本文①です"});
+    const fs::path pdf = addintest::writePdfPages((home / "source" / "report.pdf").string(), {"報告書", "本文①です"});
     auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
     bag->setParameter("Path", new std::string(pdf.string()), nullptr);
     bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));

@@ -3,17 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QFont>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "addins/frame/addinframe.h"
+#include "addins/testsupport/pdfpages.h"
 #include "addins/origcheck/orgcheckdlg.h"
 #include "addins/origcheck/orgcheckinfo.h"
+#include "addins/origcheck/orgcheckprint.h"
 #include "addins/origcheck/orgchecktext.h"
 #include "addins/origcheck/origcheckcontroller.h"
 #include "addins/origcheck/origcheckids.h"
@@ -60,18 +61,7 @@ protected:
     // A PDF file with one page per text.
     fs::path makePdf(const std::string& name, const std::vector<std::string>& pages)
     {
-        const fs::path path = folder / name;
-        QPdfWriter writer(QString::fromStdString(path.string()));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        painter.setFont(QFont("IPAGothic", 12));
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            painter.drawText(QPointF(500, 800), QString::fromStdString(pages[i]));
-        }
-        painter.end();
-        return path;
+        return addintest::writePdfPages((folder / name).string(), pages);
     }
 
     fs::path folder;
@@ -167,6 +157,27 @@ TEST_F(OrgCheckFiles, FindingsFileIsUnquotedShiftJisWithCrLf)
     ASSERT_TRUE(OrgCheckOutput(&results).writeTo(path.string()));
     EXPECT_EQ(readBytes(path), *cp932::fromUtf8("原稿.txt,1,①,/p/原稿.txt\r\n原稿.txt,2,,,/p/原稿.txt\r\n"));
     EXPECT_FALSE(OrgCheckOutput(&results).writeTo((folder / "no" / "out.csv").string()));
+}
+
+TEST_F(OrgCheckFiles, PrintedListHasTheHeaderOnEveryPage)
+{
+    OrgCheckInfoManager results;
+    for (int i = 1; i <= 80; ++i)
+        results.add("原稿" + std::to_string(i) + ".txt", std::to_string(i), "①", "/p/原稿.txt");
+    const fs::path pdf = folder / "printed.pdf";
+    ASSERT_TRUE(printFindings(results, "オリジナルファイル禁則文字チェック", pdf.string()));
+    auto document = Poppler::Document::load(QString::fromStdString(pdf.string()));
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->numPages(), 2);
+    const std::string first = document->page(0)->text(QRectF()).toStdString();
+    const std::string second = document->page(1)->text(QRectF()).toStdString();
+    for (const std::string& page : {first, second})
+        EXPECT_NE(page.find("ファイルパス"), std::string::npos);
+    EXPECT_NE(first.find("原稿1.txt"), std::string::npos);
+    EXPECT_EQ(first.find("原稿80.txt"), std::string::npos);
+    EXPECT_NE(second.find("原稿80.txt"), std::string::npos);
+    document->page(0)->renderToImage(72, 72).save(PELNA_TEST_BINARY_DIR "/origcheck_print.png");
+    EXPECT_FALSE(printFindings(results, "x", (folder / "no" / "printed.pdf").string()));
 }
 
 TEST(OrgCheckDialog, ListsTheFindingsUnderTheHeaderRow)

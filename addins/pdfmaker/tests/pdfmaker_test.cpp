@@ -5,15 +5,12 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
-#include <QFont>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 
 #include "addins/frame/addinframe.h"
+#include "addins/testsupport/pdfpages.h"
 #include "addins/pdfmaker/pdfjoin.h"
 #include "addins/pdfmaker/pdfmakerids.h"
 #include "addins/pdfmaker/pdftooldlg.h"
@@ -43,17 +40,7 @@ protected:
     // A PDF whose pages carry the given texts.
     std::string makePdf(const std::string& name, const std::vector<std::string>& pages)
     {
-        const fs::path path = folder / name;
-        QPdfWriter writer(QString::fromStdString(path.string()));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        painter.setFont(QFont("IPAGothic", 12));
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            painter.drawText(QPointF(500, 800), QString::fromStdString(pages[i]));
-        }
-        return path.string();
+        return addintest::writePdfPages((folder / name).string(), pages);
     }
 
     std::string makeFile(const std::string& name, std::size_t bytes)
