@@ -18,6 +18,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/module.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace {
@@ -40,16 +41,27 @@ protected:
     void SetUp() override
     {
         makeHome("/tmp/addins-XXXXXX");
-        broken = fs::path(PELNA_STAGE) / "ADDIN" / ("broken-" + std::to_string(getpid()) + ".so");
+        const fs::path addIns = fs::path(PELNA_STAGE) / "ADDIN";
+        const std::string suffix = "-" + std::to_string(getpid()) + ".so";
+        broken = addIns / ("broken" + suffix);
         std::ofstream(broken, std::ios::binary) << "not a library";
+        refusing = addIns / ("refusing" + suffix);
+        // Copied beside the folder and renamed into it, so a program starting beside this test
+        // never sees half a library.
+        const fs::path staged = fs::path(PELNA_STAGE) / ("refusing" + suffix);
+        fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / "refusing_addin.so", staged,
+                      fs::copy_options::overwrite_existing);
+        fs::rename(staged, refusing);
     }
     void TearDown() override
     {
         fs::remove(broken);
+        fs::remove(refusing);
         ProgramTest::TearDown();
     }
 
     fs::path broken;
+    fs::path refusing;
 };
 
 TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
@@ -64,6 +76,9 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     GetMenuString(bar, TOOLS_POSITION, title, sizeof title, MF_BYPOSITION);
     EXPECT_STREQ(title, "ツール(&T)");
     HMENU tools = GetSubMenu(bar, TOOLS_POSITION);
+    // The refusing add-in was unloaded and added nothing.
+    EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
+    EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The items of every add-in, in command-id order.
     ASSERT_EQ(GetMenuItemCount(tools), 2);
     EXPECT_EQ(GetMenuItemID(tools, 0), ORGCHECK);

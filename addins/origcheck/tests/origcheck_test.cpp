@@ -189,9 +189,9 @@ TEST(OrgCheckDialog, ListsTheFindingsUnderTheHeaderRow)
     std::string cell;
     bool outputEnabled = false;
     pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
-        auto& results = static_cast<COrgCheckDlg&>(dialog);
-        rows = results.grid().GetRows();
-        cell = results.grid().GetTextMatrix(2, 2);
+        auto& shown = static_cast<COrgCheckDlg&>(dialog);
+        rows = shown.grid().GetRows();
+        cell = shown.grid().GetTextMatrix(2, 2);
         outputEnabled = dialog.GetDlgItem(IDC_OUTPUT)->IsWindowEnabled();
         dialog.EndDialog(IDOK);
     });
