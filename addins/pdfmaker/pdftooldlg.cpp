@@ -203,6 +203,72 @@ void CPDFtoolDlg::OnNewList()
     updateCounts();
 }
 
+BOOL CPDFtoolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && static_cast<int>(header->idFrom) == IDC_FILES && header->code == LVN_COLUMNCLICK) {
+        OnColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
+        *result = 0;
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+namespace {
+
+// The key of a row's text by column: names and paths as bytes, sizes by their number,
+// dates as yymmdd with the years 00 to 09 after 90 to 99.
+long long numericKey(int column, const std::string& text)
+{
+    if (column == CFileDropListCtrl::SIZE)
+        return std::atoll(text.c_str());
+    std::string digits;
+    for (char ch : text)
+        if (ch != '/')
+            digits += ch;
+    if (!digits.empty() && digits[0] == '0')
+        digits = "1" + digits;
+    return std::atoll(digits.c_str());
+}
+
+bool outOfOrder(int column, const std::string& a, const std::string& b, bool ascending)
+{
+    if (a.empty() || b.empty())
+        return false;
+    if (column == CFileDropListCtrl::NAME || column == CFileDropListCtrl::PATH)
+        return ascending ? a > b : a < b;
+    const long long x = numericKey(column, a);
+    const long long y = numericKey(column, b);
+    return ascending ? x > y : x < y;
+}
+
+}  // namespace
+
+void CPDFtoolDlg::OnColumnClick(int column)
+{
+    if (column < 0 || column > 3)
+        return;
+    const int count = m_files.GetItemCount();
+    const bool ascending = m_ascending[column] == 1;
+    auto moveDown = [this](int row) {
+        const CFileDropListCtrl::Row texts = m_files.rowAt(row);
+        m_files.insertRow(row + 2, texts);
+        m_files.DeleteItem(row);
+    };
+    if (count == 2) {
+        moveDown(0);
+    } else {
+        for (int pass = 0; pass < count - 1; ++pass) {
+            for (int row = 0; row < count - 1 - pass; ++row) {
+                if (outOfOrder(column, m_files.GetItemText(row, column).GetString(),
+                               m_files.GetItemText(row + 1, column).GetString(), ascending))
+                    moveDown(row);
+            }
+        }
+    }
+    m_ascending[column] = ascending ? 0 : 1;
+}
+
 void CPDFtoolDlg::OnBrowseTarget()
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDFﾌｧｲﾙ (*.pdf)|*.pdf|", this);

@@ -26,6 +26,8 @@ public:
     virtual void OnMoveDown();
     virtual void OnNewList();
     virtual void updateCounts();
+    // Sorts the rows by a column, ascending and descending by turns.
+    virtual void OnColumnClick(int column);
 
     // The first character of a name that the PDF printer cannot take, "" when none.
     static std::string unconvertibleCharacter(const std::string& name);
@@ -36,6 +38,7 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     virtual bool setDefaultPrinter(const std::string& name, std::string& message);
     virtual bool joinFiles();
 
@@ -50,6 +53,7 @@ private:
     CButton m_join;
     CProgressCtrl m_progress;
     bool m_continue = true;
+    int m_ascending[4] = {1, 1, 1, 1};
 };
 
 }  // namespace pdfmaker

@@ -207,6 +207,44 @@ TEST_F(PdfTool, RowsMoveAndTheJoinFollowsTheirOrder)
     EXPECT_EQ(pageTexts(target), (std::vector<std::string>{"C1", "B1", "B2", "A1", "A2", "A3"}));
 }
 
+TEST(PdfToolSort, HeaderClicksSortAscendingThenDescending)
+{
+    struct Case {
+        int column;
+        std::vector<std::string> texts;
+        std::vector<std::string> ascending;
+    } cases[] = {
+        {CFileDropListCtrl::NAME, {"C.PDF", "A.PDF", "B.PDF"}, {"A.PDF", "B.PDF", "C.PDF"}},
+        {CFileDropListCtrl::SIZE, {"10 KB", "9 KB", "100 KB"}, {"9 KB", "10 KB", "100 KB"}},
+        {CFileDropListCtrl::DATE, {"04/05/06", "99/12/31", "00/01/01"}, {"99/12/31", "00/01/01", "04/05/06"}},
+        // Two rows change places whatever their order.
+        {CFileDropListCtrl::NAME, {"A.PDF", "B.PDF"}, {"B.PDF", "A.PDF"}},
+    };
+    for (const Case& c : cases) {
+        runDialog([&](CPDFtoolDlg& dialog) {
+            for (std::size_t i = 0; i < c.texts.size(); ++i) {
+                CFileDropListCtrl::Row row;
+                for (std::string& text : row.texts)
+                    text = "x";
+                row.texts[c.column] = c.texts[i];
+                dialog.files().insertRow(static_cast<int>(i), row);
+            }
+            auto column = [&]() {
+                std::vector<std::string> texts;
+                for (int i = 0; i < dialog.files().GetItemCount(); ++i)
+                    texts.push_back(dialog.files().GetItemText(i, c.column).GetString());
+                return texts;
+            };
+            dialog.OnColumnClick(c.column);
+            EXPECT_EQ(column(), c.ascending) << c.column;
+            if (c.texts.size() > 2) {
+                dialog.OnColumnClick(c.column);
+                EXPECT_EQ(column(), std::vector<std::string>(c.ascending.rbegin(), c.ascending.rend())) << c.column;
+            }
+        });
+    }
+}
+
 TEST_F(PdfTool, ConversionSaysThePrinterIsMissingAndRefusedNamesComeFirst)
 {
     const std::string doc = makeFile("表紙.DOC", 10);
