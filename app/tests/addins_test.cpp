@@ -11,9 +11,11 @@
 #include "addins/testsupport/pdfpages.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/win/menu.h"
@@ -60,6 +62,21 @@ protected:
         ProgramTest::TearDown();
     }
 
+    // The enabled state the controllers give a command's item.
+    static bool itemEnabled(unsigned id)
+    {
+        struct State : CCmdUI {
+            void Enable(BOOL on) override { enabled = on; }
+            BOOL enabled = FALSE;
+        } state;
+        state.m_nID = id;
+        auto* controllers = dynamic_cast<CCmdTarget*>(brisco::CoreMain::getManager({PRODUCT, 104}));
+        EXPECT_NE(controllers, nullptr);
+        if (controllers)
+            controllers->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled;
+    }
+
     fs::path broken;
     fs::path refusing;
 };
@@ -99,7 +116,13 @@ TEST_F(AddInProgram, OriginalFileCheckOfTheSelectedReportListsItsFindings)
     settle();
     brisco::IPelna* report = first(REPORT_FILE);
     ASSERT_NE(report, nullptr);
+    // The item serves a document or a folder holding one, not the index folder.
+    selectInTree(first(INDEX_FOLDER));
+    EXPECT_FALSE(itemEnabled(ORGCHECK));
+    selectInTree(first(REPORT_FOLDER));
+    EXPECT_TRUE(itemEnabled(ORGCHECK));
     selectInTree(report);
+    EXPECT_TRUE(itemEnabled(ORGCHECK));
 
     pelna::ScriptedMessageBox answers({IDOK});
     std::vector<std::vector<std::string>> rows;
