@@ -226,7 +226,7 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
 
     EXPECT_EQ(menuTexts(GetMenu(frame->GetSafeHwnd())),
               (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "イメージ(&I)",
-                                        "ウィンドウ(&W)", "ヘルプ(&H)"}));
+                                        "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
     ASSERT_EQ(frame->toolBars().size(), 1u);
     auto* toolBar = dynamic_cast<CToolBar*>(frame->toolBars()[0]);
     ASSERT_NE(toolBar, nullptr);

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "core/rules/irule.h"
@@ -10,6 +12,7 @@
 #include "core/runtime/iextension.h"
 #include "platform/text/cp932.h"
 #include "core/runtime/exportlookup.h"
+#include "platform/win/error.h"
 #include "platform/win/module.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +28,11 @@ HINSTANCE findByName(const CoreMain::LibraryList& list, const std::string& name)
             return module;
     }
     return nullptr;
+}
+
+void logSkippedAddIn(const std::string& path, const std::string& reason)
+{
+    std::fprintf(stderr, "add-in skipped: %s: %s\n", path.c_str(), reason.c_str());
 }
 
 }  // namespace
@@ -90,14 +98,27 @@ bool CoreMain::loadAddInLibrary(unsigned productId)
         std::error_code error;
         if (fs::is_directory(path, error) || error)
             continue;
+        // A library that cannot serve is passed over; the line says why, so
+        // a missing tool can be traced, and the start goes on.
         HINSTANCE module = LoadLibrary(path.c_str());
-        if (module == nullptr)
+        if (module == nullptr) {
+            logSkippedAddIn(path, pelna::lastErrorDetail());
             continue;
+        }
         auto getAddIn = lookupExport<GetAddInFunc>(module, "getAddIn");
-        if (getAddIn == nullptr)
+        if (getAddIn == nullptr) {
+            logSkippedAddIn(path, "no export getAddIn");
+            FreeLibrary(module);
             continue;
-        IAddIn* addIn = getAddIn();
-        if (addIn != nullptr && addIn->load(productId))
+        }
+        bool loaded = false;
+        try {
+            IAddIn* addIn = getAddIn();
+            loaded = addIn != nullptr && addIn->load(productId);
+        } catch (const std::exception& failure) {
+            logSkippedAddIn(path, failure.what());
+        }
+        if (loaded)
             appendAddInLibrary(name, module);
         else
             FreeLibrary(module);

@@ -1,0 +1,102 @@
+#include "addins/origcheck/orgchecktext.h"
+
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <QRectF>
+#include <QString>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "addins/origcheck/orgcheckinfo.h"
+#include "interfaces/verikit/charcheck.h"
+#include "platform/text/cp932.h"
+
+namespace OrgCheck {
+
+const char* const NOT_CHECKABLE = "チェックできません（文書ビューアがありません）";
+
+namespace {
+
+std::string extensionOf(const std::string& path)
+{
+    const std::string::size_type dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : cp932::toLower(path.substr(dot + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> parseOperands(const std::string& found)
+{
+    std::vector<std::string> characters;
+    std::string::size_type from = 1;
+    while (from < found.size()) {
+        const std::string::size_type open = found.find('"', from);
+        if (open == std::string::npos)
+            break;
+        const std::string::size_type close = found.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        characters.push_back(found.substr(open + 1, close - open - 1));
+        from = close + 1;
+    }
+    return characters;
+}
+
+unsigned checkPageText(const std::string& name, const std::string& page, const std::string& text,
+                       const std::string& path, OrgCheckInfoManager& results)
+{
+    std::string found;
+    if (CheckProhibitionChar(text, found))
+        return 0;
+    unsigned added = 0;
+    for (const std::string& character : parseOperands(found))
+        added += results.add(name, page, character, path) ? 1 : 0;
+    return added;
+}
+
+std::optional<std::vector<std::string>> pdfPageTexts(const std::string& path)
+{
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
+    if (!document || document->isLocked())
+        return std::nullopt;
+    std::vector<std::string> pages;
+    for (int i = 0; i < document->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page = document->page(i);
+        pages.push_back(page ? page->text(QRectF()).toStdString() : std::string());
+    }
+    return pages;
+}
+
+std::optional<std::string> plainText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8().toStdString() == bytes)
+        return bytes;
+    return cp932::toUtf8(bytes);
+}
+
+void checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
+{
+    const std::string ext = extensionOf(path);
+    if (ext == "pdf") {
+        if (auto pages = pdfPageTexts(path)) {
+            for (std::size_t i = 0; i < pages->size(); ++i)
+                checkPageText(name, std::to_string(i + 1), (*pages)[i], path, results);
+            return;
+        }
+    } else if (ext == "txt") {
+        if (auto text = plainText(path)) {
+            checkPageText(name, "1", *text, path, results);
+            return;
+        }
+    }
+    // Word-processor documents and workbooks are read by the document viewer object,
+    // which this machine does not have; such a document is listed as not checkable.
+    results.add(name, "", NOT_CHECKABLE, path);
+}
+
+}  // namespace OrgCheck
