@@ -125,10 +125,15 @@ bool ImageReader::copyDTD(std::string workRoot)
     return true;
 }
 
+bool ImageReader::isBaseData(const XcsXmlNode& child)
+{
+    return isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA);
+}
+
 void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
 {
     for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA)) {
+        if (isBaseData(child)) {
             if (!setReportBaseData(child, overwrite))
                 reportFailure(REPORT_XML);
         } else if (isNamed(child, REPORT_RECORD)) {

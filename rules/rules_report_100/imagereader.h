@@ -40,6 +40,8 @@ protected:
     brisco::SchemaMaster* getSchemaMaster() override;
 
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
+    // A child of REPORT.XML's root that holds the base data of the REPORT.XML record.
+    virtual bool isBaseData(const XcsXmlNode& child);
     virtual bool setReportBaseData(XcsXmlNode& element, bool overwrite);
     virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath);
     virtual bool doReportFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
@@ -52,8 +54,9 @@ protected:
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string workRoot);
 
-private:
     brisco::IPelna* firstOfType(unsigned pelnaId);
+
+private:
     // The children of REPORT.XML's root: base data and report files.
     void readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath);
 };

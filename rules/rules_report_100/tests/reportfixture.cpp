@@ -95,7 +95,7 @@ void ReportFixture::SetUp()
     install<veltro::LogManager>();
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, INDEX_100}, {2000, REPORT_100}}));
+    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, indexTag}, {2000, reportTag}}));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
     buildProject();
 }

@@ -51,6 +51,9 @@ protected:
 
     std::filesystem::path root;
     std::filesystem::path userSet;
+    // The guideline editions the project is built with; a newer module's tests choose its own.
+    std::string indexTag = INDEX_100;
+    std::string reportTag = REPORT_100;
 
 private:
     brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent, brisco::TreeNode* before);

@@ -1,0 +1,191 @@
+// The 3.00 index module over a project of the 3.00 edition: the check of boundary coordinates,
+// contract period and water-system and route codes, and the folder-name elements of a medium.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "rules/rules_index_100/tests/indexfixture.h"
+#include "rules/rules_index_300/rule.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace indextest;
+
+namespace {
+
+class Index300 : public IndexModule {
+protected:
+    Index300()
+    {
+        indexTag = "DEF_2008_5";
+        reportTag = "NONE";
+    }
+
+    // The findings of a whole run, as "element: message".
+    std::vector<std::string> findings(const std::string& kind)
+    {
+        std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(INDEX));
+        EXPECT_NE(dynamic_cast<rules_index_300::DataChecker*>(checker.get()), nullptr);
+        checker->checkData();
+        std::vector<std::string> out;
+        for (const CheckResult& finding : checker->getCheckResults())
+            if (finding.kind == kind)
+                out.push_back(finding.item + ": " + finding.message);
+        return out;
+    }
+};
+
+struct ValuesCase {
+    std::vector<std::pair<const char*, const char*>> values;
+    std::vector<std::string> expected;  // the "データ内容" findings on the elements of the case
+};
+
+void PrintTo(const ValuesCase& c, std::ostream* out)
+{
+    for (const auto& [element, value] : c.values)
+        *out << element << "=" << value << " ";
+}
+
+class Index300Values : public Index300, public ::testing::WithParamInterface<ValuesCase> {};
+
+TEST_P(Index300Values, coordinatesAndThePeriodAreCheckedAsTheGuidelineAsks)
+{
+    std::vector<std::string> elements;
+    for (const auto& [element, value] : GetParam().values) {
+        record().setData(element, value);
+        elements.push_back(element);
+    }
+    std::vector<std::string> found;
+    for (const std::string& finding : findings("データ内容"))
+        for (const std::string& element : elements)
+            if (finding.rfind(element + ":", 0) == 0)
+                found.push_back(finding);
+    EXPECT_EQ(found, GetParam().expected);
+}
+
+constexpr const char* WEST = "西側境界座標経度";
+constexpr const char* EAST = "東側境界座標経度";
+constexpr const char* NORTH = "北側境界座標緯度";
+constexpr const char* SOUTH = "南側境界座標緯度";
+constexpr const char* START = "履行期間-着手";
+constexpr const char* END = "履行期間-完了";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Index300Values,
+    ::testing::Values(
+        ValuesCase{{{WEST, "1225558"}, {EAST, "1225559"}},
+                   {"西側境界座標経度: 「西側境界座標経度」は、1225559～1535912の値を記入しなければなりません。"}},
+        ValuesCase{{{WEST, "1225559"}, {EAST, "1535912"}}, {}},
+        ValuesCase{{{WEST, "99999999"}, {EAST, "1400000"}}, {}},
+        ValuesCase{{{WEST, "-1300000"}, {EAST, "1400000"}}, {}},
+        ValuesCase{{{SOUTH, "350000"}, {NORTH, "453320"}},
+                   {"北側境界座標緯度: 「北側境界座標緯度」は、0202514～0453319の値を記入しなければなりません。"}},
+        ValuesCase{{{WEST, "1400000"}, {EAST, "1390000"}},
+                   {"東側境界座標経度: 東側境界座標経度は西側境界座標経度より大きい値でなければいけません。"}},
+        ValuesCase{{{WEST, "1400000"}, {EAST, "1400000"}}, {}},
+        ValuesCase{{{SOUTH, "350000"}, {NORTH, "99999999"}}, {}},
+        ValuesCase{{{SOUTH, "360000"}, {NORTH, "350000"}},
+                   {"北側境界座標緯度: 北側境界座標緯度は南側境界座標緯度より大きい値でなければいけません。"}},
+        ValuesCase{{{START, "2005-04-01"}, {END, "2005-03-31"}},
+                   {"履行期間-完了: 履行期間-完了は履行期間-着手より大きい値でなければいけません。"}},
+        ValuesCase{{{START, "2005-04-01"}, {END, "2005-04-01"}}, {}},
+        ValuesCase{{{"図面フォルダ名", "./DRAWING"}}, {"図面フォルダ名: DRAWINGでなければいけません。"}},
+        ValuesCase{{{"図面フォルダ名", "DRAWING"}}, {}}));
+
+struct CodeCase {
+    const char* code;
+    bool valid;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* out)
+{
+    *out << "\"" << c.code << "\"";
+}
+
+class Index300Codes : public Index300, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(Index300Codes, waterSystemAndRouteCodesFollowTheirStructureAndCodeFiles)
+{
+    const fs::path conf = fs::path(CoreMain::getMasterPath(PRODUCT)) / "conf";
+    fs::create_directories(conf);
+    std::ofstream(conf / "H1308水系路線等コード-水系.CSV") << "123\n456\n";
+    std::ofstream(conf / "H1308水系路線等コード-路線.CSV") << "045\n";
+    std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(INDEX));
+    const IDataChecker::RET_CODE answer = checker->FindDataInCodeFileEx("対象水系路線コード", GetParam().code, "");
+    EXPECT_EQ(answer, GetParam().valid ? IDataChecker::RET_ACCEPT : IDataChecker::RET_REJECT) << GetParam().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Index300Codes,
+                         ::testing::Values(CodeCase{"11000", true}, CodeCase{"11001", false},
+                                           CodeCase{"22101", true}, CodeCase{"22102", false},
+                                           CodeCase{"23999", true}, CodeCase{"23000", false},
+                                           CodeCase{"28508", true}, CodeCase{"28506", false},
+                                           CodeCase{"90000", true}, CodeCase{"91000", false},
+                                           CodeCase{"3", false}, CodeCase{"", false}, CodeCase{"110009", true},
+                                           CodeCase{"10000", false}, CodeCase{"16123", true},
+                                           CodeCase{"16124", false}, CodeCase{"21045", true},
+                                           CodeCase{"21046", false}, CodeCase{"24000", true}));
+
+TEST_F(Index300, otherElementsAreLeftToTheCoresLookup)
+{
+    std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(INDEX));
+    EXPECT_EQ(checker->FindDataInCodeFileEx("業務分野コード", "0112030", ""), IDataChecker::RET_UNDECIDED);
+}
+
+struct FolderCase {
+    std::vector<unsigned> types;  // the objects of the image list
+    std::list<unsigned> absent;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out)
+{
+    for (unsigned type : c.types)
+        *out << type << " ";
+}
+
+class Index300Folders : public Index300, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(Index300Folders, aMediumNamesOnlyTheGuidelineFoldersOfTheImage)
+{
+    std::vector<IPelna*> objects;
+    ImageList list{{nullptr, 0}};
+    for (unsigned type : GetParam().types) {
+        objects.push_back(create(type, project->getTreeMainRef()));
+        list.emplace_back(objects.back(), 2);
+    }
+    rules_index_300::ImageCreater creater(rules_index_300::Rule::getInstance());
+    std::list<unsigned> absent;
+    ASSERT_TRUE(creater.createFolderList(&list, absent));
+    EXPECT_EQ(absent, GetParam().absent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Index300Folders,
+                         ::testing::Values(FolderCase{{2000}, {2004, 3000, 4000, 5000, 6000}},
+                                           FolderCase{{}, {2000, 2004, 3000, 4000, 5000, 6000}},
+                                           FolderCase{{1001, 2000, 2004}, {3000, 4000, 5000, 6000}}));
+
+TEST_F(Index300, folderTagsNameTheSixGuidelineFoldersAndNothingElse)
+{
+    rules_index_300::ImageCreater creater(rules_index_300::Rule::getInstance());
+    EXPECT_EQ(creater.getFolderTagName(2004), "報告書オリジナルファイルフォルダ名");
+    EXPECT_EQ(creater.getFolderTagName(5000), "地質データフォルダ名");
+    EXPECT_EQ(creater.getFolderTagName(6000), "測量データフォルダ名");
+    EXPECT_EQ(creater.getFolderTagName(1001), "");
+    EXPECT_EQ(creater.getFolderTagName(0), "");
+}
+
+}  // namespace
