@@ -100,7 +100,7 @@ fs::path writeDeliverablePdf(const fs::path& folder)
     return path;
 }
 
-// The required elements of INDEX_D.XML 1.00.
+// The required elements of INDEX_D.XML 1.00 and 2.00 (whose folder names keep their defaults).
 void fillIndex100(RoadTest& road)
 {
     IPelna* index = road.first(INDEX_FOLDER);
@@ -108,6 +108,35 @@ void fillIndex100(RoadTest& road)
     const std::pair<const char*, const char*> values[] = {
         {"業務実績システム登録番号", "1234567890"},
         {"設計書コード", "835070058"},
+        {"業務名称", "○○川流域治水計画業務"},
+        {"住所コード", "12204"},
+        {"住所", "○○県△△市"},
+        {"履行期間-着手", "2008-08-01"},
+        {"履行期間-完了", "2009-03-25"},
+        {"西側境界座標経度", "1394516"},
+        {"東側境界座標経度", "1401906"},
+        {"北側境界座標緯度", "0360744"},
+        {"南側境界座標緯度", "0355152"},
+        {"発注者機関コード", "02107999"},
+        {"発注者機関事務所名", "○○地方整備局△△事務所"},
+        {"受注者名", "○○建設コンサルタント"},
+        {"受注者コード", "00000123"},
+        {"主な業務の内容", "1"},
+        {"業務分野コード", "0112030"},
+        {"業務キーワード", "河川総合開発"},
+        {"業務概要", "○○川の流域治水計画を立案した。"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(index, element, value);
+}
+
+// The required elements of INDEX_D.XML 3.00: those of 1.00 but the design-book code, which 3.00
+// leaves optional.
+void fillIndex300(RoadTest& road)
+{
+    IPelna* index = road.first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    const std::pair<const char*, const char*> values[] = {
         {"業務名称", "○○川流域治水計画業務"},
         {"住所コード", "12204"},
         {"住所", "○○県△△市"},
@@ -142,6 +171,16 @@ void fillReport100(RoadTest& road)
     road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
 }
 
+// The required elements of REPORT.XML 2.00 and 3.00: those of the report file (the
+// management record has none).
+void fillReportFile(RoadTest& road)
+{
+    IPelna* report = road.first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    road.edit(report, "報告書名", "第1編 設計報告書");
+    road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -163,6 +202,39 @@ const std::vector<Road>& roads()
          fillIndex100,
          {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL"},
          {}},
+        {"REPORT_110",
+         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, "DEF_2003_3"}},
+         {INDEX_FOLDER, REPORT_FOLDER},
+         {{REPORT_FOLDER, writeDeliverablePdf}},
+         [](RoadTest& road) {
+             fillIndex100(road);
+             fillReport100(road);
+         },
+         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/REPORT/REPORT.XML",
+          "DISK01/REPORT/REP02.DTD", "DISK01/REPORT/REP02.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        {"REPORT_200",
+         {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {REPORT_FOLDER, "DEF_2004_6"}},
+         {INDEX_FOLDER, REPORT_FOLDER},
+         {{REPORT_FOLDER, writeDeliverablePdf}},
+         [](RoadTest& road) {
+             fillIndex100(road);
+             fillReportFile(road);
+         },
+         {"DISK01/INDEX_D.XML", "DISK01/INDE_D02.DTD", "DISK01/INDE_D02.XSL", "DISK01/REPORT/REPORT.XML",
+          "DISK01/REPORT/REP03.DTD", "DISK01/REPORT/REP03.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        {"REPORT_300",
+         {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2008_5"}, {REPORT_FOLDER, "DEF_2008_5"}},
+         {INDEX_FOLDER, REPORT_FOLDER},
+         {{REPORT_FOLDER, writeDeliverablePdf}},
+         [](RoadTest& road) {
+             fillIndex300(road);
+             fillReportFile(road);
+         },
+         {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL", "DISK01/REPORT/REPORT.XML",
+          "DISK01/REPORT/REP04.DTD", "DISK01/REPORT/REP04.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
     };
     return table;
 }

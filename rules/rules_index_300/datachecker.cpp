@@ -4,14 +4,19 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "platform/win/path.h"
+#include "rules/rules_index_100/indexconstants.h"
 
 namespace rules_index_300 {
 
 namespace {
 
+using Schema = brisco::SchemaMasterOperator;
 constexpr const char* NOT_GIVEN = "99999999";
 constexpr int LONGITUDE_LOW = 1225559;
 constexpr int LONGITUDE_HIGH = 1535912;
@@ -56,6 +61,38 @@ bool dateNumber(const std::string& value, int& number)
 }
 
 }  // namespace
+
+bool DataChecker::checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
+                                unsigned inputForm)
+{
+    if (value.empty() && object) {
+        const brisco::MasterData row = getSectionInfo(object->getType().pelnaID, element);
+        if (!row.isNull() && isAbsentGroup(object, row.getParam(Schema::SCM_PARENTNAME).toString()))
+            return true;
+    }
+    return rules_index_100::DataChecker::checkRequired(object, value, element, required, inputForm);
+}
+
+bool DataChecker::isAbsentGroup(brisco::IPelna* object, const std::string& group)
+{
+    const unsigned type = object->getType().pelnaID;
+    const brisco::MasterData row = getSectionInfo(type, group);
+    if (row.isNull() || row.getParam(Schema::SCM_DATATYPE).toString() != "0")
+        return false;
+    const std::string appearance = row.getParam(Schema::SCM_APPEARANCE).toString();
+    if (appearance != "1" && appearance != "3")
+        return false;
+    std::vector<brisco::MasterData>* rows = getSectionInfo(type);
+    brisco::PelnaXmlData* data = rules_index_100::indexRecordOf(object);
+    if (!rows || !data)
+        return false;
+    for (const brisco::MasterData& member : *rows) {
+        if (member.getParam(Schema::SCM_PARENTNAME).toString() == group &&
+            !data->getData(member.getParam(Schema::SCM_NAME).toString()).empty())
+            return false;
+    }
+    return true;
+}
 
 void DataChecker::checkObject(brisco::IPelna* object)
 {

@@ -12,6 +12,9 @@ class DataChecker : public rules_index_100::DataChecker {
 public:
     using rules_index_100::DataChecker::DataChecker;
 
+    // A required item of an optional group is not asked for while the group holds no value.
+    bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
+                       unsigned inputForm) override;
     RET_CODE FindDataInCodeFileEx(const std::string& element, const std::string& value,
                                   const std::string& codeFile) override;
 
@@ -33,6 +36,7 @@ protected:
 private:
     // A whole line of the code file of that name in the master's conf folder.
     bool inCodeFile(const std::string& code, const char* file);
+    bool isAbsentGroup(brisco::IPelna* object, const std::string& group);
 };
 
 }  // namespace rules_index_300

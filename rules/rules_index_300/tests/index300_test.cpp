@@ -140,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Index300Codes,
                                            CodeCase{"16124", false}, CodeCase{"21045", true},
                                            CodeCase{"21046", false}, CodeCase{"24000", true}));
 
+TEST_F(Index300, requiredItemsOfAnOptionalGroupAreAskedForOnlyOnceTheGroupHoldsAValue)
+{
+    const auto required = [this] {
+        std::vector<std::string> items;
+        for (const std::string& finding : findings("入力必須"))
+            if (finding.find("測点-") != std::string::npos)
+                items.push_back(finding.substr(0, finding.find(':')));
+        return items;
+    };
+    EXPECT_TRUE(required().empty()) << "no survey point given";
+    record().setData("起点側測点-n", "12");
+    EXPECT_EQ(required(), (std::vector<std::string>{"起点側測点-m", "終点側測点-n", "終点側測点-m"}));
+}
+
 TEST_F(Index300, otherElementsAreLeftToTheCoresLookup)
 {
     std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(INDEX));
