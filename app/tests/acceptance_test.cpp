@@ -100,14 +100,17 @@ fs::path writeDeliverablePdf(const fs::path& folder)
     return path;
 }
 
-// The required elements of INDEX_D.XML 1.00 and 2.00 (whose folder names keep their defaults).
-void fillIndex100(RoadTest& road)
+// The required elements of INDEX_D.XML (the folder names keep their defaults); 3.00 leaves the
+// design-book code optional.
+void fillIndex(RoadTest& road, bool designCode)
 {
     IPelna* index = road.first(INDEX_FOLDER);
     ASSERT_NE(index, nullptr);
+    if (designCode) {
+        road.edit(index, "業務実績システム登録番号", "1234567890");
+        road.edit(index, "設計書コード", "835070058");
+    }
     const std::pair<const char*, const char*> values[] = {
-        {"業務実績システム登録番号", "1234567890"},
-        {"設計書コード", "835070058"},
         {"業務名称", "○○川流域治水計画業務"},
         {"住所コード", "12204"},
         {"住所", "○○県△△市"},
@@ -130,33 +133,9 @@ void fillIndex100(RoadTest& road)
         road.edit(index, element, value);
 }
 
-// The required elements of INDEX_D.XML 3.00: those of 1.00 but the design-book code, which 3.00
-// leaves optional.
-void fillIndex300(RoadTest& road)
+void fillIndex100(RoadTest& road)
 {
-    IPelna* index = road.first(INDEX_FOLDER);
-    ASSERT_NE(index, nullptr);
-    const std::pair<const char*, const char*> values[] = {
-        {"業務名称", "○○川流域治水計画業務"},
-        {"住所コード", "12204"},
-        {"住所", "○○県△△市"},
-        {"履行期間-着手", "2008-08-01"},
-        {"履行期間-完了", "2009-03-25"},
-        {"西側境界座標経度", "1394516"},
-        {"東側境界座標経度", "1401906"},
-        {"北側境界座標緯度", "0360744"},
-        {"南側境界座標緯度", "0355152"},
-        {"発注者機関コード", "02107999"},
-        {"発注者機関事務所名", "○○地方整備局△△事務所"},
-        {"受注者名", "○○建設コンサルタント"},
-        {"受注者コード", "00000123"},
-        {"主な業務の内容", "1"},
-        {"業務分野コード", "0112030"},
-        {"業務キーワード", "河川総合開発"},
-        {"業務概要", "○○川の流域治水計画を立案した。"},
-    };
-    for (const auto& [element, value] : values)
-        road.edit(index, element, value);
+    fillIndex(road, true);
 }
 
 // The required elements of REPORT.XML 1.00 and of its one report file.
@@ -229,7 +208,7 @@ const std::vector<Road>& roads()
          {INDEX_FOLDER, REPORT_FOLDER},
          {{REPORT_FOLDER, writeDeliverablePdf}},
          [](RoadTest& road) {
-             fillIndex300(road);
+             fillIndex(road, false);
              fillReportFile(road);
          },
          {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL", "DISK01/REPORT/REPORT.XML",

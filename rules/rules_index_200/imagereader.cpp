@@ -25,11 +25,7 @@ using rules_index_100::MEDIA_COUNT;
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    if (!schemas)
-        throw brisco::PelnaCoreException();
-    brisco::SchemaVersions* versions = schemas->getSchema(getSchemaType());
-    return versions ? versions->getSchemaVersion("2.0") : nullptr;
+    return schemaOfVersion("2.0");
 }
 
 bool ImageReader::readAllImage(std::string, std::string folder, brisco::ReadFileMap&, unsigned, unsigned mediaCount)

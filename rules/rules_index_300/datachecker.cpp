@@ -32,15 +32,6 @@ constexpr const char* END = "履行期間-完了";
 constexpr const char* WATER_SYSTEMS = "H1308水系路線等コード-水系.CSV";
 constexpr const char* ROUTES = "H1308水系路線等コード-路線.CSV";
 
-const std::vector<DataChecker::FolderRule> folderRules = {
-    {"報告書フォルダ名", "REPORT"},
-    {"報告書オリジナルファイルフォルダ名", "REPORT/ORG"},
-    {"図面フォルダ名", "DRAWING"},
-    {"写真フォルダ名", "PHOTO"},
-    {"測量データフォルダ名", "SURVEY"},
-    {"地質データフォルダ名", "BORING"},
-};
-
 bool oneOf(const std::string& code, std::initializer_list<const char*> codes)
 {
     return std::any_of(codes.begin(), codes.end(), [&code](const char* c) { return code == c; });
@@ -70,7 +61,7 @@ bool DataChecker::checkRequired(brisco::IPelna* object, std::string value, std::
         if (!row.isNull() && isAbsentGroup(object, row.getParam(Schema::SCM_PARENTNAME).toString()))
             return true;
     }
-    return rules_index_100::DataChecker::checkRequired(object, value, element, required, inputForm);
+    return rules_index_200::DataChecker::checkRequired(object, value, element, required, inputForm);
 }
 
 bool DataChecker::isAbsentGroup(brisco::IPelna* object, const std::string& group)
@@ -102,11 +93,6 @@ void DataChecker::checkObject(brisco::IPelna* object)
     checkKyokaiZahyo();
     checkRikhoKikan();
     checkDataByCodeFile();
-}
-
-const std::vector<DataChecker::FolderRule>& DataChecker::specFolderRules() const
-{
-    return folderRules;
 }
 
 void DataChecker::checkTecrisCharData(std::string value, std::string name, unsigned dataLength, unsigned inputType,

@@ -1,16 +1,16 @@
 #pragma once
-// The 3.00 index check: every value through the core's character check, the location check,
+// The 3.00 index check, on the 2.00 one: every value through the core's character check, the location check,
 // boundary coordinates, the contract period and the water-system and route codes.
 
 #include <string>
 
-#include "rules/rules_index_100/datachecker.h"
+#include "rules/rules_index_200/datachecker.h"
 
 namespace rules_index_300 {
 
-class DataChecker : public rules_index_100::DataChecker {
+class DataChecker : public rules_index_200::DataChecker {
 public:
-    using rules_index_100::DataChecker::DataChecker;
+    using rules_index_200::DataChecker::DataChecker;
 
     // A required item of an optional group is not asked for while the group holds no value.
     bool checkRequired(brisco::IPelna* object, std::string value, std::string element, unsigned required,
@@ -20,7 +20,6 @@ public:
 
 protected:
     void checkObject(brisco::IPelna* object) override;
-    const std::vector<FolderRule>& specFolderRules() const override;
     // 3.00 has no separate text check of the records' system items.
     void checkTecrisCharData(std::string value, std::string name, unsigned dataLength, unsigned inputType,
                              std::string format, unsigned short repeatIndex) override;

@@ -83,9 +83,14 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
+    return schemaOfVersion("1.0");
+}
+
+brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+{
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     brisco::SchemaVersions* schema = schemas->getSchema(REPORT_SCHEMA);
-    return schema ? schema->getSchemaVersion("1.0") : nullptr;
+    return schema ? schema->getSchemaVersion(version) : nullptr;
 }
 
 IPelna* ImageReader::firstOfType(unsigned pelnaId)
@@ -143,16 +148,21 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
     }
 }
 
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    getHierarchy();
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
     try {
         readElements(document->getDocument().getDocumentElement(), info && info->flag, path);
         return true;

@@ -4,10 +4,12 @@
 // every original file in "ORG" registered with its record values, and each
 // file given the number of the medium it came from.
 
+#include <memory>
 #include <string>
 
 #include "core/rules/iimagereader.h"
 
+class XcsXmlDOMDocument;
 class XcsXmlNode;
 
 namespace brisco {
@@ -34,10 +36,13 @@ public:
 
     // Gives every report and original file below the REPORT folder the medium of its file.
     void addMediaRoleToAll(brisco::ReadFileMap& files);
+    using brisco::IImageReader::addMediaRole;
     void addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files);
 
 protected:
     brisco::SchemaMaster* getSchemaMaster() override;
+    // The report schema master of that version; null when it is not loaded.
+    brisco::SchemaMaster* schemaOfVersion(const char* version);
 
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
     // A child of REPORT.XML's root that holds the base data of the REPORT.XML record.
@@ -53,6 +58,8 @@ protected:
     virtual std::string copyXML(std::string source, std::string workRoot);
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string workRoot);
+    // The management file copied into the read folder with its DTD, loaded and validated.
+    std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
 
     brisco::IPelna* firstOfType(unsigned pelnaId);
 

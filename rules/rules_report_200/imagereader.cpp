@@ -30,9 +30,7 @@ unsigned column(const brisco::MasterData& row, const char* name)
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(getSchemaType());
-    return schema ? schema->getSchemaVersion("2.0") : nullptr;
+    return schemaOfVersion("2.0");
 }
 
 bool ImageReader::isBaseData(const XcsXmlNode& child)

@@ -65,9 +65,7 @@ void setPathElement(XcsXmlDOMDocument& document, XcsXmlNode& block, const std::s
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
-    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
-    brisco::SchemaVersions* schema = schemas->getSchema(getSchemaType());
-    return schema ? schema->getSchemaVersion("3.0") : nullptr;
+    return schemaOfVersion("3.0");
 }
 
 std::string ImageReader::getElementTextByTagName(const XcsXmlNode& element, const std::string& tag, bool report)
@@ -124,13 +122,7 @@ bool ImageReader::readBlocks(XcsXmlDOMDocument& document, const std::string& fol
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    std::error_code ignored;
-    std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
-    const std::string work = copyXML(path, temp);
-    copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
     try {
         return readBlocks(*document, pelna::path::parent(path), nullptr, info && info->flag);
     } catch (...) {

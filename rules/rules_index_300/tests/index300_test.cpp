@@ -7,17 +7,21 @@
 #include <fstream>
 #include <list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/iimagecreater.h"
 #include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "platform/text/cp932.h"
 #include "rules/rules_index_100/tests/indexfixture.h"
 #include "rules/rules_index_300/rule.h"
 
@@ -191,6 +195,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Index300Folders,
                          ::testing::Values(FolderCase{{2000}, {2004, 3000, 4000, 5000, 6000}},
                                            FolderCase{{}, {2000, 2004, 3000, 4000, 5000, 6000}},
                                            FolderCase{{1001, 2000, 2004}, {3000, 4000, 5000, 6000}}));
+
+TEST_F(Index300, aMediumWithoutGuidelineFoldersNamesNoneAndTheRecordKeepsThem)
+{
+    record().setData("報告書フォルダ名", "REPORT");
+    record().setData("図面フォルダ名", "DRAWING");
+    IMAGE_INFO info;
+    info.outputFolder = (root / "out").string();
+    info.mediaSize = 650LL * 1024 * 1024;
+    info.charCode = 1;
+    info.specIDs = {INDEX};
+    info.startMediaNo = 1;
+    info.optionIDs = {1, 2};
+    ImageList list(1, {nullptr, 0});
+    std::unique_ptr<IImageCreater> creater(factory()->createImageCreater(INDEX));
+    ASSERT_TRUE(creater->insertIndexInfo(list, &info));
+    ImageResultList result;
+    ASSERT_TRUE(ImageOperator(PRODUCT).imageFileCopy(list, info.outputFolder, info.startMediaNo, &info, result));
+    const std::optional<std::string> written = cp932::toUtf8(readFile(root / "out" / "DISK01" / "INDEX_D.XML"));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find("<業務名称"), std::string::npos);
+    EXPECT_EQ(written->find("フォルダ名"), std::string::npos) << *written;
+    EXPECT_EQ(record().getData("報告書フォルダ名"), "REPORT");
+    EXPECT_EQ(record().getData("図面フォルダ名"), "DRAWING");
+}
 
 TEST_F(Index300, folderTagsNameTheSixGuidelineFoldersAndNothingElse)
 {

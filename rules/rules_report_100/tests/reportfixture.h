@@ -46,6 +46,10 @@ protected:
     void buildProject();
     // Registers the file into the REPORT folder with command 24682, as the user does.
     bool registerFile(const std::filesystem::path& file);
+    // The delivery image of INDEX and REPORT with DTDs and style sheets in root/out; its first medium.
+    std::filesystem::path writeImage();
+    // Reads a whole medium back into the project, as the core reads an image.
+    bool readImage(const std::filesystem::path& medium);
     // The objects of the type in tree order.
     std::vector<brisco::IPelna*> all(unsigned pelnaId);
 

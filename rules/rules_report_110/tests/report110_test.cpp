@@ -49,26 +49,13 @@ TEST_F(Report110Test, anImageOfThisVersionReadsBackWithItsDtdAndValues)
     PelnaXmlData& written = recordOf(first(2003));
     written.setData("報告書名", "第1編 設計報告書");
     written.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
-    IMAGE_INFO image;
-    image.outputFolder = (root / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {1001, 2000};
-    image.optionIDs = {1, 2};
-    ImageResultList files;
-    pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, files));
-    const fs::path medium = root / "out" / "DISK01";
+    const fs::path medium = writeImage();
     EXPECT_TRUE(fs::exists(medium / "REPORT" / "REP02.DTD"));
     EXPECT_NE(readFile(medium / "REPORT" / "REPORT.XML").find("REP02.DTD"), std::string::npos);
 
     removeProject();
     buildProject();
-    ImageReadDataCreater preparation(PRODUCT);
-    preparation.setDiskNum(1);
-    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
-    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     PelnaXmlData& read = recordOf(first(2003));
     EXPECT_EQ(read.getData("報告書名"), "第1編 設計報告書");

@@ -30,32 +30,6 @@ protected:
     }
     std::string name(IPelna* object) { return naming->getImageFileName(object); }
 
-    // The image of the project in out/, then a fresh tree.
-    fs::path writeImage()
-    {
-        IMAGE_INFO image;
-        image.outputFolder = (root / "out").string();
-        image.mediaSize = 650LL * 1024 * 1024;
-        image.charCode = 1;
-        image.specIDs = {1001, 2000};
-        image.optionIDs = {1, 2};
-        ImageResultList files;
-        pelna::ScriptedMessageBox boxes;
-        EXPECT_TRUE(ImageOperator(PRODUCT).createImage(&image, files));
-        removeProject();
-        buildProject();
-        return root / "out" / "DISK01";
-    }
-
-    bool readBack(const fs::path& medium)
-    {
-        ImageReadDataCreater preparation(PRODUCT);
-        preparation.setDiskNum(1);
-        return preparation.creatReadData((medium / "INDEX_D.XML").string()) &&
-               ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                   preparation.getReadFiles(), 1, 1);
-    }
-
     std::unique_ptr<INamingRule> naming{rules_report_200::Rule::getInstance()->createNamingRule()};
 };
 
@@ -103,10 +77,12 @@ TEST_F(Report200Test, aMediumOfThisVersionReadsBackWithItsValues)
     data.setData("受注者説明文", "説明");
     recordOf(first(2001)).setData("ソフトウェア名", "作成ソフト");
     const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
     const std::string xml = readFile(medium / "REPORT" / "REPORT.XML");
     EXPECT_NE(xml.find("REP03.DTD"), std::string::npos);
 
-    ASSERT_TRUE(readBack(medium));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     PelnaXmlData& read = recordOf(first(2003));
     EXPECT_EQ(read.getData("報告書名"), "第1編 設計報告書");

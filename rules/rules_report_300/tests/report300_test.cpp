@@ -2,10 +2,14 @@
 // the edit check of their number characters, and a medium read through the section reader.
 
 #include <memory>
+#include <optional>
+#include <regex>
 #include <ostream>
 
 #include "core/rules/idataeditvalidatation.h"
+#include "core/rules/iimagereader.h"
 #include "core/rules/imageinfo.h"
+#include "core/rules/readfileinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/inamingrule.h"
@@ -16,6 +20,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "design/tests/recordingmainwindow.h"
 #include "platform/mfc/cwinapp.h"
+#include "platform/text/cp932.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_report_300/rule.h"
@@ -158,26 +163,13 @@ TEST_F(Report300Test, aMediumReadsBackThroughTheSectionReaderWithItsStoredNames)
     data.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
     data.setData("受注者説明文", "説明");
     data.setData(REPORT_NAME, "REPORT05.PDF");
-    IMAGE_INFO image;
-    image.outputFolder = (root / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {1001, 2000};
-    image.optionIDs = {1, 2};
-    ImageResultList files;
-    pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, files));
-    const fs::path medium = root / "out" / "DISK01";
+    const fs::path medium = writeImage();
     ASSERT_TRUE(fs::exists(medium / "REPORT" / "REPORT05.PDF"));
     EXPECT_NE(readFile(medium / "REPORT" / "REPORT.XML").find("REP04.DTD"), std::string::npos);
 
     removeProject();
     buildProject();
-    ImageReadDataCreater preparation(PRODUCT);
-    preparation.setDiskNum(1);
-    ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
-    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
-                                                    preparation.getReadFiles(), 1, 1));
+    ASSERT_TRUE(readImage(medium));
     ASSERT_EQ(all(2003).size(), 1u);
     IPelna* read = first(2003);
     EXPECT_EQ(recordOf(read).getData("報告書名"), "第1編 設計報告書");
@@ -185,6 +177,37 @@ TEST_F(Report300Test, aMediumReadsBackThroughTheSectionReaderWithItsStoredNames)
     EXPECT_EQ(name(read), "REPORT05.PDF");
     EXPECT_EQ(dynamic_cast<PelnaRealFile&>(read->getRole(ROLE_REALFILE)).getPath(),
               (medium / "REPORT" / "REPORT05.PDF").string());
+}
+
+// The guidelines' example file (stored in UTF-8) in the encoding it declares.
+TEST_F(Report300Test, theGuidelinesOwnExampleReadsWithEveryReportFileAndItsValues)
+{
+    // Without its original-file blocks: relating an original file (command 32774) is not built yet.
+    const std::string utf8 = std::regex_replace(
+        readFile(fs::path(PELNA_SOURCE_DIR) / "rules/rules_report_300/tests/data/REPORT.XML"),
+        std::regex("<報告書オリジナルファイル情報>[\\s\\S]*?</報告書オリジナルファイル情報>"), "");
+    const std::optional<std::string> example = cp932::fromUtf8(utf8);
+    ASSERT_TRUE(example.has_value());
+    const fs::path folder = root / "medium" / "REPORT";
+    writeFile(folder / "REPORT.XML", *example);
+    for (const char* file : {"REPORT01.PDF", "REPORT02.PDF"})
+        writeFile(folder / file, "content");
+    // The medium's REPORT.XML in the read folder, as the core's preparation places it.
+    const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    writeFile(work / "REPORT" / "REPORT.XML", *example);
+    std::unique_ptr<IImageReader> reader(rules_report_300::Rule::getInstance()->createImageReader());
+    ReadFileMap files;
+    ASSERT_TRUE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
+
+    const std::vector<IPelna*> reports = all(2003);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(recordOf(reports[0]).getData("報告書副題"), "第1章氾濫解析");
+    EXPECT_EQ(recordOf(reports[0]).getData("設計項目"), "報告書");
+    EXPECT_EQ(recordOf(reports[0]).getData("受注者説明文"), "受注者側で特記すべき事項がある場合は記入する。");
+    EXPECT_EQ(recordOf(reports[1]).getData("報告書副題"), "第2章総合治水計画と総括");
+    EXPECT_EQ(name(reports[1]), "REPORT02.PDF");
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(reports[1]->getRole(ROLE_REALFILE)).getPath(),
+              (folder / "REPORT02.PDF").string());
 }
 
 }  // namespace
