@@ -14,6 +14,7 @@
 
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/irepeatparentelement.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
@@ -22,6 +23,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/text/cp932.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_index_100/tests/indexfixture.h"
 #include "rules/rules_index_300/rule.h"
 
@@ -229,5 +231,50 @@ TEST_F(Index300, folderTagsNameTheSixGuidelineFoldersAndNothingElse)
     EXPECT_EQ(creater.getFolderTagName(1001), "");
     EXPECT_EQ(creater.getFolderTagName(0), "");
 }
+
+struct GroupCase {
+    const char* group;
+    std::vector<std::string> values;
+    long errorIndex;      // -1: the repetition may be written
+    const char* message;  // the box shown, null for none
+};
+
+void PrintTo(const GroupCase& c, std::ostream* out)
+{
+    *out << c.group;
+    for (const std::string& value : c.values)
+        *out << " [" << value << "]";
+}
+
+class Index300Groups : public Index300, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(Index300Groups, aRepetitionIsWhollyEmptyOrComplete)
+{
+    const GroupCase& c = GetParam();
+    std::unique_ptr<IRepeatParentElement> check(rules_index_300::Rule::getInstance()->createRepeatParentElement());
+    ASSERT_NE(check, nullptr);
+    std::string group = c.group;
+    std::vector<std::string> values = c.values;
+    std::vector<std::string> names(values.size(), "item");
+    long errorIndex = -1;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_EQ(check->checkEndDialog(index, group, 3, 10, names, values, errorIndex), c.errorIndex < 0);
+    EXPECT_EQ(errorIndex, c.errorIndex);
+    std::vector<std::string> shown;
+    for (const auto& box : boxes.shown())
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Index300Groups,
+    ::testing::Values(
+        GroupCase{"住所情報", {"12204", ""}, 1, "住所コードと住所の両方に入力する必要があります。"},
+        GroupCase{"住所情報", {"12204", "○○市"}, -1, nullptr},
+        GroupCase{"測点情報", {"", "", "", ""}, -1, nullptr},
+        GroupCase{"測点情報", {"", "5", "", ""}, 0, "測点情報以下の項目の入力が不完全です。"},
+        GroupCase{"距離標情報", {"1", "2", "3", ""}, 3, "距離標情報以下の項目の入力が不完全です。"},
+        GroupCase{"水系-路線情報", {"11000", ""}, -1, nullptr},
+        GroupCase{"その他の組", {"a", ""}, 1, nullptr}));
 
 }  // namespace
