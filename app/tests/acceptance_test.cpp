@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/corvelapp.h"
@@ -160,20 +161,34 @@ void fillReportFile(RoadTest& road)
     road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
 }
 
+// The row of an index and a report edition with one report file: the editions' tags, the fillers
+// of the two records and the DTD stems of the two management files.
+Road reportRoad(std::string name, const char* indexTag, const char* reportTag, void (*fillIndexRecord)(RoadTest&),
+                void (*fillReportRecords)(RoadTest&), const std::string& indexDtd, const std::string& reportDtd)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {REPORT_FOLDER, reportTag}},
+            {INDEX_FOLDER, REPORT_FOLDER},
+            {{REPORT_FOLDER, writeDeliverablePdf}},
+            [fillIndexRecord, fillReportRecords](RoadTest& road) {
+                fillIndexRecord(road);
+                fillReportRecords(road);
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/" + reportDtd + ".DTD", "DISK01/REPORT/" + reportDtd + ".XSL",
+             "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"};
+}
+
+void fillIndex300(RoadTest& road)
+{
+    fillIndex(road, false);
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
-        {"REPORT_100",
-         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
-         {INDEX_FOLDER, REPORT_FOLDER},
-         {{REPORT_FOLDER, writeDeliverablePdf}},
-         [](RoadTest& road) {
-             fillIndex100(road);
-             fillReport100(road);
-         },
-         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/REPORT/REPORT.XML",
-          "DISK01/REPORT/REP01.DTD", "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
-         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        reportRoad("REPORT_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillReport100, "INDE_D01", "REP01"),
         {"INDEX_100",
          {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}},
          {INDEX_FOLDER},
@@ -181,39 +196,9 @@ const std::vector<Road>& roads()
          fillIndex100,
          {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL"},
          {}},
-        {"REPORT_110",
-         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, "DEF_2003_3"}},
-         {INDEX_FOLDER, REPORT_FOLDER},
-         {{REPORT_FOLDER, writeDeliverablePdf}},
-         [](RoadTest& road) {
-             fillIndex100(road);
-             fillReport100(road);
-         },
-         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/REPORT/REPORT.XML",
-          "DISK01/REPORT/REP02.DTD", "DISK01/REPORT/REP02.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
-         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
-        {"REPORT_200",
-         {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {REPORT_FOLDER, "DEF_2004_6"}},
-         {INDEX_FOLDER, REPORT_FOLDER},
-         {{REPORT_FOLDER, writeDeliverablePdf}},
-         [](RoadTest& road) {
-             fillIndex100(road);
-             fillReportFile(road);
-         },
-         {"DISK01/INDEX_D.XML", "DISK01/INDE_D02.DTD", "DISK01/INDE_D02.XSL", "DISK01/REPORT/REPORT.XML",
-          "DISK01/REPORT/REP03.DTD", "DISK01/REPORT/REP03.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
-         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
-        {"REPORT_300",
-         {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2008_5"}, {REPORT_FOLDER, "DEF_2008_5"}},
-         {INDEX_FOLDER, REPORT_FOLDER},
-         {{REPORT_FOLDER, writeDeliverablePdf}},
-         [](RoadTest& road) {
-             fillIndex(road, false);
-             fillReportFile(road);
-         },
-         {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL", "DISK01/REPORT/REPORT.XML",
-          "DISK01/REPORT/REP04.DTD", "DISK01/REPORT/REP04.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
-         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        reportRoad("REPORT_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillReport100, "INDE_D01", "REP02"),
+        reportRoad("REPORT_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillReportFile, "INDE_D02", "REP03"),
+        reportRoad("REPORT_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillReportFile, "INDE_D03", "REP04"),
     };
     return table;
 }
