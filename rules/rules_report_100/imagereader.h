@@ -33,6 +33,11 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // The REPORT.XML as section documents of the record (2001), each report file (2003) and each
+    // of its original files (2005), in document order, for a conversion to a newer version.
+    bool createConvertList(std::string xmlPath, ConvertList& list) override;
+    // Converted section documents read into the project; the files lie beside xmlPath.
+    bool readConvertFile(ConvertList& list, std::string xmlPath, bool overwrite) override;
 
     // Gives every report and original file below the REPORT folder the medium of its file.
     void addMediaRoleToAll(brisco::ReadFileMap& files);
@@ -58,6 +63,11 @@ protected:
     virtual std::string copyXML(std::string source, std::string workRoot);
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string workRoot);
+    // The 2005 documents of one report-file record.
+    virtual bool setNewOrgData(std::string folder, XcsXmlNode& element, brisco::SchemaMaster* schema,
+                               ConvertList& list);
+    // Registers the report file of a converted 2003 document; its id in `id`.
+    virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath, unsigned& id);
     // The management file copied into the read folder with its DTD, loaded and validated.
     std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
 
