@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/corvelapp.h"
@@ -100,14 +101,17 @@ fs::path writeDeliverablePdf(const fs::path& folder)
     return path;
 }
 
-// The required elements of INDEX_D.XML 1.00.
-void fillIndex100(RoadTest& road)
+// The required elements of INDEX_D.XML (the folder names keep their defaults); 3.00 leaves the
+// design-book code optional.
+void fillIndex(RoadTest& road, bool designCode)
 {
     IPelna* index = road.first(INDEX_FOLDER);
     ASSERT_NE(index, nullptr);
+    if (designCode) {
+        road.edit(index, "業務実績システム登録番号", "1234567890");
+        road.edit(index, "設計書コード", "835070058");
+    }
     const std::pair<const char*, const char*> values[] = {
-        {"業務実績システム登録番号", "1234567890"},
-        {"設計書コード", "835070058"},
         {"業務名称", "○○川流域治水計画業務"},
         {"住所コード", "12204"},
         {"住所", "○○県△△市"},
@@ -130,6 +134,11 @@ void fillIndex100(RoadTest& road)
         road.edit(index, element, value);
 }
 
+void fillIndex100(RoadTest& road)
+{
+    fillIndex(road, true);
+}
+
 // The required elements of REPORT.XML 1.00 and of its one report file.
 void fillReport100(RoadTest& road)
 {
@@ -142,20 +151,44 @@ void fillReport100(RoadTest& road)
     road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
 }
 
+// The required elements of REPORT.XML 2.00 and 3.00: those of the report file (the
+// management record has none).
+void fillReportFile(RoadTest& road)
+{
+    IPelna* report = road.first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    road.edit(report, "報告書名", "第1編 設計報告書");
+    road.edit(report, "報告書ファイル作成ソフトウェア名", "PDF作成ソフト");
+}
+
+// The row of an index and a report edition with one report file: the editions' tags, the fillers
+// of the two records and the DTD stems of the two management files.
+Road reportRoad(std::string name, const char* indexTag, const char* reportTag, void (*fillIndexRecord)(RoadTest&),
+                void (*fillReportRecords)(RoadTest&), const std::string& indexDtd, const std::string& reportDtd)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {REPORT_FOLDER, reportTag}},
+            {INDEX_FOLDER, REPORT_FOLDER},
+            {{REPORT_FOLDER, writeDeliverablePdf}},
+            [fillIndexRecord, fillReportRecords](RoadTest& road) {
+                fillIndexRecord(road);
+                fillReportRecords(road);
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/" + reportDtd + ".DTD", "DISK01/REPORT/" + reportDtd + ".XSL",
+             "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"};
+}
+
+void fillIndex300(RoadTest& road)
+{
+    fillIndex(road, false);
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
-        {"REPORT_100",
-         {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}},
-         {INDEX_FOLDER, REPORT_FOLDER},
-         {{REPORT_FOLDER, writeDeliverablePdf}},
-         [](RoadTest& road) {
-             fillIndex100(road);
-             fillReport100(road);
-         },
-         {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/REPORT/REPORT.XML",
-          "DISK01/REPORT/REP01.DTD", "DISK01/REPORT/REP01.XSL", "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"},
-         "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"},
+        reportRoad("REPORT_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillReport100, "INDE_D01", "REP01"),
         {"INDEX_100",
          {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}},
          {INDEX_FOLDER},
@@ -163,6 +196,9 @@ const std::vector<Road>& roads()
          fillIndex100,
          {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL"},
          {}},
+        reportRoad("REPORT_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillReport100, "INDE_D01", "REP02"),
+        reportRoad("REPORT_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillReportFile, "INDE_D02", "REP03"),
+        reportRoad("REPORT_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillReportFile, "INDE_D03", "REP04"),
     };
     return table;
 }

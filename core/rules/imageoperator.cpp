@@ -161,7 +161,10 @@ bool ImageOperator::getXmlDOMData(unsigned specId, XcsXmlDOMDocument* document)
     XcsXmlNode node = creater->action(objects, specId);
     if (node.isNull())
         return false;
-    document->setDocument(node.getOwner());
+    // A copy of the record: the image creaters adapt it to each medium, the record stays as it is.
+    XcsXmlDocument copy = document->createDocument(node.getValue());
+    copy.removeChild(copy.getDocumentElement());
+    copy.appendChild(copy.importNode(node, true));
     return true;
 }
 

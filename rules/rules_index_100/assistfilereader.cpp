@@ -61,7 +61,7 @@ bool AssistFileReader::checkEnd(XcsXmlNode& node)
 }
 
 bool AssistFileReader::setIndexData(brisco::SchemaMasterOperator& master, brisco::PelnaXmlData* data,
-                                    XcsXmlNode node, bool overwrite)
+                                    XcsXmlNode& node, bool overwrite)
 {
     try {
         const std::string name = node.getValue();

@@ -20,7 +20,7 @@ public:
 protected:
     // Moves to the next node of the walk; true when the section has ended.
     virtual bool checkEnd(XcsXmlNode& node);
-    virtual bool setIndexData(brisco::SchemaMasterOperator& master, brisco::PelnaXmlData* data, XcsXmlNode node,
+    virtual bool setIndexData(brisco::SchemaMasterOperator& master, brisco::PelnaXmlData* data, XcsXmlNode& node,
                               bool overwrite);
 };
 

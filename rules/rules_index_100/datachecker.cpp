@@ -50,12 +50,7 @@ bool hasTecrisCode(const brisco::MasterData& row)
     return false;
 }
 
-struct FolderRule {
-    const char* element;
-    const char* value;
-};
-
-const FolderRule folderRules[] = {
+const std::vector<DataChecker::FolderRule> folderRules = {
     {"報告書フォルダ名", "./REPORT"},
     {"報告書オリジナルファイルフォルダ名", "./REPORT/ORG"},
     {"図面フォルダ名", "./DRAWING"},
@@ -113,12 +108,22 @@ bool DataChecker::check()
         if (object->getType().pelnaID != INDEX_PELNAID)
             continue;
         m_currentObject = object;
-        checkDTDVersion(object);
-        checkXmlData(object);
+        checkObject(object);
         if (isResultFalse())
             return true;
     }
     return false;
+}
+
+void DataChecker::checkObject(brisco::IPelna* object)
+{
+    checkDTDVersion(object);
+    checkXmlData(object);
+}
+
+const std::vector<DataChecker::FolderRule>& DataChecker::specFolderRules() const
+{
+    return folderRules;
 }
 
 bool DataChecker::checkXmlData(brisco::IPelna* object)
@@ -220,7 +225,7 @@ void DataChecker::checkGyomuNaiyohData(std::string name, std::string value)
 
 void DataChecker::checkSpecFolderName(std::string name, std::string value)
 {
-    for (const FolderRule& rule : folderRules) {
+    for (const FolderRule& rule : specFolderRules()) {
         if (name == rule.element && value != rule.value)
             addResult("データ内容", std::string(rule.value) + "でなければいけません。", name, MARK);
     }

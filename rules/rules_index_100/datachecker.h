@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/rules/idatachecker.h"
 
 namespace rules_index_100 {
@@ -8,6 +10,12 @@ namespace rules_index_100 {
 // the fixed guideline folder names.
 class DataChecker : public brisco::IDataChecker {
 public:
+    // A guideline folder's name element and the only value it may hold.
+    struct FolderRule {
+        const char* element;
+        const char* value;
+    };
+
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
 
@@ -22,6 +30,9 @@ public:
 protected:
     virtual void checkGyomuNaiyohData(std::string name, std::string value);
     virtual bool check();
+    // The checks of one index object in a whole-record run.
+    virtual void checkObject(brisco::IPelna* object);
+    virtual const std::vector<FolderRule>& specFolderRules() const;
     virtual void checkTecrisCharData(std::string value, std::string name, unsigned dataLength, unsigned inputType,
                                      std::string format, unsigned short repeatIndex);
     void checkSpecFolderName(std::string name, std::string value);

@@ -61,11 +61,16 @@ ImageReader::~ImageReader() = default;
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
+    return schemaOfVersion(INDEX_SCHEMA_VERSION);
+}
+
+brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+{
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     if (!schemas)
         throw brisco::PelnaCoreException();
     brisco::SchemaVersions* versions = schemas->getSchema(INDEX_SCHEMA_TYPE);
-    return versions ? versions->getSchemaVersion(INDEX_SCHEMA_VERSION) : nullptr;
+    return versions ? versions->getSchemaVersion(version) : nullptr;
 }
 
 std::string ImageReader::xmlName()

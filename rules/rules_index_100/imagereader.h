@@ -26,6 +26,8 @@ public:
 
 protected:
     brisco::SchemaMaster* getSchemaMaster() override;
+    // The index schema master of that version; null when it is not loaded.
+    brisco::SchemaMaster* schemaOfVersion(const char* version);
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode item);
     virtual bool setData(XcsXmlNode node, bool overwrite);
     virtual bool setData(XcsXmlNode node, unsigned mediaCount);

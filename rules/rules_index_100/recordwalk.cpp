@@ -5,12 +5,18 @@ namespace rules_index_100 {
 void forEachValue(XcsXmlNode start, const XcsXmlNode& bound,
                   const std::function<void(const std::string&, const std::string&)>& visit)
 {
+    forEachValueElement(start, bound,
+                        [&](XcsXmlNode& element) { visit(element.getValue(), element.getFirstChild().getValue()); });
+}
+
+void forEachValueElement(XcsXmlNode start, const XcsXmlNode& bound, const std::function<void(XcsXmlNode&)>& visit)
+{
     XcsXmlNode node = start;
     while (!node.isNull()) {
         XcsXmlNode first = node.getFirstChild();
         if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE && !first.isNull()) {
             if (first.getNodeType() == XcsXmlNode::TEXT_NODE) {
-                visit(node.getValue(), first.getValue());
+                visit(node);
             } else {
                 node = first;
                 continue;

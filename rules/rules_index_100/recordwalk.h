@@ -15,4 +15,8 @@ namespace rules_index_100 {
 void forEachValue(XcsXmlNode start, const XcsXmlNode& bound,
                   const std::function<void(const std::string&, const std::string&)>& visit);
 
+// The same walk handing over the element itself; a visitor that takes a run of
+// elements leaves the node on the last of them and the walk goes on after it.
+void forEachValueElement(XcsXmlNode start, const XcsXmlNode& bound, const std::function<void(XcsXmlNode&)>& visit);
+
 }  // namespace rules_index_100

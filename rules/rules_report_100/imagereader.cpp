@@ -85,9 +85,14 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
+    return schemaOfVersion("1.0");
+}
+
+brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+{
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     brisco::SchemaVersions* schema = schemas->getSchema(REPORT_SCHEMA);
-    return schema ? schema->getSchemaVersion("1.0") : nullptr;
+    return schema ? schema->getSchemaVersion(version) : nullptr;
 }
 
 IPelna* ImageReader::firstOfType(unsigned pelnaId)
@@ -127,10 +132,15 @@ bool ImageReader::copyDTD(std::string workRoot)
     return true;
 }
 
+bool ImageReader::isBaseData(const XcsXmlNode& child)
+{
+    return isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA);
+}
+
 void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
 {
     for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA)) {
+        if (isBaseData(child)) {
             if (!setReportBaseData(child, overwrite))
                 reportFailure(REPORT_XML);
         } else if (isNamed(child, REPORT_RECORD)) {
@@ -140,19 +150,26 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
     }
 }
 
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    getHierarchy();
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
     // Without a read folder the copy would land in the working folder.
     if (temp.empty())
-        return false;
+        return nullptr;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, REPORT_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
+    if (!document)
+        return false;
     try {
         readElements(document->getDocument().getDocumentElement(), info && info->flag, path);
         return true;

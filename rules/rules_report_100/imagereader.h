@@ -4,10 +4,12 @@
 // every original file in "ORG" registered with its record values, and each
 // file given the number of the medium it came from.
 
+#include <memory>
 #include <string>
 
 #include "core/rules/iimagereader.h"
 
+class XcsXmlDOMDocument;
 class XcsXmlNode;
 
 namespace brisco {
@@ -31,15 +33,25 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // The REPORT.XML as section documents of the record (2001), each report file (2003) and each
+    // of its original files (2005), in document order, for a conversion to a newer version.
+    bool createConvertList(std::string xmlPath, ConvertList& list) override;
+    // Converted section documents read into the project; the files lie beside xmlPath.
+    bool readConvertFile(ConvertList& list, std::string xmlPath, bool overwrite) override;
 
     // Gives every report and original file below the REPORT folder the medium of its file.
     void addMediaRoleToAll(brisco::ReadFileMap& files);
+    using brisco::IImageReader::addMediaRole;
     void addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files);
 
 protected:
     brisco::SchemaMaster* getSchemaMaster() override;
+    // The report schema master of that version; null when it is not loaded.
+    brisco::SchemaMaster* schemaOfVersion(const char* version);
 
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
+    // A child of REPORT.XML's root that holds the base data of the REPORT.XML record.
+    virtual bool isBaseData(const XcsXmlNode& child);
     virtual bool setReportBaseData(XcsXmlNode& element, bool overwrite);
     virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath);
     virtual bool doReportFileRegister(brisco::IPelna* target, std::string path, unsigned& id);
@@ -51,9 +63,17 @@ protected:
     virtual std::string copyXML(std::string source, std::string workRoot);
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string workRoot);
+    // The 2005 documents of one report-file record.
+    virtual bool setNewOrgData(std::string folder, XcsXmlNode& element, brisco::SchemaMaster* schema,
+                               ConvertList& list);
+    // Registers the report file of a converted 2003 document; its id in `id`.
+    virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath, unsigned& id);
+    // The management file copied into the read folder with its DTD, loaded and validated.
+    std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
+
+    brisco::IPelna* firstOfType(unsigned pelnaId);
 
 private:
-    brisco::IPelna* firstOfType(unsigned pelnaId);
     // The file that a record names below the folder of REPORT.XML (`below`: its name, or "ORG"
     // and its name): in a whole read the file as it was found on whichever medium holds it,
     // otherwise beside the management file; found without regard to case and through no link.

@@ -49,7 +49,7 @@ void IndexModule::SetUp()
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {INDEX, "DEF_2001_8"}, {2000, "DEF_2001_8"}}));
+    ASSERT_TRUE(initializer.initData({{0, "NONE"}, {INDEX, indexTag}, {2000, reportTag}}));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
     buildProject();
 }

@@ -37,6 +37,9 @@ protected:
     void fillRecord();
 
     std::filesystem::path root;
+    // The editions of the project; a newer module's tests choose its own.
+    std::string indexTag = "DEF_2001_8";
+    std::string reportTag = "DEF_2001_8";
     brisco::IPelna* project = nullptr;
     brisco::IPelna* index = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -31,6 +34,7 @@
 #include "framework/kernel/logmanager.h"
 #include "framework/kernel/threadmanager.h"
 #include "platform/win/registry.h"
+#include "platform/win/scriptedmessagebox.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -96,7 +100,7 @@ void ReportFixture::SetUp()
     install<veltro::LogManager>();
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, INDEX_100}, {2000, REPORT_100}}));
+    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, indexTag}, {2000, reportTag}}));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
     buildProject();
 }
@@ -243,6 +247,29 @@ IPelna* ReportFixture::addOriginal(const fs::path& file, IPelna* report)
         dynamic_cast<PelnaRelate&>(original->getRole(ROLE_RELATE)).addRelate(report);
     }
     return original;
+}
+
+fs::path ReportFixture::writeImage()
+{
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {1001, 2000};
+    image.optionIDs = {1, 2};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    return root / "out" / "DISK01";
+}
+
+bool ReportFixture::readImage(const fs::path& medium)
+{
+    ImageReadDataCreater preparation(PRODUCT);
+    preparation.setDiskNum(1);
+    return preparation.creatReadData((medium / "INDEX_D.XML").string()) &&
+           ImageOperator(PRODUCT).readAllImage(medium.string(), preparation.getTemporaryPath(),
+                                               preparation.getReadFiles(), 1, 1);
 }
 
 }  // namespace reporttest

@@ -46,11 +46,18 @@ protected:
     void buildProject();
     // Registers the file into the REPORT folder with command 24682, as the user does.
     bool registerFile(const std::filesystem::path& file);
+    // The delivery image of INDEX and REPORT with DTDs and style sheets in root/out; its first medium.
+    std::filesystem::path writeImage();
+    // Reads a whole medium back into the project, as the core reads an image.
+    bool readImage(const std::filesystem::path& medium);
     // The objects of the type in tree order.
     std::vector<brisco::IPelna*> all(unsigned pelnaId);
 
     std::filesystem::path root;
     std::filesystem::path userSet;
+    // The guideline editions the project is built with; a newer module's tests choose its own.
+    std::string indexTag = INDEX_100;
+    std::string reportTag = REPORT_100;
 
 private:
     brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent, brisco::TreeNode* before);

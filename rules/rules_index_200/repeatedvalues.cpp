@@ -1,0 +1,27 @@
+#include "rules/rules_index_200/repeatedvalues.h"
+
+#include <list>
+#include <string>
+
+#include "core/runtime/pelnaxmldata.h"
+#include "platform/text/cp932.h"
+
+namespace rules_index_200 {
+
+void storeRun(brisco::PelnaXmlData& data, XcsXmlNode& node)
+{
+    const std::string name = node.getValue();
+    std::list<std::string> values;
+    XcsXmlNode last = node;
+    for (XcsXmlNode at = node; !at.isNull() && !at.getFirstChild().isNull(); at = at.getNextSibling()) {
+        const std::string atName = at.getValue();
+        if (atName.size() != name.size() || !cp932::equalsNoCase(atName, name))
+            break;
+        values.push_back(at.getFirstChild().getValue());
+        last = at;
+    }
+    data.setData(name, values);
+    node = last;
+}
+
+}  // namespace rules_index_200

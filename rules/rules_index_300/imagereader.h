@@ -1,0 +1,16 @@
+#pragma once
+// The 3.00 INDEX_D.XML reader: the 2.00 reader over the 3.00 schema.
+
+#include "rules/rules_index_200/imagereader.h"
+
+namespace rules_index_300 {
+
+class ImageReader : public rules_index_200::ImageReader {
+public:
+    using rules_index_200::ImageReader::ImageReader;
+
+protected:
+    brisco::SchemaMaster* getSchemaMaster() override;
+};
+
+}  // namespace rules_index_300

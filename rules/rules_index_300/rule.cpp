@@ -1,0 +1,5 @@
+#include "rules/rules_index_300/rule.h"
+
+#include "rules/skeleton/ruleentry.h"
+
+PELNA_RULE_MODULE(rules_index_300::Rule)

@@ -1,0 +1,21 @@
+#pragma once
+// The rule object of the index guideline 3.00: the 1.00 operators with the 3.00 writer, checker
+// and project-file section, the check of its repeated groups, and the 2.00 readers over the 3.00 schema.
+
+#include "rules/rules_index_200/rule.h"
+#include "rules/rules_index_300/assistfilecreater.h"
+#include "rules/rules_index_300/datachecker.h"
+#include "rules/rules_index_300/imagecreater.h"
+#include "rules/rules_index_300/imagereader.h"
+#include "rules/rules_index_300/repeatparentelement.h"
+
+namespace rules_index_300 {
+
+using Operators = rules_index_200::Operators::Replacing<ImageCreater, ImageReader, DataChecker, AssistFileCreater,
+                                                                 RepeatParentElement>;
+
+class Rule : public rules_skeleton::ModuleRule<Operators, rules_skeleton::ReadCheckingRule> {
+    PELNA_RULE_SINGLETON(Rule)
+};
+
+}  // namespace rules_index_300

@@ -1,0 +1,5 @@
+#include "rules/rules_report_200/rule.h"
+
+#include "rules/skeleton/ruleentry.h"
+
+PELNA_RULE_MODULE(rules_report_200::Rule)

@@ -1,0 +1,16 @@
+#pragma once
+// The rule object of the REPORT 2.00 guideline: the 1.00 operators with the 2.00 names and reader.
+
+#include "rules/rules_report_100/rule.h"
+#include "rules/rules_report_200/imagereader.h"
+#include "rules/rules_report_200/namingrule.h"
+
+namespace rules_report_200 {
+
+using Operators = rules_report_100::Operators::Replacing<NamingRule, ImageReader>;
+
+class Rule : public rules_skeleton::ModuleRule<Operators> {
+    PELNA_RULE_SINGLETON(Rule)
+};
+
+}  // namespace rules_report_200

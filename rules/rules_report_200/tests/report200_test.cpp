@@ -1,0 +1,94 @@
+// The 2.00 module in a project of the 2.00 edition: two-character numbers in the delivery names,
+// and a REPORT.XML read back through the schema master.
+
+#include <memory>
+
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/inamingrule.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+#include "rules/rules_report_200/rule.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+class Report200Test : public ReportFixture {
+protected:
+    Report200Test()
+    {
+        indexTag = "DEF_2004_6";
+        reportTag = "DEF_2004_6";
+    }
+    std::string name(IPelna* object) { return naming->getImageFileName(object); }
+
+    std::unique_ptr<INamingRule> naming{rules_report_200::Rule::getInstance()->createNamingRule()};
+};
+
+TEST_F(Report200Test, theEditionLoadsThisModule)
+{
+    auto* factory = fetchManager<RulesFactory>(PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<INamingRule> loaded(factory->createNamingRule(2000));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getIRule(), rules_report_200::Rule::getInstance());
+}
+
+TEST_F(Report200Test, numbersGoOnWithACapitalLetterFromOneHundredAndAreEmptyFrom360)
+{
+    std::vector<IPelna*> reports;
+    for (int i = 0; i < 360; ++i)
+        reports.push_back(addReportFile(sourceFile("r" + std::to_string(i) + ".pdf", 1)));
+    const std::pair<std::size_t, const char*> cases[] = {
+        {1, "REPORT01.pdf"}, {99, "REPORT99.pdf"}, {100, "REPORTA0.pdf"},
+        {101, "REPORTA1.pdf"}, {359, "REPORTZ9.pdf"}, {360, "REPORT.pdf"},
+    };
+    for (const auto& [position, expected] : cases)
+        EXPECT_EQ(name(reports[position - 1]), expected) << position;
+}
+
+TEST_F(Report200Test, originalFilesTakeTheTwoCharacterNumbersWithoutATestForEmptyParts)
+{
+    addReportFile(sourceFile("first.pdf"));
+    IPelna* report = addReportFile(sourceFile("second.pdf"));
+    IPelna* one = addOriginal(sourceFile("one.doc"), report);
+    IPelna* bare = addOriginal(sourceFile("bare"), report);
+    IPelna* alone = addOriginal(sourceFile("alone.doc"), nullptr);
+    EXPECT_EQ(name(one), "REP02_01.doc");
+    EXPECT_EQ(name(bare), "REP02_02.");
+    EXPECT_EQ(name(alone), "");
+    EXPECT_EQ(name(first(2001)), "REPORT.XML");
+}
+
+TEST_F(Report200Test, aMediumOfThisVersionReadsBackWithItsValues)
+{
+    ASSERT_TRUE(registerFile(sourceFile("a.pdf")));
+    IPelna* written = first(2003);
+    PelnaXmlData& data = recordOf(written);
+    data.setData("報告書名", "第1編 設計報告書");
+    data.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+    data.setData("受注者説明文", "説明");
+    recordOf(first(2001)).setData("ソフトウェア名", "作成ソフト");
+    const fs::path medium = writeImage();
+    removeProject();
+    buildProject();
+    const std::string xml = readFile(medium / "REPORT" / "REPORT.XML");
+    EXPECT_NE(xml.find("REP03.DTD"), std::string::npos);
+
+    ASSERT_TRUE(readImage(medium));
+    ASSERT_EQ(all(2003).size(), 1u);
+    PelnaXmlData& read = recordOf(first(2003));
+    EXPECT_EQ(read.getData("報告書名"), "第1編 設計報告書");
+    EXPECT_EQ(read.getData("報告書ファイル名"), "REPORT01.PDF");
+    EXPECT_EQ(read.getData("受注者説明文"), "説明");
+    EXPECT_EQ(recordOf(first(2001)).getData("ソフトウェア名"), "作成ソフト");
+}
+
+}  // namespace

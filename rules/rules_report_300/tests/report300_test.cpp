@@ -1,0 +1,213 @@
+// The 3.00 module in a project of the 3.00 edition: names kept in the records and continued,
+// the edit check of their number characters, and a medium read through the section reader.
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <ostream>
+
+#include "core/rules/idataeditvalidatation.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/readfileinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/inamingrule.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
+#include "platform/mfc/cwinapp.h"
+#include "platform/text/cp932.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+#include "rules/rules_report_300/rule.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace reporttest;
+
+namespace {
+
+constexpr const char* REPORT_NAME = "報告書ファイル名";
+constexpr const char* ORG_NAME = "報告書オリジナルファイル名";
+
+class Report300Test : public ReportFixture {
+protected:
+    Report300Test()
+    {
+        indexTag = "DEF_2008_5";
+        reportTag = "DEF_2008_5";
+    }
+    std::string name(IPelna* object) { return naming->getImageFileName(object); }
+    IPelna* report(const std::string& file, const std::string& stored)
+    {
+        IPelna* object = addReportFile(sourceFile(file));
+        recordOf(object).setData(REPORT_NAME, stored);
+        return object;
+    }
+
+    std::unique_ptr<INamingRule> naming{rules_report_300::Rule::getInstance()->createNamingRule()};
+};
+
+TEST_F(Report300Test, aStoredNameIsKeptAndANewOneContinuesTheNumberOfTheFileInFront)
+{
+    IPelna* first = report("a.pdf", "");
+    EXPECT_EQ(name(first), "REPORT01.pdf") << "the first report file";
+    recordOf(first).setData(REPORT_NAME, "REPORT07.PDF");
+    IPelna* second = report("b.pdf", "");
+    EXPECT_EQ(name(first), "REPORT07.PDF") << "kept as stored";
+    EXPECT_EQ(name(second), "REPORT08.pdf") << "after REPORT07 whatever its position";
+    recordOf(second).setData(REPORT_NAME, "REPORT99.PDF");
+    EXPECT_EQ(name(report("c.pdf", "")), "REPORTA0.pdf");
+    recordOf(all(2003).back()).setData(REPORT_NAME, "REPORTZ9.PDF");
+    EXPECT_EQ(name(report("d.pdf", "")), "REPORT.pdf") << "no number after Z9";
+    recordOf(second).setData(REPORT_NAME, "ODD.PDF");
+    EXPECT_EQ(name(second), "ODD.PDF") << "a stored name that breaks the numbering is still the name";
+}
+
+TEST_F(Report300Test, anOriginalFileTakesTheNumberOfItsReportFilesStoredName)
+{
+    report("a.pdf", "");
+    IPelna* main = report("b.pdf", "REPORT05.PDF");
+    IPelna* one = addOriginal(sourceFile("one.doc"), main);
+    IPelna* alone = addOriginal(sourceFile("alone.doc"), nullptr);
+    EXPECT_EQ(name(one), "REP05_01.doc");
+    EXPECT_EQ(name(alone), "");
+    std::string after = "REPORT09.PDF";
+    EXPECT_TRUE(naming->getSpecialImageName(main, REPORT_NAME, after));
+    EXPECT_EQ(after, "REPORT10.pdf") << "continues the new name of the file in front of it";
+}
+
+struct EditCase {
+    const char* element;
+    const char* value;
+    const char* message;  // null: accepted; "" refused without a message
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.value;
+}
+
+class Report300Edit : public Report300Test, public ::testing::WithParamInterface<EditCase> {
+protected:
+    void SetUp() override
+    {
+        Report300Test::SetUp();
+        app = std::make_unique<CWinApp>();
+        window = std::make_unique<designtest::RecordingMainWindow>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+        Report300Test::TearDown();
+    }
+    // The log entries go to the application's main window.
+    std::unique_ptr<CWinApp> app;
+    std::unique_ptr<designtest::RecordingMainWindow> window;
+};
+
+TEST_P(Report300Edit, onlyTheTwoNumberCharactersMayChangeAndTheyMustGrow)
+{
+    report("a.pdf", "REPORT07.PDF");
+    IPelna* edited = report("b.pdf", "REPORT08.PDF");
+    IPelna* before = addOriginal(sourceFile("one.doc"), edited);
+    recordOf(before).setData(ORG_NAME, "REP08_01.DOC");
+    IPelna* original = addOriginal(sourceFile("two.doc"), edited);
+    recordOf(original).setData(ORG_NAME, "REP08_02.DOC");
+    // The tree shows a report file's originals below it.
+    for (IPelna* related : {before, original})
+        CoreMain::getHierarchyManager(PRODUCT)->appendChild(related, edited->getTreeMainRef());
+    std::unique_ptr<IDataEditValidatation> check(rules_report_300::Rule::getInstance()->createDataEditValidation());
+    ASSERT_NE(check, nullptr);
+    const EditCase& c = GetParam();
+    IPelna* object = std::string(c.element) == ORG_NAME ? original : edited;
+    EXPECT_EQ(check->actionCheck(object, c.element, c.value, nullptr), c.message == nullptr);
+    std::vector<std::string> messages;
+    for (const designtest::LogEntry& entry : window->log) {
+        EXPECT_EQ(entry.title, c.element);
+        messages.push_back(entry.content);
+    }
+    if (c.message && *c.message)
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    else
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+}
+
+constexpr const char* FORMAT = "編集できるのは末尾２桁の英数字部分です。";
+constexpr const char* SIZE = "前のファイルより大きい番号を入力してください。";
+constexpr const char* COUNT = "要領の命名規則を適用できないファイルが発生します。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Report300Edit,
+    ::testing::Values(EditCase{REPORT_NAME, "REPORT09.PDF", nullptr}, EditCase{REPORT_NAME, "REPORTA0.PDF", nullptr},
+                      EditCase{REPORT_NAME, "report09.pdf", nullptr}, EditCase{REPORT_NAME, "REPORT0A.PDF", FORMAT},
+                      EditCase{REPORT_NAME, "REPORT00.PDF", FORMAT}, EditCase{REPORT_NAME, "REPORTa0.PDF", FORMAT},
+                      EditCase{REPORT_NAME, "REPORT09.DOCX", FORMAT}, EditCase{REPORT_NAME, "REPAAA09.PDF", FORMAT},
+                      EditCase{REPORT_NAME, "REPORT07.PDF", SIZE}, EditCase{REPORT_NAME, "REPORT05.PDF", SIZE},
+                      EditCase{REPORT_NAME, "REPORTZ9.PDF", nullptr}, EditCase{REPORT_NAME, "", ""},
+                      EditCase{ORG_NAME, "REP08_03.DOC", nullptr}, EditCase{ORG_NAME, "REP07_03.DOC", FORMAT},
+                      EditCase{ORG_NAME, "REP08_01.DOC", SIZE},
+                      EditCase{ORG_NAME, "REP08_00.DOC", FORMAT}, EditCase{"報告書名", "何でも", nullptr}));
+
+TEST_F(Report300Test, aMediumReadsBackThroughTheSectionReaderWithItsStoredNames)
+{
+    ASSERT_TRUE(registerFile(sourceFile("a.pdf")));
+    IPelna* written = first(2003);
+    PelnaXmlData& data = recordOf(written);
+    data.setData("報告書名", "第1編 設計報告書");
+    data.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+    data.setData("受注者説明文", "説明");
+    data.setData(REPORT_NAME, "REPORT05.PDF");
+    const fs::path medium = writeImage();
+    ASSERT_TRUE(fs::exists(medium / "REPORT" / "REPORT05.PDF"));
+    EXPECT_NE(readFile(medium / "REPORT" / "REPORT.XML").find("REP04.DTD"), std::string::npos);
+
+    removeProject();
+    buildProject();
+    ASSERT_TRUE(readImage(medium));
+    ASSERT_EQ(all(2003).size(), 1u);
+    IPelna* read = first(2003);
+    EXPECT_EQ(recordOf(read).getData("報告書名"), "第1編 設計報告書");
+    EXPECT_EQ(recordOf(read).getData("受注者説明文"), "説明");
+    EXPECT_EQ(name(read), "REPORT05.PDF");
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(read->getRole(ROLE_REALFILE)).getPath(),
+              (medium / "REPORT" / "REPORT05.PDF").string());
+}
+
+// The guidelines' example file (stored in UTF-8) in the encoding it declares.
+TEST_F(Report300Test, theGuidelinesOwnExampleReadsWithEveryReportFileAndItsValues)
+{
+    // Without its original-file blocks: relating an original file (command 32774) is not built yet.
+    const std::string utf8 = std::regex_replace(
+        readFile(fs::path(PELNA_SOURCE_DIR) / "rules/rules_report_300/tests/data/REPORT.XML"),
+        std::regex("<報告書オリジナルファイル情報>[\\s\\S]*?</報告書オリジナルファイル情報>"), "");
+    const std::optional<std::string> example = cp932::fromUtf8(utf8);
+    ASSERT_TRUE(example.has_value());
+    const fs::path folder = root / "medium" / "REPORT";
+    writeFile(folder / "REPORT.XML", *example);
+    for (const char* file : {"REPORT01.PDF", "REPORT02.PDF"})
+        writeFile(folder / file, "content");
+    // The medium's REPORT.XML in the read folder, as the core's preparation places it.
+    const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    writeFile(work / "REPORT" / "REPORT.XML", *example);
+    std::unique_ptr<IImageReader> reader(rules_report_300::Rule::getInstance()->createImageReader());
+    ReadFileMap files;
+    ASSERT_TRUE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
+
+    const std::vector<IPelna*> reports = all(2003);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(recordOf(reports[0]).getData("報告書副題"), "第1章氾濫解析");
+    EXPECT_EQ(recordOf(reports[0]).getData("設計項目"), "報告書");
+    EXPECT_EQ(recordOf(reports[0]).getData("受注者説明文"), "受注者側で特記すべき事項がある場合は記入する。");
+    EXPECT_EQ(recordOf(reports[1]).getData("報告書副題"), "第2章総合治水計画と総括");
+    EXPECT_EQ(name(reports[1]), "REPORT02.PDF");
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(reports[1]->getRole(ROLE_REALFILE)).getPath(),
+              (folder / "REPORT02.PDF").string());
+}
+
+}  // namespace
