@@ -7,6 +7,8 @@
 # Every library's file name is also its SONAME, so a lookup by bare name
 # (GetModuleHandle) finds it. Libraries find each other through $ORIGIN.
 
+set(PELNA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
 function(pelna_stage_dir kind out)
   if(kind STREQUAL "extension")
     set(dir "${PELNA_STAGE}/EXTENSION")
@@ -33,6 +35,7 @@ function(pelna_add_library target)
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
+  target_precompile_headers(${target} PRIVATE "${PELNA_CMAKE_DIR}/prefix.h")
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
@@ -55,6 +58,7 @@ function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${target} PRIVATE "${PELNA_CMAKE_DIR}/testprefix.h")
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
