@@ -7,6 +7,20 @@
 # Every library's file name is also its SONAME, so a lookup by bare name
 # (GetModuleHandle) finds it. Libraries find each other through $ORIGIN.
 
+set(PELNA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+# The outside headers most files include, precompiled once per target: with
+# clang only, whose precompiled headers load lazily; GCC's would cost more to
+# build than they save, and the release build so keeps checking each file's
+# own includes. A target of a few files compiles faster without one.
+function(pelna_precompile target header)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND count GREATER_EQUAL 5)
+    target_precompile_headers(${target} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
+  endif()
+endfunction()
+
 function(pelna_stage_dir kind out)
   if(kind STREQUAL "extension")
     set(dir "${PELNA_STAGE}/EXTENSION")
@@ -33,6 +47,7 @@ function(pelna_add_library target)
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
+  pelna_precompile(${target} prefix.h)
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
@@ -55,6 +70,7 @@ function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  pelna_precompile(${target} testprefix.h)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

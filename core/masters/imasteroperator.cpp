@@ -42,7 +42,7 @@ XcsXmlNode firstElementNamed(const XcsXmlNode& root, const std::string& name)
 } // namespace
 
 IMasterOperator::IMasterOperator(IMaster* master, unsigned masterTypeId, bool editable)
-    : m_masterTypeId(masterTypeId), m_master(master), m_editable(editable)
+    : m_master(master), m_editable(editable)
 {
     if (!master || !master->isLoad() || master->getType().masterTypeID != masterTypeId)
         throw PelnaCoreException();

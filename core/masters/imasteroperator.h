@@ -65,7 +65,6 @@ private:
     std::unique_ptr<XcsXmlNodeList> m_targetList;
     // Whether m_targetList holds every element of the target name, not the template record alone.
     bool m_wholeList = false;
-    unsigned m_masterTypeId;
     IMaster* m_master;
     std::string m_targetName;
     bool m_editable;

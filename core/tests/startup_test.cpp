@@ -187,8 +187,6 @@ TEST_P(StartupFailures, MessageText)
     EXPECT_NE(CoreMain::getActiveProductID(), PRODUCT);
 }
 
-const char* const EXT = "<library>startup_extension.so</library>\n";
-
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupFailures,
     ::testing::Values(

@@ -48,7 +48,6 @@ constexpr UINT NO_MARK = 1017;
 constexpr UINT MARK_UP = 204;
 constexpr UINT MARK_DOWN = 203;
 constexpr int MARK_SIZE = 17;
-constexpr long CELL_PICTURE = 3;
 
 constexpr unsigned VISITOR_SPECIAL = 26;
 constexpr unsigned REPEAT_SPECIAL = 23;

@@ -30,7 +30,7 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
     // Grid lines, full-row selection and the context-menu hook.
-    virtual void OnInitialUpdate();
+    void OnInitialUpdate() override;
 
     bool addResult(const std::string& name, const std::string& text, DWORD_PTR data);
     void clearResult();

@@ -126,7 +126,7 @@ class CControlBar : public CWnd {
   virtual void dockedExtentChanged(int) {}
 
   // The command under `point` (client coordinates) and, with `info`, its tool tip; -1: none.
-  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
   // Shows the prompt of command `hit` in the frame's message pane; -1 brings back the idle prompt.
   virtual BOOL SetStatusText(INT_PTR hit);
 

@@ -129,8 +129,8 @@ class GridDelegate : public QStyledItemDelegate {
   GridWidget* grid_;
 };
 
-GridWidget::GridWidget(HWND window, QWidget* parent)
-    : QTableWidget(parent), backColorFixed(::GetSysColor(COLOR_BTNFACE)), window_(window) {
+GridWidget::GridWidget(HWND, QWidget* parent)
+    : QTableWidget(parent), backColorFixed(::GetSysColor(COLOR_BTNFACE)) {
   setItemDelegate(new GridDelegate(this));
   verticalHeader()->hide();
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -150,7 +150,6 @@ class GridWidget : public QTableWidget {
   // Mouse input on the fixed row: the mouse events with MouseRow 0 (true: the press is cancelled).
   bool headerMouse(QEvent* event);
 
-  HWND window_;
   long fixedRows_ = 1;
   QWidget* editor_ = nullptr;
   QComboBox* combo_ = nullptr;

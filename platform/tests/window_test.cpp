@@ -124,7 +124,7 @@ TEST_F(WindowTest, TextStylesAndInvalidHandles) {
   char name[32];
   GetClassName(window, name, sizeof name);
   EXPECT_STREQ(name, "Recorder");
-  SetWindowLong(window, GWL_STYLE, WS_POPUP | WS_BORDER);
+  SetWindowLong(window, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_BORDER));
   EXPECT_EQ(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)), static_cast<DWORD>(WS_POPUP | WS_BORDER));
   EXPECT_FALSE(EnableWindow(window, FALSE));
   EXPECT_FALSE(IsWindowEnabled(window));

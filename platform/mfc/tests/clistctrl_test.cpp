@@ -40,7 +40,7 @@ class ListHost : public CWnd {
     mapControlNotify(listId, LVN_DELETEITEM, [this](NMHDR* header, LRESULT*) {
       deleted.push_back(static_cast<int>(reinterpret_cast<NMLISTVIEW*>(header)->lParam));
     });
-    mapControlNotify(listId, LVN_ENDLABELEDIT, [this](NMHDR* header, LRESULT* result) {
+    mapControlNotify(listId, LVN_ENDLABELEDIT, [](NMHDR* header, LRESULT* result) {
       auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
       *result = info->item.pszText && std::string(info->item.pszText) != "却下";
     });

@@ -58,7 +58,7 @@ class SettingsDialog : public CDialog {
     mapControlNotify(1135, CBN_SELCHANGE, [this] { ++choices; });
     mapControlNotify(1013, CLBN_CHKCHANGE, [this] { ++toggles; });
     mapControlNotify(2001, LBN_SELCHANGE, [this] { ++selections; });
-    mapControlNotify(1176, UDN_DELTAPOS, [this](NMHDR* header, LRESULT* result) {
+    mapControlNotify(1176, UDN_DELTAPOS, [](NMHDR* header, LRESULT* result) {
       auto* change = reinterpret_cast<NMUPDOWN*>(header);
       *result = change->iPos + change->iDelta > 5;
     });

@@ -76,7 +76,8 @@ TEST_F(IndexModule, theLoadedLibraryHandsOutOneRuleWithTheModulesOperators)
     EXPECT_EQ(rule->createRepeatParentElement(), nullptr);
     EXPECT_EQ(rule->createExtensionRule(1), nullptr);
     std::unique_ptr<IFileRegister> registering(rule->createFileRegister());
-    EXPECT_EQ(typeid(*registering), typeid(IFileRegister));
+    const IFileRegister& registered = *registering;
+    EXPECT_EQ(typeid(registered), typeid(IFileRegister));
     std::unique_ptr<IImageReadChecker> readChecker(dynamic_cast<rules_index_100::Rule&>(*rule).createImageReadChecker());
     EXPECT_NE(readChecker, nullptr);
     std::unique_ptr<IPelnaSequenceOperator> sequence(rule->createPelnaSequenceOperator());
