@@ -140,7 +140,6 @@ TEST_P(Report300Edit, onlyTheTwoNumberCharactersMayChangeAndTheyMustGrow)
 
 constexpr const char* FORMAT = "編集できるのは末尾２桁の英数字部分です。";
 constexpr const char* SIZE = "前のファイルより大きい番号を入力してください。";
-constexpr const char* COUNT = "要領の命名規則を適用できないファイルが発生します。";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Report300Edit,
