@@ -1,12 +1,15 @@
 #include "cad/model/cgtworkspace.h"
 
 #include "cad/model/apmatrix.h"
+#include "cad/model/cgtbinding.h"
 #include "cad/model/cgthatch.h"
 #include "platform/mfc/cdc.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 
 namespace {
 
@@ -135,6 +138,39 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   for (POSITION p = other.GetFirstBoundaryPosition(); p;) {
     boundaries_.AddTail(new CGtBoundary(*other.GetNextBoundary(p)));
   }
+  // The copies still point at the other drawing's blocks, loops and workspace, which may go first.
+  CGtBinding binding(&other, this);
+  for (POSITION from = other.GetFirstBlockPosition(), to = GetFirstBlockPosition(); from && to;) {
+    const CGtBlock* original = other.GetNextBlock(from);
+    binding.MapBlock(original, GetNextBlock(to));
+  }
+  for (POSITION from = other.GetFirstBoundaryPosition(), to = GetFirstBoundaryPosition(); from && to;) {
+    const CGtBoundary* original = other.GetNextBoundary(from);
+    binding.MapBoundary(original, GetNextBoundary(to));
+  }
+  Rebind(binding, false);
+}
+
+void CGtWorkspace::Rebind(const CGtBinding& binding, bool log) {
+  for (POSITION p = elements_.GetHeadPosition(); p;) binding.Apply(*elements_.GetNext(p));
+  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.Apply(*blocks_.GetNext(p));
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.Apply(*boundaries_.GetNext(p));
+  if (!log) return;
+  for (CGtTransaction& record : log_) {
+    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
+  }
+}
+
+void CGtWorkspace::Forget(const CGtBlock* block) {
+  CGtBinding binding(this, this);
+  binding.MapBlock(block, nullptr);
+  Rebind(binding, true);
+}
+
+void CGtWorkspace::Forget(const CGtBoundary* boundary) {
+  CGtBinding binding(this, this);
+  binding.MapBoundary(boundary, nullptr);
+  Rebind(binding, true);
 }
 
 void CGtWorkspace::Initialize() {
@@ -154,6 +190,7 @@ void CGtWorkspace::Initialize() {
   fonts_.Append(CGtFont(1, "ＭＳ ゴシック"));
   elementCounter_ = 0;
   blockCounter_ = 0;
+  boundaryCounter_ = 0;
 }
 
 unsigned long CGtWorkspace::GetBackColor() const {
@@ -302,6 +339,8 @@ int CGtWorkspace::DeleteListed(CTypedPtrList<CPtrList, Object*>& list, Object* o
   if (!at) return 0;
   if (log) PushTransaction(CGtTransaction::Deleted, object, static_cast<int>(object->GetID()));
   list.RemoveAt(at);
+  // Inserts and hatches, and those kept for undo, stop pointing at it.
+  Forget(object);
   delete object;
   return 1;
 }
@@ -358,6 +397,13 @@ void CGtWorkspace::DeleteAllElements() {
   lineWidths_.Clear();
   colors_.Clear();
   fonts_.Clear();
+  // The copies kept for undo stop pointing at the blocks and loops that go.
+  CGtBinding binding(this, this);
+  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.MapBlock(blocks_.GetNext(p), nullptr);
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.MapBoundary(boundaries_.GetNext(p), nullptr);
+  for (CGtTransaction& record : log_) {
+    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
+  }
   DeleteElements();
   DeleteBlocks();
   DeleteBoundaries();
@@ -509,12 +555,48 @@ void CGtWorkspace::PushNullTransaction() {
 
 void CGtWorkspace::CleanTransaction() { log_.clear(); }
 
+// The positions of the elements by id, first in the list first, made when an undo first needs
+// it: each record then finds its element at once instead of searching the list. Elements are only
+// ever appended, so the first of an id is the oldest still there.
+class CGtWorkspace::ElementIndex {
+ public:
+  explicit ElementIndex(CGtElementList& list) : list_(list) {}
+
+  // Removes the first element with `id` from the index and answers its position, or NULL.
+  POSITION TakeFirst(long id) {
+    Build();
+    const auto found = positions_.find(id);
+    if (found == positions_.end() || found->second.empty()) return nullptr;
+    const POSITION position = found->second.front();
+    found->second.pop_front();
+    return position;
+  }
+  void Appended(POSITION position) {
+    if (built_) positions_[list_.GetAt(position)->GetID()].push_back(position);
+  }
+
+ private:
+  void Build() {
+    if (built_) return;
+    built_ = true;
+    for (POSITION p = list_.GetHeadPosition(); p;) {
+      const POSITION at = p;
+      positions_[list_.GetNext(p)->GetID()].push_back(at);
+    }
+  }
+
+  CGtElementList& list_;
+  bool built_ = false;
+  std::unordered_map<long, std::deque<POSITION>> positions_;
+};
+
 void CGtWorkspace::Undo() {
+  ElementIndex index(elements_);
   while (!log_.empty()) {
-    const CGtTransaction record = log_.back();
+    const CGtTransaction record = std::move(log_.back());
     log_.pop_back();
     if (record.GetKind() == CGtTransaction::Separator) return;
-    if (record.GetObject()) UndoRecord(record);
+    if (record.GetObject()) UndoRecord(record, index);
   }
 }
 
@@ -525,7 +607,7 @@ void CGtWorkspace::UndoEntry(CGtEntryTable<Entry>& table, long kind, const Entry
   if (kind == CGtTransaction::Changed) SetEntry(table, entry, 0);
 }
 
-void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
+void CGtWorkspace::UndoRecord(const CGtTransaction& record, ElementIndex& index) {
   const CGtObject* object = record.GetObject();
   const long type = object->GetType();
   const long kind = record.GetKind();
@@ -561,12 +643,18 @@ void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
       break;
   }
   if (isTableEntry(type)) return;
-  if (kind == CGtTransaction::Added) DeleteElement(record.GetPosition(), 0);
-  if (kind == CGtTransaction::Deleted) {
-    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
-  }
+  auto removeFirst = [&] {
+    if (const POSITION at = index.TakeFirst(record.GetPosition())) {
+      CGtElement* element = elements_.GetAt(at);
+      elements_.RemoveAt(at);
+      delete element;
+    }
+  };
+  auto appendCopy = [&] { index.Appended(elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()))); };
+  if (kind == CGtTransaction::Added) removeFirst();
+  if (kind == CGtTransaction::Deleted) appendCopy();
   if (kind == CGtTransaction::Changed) {
-    DeleteElement(record.GetPosition(), 0);
-    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
+    removeFirst();
+    appendCopy();
   }
 }
