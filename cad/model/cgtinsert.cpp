@@ -15,7 +15,7 @@ namespace {
 // outermost insert have visited at most kVisitLimit elements. Otherwise it acts as an insert
 // without a block.
 constexpr size_t kNestingLimit = 64;
-constexpr long long kVisitLimit = 1000000;
+constexpr long long kVisitLimit = 250000;
 
 std::vector<const CGtBlock*>& shown() {
   static std::vector<const CGtBlock*> blocks;
