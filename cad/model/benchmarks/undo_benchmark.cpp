@@ -1,0 +1,65 @@
+// Undoing one group of 5,000, 10,000 and 20,000 logged changes to the elements of a drawing: each
+// record finds its element at once, so the time grows with the group, not with its square. The
+// floor is deleting the same elements without a log.
+
+#include <benchmark/benchmark.h>
+
+#include "cad/model/cgtline.h"
+#include "cad/model/cgtworkspace.h"
+
+namespace {
+
+CGtLine* line(int i) { return new CGtLine(CGtPoint(i, 0), CGtPoint(i, 10)); }
+
+// A drawing of `count` lines added after one separator, each leaving an undo record.
+void addLogged(CGtWorkspace& ws, int count) {
+  ws.PushNullTransaction();
+  for (int i = 0; i < count; ++i) ws.AddElement(line(i), 1);
+}
+
+void BM_UndoOfAddedElements(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CGtWorkspace ws;
+    addLogged(ws, count);
+    state.ResumeTiming();
+    ws.Undo();
+    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_UndoOfDeletedElements(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CGtWorkspace ws;
+    for (int i = 0; i < count; ++i) ws.AddElement(line(i), 0);
+    ws.PushNullTransaction();
+    for (long id = 1; id <= count; ++id) ws.DeleteElement(id, 1);
+    state.ResumeTiming();
+    ws.Undo();
+    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_FloorDeleteAllElements(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CGtWorkspace ws;
+    for (int i = 0; i < count; ++i) ws.AddElement(line(i), 0);
+    state.ResumeTiming();
+    ws.DeleteAllElements();
+    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+BENCHMARK(BM_UndoOfAddedElements)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoOfDeletedElements)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDeleteAllElements)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
