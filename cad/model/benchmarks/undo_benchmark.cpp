@@ -11,38 +11,34 @@ namespace {
 
 CGtLine* line(int i) { return new CGtLine(CGtPoint(i, 0), CGtPoint(i, 10)); }
 
-// A drawing of `count` lines added after one separator, each leaving an undo record.
-void addLogged(CGtWorkspace& ws, int count) {
-  ws.PushNullTransaction();
-  for (int i = 0; i < count; ++i) ws.AddElement(line(i), 1);
+// Times one undo of a group of `count` records that `prepare` logs into a new drawing.
+template <typename Prepare>
+void timeUndo(benchmark::State& state, Prepare prepare) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CGtWorkspace ws;
+    prepare(ws, count);
+    state.ResumeTiming();
+    ws.Undo();
+    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
 }
 
 void BM_UndoOfAddedElements(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    CGtWorkspace ws;
-    addLogged(ws, count);
-    state.ResumeTiming();
-    ws.Undo();
-    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  timeUndo(state, [](CGtWorkspace& ws, int count) {
+    ws.PushNullTransaction();
+    for (int i = 0; i < count; ++i) ws.AddElement(line(i), 1);
+  });
 }
 
 void BM_UndoOfDeletedElements(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    CGtWorkspace ws;
+  timeUndo(state, [](CGtWorkspace& ws, int count) {
     for (int i = 0; i < count; ++i) ws.AddElement(line(i), 0);
     ws.PushNullTransaction();
     for (long id = 1; id <= count; ++id) ws.DeleteElement(id, 1);
-    state.ResumeTiming();
-    ws.Undo();
-    benchmark::DoNotOptimize(ws.GetFirstElementPosition());
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  });
 }
 
 void BM_FloorDeleteAllElements(benchmark::State& state) {

@@ -23,6 +23,16 @@ CGtCircle arc(double cx, double cy, double r, double s, double e, int direct = 0
   return c;
 }
 
+// Tracing the outline of an arc of radius at most 10 gives a bounded number of points (a turn at
+// this density has about 60), and hit-testing it ends.
+void expectBoundedOutline(const CGtElement& arc, const CGtRect& probe) {
+  CGtPointList vertices;
+  arc.GetVertex(0.5, vertices);
+  EXPECT_LT(vertices.GetCount(), 1000);
+  CGtBorrowedBlock hits;
+  arc.Selection(nullptr, probe, hits);
+}
+
 }  // namespace
 
 TEST_F(Circle, DefaultsAreTheUnitCircle) {
@@ -236,13 +246,7 @@ TEST_F(Circle, HugeAndInfiniteAnglesNeitherHangNorGrow) {
     EXPECT_EQ(circle.GetRect(r), 1);
     EXPECT_GE(r.left, -10 - 1e-9);
     EXPECT_LE(r.right, 10 + 1e-9);
-    CGtPointList vertices;
-    circle.GetVertex(0.5, vertices);
-    // A turn of a circle of radius 10 at this density has about 60 points.
-    EXPECT_LT(vertices.GetCount(), 1000);
-    CGtBlock hits;
-    circle.Selection(nullptr, CGtRect(9, -1, 11, 1), hits);
-    hits.RemoveAll();
+    expectBoundedOutline(circle, CGtRect(9, -1, 11, 1));
     const std::unique_ptr<CGtElement> piece(circle.Copy(0.25, 0.75));
     EXPECT_NE(piece, nullptr);
   }
@@ -263,10 +267,5 @@ TEST_F(Circle, EllipseArcsPastAFullTurnAndFarAnglesAreBounded) {
   el.SetAngleE(1e300);
   EXPECT_EQ(el.GetRect(r), 1);
   expectRect(r, -2, -1, 2, 1, 1e-12);
-  CGtPointList vertices;
-  el.GetVertex(0.5, vertices);
-  EXPECT_LT(vertices.GetCount(), 1000);
-  CGtBlock hits;
-  el.Selection(nullptr, CGtRect(1.9, -0.1, 2.1, 0.1), hits);
-  hits.RemoveAll();
+  expectBoundedOutline(el, CGtRect(1.9, -0.1, 2.1, 0.1));
 }
