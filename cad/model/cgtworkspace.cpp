@@ -128,6 +128,7 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   lineWidths_ = other.lineWidths_;
   fonts_ = other.fonts_;
   elementCounter_ = other.elementCounter_;
+  ForgetBlocksAndLoops();
   DeleteElements();
   for (POSITION p = other.GetFirstElementPosition(); p;) elements_.AddTail(other.GetNextElement(p)->Copy(0.0, 1.0));
   blockCounter_ = other.blockCounter_;
@@ -156,6 +157,16 @@ void CGtWorkspace::Rebind(const CGtBinding& binding, bool log) {
   for (POSITION p = blocks_.GetHeadPosition(); p;) binding.Apply(*blocks_.GetNext(p));
   for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.Apply(*boundaries_.GetNext(p));
   if (!log) return;
+  for (CGtTransaction& record : log_) {
+    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
+  }
+}
+
+void CGtWorkspace::ForgetBlocksAndLoops() {
+  // Only the undo records outlive the elements, blocks and loops that go with these.
+  CGtBinding binding(this, this);
+  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.MapBlock(blocks_.GetNext(p), nullptr);
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.MapBoundary(boundaries_.GetNext(p), nullptr);
   for (CGtTransaction& record : log_) {
     if (CGtObject* object = record.GetObject()) binding.Apply(*object);
   }
@@ -397,13 +408,7 @@ void CGtWorkspace::DeleteAllElements() {
   lineWidths_.Clear();
   colors_.Clear();
   fonts_.Clear();
-  // The copies kept for undo stop pointing at the blocks and loops that go.
-  CGtBinding binding(this, this);
-  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.MapBlock(blocks_.GetNext(p), nullptr);
-  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.MapBoundary(boundaries_.GetNext(p), nullptr);
-  for (CGtTransaction& record : log_) {
-    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
-  }
+  ForgetBlocksAndLoops();
   DeleteElements();
   DeleteBlocks();
   DeleteBoundaries();

@@ -192,6 +192,8 @@ class CGtWorkspace : public CGtObject {
   // Clears every link to a block or loop that is being deleted.
   void Forget(const CGtBlock* block);
   void Forget(const CGtBoundary* boundary);
+  // Clears the undo records' links to every block and loop, before they are all deleted.
+  void ForgetBlocksAndLoops();
   class ElementIndex;
   void UndoRecord(const CGtTransaction& record, ElementIndex& index);
 

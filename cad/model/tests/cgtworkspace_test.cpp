@@ -597,3 +597,21 @@ TEST(Workspace, AGrowingLogMovesItsRecords) {
   EXPECT_NE(moved.GetObject(), nullptr);
   EXPECT_EQ(moved.GetPosition(), 999);
 }
+
+TEST(Workspace, AssigningOverADrawingClearsTheLinksOfItsUndoRecords) {
+  Bound drawing;
+  CGtWorkspace& ws = drawing.ws;
+  ws.PushNullTransaction();
+  ws.DeleteElement(elementsOf<CGtInsert>(ws).front(), 1);
+  ws.DeleteElement(elementsOf<CGtHatchFill>(ws).front(), 1);
+  ws = CGtWorkspace();  // the blocks and loops go; the undo log stays
+  ws.Undo();
+  const std::vector<CGtInsert*> inserts = elementsOf<CGtInsert>(ws);
+  ASSERT_EQ(inserts.size(), 1u);
+  EXPECT_EQ(inserts[0]->GetBlock(), nullptr);
+  EXPECT_EQ(elementsOf<CGtHatchFill>(ws).front()->GetOutBoundary(), nullptr);
+  Canvas canvas(20, 20);
+  identityView();
+  ws.OnDraw(&canvas.dc);
+  ws.GetRect();
+}
