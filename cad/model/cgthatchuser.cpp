@@ -10,7 +10,7 @@ CGtHatchUser::CGtHatchUser() { SetType(GT_HATCHUSER); }
 
 CGtHatchUser::CGtHatchUser(const CGtElement* from) : CGtHatch(from) { SetType(GT_HATCHUSER); }
 
-void CGtHatchUser::SetHatchCount(int count) { families_.resize(static_cast<size_t>(count)); }
+void CGtHatchUser::SetHatchCount(int count) { families_.resize(static_cast<size_t>(std::max(count, 0))); }
 
 double CGtHatchUser::GetHatchAngle(int i) const { return family(i).angle * gtcurve::kDegree; }
 

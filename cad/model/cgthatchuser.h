@@ -14,7 +14,7 @@ class CGtHatchUser : public CGtHatch {
   CGtHatchUser& operator=(const CGtHatchUser&) = default;
   explicit CGtHatchUser(const CGtElement* from);
 
-  // New families have all ids 0, base point (0, 0), spacing 0 and angle 0.
+  // New families have all ids 0, base point (0, 0), spacing 0 and angle 0; a count below 0 is 0.
   int GetHatchCount() const { return static_cast<int>(families_.size()); }
   void SetHatchCount(int count);
   int GetHatchColor(int i) const { return family(i).color; }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 
 namespace {
@@ -560,39 +559,83 @@ void CGtWorkspace::PushNullTransaction() {
 
 void CGtWorkspace::CleanTransaction() { log_.clear(); }
 
-// The positions of the elements by id, first in the list first, made when an undo first needs
-// it: each record then finds its element at once instead of searching the list. Elements are only
-// ever appended, so the first of an id is the oldest still there.
+// Finds the first element of an id for the records of one undo without searching the list each
+// time. While the ids rise along the list (as AddElement gives them) the newest element is the
+// only one of its id, and a record that added an element mostly finds it last; otherwise an index
+// of the positions by id is made once, first in the list first (elements are only ever appended,
+// so the first of an id is the oldest still there).
 class CGtWorkspace::ElementIndex {
  public:
   explicit ElementIndex(CGtElementList& list) : list_(list) {}
 
-  // Removes the first element with `id` from the index and answers its position, or NULL.
+  // Takes the first element with `id` out of the index and answers its position, or NULL.
   POSITION TakeFirst(long id) {
-    Build();
+    if (!built_) {
+      const POSITION tail = list_.GetTailPosition();
+      if (tail && list_.GetAt(tail)->GetID() == id && Rising()) return tail;
+      Build();
+    }
     const auto found = positions_.find(id);
-    if (found == positions_.end() || found->second.empty()) return nullptr;
-    const POSITION position = found->second.front();
-    found->second.pop_front();
+    if (found == positions_.end() || !found->second.first) return nullptr;
+    Positions& of = found->second;
+    const POSITION position = of.first;
+    of.first = of.later.empty() ? nullptr : of.later.front();
+    if (!of.later.empty()) of.later.erase(of.later.begin());
     return position;
   }
   void Appended(POSITION position) {
-    if (built_) positions_[list_.GetAt(position)->GetID()].push_back(position);
+    if (built_) {
+      Add(position);
+      return;
+    }
+    if (risingKnown_ && rising_) {
+      POSITION before = position;
+      list_.GetPrev(before);
+      rising_ = !before || list_.GetAt(before)->GetID() < list_.GetAt(position)->GetID();
+    }
   }
 
  private:
+  // Whether every id is above the one before it; taking elements out keeps that.
+  bool Rising() {
+    if (!risingKnown_) {
+      risingKnown_ = true;
+      rising_ = true;
+      long previous = 0;
+      bool first = true;
+      for (POSITION p = list_.GetHeadPosition(); p && rising_;) {
+        const long id = list_.GetNext(p)->GetID();
+        rising_ = first || previous < id;
+        previous = id;
+        first = false;
+      }
+    }
+    return rising_;
+  }
   void Build() {
-    if (built_) return;
     built_ = true;
-    for (POSITION p = list_.GetHeadPosition(); p;) {
-      const POSITION at = p;
-      positions_[list_.GetNext(p)->GetID()].push_back(at);
+    positions_.reserve(static_cast<size_t>(list_.GetCount()));
+    for (POSITION p = list_.GetHeadPosition(); p; list_.GetNext(p)) Add(p);
+  }
+  void Add(POSITION position) {
+    Positions& of = positions_[list_.GetAt(position)->GetID()];
+    if (of.first) {
+      of.later.push_back(position);
+    } else {
+      of.first = position;
     }
   }
 
   CGtElementList& list_;
+  bool risingKnown_ = false;
+  bool rising_ = false;
   bool built_ = false;
-  std::unordered_map<long, std::deque<POSITION>> positions_;
+  // Ids are almost always unique: the first position of each, and any later ones.
+  struct Positions {
+    POSITION first = nullptr;
+    std::vector<POSITION> later;
+  };
+  std::unordered_map<long, Positions> positions_;
 };
 
 void CGtWorkspace::Undo() {

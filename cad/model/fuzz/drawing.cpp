@@ -48,9 +48,14 @@ class Input {
   uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
   int Pick(int n) { return Byte() % n; }
   bool Flag() { return Byte() & 1; }
+  // Reads are sequenced one by one: the replay build's compiler must read the same values.
   int Int() {
-    const int16_t v = static_cast<int16_t>(Byte() | (Byte() << 8));
-    return v;
+    const int low = Byte();
+    return static_cast<int16_t>(low | (Byte() << 8));
+  }
+  CGtRect Rect() {
+    const CGtPoint a = Point();
+    return CGtRect(a.x, a.y, a.x + Value(), a.y + Value());
   }
   // Mostly drawing-sized numbers, sometimes the far, tiny and non-finite values a file can carry.
   double Value() {
@@ -136,7 +141,10 @@ class Builder {
     ++made_;
     switch (in_.Pick(6)) {
       case 0:
-        return new CGtLine(in_.Point(), in_.Point());
+      {
+        const CGtPoint from = in_.Point();
+        return new CGtLine(from, in_.Point());
+      }
       case 1: {
         auto* p = new CGtPolyLine;
         for (int n = in_.Pick(33); n > 0; --n) p->Add(in_.Point());
@@ -451,7 +459,10 @@ class Builder {
         if (in_.Flag()) loop->SetWorkspace(&ws_);
         if (in_.Flag()) loop->SetID(in_.Pick(8));
         ws_.AddBoundary(loop, in_.Flag());
-        if (in_.Pick(8) == 0) loop->Scale(in_.Value(), in_.Value());
+        if (in_.Pick(8) == 0) {
+          const double sx = in_.Value();
+          loop->Scale(sx, in_.Value());
+        }
         break;
       }
       case 3: {
@@ -517,7 +528,8 @@ class Builder {
 void Use(Input& in, CGtWorkspace& ws) {
   apMatrixMode(0);
   apLoadIdentity();
-  apTranslate(in.Value(), in.Value());
+  const double dx = in.Value();
+  apTranslate(dx, in.Value());
   const double scale = in.Value();
   apScale(scale, in.Flag() ? -scale : scale);
   apMatrixMode(1);
@@ -527,9 +539,13 @@ void Use(Input& in, CGtWorkspace& ws) {
     ws.OnDraw(&canvas.dc);
     ws.OnPrint(&canvas.dc);
     CGtBorrowedBlock hits;
-    ws.Selection(&canvas.dc, CRect(in.Pick(48), in.Pick(48), in.Pick(48), in.Pick(48)), hits);
-    const CGtPoint corner = in.Point();
-    ws.Selection(&canvas.dc, CGtRect(corner.x, corner.y, corner.x + in.Value(), corner.y + in.Value()), hits);
+    CRect pixels;
+    pixels.left = in.Pick(48);
+    pixels.top = in.Pick(48);
+    pixels.right = in.Pick(48);
+    pixels.bottom = in.Pick(48);
+    ws.Selection(&canvas.dc, pixels, hits);
+    ws.Selection(&canvas.dc, in.Rect(), hits);
   }
   ws.GetRect();
   std::vector<CGtElement*> elements;
@@ -545,7 +561,8 @@ void Use(Input& in, CGtWorkspace& ws) {
     std::unique_ptr<CGtElement> piece(a->Copy(0.25, 0.75));
     for (CGtElement* b : elements) {
       CGtUPointList crossings;
-      a->Intersection(b, crossings, in.Pick(4) | (in.Pick(4) << 16));
+      const int flags = in.Pick(4);
+      a->Intersection(b, crossings, flags | (in.Pick(4) << 16));
       CGtBlock cuts;
       a->Cut(b, cuts);
     }

@@ -396,12 +396,15 @@ TEST_F(Hatch, HatchesWithoutTheirLoopsHaveNoExtentDrawNothingAndAreNeverPicked) 
   expectRect(region.ws.GetRect(), 1, 2, 3, 4);
 }
 
-TEST_F(Hatch, LoopCountsBelowZeroAreNoLoopsAndIndicesOutsideTheCountAreNotStored) {
+TEST_F(Hatch, CountsBelowZeroAreNoneAndIndicesOutsideTheCountAreNotStored) {
   Region region(true);
   CGtHatchFill fill;
   region.Bind(fill);
   EXPECT_NO_THROW(fill.SetCount(-1));
   EXPECT_EQ(fill.GetCount(), 0);
+  CGtHatchUser user;
+  EXPECT_NO_THROW(user.SetHatchCount(-1));
+  EXPECT_EQ(user.GetHatchCount(), 0);
   fill.SetInBoundary(3, region.hole);
   fill.SetInSide(-1, 7);
   EXPECT_EQ(fill.GetInBoundary(3), nullptr);
