@@ -64,6 +64,7 @@ CGtPolyLine Sweep(double start, double end, int direct, double step, const Angle
   if (step == 0) return outline;
   const double from = direct ? end : start;
   const double to = std::min(direct ? start : end, from + kTurn);
+  step = std::max(step, (to - from) / kMostSteps);
   const long long limit = stepCount(to - from, step) + 2;
   long long i = 0;
   for (double theta = from; theta <= to && i < limit; theta += step, ++i) outline.Add(at(theta));
@@ -77,12 +78,14 @@ double SweepAfterStart(double start, double end, int direct, double step, const 
   if (direct == 0) {
     if (end < start) end += std::ceil((start - end) / kTurn) * kTurn;
     end = std::min(end, start + kTurn);
+    step = std::max(step, (end - start) / kMostSteps);
     const long long limit = stepCount(end - start, step) + 2;
     long long i = 0;
     for (double theta = start + step; theta <= end && i < limit; theta += step, ++i) list.AddTail(at(theta));
   } else {
     if (end > start) end -= std::ceil((end - start) / kTurn) * kTurn;
     end = std::max(end, start - kTurn);
+    step = std::max(step, (start - end) / kMostSteps);
     const long long limit = stepCount(start - end, step) + 2;
     long long i = 0;
     for (double theta = start - step; theta >= end && i < limit; theta -= step, ++i) list.AddTail(at(theta));

@@ -36,13 +36,19 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi);
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 
+// At most this many steps trace an arc: only a circle some 10^8 device pixels across, of which a
+// device shows a sliver, needs more for a tenth of a pixel.
+constexpr double kMostSteps = 65536;
+
 // The outline of an arc for printing and hit tests: from the lower angle up to the higher one by
 // `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly. An arc
-// of more than a turn is traced once round from its lower angle.
+// of more than a turn is traced once round from its lower angle; steps are at least 1/kMostSteps
+// of the arc.
 CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at);
 
 // The points after the start up to the end of an arc, the end brought round to the arc's side of
-// the start (at most a turn away); answers that end angle.
+// the start (at most a turn away), in steps of at least 1/kMostSteps of the arc; answers that end
+// angle.
 double SweepAfterStart(double start, double end, int direct, double step, const AngleToPoint& at,
                        CGtPointList& list);
 

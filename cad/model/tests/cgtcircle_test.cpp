@@ -3,6 +3,7 @@
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtpolyline.h"
+#include "cad/model/gtcurve.h"
 #include "geometry.h"
 
 #include <cmath>
@@ -268,4 +269,18 @@ TEST_F(Circle, EllipseArcsPastAFullTurnAndFarAnglesAreBounded) {
   EXPECT_EQ(el.GetRect(r), 1);
   expectRect(r, -2, -1, 2, 1, 1e-12);
   expectBoundedOutline(el, CGtRect(1.9, -0.1, 2.1, 0.1));
+}
+
+TEST_F(Circle, AHugeCircleOnTheDeviceIsTracedInABoundedNumberOfSteps) {
+  // A placement a hundred million times larger: a tenth of a pixel would need millions of steps.
+  apScale(1e8, 1e8);
+  const CGtCircle c = arc(0, 0, 10, 0, 360);
+  const CGtPolyLine outline = gtcurve::Sweep(0, 2 * std::numbers::pi, 0,
+                                             gtcurve::ChordStep(10, gtcurve::DeviceTolerance(nullptr)),
+                                             [](double t) { return CGtPoint(std::cos(t), std::sin(t)); });
+  EXPECT_LE(outline.GetCount(), gtcurve::kMostSteps + 2);
+  EXPECT_GT(outline.GetCount(), 1000);
+  CGtBorrowedBlock hits;
+  c.Selection(nullptr, CGtRect(0.99e9, -1e7, 1.01e9, 1e7), hits);  // where the placement shows it
+  EXPECT_EQ(hits.GetCount(), 1);
 }
