@@ -49,7 +49,8 @@ void CGtHatchTile::LayOut(const CGtBlock& unit) {
   if (!std::isfinite(r1.first + r1.last + r2.first + r2.last)) return;
   const double columns = std::floor((r1.last - r1.first) / length1_) + 1;
   const double rows = std::floor((r2.last - r2.first) / length2_) + 1;
-  if (!(columns * rows * unit.GetCount() <= static_cast<double>(kPatternLimit))) return;
+  // Every tile is laid, even of an empty unit.
+  if (unit.GetCount() == 0 || !(columns * rows * unit.GetCount() <= static_cast<double>(kPatternLimit))) return;
   CGtBlock shaped(unit);
   shaped.Rotate(angle_);
   shaped.Scale(scaleX_, scaleY_);

@@ -95,7 +95,7 @@ void CGtSpline::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
 void CGtSpline::GetVertex(double factor, CGtPointList& list) const {
   if (GetCount() < 4) return;
   // A view magnified beyond any device asks for more samples than a segment can show.
-  constexpr double kMostSamples = 100000;
+  constexpr double kMostSamples = 4096;
   const double samples = 30 * factor;
   const int n = samples > 0 ? static_cast<int>(std::min(samples, kMostSamples)) : 0;
   for (int k = 0; k < SegmentCount(); ++k) {

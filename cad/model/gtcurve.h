@@ -36,9 +36,9 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi);
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 
-// At most this many steps trace an arc: only a circle some 10^8 device pixels across, of which a
-// device shows a sliver, needs more for a tenth of a pixel.
-constexpr double kMostSteps = 65536;
+// At most this many steps trace an arc: only a circle some ten million device pixels across, of
+// which a device shows a sliver, needs more for a tenth of a pixel.
+constexpr double kMostSteps = 16384;
 
 // The outline of an arc for printing and hit tests: from the lower angle up to the higher one by
 // `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly. An arc

@@ -95,8 +95,8 @@ TEST_F(Spline, VertexDensityOfAFactorBeyondAnyViewIsBounded) {
     double factor;
     INT_PTR most;
   } cases[] = {
-      {"far magnified", 1e300, 100000},
-      {"infinite", std::numeric_limits<double>::infinity(), 100000},
+      {"far magnified", 1e300, 4096},
+      {"infinite", std::numeric_limits<double>::infinity(), 4096},
       {"no number", std::numeric_limits<double>::quiet_NaN(), 0},
       {"below zero", -5, 0},
   };
