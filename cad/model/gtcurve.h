@@ -36,9 +36,9 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi);
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 
-// At most this many steps trace an arc: only a circle some ten million device pixels across, of
-// which a device shows a sliver, needs more for a tenth of a pixel.
-constexpr double kMostSteps = 16384;
+// At most this many steps trace an arc: a circle of a few million device pixels, of which a
+// device shows a sliver, is then still drawn within a pixel.
+constexpr double kMostSteps = 4096;
 
 // The outline of an arc for printing and hit tests: from the lower angle up to the higher one by
 // `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly. An arc
