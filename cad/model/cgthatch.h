@@ -13,6 +13,8 @@ class CGtHatch : public CGtElement {
   // The most elements a generated pattern holds: a family or lattice that would need more over
   // the region contributes nothing, as one without a usable step.
   static constexpr long long kPatternLimit = 100000;
+  // The most pairs of a generated line and a loop edge that clipping a line pattern crosses.
+  static constexpr long long kClipLimit = 20000000;
 
   CGtHatch() = default;
   CGtHatch(const CGtHatch&) = default;

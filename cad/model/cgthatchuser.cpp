@@ -20,14 +20,21 @@ int CGtHatchUser::CreatePattern(const CGtWorkspace& workspace) {
   const CGtRect extent = OuterExtent();
   pattern_.DeleteAllElements();
   if (HasLoops()) {
-    for (const Family& f : families_) Generate(f, extent);
+    // Clipping crosses every line with every edge of the loops: the lines are bounded by both.
+    long long edges = 0;
+    for (int i = -1; i < GetCount(); ++i) {
+      CGtPointList polygon;
+      edges += (i < 0 ? GetOutBoundary() : GetInBoundary(i))->GetVertex(0.5, polygon);
+    }
+    const long long most = std::min(kPatternLimit, kClipLimit / std::max(edges, 1LL));
+    for (const Family& f : families_) Generate(f, extent, most);
   }
   ClipToRegion(pattern_);
   pattern_.SetWorkspace(&workspace);
   return 1;
 }
 
-void CGtHatchUser::Generate(const Family& f, const CGtRect& extent) {
+void CGtHatchUser::Generate(const Family& f, const CGtRect& extent, long long most) {
   const double s = f.space;
   // The stepping below would never end.
   if (!(s > 0) || !std::isfinite(s)) return;
@@ -59,7 +66,7 @@ void CGtHatchUser::Generate(const Family& f, const CGtRect& extent) {
   const double first = std::floor(vmin / s - 2) * s, last = std::floor(vmax / s + 2) * s;
   if (!std::isfinite(first) || !std::isfinite(last)) return;
   const double lines = std::floor((last - first) / s) + 1;
-  if (!(lines <= static_cast<double>(kPatternLimit - pattern_.GetCount()))) return;
+  if (!(lines <= static_cast<double>(most - pattern_.GetCount()))) return;
   const double s0 = umin - 0.1 * width, s1 = umax + 0.1 * width;
   // Counted as well: a spacing below the precision of the positions cannot move them.
   long long made = 0;

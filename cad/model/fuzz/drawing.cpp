@@ -55,7 +55,8 @@ class Input {
   }
   CGtRect Rect() {
     const CGtPoint a = Point();
-    return CGtRect(a.x, a.y, a.x + Value(), a.y + Value());
+    const double width = Value();
+    return CGtRect(a.x, a.y, a.x + width, a.y + Value());
   }
   // Mostly drawing-sized numbers, sometimes the far, tiny and non-finite values a file can carry.
   double Value() {
@@ -447,9 +448,11 @@ class Builder {
   void Step() {
     switch (in_.Pick(14)) {
       case 0:
-      case 1:
-        ws_.AddElement(Element(0), in_.Flag());
+      case 1: {
+        CGtElement* e = Element(0);
+        ws_.AddElement(e, in_.Flag());
         break;
+      }
       case 2: {
         auto* loop = new CGtBoundary;
         for (int n = 1 + in_.Pick(6); n > 0; --n) loop->AddElement(Curve());
@@ -482,9 +485,11 @@ class Builder {
       case 6:
         ws_.Undo();
         break;
-      case 7:
-        ws_.DeleteElement(in_.Pick(64), in_.Flag());
+      case 7: {
+        const long id = in_.Pick(64);
+        ws_.DeleteElement(id, in_.Flag());
         break;
+      }
       case 8:
         if (CGtBlock* block = PickBlock()) ws_.DeleteBlock(block, in_.Flag());
         break;

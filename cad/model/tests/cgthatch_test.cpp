@@ -5,6 +5,7 @@
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtmarker.h"
+#include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtworkspace.h"
 #include "canvas.h"
 #include "geometry.h"
@@ -413,4 +414,25 @@ TEST_F(Hatch, CountsBelowZeroAreNoneAndIndicesOutsideTheCountAreNotStored) {
   CGtRect r;
   EXPECT_EQ(fill.GetRect(r), 1);
   expectRect(r, 0, 0, 10, 10);
+}
+
+TEST_F(Hatch, FamiliesWhoseClippingWouldCrossTooManyEdgesContributeNothing) {
+  // A loop of a polyline with 100,000 points: a thousand lines would be a hundred million pairs.
+  CGtWorkspace ws;
+  auto* loop = new CGtBoundary;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 100000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 100000;
+    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
+  }
+  loop->AddElement(outline);
+  ws.AddBoundary(loop, 0);
+  CGtHatchUser h;
+  h.SetOutBoundary(loop);
+  h.SetHatchCount(2);
+  h.SetHatchSpace(0, 0.1);  // a thousand lines
+  h.SetHatchSpace(1, 50);   // a few
+  EXPECT_EQ(h.CreatePattern(ws), 1);
+  EXPECT_GT(h.GetBlock().GetCount(), 0);
+  EXPECT_LT(h.GetBlock().GetCount(), 10);
 }
