@@ -374,6 +374,9 @@ TEST(Workspace, OwnershipRules) {
 
 namespace {
 
+template <typename T>
+std::vector<T*> elementsOf(const CGtWorkspace& ws);
+
 // A drawing with a block "door" shown by an insert (also from inside a second block), and a solid
 // fill and a line hatch bounded by a square loop with a square hole.
 struct Bound {
@@ -416,6 +419,13 @@ struct Bound {
       }
       ws.AddElement(hatch, 0);
     }
+  }
+  // One logged group deleting the door's insert and the solid fill: the copies the log keeps
+  // point at the door and the loops.
+  void DeleteInsertAndFillLogged() {
+    ws.PushNullTransaction();
+    ws.DeleteElement(elementsOf<CGtInsert>(ws).front(), 1);
+    ws.DeleteElement(elementsOf<CGtHatchFill>(ws).front(), 1);
   }
   CGtWorkspace ws;
   CGtBlock* door;
@@ -492,9 +502,7 @@ TEST(Workspace, DeletingABlockOrALoopClearsTheLinksToIt) {
   Bound drawing;
   CGtWorkspace& ws = drawing.ws;
   // Copies kept for undo point at them as well.
-  ws.PushNullTransaction();
-  ws.DeleteElement(elementsOf<CGtInsert>(ws).front(), 1);
-  ws.DeleteElement(elementsOf<CGtHatchFill>(ws).front(), 1);
+  drawing.DeleteInsertAndFillLogged();
   ws.PushNullTransaction();
   EXPECT_EQ(ws.DeleteBlock(drawing.door, 1), 1);
   EXPECT_EQ(ws.DeleteBoundary(drawing.hole, 1), 1);
@@ -601,9 +609,7 @@ TEST(Workspace, AGrowingLogMovesItsRecords) {
 TEST(Workspace, AssigningOverADrawingClearsTheLinksOfItsUndoRecords) {
   Bound drawing;
   CGtWorkspace& ws = drawing.ws;
-  ws.PushNullTransaction();
-  ws.DeleteElement(elementsOf<CGtInsert>(ws).front(), 1);
-  ws.DeleteElement(elementsOf<CGtHatchFill>(ws).front(), 1);
+  drawing.DeleteInsertAndFillLogged();
   ws = CGtWorkspace();  // the blocks and loops go; the undo log stays
   ws.Undo();
   const std::vector<CGtInsert*> inserts = elementsOf<CGtInsert>(ws);
