@@ -137,6 +137,8 @@ void apPushMatrix() { state().stack[state().mode].push_back(current()); }
 
 void apPopMatrix() {
   auto& stack = state().stack[state().mode];
+  // An unbalanced pop keeps the current matrix rather than read past the stack.
+  if (stack.empty()) return;
   current() = stack.back();
   stack.pop_back();
 }

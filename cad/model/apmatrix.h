@@ -26,6 +26,7 @@ void apCalc3x1(const CGtPoint& in, CGtPoint& out);
 // The bounding box of the four mapped corners.
 void apCalc3x1(const CGtRect& in, CGtRect& out);
 void apPushMatrix();
+// On an empty stack the current matrix stays.
 void apPopMatrix();
 
 // Saves the current matrix of the current mode and puts it back when it goes.

@@ -67,7 +67,6 @@ std::vector<CGtCircle> circles(int kind) {
 std::vector<POINT> devicePoints(const std::vector<CGtPoint>& points) {
   std::vector<POINT> out;
   for (const CGtPoint& p : points) out.push_back(gtcurve::DevicePoint(p));
-  apMatrixMode(1);
   return out;
 }
 

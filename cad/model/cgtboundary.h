@@ -34,6 +34,7 @@ class CGtBoundary : public CGtObject {
   int GetVisible() const { return visible_; }
   void SetVisible(int visible) { visible_ = visible; }
   void SetWorkspace(const CGtWorkspace* workspace) { workspace_ = workspace; }
+  const CGtWorkspace* GetWorkspace() const { return workspace_; }
 
   // Takes `element` and numbers it 1, 2, 3 in the order added.
   void AddElement(CGtElement* element);

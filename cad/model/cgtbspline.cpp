@@ -15,19 +15,40 @@ void CGtBSpline::SetKnotCount(int m) { knots_.resize(static_cast<size_t>(m > 0 ?
 
 void CGtBSpline::SetPntCount(int n) { points_.resize(static_cast<size_t>(n > 0 ? n : 0)); }
 
+void CGtBSpline::SetDegree(int degree) {
+  if (degree >= 0) degree_ = degree;
+}
+
+double CGtBSpline::GetKnot(int i) const {
+  return i >= 0 && i < GetKnotCount() ? knots_[static_cast<size_t>(i)] : 0.0;
+}
+
+void CGtBSpline::SetKnot(int i, double v) {
+  if (i >= 0 && i < GetKnotCount()) knots_[static_cast<size_t>(i)] = v;
+}
+
 CGtPoint CGtBSpline::GetPoint(int i) const {
+  if (i < 0 || i >= GetPntCount()) return CGtPoint();
   const CGtVertex& v = points_[static_cast<size_t>(i)];
   return CGtPoint(v.x, v.y);
 }
 
 void CGtBSpline::SetPoint(int i, const CGtPoint& p) {
+  if (i < 0 || i >= GetPntCount()) return;
   CGtVertex& v = points_[static_cast<size_t>(i)];
   v.x = p.x;
   v.y = p.y;
 }
 
+bool CGtBSpline::IsWellFormed() const {
+  const long long p = degree_, n = GetPntCount();
+  return p >= 0 && n >= p + 1 && GetKnotCount() == n + p + 1;
+}
+
 int CGtBSpline::GetArc(double t) const {
   const int p = degree_, m = GetKnotCount();
+  // The domain's ends k[p] and k[m - p - 1] must be knots.
+  if (p < 0 || m - p - 1 < p) return -1;
   if (GetKnot(p) - 1e-6 > t || t > GetKnot(m - p - 1) + 1e-6) return -1;
   for (int i = p; i < m - p - 1; ++i) {
     if (GetKnot(i) - 1e-6 <= t && t <= GetKnot(i + 1) + 1e-6) return i;
@@ -36,6 +57,8 @@ int CGtBSpline::GetArc(double t) const {
 }
 
 int CGtBSpline::CreateBrending(int c, double t, double* out) const {
+  // Row p of the table and the knots up to k[c + p + 1] are read.
+  if (degree_ < 0 || c < degree_ || static_cast<long long>(c) + degree_ + 1 >= GetKnotCount()) return 0;
   const size_t size = static_cast<size_t>(c + 1);
   std::vector<std::vector<double>> n(size, std::vector<double>(size, 0.0));
   auto k = [&](int i) { return GetKnot(i); };
@@ -66,6 +89,8 @@ int CGtBSpline::CreateBrendingPart(double t, double* out) const {
   const int b = GetArc(t);
   if (b == -1) return -1;
   const int p = degree_;
+  // Knots b - p .. b + p + 1 and points b - p .. b; a span past them (knots out of order) is no span.
+  if (b - p < 0 || b + p + 1 >= GetKnotCount() || b >= GetPntCount()) return -1;
   CGtBSpline local;
   local.SetDegree(p);
   local.SetKnotCount(2 * p + 2);
@@ -87,6 +112,7 @@ int CGtBSpline::NormalKnot() {
 
 int CGtBSpline::CreateFitSpline(int a, double* q) {
   const int p = degree_;
+  if (a < p + 1) return 0;
   auto point = [&](int i) { return CGtPoint(q[2 * i], q[2 * i + 1]); };
   std::vector<double> chord(static_cast<size_t>(a > 1 ? a - 1 : 0));
   double total = 0;
@@ -136,7 +162,7 @@ int CGtBSpline::CreateFitSpline(int a, double* q) {
 }
 
 int CGtBSpline::GetUPoint(double u, CGtPoint& p) const {
-  if (points_.empty()) return 0;
+  if (!IsWellFormed()) return 0;
   const int degree = degree_, n = GetPntCount();
   const double t = GetKnot(degree) + (GetKnot(n) - GetKnot(degree)) * u;
   std::vector<double> basis(static_cast<size_t>(degree + 1));
@@ -157,7 +183,7 @@ int CGtBSpline::GetLPoint(double length, CGtPoint& p) const { return GetUPoint(l
 CGtPolyLine CGtBSpline::Samples() const {
   CGtPolyLine samples;
   const int n = 30 * GetPntCount();
-  if (n == 0) return samples;
+  if (n == 0 || !IsWellFormed()) return samples;
   CGtPoint last;
   for (int i = 0; i <= n; ++i) {
     GetUPoint(static_cast<double>(i) / n, last);
@@ -179,6 +205,7 @@ void CGtBSpline::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
 }
 
 void CGtBSpline::GetVertex(double, CGtPointList& list) const {
+  if (!IsWellFormed()) return;
   const int n = 30 * GetPntCount();
   for (int i = 1; i <= n; ++i) {
     CGtPoint p;

@@ -15,29 +15,36 @@ class CGtBSpline : public CGtElement {
   explicit CGtBSpline(const CGtElement* from);
 
   int GetDegree() const { return degree_; }
-  void SetDegree(int degree) { degree_ = degree; }
+  // A degree below 0 is refused (the degree stays).
+  void SetDegree(int degree);
   int GetClose() const { return close_; }
   void SetClose(int close) { close_ = close; }
   int GetKnotCount() const { return static_cast<int>(knots_.size()); }
   // New knots are 0; those kept keep their values.
   void SetKnotCount(int m);
-  double GetKnot(int i) const { return knots_[static_cast<size_t>(i)]; }
-  void SetKnot(int i, double v) { knots_[static_cast<size_t>(i)] = v; }
+  // Indices outside the counts read as 0 and are not stored.
+  double GetKnot(int i) const;
+  void SetKnot(int i, double v);
   int GetPntCount() const { return static_cast<int>(points_.size()); }
   void SetPntCount(int n);
   CGtPoint GetPoint(int i) const;
   void SetPoint(int i, const CGtPoint& p);
+  // Whether the counts fit the degree: knots = points + degree + 1 and points > degree. A curve
+  // that does not fit has no points: it is neither drawn nor hit.
+  bool IsWellFormed() const;
 
   // The knot span holding t, or -1 outside the domain (1e-6 tolerance).
   int GetArc(double t) const;
-  // The c + 1 basis functions of the spline's degree at t.
+  // The c + 1 basis functions of the spline's degree at t; 0 (out untouched) when the knots or
+  // the degree do not reach that far.
   int CreateBrending(int c, double t, double* out) const;
-  // The p + 1 basis functions that are non-zero at t; the span index, or -1 outside the domain.
+  // The p + 1 basis functions that are non-zero at t; the span index, or -1 outside the domain
+  // or when the span has not the knots and points it needs.
   int CreateBrendingPart(double t, double* out) const;
   // Maps the knots onto [0, 1].
   int NormalKnot();
   // Knots and control points of a curve of the set degree through the a points (x, y) of q;
-  // 0 when the points have no extent.
+  // 0 (nothing changed) when the points have no extent or are fewer than degree + 1.
   int CreateFitSpline(int a, double* q);
 
   using CGtElement::Intersection;

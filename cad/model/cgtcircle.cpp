@@ -16,7 +16,6 @@ namespace {
 
 using gtcurve::kDegree;
 using gtcurve::kRadian;
-constexpr double kTurn = 2 * std::numbers::pi;
 
 }  // namespace
 
@@ -25,9 +24,13 @@ CGtCircle::CGtCircle() { SetType(GT_CIRCLE); }
 CGtCircle::CGtCircle(const CGtElement* from) : CGtElement(from) { SetType(GT_CIRCLE); }
 
 double CGtCircle::GetAngleS() const { return angleS_ * kDegree; }
-void CGtCircle::SetAngleS(double degrees) { angleS_ = degrees * kRadian; }
+void CGtCircle::SetAngleS(double degrees) {
+  if (std::isfinite(degrees)) angleS_ = degrees * kRadian;
+}
 double CGtCircle::GetAngleE() const { return angleE_ * kDegree; }
-void CGtCircle::SetAngleE(double degrees) { angleE_ = degrees * kRadian; }
+void CGtCircle::SetAngleE(double degrees) {
+  if (std::isfinite(degrees)) angleE_ = degrees * kRadian;
+}
 
 CGtEllipse CGtCircle::ToEllipse() const {
   CGtEllipse ellipse;
@@ -56,15 +59,11 @@ CGtPolyLine CGtCircle::Outline(CDC* dc) const {
 int CGtCircle::GetRect(CGtRect& rect) const {
   CGtRect box(At(angleS_));
   box.Widen(At(angleE_));
-  double a = angleS_, b = angleE_;
-  while (a < 0 || b < 0) {
-    a += kTurn;
-    b += kTurn;
-  }
-  for (int quarter = 0; quarter <= 4; ++quarter) {
-    const double theta = quarter * kTurn / 4;
-    if ((theta - b) * (theta - a) <= 0) box.Widen(At(theta));
-  }
+  const CGtPoint extremes[4] = {{centre_.x + radius_, centre_.y},
+                                {centre_.x, centre_.y + radius_},
+                                {centre_.x - radius_, centre_.y},
+                                {centre_.x, centre_.y - radius_}};
+  gtcurve::ForQuarters(angleS_, angleE_, [&](int quarter) { box.Widen(extremes[quarter]); });
   apCalc3x1(box, rect);
   return 1;
 }
@@ -86,7 +85,6 @@ void CGtCircle::OnPrint(CDC* dc, const CGtLineType* lineType) const {
   std::vector<POINT> points;
   for (int i = 0; i < outline.GetCount(); ++i) points.push_back(gtcurve::DevicePoint(outline.GetPoint(i)));
   dc->Polygon(points.data(), static_cast<int>(points.size()));
-  apMatrixMode(1);
 }
 
 void CGtCircle::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
@@ -110,6 +108,7 @@ void CGtCircle::Translate(double dx, double dy) {
 }
 
 void CGtCircle::Rotate(double angle) {
+  if (!std::isfinite(angle)) return;
   CGtPointMapper mapper;
   apRotate(angle);
   mapper.Map(centre_);

@@ -14,7 +14,6 @@ namespace {
 
 using gtcurve::kDegree;
 using gtcurve::kRadian;
-constexpr double kTurn = 2 * std::numbers::pi;
 
 }  // namespace
 
@@ -23,11 +22,17 @@ CGtEllipse::CGtEllipse() { SetType(GT_ELLIPSE); }
 CGtEllipse::CGtEllipse(const CGtElement* from) : CGtElement(from) { SetType(GT_ELLIPSE); }
 
 double CGtEllipse::GetRotate() const { return rotate_ * kDegree; }
-void CGtEllipse::SetRotate(double degrees) { rotate_ = degrees * kRadian; }
+void CGtEllipse::SetRotate(double degrees) {
+  if (std::isfinite(degrees)) rotate_ = degrees * kRadian;
+}
 double CGtEllipse::GetAngleS() const { return angleS_ * kDegree; }
-void CGtEllipse::SetAngleS(double degrees) { angleS_ = degrees * kRadian; }
+void CGtEllipse::SetAngleS(double degrees) {
+  if (std::isfinite(degrees)) angleS_ = degrees * kRadian;
+}
 double CGtEllipse::GetAngleE() const { return angleE_ * kDegree; }
-void CGtEllipse::SetAngleE(double degrees) { angleE_ = degrees * kRadian; }
+void CGtEllipse::SetAngleE(double degrees) {
+  if (std::isfinite(degrees)) angleE_ = degrees * kRadian;
+}
 
 void CGtEllipse::PushFrame() const {
   apPushMatrix();
@@ -56,16 +61,8 @@ int CGtEllipse::GetRect(CGtRect& rect) const {
   auto local = [&](double t) { return CGtPoint(radiusX_ * std::cos(t), radiusY_ * std::sin(t)); };
   CGtRect box(local(angleS_));
   box.Widen(local(angleE_));
-  double a = angleS_, b = angleE_;
-  while (a < 0 || b < 0) {
-    a += kTurn;
-    b += kTurn;
-  }
-  const CGtPoint axes[5] = {{radiusX_, 0}, {0, radiusY_}, {-radiusX_, 0}, {0, -radiusY_}, {radiusX_, 0}};
-  for (int quarter = 0; quarter <= 4; ++quarter) {
-    const double theta = quarter * kTurn / 4;
-    if ((theta - b) * (theta - a) <= 0) box.Widen(axes[quarter]);
-  }
+  const CGtPoint axes[4] = {{radiusX_, 0}, {0, radiusY_}, {-radiusX_, 0}, {0, -radiusY_}};
+  gtcurve::ForQuarters(angleS_, angleE_, [&](int quarter) { box.Widen(axes[quarter]); });
   CGtRect placed;
   PushFrame();
   apCalc3x1(box, placed);
@@ -106,6 +103,7 @@ void CGtEllipse::Translate(double dx, double dy) {
 }
 
 void CGtEllipse::Rotate(double angle) {
+  if (!std::isfinite(angle)) return;
   CGtPointMapper mapper;
   apRotate(angle);
   mapper.Map(centre_);

@@ -2,14 +2,36 @@
 
 #include "cad/model/apmatrix.h"
 
+#include <algorithm>
+
 void CGtHatch::SetCount(int count) {
-  inSide_.resize(static_cast<size_t>(count), 0);
-  inBoundary_.resize(static_cast<size_t>(count), nullptr);
+  const size_t size = static_cast<size_t>(std::max(count, 0));
+  inSide_.resize(size, 0);
+  inBoundary_.resize(size, nullptr);
 }
 
-int CGtHatch::GetRect(CGtRect& rect) const { return outBoundary_->GetRect(rect); }
+CGtBoundary* CGtHatch::GetInBoundary(int i) const {
+  return i >= 0 && i < GetCount() ? inBoundary_[static_cast<size_t>(i)] : nullptr;
+}
+
+void CGtHatch::SetInBoundary(int i, CGtBoundary* boundary) {
+  if (i >= 0 && i < GetCount()) inBoundary_[static_cast<size_t>(i)] = boundary;
+}
+
+int CGtHatch::GetInSide(int i) const { return i >= 0 && i < GetCount() ? inSide_[static_cast<size_t>(i)] : 0; }
+
+void CGtHatch::SetInSide(int i, int id) {
+  if (i >= 0 && i < GetCount()) inSide_[static_cast<size_t>(i)] = id;
+}
+
+bool CGtHatch::HasLoops() const {
+  return outBoundary_ && std::find(inBoundary_.begin(), inBoundary_.end(), nullptr) == inBoundary_.end();
+}
+
+int CGtHatch::GetRect(CGtRect& rect) const { return HasLoops() ? outBoundary_->GetRect(rect) : 0; }
 
 void CGtHatch::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
+  if (!HasLoops()) return;
   CGtBlock signal;
   outBoundary_->Selection(dc, 1, rect, signal);
   if (signal.GetCount() == 0) return;
@@ -35,6 +57,7 @@ void CGtHatch::DrawLoops(CDC* dc, const CGtLineType* lineType, bool print, const
       loop->OnDraw(dc, lineType);
     }
   };
+  if (!HasLoops()) return;
   draw(outBoundary_);
   for (const CGtBoundary* hole : inBoundary_) draw(hole);
   if (!pattern) return;
@@ -49,11 +72,15 @@ CGtRect CGtHatch::OuterExtent() const {
   CGtMatrixGuard guard;
   apLoadIdentity();
   CGtRect extent;
-  outBoundary_->GetRect(extent);
+  if (outBoundary_) outBoundary_->GetRect(extent);
   return extent;
 }
 
 void CGtHatch::ClipToRegion(CGtBlock& pattern) const {
+  if (!HasLoops()) {
+    pattern.DeleteAllElements();
+    return;
+  }
   outBoundary_->CutPattern(pattern, 1);
   for (const CGtBoundary* hole : inBoundary_) hole->CutPattern(pattern, -1);
 }

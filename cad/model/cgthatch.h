@@ -10,24 +10,34 @@
 
 class CGtHatch : public CGtElement {
  public:
+  // The most elements a generated pattern holds: a family or lattice that would need more over
+  // the region contributes nothing, as one without a usable step.
+  static constexpr long long kPatternLimit = 100000;
+  // The most pairs of a generated line and a loop edge that clipping a line pattern crosses.
+  static constexpr long long kClipLimit = 20000000;
+
   CGtHatch() = default;
   CGtHatch(const CGtHatch&) = default;
   CGtHatch& operator=(const CGtHatch&) = default;
   explicit CGtHatch(const CGtElement* from) : CGtElement(from) {}
 
-  // The number of inner loops; new ones have id 0 and no pointer.
+  // The number of inner loops; new ones have id 0 and no pointer. A count below 0 is taken as 0.
   int GetCount() const { return static_cast<int>(inSide_.size()); }
   void SetCount(int count);
   CGtBoundary* GetOutBoundary() const { return outBoundary_; }
   void SetOutBoundary(CGtBoundary* boundary) { outBoundary_ = boundary; }
-  CGtBoundary* GetInBoundary(int i) const { return inBoundary_[static_cast<size_t>(i)]; }
-  void SetInBoundary(int i, CGtBoundary* boundary) { inBoundary_[static_cast<size_t>(i)] = boundary; }
+  // Indices outside the count read as no loop (id 0) and are not stored.
+  CGtBoundary* GetInBoundary(int i) const;
+  void SetInBoundary(int i, CGtBoundary* boundary);
   int GetOutSide() const { return outSide_; }
   void SetOutSide(int id) { outSide_ = id; }
-  int GetInSide(int i) const { return inSide_[static_cast<size_t>(i)]; }
-  void SetInSide(int i, int id) { inSide_[static_cast<size_t>(i)] = id; }
+  int GetInSide(int i) const;
+  void SetInSide(int i, int id);
+  // Whether the outer loop and every inner loop are set; a hatch without them has no extent,
+  // draws nothing, is never picked and makes no pattern.
+  bool HasLoops() const;
 
-  // The outer loop's extent; always 1.
+  // The outer loop's extent; 1, or 0 without the loops.
   int GetRect(CGtRect& rect) const override;
   // Picked when a corner of the rectangle lies inside the outer loop and outside every hole.
   void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;

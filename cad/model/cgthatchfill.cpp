@@ -37,6 +37,7 @@ void CGtHatchFill::OnDraw(CDC* dc, const CGtLineType* lineType) const { Fill(dc,
 void CGtHatchFill::OnPrint(CDC* dc, const CGtLineType* lineType) const { Fill(dc, lineType, true); }
 
 void CGtHatchFill::Fill(CDC* dc, const CGtLineType* lineType, bool print) const {
+  if (!HasLoops()) return;
   // Curves are divided as finely as the view magnifies them: millimetres of the device per unit.
   apMatrixMode(0);
   CGtPoint origin, unit;

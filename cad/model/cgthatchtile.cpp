@@ -37,7 +37,7 @@ void CGtHatchTile::SetAngle(double degrees) { angle_ = degrees * gtcurve::kRadia
 
 int CGtHatchTile::CreatePattern(const CGtBlock& unit, const CGtWorkspace& workspace) {
   pattern_.DeleteAllElements();
-  if (usable(length1_) && usable(length2_)) LayOut(unit);
+  if (HasLoops() && usable(length1_) && usable(length2_)) LayOut(unit);
   ClipToRegion(pattern_);
   pattern_.SetWorkspace(&workspace);
   return 1;
@@ -47,12 +47,19 @@ void CGtHatchTile::LayOut(const CGtBlock& unit) {
   const CGtRect extent = OuterExtent();
   const Range r1 = range(extent, origin_, angle1_, length1_), r2 = range(extent, origin_, angle2_, length2_);
   if (!std::isfinite(r1.first + r1.last + r2.first + r2.last)) return;
+  const double columns = std::floor((r1.last - r1.first) / length1_) + 1;
+  const double rows = std::floor((r2.last - r2.first) / length2_) + 1;
+  // Every tile is laid, even of an empty unit.
+  if (unit.GetCount() == 0 || !(columns * rows * unit.GetCount() <= static_cast<double>(kPatternLimit))) return;
   CGtBlock shaped(unit);
   shaped.Rotate(angle_);
   shaped.Scale(scaleX_, scaleY_);
   const CGtPoint e1(std::cos(angle1_), std::sin(angle1_)), e2(std::cos(angle2_), std::sin(angle2_));
-  for (double d2 = r2.first; d2 <= r2.last; d2 += length2_) {
-    for (double d1 = r1.first; d1 <= r1.last; d1 += length1_) {
+  // Counted as well: a step below the precision of the positions cannot move them.
+  long long row = 0;
+  for (double d2 = r2.first; d2 <= r2.last && row <= rows; d2 += length2_, ++row) {
+    long long column = 0;
+    for (double d1 = r1.first; d1 <= r1.last && column <= columns; d1 += length1_, ++column) {
       CGtBlock placed(shaped);
       placed.Translate(origin_.x + d1 * e1.x + d2 * e2.x, origin_.y + d1 * e1.y + d2 * e2.y);
       pattern_.AddElement(&placed);

@@ -14,7 +14,7 @@ class CGtHatchUser : public CGtHatch {
   CGtHatchUser& operator=(const CGtHatchUser&) = default;
   explicit CGtHatchUser(const CGtElement* from);
 
-  // New families have all ids 0, base point (0, 0), spacing 0 and angle 0.
+  // New families have all ids 0, base point (0, 0), spacing 0 and angle 0; a count below 0 is 0.
   int GetHatchCount() const { return static_cast<int>(families_.size()); }
   void SetHatchCount(int count);
   int GetHatchColor(int i) const { return family(i).color; }
@@ -33,7 +33,9 @@ class CGtHatchUser : public CGtHatch {
   const CGtBlock& GetBlock() const { return pattern_; }
 
   // Generates the lines of every family over the outer loop's extent and clips them; always 1.
-  // A family without a positive finite spacing contributes nothing.
+  // A family without a positive finite spacing contributes nothing, and so does one that would
+  // make the pattern hold more than kPatternLimit lines or more than kClipLimit line-edge pairs
+  // for clipping.
   int CreatePattern(const CGtWorkspace& workspace);
 
   // A whole copy (the pattern included) whatever the range.
@@ -52,7 +54,8 @@ class CGtHatchUser : public CGtHatch {
   };
   Family& family(int i) { return families_[static_cast<size_t>(i)]; }
   const Family& family(int i) const { return families_[static_cast<size_t>(i)]; }
-  void Generate(const Family& family, const CGtRect& extent);
+  // Adds the family's lines unless the pattern would then hold more than `most`.
+  void Generate(const Family& family, const CGtRect& extent, long long most);
 
   std::vector<Family> families_;
   CGtBlock pattern_;

@@ -2,6 +2,8 @@
 // A block of the workspace shown through a placement: insertion point, rotation and two scales.
 // The insert points at the block and does not own it; the block must outlive the insert. The
 // transforms change the shown block, so every insert of that block moves with them.
+// A block already being shown further out (a block that shows itself), blocks nested too deep and
+// walks grown too many are not shown again: the insert then acts as one without a block.
 
 #include "cad/model/cgtblock.h"
 

@@ -160,6 +160,8 @@ long CGtLine::Intersection(const CGtLine* other, CGtUPointList& list, int flags)
   if (std::fabs(det) < 1e-14) return std::fabs(l1.c - l2.c) <= 1e-6 ? -1 : 0;
   const double x = (l1.b * l2.c - l2.b * l1.c) / det;
   const double y = (l2.a * l1.c - l1.a * l2.c) / det;
+  // Lines through points that are no numbers meet nowhere.
+  if (!std::isfinite(x) || !std::isfinite(y)) return 0;
   auto parameter = [&](const Coefficients& l, const CGtPoint& p0) {
     return (l.dx * (x - p0.x) + l.dy * (y - p0.y)) / (l.dx * l.dx + l.dy * l.dy);
   };

@@ -1,5 +1,6 @@
 #include "cad/model/cgtlinewidth.h"
 
+#include "cad/model/gtcurve.h"
 #include "platform/mfc/cdc.h"
 
 CGtLineWidth::CGtLineWidth(long id, double width) : id_(id), width_(width) { SetType(GT_LINEWIDTH); }
@@ -7,5 +8,5 @@ CGtLineWidth::CGtLineWidth(long id, double width) : id_(id), width_(width) { Set
 CGtObject* CGtLineWidth::CreateObject() const { return new CGtLineWidth(*this); }
 
 int CGtLineWidth::GetLineWidth(CDC* dc) const {
-  return static_cast<int>(width_ * dc->GetDeviceCaps(LOGPIXELSX) * 0.03937007874015748);
+  return gtcurve::DeviceInt(width_ * dc->GetDeviceCaps(LOGPIXELSX) * 0.03937007874015748);
 }

@@ -87,6 +87,7 @@ void CGtMarker::PushFrame() const {
 void CGtMarker::OnPrint(CDC* dc, const CGtLineType*) const {
   const Shape s = shape(kind_);
   if (s.strokes.empty() && !s.circle) return;
+  apMatrixMode(1);
   PushFrame();
   if (s.circle) {
     CGtCircle circle;
@@ -97,7 +98,6 @@ void CGtMarker::OnPrint(CDC* dc, const CGtLineType*) const {
   for (const Points& stroke : s.strokes) {
     std::vector<POINT> device;
     for (const CGtPoint& p : stroke) device.push_back(gtcurve::DevicePoint(p));
-    apMatrixMode(1);
     if (s.filled) {
       dc->Polygon(device.data(), static_cast<int>(device.size()) - 1);
       continue;

@@ -111,7 +111,6 @@ void CGtPolyLine::OnDraw(CDC* dc, const CGtLineType*) const {
   points.reserve(static_cast<size_t>(GetCount()));
   for (int i = 0; i < GetCount(); ++i) points.push_back(gtcurve::DevicePoint(vertices_[i]));
   dc->Polyline(points.data(), GetCount());
-  apMatrixMode(1);
 }
 
 void CGtPolyLine::OnPrint(CDC* dc, const CGtLineType*) const { OnDraw(dc, nullptr); }

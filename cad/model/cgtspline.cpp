@@ -8,6 +8,7 @@
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/gtcurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 CGtSpline::CGtSpline() { SetType(GT_SPLINE); }
@@ -93,7 +94,10 @@ void CGtSpline::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
 
 void CGtSpline::GetVertex(double factor, CGtPointList& list) const {
   if (GetCount() < 4) return;
-  const int n = static_cast<int>(30 * factor);
+  // A view magnified beyond any device asks for more samples than a segment can show.
+  constexpr double kMostSamples = 4096;
+  const double samples = 30 * factor;
+  const int n = samples > 0 ? static_cast<int>(std::min(samples, kMostSamples)) : 0;
   for (int k = 0; k < SegmentCount(); ++k) {
     for (int i = 1; i <= n; ++i) list.AddTail(GetUPoint(3 * k, static_cast<double>(i) / n));
   }

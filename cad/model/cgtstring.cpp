@@ -114,9 +114,9 @@ void CGtString::OnPrint(CDC* dc, const CGtLineType*) const {
   apMatrixMode(1);
 
   LOGFONT font{};
-  font.lfHeight = static_cast<LONG>(distance(de, dg));
-  font.lfWidth = static_cast<LONG>(distance(df, dg) * 0.5);
-  font.lfEscapement = font.lfOrientation = static_cast<LONG>(angle * 572.9577951308232);
+  font.lfHeight = gtcurve::DeviceInt(distance(de, dg));
+  font.lfWidth = gtcurve::DeviceInt(distance(df, dg) * 0.5);
+  font.lfEscapement = font.lfOrientation = gtcurve::DeviceInt(angle * 572.9577951308232);
   font.lfWeight = FW_NORMAL;
   font.lfItalic = slant_ != 0 ? 1 : 0;
   font.lfCharSet = SHIFTJIS_CHARSET;
@@ -150,7 +150,6 @@ void CGtString::OnPrint(CDC* dc, const CGtLineType*) const {
       at.y -= cell.y + space_;
     }
     const POINT p = gtcurve::DevicePoint(cellPoint);
-    apMatrixMode(1);
     if (fontMode) {
       dc->TextOut(p.x, p.y, character.data(), static_cast<int>(character.size()));
     } else {

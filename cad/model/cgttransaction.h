@@ -14,10 +14,14 @@ class CGtTransaction {
   CGtTransaction(long kind = Separator, const CGtObject* object = nullptr, long position = 0);
   CGtTransaction(const CGtTransaction& other);
   CGtTransaction& operator=(const CGtTransaction& other);
+  // Moving hands the copy over: a growing log moves its records instead of copying them.
+  CGtTransaction(CGtTransaction&& other) noexcept = default;
+  CGtTransaction& operator=(CGtTransaction&& other) noexcept = default;
   virtual ~CGtTransaction();
 
   long GetKind() const { return kind_; }
   const CGtObject* GetObject() const { return object_.get(); }
+  CGtObject* GetObject() { return object_.get(); }
   long GetPosition() const { return position_; }
 
  private:

@@ -1,12 +1,14 @@
 #include "cad/model/cgtworkspace.h"
 
 #include "cad/model/apmatrix.h"
+#include "cad/model/cgtbinding.h"
 #include "cad/model/cgthatch.h"
 #include "platform/mfc/cdc.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -125,6 +127,7 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   lineWidths_ = other.lineWidths_;
   fonts_ = other.fonts_;
   elementCounter_ = other.elementCounter_;
+  ForgetBlocksAndLoops();
   DeleteElements();
   for (POSITION p = other.GetFirstElementPosition(); p;) elements_.AddTail(other.GetNextElement(p)->Copy(0.0, 1.0));
   blockCounter_ = other.blockCounter_;
@@ -135,6 +138,49 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   for (POSITION p = other.GetFirstBoundaryPosition(); p;) {
     boundaries_.AddTail(new CGtBoundary(*other.GetNextBoundary(p)));
   }
+  // The copies still point at the other drawing's blocks, loops and workspace, which may go first.
+  CGtBinding binding(&other, this);
+  for (POSITION from = other.GetFirstBlockPosition(), to = GetFirstBlockPosition(); from && to;) {
+    const CGtBlock* original = other.GetNextBlock(from);
+    binding.MapBlock(original, GetNextBlock(to));
+  }
+  for (POSITION from = other.GetFirstBoundaryPosition(), to = GetFirstBoundaryPosition(); from && to;) {
+    const CGtBoundary* original = other.GetNextBoundary(from);
+    binding.MapBoundary(original, GetNextBoundary(to));
+  }
+  Rebind(binding, false);
+}
+
+void CGtWorkspace::Rebind(const CGtBinding& binding, bool log) {
+  for (POSITION p = elements_.GetHeadPosition(); p;) binding.Apply(*elements_.GetNext(p));
+  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.Apply(*blocks_.GetNext(p));
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.Apply(*boundaries_.GetNext(p));
+  if (!log) return;
+  for (CGtTransaction& record : log_) {
+    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
+  }
+}
+
+void CGtWorkspace::ForgetBlocksAndLoops() {
+  // Only the undo records outlive the elements, blocks and loops that go with these.
+  CGtBinding binding(this, this);
+  for (POSITION p = blocks_.GetHeadPosition(); p;) binding.MapBlock(blocks_.GetNext(p), nullptr);
+  for (POSITION p = boundaries_.GetHeadPosition(); p;) binding.MapBoundary(boundaries_.GetNext(p), nullptr);
+  for (CGtTransaction& record : log_) {
+    if (CGtObject* object = record.GetObject()) binding.Apply(*object);
+  }
+}
+
+void CGtWorkspace::Forget(const CGtBlock* block) {
+  CGtBinding binding(this, this);
+  binding.MapBlock(block, nullptr);
+  Rebind(binding, true);
+}
+
+void CGtWorkspace::Forget(const CGtBoundary* boundary) {
+  CGtBinding binding(this, this);
+  binding.MapBoundary(boundary, nullptr);
+  Rebind(binding, true);
 }
 
 void CGtWorkspace::Initialize() {
@@ -154,6 +200,7 @@ void CGtWorkspace::Initialize() {
   fonts_.Append(CGtFont(1, "ＭＳ ゴシック"));
   elementCounter_ = 0;
   blockCounter_ = 0;
+  boundaryCounter_ = 0;
 }
 
 unsigned long CGtWorkspace::GetBackColor() const {
@@ -302,6 +349,8 @@ int CGtWorkspace::DeleteListed(CTypedPtrList<CPtrList, Object*>& list, Object* o
   if (!at) return 0;
   if (log) PushTransaction(CGtTransaction::Deleted, object, static_cast<int>(object->GetID()));
   list.RemoveAt(at);
+  // Inserts and hatches, and those kept for undo, stop pointing at it.
+  Forget(object);
   delete object;
   return 1;
 }
@@ -358,6 +407,7 @@ void CGtWorkspace::DeleteAllElements() {
   lineWidths_.Clear();
   colors_.Clear();
   fonts_.Clear();
+  ForgetBlocksAndLoops();
   DeleteElements();
   DeleteBlocks();
   DeleteBoundaries();
@@ -509,12 +559,92 @@ void CGtWorkspace::PushNullTransaction() {
 
 void CGtWorkspace::CleanTransaction() { log_.clear(); }
 
+// Finds the first element of an id for the records of one undo without searching the list each
+// time. While the ids rise along the list (as AddElement gives them) the newest element is the
+// only one of its id, and a record that added an element mostly finds it last; otherwise an index
+// of the positions by id is made once, first in the list first (elements are only ever appended,
+// so the first of an id is the oldest still there).
+class CGtWorkspace::ElementIndex {
+ public:
+  explicit ElementIndex(CGtElementList& list) : list_(list) {}
+
+  // Takes the first element with `id` out of the index and answers its position, or NULL.
+  POSITION TakeFirst(long id) {
+    if (!built_) {
+      const POSITION tail = list_.GetTailPosition();
+      if (tail && list_.GetAt(tail)->GetID() == id && Rising()) return tail;
+      Build();
+    }
+    const auto found = positions_.find(id);
+    if (found == positions_.end() || !found->second.first) return nullptr;
+    Positions& of = found->second;
+    const POSITION position = of.first;
+    of.first = of.later.empty() ? nullptr : of.later.front();
+    if (!of.later.empty()) of.later.erase(of.later.begin());
+    return position;
+  }
+  void Appended(POSITION position) {
+    if (built_) {
+      Add(position);
+      return;
+    }
+    if (risingKnown_ && rising_) {
+      POSITION before = position;
+      list_.GetPrev(before);
+      rising_ = !before || list_.GetAt(before)->GetID() < list_.GetAt(position)->GetID();
+    }
+  }
+
+ private:
+  // Whether every id is above the one before it; taking elements out keeps that.
+  bool Rising() {
+    if (!risingKnown_) {
+      risingKnown_ = true;
+      rising_ = true;
+      long previous = 0;
+      bool first = true;
+      for (POSITION p = list_.GetHeadPosition(); p && rising_;) {
+        const long id = list_.GetNext(p)->GetID();
+        rising_ = first || previous < id;
+        previous = id;
+        first = false;
+      }
+    }
+    return rising_;
+  }
+  void Build() {
+    built_ = true;
+    positions_.reserve(static_cast<size_t>(list_.GetCount()));
+    for (POSITION p = list_.GetHeadPosition(); p; list_.GetNext(p)) Add(p);
+  }
+  void Add(POSITION position) {
+    Positions& of = positions_[list_.GetAt(position)->GetID()];
+    if (of.first) {
+      of.later.push_back(position);
+    } else {
+      of.first = position;
+    }
+  }
+
+  CGtElementList& list_;
+  bool risingKnown_ = false;
+  bool rising_ = false;
+  bool built_ = false;
+  // Ids are almost always unique: the first position of each, and any later ones.
+  struct Positions {
+    POSITION first = nullptr;
+    std::vector<POSITION> later;
+  };
+  std::unordered_map<long, Positions> positions_;
+};
+
 void CGtWorkspace::Undo() {
+  ElementIndex index(elements_);
   while (!log_.empty()) {
-    const CGtTransaction record = log_.back();
+    const CGtTransaction record = std::move(log_.back());
     log_.pop_back();
     if (record.GetKind() == CGtTransaction::Separator) return;
-    if (record.GetObject()) UndoRecord(record);
+    if (record.GetObject()) UndoRecord(record, index);
   }
 }
 
@@ -525,7 +655,7 @@ void CGtWorkspace::UndoEntry(CGtEntryTable<Entry>& table, long kind, const Entry
   if (kind == CGtTransaction::Changed) SetEntry(table, entry, 0);
 }
 
-void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
+void CGtWorkspace::UndoRecord(const CGtTransaction& record, ElementIndex& index) {
   const CGtObject* object = record.GetObject();
   const long type = object->GetType();
   const long kind = record.GetKind();
@@ -561,12 +691,18 @@ void CGtWorkspace::UndoRecord(const CGtTransaction& record) {
       break;
   }
   if (isTableEntry(type)) return;
-  if (kind == CGtTransaction::Added) DeleteElement(record.GetPosition(), 0);
-  if (kind == CGtTransaction::Deleted) {
-    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
-  }
+  auto removeFirst = [&] {
+    if (const POSITION at = index.TakeFirst(record.GetPosition())) {
+      CGtElement* element = elements_.GetAt(at);
+      elements_.RemoveAt(at);
+      delete element;
+    }
+  };
+  auto appendCopy = [&] { index.Appended(elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()))); };
+  if (kind == CGtTransaction::Added) removeFirst();
+  if (kind == CGtTransaction::Deleted) appendCopy();
   if (kind == CGtTransaction::Changed) {
-    DeleteElement(record.GetPosition(), 0);
-    elements_.AddTail(static_cast<CGtElement*>(object->CreateObject()));
+    removeFirst();
+    appendCopy();
   }
 }

@@ -21,13 +21,15 @@
 #include <functional>
 #include <vector>
 
+class CGtBinding;
 class CGtHatch;
 
 class CGtWorkspace : public CGtObject {
  public:
   CGtWorkspace();
-  // Copies background, paper, tables, elements and blocks with their counters; not the path name,
-  // the current ids or the undo log.
+  // Copies background, paper, tables, elements, blocks and loops with their counters; not the path
+  // name, the current ids or the undo log. The copies' inserts, hatches, blocks and loops are bound
+  // to this drawing's own blocks, loops and tables.
   CGtWorkspace(const CGtWorkspace& other);
   CGtWorkspace& operator=(const CGtWorkspace& other);
   ~CGtWorkspace() override;
@@ -108,6 +110,8 @@ class CGtWorkspace : public CGtObject {
   CGtElement* GetNextElement(POSITION& position) const { return elements_.GetNext(position); }
 
   // Takes `block`; a block id above the counter is kept and raises it, else the block gets the next.
+  // Deleting a block or a loop clears the links of the inserts and hatches to it, undo records
+  // included (an insert then has no block, a hatch no loop).
   long AddBlock(CGtBlock* block, int log);
   int DeleteBlock(long id, int log);
   int DeleteBlock(CGtBlock* block, int log);
@@ -125,7 +129,7 @@ class CGtWorkspace : public CGtObject {
   // Points `insert` at the first block of its block name; 0 (and no block) when there is none.
   int SetBlock(CGtInsert& insert) const;
 
-  // Empties the tables and deletes every element and block; counters back to 0.
+  // Empties the tables and deletes every element, block and loop; counters back to 0.
   void DeleteAllElements();
 
   // Draws on screen through the view matrix the caller set (mode 0); leaves mode 1 selected.
@@ -183,7 +187,15 @@ class CGtWorkspace : public CGtObject {
   void DeleteBlocks();
   void DeleteBoundaries();
   void CopyContents(const CGtWorkspace& other);
-  void UndoRecord(const CGtTransaction& record);
+  // Applies `binding` to the elements, blocks and loops, and with `log` to the undo records too.
+  void Rebind(const CGtBinding& binding, bool log);
+  // Clears every link to a block or loop that is being deleted.
+  void Forget(const CGtBlock* block);
+  void Forget(const CGtBoundary* boundary);
+  // Clears the undo records' links to every block and loop, before they are all deleted.
+  void ForgetBlocksAndLoops();
+  class ElementIndex;
+  void UndoRecord(const CGtTransaction& record, ElementIndex& index);
 
   CString pathName_;
   CGtColor background_;

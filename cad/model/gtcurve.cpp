@@ -3,10 +3,28 @@
 #include "cad/model/cgtblock.h"
 #include "platform/mfc/cdc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace gtcurve {
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+// Steps of an angle sweep are counted: a step below the angle's precision cannot move it.
+long long stepCount(double span, double step) {
+  const double count = std::floor(span / step);
+  return count >= 0 ? static_cast<long long>(count) + 1 : 0;
+}
+
+}  // namespace
+
+LONG DeviceInt(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<LONG>(std::clamp(value, -kDeviceLimit, kDeviceLimit));
+}
 
 POINT DevicePoint(const CGtPoint& p) {
   CGtPoint model, device;
@@ -14,7 +32,8 @@ POINT DevicePoint(const CGtPoint& p) {
   apCalc3x1(p, model);
   apMatrixMode(0);
   apCalc3x1(model, device);
-  return POINT{static_cast<LONG>(device.x), static_cast<LONG>(device.y)};
+  apMatrixMode(1);
+  return POINT{DeviceInt(device.x), DeviceInt(device.y)};
 }
 
 double DeviceTolerance(CDC* dc) {
@@ -43,24 +62,53 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi) {
 CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at) {
   CGtPolyLine outline;
   if (step == 0) return outline;
-  const double from = direct ? end : start, to = direct ? start : end;
-  for (double theta = from; theta <= to; theta += step) outline.Add(at(theta));
+  const double from = direct ? end : start;
+  const double to = std::min(direct ? start : end, from + kTurn);
+  step = std::max(step, (to - from) / kMostSteps);
+  const long long limit = stepCount(to - from, step) + 2;
+  long long i = 0;
+  for (double theta = from; theta <= to && i < limit; theta += step, ++i) outline.Add(at(theta));
   outline.Add(at(to));
   return outline;
 }
 
 double SweepAfterStart(double start, double end, int direct, double step, const AngleToPoint& at,
                        CGtPointList& list) {
-  constexpr double turn = 2 * std::numbers::pi;
+  // Whole turns at once: adding one turn at a time never reaches a far angle.
   if (direct == 0) {
-    while (end < start) end += turn;
-    for (double theta = start + step; theta <= end; theta += step) list.AddTail(at(theta));
+    if (end < start) end += std::ceil((start - end) / kTurn) * kTurn;
+    end = std::min(end, start + kTurn);
+    step = std::max(step, (end - start) / kMostSteps);
+    const long long limit = stepCount(end - start, step) + 2;
+    long long i = 0;
+    for (double theta = start + step; theta <= end && i < limit; theta += step, ++i) list.AddTail(at(theta));
   } else {
-    while (end > start) end -= turn;
-    for (double theta = start - step; theta >= end; theta -= step) list.AddTail(at(theta));
+    if (end > start) end -= std::ceil((end - start) / kTurn) * kTurn;
+    end = std::max(end, start - kTurn);
+    step = std::max(step, (start - end) / kMostSteps);
+    const long long limit = stepCount(start - end, step) + 2;
+    long long i = 0;
+    for (double theta = start - step; theta >= end && i < limit; theta -= step, ++i) list.AddTail(at(theta));
   }
   list.AddTail(at(end));
   return end;
+}
+
+void ForQuarters(double a, double b, const std::function<void(int)>& extreme) {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  if (!(hi - lo < kTurn)) {
+    // A whole turn (or angles that are no numbers) passes every direction.
+    if (std::isfinite(hi - lo)) {
+      for (int quarter = 0; quarter < 4; ++quarter) extreme(quarter);
+    }
+    return;
+  }
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const double direction = quarter * kTurn / 4;
+    // The first angle of this direction at or above lo.
+    const double theta = direction + std::ceil((lo - direction) / kTurn) * kTurn;
+    if (theta <= hi) extreme(quarter);
+  }
 }
 
 void SelectThrough(const CGtPolyLine& outline, const CGtElement& element, CDC* dc, const CGtRect& rect,

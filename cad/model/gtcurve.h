@@ -16,8 +16,13 @@ namespace gtcurve {
 constexpr double kDegree = 57.29577951308232;
 constexpr double kRadian = 0.017453292519943295;
 
-// The point through the model matrix (mode 1) and then the view (mode 0), truncated to device
-// integers; mode 0 is left selected.
+// A device coordinate or size truncated toward zero; values beyond the device range (and NaN, as
+// 0) are held at its ends, so that a far point still lies on its own side.
+constexpr double kDeviceLimit = 1 << 28;
+LONG DeviceInt(double value);
+
+// The point through the model matrix (mode 1) and then the view (mode 0), as device integers; the
+// model matrix is selected again.
 POINT DevicePoint(const CGtPoint& p);
 
 // A tenth of a device pixel in the units of the current matrix, for chord tolerances.
@@ -31,14 +36,25 @@ double Simpson(const std::function<double(double)>& f, double lo, double hi);
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 
+// At most this many steps trace an arc: a circle of a few million device pixels, of which a
+// device shows a sliver, is then still drawn within a pixel.
+constexpr double kMostSteps = 4096;
+
 // The outline of an arc for printing and hit tests: from the lower angle up to the higher one by
-// `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly.
+// `step` (start to end counter-clockwise, end to start clockwise), then the far end exactly. An arc
+// of more than a turn is traced once round from its lower angle; steps are at least 1/kMostSteps
+// of the arc.
 CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at);
 
 // The points after the start up to the end of an arc, the end brought round to the arc's side of
-// the start; answers that end angle.
+// the start (at most a turn away), in steps of at least 1/kMostSteps of the arc; answers that end
+// angle.
 double SweepAfterStart(double start, double end, int direct, double step, const AngleToPoint& at,
                        CGtPointList& list);
+
+// Calls `extreme(quarter)` for each quarter direction 0..3 (0, 90, 180, 270 degrees) that the arc
+// between the angles a and b passes, whatever turn they lie in.
+void ForQuarters(double a, double b, const std::function<void(int)>& extreme);
 
 // The bounding box of `count` points (anything with x and y) through the current matrix; 0 when
 // there are none.

@@ -356,10 +356,15 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int, int weight, B
   if (m_hObject) return FALSE;
   auto* font = make<HGDIOBJ__>(HGDIOBJ__::Font);
   font->font = QFont(pelna::mfc::fontFamily(faceName ? faceName : ""));
-  int pixels = height < 0 ? -height : height > 0 ? height * 7 / 8 : 12;
+  // Sizes as large as a device coordinate must not overflow on the way.
+  const long long tall = height;
+  const int pixels = static_cast<int>(tall < 0 ? std::min(-tall, 0x7fffffffLL) : tall > 0 ? tall * 7 / 8 : 12);
   font->font.setPixelSize(std::max(pixels, 1));
   // A width asks for the average (half-width) character width: the face is stretched to it.
-  if (width > 0) font->font.setStretch(std::clamp(width * 200 / std::max(pixels, 1), 1, 4000));
+  if (width > 0) {
+    const long long stretch = static_cast<long long>(width) * 200 / std::max(pixels, 1);
+    font->font.setStretch(static_cast<int>(std::clamp(stretch, 1LL, 4000LL)));
+  }
   font->escapement = escapement;
   font->font.setBold(weight >= FW_BOLD);
   font->font.setItalic(italic != 0);

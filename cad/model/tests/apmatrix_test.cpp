@@ -250,3 +250,16 @@ TEST(PointList, CopiesAreIndependentAndSwapExchangesParameters) {
   EXPECT_EQ(a.GetHead().u2, 0.25);
   EXPECT_EQ(a.GetHead().x, 1);
 }
+
+TEST_F(MatrixStack, PoppingAnEmptyStackKeepsTheMatrix) {
+  for (int mode : {0, 1}) {
+    apMatrixMode(mode);
+    // Whatever earlier callers left, the stack is empty after this many pops.
+    for (int i = 0; i < 1000; ++i) apPopMatrix();
+    apLoadIdentity();
+    apTranslate(3, 4);
+    apPopMatrix();
+    expectPoint(mapped(0, 0), 3, 4);
+  }
+  apMatrixMode(1);
+}

@@ -9,6 +9,7 @@
 #include "squareloop.h"
 #include "spotelement.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -235,4 +236,20 @@ TEST_F(Boundary, CopiesAreDeepAndInvisibleLoopsDrawNothing) {
     EXPECT_EQ(canvas.Inked() > 0, visible == 1);
     EXPECT_EQ(loop->GetSide(CGtPoint(5, 5)), 1);
   }
+}
+
+TEST_F(Boundary, PointsThatAreNoNumbersLieOutsideAndCrossNothing) {
+  const std::unique_ptr<CGtBoundary> loop(squareLoop(0, 0, 10, 10));
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const CGtPoint& p : {CGtPoint(nan, 5), CGtPoint(5, nan), CGtPoint(inf, 5), CGtPoint(nan, nan)}) {
+    EXPECT_EQ(loop->GetSide(p), -1);
+    CGtUPointList crossings;
+    const CGtLine ray(p, CGtPoint(30, 6)), edge(CGtPoint(10, 0), CGtPoint(10, 10));
+    EXPECT_EQ(ray.Intersection(&edge, crossings, 0), 0);
+    EXPECT_EQ(crossings.GetCount(), 0);
+  }
+  // A hit test through a view that cannot be reversed gives a rectangle that is no number.
+  CGtBorrowedBlock hits;
+  loop->Selection(nullptr, 1, CGtRect(nan, nan, nan, nan), hits);
+  EXPECT_EQ(hits.GetCount(), 0);
 }

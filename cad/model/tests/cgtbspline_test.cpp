@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -153,4 +154,73 @@ TEST_F(BSpline, CopiesTransformsAndNoIntersections) {
   CGtBorrowedBlock hits;
   b.Selection(nullptr, CGtRect(-1, 4, 1, 6), hits);
   EXPECT_EQ(hits.GetCount(), 1);
+}
+
+TEST_F(BSpline, CountsThatDoNotFitTheDegreeAreNeitherReadPastNorDrawn) {
+  struct Case {
+    const char* name;
+    int degree, knots, points;
+  } cases[] = {
+      {"too few knots", 3, 4, 4},
+      {"too many knots", 1, 10, 2},
+      {"no knots", 2, 0, 3},
+      {"fewer points than the degree needs", 3, 6, 2},
+      {"degree beyond everything", 9, 3, 3},
+      {"knots but no points", 2, 6, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> knots;
+    for (int i = 0; i < c.knots; ++i) knots.push_back(i);
+    std::vector<CGtPoint> points;
+    for (int i = 0; i < c.points; ++i) points.emplace_back(i, i * i);
+    const CGtBSpline b = bspline(c.degree, knots, points);
+    EXPECT_FALSE(b.IsWellFormed());
+    CGtPoint p(7, 7);
+    for (double u : {0.0, 0.5, 1.0}) EXPECT_EQ(b.GetUPoint(u, p), 0);
+    expectPoint(p, 7, 7);
+    for (double t : {-1.0, 0.0, 0.5, 1.0, 2.0, 5.0, 9.0}) {
+      std::vector<double> basis(static_cast<size_t>(c.degree + 1), -1.0);
+      b.GetArc(t);
+      b.CreateBrendingPart(t, basis.data());
+      std::vector<double> all(static_cast<size_t>(c.knots + c.degree + 2), -1.0);
+      b.CreateBrending(c.knots, t, all.data());
+    }
+    EXPECT_EQ(b.GetLength(), 0);
+    CGtPointList vertices;
+    b.GetVertex(0.5, vertices);
+    EXPECT_EQ(vertices.GetCount(), 0);
+    CGtBorrowedBlock hits;
+    b.Selection(nullptr, CGtRect(-100, -100, 100, 100), hits);
+    EXPECT_EQ(hits.GetCount(), 0);
+  }
+}
+
+TEST_F(BSpline, IndicesOutsideTheCountsAndBadCountsAreRefused) {
+  CGtBSpline b = bspline(1, {0, 0, 1, 1}, {{0, 0}, {10, 0}});
+  b.SetKnot(-1, 5);
+  b.SetKnot(4, 5);
+  b.SetPoint(2, CGtPoint(3, 3));
+  b.SetPoint(-1, CGtPoint(3, 3));
+  EXPECT_EQ(b.GetKnot(4), 0);
+  EXPECT_EQ(b.GetKnot(-1), 0);
+  expectPoint(b.GetPoint(2), 0, 0);
+  b.SetDegree(-1);
+  EXPECT_EQ(b.GetDegree(), 1);
+  EXPECT_TRUE(b.IsWellFormed());
+  CGtPoint p;
+  EXPECT_EQ(b.GetUPoint(0.5, p), 1);
+  expectPoint(p, 5, 0);
+  // A parameter that is no number passes the domain test and matches no span: it has no knots.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double basis[2] = {-1, -1};
+  EXPECT_EQ(b.CreateBrendingPart(nan, basis), -1);
+  EXPECT_EQ(b.GetUPoint(nan, p), 0);
+  // Interpolation needs at least degree + 1 points.
+  CGtBSpline fit;
+  fit.SetDegree(3);
+  double q[] = {0, 0, 1, 1, 2, 0};
+  EXPECT_EQ(fit.CreateFitSpline(3, q), 0);
+  EXPECT_EQ(fit.GetKnotCount(), 0);
+  EXPECT_EQ(fit.GetPntCount(), 0);
 }

@@ -3,9 +3,11 @@
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtpolyline.h"
+#include "cad/model/gtcurve.h"
 #include "geometry.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -20,6 +22,16 @@ CGtCircle arc(double cx, double cy, double r, double s, double e, int direct = 0
   c.SetAngleE(e);
   c.SetDirect(direct);
   return c;
+}
+
+// Tracing the outline of an arc of radius at most 10 gives a bounded number of points (a turn at
+// this density has about 60), and hit-testing it ends.
+void expectBoundedOutline(const CGtElement& arc, const CGtRect& probe) {
+  CGtPointList vertices;
+  arc.GetVertex(0.5, vertices);
+  EXPECT_LT(vertices.GetCount(), 1000);
+  CGtBorrowedBlock hits;
+  arc.Selection(nullptr, probe, hits);
 }
 
 }  // namespace
@@ -179,4 +191,96 @@ TEST_F(Circle, CutByAPolylineIntoArcs) {
   CGtCircle top = arc(0, 0, 10, 30, 150);
   cutter.Cut(&top, untouched);
   ASSERT_EQ(untouched.GetCount(), 1);
+}
+
+TEST_F(Circle, BoxOfAnArcPastAFullTurnCoversEveryDirectionItPasses) {
+  // An importer that raises the end angle by 360 degrees makes ends beyond 360.
+  struct Case {
+    const char* name;
+    double s, e;
+    int direct;
+    double left, bottom, right, top;
+  } cases[] = {
+      {"350 to 540 passes 360 and 450", 350, 540, 0, -1, std::sin(350 * 0.017453292519943295), 1, 1},
+      {"300 to 450 passes 360 and 450", 300, 450, 0, 0, -std::sqrt(0.75), 1, 1},
+      {"clockwise 540 down to 350", 540, 350, 1, -1, std::sin(350 * 0.017453292519943295), 1, 1},
+      {"-400 to -300 passes -360 only", -400, -300, 0, 0.5, std::sin(-400 * 0.017453292519943295), 1,
+       std::sin(-300 * 0.017453292519943295)},
+      {"more than a turn is the whole circle", 10, 400, 0, -1, -1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtRect r;
+    EXPECT_EQ(arc(0, 0, 1, c.s, c.e, c.direct).GetRect(r), 1);
+    expectRect(r, c.left, c.bottom, c.right, c.top, 1e-12);
+  }
+}
+
+TEST_F(Circle, HugeAndInfiniteAnglesNeitherHangNorGrow) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  // Angles that are no numbers are refused: the arc keeps the angle it had.
+  for (double bad : {inf, -inf, nan}) {
+    CGtCircle c = arc(0, 0, 1, 0, 90);
+    c.SetAngleS(bad);
+    c.SetAngleE(bad);
+    c.Rotate(bad);
+    EXPECT_NEAR(c.GetAngleS(), 0, 1e-12);
+    EXPECT_NEAR(c.GetAngleE(), 90, 1e-12);
+  }
+  // Finite angles far beyond a turn: adding a step or a turn no longer changes them.
+  struct Case {
+    const char* name;
+    double s, e;
+    int direct;
+  } cases[] = {
+      {"start far below", -1e300, 0, 0},
+      {"end far above", 0, 1e300, 0},
+      {"both far", 1e300, 1e300, 0},
+      {"clockwise start far above", 1e300, 0, 1},
+      {"clockwise end far below", 0, -1e300, 1},
+      {"precision below a step", 1e17, 1e17 + 100, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CGtCircle circle = arc(0, 0, 10, c.s, c.e, c.direct);
+    CGtRect r;
+    EXPECT_EQ(circle.GetRect(r), 1);
+    EXPECT_GE(r.left, -10 - 1e-9);
+    EXPECT_LE(r.right, 10 + 1e-9);
+    expectBoundedOutline(circle, CGtRect(9, -1, 11, 1));
+    const std::unique_ptr<CGtElement> piece(circle.Copy(0.25, 0.75));
+    EXPECT_NE(piece, nullptr);
+  }
+}
+
+TEST_F(Circle, EllipseArcsPastAFullTurnAndFarAnglesAreBounded) {
+  CGtEllipse el;
+  el.SetRadiusX(2);
+  el.SetRadiusY(1);
+  el.SetAngleS(350);
+  el.SetAngleE(540);
+  CGtRect r;
+  EXPECT_EQ(el.GetRect(r), 1);
+  expectRect(r, -2, std::sin(350 * 0.017453292519943295), 2, 1, 1e-12);
+  el.SetAngleE(std::numeric_limits<double>::infinity());
+  EXPECT_NEAR(el.GetAngleE(), 540, 1e-9);
+  el.SetAngleS(-1e300);
+  el.SetAngleE(1e300);
+  EXPECT_EQ(el.GetRect(r), 1);
+  expectRect(r, -2, -1, 2, 1, 1e-12);
+  expectBoundedOutline(el, CGtRect(1.9, -0.1, 2.1, 0.1));
+}
+
+TEST_F(Circle, AHugeCircleOnTheDeviceIsTracedInABoundedNumberOfSteps) {
+  // A placement a hundred million times larger: a tenth of a pixel would need millions of steps.
+  apScale(1e8, 1e8);
+  const CGtCircle c = arc(0, 0, 10, 0, 360);
+  const CGtPolyLine outline = gtcurve::Sweep(0, 2 * std::numbers::pi, 0,
+                                             gtcurve::ChordStep(10, gtcurve::DeviceTolerance(nullptr)),
+                                             [](double t) { return CGtPoint(std::cos(t), std::sin(t)); });
+  EXPECT_LE(outline.GetCount(), gtcurve::kMostSteps + 2);
+  EXPECT_GT(outline.GetCount(), 1000);
+  CGtBorrowedBlock hits;
+  c.Selection(nullptr, CGtRect(0.99e9, -1e7, 1.01e9, 1e7), hits);  // where the placement shows it
+  EXPECT_EQ(hits.GetCount(), 1);
 }

@@ -1,14 +1,19 @@
+#include "cad/model/cgthatchdefine.h"
 #include "cad/model/cgthatchfill.h"
+#include "cad/model/cgthatchtile.h"
 #include "cad/model/cgthatchuser.h"
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtmarker.h"
+#include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtworkspace.h"
 #include "canvas.h"
 #include "geometry.h"
 #include "squareloop.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -273,4 +278,161 @@ TEST_F(Hatch, FilledShapesAreHitInsideTheirOutline) {
     square.Selection(nullptr, CGtRect(10.1, 10.1, 10.2, 10.2), markerHits);
     EXPECT_EQ(markerHits.GetCount(), c.marker == 3 ? 1 : 0);
   }
+}
+
+TEST_F(Hatch, SolidFillWithHiddenLoopsLeavesTheModelMatrixSelected) {
+  Region region(true);
+  region.outer->SetVisible(0);
+  region.hole->SetVisible(0);
+  CGtHatchFill fill;
+  region.Bind(fill);
+  Canvas canvas(120, 120);
+  apMatrixMode(0);
+  apLoadIdentity();
+  apScale(3, 3);
+  apMatrixMode(1);
+  apLoadIdentity();
+  fill.OnDraw(&canvas.dc, nullptr);
+  double m[9];
+  apGetMatrix(m);
+  EXPECT_EQ(m[0], 1) << "the view matrix was left selected";
+  // A marker drawn next pushes and pops the matrix it selected: the view is untouched.
+  CGtMarker marker;
+  marker.SetMarker(5);
+  marker.SetPoint(CGtPoint(10, 10));
+  marker.OnDraw(&canvas.dc, nullptr);
+  apMatrixMode(0);
+  apGetMatrix(m);
+  EXPECT_EQ(m[0], 3);
+  EXPECT_EQ(m[4], 3);
+  apMatrixMode(1);
+  apGetMatrix(m);
+  EXPECT_EQ(m[0], 1);
+}
+
+TEST_F(Hatch, FarBasePointsGiveTheSameLines) {
+  Region region(false);
+  struct Case {
+    const char* name;
+    CGtPoint base;
+    double angle;
+  } cases[] = {
+      {"far across the lines", CGtPoint(0, 1e17), 0},
+      {"far along the lines", CGtPoint(-1e17, 0), 0},
+      {"far across vertical lines", CGtPoint(-1e17, 0), 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtHatchUser h = lines(region, c.angle);
+    h.SetHatchPoint(0, c.base);
+    EXPECT_EQ(h.CreatePattern(region.ws), 1);
+    const std::vector<const CGtLine*> kept = pattern(h);
+    ASSERT_EQ(kept.size(), 10u);
+    for (const CGtLine* l : kept) {
+      const CGtPoint a = l->GetPoint(0), b = l->GetPoint(1);
+      const double across = c.angle == 0 ? a.y : a.x;
+      EXPECT_NEAR(across, std::round(across), 1e-9);
+      EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 10, 1e-9);
+    }
+  }
+}
+
+TEST_F(Hatch, FamiliesTooDenseForTheRegionContributeNothing) {
+  Region region(false);
+  CGtHatchUser h = lines(region, 0);
+  h.SetHatchCount(2);
+  h.SetHatchSpace(1, 1e-6);  // ten million lines over the square
+  h.SetHatchAngle(1, 90);
+  EXPECT_EQ(h.CreatePattern(region.ws), 1);
+  EXPECT_EQ(pattern(h).size(), 10u);
+  for (const CGtLine* l : pattern(h)) EXPECT_NEAR(l->GetPoint(0).y, l->GetPoint(1).y, 1e-12);
+}
+
+TEST_F(Hatch, HatchesWithoutTheirLoopsHaveNoExtentDrawNothingAndAreNeverPicked) {
+  Region region(true);
+  CGtBlock unit;
+  unit.AddElement(new CGtLine(CGtPoint(0, 0), CGtPoint(1, 0)), 1);
+  struct Case {
+    const char* name;
+    bool outer, hole;
+  } cases[] = {{"no outer loop", false, true}, {"a hole not found", true, false}, {"no loop", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<CGtHatch>> hatches;
+    hatches.emplace_back(new CGtHatchFill);
+    hatches.emplace_back(new CGtHatchUser(lines(region, 0)));
+    hatches.emplace_back(new CGtHatchTile);
+    auto* defined = new CGtHatchDefine;
+    defined->SetName("sxf_hatch_style_7_symbol");
+    hatches.emplace_back(defined);
+    for (const auto& h : hatches) {
+      h->SetCount(1);
+      h->SetOutBoundary(c.outer ? region.outer : nullptr);
+      h->SetInBoundary(0, c.hole ? region.hole : nullptr);
+      if (auto* user = dynamic_cast<CGtHatchUser*>(h.get())) {
+        EXPECT_EQ(user->CreatePattern(region.ws), 1);
+      }
+      if (auto* tile = dynamic_cast<CGtHatchTile*>(h.get())) {
+        EXPECT_EQ(tile->CreatePattern(unit, region.ws), 1);
+      }
+      if (auto* define = dynamic_cast<CGtHatchDefine*>(h.get())) {
+        EXPECT_EQ(define->CreatePattern(region.ws), 1);
+      }
+      CGtRect r(1, 2, 3, 4);
+      EXPECT_EQ(h->GetRect(r), 0);
+      CGtBorrowedBlock hits;
+      h->Selection(nullptr, CGtRect(1, 1, 2, 2), hits);
+      EXPECT_EQ(hits.GetCount(), 0);
+      Canvas canvas(50, 50);
+      h->OnDraw(&canvas.dc, nullptr);
+      h->OnPrint(&canvas.dc, nullptr);
+      EXPECT_EQ(canvas.Inked(), 0);
+    }
+  }
+  // Added to a drawing anyway, such a hatch leaves the extent to the other elements.
+  auto* lost = new CGtHatchFill;
+  EXPECT_EQ(region.ws.SetBoundary(lost), 0);
+  region.ws.AddElement(lost, 0);
+  region.ws.AddElement(new CGtLine(CGtPoint(1, 2), CGtPoint(3, 4)), 0);
+  expectRect(region.ws.GetRect(), 1, 2, 3, 4);
+}
+
+TEST_F(Hatch, CountsBelowZeroAreNoneAndIndicesOutsideTheCountAreNotStored) {
+  Region region(true);
+  CGtHatchFill fill;
+  region.Bind(fill);
+  EXPECT_NO_THROW(fill.SetCount(-1));
+  EXPECT_EQ(fill.GetCount(), 0);
+  CGtHatchUser user;
+  EXPECT_NO_THROW(user.SetHatchCount(-1));
+  EXPECT_EQ(user.GetHatchCount(), 0);
+  fill.SetInBoundary(3, region.hole);
+  fill.SetInSide(-1, 7);
+  EXPECT_EQ(fill.GetInBoundary(3), nullptr);
+  EXPECT_EQ(fill.GetInSide(-1), 0);
+  EXPECT_EQ(fill.GetCount(), 0);
+  CGtRect r;
+  EXPECT_EQ(fill.GetRect(r), 1);
+  expectRect(r, 0, 0, 10, 10);
+}
+
+TEST_F(Hatch, FamiliesWhoseClippingWouldCrossTooManyEdgesContributeNothing) {
+  // A loop of a polyline with 100,000 points: a thousand lines would be a hundred million pairs.
+  CGtWorkspace ws;
+  auto* loop = new CGtBoundary;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 100000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 100000;
+    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
+  }
+  loop->AddElement(outline);
+  ws.AddBoundary(loop, 0);
+  CGtHatchUser h;
+  h.SetOutBoundary(loop);
+  h.SetHatchCount(2);
+  h.SetHatchSpace(0, 0.1);  // a thousand lines
+  h.SetHatchSpace(1, 50);   // a few
+  EXPECT_EQ(h.CreatePattern(ws), 1);
+  EXPECT_GT(h.GetBlock().GetCount(), 0);
+  EXPECT_LT(h.GetBlock().GetCount(), 10);
 }

@@ -113,3 +113,26 @@ TEST_F(TileHatch, DefinedPatternsTileTheNamedUnit) {
   own.DeleteAllElements();
   EXPECT_EQ(own.GetBlock().GetCount(), 0);
 }
+
+TEST_F(TileHatch, LatticesTooDenseForTheRegionGiveAnEmptyPattern) {
+  Region region(10);
+  struct Case {
+    const char* name;
+    bool emptyUnit;
+    double step;
+  } cases[] = {
+      {"a unit of nothing over ten billion tiles", true, 1e-4},
+      {"a dot over ten billion tiles", false, 1e-4},
+      {"a unit of nothing at a usable step", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtHatchTile tile;
+    tile.SetOutBoundary(region.outer);
+    tile.SetLength1(c.step);
+    tile.SetLength2(c.step);
+    tile.SetAngle2(90);
+    EXPECT_EQ(tile.CreatePattern(c.emptyUnit ? CGtBlock() : dotUnit(), region.ws), 1);
+    EXPECT_EQ(tile.GetBlock().GetCount(), 0);
+  }
+}

@@ -2,11 +2,13 @@
 #include "cad/model/cgtline.h"
 #include "cad/model/cgtsymbol.h"
 #include "cad/model/cgtworkspace.h"
+#include "canvas.h"
 #include "geometry.h"
 #include "spotelement.h"
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -255,4 +257,85 @@ TEST_F(Insert, PredefinedTileSymbols) {
   brick.CreateDefineSymbol(ws);
   EXPECT_EQ(brick.GetBlock().GetList().GetHead()->GetID(), 5);
   EXPECT_EQ(brick.GetBlock().GetList().GetTail()->GetID(), 8);
+}
+
+TEST_F(Insert, BlocksThatShowThemselvesAreWalkedOnce) {
+  // "A" holds a line and an insert of itself, or of "B", which holds an insert of "A".
+  struct Case {
+    const char* name;
+    bool throughAnother;
+  } cases[] = {{"directly", false}, {"through another block", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtWorkspace ws;
+    auto* a = new CGtBlock;
+    a->SetName("A");
+    a->SetWorkspace(&ws);
+    a->AddElement(line(0, 0, 10, 2), 1);
+    auto* b = new CGtBlock;
+    b->SetName("B");
+    b->SetWorkspace(&ws);
+    ws.AddBlock(a, 0);
+    ws.AddBlock(b, 0);
+    auto* back = new CGtInsert;
+    back->SetName(c.throughAnother ? "B" : "A");
+    back->SetPoint(CGtPoint(0, 5));
+    EXPECT_EQ(ws.SetBlock(*back), 1);
+    a->AddElement(back, 1);
+    auto* toA = new CGtInsert;
+    toA->SetName("A");
+    EXPECT_EQ(ws.SetBlock(*toA), 1);
+    b->AddElement(toA, 1);
+    auto* shown = new CGtInsert;
+    shown->SetName("A");
+    EXPECT_EQ(ws.SetBlock(*shown), 1);
+    ws.AddElement(shown, 0);
+
+    expectRect(ws.GetRect(), 0, 0, 10, 2);
+    CGtBorrowedBlock hits;
+    ws.Selection(nullptr, CGtRect(4, 0, 6, 2), hits);
+    EXPECT_EQ(hits.GetCount(), 1);
+    Canvas canvas(40, 40);
+    apMatrixMode(0);
+    apLoadIdentity();
+    apTranslate(5, 30);
+    ws.OnDraw(&canvas.dc);
+    EXPECT_GT(canvas.Inked(), 0);
+    shown->Translate(1, 0);
+    expectPoint(static_cast<const CGtLine*>(a->GetList().GetHead())->GetPoint(0), 1, 0);
+    expectRect(ws.GetElementRect(a->GetList().GetHead()), 1, 0, 11, 2);
+  }
+}
+
+TEST_F(Insert, BlocksShowingTheNextBlockTwiceOverManyLevelsAreBounded) {
+  // Forty levels of two inserts each would be a trillion walks.
+  CGtWorkspace ws;
+  CGtBlock* below = nullptr;
+  for (int level = 0; level < 40; ++level) {
+    auto* block = new CGtBlock;
+    block->SetName(("L" + std::to_string(level)).c_str());
+    block->SetWorkspace(&ws);
+    if (below) {
+      for (double x : {0.0, 1.0}) {
+        auto* insert = new CGtInsert;
+        insert->SetPoint(CGtPoint(x, 0));
+        insert->SetBlock(below);
+        block->AddElement(insert, 1);
+      }
+    } else {
+      block->AddElement(line(0, 0, 1, 1), 1);
+    }
+    ws.AddBlock(block, 0);
+    below = block;
+  }
+  auto* top = new CGtInsert;
+  top->SetBlock(below);
+  ws.AddElement(top, 0);
+  const CGtRect extent = ws.GetRect();
+  EXPECT_EQ(extent.left, 0);
+  EXPECT_GT(extent.right, 1);
+  CGtBorrowedBlock hits;
+  ws.Selection(nullptr, CGtRect(0.4, 0.4, 0.6, 0.6), hits);
+  EXPECT_EQ(hits.GetCount(), 1);
+  top->Translate(1, 1);
 }

@@ -2,6 +2,7 @@
 #include "cad/model/cgtspline.h"
 #include "geometry.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -85,4 +86,24 @@ TEST_F(Spline, HitTestAlongTheCurveAndCopies) {
   arch.Translate(1, 2);
   expectPoint(arch.GetPoint(0), 1, 2);
   expectPoint(copy->GetPoint(0), 0, 0);
+}
+
+TEST_F(Spline, VertexDensityOfAFactorBeyondAnyViewIsBounded) {
+  const CGtSpline s = spline({{0, 0}, {1, 1}, {2, 1}, {3, 0}});
+  struct Case {
+    const char* name;
+    double factor;
+    INT_PTR most;
+  } cases[] = {
+      {"far magnified", 1e300, 4096},
+      {"infinite", std::numeric_limits<double>::infinity(), 4096},
+      {"no number", std::numeric_limits<double>::quiet_NaN(), 0},
+      {"below zero", -5, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGtPointList list;
+    s.GetVertex(c.factor, list);
+    EXPECT_EQ(list.GetCount(), c.most);
+  }
 }

@@ -1,12 +1,17 @@
 #include "cad/model/cgtworkspace.h"
+#include "cad/model/cgthatchfill.h"
+#include "cad/model/cgthatchuser.h"
 #include "cad/model/cgtline.h"
 #include "canvas.h"
+#include "geometry.h"
 #include "spotelement.h"
+#include "squareloop.h"
 
 #include "platform/mfc/cdc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -365,4 +370,254 @@ TEST(Workspace, OwnershipRules) {
   ws->Undo();
   delete ws;
   hits.RemoveAll();
+}
+
+namespace {
+
+template <typename T>
+std::vector<T*> elementsOf(const CGtWorkspace& ws);
+
+// A drawing with a block "door" shown by an insert (also from inside a second block), and a solid
+// fill and a line hatch bounded by a square loop with a square hole.
+struct Bound {
+  Bound() {
+    door = new CGtBlock;
+    door->SetName("door");
+    door->SetWorkspace(&ws);
+    door->AddElement(new CGtLine(CGtPoint(0, 0), CGtPoint(2, 3)), 1);
+    ws.AddBlock(door, 0);
+    outer = squareLoop(0, 0, 10, 10);
+    outer->SetWorkspace(&ws);
+    ws.AddBoundary(outer, 0);
+    hole = squareLoop(3, 3, 7, 7);
+    hole->SetWorkspace(&ws);
+    ws.AddBoundary(hole, 0);
+
+    auto* insert = new CGtInsert;
+    insert->SetName("door");
+    ws.SetBlock(*insert);
+    ws.AddElement(insert, 0);
+    auto* wall = new CGtBlock;
+    wall->SetName("wall");
+    wall->SetWorkspace(&ws);
+    auto* inner = new CGtInsert(*insert);
+    inner->SetPoint(CGtPoint(20, 0));
+    wall->AddElement(inner, 1);
+    ws.AddBlock(wall, 0);
+    auto* shownWall = new CGtInsert;
+    shownWall->SetName("wall");
+    ws.SetBlock(*shownWall);
+    ws.AddElement(shownWall, 0);
+    for (CGtHatch* hatch : {static_cast<CGtHatch*>(new CGtHatchFill), static_cast<CGtHatch*>(new CGtHatchUser)}) {
+      hatch->SetCount(1);
+      hatch->SetOutBoundary(outer);
+      hatch->SetInBoundary(0, hole);
+      if (auto* user = dynamic_cast<CGtHatchUser*>(hatch)) {
+        user->SetHatchCount(1);
+        user->SetHatchSpace(0, 1);
+        user->CreatePattern(ws);
+      }
+      ws.AddElement(hatch, 0);
+    }
+  }
+  // One logged group deleting the door's insert and the solid fill: the copies the log keeps
+  // point at the door and the loops.
+  void DeleteInsertAndFillLogged() {
+    ws.PushNullTransaction();
+    ws.DeleteElement(elementsOf<CGtInsert>(ws).front(), 1);
+    ws.DeleteElement(elementsOf<CGtHatchFill>(ws).front(), 1);
+  }
+  CGtWorkspace ws;
+  CGtBlock* door;
+  CGtBoundary* outer;
+  CGtBoundary* hole;
+};
+
+template <typename T>
+std::vector<T*> elementsOf(const CGtWorkspace& ws) {
+  std::vector<T*> found;
+  for (POSITION p = ws.GetFirstElementPosition(); p;) {
+    if (auto* e = dynamic_cast<T*>(ws.GetNextElement(p))) found.push_back(e);
+  }
+  return found;
+}
+
+std::vector<CGtBlock*> blocksOf(const CGtWorkspace& ws) {
+  std::vector<CGtBlock*> found;
+  for (POSITION p = ws.GetFirstBlockPosition(); p;) found.push_back(ws.GetNextBlock(p));
+  return found;
+}
+
+std::vector<CGtBoundary*> loopsOf(const CGtWorkspace& ws) {
+  std::vector<CGtBoundary*> found;
+  for (POSITION p = ws.GetFirstBoundaryPosition(); p;) found.push_back(ws.GetNextBoundary(p));
+  return found;
+}
+
+}  // namespace
+
+TEST(Workspace, CopiesAreBoundToTheirOwnBlocksAndLoops) {
+  auto original = std::make_unique<Bound>();
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "copy constructor" : "assignment");
+    auto copy = std::make_unique<CGtWorkspace>();
+    if (way == 0) {
+      copy = std::make_unique<CGtWorkspace>(original->ws);
+    } else {
+      *copy = original->ws;
+    }
+    const std::vector<CGtBlock*> blocks = blocksOf(*copy);
+    const std::vector<CGtBoundary*> loops = loopsOf(*copy);
+    ASSERT_EQ(blocks.size(), 2u);
+    ASSERT_EQ(loops.size(), 2u);
+    const std::vector<CGtInsert*> inserts = elementsOf<CGtInsert>(*copy);
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_EQ(inserts[0]->GetBlock(), blocks[0]);
+    EXPECT_EQ(inserts[1]->GetBlock(), blocks[1]);
+    POSITION first = blocks[1]->GetHeadPosition();
+    EXPECT_EQ(static_cast<const CGtInsert*>(blocks[1]->GetElement(first))->GetBlock(), blocks[0]);
+    for (const CGtBlock* block : blocks) EXPECT_EQ(block->GetWorkspace(), copy.get());
+    for (const CGtBoundary* loop : loops) EXPECT_EQ(loop->GetWorkspace(), copy.get());
+    for (const CGtHatch* hatch : elementsOf<CGtHatch>(*copy)) {
+      EXPECT_EQ(hatch->GetOutBoundary(), loops[0]);
+      EXPECT_EQ(hatch->GetInBoundary(0), loops[1]);
+    }
+    EXPECT_EQ(elementsOf<CGtHatchUser>(*copy).front()->GetBlock().GetWorkspace(), copy.get());
+    if (way == 1) {
+      // The copy outlives the drawing it was made from.
+      original.reset();
+      Canvas canvas(60, 60);
+      identityView();
+      copy->OnDraw(&canvas.dc);
+      EXPECT_GT(canvas.Inked(), 0);
+      expectRect(copy->GetRect(), 0, 0, 22, 10);
+      CGtBorrowedBlock hits;
+      copy->Selection(nullptr, CGtRect(20.5, 0.5, 21.5, 2.5), hits);
+      EXPECT_EQ(hits.GetCount(), 1);
+    }
+  }
+}
+
+TEST(Workspace, DeletingABlockOrALoopClearsTheLinksToIt) {
+  Bound drawing;
+  CGtWorkspace& ws = drawing.ws;
+  // Copies kept for undo point at them as well.
+  drawing.DeleteInsertAndFillLogged();
+  ws.PushNullTransaction();
+  EXPECT_EQ(ws.DeleteBlock(drawing.door, 1), 1);
+  EXPECT_EQ(ws.DeleteBoundary(drawing.hole, 1), 1);
+  const CGtInsert* wallInsert = elementsOf<CGtInsert>(ws).front();
+  POSITION first = wallInsert->GetBlock()->GetHeadPosition();
+  EXPECT_EQ(static_cast<const CGtInsert*>(wallInsert->GetBlock()->GetElement(first))->GetBlock(), nullptr);
+  const CGtHatchUser* user = elementsOf<CGtHatchUser>(ws).front();
+  EXPECT_EQ(user->GetOutBoundary(), drawing.outer);
+  EXPECT_EQ(user->GetInBoundary(0), nullptr);
+  Canvas canvas(60, 60);
+  identityView();
+  ws.OnDraw(&canvas.dc);
+  expectRect(ws.GetRect(), 0, 0, 841, 1189);  // nothing left has an extent: the sheet
+  // Back come the block and the loop as copies, then the insert and the fill without them.
+  ws.Undo();
+  ws.Undo();
+  const std::vector<CGtInsert*> inserts = elementsOf<CGtInsert>(ws);
+  ASSERT_EQ(inserts.size(), 2u);
+  EXPECT_EQ(inserts[1]->GetBlock(), nullptr);
+  EXPECT_EQ(elementsOf<CGtHatchFill>(ws).front()->GetInBoundary(0), nullptr);
+  ws.OnDraw(&canvas.dc);
+  ws.GetRect();
+}
+
+TEST(Workspace, InitializeStartsEveryCounterAgain) {
+  CGtWorkspace ws;
+  ws.AddElement(spot(0, 0), 0);
+  auto* block = new CGtBlock;
+  block->SetID(4);
+  ws.AddBlock(block, 0);
+  auto* loop = new CGtBoundary;
+  loop->SetID(7);
+  ws.AddBoundary(loop, 0);
+  ws.Initialize();
+  EXPECT_EQ(ws.AddElement(spot(1, 1), 0), 1);
+  EXPECT_EQ(ws.AddBlock(new CGtBlock, 0), 1);
+  EXPECT_EQ(ws.AddBoundary(new CGtBoundary, 0), 1);
+}
+
+TEST(Workspace, UndoDeletesTheFirstElementOfAnIdAsTheListHasThem) {
+  CGtWorkspace ws;
+  ws.PushNullTransaction();
+  SpotElement* a = spot(1, 1);
+  SpotElement* b = spot(2, 2);
+  ws.AddElement(a, 1);
+  ws.AddElement(b, 1);
+  b->SetID(1);  // two elements with id 1, a first
+  auto* c = spot(3, 3);
+  ws.AddElement(c, 0);
+  ws.PushNullTransaction();
+  ws.DeleteElement(c, 1);
+  ws.Undo();  // c back at the end
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{1, 1, 3}));
+  ws.Undo();  // "added 2" finds nothing, "added 1" deletes a, the first with id 1
+  POSITION p = ws.GetFirstElementPosition();
+  EXPECT_EQ(ws.GetNextElement(p), b);
+  EXPECT_EQ(elementIds(ws), (std::vector<long>{1, 3}));
+}
+
+TEST(Workspace, UndoOfManyRecordsRevertsThemAll) {
+  CGtWorkspace ws;
+  for (int i = 0; i < 50; ++i) ws.AddElement(spot(i, i), 0);
+  ws.PushNullTransaction();
+  for (int i = 0; i < 500; ++i) ws.AddElement(spot(i, -i), 1);
+  for (long id = 1; id <= 50; id += 2) ws.DeleteElement(id, 1);
+  EXPECT_EQ(ws.GetTransactionCount(), 1 + 500 + 25);
+  ws.Undo();
+  EXPECT_EQ(ws.GetTransactionCount(), 0);
+  std::vector<long> ids = elementIds(ws);
+  ASSERT_EQ(ids.size(), 50u);
+  std::sort(ids.begin(), ids.end());
+  for (long i = 0; i < 50; ++i) EXPECT_EQ(ids[static_cast<size_t>(i)], i + 1);
+}
+
+namespace {
+
+// Counts the copies made of it.
+class CountedObject : public CGtObject {
+ public:
+  explicit CountedObject(int* copies) : copies_(copies) {}
+  CGtObject* CreateObject() const override {
+    ++*copies_;
+    return new CountedObject(copies_);
+  }
+
+ private:
+  int* copies_;
+};
+
+}  // namespace
+
+TEST(Workspace, AGrowingLogMovesItsRecords) {
+  int copies = 0;
+  const CountedObject object(&copies);
+  std::vector<CGtTransaction> log;
+  for (int i = 0; i < 1000; ++i) log.emplace_back(CGtTransaction::Added, &object, i);
+  EXPECT_EQ(copies, 1000);
+  CGtTransaction moved = std::move(log.back());
+  EXPECT_EQ(copies, 1000);
+  EXPECT_NE(moved.GetObject(), nullptr);
+  EXPECT_EQ(moved.GetPosition(), 999);
+}
+
+TEST(Workspace, AssigningOverADrawingClearsTheLinksOfItsUndoRecords) {
+  Bound drawing;
+  CGtWorkspace& ws = drawing.ws;
+  drawing.DeleteInsertAndFillLogged();
+  ws = CGtWorkspace();  // the blocks and loops go; the undo log stays
+  ws.Undo();
+  const std::vector<CGtInsert*> inserts = elementsOf<CGtInsert>(ws);
+  ASSERT_EQ(inserts.size(), 1u);
+  EXPECT_EQ(inserts[0]->GetBlock(), nullptr);
+  EXPECT_EQ(elementsOf<CGtHatchFill>(ws).front()->GetOutBoundary(), nullptr);
+  Canvas canvas(20, 20);
+  identityView();
+  ws.OnDraw(&canvas.dc);
+  ws.GetRect();
 }

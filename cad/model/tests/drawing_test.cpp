@@ -16,6 +16,7 @@
 #include "cad/model/cgtstring.h"
 #include "cad/model/cgtworkspace.h"
 #include "cad/model/gtcurve.h"
+#include "canvas.h"
 #include "geometry.h"
 #include "squareloop.h"
 
@@ -25,6 +26,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <string>
 
@@ -324,4 +326,31 @@ TEST(Drawing, PrinterResolutionSetsLineWidthsAndCurveDensity) {
   const double printerStep = gtcurve::ChordStep(10, gtcurve::DeviceTolerance(&printer));
   EXPECT_NEAR(10 - 10 * std::cos(screenStep / 2), 0.1 * 25.4 / 96, 1e-9);
   EXPECT_NEAR(10 - 10 * std::cos(printerStep / 2), 0.1 * 25.4 / 600, 1e-9);
+}
+
+TEST(Drawing, DeviceCoordinatesBeyondTheDeviceRangeStayOnTheirSide) {
+  const double limit = gtcurve::kDeviceLimit;
+  struct Case {
+    double value;
+    LONG device;
+  } cases[] = {
+      {12.7, 12},
+      {-12.7, -12},
+      {1e12, static_cast<LONG>(limit)},
+      {-1e300, -static_cast<LONG>(limit)},
+      {std::numeric_limits<double>::infinity(), static_cast<LONG>(limit)},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gtcurve::DeviceInt(c.value), c.device) << c.value;
+  // A line to a point far right of the picture runs to the right, not back to the left.
+  for (int mode : {0, 1}) {
+    apMatrixMode(mode);
+    apLoadIdentity();
+  }
+  Canvas canvas(100, 20);
+  const CGtLine far(CGtPoint(50, 10), CGtPoint(1e12, 10));
+  far.OnDraw(&canvas.dc, nullptr);
+  const QImage& image = canvas.Image();
+  EXPECT_NE(image.pixelColor(80, 10), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(20, 10), QColor(Qt::white));
 }

@@ -441,3 +441,11 @@ TEST(DeviceContext, APaintingChildWindowsClipBoxIsInItsOwnPixels) {
 }
 
 }  // namespace
+
+TEST(DeviceContext, FontsAsLargeAsADeviceCoordinateAreMade) {
+  // Heights and widths a drawing scaled far beyond the device asks for.
+  for (int size : {1 << 28, 0x7fffffff, -0x7fffffff}) {
+    CFont font;
+    EXPECT_TRUE(font.CreateFont(size, size > 0 ? size : 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "System"));
+  }
+}
