@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
@@ -42,6 +44,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/panes/progressdlg.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/recentfileregister.h"
@@ -755,6 +758,64 @@ TEST_F(ProjectCommandsTest, editFindListsTheRegisteredFileInTheFirstOfTheFourRes
     for (const auto& entry : windows()->getWndList())
         previews += entry.type == 8 ? 1 : 0;
     EXPECT_EQ(previews, 1);
+}
+
+// The second project since start gets a result bar of its own that shows its findings.
+TEST_F(ProjectCommandsTest, aProjectAfterAClosedOneShowsItsResultsInItsOwnBar)
+{
+    ASSERT_TRUE(newProject());
+    veltro::Observer* firstBar = windows()->getResultBarObserver();
+    ASSERT_NE(firstBar, nullptr);
+    {
+        pelna::ScriptedMessageBox answers({IDNO});
+        menuCommand(24581);
+        apptest::settle();
+    }
+    EXPECT_EQ(windows()->getResultBarObserver(), nullptr);
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport());
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"}));
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        dialog.GetDlgItem(1012)->SetWindowText("FIRST");
+        if (dialog.IsDlgButtonChecked(1014) != BST_CHECKED)
+            dialog.GetDlgItem(1014)->SendMessage(BM_CLICK);
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    menuCommand(24685);
+    veltro::DlgBar* bar = barOf(windows()->getResultBarObserver());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE((bar->GetStyle() & WS_VISIBLE) != 0) << "the second project's bar shows its results";
+    auto* dialog = dynamic_cast<veltro::TabDialog*>(bar->getDlg());
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dynamic_cast<CListView*>(dialog->getTabCtrl().GetPageWnd(0));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetListCtrl().GetItemCount(), 1);
+    EXPECT_STREQ(list->GetListCtrl().GetItemText(0, 0), "first.pdf");
+    EXPECT_TRUE(list->IsWindowVisible()) << "the page of the results is on screen";
+
+    // The data check of the report's empty record: its findings reach the check tab.
+    selectInTree(first(REPORT_FOLDER));
+    {
+        pelna::ScriptedMessageBox answers;
+        pelna::mfc::ModalDriverScope checking([&](CDialog& shown) {
+            if (auto* progress = dynamic_cast<veltro::ProgressDlg*>(&shown)) {
+                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!progress->isDone() && std::chrono::steady_clock::now() < limit)
+                    apptest::settle();
+                EXPECT_TRUE(progress->isDone());
+                shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+            } else {
+                shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            }
+        });
+        menuCommand(24877);
+        apptest::settle();
+    }
+    auto* checks = dynamic_cast<CListView*>(dialog->getTabCtrl().GetPageWnd(2));
+    ASSERT_NE(checks, nullptr);
+    EXPECT_GT(checks->GetListCtrl().GetItemCount(), 0) << "the findings of the second project show";
+    EXPECT_EQ(dialog->getTabCtrl().GetCurSel(), 2);
+    EXPECT_TRUE(checks->IsWindowVisible());
 }
 
 TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyleSheetAndDtdCopies)

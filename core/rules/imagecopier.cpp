@@ -164,7 +164,7 @@ bool ImageCopier::writeControlFile(IPelna* object)
     if (!creater->remakeXML()) {
         const auto& temporary = m_image.getTempXmlFiles();
         auto found = temporary.find(typeId);
-        return found == temporary.end() || copyTo(found->second, target);
+        return found == temporary.end() || (copyTo(found->second, target) && imagefiles::giveOrdinaryMode(target));
     }
     if (specFolder == nullptr && !object->hasRole(ROLE_INDEXCONTROLFILE))
         specFolder = CommonFunction::getSpecFolder(typeId);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <fstream>
+#include <string>
 
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
@@ -21,6 +23,18 @@ void makeUserWritable(const std::string& path)
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0)
         ::chmod(path.c_str(), (status.st_mode & 07777) | S_IWUSR);
+}
+
+// The process's umask, read without changing it (umask(2) can only be read by setting it, which
+// would race with other threads making files); 022 where it cannot be read.
+mode_t currentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    }
+    return 022;
 }
 
 }  // namespace
@@ -83,6 +97,11 @@ bool fileCopy(const std::string& source, const std::string& target)
         return false;
     makeUserWritable(target);
     return true;
+}
+
+bool giveOrdinaryMode(const std::string& path)
+{
+    return ::chmod(path.c_str(), static_cast<mode_t>(0666 & ~currentUmask())) == 0;
 }
 
 std::string folderOf(const std::string& path)

@@ -21,6 +21,9 @@ bool findFile(const std::string& path);
 // A file copied onto itself (same device and inode) is left untouched and answers true. A target
 // left read-only is replaced, and the copy is writable by the user whatever the source's mode.
 bool fileCopy(const std::string& source, const std::string& target);
+// Gives a file the mode a file newly made by the user gets (0666 less the umask): a copy of a
+// private temporary file would otherwise keep its owner-only mode.
+bool giveOrdinaryMode(const std::string& path);
 // The folder of a path up to its last separator.
 std::string folderOf(const std::string& path);
 // Abort, retry or ignore; the text is the template filled with `argument`.

@@ -3,6 +3,8 @@
 // earlier image in the output folder.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -433,6 +435,22 @@ TEST_F(DeliveryImage, readOnlySourcesAndAReadOnlyEarlierImageDoNotStopTheNextIma
     ASSERT_TRUE(run());
     EXPECT_TRUE(userWritable(first));
     EXPECT_EQ(readFile(first), readFile(sourceFile(0)));
+}
+
+// The management files are written through private temporary files; the delivered copies get
+// the mode of any file the user makes, under whatever umask.
+TEST_F(DeliveryImage, managementFilesGetTheOrdinaryModeOfTheUsersFiles)
+{
+    buildProject({1000, 2000});
+    for (const auto& [mask, expected] : {std::pair{mode_t{022}, fs::perms{0644}}, std::pair{mode_t{027}, fs::perms{0640}}}) {
+        const mode_t before = ::umask(mask);
+        const bool written = run();
+        ::umask(before);
+        ASSERT_TRUE(written);
+        const fs::path report = output / "DISK01" / "REPORT" / "REPORT.XML";
+        ASSERT_TRUE(fs::exists(report));
+        EXPECT_EQ(fs::status(report).permissions() & fs::perms::all, expected) << "umask " << mask;
+    }
 }
 
 TEST_F(DeliveryImage, mediaFolderNamesAreDiskAndTwoOrMoreDigits)

@@ -28,6 +28,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/iconimagelist.h"
 #include "platform/mfc/controlstyles.h"
+#include "platform/mfc/userprofile.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
@@ -61,6 +62,9 @@ constexpr unsigned LAST_MEDIUM = 1000;
 constexpr std::int64_t MEGABYTE = 1048576;
 constexpr unsigned USER_FOLDER_TYPE = 999000;
 constexpr unsigned DRIVE_FIXED = 3;
+// The user's setting that keeps the last output folder.
+constexpr const char* SETTINGS_SECTION = "Settings";
+constexpr const char* LAST_IMAGE_FOLDER = "ImageFolder";
 
 const char* const EARLIER_IMAGE =
     "選択したフォルダには以前に作成したイメージ（DISKフォルダ）があります。\n新しいイメージで置き換えますか？\n\n"
@@ -229,9 +233,19 @@ void ImageCreateDlg::initDirTree()
 {
     setTreeIconImage();
     addTreeDir("/", nullptr, DRIVE_FIXED);
+    // The folder the last image went to while it is there; else the master's place; the user's
+    // home where the master names none.
+    const std::string kept = pelna::mfc::profileString(SETTINGS_SECTION, LAST_IMAGE_FOLDER);
+    if (!kept.empty() && getItemFromPath(kept.c_str(), true))
+        return;
     std::vector<brisco::MasterData> places = environmentEntries("イメージ作成場所");
-    if (!places.empty())
-        getItemFromPath(field(places.front(), brisco::CommonMasterOperator::PRT_DATA).c_str(), true);
+    const std::string place = places.empty() ? std::string() : field(places.front(), brisco::CommonMasterOperator::PRT_DATA);
+    if (!place.empty()) {
+        getItemFromPath(place.c_str(), true);
+        return;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home)
+        getItemFromPath(home, true);
 }
 
 void ImageCreateDlg::setTreeIconImage()
@@ -681,6 +695,7 @@ void ImageCreateDlg::OnOK()
 
     m_imageInfo = brisco::IMAGE_INFO();
     m_imageInfo.outputFolder = static_cast<const char*>(output);
+    pelna::mfc::writeProfileString(SETTINGS_SECTION, LAST_IMAGE_FOLDER, static_cast<const char*>(output));
     m_imageInfo.replaceEarlierImage = earlier;
     if (m_mediaSelect.GetCurSel() != CB_ERR)
         m_imageInfo.mediaSize =

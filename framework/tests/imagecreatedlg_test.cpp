@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -24,6 +25,7 @@
 #include "platform/mfc/ccombobox.h"
 #include "platform/mfc/clistbox.h"
 #include "platform/mfc/ctreectrl.h"
+#include "platform/mfc/cwinapp.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -353,6 +355,85 @@ TEST_F(ImageCreateDlgNoPlaceTest, aPlaceEndingWithASeparatorSelectsNothingAndANe
 }
 
 // The user folders of the project, with the box that adds them all and the list that picks them.
+// The program's own settings: the folder of the last image is kept for the user.
+class ImageCreateDlgKeptPlaceTest : public ImageCreateDlgTest {
+protected:
+    void SetUp() override
+    {
+        ImageCreateDlgTest::SetUp();
+        app.emplace("imagecreatedlg_test");
+        app->SetRegistryKey("QVX");
+    }
+    void TearDown() override
+    {
+        app.reset();
+        ImageCreateDlgTest::TearDown();
+    }
+    std::optional<CWinApp> app;
+};
+
+TEST_F(ImageCreateDlgKeptPlaceTest, theNextDialogOpensAtTheFolderOfTheLastImageWhileItIsThere)
+{
+    const fs::path chosen = place / "old";
+    veltro::ImageCreateDlg first;
+    ASSERT_EQ(run<veltro::ImageCreateDlg>(first,
+                                          [&](veltro::ImageCreateDlg& shown) {
+                                              EXPECT_EQ(selectedPath(shown), place.string());
+                                              auto* tree = dynamic_cast<CTreeCtrl*>(shown.GetDlgItem(DIR_TREE));
+                                              ASSERT_NE(tree, nullptr);
+                                              tree->SelectItem(tree->GetChildItem(tree->GetSelectedItem()));
+                                              ASSERT_EQ(selectedPath(shown), chosen.string());
+                                              shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                                          }),
+              IDOK);
+    for (const bool folderThere : {true, false}) {
+        if (!folderThere)
+            fs::remove_all(chosen);
+        std::string opened;
+        veltro::ImageCreateDlg next;
+        run<veltro::ImageCreateDlg>(next, [&](veltro::ImageCreateDlg& shown) {
+            opened = selectedPath(shown);
+            shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(opened, folderThere ? chosen.string() : place.string()) << "kept folder there: " << folderThere;
+    }
+}
+
+// The shipped environment master names no place: the dialog opens at the user's home.
+class ImageCreateDlgShippedPlaceTest : public ImageCreateDlgTest {
+protected:
+    void editMasters(const fs::path&) override
+    {
+        place = root / "home" / "納品";
+        fs::create_directories(place);
+        ::setenv("HOME", place.parent_path().c_str(), 1);
+    }
+    ~ImageCreateDlgShippedPlaceTest() override
+    {
+        if (home)
+            ::setenv("HOME", home->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    std::optional<std::string> home = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+};
+
+TEST_F(ImageCreateDlgShippedPlaceTest, withoutAPlaceInTheMasterTheDialogOpensAtTheHomeFolder)
+{
+    std::string opened;
+    std::vector<std::string> children;
+    veltro::ImageCreateDlg dialog;
+    run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+        opened = selectedPath(shown);
+        auto* tree = dynamic_cast<CTreeCtrl*>(shown.GetDlgItem(DIR_TREE));
+        for (HTREEITEM child = tree->GetChildItem(tree->GetSelectedItem()); child; child = tree->GetNextSiblingItem(child))
+            children.push_back(static_cast<const char*>(tree->GetItemText(child)));
+        shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(opened, place.parent_path().string());
+    EXPECT_EQ(children, (std::vector<std::string>{"納品"})) << "the home folder is open";
+}
+
 TEST_F(ImageCreateDlgTest, theUserFolderBoxFollowsTheListAndTheListFollowsTheBox)
 {
     struct State {

@@ -1,0 +1,14 @@
+#pragma once
+// The user's own settings of the program: text values below
+// HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>, as the application
+// object names them.
+
+#include <string>
+
+namespace pelna::mfc {
+
+// The value; `fallback` when it is missing or there is no application object.
+std::string profileString(const std::string& section, const std::string& entry, const std::string& fallback = {});
+bool writeProfileString(const std::string& section, const std::string& entry, const std::string& value);
+
+}  // namespace pelna::mfc
