@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/imaster.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/objectmanager.h"
@@ -44,6 +48,14 @@ void layMasters(const fs::path& user)
     std::ofstream(user / "PELNA.XML") << coreConfig();
 }
 
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
 FuzzHome& FuzzHome::instance()
@@ -63,8 +75,18 @@ FuzzHome::FuzzHome()
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     layMasters(masters());
+    for (const auto& entry : fs::recursive_directory_iterator(masters()))
+        if (entry.is_regular_file())
+            m_files[entry.path()] = {readFile(entry.path()), entry.last_write_time()};
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
+    // The common masters (manager 3) of the configuration, loaded now and kept.
+    const std::string& config = coreConfig();
+    static const std::regex master(R"re(<master id="(\d+)" mgrid="3">([^<]+)</master>)re");
+    for (std::sregex_iterator it(config.begin(), config.end(), master), end; it != end; ++it)
+        m_masters.push_back({static_cast<unsigned>(std::stoul((*it)[1])), (masters() / (*it)[2].str()).string(), 0});
+    for (Master& each : m_masters)
+        reloadIfChanged(each);
 }
 
 fs::path FuzzHome::masters() const
@@ -77,20 +99,58 @@ fs::path FuzzHome::files() const
     return fs::path(m_folder.path()) / "files";
 }
 
+void FuzzHome::restoreMasterFiles()
+{
+    std::vector<fs::path> extra;
+    size_t present = 0;
+    for (auto it = fs::recursive_directory_iterator(masters()); it != fs::recursive_directory_iterator(); ++it) {
+        auto known = m_files.find(it->path());
+        if (it->is_directory())
+            continue;
+        if (known == m_files.end()) {
+            extra.push_back(it->path());
+            continue;
+        }
+        ++present;
+        std::error_code ec;
+        if (it->file_size(ec) == known->second.content.size() && it->last_write_time(ec) == known->second.written)
+            continue;
+        fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        FuzzFolder::writeFile(it->path().string(), reinterpret_cast<const uint8_t*>(known->second.content.data()),
+                              known->second.content.size());
+        fs::last_write_time(it->path(), known->second.written);
+    }
+    for (const fs::path& path : extra)
+        fs::remove_all(path);
+    if (present == m_files.size())
+        return;
+    for (const auto& [path, file] : m_files) {
+        if (fs::exists(path))
+            continue;
+        FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(file.content.data()), file.content.size());
+        fs::last_write_time(path, file.written);
+    }
+}
+
+void FuzzHome::reloadIfChanged(Master& master)
+{
+    CommonMasterManager* common = CoreMain::getCommonMasterManager(PRODUCT);
+    IMaster* loaded = common->getMaster({PRODUCT, master.type});
+    if (loaded && master.revision != 0 && loaded->getRevision() == master.revision && loaded->getPath() == master.path)
+        return;
+    common->unloadMaster({PRODUCT, master.type});
+    common->setMasterType(master.type, master.path);
+    loaded = common->getMaster({PRODUCT, master.type});
+    master.revision = loaded ? loaded->getRevision() : 0;
+}
+
 void FuzzHome::reset()
 {
     CoreMain::getHierarchyManager(PRODUCT)->removeAll();
     CoreMain::getObjectManager(PRODUCT)->removeAll();
-    layMasters(masters());
-    // The common masters (manager 3) of the configuration, loaded again from their files.
-    CommonMasterManager* common = CoreMain::getCommonMasterManager(PRODUCT);
-    const std::string& config = coreConfig();
-    static const std::regex entry(R"re(<master id="(\d+)" mgrid="3">([^<]+)</master>)re");
-    for (std::sregex_iterator it(config.begin(), config.end(), entry), end; it != end; ++it) {
-        const unsigned type = static_cast<unsigned>(std::stoul((*it)[1]));
-        common->unloadMaster({PRODUCT, type});
-        common->setMasterType(type, (masters() / (*it)[2].str()).string());
-    }
+    restoreMasterFiles();
+    for (Master& each : m_masters)
+        reloadIfChanged(each);
     fs::remove_all(files());
     fs::create_directories(files());
 }

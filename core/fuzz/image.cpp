@@ -1,13 +1,16 @@
-// A medium of a delivery image read back into an empty project: its
+// Media of a delivery image read back into an empty project: their
 // management files found and copied, their guidelines recognised from the
 // image-load master, older versions converted, and each guideline's rule
-// module reading its file. The first byte of the input picks the management
-// file it stands for (INDEX_D.XML or REPORT/REPORT.XML); the other is the
-// shipped example. What the input changed is put back afterwards.
+// module reading its file. The first byte of the input picks the file it
+// stands for: a management file or a DTD of DISK01, or a management file of
+// DISK02, when the image is two media read one after the other; the other
+// files are the shipped examples. What the input changed is put back
+// afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/fuzz/fuzzhome.h"
@@ -25,16 +28,24 @@ using namespace brisco;
 
 namespace {
 
-const char* const MANAGEMENT_FILES[] = {"INDEX_D.XML", "REPORT/REPORT.XML"};
+struct Mutated {
+    const char* medium;
+    const char* file;
+};
+const Mutated MUTATED[] = {
+    {"DISK01", "INDEX_D.XML"},  {"DISK01", "REPORT/REPORT.XML"}, {"DISK01", "INDE_D01.DTD"},
+    {"DISK01", "REPORT/REP01.DTD"}, {"DISK02", "INDEX_D.XML"}, {"DISK02", "REPORT/REPORT.XML"},
+};
 
-// DISK01 with the examples of guideline 1.00, their DTDs and the report's file.
-fs::path layMedium(const fs::path& files)
+// A medium with the examples of guideline 1.00, their DTDs and the report's
+// file; `index` is its INDEX_D.XML.
+fs::path layMedium(const fs::path& files, const char* name, const fs::path& index)
 {
-    const fs::path medium = files / "DISK01";
+    const fs::path medium = files / name;
     const fs::path examples = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples";
     const fs::path schemas = fs::path(PELNA_SOURCE_DIR) / "master/1009/schema";
     const std::pair<fs::path, fs::path> copies[] = {
-        {examples / "INDEX/V100/INDEX_D.XML", "INDEX_D.XML"},
+        {index, "INDEX_D.XML"},
         {schemas / "INDEX/V100/INDE_D01.DTD", "INDE_D01.DTD"},
         {examples / "REPORT/V100/REPORT.XML", "REPORT/REPORT.XML"},
         {schemas / "REPORT/V100/REP01.DTD", "REPORT/REP01.DTD"},
@@ -45,6 +56,18 @@ fs::path layMedium(const fs::path& files)
     return medium;
 }
 
+// Reads medium `number` of `count` into the project; false when it stops.
+bool readMedium(const fs::path& medium, unsigned number, unsigned count)
+{
+    ImageReadDataCreater preparation(FuzzHome::PRODUCT);
+    preparation.setDiskNum(number);
+    if (!preparation.creatReadData((medium / "INDEX_D.XML").string()))
+        return false;
+    ImageOperator image(FuzzHome::PRODUCT);
+    return image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), number,
+                              count);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,20 +75,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     FuzzHome& home = FuzzHome::instance();
-    const fs::path medium = layMedium(home.files());
-    const std::string file = MANAGEMENT_FILES[data[0] % std::size(MANAGEMENT_FILES)];
-    fs::permissions(medium / file, fs::perms::owner_write, fs::perm_options::add);
-    FuzzFolder::writeFile((medium / file).string(), data + 1, size - 1);
+    const Mutated& mutated = MUTATED[data[0] % std::size(MUTATED)];
+    const bool two = std::string_view(mutated.medium) == "DISK02";
+    const fs::path source = fs::path(PELNA_SOURCE_DIR);
+    const fs::path first = two ? source / "core/fuzz/media/INDEX_D-1of2.XML"
+                               : source / "master/tests/examples/INDEX/V100/INDEX_D.XML";
+    const fs::path media[] = {
+        layMedium(home.files(), "DISK01", first),
+        two ? layMedium(home.files(), "DISK02", source / "core/fuzz/media/INDEX_D-2of2.XML") : fs::path(),
+    };
+    const fs::path file = home.files() / mutated.medium / mutated.file;
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
     IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);
     CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
 
     pelna::ScriptedMessageBox boxes;
     try {
-        ImageReadDataCreater preparation(FuzzHome::PRODUCT);
-        preparation.setDiskNum(1);
-        if (preparation.creatReadData((medium / "INDEX_D.XML").string())) {
-            ImageOperator image(FuzzHome::PRODUCT);
-            image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
+        const unsigned count = two ? 2 : 1;
+        for (unsigned number = 1; number <= count; ++number) {
+            if (!readMedium(media[number - 1], number, count))
+                break;
         }
     } catch (const PelnaCoreException&) {
         // An image that cannot be read says why; the project stays as it was.

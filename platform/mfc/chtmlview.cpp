@@ -4,6 +4,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/xpathInternals.h>
 #include <libxml/xmlIO.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -40,10 +41,31 @@ struct OutputClose {
   void operator()(xmlOutputBuffer* b) const { xmlOutputBufferClose(b); }
 };
 
-// Style sheets read local files only and write nothing.
+// What a transformation may read: the shown document and its style sheet (document('')).
+struct Readable {
+  std::string document;
+  std::string sheet;
+};
+
+std::string canonical(const char* path) {
+  std::error_code ec;
+  fs::path full = fs::weakly_canonical(fs::path(path), ec);
+  return ec ? std::string() : full.string();
+}
+
+// A medium's style sheet reads nothing but the document it shows: no other file (document(),
+// xsl:include and xsl:import of a file), no network, and it writes nothing.
+int readOnlyOwn(xsltSecurityPrefs*, xsltTransformContext* context, const char* path) {
+  if (!context || !context->_private || !path) return 0;
+  const auto* own = static_cast<const Readable*>(context->_private);
+  std::string wanted = canonical(path);
+  return !wanted.empty() && (wanted == own->document || wanted == own->sheet) ? 1 : 0;
+}
+
 xsltSecurityPrefs* securityPrefs() {
   static xsltSecurityPrefs* prefs = [] {
     xsltSecurityPrefs* p = xsltNewSecurityPrefs();
+    xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_FILE, readOnlyOwn);
     xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
     xsltSetSecurityPrefs(p, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
     xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
@@ -52,6 +74,10 @@ xsltSecurityPrefs* securityPrefs() {
   }();
   return prefs;
 }
+
+// Only the functions of XPath and XSLT themselves: an extension function (of libxslt's own or
+// any other namespace) is an unknown function, and the transformation stops.
+xmlXPathFunction noExtensionFunction(void*, const xmlChar*, const xmlChar*) { return nullptr; }
 
 // The href of the document's xml-stylesheet instruction for XSL, or "".
 std::string styleSheetHref(xmlDoc* document) {
@@ -142,6 +168,9 @@ bool renderPage(const std::string& path, Page& page, std::string& error) {
     return false;
   }
   xsltSetCtxtSecurityPrefs(securityPrefs(), context.get());
+  Readable own{canonical(path.c_str()), canonical(sheetPath.c_str())};
+  context->_private = &own;
+  xmlXPathRegisterFuncLookup(context->xpathCtxt, noExtensionFunction, nullptr);
   std::unique_ptr<xmlDoc, DocFree> result(
       xsltApplyStylesheetUser(sheet.get(), document.get(), nullptr, nullptr, nullptr, context.get()));
   if (!result || context->state != XSLT_STATE_OK) {

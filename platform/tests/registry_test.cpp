@@ -146,11 +146,15 @@ TEST_F(RegistryTest, ReadingOneTextValueAnswersOnlyTexts) {
 }
 
 TEST_F(RegistryTest, BrokenHandWrittenHivesAreRefusedWithTheirLine) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     const char* reason;
   };
   for (const Case& c : {Case{"[HKEY_LOCAL_MACHINE\\A]\n", "not a REGEDIT4 file"},
+                        // A name with a NUL in it could never be opened by the name read back.
+                        Case{"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A\\B\0C]\n"s, "line 2: a NUL character in a key name"},
+                        Case{"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\0y\"=\"z\"\n"s, "line 3: a NUL character in a value name"},
                         Case{"REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n", "a key outside HKEY_LOCAL_MACHINE"},
                         Case{"REGEDIT4\n\"x\"=\"y\"\n", "line 2: a value before the first key"},
                         Case{"REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"x\"=dword:zz\n", "line 3: a value that cannot be read"},

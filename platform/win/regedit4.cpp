@@ -224,6 +224,7 @@ std::string parse(std::string_view text, std::string_view rootName, Key& top) {
         const std::string part(rest.substr(0, at));
         rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
         if (part.empty()) return lineError(number, "an empty key name");
+        if (part.find('\0') != std::string::npos) return lineError(number, "a NUL character in a key name");
         Key& sub = current->subkeys[part];
         if (sub.name.empty()) sub.name = part;
         current = &sub;
@@ -239,6 +240,7 @@ std::string parse(std::string_view text, std::string_view rootName, Key& top) {
     } else if (!readQuoted(rest, value.name)) {
       return lineError(number, "a value name without its closing quote");
     }
+    if (value.name.find('\0') != std::string::npos) return lineError(number, "a NUL character in a value name");
     if (rest.empty() || rest.front() != '=') return lineError(number, "'=' expected after the value name");
     rest.remove_prefix(1);
     if (rest == "-") return lineError(number, "deleting values is not part of a hive");

@@ -118,3 +118,52 @@ TEST_F(PreviewFolder, ShowsAManagementFileThroughItsStyleSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A style sheet on a medium may not reach past the document it shows: each sheet below asks for
+// something else and the page is refused; the last reads only its own document and is shown.
+TEST(PreviewStyleSheet, ReadsNothingButItsOwnDocument) {
+  const fs::path folder = fs::path(PELNA_TEST_BINARY_DIR) / "htmlview-sheets";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder.parent_path() / "outside.xsl")
+      << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+         "<xsl:template match=\"/\">OUTSIDE</xsl:template></xsl:stylesheet>";
+  std::ofstream(folder / "secret.xml") << "<secret>SECRET</secret>";
+  const std::string head =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\""
+      " xmlns:exsl=\"http://exslt.org/common\" xmlns:lx=\"http://xmlsoft.org/XSLT/namespace\">";
+  struct Case {
+    const char* name;
+    std::string body;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"passwd", "<xsl:template match=\"/\"><xsl:copy-of select=\"document('/etc/passwd')\"/></xsl:template>", false},
+      {"sibling", "<xsl:template match=\"/\"><xsl:value-of select=\"document('secret.xml')\"/></xsl:template>", false},
+      {"include", "<xsl:include href=\"../outside.xsl\"/>", false},
+      {"import", "<xsl:import href=\"" + (folder.parent_path() / "outside.xsl").string() + "\"/>", false},
+      {"exslt", "<xsl:template match=\"/\"><xsl:value-of select=\"count(exsl:node-set(/))\"/></xsl:template>", false},
+      {"libxslt", "<xsl:template match=\"/\"><xsl:value-of select=\"count(lx:node-set(/))\"/></xsl:template>", false},
+      {"own", "<xsl:template match=\"/\">[<xsl:value-of select=\"/page\"/>|"
+              "<xsl:value-of select=\"count(document('')/*)\"/>]</xsl:template>", true},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(folder / (std::string(c.name) + ".xsl")) << head << c.body << "</xsl:stylesheet>";
+    const fs::path xml = folder / (std::string(c.name) + ".xml");
+    std::ofstream(xml) << "<?xml version=\"1.0\"?><?xml-stylesheet type=\"text/xsl\" href=\"" << c.name
+                       << ".xsl\"?><page>PAGE</page>";
+    pelna::mfc::Page page;
+    std::string error;
+    const bool shown = pelna::mfc::renderPage(xml.string(), page, error);
+    EXPECT_EQ(shown, c.shown) << c.name << ": " << page.content << error;
+    EXPECT_EQ(page.content.find("root:"), std::string::npos) << c.name;
+    EXPECT_EQ(page.content.find("SECRET"), std::string::npos) << c.name;
+    EXPECT_EQ(page.content.find("OUTSIDE"), std::string::npos) << c.name;
+    if (c.shown) EXPECT_NE(page.content.find("[PAGE|1]"), std::string::npos) << page.content;
+    else EXPECT_NE(error.find("スタイルシート"), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+<xsl:stylesheet version="1.1" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:exsl="http://exslt.org/common" extension-element-prefixes="exsl"><xsl:template match="/"><exsl:document href="WRITTEN.XML">x</exsl:document><xsl:document href="WRITTEN2.XML">y</xsl:document></xsl:template></xsl:stylesheet>

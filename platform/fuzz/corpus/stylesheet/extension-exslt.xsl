@@ -1,0 +1,1 @@
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:exsl="http://exslt.org/common" xmlns:str="http://exslt.org/strings" xmlns:lx="http://xmlsoft.org/XSLT/namespace"><xsl:template match="/"><xsl:value-of select="count(exsl:node-set(/))"/><xsl:value-of select="str:tokenize('a b')"/></xsl:template></xsl:stylesheet>
