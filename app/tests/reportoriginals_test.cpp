@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "apptestenvironment.h"
+#include "mediareadfixture.h"
 #include "programfixture.h"
-#include "core/rules/imageinfo.h"
-#include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -38,7 +37,7 @@ using namespace apptest;
 constexpr unsigned ORG_FOLDER = 2004;
 constexpr unsigned ORIGINAL = 2005;
 
-class ReportOriginalsTest : public ProgramTest {
+class ReportOriginalsTest : public MediaReadProgramTest {
 protected:
     void SetUp() override
     {
@@ -127,23 +126,7 @@ TEST_F(ReportOriginalsTest, anOriginalRelatedToItsReportIsReadBackFromTheMediumS
     const std::vector<std::string> before = originals();
     ASSERT_EQ(before.size(), 2u);
 
-    brisco::IMAGE_INFO image;
-    image.outputFolder = (home / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-    image.optionIDs = {1, 2};
-    brisco::ImageResultList written;
-    {
-        pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
-    }
-    {
-        pelna::ScriptedMessageBox answers({IDNO});
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
-        apptest::settle();
-    }
-    const fs::path index = home / "out" / "DISK01" / "INDEX_D.XML";
+    const fs::path index = writeImageAndClose();
     ASSERT_TRUE(fs::exists(index));
     ASSERT_EQ(first(REPORT_FILE), nullptr);
 
