@@ -24,6 +24,9 @@ bool runCommand(unsigned commandId, brisco::IPelna* target,
     std::unique_ptr<veltro::ICommand> command(utils->createCommand(commandId));
     if (!command)
         throw brisco::PelnaCoreException();
+    // A folder made and taken back again by its command has no object left.
+    if (!target)
+        return false;
     try {
         auto* parameter = new veltro::CommandParameter(command->getType());
         command->setParameter(parameter);
