@@ -218,6 +218,15 @@ bool ImageReader::createUserFolder(unsigned parentId, unsigned& newId, const std
             (parentName.size() >= 3 && (parentName.starts_with("BRG") || parentName.starts_with("SIT"))))
             return true;
     }
+    // The parts of one medium are read one after another and each scans the folders below
+    // its own: a folder made by an earlier scan is taken again, not made twice.
+    for (TreeNode* child = parent->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (object && object->hasRole(brisco::ROLE_USERFOLDER) && object->getName() == name) {
+            newId = object->getID();
+            return true;
+        }
+    }
     return runUserFolderCommand(parent, name, newId);
 }
 
@@ -240,6 +249,8 @@ bool ImageReader::registUserFile(unsigned folderId, const std::string& path, uns
 {
     auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
     IPelna* folder = objects->getIPelna(folderId);
+    if (folder && folder->getTreeMainRef() && hierarchy().hasFileOfPath(folder->getTreeMainRef(), path))
+        return true;
     unsigned created = 0;
     return runFileRegisterCommand(folder, path, created);
 }

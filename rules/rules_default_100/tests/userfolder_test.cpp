@@ -243,6 +243,14 @@ TEST_F(UserFolderTest, theWholeReadSkipsGuidelineFoldersAndDescendsIntoThem)
     EXPECT_EQ(made, (std::vector<std::string>{"/REPORT/MINE: a.txt", "/TOP/ONLYDIRS/LEAF:", "/TOP/ONLYDIRS:",
                                               "/TOP/SUB: b.txt", "/TOP:"}));
     EXPECT_EQ(all(REPORT_FOLDER).size(), 1u);
+
+    // Another part of the same medium scans the same folders: nothing is made twice.
+    std::unique_ptr<brisco::IImageReader> second(rule().createImageReader());
+    EXPECT_TRUE(second->readPartUserFolder(REPORT_FOLDER, (medium / "report" / "REPORT.XML").string()));
+    EXPECT_TRUE(second->readAllUserFolder(0, medium.string(), files, 1));
+    std::vector<std::string> again = userFolders(all(USER_FOLDER));
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, made);
 }
 
 TEST_F(UserFolderTest, theRuleCreatesTheOperatorsOfUserFoldersOnly)
