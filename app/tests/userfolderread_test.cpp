@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "apptestenvironment.h"
-#include "core/rules/imageinfo.h"
-#include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/treenode.h"
@@ -46,25 +44,8 @@ TEST_F(MediaReadProgramTest, aTickedUserFolderInsideReportIsReadBackByThePartRea
     ASSERT_NE(extra, nullptr);
     ASSERT_TRUE(registerFileInto(extra, home / "source" / "extra.txt"));
 
-    brisco::IMAGE_INFO image;
-    image.outputFolder = (home / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-    image.optionIDs = {1, 2};
-    image.userFolderIDs = {extra->getID()};
-    brisco::ImageResultList written;
-    {
-        pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(brisco::ImageOperator(PRODUCT).createImage(&image, written));
-    }
-    const fs::path medium = home / "out" / "DISK01";
+    const fs::path medium = writeImageAndClose({extra->getID()}).parent_path();
     ASSERT_TRUE(fs::exists(medium / "REPORT" / "EXTRA" / "EXTRA.TXT"));
-    {
-        pelna::ScriptedMessageBox answers({IDNO});
-        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
-        apptest::settle();
-    }
     ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
 
     const fs::path report = medium / "REPORT" / "REPORT.XML";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/idatachecker.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/irule.h"
@@ -263,6 +264,40 @@ TEST_F(UserFolderTest, theRuleCreatesTheOperatorsOfUserFoldersOnly)
     EXPECT_EQ(rule().createComboSelectDataCreater(), nullptr);
     EXPECT_EQ(rule().createDataEditValidation(), nullptr);
     EXPECT_NE(std::unique_ptr<brisco::IDataChecker>(rule().createDataChecker()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The data check visits the user folders at the top of the tree only, and below them finds the
+// user files at any depth whose real files are gone.
+TEST_F(UserFolderTest, theDataCheckReportsMissingFilesOfTopUserFoldersOnly)
+{
+    std::unique_ptr<brisco::IDataChecker> none(rule().createDataChecker());
+    EXPECT_FALSE(none->checkData()) << "no user files";
+    EXPECT_TRUE(none->getCheckResults().empty());
+
+    IPelna* top = makeUserFolder(first(0), "MYDIR");
+    IPelna* inner = makeUserFolder(top, "INNER");
+    IPelna* inReport = makeUserFolder(first(REPORT_FOLDER), "EXTRA");
+    ASSERT_TRUE(top && inner && inReport);
+    const fs::path kept = sourceFile("kept.txt");
+    const fs::path gone = sourceFile("gone.txt");
+    const fs::path goneInReport = sourceFile("report.txt");
+    addFile(top, kept);
+    addFile(inner, gone);
+    addFile(inReport, goneInReport);
+    fs::remove(gone);
+    fs::remove(goneInReport);
+
+    std::unique_ptr<brisco::IDataChecker> checker(rule().createDataChecker());
+    EXPECT_TRUE(checker->checkData());
+    ASSERT_FALSE(checker->getCheckResults().empty());
+    ASSERT_NE(checker->getCurrentObject(), nullptr);
+    EXPECT_EQ(fs::path(fileOf(checker->getCurrentObject())).filename(), "gone.txt");
+    EXPECT_FALSE(checker->checkNextData()) << "the file inside REPORT is not the module's to check";
+    EXPECT_FALSE(checker->checkNextData());
 }
 
 }  // namespace
