@@ -68,7 +68,7 @@ std::vector<std::string> MediaReadProgramTest::snapshot()
     return shot;
 }
 
-fs::path MediaReadProgramTest::writeImageAndClose()
+fs::path MediaReadProgramTest::writeImageAndClose(const std::list<unsigned>& userFolders)
 {
     brisco::IMAGE_INFO image;
     image.outputFolder = (home / "out").string();
@@ -76,6 +76,7 @@ fs::path MediaReadProgramTest::writeImageAndClose()
     image.charCode = 1;
     image.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
     image.optionIDs = {1, 2};
+    image.userFolderIDs = userFolders;
     brisco::ImageResultList written;
     {
         pelna::ScriptedMessageBox boxes;

@@ -3,6 +3,7 @@
 // image and read back through File > 納品媒体読込.
 
 #include <filesystem>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ protected:
     bool registerReport(const char* name);
     // The object types in tree order, then each report file's values and the index's title.
     std::vector<std::string> snapshot();
-    // Writes the open project as the image out/DISK01, then closes the project; the index file.
-    std::filesystem::path writeImageAndClose();
+    // Writes the open project as the image out/DISK01 with the user folders chosen, then closes
+    // the project; the index file.
+    std::filesystem::path writeImageAndClose(const std::list<unsigned>& userFolders = {});
 };
 
 }  // namespace apptest

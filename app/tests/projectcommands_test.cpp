@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -938,12 +939,12 @@ TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpen
     chooseInTurn({saved.string()});
     menuCommand(24580);
     ASSERT_TRUE(fs::exists(saved));
-    std::string text = readFile(saved);
-    const std::string defaultKind = "<pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"/>";
-    const size_t at = text.find(defaultKind);
-    ASSERT_NE(at, std::string::npos);
+    const std::string text = readFile(saved);
+    // The default kind's item holds its section of user folders.
+    const std::regex defaultKind("<pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"(/>|>[\\s\\S]*?</pelnaitem>)");
+    ASSERT_TRUE(std::regex_search(text, defaultKind));
     const fs::path broken = home / "nodefault.qds";
-    std::ofstream(broken, std::ios::binary) << text.erase(at, defaultKind.size());
+    std::ofstream(broken, std::ios::binary) << std::regex_replace(text, defaultKind, "");
 
     chooseInTurn({broken.string()});
     pelna::ScriptedMessageBox answers({IDNO});

@@ -195,6 +195,8 @@ TEST_F(NewestVersionsImage, AMediumOfUnknownVersionsIsReadAsNoGuideline)
     EXPECT_EQ(specOf(INDEX_FOLDER), "NONE");
     EXPECT_EQ(specOf(REPORT_FOLDER), "NONE");
 
+    // The core alone has no commands to make user folders with: the root folder's reader is left out.
+    ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, 0, ""));
     pelna::ScriptedMessageBox boxes;
     ImageOperator image(PRODUCT);
     ASSERT_TRUE(image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));

@@ -127,9 +127,8 @@ protected:
     std::vector<fs::path> next;
 };
 
-// Reading one guideline kind needs the image reader of the project root's guideline too; this
-// installation has no rule module for the default guideline, so the first kind's command fails
-// with its message and the macro stops before the next.
+// Reading one guideline kind needs the image reader of the project root's guideline too, which
+// reads the user folders beside the kind's management file: every chosen kind is read.
 TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesInTheFolderChoice)
 {
     fillProject();
@@ -138,7 +137,7 @@ TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesIn
 
     pelna::mfc::ModalDriverScope driver(user(medium / "INDEX_D.XML"));
     pelna::ScriptedMessageBox boxes;
-    EXPECT_EQ(request(IMAGE_READ), 0);
+    EXPECT_EQ(request(IMAGE_READ), 1);
 
     EXPECT_EQ(seen.fileTitle, "納品媒体読込");
     // One line per image-load entry whose file is there: the master knows three index versions and
@@ -147,9 +146,9 @@ TEST_F(MediaReadTest, anIndexFileChosenWithAProjectOpenListsItsManagementFilesIn
               (std::vector<std::string>{"INDEX_D.XML (業務管理ファイル)", "INDEX_D.XML (業務管理ファイル)",
                                         "INDEX_D.XML (業務管理ファイル)", "REPORT.XML (報告書)", "REPORT.XML (報告書)",
                                         "REPORT.XML (報告書)", "REPORT.XML (報告書)"}));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, READ_FAILED);
-    EXPECT_EQ(snapshot(), empty);
+    for (const auto& box : boxes.shown())
+        EXPECT_NE(box.text, READ_FAILED);
+    EXPECT_NE(snapshot(), empty) << "the chosen kinds are read into the project";
     EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
 }
 
