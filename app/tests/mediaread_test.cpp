@@ -67,6 +67,41 @@ TEST_F(MediaReadProgramTest, theFirstMediumOfAnImageIsReadBackThroughTheMenuInto
         EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
 }
 
+// A project read back from a medium has never been saved: closing it asks, changed after the read
+// or not, and No closes it.
+TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOrNot)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    const fs::path index = writeImageAndClose();
+    ASSERT_TRUE(fs::exists(index));
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed after the read" : "as read");
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+                if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+                    files->selectPath(index.c_str());
+                    shown.EndDialog(IDOK);
+                    return;
+                }
+                shown.EndDialog(IDCANCEL);
+            });
+            pelna::ScriptedMessageBox boxes;
+            ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+            apptest::settle();
+        }
+        ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
+        if (changed)
+            ASSERT_TRUE(registerReport("second.pdf"));
+        pelna::ScriptedMessageBox answers({IDNO});
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
+        apptest::settle();
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(answers.shown()[0].text, "変更されたデータがあります。\nデータを保存しますか？");
+        EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
+    }
+}
+
 // A management file chosen while no project is open is read into a new project: after the folder
 // choice the user chooses the guidelines (32791) and the project is made (32792) before the folders
 // are read, all in one macro.

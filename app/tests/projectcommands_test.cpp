@@ -7,7 +7,11 @@
 
 #include <chrono>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QWidget>
 
@@ -875,6 +879,49 @@ TEST_F(ProjectFileDialogsTest, aSavedFileIsFirstInTheRecentFilesAndItsEntryOpens
     menuCommand(24591);
     EXPECT_EQ(all(REPORT_FILE).size(), 1u);
     EXPECT_EQ(titleOf(frame), saved.string());
+}
+
+// The File menu as shown on screen, opened as the user opens it: its recent-file actions.
+std::vector<QAction*> recentFileActions(CWnd* frame)
+{
+    std::vector<QAction*> found;
+    auto* window = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame->GetSafeHwnd()));
+    if (!window)
+        return found;
+    for (QAction* top : window->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu || menu->actions().isEmpty() || menu->actions().front()->data().toUInt() != 24577)
+            continue;
+        Q_EMIT menu->aboutToShow();
+        for (QAction* action : menu->actions())
+            if (action->data().toUInt() >= 24591 && action->data().toUInt() <= 24593)
+                found.push_back(action);
+    }
+    return found;
+}
+
+// The names show in the run that saved the files, newest first, and each entry opens its own file.
+TEST_F(ProjectFileDialogsTest, theShownFileMenuNamesTheRecentFilesOfThisRun)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path older = home / "older.qds";
+    const fs::path newer = home / "newer.qds";
+    chooseInTurn({older.string(), newer.string()});
+    menuCommand(24580);
+    menuCommand(24580);
+    ASSERT_TRUE(fs::exists(newer));
+
+    std::vector<std::string> texts;
+    for (QAction* action : recentFileActions(frame))
+        texts.push_back(action->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"&1 newer.qds", "&2 older.qds"}));
+
+    const std::vector<QAction*> entries = recentFileActions(frame);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries[1]->isEnabled());
+    entries[1]->trigger();
+    apptest::settle();
+    EXPECT_EQ(titleOf(frame), older.string());
 }
 
 }  // namespace

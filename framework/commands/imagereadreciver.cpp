@@ -19,6 +19,7 @@
 #include "framework/commands/indexcontrolfile.h"
 #include "framework/dialogs/speccompetitiondlg.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
@@ -135,6 +136,8 @@ bool ImageAllReadReciver::action()
         }
         if (CWnd* main = mainwindow::get())
             main->SetWindowText((medium + "/" + getIndexFileName()).c_str());
+        // The project read in has never been saved: closing it asks first.
+        brisco::fetchManager<CommandUtils>(getProductID(), CommandUtils::MANAGER_ID)->modified(true);
         mainwindow::sendRequest(REFRESH, nullptr);
         return true;
     } catch (const brisco::PelnaCoreException& e) {

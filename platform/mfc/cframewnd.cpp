@@ -30,11 +30,52 @@ const char* const frameClass = "AfxFrameOrView";
 
 void connectActions(HWND frame, const QList<QAction*>& actions, HMENU source);
 
+// A menu item's action sends the command its data names at the time it is chosen.
+void connectCommand(HWND frame, QAction* action) {
+  QObject::connect(action, &QAction::triggered, [frame, action] {
+    ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(action->data().toUInt(), 0), 0);
+  });
+}
+
+// Update handlers may insert, remove or rename items (the recent files do): the shown menu
+// takes over the item list's texts, ids and count before it opens.
+void syncActions(HWND frame, QMenu* menu, HMENU source) {
+  const auto items = pelna::menuItems(source);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& item = items[i];
+    const bool separator = (item.flags & MF_SEPARATOR) != 0;
+    auto actions = menu->actions();
+    QAction* action = i < static_cast<size_t>(actions.size()) ? actions[static_cast<qsizetype>(i)] : nullptr;
+    if (item.popup) continue;
+    if (action && !action->menu() && action->isSeparator() == separator) {
+      if (!separator) {
+        action->setText(QString::fromUtf8(item.text));
+        action->setData(item.id);
+      }
+      continue;
+    }
+    auto* added = new QAction(menu);
+    added->setSeparator(separator);
+    if (!separator) {
+      added->setText(QString::fromUtf8(item.text));
+      added->setData(item.id);
+      connectCommand(frame, added);
+    }
+    menu->insertAction(action, added);
+  }
+  auto actions = menu->actions();
+  for (auto i = static_cast<qsizetype>(items.size()); i < actions.size(); ++i) {
+    menu->removeAction(actions[i]);
+    if (!actions[i]->menu()) actions[i]->deleteLater();
+  }
+}
+
 void connectMenu(HWND frame, QMenu* menu, HMENU source) {
   QObject::connect(menu, &QMenu::aboutToShow, [frame, menu, source] {
     if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame))) {
       object->updateMenu(source);
     }
+    syncActions(frame, menu, source);
     auto items = pelna::menuItems(source);
     auto actions = menu->actions();
     for (int i = 0; i < actions.size() && i < static_cast<int>(items.size()); ++i) {
@@ -69,9 +110,7 @@ void connectActions(HWND frame, const QList<QAction*>& actions, HMENU source) {
     if (item.popup && actions[i]->menu()) {
       connectMenu(frame, actions[i]->menu(), item.popup);
     } else if (!(item.flags & MF_SEPARATOR)) {
-      UINT id = item.id;
-      QObject::connect(actions[i], &QAction::triggered,
-                       [frame, id] { ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+      connectCommand(frame, actions[i]);
     }
   }
 }
