@@ -436,3 +436,51 @@ TEST_F(Hatch, FamiliesWhoseClippingWouldCrossTooManyEdgesContributeNothing) {
   EXPECT_GT(h.GetBlock().GetCount(), 0);
   EXPECT_LT(h.GetBlock().GetCount(), 10);
 }
+
+TEST_F(Hatch, FamiliesDrawnWithOnePenLookAsEachLineDrawnWithItsOwn) {
+  // Two families of their own colour and line type, and lines of a third colour among them.
+  Region region(true);
+  CGtHatchUser h;
+  region.Bind(h);
+  h.SetHatchCount(2);
+  for (int i = 0; i < 2; ++i) {
+    h.SetHatchSpace(i, 0.5);
+    h.SetHatchAngle(i, 45.0 + 90.0 * i);
+    h.SetHatchColor(i, 2 + i);
+    h.SetHatchLineType(i, i);
+    h.SetHatchLineWidth(i, 1 + i);
+  }
+  h.CreatePattern(region.ws);
+  std::vector<const CGtLine*> all = pattern(h);
+  ASSERT_GT(all.size(), 20u);
+  for (size_t i = 0; i < all.size(); i += 7) const_cast<CGtLine*>(all[i])->SetColor(5);
+  apMatrixMode(0);
+  apLoadIdentity();
+  apScale(8, 8);
+  apMatrixMode(1);
+  apLoadIdentity();
+  for (const bool print : {false, true}) {
+    Canvas together(96, 96), apart(96, 96);
+    if (print) {
+      h.OnPrint(&together.dc, nullptr);
+    } else {
+      h.OnDraw(&together.dc, nullptr);
+    }
+    for (const CGtBoundary* loop : {region.outer, region.hole}) {
+      if (print) {
+        loop->OnPrint(&apart.dc, nullptr);
+      } else {
+        loop->OnDraw(&apart.dc, nullptr);
+      }
+    }
+    for (const CGtLine* line : all) {
+      if (print) {
+        region.ws.PrintElement(&apart.dc, *line);
+      } else {
+        region.ws.DrawElement(&apart.dc, *line);
+      }
+    }
+    EXPECT_GT(together.Inked(), 500) << print;
+    EXPECT_TRUE(together.Image() == apart.Image()) << print;
+  }
+}
