@@ -484,3 +484,18 @@ TEST_F(Hatch, FamiliesDrawnWithOnePenLookAsEachLineDrawnWithItsOwn) {
     EXPECT_TRUE(together.Image() == apart.Image()) << print;
   }
 }
+
+TEST_F(Hatch, AFamilyIsMadeUpToTheLineCapAndNotPastIt) {
+  // Over the 10 x 10 square: about 10 / space lines, a few more to cover the ends.
+  struct Case {
+    double lines;
+    bool made;
+  };
+  for (const Case c : {Case{1000, true}, Case{19000, true}, Case{21000, false}, Case{100000, false}}) {
+    Region region(false);
+    CGtHatchUser h = lines(region, 0, 10 / c.lines);
+    h.CreatePattern(region.ws);
+    EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.lines;
+    EXPECT_LE(h.GetBlock().GetCount(), CGtHatch::kPatternLimit) << c.lines;
+  }
+}
