@@ -16,7 +16,7 @@ class CGtHatch : public CGtElement {
   // can show apart are work without a result.
   static constexpr long long kPatternLimit = 20000;
   // The most pairs of a generated line and a loop edge that clipping a line pattern crosses.
-  static constexpr long long kClipLimit = 20000000;
+  static constexpr long long kClipLimit = 2000000;
 
   CGtHatch() = default;
   CGtHatch(const CGtHatch&) = default;

@@ -499,3 +499,28 @@ TEST_F(Hatch, AFamilyIsMadeUpToTheLineCapAndNotPastIt) {
     EXPECT_LE(h.GetBlock().GetCount(), CGtHatch::kPatternLimit) << c.lines;
   }
 }
+
+TEST_F(Hatch, AFamilyIsClippedUpToTheEdgeCapAndNotPastIt) {
+  // A loop of 10,000 edges about 100 wide: the spacing sets how many lines cross how many edges.
+  struct Case {
+    double space;
+    bool made;
+  };
+  CGtWorkspace ws;
+  auto* loop = new CGtBoundary;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 10000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 10000;
+    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
+  }
+  loop->AddElement(outline);
+  ws.AddBoundary(loop, 0);
+  for (const Case c : {Case{1, true}, Case{100.0 / 300, false}}) {
+    CGtHatchUser h;
+    h.SetOutBoundary(loop);
+    h.SetHatchCount(1);
+    h.SetHatchSpace(0, c.space);
+    h.CreatePattern(ws);
+    EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.space;
+  }
+}
