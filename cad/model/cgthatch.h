@@ -11,10 +11,12 @@
 class CGtHatch : public CGtElement {
  public:
   // The most elements a generated pattern holds: a family or lattice that would need more over
-  // the region contributes nothing, as one without a usable step.
-  static constexpr long long kPatternLimit = 100000;
+  // the region contributes nothing, as one without a usable step. Every element is clipped,
+  // copied and drawn with the drawing, and a drawing holds many hatches: more lines than a sheet
+  // can show apart are work without a result.
+  static constexpr long long kPatternLimit = 20000;
   // The most pairs of a generated line and a loop edge that clipping a line pattern crosses.
-  static constexpr long long kClipLimit = 20000000;
+  static constexpr long long kClipLimit = 2000000;
 
   CGtHatch() = default;
   CGtHatch(const CGtHatch&) = default;

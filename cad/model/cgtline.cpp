@@ -7,6 +7,7 @@
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtspline.h"
 #include "cad/model/gtcurve.h"
+#include "platform/mfc/cdc.h"
 
 #include <cmath>
 #include <memory>
@@ -86,12 +87,10 @@ CGtElement* CGtLine::Copy(double from, double to) const {
   return piece;
 }
 
-void CGtLine::OnPrint(CDC* dc, const CGtLineType* lineType) const {
-  CGtPolyLine chain;
-  chain.SetCount(2);
-  chain.SetPoint(0, point_[0]);
-  chain.SetPoint(1, point_[1]);
-  chain.OnPrint(dc, lineType);
+// Drawn as a two-point chain, without making one: hatch patterns draw lines by the thousand.
+void CGtLine::OnPrint(CDC* dc, const CGtLineType*) const {
+  const POINT ends[2] = {gtcurve::DevicePoint(point_[0]), gtcurve::DevicePoint(point_[1])};
+  dc->Polyline(ends, 2);
 }
 
 bool CGtLine::Touches(const CGtPoint& a, const CGtPoint& b, const CGtRect& rect) {

@@ -436,3 +436,91 @@ TEST_F(Hatch, FamiliesWhoseClippingWouldCrossTooManyEdgesContributeNothing) {
   EXPECT_GT(h.GetBlock().GetCount(), 0);
   EXPECT_LT(h.GetBlock().GetCount(), 10);
 }
+
+TEST_F(Hatch, FamiliesDrawnWithOnePenLookAsEachLineDrawnWithItsOwn) {
+  // Two families of their own colour and line type, and lines of a third colour among them.
+  Region region(true);
+  CGtHatchUser h;
+  region.Bind(h);
+  h.SetHatchCount(2);
+  for (int i = 0; i < 2; ++i) {
+    h.SetHatchSpace(i, 0.5);
+    h.SetHatchAngle(i, 45.0 + 90.0 * i);
+    h.SetHatchColor(i, 2 + i);
+    h.SetHatchLineType(i, i);
+    h.SetHatchLineWidth(i, 1 + i);
+  }
+  h.CreatePattern(region.ws);
+  std::vector<const CGtLine*> all = pattern(h);
+  ASSERT_GT(all.size(), 20u);
+  for (size_t i = 0; i < all.size(); i += 7) const_cast<CGtLine*>(all[i])->SetColor(5);
+  apMatrixMode(0);
+  apLoadIdentity();
+  apScale(8, 8);
+  apMatrixMode(1);
+  apLoadIdentity();
+  for (const bool print : {false, true}) {
+    Canvas together(96, 96), apart(96, 96);
+    if (print) {
+      h.OnPrint(&together.dc, nullptr);
+    } else {
+      h.OnDraw(&together.dc, nullptr);
+    }
+    for (const CGtBoundary* loop : {region.outer, region.hole}) {
+      if (print) {
+        loop->OnPrint(&apart.dc, nullptr);
+      } else {
+        loop->OnDraw(&apart.dc, nullptr);
+      }
+    }
+    for (const CGtLine* line : all) {
+      if (print) {
+        region.ws.PrintElement(&apart.dc, *line);
+      } else {
+        region.ws.DrawElement(&apart.dc, *line);
+      }
+    }
+    EXPECT_GT(together.Inked(), 500) << print;
+    EXPECT_TRUE(together.Image() == apart.Image()) << print;
+  }
+}
+
+TEST_F(Hatch, AFamilyIsMadeUpToTheLineCapAndNotPastIt) {
+  // Over the 10 x 10 square: about 10 / space lines, a few more to cover the ends.
+  struct Case {
+    double lines;
+    bool made;
+  };
+  for (const Case c : {Case{1000, true}, Case{19000, true}, Case{21000, false}, Case{100000, false}}) {
+    Region region(false);
+    CGtHatchUser h = lines(region, 0, 10 / c.lines);
+    h.CreatePattern(region.ws);
+    EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.lines;
+    EXPECT_LE(h.GetBlock().GetCount(), CGtHatch::kPatternLimit) << c.lines;
+  }
+}
+
+TEST_F(Hatch, AFamilyIsClippedUpToTheEdgeCapAndNotPastIt) {
+  // A loop of 10,000 edges about 100 wide: the spacing sets how many lines cross how many edges.
+  struct Case {
+    double space;
+    bool made;
+  };
+  CGtWorkspace ws;
+  auto* loop = new CGtBoundary;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 10000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 10000;
+    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
+  }
+  loop->AddElement(outline);
+  ws.AddBoundary(loop, 0);
+  for (const Case c : {Case{1, true}, Case{100.0 / 300, false}}) {
+    CGtHatchUser h;
+    h.SetOutBoundary(loop);
+    h.SetHatchCount(1);
+    h.SetHatchSpace(0, c.space);
+    h.CreatePattern(ws);
+    EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.space;
+  }
+}
