@@ -77,19 +77,7 @@ TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOr
     ASSERT_TRUE(fs::exists(index));
     for (const bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed after the read" : "as read");
-        {
-            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-                if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-                    files->selectPath(index.c_str());
-                    shown.EndDialog(IDOK);
-                    return;
-                }
-                shown.EndDialog(IDCANCEL);
-            });
-            pelna::ScriptedMessageBox boxes;
-            ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
-            apptest::settle();
-        }
+        readThroughMenu(index);
         ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
         if (changed)
             ASSERT_TRUE(registerReport("second.pdf"));

@@ -12,6 +12,9 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace apptest {
@@ -86,6 +89,22 @@ fs::path MediaReadProgramTest::writeImageAndClose(const std::list<unsigned>& use
     ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
     apptest::settle();
     return home / "out" / "DISK01" / "INDEX_D.XML";
+}
+
+std::vector<pelna::MessageBoxRequest> MediaReadProgramTest::readThroughMenu(const fs::path& index)
+{
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            files->selectPath(index.c_str());
+            shown.EndDialog(IDOK);
+            return;
+        }
+        shown.EndDialog(IDCANCEL);
+    });
+    pelna::ScriptedMessageBox boxes;
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+    apptest::settle();
+    return boxes.shown();
 }
 
 }  // namespace apptest

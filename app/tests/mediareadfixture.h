@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/messagebox.h"
 #include "programfixture.h"
 
 namespace apptest {
@@ -22,6 +23,9 @@ protected:
     // Writes the open project as the image out/DISK01 with the user folders chosen, then closes
     // the project; the index file.
     std::filesystem::path writeImageAndClose(const std::list<unsigned>& userFolders = {});
+    // Reads the medium of `index` through File > 納品媒体読込, choosing it in the file dialog and
+    // cancelling any other dialog; the message boxes the read showed.
+    std::vector<pelna::MessageBoxRequest> readThroughMenu(const std::filesystem::path& index);
 };
 
 }  // namespace apptest

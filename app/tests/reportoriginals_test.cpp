@@ -130,20 +130,10 @@ TEST_F(ReportOriginalsTest, anOriginalRelatedToItsReportIsReadBackFromTheMediumS
     ASSERT_TRUE(fs::exists(index));
     ASSERT_EQ(first(REPORT_FILE), nullptr);
 
-    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
-        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
-            files->selectPath(index.c_str());
-            shown.EndDialog(IDOK);
-            return;
-        }
-        shown.EndDialog(IDCANCEL);
-    });
-    pelna::ScriptedMessageBox boxes;
-    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
-    apptest::settle();
+    const std::vector<pelna::MessageBoxRequest> shown = readThroughMenu(index);
 
     EXPECT_EQ(originals(), before);
-    for (const auto& box : boxes.shown())
+    for (const auto& box : shown)
         EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
 }
 
