@@ -79,8 +79,9 @@ TEST_F(MediaReadProgramTest, closingAProjectReadFromAMediumAsksToSaveItChangedOr
         SCOPED_TRACE(changed ? "changed after the read" : "as read");
         readThroughMenu(index);
         ASSERT_NE(windows()->getMainTreeObserver(), nullptr);
-        if (changed)
+        if (changed) {
             ASSERT_TRUE(registerReport("second.pdf"));
+        }
         pelna::ScriptedMessageBox answers({IDNO});
         ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24581, 0);
         apptest::settle();
