@@ -20,7 +20,7 @@ bool SimpleAddIn::load(unsigned productId)
 {
     setProductID(productId);
     auto* commands = brisco::fetchManager<veltro::CommandUtils>(getProductID(), veltro::CommandUtils::MANAGER_ID);
-    commands->setExtensionCommand({m_commandId, getModuleHandle(), false});
+    commands->setExtensionCommand({m_commandId, getModuleHandle(), m_commandFlag});
     auto* controllers =
         brisco::fetchManager<veltro::ControllerManager>(getProductID(), veltro::ControllerManager::MANAGER_ID);
     veltro::Controller* controller = createController(productId);

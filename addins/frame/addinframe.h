@@ -36,11 +36,14 @@ protected:
     bool checkCoreVersion() const override { return true; }
     virtual veltro::Controller* createController(unsigned productId) = 0;
     virtual bool registerMenuTemplate();
+    // The flag of the command's registration with the command utilities.
+    void setCommandFlag(bool flag) { m_commandFlag = flag; }
 
 private:
     std::string m_name;
     std::string m_comment;
     unsigned m_commandId;
+    bool m_commandFlag = false;
     HINSTANCE m_module;
     unsigned m_productId = 0;
 };

@@ -9,6 +9,7 @@
 #include "addins/origcheck/origcheck.h"
 #include "addins/origcheck/origcheckids.h"
 #include "addins/origcheck/origchecktargets.h"
+#include "addins/origcheck/progresswnd.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/objectmanager.h"
@@ -56,15 +57,55 @@ bool origcheckReciver::runOrgCheckType2()
     }
     std::string caption;
     strings.loadMsg(IDS_CAPTION, caption);
+    // Made hidden before the question; it disables the main window while it exists.
+    CProgressWnd progress(nullptr, caption.c_str(), false);
     if (MessageBox(mainWindow(), question.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     OrgCheckInfoManager results;
-    for (brisco::PelnaRealFile* file : files)
-        checkDocument(fileNameOf(*file), file->getPath(), results);
+    const int count = static_cast<int>(files.size());
+    for (int n = 1; n <= count; ++n) {
+        brisco::PelnaRealFile& file = *files[static_cast<std::size_t>(n) - 1];
+        progress.hide();
+        const std::string name = fileNameOf(file);
+        progress.setText(name.c_str(), n, count);
+        progress.show();
+        PeekAndPump();
+        progress.setRange(0, GetMeterCount(), 1);
+        progress.stepIt();
+        checkFile(name, file.getPath(), results);
+        progress.stepIt();
+        progress.stepIt();
+        if (doCancel(progress))
+            return true;
+        progress.stepIt();
+    }
+    progress.hide();
+    progress.DestroyWindow();
     COrgCheckDlg dialog(nullptr);
     dialog.setInfoManager(&results);
     dialog.DoModal();
     return true;
+}
+
+void origcheckReciver::checkFile(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
+{
+    checkDocument(name, path, results);
+}
+
+bool origcheckReciver::doCancel(CProgressWnd& progress)
+{
+    PeekAndPump();
+    if (!progress.isCancelled())
+        return false;
+    brisco::MsgLoader strings(origcheck::getInstance()->getModuleHandle());
+    std::string caption;
+    std::string question;
+    strings.loadMsg(IDS_CAPTION, caption);
+    strings.loadMsg(IDS_CANCEL_QUESTION, question);
+    if (MessageBox(mainWindow(), question.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONWARNING) == IDOK)
+        return true;
+    progress.setCancelled(false);
+    return false;
 }
 
 bool origcheckReciver::GetTargetFiles(std::vector<brisco::PelnaRealFile*>& files)

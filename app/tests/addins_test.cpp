@@ -7,16 +7,28 @@
 
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "addins/testsupport/pdfpages.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/clistctrl.h"
+#include "platform/mfc/crebar.h"
+#include "platform/mfc/ccontrolbar.h"
+#include "framework/kernel/windowmanager.h"
+#include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
@@ -31,6 +43,9 @@ namespace fs = std::filesystem;
 constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Image
 constexpr unsigned ORGCHECK = 25092;
 constexpr unsigned PDFMAKER = 25116;
+constexpr unsigned TECRIS = 25086;
+constexpr unsigned XML_INPUT = 24781;
+constexpr unsigned UNDO = 24680;
 
 std::string itemText(HMENU menu, unsigned id)
 {
@@ -97,8 +112,10 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
     EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The items of every add-in, in command-id order.
-    ASSERT_EQ(GetMenuItemCount(tools), 2);
-    EXPECT_EQ(GetMenuItemID(tools, 0), ORGCHECK);
+    ASSERT_EQ(GetMenuItemCount(tools), 3);
+    EXPECT_EQ(GetMenuItemID(tools, 0), TECRIS);
+    EXPECT_EQ(GetMenuItemID(tools, 1), ORGCHECK);
+    EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
 }
@@ -149,6 +166,293 @@ TEST_F(AddInProgram, OriginalFileCheckOfTheSelectedReportListsItsFindings)
     EXPECT_EQ(rows[1][1], "2");
     EXPECT_EQ(rows[1][2], "①");
     EXPECT_FALSE(picture.empty());
+}
+
+void clickButton(CWnd& dialog, int id)
+{
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST_F(AddInProgram, CancelInTheProgressWindowStopsTheCheckAfterTheDocumentAtHand)
+{
+    startProgram();
+    ASSERT_TRUE(newProject());
+    brisco::IPelna* folder = first(REPORT_FOLDER);
+    for (const char* name : {"one.pdf", "two.pdf", "three.pdf"}) {
+        const fs::path pdf = addintest::writePdfPages((home / "source" / name).string(), {"本文①です"});
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+        bag->setTarget(new unsigned(folder->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+    }
+    settle();
+    selectInTree(folder);
+
+    auto progressWindow = [] {
+        for (HWND window : pelna::topLevelWindows()) {
+            char title[128] = {};
+            GetWindowText(window, title, sizeof title);
+            if (std::string(title) == "オリジナルファイル禁則文字チェック")
+                return window;
+        }
+        return HWND{};
+    };
+    auto pressCancel = [&] {
+        HWND progress = progressWindow();
+        ASSERT_NE(progress, nullptr);
+        HWND button = GetDlgItem(progress, 10);
+        PostMessage(progress, WM_COMMAND, MAKEWPARAM(10, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    };
+    auto statusText = [&] {
+        char text[256] = {};
+        GetWindowText(GetDlgItem(progressWindow(), 11), text, sizeof text);
+        return std::string(text);
+    };
+    std::vector<std::string> questions;
+    std::vector<std::string> statuses;
+    bool mainDisabled = false;
+    pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest& box) {
+        questions.push_back(box.text);
+        if (questions.size() == 1) {  // the start question: Cancel is pressed as the run begins
+            mainDisabled = !frame->IsWindowEnabled();
+            pressCancel();
+            return IDOK;
+        }
+        statuses.push_back(statusText());
+        if (questions.size() == 2) {  // not yet: the check goes on, and Cancel is pressed again
+            pressCancel();
+            return IDCANCEL;
+        }
+        return IDOK;
+    });
+    bool resultsShown = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        resultsShown = true;
+        dialog.EndDialog(IDOK);
+    });
+    menuCommand(ORGCHECK);
+    pelna::setMessageBoxAnswerer(previous);
+
+    EXPECT_TRUE(mainDisabled);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[1], "処理を中断します。よろしいですか？");
+    EXPECT_EQ(questions[2], "処理を中断します。よろしいですか？");
+    // Asked after the first and after the second document; the third was never opened.
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_NE(statuses[0].find("(1/3)"), std::string::npos) << statuses[0];
+    EXPECT_NE(statuses[1].find("(2/3)"), std::string::npos) << statuses[1];
+    EXPECT_FALSE(resultsShown);
+    EXPECT_TRUE(frame->IsWindowEnabled());
+    EXPECT_EQ(progressWindow(), nullptr);
+}
+
+class TecrisImportProgram : public AddInProgram {
+protected:
+    brisco::IPelna* indexFile()
+    {
+        for (brisco::IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_INDEXCONTROLFILE))
+                return object;
+        }
+        return nullptr;
+    }
+    static std::list<std::string> values(brisco::IPelna* object, const char* name)
+    {
+        std::list<std::string> found;
+        recordOf(object).getData(name, found);
+        return found;
+    }
+    // A new project with its index data in the XML input view.
+    void openIndexInput(brisco::IPelna*& index)
+    {
+        startProgram();
+        ASSERT_TRUE(newProject());
+        index = indexFile();
+        ASSERT_NE(index, nullptr);
+        selectInTree(index);
+        menuCommand(XML_INPUT);
+        settle();
+    }
+    static fs::path sample(const char* name)
+    {
+        return fs::path(PELNA_SOURCE_DIR) / "addins" / "tecrisread" / "fuzz" / "corpus" / "tecrisregistration" / name;
+    }
+    // Tools > TECRIS読込 with the file and filter chosen; the rows the data dialog showed.
+    std::vector<std::pair<std::string, std::string>> import(const fs::path& file, DWORD filter, bool confirm,
+                                                            const char* picture = nullptr)
+    {
+        std::vector<std::pair<std::string, std::string>> rows;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            if (auto* files = dynamic_cast<CFileDialog*>(&dialog)) {
+                files->selectPath(file.c_str());
+                files->m_ofn.nFilterIndex = filter;
+                files->EndDialog(IDOK);
+                return;
+            }
+            auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(1089));
+            ASSERT_NE(list, nullptr);
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                rows.emplace_back(list->GetItemText(row, 0).GetString(), list->GetItemText(row, 1).GetString());
+            if (picture)
+                EXPECT_FALSE(grab(dialog.GetSafeHwnd(), picture).empty());
+            clickButton(dialog, confirm ? IDOK : IDCANCEL);
+        });
+        menuCommand(TECRIS);
+        settle();
+        return rows;
+    }
+};
+
+TEST_F(TecrisImportProgram, RegistrationFilesOfEachVersionFillTheIndexDataAsOneUndoStep)
+{
+    startProgram();
+    ASSERT_TRUE(newProject());
+    brisco::IPelna* index = indexFile();
+    ASSERT_NE(index, nullptr);
+    EXPECT_FALSE(itemEnabled(TECRIS));
+    selectInTree(index);
+    menuCommand(XML_INPUT);
+    settle();
+    EXPECT_TRUE(itemEnabled(TECRIS));
+    // The view's rebar carries the import's one-button bar.
+    bool button = false;
+    for (const auto& entry : windows()->getWndList()) {
+        auto* view = entry.type == 3 && entry.window
+                         ? dynamic_cast<veltro::XMLInputView*>(entry.window->GetDlgItem(AFX_IDW_PANE_FIRST))
+                         : nullptr;
+        CReBar* rebar = view ? view->getReBar() : nullptr;
+        const LRESULT bands = rebar ? rebar->SendMessage(RB_GETBANDCOUNT, 0, 0) : 0;
+        for (LRESULT band = 0; band < bands; ++band) {
+            REBARBANDINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = RBBIM_CHILD;
+            rebar->SendMessage(RB_GETBANDINFO, static_cast<WPARAM>(band), reinterpret_cast<LPARAM>(&info));
+            auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(info.hwndChild));
+            button = button || (bar && bar->CommandToIndex(TECRIS) >= 0);
+        }
+    }
+    EXPECT_TRUE(button);
+
+    struct Case {
+        const char* file;
+        DWORD filter;
+        std::vector<std::pair<std::string, std::string>> rows;
+        std::list<std::string> keywords;
+        std::string engineer;
+    };
+    const Case cases[] = {
+        {"tecris40.csv", 1,
+         {{"業務名称", "国道１号線橋梁詳細設計業務"}, {"住所", "東京都千代田区"}, {"発注者機関事務所名", "関東地方整備局"},
+          {"受注者名", "株式会社テスト設計"}, {"履行期間-着手", "2003-04-01"}, {"履行期間-完了", "2004-03-31"},
+          {"業務キーワード", "道路"}, {"業務キーワード", "橋梁"}, {"業務キーワード", "河川"},
+          {"業務概要", "橋梁の詳細設計を行った"}},
+         {"道路", "橋梁", "河川"}, "技術者乙"},
+        {"tecris30.gyo", 2,
+         {{"業務名称", "河川改修予備設計業務"}, {"発注者機関事務所名", "近畿地方整備局"}, {"受注者名", "テスト技研株式会社"},
+          {"住所", "大阪府大阪市"}, {"履行期間-着手", "20050401"}, {"履行期間-完了", "20060331"},
+          {"業務概要", "河川改修の予備設計"}, {"業務キーワード", "河川"}, {"業務キーワード", "砂防"}},
+         {"河川", "砂防"}, "技術者丙"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string nameBefore = recordOf(index).getData("業務名称");
+        pelna::ScriptedMessageBox answers({IDYES});
+        const auto rows = import(sample(c.file), c.filter, true, c.filter == 1 ? "tecris_data.png" : nullptr);
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(answers.shown()[0].text, "既に入力されている項目は上書きされます。よろしいですか？");
+        EXPECT_EQ(recordOf(index).getData("業務名称"), c.rows[0].second);
+        EXPECT_EQ(values(index, "業務キーワード"), c.keywords);
+        EXPECT_EQ(values(index, "予備"), std::list<std::string>{c.engineer});
+        // One undo takes the whole import back.
+        menuCommand(UNDO);
+        settle();
+        EXPECT_EQ(recordOf(index).getData("業務名称"), nameBefore);
+        EXPECT_NE(values(index, "業務キーワード"), c.keywords);
+    }
+}
+
+TEST_F(TecrisImportProgram, AFileThatCannotBeImportedIsNamedAndChangesNothing)
+{
+    brisco::IPelna* index = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openIndexInput(index));
+    // The imported state the broken files must leave as it is.
+    {
+        pelna::ScriptedMessageBox answers({IDYES});
+        import(sample("tecris40.csv"), 1, true);
+    }
+    const std::string name = recordOf(index).getData("業務名称");
+    ASSERT_EQ(name, "国道１号線橋梁詳細設計業務");
+
+    std::string good = readFile(sample("tecris40.csv"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const std::string header = good.substr(0, good.find("\r\n") + 2);
+    const std::string line = good.substr(header.size());
+    const Case cases[] = {
+        {"missing column", header + line.substr(0, line.rfind(",\"2003-04-01\"")) + "\r\n",
+         "登録データのカラム13がありません。"},
+        {"broken line", header + "\"0123\",\"name,\"addr\"," + repeated("\"x\",", 20) + "\r\n",
+         "登録データの行が壊れています（2番目の項目）。"},
+        {"another encoding", readFile(sample("utf8.csv")), "Shift-JISのTECRIS登録ファイルではありません。"},
+        {"no record line", header + "\r\n", "登録データの行がありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = home / "source" / "broken.csv";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        pelna::ScriptedMessageBox answers({IDOK});
+        const auto rows = import(file, 1, true);
+        EXPECT_TRUE(rows.empty());  // the data dialog never showed
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_NE(answers.shown()[0].text.find(file.string()), std::string::npos);
+        EXPECT_NE(answers.shown()[0].text.find(c.message), std::string::npos) << answers.shown()[0].text;
+        EXPECT_EQ(recordOf(index).getData("業務名称"), name);
+    }
+    // Nothing was put on the undo stack: one undo takes back the good import.
+    menuCommand(UNDO);
+    settle();
+    EXPECT_EQ(recordOf(index).getData("業務名称"), "");
+}
+
+TEST_F(TecrisImportProgram, CancellingTheDataDialogOrAnsweringNoImportsNothing)
+{
+    brisco::IPelna* index = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openIndexInput(index));
+    {
+        pelna::ScriptedMessageBox answers({});
+        EXPECT_EQ(import(sample("tecris40.csv"), 1, false).size(), 10u);
+        EXPECT_TRUE(answers.shown().empty());
+    }
+    EXPECT_EQ(recordOf(index).getData("業務名称"), "");
+    // No to the question: told to cancel, the dialog stays; Cancel then ends it.
+    pelna::ScriptedMessageBox answers({IDNO, IDOK});
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&dialog)) {
+            files->selectPath(sample("tecris40.csv").c_str());
+            files->EndDialog(IDOK);
+            return;
+        }
+        clickButton(dialog, IDOK);
+        EXPECT_TRUE(::IsWindow(dialog.GetSafeHwnd()));
+        clickButton(dialog, IDCANCEL);
+    });
+    menuCommand(TECRIS);
+    settle();
+    ASSERT_EQ(answers.shown().size(), 2u);
+    EXPECT_EQ(answers.shown()[1].text, "キャンセルをクリックして下さい。");
+    EXPECT_EQ(recordOf(index).getData("業務名称"), "");
 }
 
 }  // namespace

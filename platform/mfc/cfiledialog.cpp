@@ -220,6 +220,9 @@ INT_PTR CFileDialog::run() {
       chosen_ = files->selectedFiles().constFirst().toStdString();
       chosenPaths_.clear();
       for (const QString& file : files->selectedFiles()) chosenPaths_.push_back(file.toStdString());
+      // The filter the user ended with, counted from 1 as the caller gave them.
+      const qsizetype filter = names.indexOf(files->selectedNameFilter());
+      if (filter >= 0) m_ofn.nFilterIndex = static_cast<DWORD>(filter + 1);
       m_nModalResult = IDOK;
     } else {
       m_nModalResult = IDCANCEL;

@@ -2,7 +2,8 @@
 // CFileDialog: the open and save dialogs over QFileDialog. The filter is the "text|patterns|...||"
 // form; with OFN_ENABLETEMPLATE the dialog's own controls come from a child template
 // (m_ofn.lpTemplateName) and show under the file list. A test's modal driver gets the dialog
-// after OnInitDialog, picks the file with selectPath and ends it, as for CDialog.
+// after OnInitDialog, picks the file with selectPath and ends it, as for CDialog. After IDOK,
+// m_ofn.nFilterIndex is the filter the user chose (a driver sets it itself).
 
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clist.h"

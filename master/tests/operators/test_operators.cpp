@@ -95,7 +95,11 @@ TEST_F(MasterSetOperators, EveryCommonMasterLoadsAndFindsItsTarget)
         PublicRecordsInfoOperator op(master(6), false);
         EXPECT_TRUE(op.initData());
         std::list<std::string> targets;
-        EXPECT_EQ(op.getTarget(targets), 0u);
+        EXPECT_EQ(op.getTarget(targets), 2u);
+        EXPECT_EQ(targets, (std::list<std::string>{"TECRIS 4.0", "TECRIS 3.0"}));
+        std::list<std::pair<unsigned, unsigned>> columns;
+        EXPECT_EQ(op.getListData("TECRIS 4.0", columns), 10u);
+        EXPECT_EQ(op.getColumNumber("TECRIS 3.0", "1022"), 8u);
     }
     {
         CommonMasterOperator op(master(8), false);
