@@ -331,11 +331,17 @@ bool tecrisreadController::action(void*)
                 ++pair;
             continue;
         }
+        const std::string element = getElementName(special);
+        // A special no item of this schema carries (the engineer data of a guideline
+        // version without it) has nowhere to go.
+        if (element.empty()) {
+            ++pair;
+            continue;
+        }
         veltro::ICommand* update = createCommand(*commands, XML_UPDATE);
         macro->appendCommand(update);
         veltro::CommandParameter* bag = update->getParameter();
         bag->setTarget(new unsigned(index->getID()));
-        const std::string element = getElementName(special);
         bag->setParameter("ElementName", new std::string(element), nullptr);
         bag->setParameter("ElementData", new std::string(pair->second), nullptr);
         brisco::MasterData item = schema.getElement(element);
@@ -345,6 +351,8 @@ bool tecrisreadController::action(void*)
         }
         ++pair;
     }
+    if (macro->getCount() == 0)
+        return true;
     return commands->processCommand(macro.release());
 }
 

@@ -228,6 +228,7 @@ TEST_F(AddInProgram, CancelInTheProgressWindowStopsTheCheckAfterTheDocumentAtHan
         }
         statuses.push_back(statusText());
         if (questions.size() == 2) {  // not yet: the check goes on, and Cancel is pressed again
+            grab(progressWindow(), "origcheck_progress.png");
             pressCancel();
             return IDCANCEL;
         }
@@ -270,11 +271,15 @@ protected:
         recordOf(object).getData(name, found);
         return found;
     }
-    // A new project with its index data in the XML input view.
-    void openIndexInput(brisco::IPelna*& index)
+    // A new project (of INDEX 1.00, or the given guideline) with its index data in the XML input view.
+    void openIndexInput(brisco::IPelna*& index, const char* guideline = nullptr)
     {
         startProgram();
-        ASSERT_TRUE(newProject());
+        if (guideline) {
+            ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, guideline}, {REPORT_FOLDER, guideline}}));
+        } else {
+            ASSERT_TRUE(newProject());
+        }
         index = indexFile();
         ASSERT_NE(index, nullptr);
         selectInTree(index);
@@ -301,8 +306,9 @@ protected:
             ASSERT_NE(list, nullptr);
             for (int row = 0; row < list->GetItemCount(); ++row)
                 rows.emplace_back(list->GetItemText(row, 0).GetString(), list->GetItemText(row, 1).GetString());
-            if (picture)
+            if (picture) {
                 EXPECT_FALSE(grab(dialog.GetSafeHwnd(), picture).empty());
+            }
             clickButton(dialog, confirm ? IDOK : IDCANCEL);
         });
         menuCommand(TECRIS);
@@ -431,7 +437,7 @@ TEST_F(TecrisImportProgram, CancellingTheDataDialogOrAnsweringNoImportsNothing)
     brisco::IPelna* index = nullptr;
     ASSERT_NO_FATAL_FAILURE(openIndexInput(index));
     {
-        pelna::ScriptedMessageBox answers({});
+        pelna::ScriptedMessageBox answers;
         EXPECT_EQ(import(sample("tecris40.csv"), 1, false).size(), 10u);
         EXPECT_TRUE(answers.shown().empty());
     }
@@ -453,6 +459,19 @@ TEST_F(TecrisImportProgram, CancellingTheDataDialogOrAnsweringNoImportsNothing)
     ASSERT_EQ(answers.shown().size(), 2u);
     EXPECT_EQ(answers.shown()[1].text, "キャンセルをクリックして下さい。");
     EXPECT_EQ(recordOf(index).getData("業務名称"), "");
+}
+
+TEST_F(TecrisImportProgram, AGuidelineVersionWithoutTheItemsListsNothingAndChangesNothing)
+{
+    brisco::IPelna* index = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openIndexInput(index, "DEF_2004_6"));
+    const std::list<std::string> spare = values(index, "予備");
+    pelna::ScriptedMessageBox answers({IDYES});
+    EXPECT_TRUE(import(sample("tecris40.csv"), 1, true).empty());
+    // Only the overwrite question: the engineer data had no element to go to, and no failure was shown.
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(recordOf(index).getData("業務名称"), "");
+    EXPECT_EQ(values(index, "予備"), spare);
 }
 
 }  // namespace
