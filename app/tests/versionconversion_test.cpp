@@ -31,6 +31,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "mediareadfixture.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgrid.h"
@@ -343,6 +344,44 @@ TEST_F(MediaReadProgramTest, aReport100MediumReadsIntoA300ProjectWithEveryValue)
     for (const auto& [element, value] : values)
         EXPECT_EQ(recordOf(reports.front()).getData(element), value) << element;
     EXPECT_EQ(recordOf(reports.front()).getData("報告書ファイル名"), "REPORT01.PDF");
+}
+
+}  // namespace
+
+namespace {
+
+// A guideline without a spec that gains one gets its folder with the folders its object types
+// create; the other guideline keeps its data.
+TEST_F(VersionConversion, aGuidelineThatGainsASpecGetsItsFolder)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}}));
+    edit(first(INDEX_FOLDER), "業務名称", "名称");
+    ASSERT_EQ(first(REPORT_FOLDER), nullptr);
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], GUIDELINE_100);
+    EXPECT_NE(first(REPORT_FOLDER), nullptr);
+    EXPECT_NE(first(REPORT_CONTROL), nullptr);
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "名称");
+    EXPECT_EQ(treeRows(), (std::vector<std::string>{"電子納品", "  INDEX_D.XML", "  INDE_D01.DTD", "  REPORT",
+                                                    "    REPORT.XML", "    REP01.DTD", "    ORG"}));
+}
+
+// Without an open project the menu item is disabled.
+TEST_F(VersionConversion, theCommandIsDisabledWithoutAProject)
+{
+    const auto enabled = [this] {
+        CCmdUI state;
+        state.m_nID = 24590;
+        state.Enable(TRUE);
+        frame->OnCmdMsg(24590, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled();
+    };
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_FALSE(enabled());
+    ASSERT_TRUE(newProject());
+    EXPECT_TRUE(enabled());
 }
 
 }  // namespace

@@ -441,10 +441,12 @@ void SchemaConvertReciver::rebuildGuidelineFolder(unsigned guideline)
     auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
     auto* objects = fetchManager<ObjectManager>(product, ObjectManager::MANAGER_ID);
     TreeNode* node = findNodeByType(hierarchy->getRoot(), guideline);
-    if (node == nullptr)
+    // A guideline without a spec has no folder: one that gains a spec gets it below its parent.
+    if (node == nullptr && isNone(m_afterSpecs[guideline], NONE))
         return;
-    TreeNode* sibling = node->getNextSibling();
-    hierarchy->remove(node);
+    TreeNode* sibling = node ? node->getNextSibling() : nullptr;
+    if (node != nullptr)
+        hierarchy->remove(node);
 
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
     PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
