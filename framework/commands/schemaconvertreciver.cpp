@@ -29,6 +29,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/waitcursor.h"
 #include "interfaces/xmlrevise/xwconverter.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
@@ -156,6 +157,7 @@ bool SchemaConvertReciver::action()
         return false;
 
     try {
+        WaitCursor cursor;
         PelnaTypeMasterInitializer initializer(CoreMain::getActiveProductID());
         if (initializer.initData(selection))
             initializer.makePelnaTypeMaster();
