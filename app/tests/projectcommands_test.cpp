@@ -30,6 +30,8 @@
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/runtime/managerfetch.h"
 #include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
@@ -879,6 +881,56 @@ TEST_F(ProjectFileDialogsTest, aSavedFileIsFirstInTheRecentFilesAndItsEntryOpens
     menuCommand(24591);
     EXPECT_EQ(all(REPORT_FILE).size(), 1u);
     EXPECT_EQ(titleOf(frame), saved.string());
+}
+
+// An entry whose file has gone says so, leaves the open project and is taken off the list.
+TEST_F(ProjectFileDialogsTest, aListedFileThatHasGoneIsReportedAndTakenOffTheList)
+{
+    ASSERT_TRUE(registerReport());
+    const fs::path gone = home / "gone.qds";
+    const fs::path kept = home / "kept.qds";
+    chooseInTurn({gone.string(), kept.string()});
+    menuCommand(24580);
+    menuCommand(24580);
+    ASSERT_EQ(veltro::RecentFileRegister().getRecentFile(1), gone.string());
+    fs::remove(gone);
+
+    pelna::ScriptedMessageBox boxes;
+    menuCommand(24592);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, gone.string() + "\nPelnaアシスト文書が存在しません。");
+    EXPECT_NE(windows()->getMainTreeObserver(), nullptr) << "the open project stays";
+    veltro::RecentFileRegister after;
+    EXPECT_EQ(after.getRecentFile(0), kept.string());
+    EXPECT_EQ(after.getRecentFile(1), "");
+}
+
+// A template applied to the report file type (settings master 8, "%d_%d_%s.DTP" in the template
+// folder) fills the record of a file registered afterwards.
+TEST_F(ProjectFileDialogsTest, aTemplateAppliedToTheReportTypeFillsANewlyRegisteredFilesRecord)
+{
+    const fs::path folder = home / "data" / "PELNA" / "1009" / "template";
+    fs::create_directories(folder);
+    std::ofstream(folder / "1009_2003_標準.DTP", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template>\n  <templatename>標準</templatename>\n"
+           "  <pelnaID>2003</pelnaID>\n  <productID>1009</productID>\n  <example>\n    <templatedata>\n"
+           "      <itemname/>\n      <itemdata/>\n    </templatedata>\n  </example>\n"
+           "  <templatedata><itemname>報告書名</itemname><itemdata>第1編 設計報告書</itemdata></templatedata>\n"
+           "  <templatedata><itemname>報告書ファイル作成ソフトウェア名</itemname><itemdata>PDF作成ソフト</itemdata>"
+           "</templatedata>\n</template>\n";
+    auto* masters = brisco::fetchManager<brisco::CommonMasterManager>(PRODUCT, brisco::CommonMasterManager::MANAGER_ID);
+    brisco::CommonMasterOperator settings(masters->getMaster({PRODUCT, brisco::MT_TEMPLATEAPPLY}), true);
+    ASSERT_TRUE(settings.initData());
+    brisco::MasterData entry = settings.appendData();
+    entry.setParam(brisco::CommonMasterOperator::PRT_TARGET, std::string("テンプレート適用"));
+    entry.setParam(brisco::CommonMasterOperator::PRT_DISP, std::string("2003"));
+    entry.setParam(brisco::CommonMasterOperator::PRT_DATA, std::string("標準"));
+
+    ASSERT_TRUE(registerReport());
+    const auto reports = all(REPORT_FILE);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(recordOf(reports.front()).getData("報告書名"), "第1編 設計報告書");
+    EXPECT_EQ(recordOf(reports.front()).getData("報告書ファイル作成ソフトウェア名"), "PDF作成ソフト");
 }
 
 // The File menu as shown on screen, opened as the user opens it: its recent-file actions.

@@ -53,6 +53,16 @@ struct Snapshot {
 
 void PrintTo(const Snapshot& shot, std::ostream* out);
 
+// A one-page PDF as the report guideline wants it, "設計報告書.pdf" in the folder: bookmarks, a
+// thumbnail of its page, and a first view at 100 %.
+std::filesystem::path writeDeliverablePdf(const std::filesystem::path& folder);
+// The required elements of INDEX_D.XML (the folder names keep their defaults); 3.00 leaves the
+// design-book code optional.
+void fillIndexValues(RoadTest& road, bool designCode);
+void fillIndex100(RoadTest& road);
+// The required elements of REPORT.XML 1.00 and of its one report file.
+void fillReport100(RoadTest& road);
+
 // Runs a program with its arguments (no shell); its exit code, -1 when it did not end normally.
 int runProgram(std::vector<std::string> arguments);
 

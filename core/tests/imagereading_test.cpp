@@ -329,6 +329,8 @@ TEST_F(Conversion, DocumentsOutsideTheSchemaVersionsStayAsTheyAre)
 TEST_F(Conversion, MissingConversionFileStopsAfterTheStepsDone)
 {
     writeRule("1.0", "1.1", "<element lower=\"旧題\" higher=\"中題\"/>");
+    // The set ships this step: the user's copy loses it.
+    fs::remove(userMaster("schema/REPORT/REPORT1.1_2.0.TRX"));
     ImageOperator image(PRODUCT);
     auto held = document("旧題");
     ImageOperator::ConvertList list{{held.get(), CONTROL}};

@@ -22,6 +22,7 @@ namespace {
 constexpr unsigned REFRESH = 24782;
 constexpr unsigned ENVIRONMENT = 24587;
 constexpr unsigned APP_MASTER = 24589;
+constexpr unsigned SCHEMA_CONVERT = 24590;
 constexpr unsigned APP_MASTER_UPDATE = 32833;
 constexpr unsigned APP_MASTER_CANCEL = 32834;
 constexpr unsigned CLOSE_PROJECT = 24581;
@@ -363,6 +364,28 @@ int EnvironmentDlgController::OnCommand(unsigned id, void*)
 bool EnvironmentDlgController::action()
 {
     runWithNewBag(ENVIRONMENT);
+    return true;
+}
+
+int SchemaConvertController::OnCommand(unsigned id, void*)
+{
+    return id == SCHEMA_CONVERT && onConvert() ? 1 : 0;
+}
+
+int SchemaConvertController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    return cmdUI->m_nID == SCHEMA_CONVERT && onUpdateConvert(cmdUI) ? 1 : 0;
+}
+
+bool SchemaConvertController::onConvert()
+{
+    runWithNewBag(SCHEMA_CONVERT);
+    return true;
+}
+
+bool SchemaConvertController::onUpdateConvert(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(isProjectOpen(getProductID()) ? TRUE : FALSE);
     return true;
 }
 

@@ -122,4 +122,16 @@ protected:
     virtual bool action();
 };
 
+// 24590: another guideline version for the open project.
+class SchemaConvertController : public Controller {
+public:
+    explicit SchemaConvertController(unsigned productId) : Controller(productId) {}
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+
+protected:
+    virtual bool onConvert();
+    virtual bool onUpdateConvert(CCmdUI* cmdUI);
+};
+
 }  // namespace veltro

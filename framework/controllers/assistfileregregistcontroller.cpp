@@ -1,5 +1,7 @@
 #include "framework/controllers/assistfileregregistcontroller.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "framework/commands/assistfilereadreciver.h"
@@ -52,9 +54,14 @@ bool AssistFileRegRegistController::onRecentFileOpen(unsigned id, void*)
 {
     WaitCursor cursor;
     const std::string path = RecentFileRegister().getRecentFile(id - FIRST_ENTRY);
-    // The open project stays unless the file can replace it.
-    if (!AssistFileReadReciver::checkOpenable(getProductID(), path) ||
-        !::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0))
+    // The open project stays unless the file can replace it; a file that has gone is reported
+    // and leaves the list.
+    if (!AssistFileReadReciver::checkOpenable(getProductID(), path)) {
+        if (::access(path.c_str(), F_OK) != 0)
+            RecentFileRegister().removeRecentFile(path);
+        return true;
+    }
+    if (!::SendMessage(mainwindow::handle(), WM_USER, CLOSE_PROJECT, 0))
         return true;
     auto* bag = new CommandParameter({getProductID(), OPEN, 0});
     bag->setParameter("Path", new std::string(path), nullptr);

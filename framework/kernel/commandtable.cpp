@@ -31,7 +31,9 @@
 #include "framework/commands/renamereceiver.h"
 #include "framework/commands/replacereciver.h"
 #include "framework/commands/resultcontextmenureceiver.h"
+#include "framework/commands/schemaconvertreciver.h"
 #include "framework/commands/settingsdlgreceivers.h"
+#include "framework/commands/templateapplyreceiver.h"
 #include "framework/commands/userfolderregistreciver.h"
 #include "framework/commands/userfolderremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
@@ -39,6 +41,7 @@
 #include "framework/commands/logoutputreciver.h"
 #include "framework/kernel/appreceivers.h"
 #include "framework/kernel/defaultcommand.h"
+#include "framework/kernel/startingreciver.h"
 #include "framework/panes/treecontextmenureceiver.h"
 #include "framework/panes/treefocusreciver.h"
 #include "framework/xmlinput/inputmodereciver.h"
@@ -65,6 +68,7 @@ const CommandTableEntry table[] = {
     {24584, false, &make<ImageReadCommand>},
     {24587, false, &make<EnvironmentDlgCommand>},
     {24589, false, &make<AppMasterCommand>},
+    {24590, false, &make<SchemaConvertCommand>},
     {24594, false, &make<AssistFileTakingCommand>},
     {24682, true, &make<FileRegisterCommand>},
     {24683, true, &make<UserFolderRegistCommand>},
@@ -102,6 +106,7 @@ const CommandTableEntry table[] = {
     {32816, false, &make<ImagePartReadCommand>},
     {32817, false, &make<ImageAllReadCommand>},
     {32822, false, &make<ImageNameUpdateCommand>},
+    {32826, false, &make<TemplateApplyCommand>},
     {32827, true, &make<MasterUpdateCommand>},
     {32828, false, &make<MasterAppendCommand>},
     {32829, false, &make<MasterRemoveCommand>},
@@ -126,6 +131,7 @@ const CommandTableEntry table[] = {
     {32872, true, &make<RegulationFolderRegistCommand>},
     {32873, true, &make<RegulationFolderRemoveCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},
+    {32878, false, &make<StartingCommand>},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/startingcontroller.h"
+#include "framework/controllers/templateapplycontroller.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
@@ -66,6 +68,9 @@ bool ControllerManager::create()
         appendController(new MasterController(productId));
         appendController(new AppMasterController(productId));
         appendController(new EnvironmentDlgController(productId));
+        appendController(new SchemaConvertController(productId));
+        appendController(new StartingController(productId));
+        appendController(new TemplateApplyController(productId));
         appendController(new AssistFileRegRegistController(productId));
         appendController(new ReplaceController(productId));
         appendController(new ResultBarController(productId));

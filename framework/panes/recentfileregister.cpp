@@ -1,5 +1,7 @@
 #include "framework/panes/recentfileregister.h"
 
+#include <algorithm>
+
 #include "core/runtime/coremain.h"
 #include "core/runtime/cregistrykey.h"
 #include "framework/kernel/mainwindow.h"
@@ -77,9 +79,6 @@ bool RecentFileRegister::loadRecentFile()
 
 bool RecentFileRegister::registRecentFile(const std::string& path)
 {
-    brisco::CRegistryKey user(HKEY_CURRENT_USER);
-    brisco::CRegistryKey key =
-        user.CreateOrOpenKey(keyPath().c_str(), nullptr, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE);
     bool found = false;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->second.size() == path.size() && cp932::equalsNoCase(it->second, path)) {
@@ -91,12 +90,39 @@ bool RecentFileRegister::registRecentFile(const std::string& path)
     if (!found && m_entries.size() >= MAXIMUM)
         m_entries.pop_back();
     m_entries.emplace_front(std::string(), path);
+    store();
+    return true;
+}
+
+bool RecentFileRegister::removeRecentFile(const std::string& path)
+{
+    const auto listed = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
+        return entry.second.size() == path.size() && cp932::equalsNoCase(entry.second, path);
+    });
+    if (listed == m_entries.end())
+        return false;
+    m_entries.erase(listed);
+    store();
+    return true;
+}
+
+void RecentFileRegister::store()
+{
+    brisco::CRegistryKey user(HKEY_CURRENT_USER);
+    brisco::CRegistryKey key =
+        user.CreateOrOpenKey(keyPath().c_str(), nullptr, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS);
     std::size_t index = 0;
     for (auto& [name, entry] : m_entries) {
         name = valueName(index++);
         key.SetValue(name.c_str(), entry.c_str());
     }
-    return true;
+    // A value past the list would be read back as an entry.
+    for (; index < MAXIMUM; ++index) {
+        try {
+            key.DeleteValue(valueName(index).c_str());
+        } catch (const brisco::CRegistryKey::Exception&) {
+        }
+    }
 }
 
 std::string RecentFileRegister::getRecentFile(std::size_t index) const

@@ -19,6 +19,8 @@ public:
     virtual bool loadRecentFile();
     // Puts the path first; the same path in other case is kept once.
     virtual bool registRecentFile(const std::string& path);
+    // Takes the path off the list (any case); false when it is not listed.
+    virtual bool removeRecentFile(const std::string& path);
     // Rebuilds the recent-file items of the File menu; false when there are none to show.
     virtual bool updateMenu(CCmdUI* item);
     // The path at the index (0 = newest); empty when there is none.
@@ -26,6 +28,8 @@ public:
 
 private:
     std::string keyPath() const;
+    // Writes the entries as "File1"... and removes the values past them.
+    void store();
 
     // (value name, path), newest first.
     std::list<std::pair<std::string, std::string>> m_entries;

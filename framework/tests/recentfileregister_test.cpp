@@ -81,6 +81,28 @@ TEST_F(RecentFileRegisterTest, theNewestComesFirstAPathIsKeptOnceAndAFourthPushe
     EXPECT_EQ(reread.getRecentFile(3), "");
 }
 
+TEST_F(RecentFileRegisterTest, aRemovedPathLeavesTheListAndTheOthersMoveUp)
+{
+    for (const char* path : {"/p/a.qds", "/p/b.qds", "/p/c.qds"})
+        veltro::RecentFileRegister().registRecentFile(path);
+    struct Case {
+        const char* removed;
+        bool listed;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"/p/b.qds", true, {"/p/c.qds", "/p/a.qds", ""}},
+        {"/p/b.qds", false, {"/p/c.qds", "/p/a.qds", ""}},
+        {"/p/C.QDS", true, {"/p/a.qds", "", ""}},
+        {"/p/a.qds", true, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(veltro::RecentFileRegister().removeRecentFile(c.removed), c.listed) << c.removed;
+        EXPECT_EQ(stored(), c.expected) << c.removed;
+    }
+    EXPECT_EQ(veltro::RecentFileRegister().getRecentFile(0), "");
+}
+
 TEST_F(RecentFileRegisterTest, aMissingValueEndsTheList)
 {
     {

@@ -56,6 +56,30 @@ std::unique_ptr<XWRule> valueRule(const XcsXmlNode& node)
     return std::make_unique<XWValueRule>(element, node.getAttribute("lower"), node.getAttribute("higher"));
 }
 
+std::unique_ptr<XWRule> moveRule(const XcsXmlNode& node)
+{
+    const std::string element = node.getAttribute("element");
+    const std::string lower = node.getAttribute("lower");
+    const std::string higher = node.getAttribute("higher");
+    if (element.empty() || lower.empty() || higher.empty() || lower == higher)
+        return nullptr;
+    return std::make_unique<XWMoveRule>(element, lower, higher);
+}
+
+std::unique_ptr<XWRule> groupRule(const XcsXmlNode& node)
+{
+    const std::string parent = node.getAttribute("parent");
+    const std::string group = node.getAttribute("higher");
+    std::vector<std::string> members = nameList(node.getAttribute("members"));
+    if (parent.empty() || group.empty() || members.empty() || !usableName(group))
+        return nullptr;
+    for (const std::string& member : members) {
+        if (!usableName(member) || member == group)
+            return nullptr;
+    }
+    return std::make_unique<XWGroupRule>(parent, group, std::move(members));
+}
+
 bool blank(const XcsXmlNode& node)
 {
     return node.getNodeType() == XcsXmlNode::TEXT_NODE &&
@@ -71,6 +95,10 @@ std::unique_ptr<XWRule> ruleOf(const XcsXmlNode& node)
         return attributeRule(node);
     if (kind == "value")
         return valueRule(node);
+    if (kind == "move")
+        return moveRule(node);
+    if (kind == "group")
+        return groupRule(node);
     return nullptr;
 }
 

@@ -17,9 +17,10 @@
 //       the element is renamed between the versions.
 //   <element higher="名" parent="親" [after="兄"] [before="弟"] [value="既定値"]/>
 //       the element exists only in the higher version: going up, each element
-//       named parent that lacks it gains it (after its last child named after,
-//       else before its first child named before, else at the end) with the
-//       text value; going down it is removed from them.
+//       named parent that lacks it gains it (after its last child named in the
+//       list after, else before its first child named in the list before, else
+//       at the end; lists are names separated by spaces) with the text value;
+//       going down it is removed from them.
 //   <element lower="名" parent="親" [after=...] [before=...] [value=...]/>
 //       the element exists only in the lower version: the same, the other way.
 //   <attribute element="要素" name="属性" lower="値" higher="値"/>
@@ -28,6 +29,16 @@
 //   <value element="要素" lower="値" higher="値"/>
 //       the text of every element of that name that holds one version's value
 //       becomes the other's.
+//   <move element="要素" lower="旧親" higher="新親"/>
+//       each element of that name under the one version's parent moves to the
+//       end of the other's: the nearest enclosing element of that name, else a
+//       child of that name of its parent.
+//   <group parent="親" higher="組" members="名 名 ..."/>
+//       the repeated members of parent are held in groups in the higher
+//       version: going up, the n-th of each member moves into the n-th new
+//       group, the groups standing where the first member stood; going down the
+//       members come out (all of the first, then of the next, ...) in front of
+//       the groups, which are removed with whatever else they held.
 class XWConverter
 {
 public:

@@ -1,5 +1,6 @@
 #include "interfaces/xmlrevise/xwrule.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -59,7 +60,59 @@ void setText(XcsXmlDocument& document, XcsXmlNode& element, const std::string& t
     }
 }
 
+bool named(const XcsXmlNode& node, const std::vector<std::string>& list)
+{
+    return node.getNodeType() == XcsXmlNode::ELEMENT_NODE &&
+           std::find(list.begin(), list.end(), node.getValue()) != list.end();
+}
+
+// Where an element added to parent goes: after its last child named in after,
+// else before its first child named in before, else at the end (null).
+XcsXmlNode placeIn(const XcsXmlNode& parent, const std::string& after, const std::string& before)
+{
+    const std::vector<std::string> afterNames = nameList(after);
+    const std::vector<std::string> beforeNames = nameList(before);
+    XcsXmlNode last;
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (named(child, afterNames))
+            last = child;
+    }
+    if (!last.isNull())
+        return last.getNextSibling();
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (named(child, beforeNames))
+            return child;
+    }
+    return XcsXmlNode();
+}
+
+// The element's nearest enclosing element of that name, else its parent's
+// first child of that name.
+XcsXmlNode newParent(const XcsXmlNode& element, const std::string& name)
+{
+    for (XcsXmlNode up = element.getParentNode(); !up.isNull() && up.getNodeType() == XcsXmlNode::ELEMENT_NODE;
+         up = up.getParentNode()) {
+        if (up.getValue() == name)
+            return up;
+    }
+    const auto below = childrenNamed(element.getParentNode(), name);
+    return below.empty() ? XcsXmlNode() : below.front();
+}
+
 }  // namespace
+
+std::vector<std::string> nameList(const std::string& list)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t end = std::min(list.find(' ', at), list.size());
+        if (end > at)
+            out.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
 
 XWRule::~XWRule() = default;
 
@@ -107,13 +160,7 @@ void XWElementRule::insert(XcsXmlDocument& document, const std::string& name) co
     for (XcsXmlNode parent : elementsNamed(document, m_parent)) {
         if (!childrenNamed(parent, name).empty())
             continue;
-        XcsXmlNode reference;
-        const auto after = m_after.empty() ? std::vector<XcsXmlNode>() : childrenNamed(parent, m_after);
-        const auto before = m_before.empty() ? std::vector<XcsXmlNode>() : childrenNamed(parent, m_before);
-        if (!after.empty())
-            reference = after.back().getNextSibling();
-        else if (!before.empty())
-            reference = before.front();
+        const XcsXmlNode reference = placeIn(parent, m_after, m_before);
         XcsXmlNode element = document.createElement(name);
         if (!m_value.empty())
             element.appendChild(document.createTextNode(m_value));
@@ -163,6 +210,94 @@ void XWValueRule::apply(XcsXmlDocument& document, bool toLower) const
         const XcsXmlNode text = textChild(element);
         if ((text.isNull() ? std::string() : text.getValue()) == from)
             setText(document, element, to);
+    }
+}
+
+XWMoveRule::XWMoveRule(std::string element, std::string lower, std::string higher)
+    : m_element(std::move(element))
+    , m_lower(std::move(lower))
+    , m_higher(std::move(higher))
+{
+}
+
+void XWMoveRule::apply(XcsXmlDocument& document, bool toLower) const
+{
+    const std::string& from = toLower ? m_higher : m_lower;
+    const std::string& to = toLower ? m_lower : m_higher;
+    for (XcsXmlNode element : elementsNamed(document, m_element)) {
+        if (!parentNamed(element, from))
+            continue;
+        XcsXmlNode target = newParent(element, to);
+        if (target.isNull())
+            continue;
+        element.getParentNode().removeChild(element);
+        target.appendChild(element);
+    }
+}
+
+XWGroupRule::XWGroupRule(std::string parent, std::string group, std::vector<std::string> members)
+    : m_parent(std::move(parent))
+    , m_group(std::move(group))
+    , m_members(std::move(members))
+{
+}
+
+void XWGroupRule::apply(XcsXmlDocument& document, bool toLower) const
+{
+    if (toLower)
+        scatter(document);
+    else
+        gather(document);
+}
+
+void XWGroupRule::gather(XcsXmlDocument& document) const
+{
+    for (XcsXmlNode parent : elementsNamed(document, m_parent)) {
+        std::vector<std::vector<XcsXmlNode>> lists;
+        std::size_t count = 0;
+        XcsXmlNode first;
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull() && first.isNull(); child = child.getNextSibling()) {
+            if (named(child, m_members))
+                first = child;
+        }
+        if (first.isNull())
+            continue;
+        for (const std::string& member : m_members) {
+            lists.push_back(childrenNamed(parent, member));
+            count = std::max(count, lists.back().size());
+        }
+        XcsXmlNode previous;
+        for (std::size_t i = 0; i < count; ++i) {
+            XcsXmlNode group = document.createElement(m_group);
+            parent.insertBefore(group, previous.isNull() ? first : previous.getNextSibling());
+            previous = group;
+            for (const auto& list : lists) {
+                if (i < list.size()) {
+                    XcsXmlNode member = list[i];
+                    parent.removeChild(member);
+                    group.appendChild(member);
+                }
+            }
+        }
+    }
+}
+
+void XWGroupRule::scatter(XcsXmlDocument& document) const
+{
+    for (XcsXmlNode parent : elementsNamed(document, m_parent)) {
+        const auto groups = childrenNamed(parent, m_group);
+        if (groups.empty())
+            continue;
+        for (const std::string& name : m_members) {
+            for (XcsXmlNode group : groups) {
+                for (const XcsXmlNode& member : childrenNamed(group, name)) {
+                    group.removeChild(member);
+                    parent.insertBefore(member, groups.front());
+                }
+            }
+        }
+        for (const XcsXmlNode& group : groups)
+            parent.removeChild(group);
     }
 }
 

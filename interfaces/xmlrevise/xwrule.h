@@ -8,6 +8,9 @@
 
 namespace xmlrevise {
 
+// The names of a list separated by spaces.
+std::vector<std::string> nameList(const std::string& list);
+
 // One rule of a conversion file, applied to a whole document.
 class XWRule
 {
@@ -62,6 +65,41 @@ private:
     std::string m_element;
     std::string m_lower;
     std::string m_higher;
+};
+
+// An element that has another parent in the higher version: the new parent is
+// the nearest enclosing element of that name, else a child of the old parent
+// of that name; the element goes to the end of it.
+class XWMoveRule : public XWRule
+{
+public:
+    XWMoveRule(std::string element, std::string lower, std::string higher);
+    void apply(XcsXmlDocument& document, bool toLower) const override;
+
+private:
+    std::string m_element;
+    std::string m_lower;
+    std::string m_higher;
+};
+
+// Repeated elements of the lower version that the higher version holds in
+// groups: going up, the n-th of each member moves into the n-th new group,
+// the groups standing where the first member stood; going down, the members
+// leave their groups (all of the first member, then of the next, ...) and the
+// groups, with whatever else they held, are removed.
+class XWGroupRule : public XWRule
+{
+public:
+    XWGroupRule(std::string parent, std::string group, std::vector<std::string> members);
+    void apply(XcsXmlDocument& document, bool toLower) const override;
+
+private:
+    void gather(XcsXmlDocument& document) const;
+    void scatter(XcsXmlDocument& document) const;
+
+    std::string m_parent;
+    std::string m_group;
+    std::vector<std::string> m_members;
 };
 
 using XWRuleList = std::vector<std::unique_ptr<XWRule>>;

@@ -306,3 +306,92 @@ TEST_F(XWConverterTest, stepsChainOverSeveralVersionsAndBack)
 }
 
 }  // namespace
+
+TEST_F(XWConverterTest, anAddedElementTakesTheFirstPlaceOfItsListsThatTheParentHas)
+{
+    XWConverter converter(trx(
+        "<element higher=\"測地系\" parent=\"場所情報\" before=\"水系 境界\" value=\"01\"/>\n"
+        "<element higher=\"番号\" parent=\"件名\" after=\"無い 登録\" before=\"名称\"/>\n"));
+    ASSERT_TRUE(converter.isReady());
+    auto document = load("<?xml version=\"1.0\"?><d><場所情報><境界/></場所情報><場所情報><水系/><境界/></場所情報>"
+                         "<件名><登録>1</登録><名称/></件名><件名><名称/></件名></d>");
+    XmlDOMDocument<>* up = converter.convert(*document, false);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(outline(*up), "<d><場所情報><測地系>01</><境界></></><場所情報><測地系>01</><水系></><境界></></>"
+                            "<件名><登録>1</><番号></><名称></></><件名><番号></><名称></></></>");
+}
+
+// Each case: the rules, a document of the lower version, the same of the higher version.
+struct PlaceCase {
+    const char* name;
+    const char* rules;
+    const char* lower;
+    const char* higher;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class XWConverterPlaces : public XWConverterTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(XWConverterPlaces, convertsUpAndBackDown)
+{
+    const PlaceCase& c = GetParam();
+    XWConverter converter(trx(c.rules));
+    ASSERT_TRUE(converter.isReady());
+    auto lower = load(std::string("<?xml version=\"1.0\"?>") + c.lower);
+    auto higher = load(std::string("<?xml version=\"1.0\"?>") + c.higher);
+    XmlDOMDocument<>* up = converter.convert(*lower, false);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(outline(*up), outline(*higher));
+    XmlDOMDocument<>* down = converter.convert(*higher, true);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(outline(*down), outline(*lower));
+}
+
+const PlaceCase kPlaceCases[] = {
+    {"movedToTheEnclosingElement", "<move element=\"TAG\" lower=\"ソフト\" higher=\"r\"/>",
+     "<r><ソフト><名>P</名><TAG>1</TAG><TAG>2</TAG></ソフト><報告>x</報告></r>",
+     "<r><ソフト><名>P</名></ソフト><報告>x</報告><TAG>1</TAG><TAG>2</TAG></r>"},
+    {"movedOnlyFromItsParent", "<move element=\"TAG\" lower=\"ソフト\" higher=\"r\"/>",
+     "<r><ソフト><TAG>1</TAG></ソフト><他><TAG>2</TAG></他></r>",
+     "<r><ソフト></ソフト><他><TAG>2</TAG></他><TAG>1</TAG></r>"},
+    {"pairsGrouped", "<group parent=\"件名\" higher=\"住所情報\" members=\"コード 住所\"/>",
+     "<r><件名><名称>n</名称><コード>1</コード><コード>2</コード><住所>A</住所><住所>B</住所><期間>t</期間></件名></r>",
+     "<r><件名><名称>n</名称><住所情報><コード>1</コード><住所>A</住所></住所情報>"
+     "<住所情報><コード>2</コード><住所>B</住所></住所情報><期間>t</期間></件名></r>"},
+    {"unevenMembersGroupedAsFarAsTheyGo", "<group parent=\"件名\" higher=\"組\" members=\"a b\"/>",
+     "<r><件名><a>1</a><a>2</a><b>x</b></件名></r>",
+     "<r><件名><組><a>1</a><b>x</b></組><組><a>2</a></組></件名></r>"},
+    {"aParentWithoutMembersGetsNoGroup", "<group parent=\"件名\" higher=\"組\" members=\"a b\"/>",
+     "<r><件名><c>1</c></件名></r>", "<r><件名><c>1</c></件名></r>"},
+    {"groupsGatherOnlyTheirParentsMembers", "<group parent=\"件名\" higher=\"組\" members=\"a\"/>",
+     "<r><件名><a>1</a></件名><他><a>2</a></他></r>", "<r><件名><組><a>1</a></組></件名><他><a>2</a></他></r>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, XWConverterPlaces, ::testing::ValuesIn(kPlaceCases),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(XWConverterTest, groupsGoingDownDropWhatOnlyTheGroupHeld)
+{
+    XWConverter converter(trx("<group parent=\"p\" higher=\"組\" members=\"a b\"/>"));
+    auto higher = load("<?xml version=\"1.0\"?><r><p><組><a>1</a><b>x</b><c>only</c></組><組><a>2</a></組><z/></p></r>");
+    XmlDOMDocument<>* down = converter.convert(*higher, true);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(outline(*down), "<r><p><a>1</><a>2</><b>x</><z></></></>");
+}
+
+TEST_F(XWConverterTest, unusableMoveAndGroupRulesMakeTheFileUnusable)
+{
+    for (const char* rule : {"<move element=\"a\" lower=\"p\"/>", "<move element=\"a\" lower=\"p\" higher=\"p\"/>",
+                             "<move lower=\"p\" higher=\"q\"/>", "<group parent=\"p\" higher=\"g\"/>",
+                             "<group parent=\"p\" members=\"a\"/>", "<group higher=\"g\" members=\"a\"/>",
+                             "<group parent=\"p\" higher=\"g\" members=\"a g\"/>",
+                             "<group parent=\"p\" higher=\"g h\" members=\"a\"/>",
+                             "<group parent=\"p\" higher=\"g\" members=\"a 1b\"/>"}) {
+        XWConverter converter(trx(rule));
+        EXPECT_FALSE(converter.isReady()) << rule;
+    }
+}

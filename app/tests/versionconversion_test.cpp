@@ -1,0 +1,387 @@
+// File > 要領（案）・基準（案）の変更 (24590) on a project: INDEX 1.00 / REPORT 1.00 records go to
+// 3.00 / 3.00 through the shipped conversion files with their values and give a valid image; a
+// lower version and a change that cannot be converted are refused and leave the project as it was.
+// A REPORT 1.00 medium read into a 3.00 project keeps every value.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "apptestenvironment.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/specdefmasteroperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/dialogs/insertfromdlg.h"
+#include "framework/dialogs/selectspecdlg.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/windowmanager.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "mediareadfixture.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/message.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "roadfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using brisco::IPelna;
+using namespace apptest;
+
+constexpr unsigned REPORT_CONTROL = 2001;
+const char* const INDEX_200 = "DEF_2004_6";
+const char* const GUIDELINE_300 = "DEF_2008_5";
+const char* const DONE = "要領案の変更が完了しました。";
+const char* const LOWER_REFUSED =
+    "現在設定中のバージョンより下位のバージョンには変換できません。\n要領案の変更を中止します。";
+
+// The user ticks, in the guideline choice, the version of each kind that `wanted` names (with
+// the space bar) and presses OK.
+void chooseVersions(CDialog& shown, const std::map<unsigned, std::string>& wanted)
+{
+    auto* grid = dynamic_cast<CGrid*>(shown.GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
+    ASSERT_NE(grid, nullptr);
+    long kind = 0;
+    for (long row = 1; row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (const long* group = std::get_if<long>(&data)) {
+            kind = *group;
+            continue;
+        }
+        const auto* tag = std::get_if<std::string>(&data);
+        const auto want = wanted.find(static_cast<unsigned>(kind));
+        const bool checked = grid->GetCell(gridCellChecked, row, 0) == GridValue(static_cast<long>(gridChecked));
+        if (!tag || want == wanted.end() || *tag != want->second || checked)
+            continue;
+        grid->Select(row, 0);
+        QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+        table->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(table, &press);
+    }
+    shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+}
+
+// The project's guideline choice: kind id to its spec.
+std::map<unsigned, std::string> currentSpecs()
+{
+    auto* masters = brisco::fetchManager<brisco::CommonMasterManager>(PRODUCT, brisco::CommonMasterManager::MANAGER_ID);
+    brisco::SpecDefMasterOperator specs(masters->getMaster({PRODUCT, brisco::MT_SPECDEF}), false);
+    std::map<unsigned, std::string> out;
+    std::vector<SpecDefItem> items;
+    if (specs.initData() && specs.getCurrentSettings(items)) {
+        for (const SpecDefItem& item : items)
+            out[item.id] = item.spec;
+    }
+    return out;
+}
+
+XcsXmlDocument documentOf(IPelna* object)
+{
+    return recordOf(object).getXmlDocument()->getDocument();
+}
+
+// The text of the first element of that name below `within` (the record's root when null).
+std::string textAt(IPelna* object, const std::string& group, const std::string& element)
+{
+    XcsXmlDocument document = documentOf(object);
+    XcsXmlNode scope = group.empty() ? document.getDocumentElement()
+                                     : document.getElementsByTagName(group).item(0);
+    if (scope.isNull())
+        return "<no " + group + ">";
+    XcsXmlNode found = scope.getElementsByTagName(element).item(0);
+    if (found.isNull())
+        return "<no " + element + ">";
+    return found.getFirstChild().isNull() ? std::string() : found.getFirstChild().getValue();
+}
+
+// Every element name of a record with its text, in document order.
+std::string outline(const XcsXmlNode& node)
+{
+    std::string out;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::TEXT_NODE)
+            out += child.getValue();
+        else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+            out += "<" + child.getValue() + ">" + outline(child) + "</>";
+    }
+    return out;
+}
+
+class VersionConversion : public RoadTest {
+protected:
+    // A project of INDEX 1.00 and REPORT 1.00 with one report file and its records filled.
+    void makeProject100()
+    {
+        ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}}));
+        Road road;
+        road.files = {{REPORT_FOLDER, writeDeliverablePdf}};
+        ASSERT_TRUE(registerFiles(road));
+        fillIndex100(*this);
+        fillReport100(*this);
+        IPelna* report = first(REPORT_FILE);
+        ASSERT_NE(report, nullptr);
+        edit(report, "報告書副題", "本編");
+        edit(report, "受注者説明文", "設計の報告");
+    }
+
+    // Runs 24590 from the File menu choosing `wanted`; the message boxes shown.
+    std::vector<pelna::MessageBoxRequest> convertTo(const std::map<unsigned, std::string>& wanted)
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
+                chooseVersions(shown, wanted);
+                return;
+            }
+            otherDialogs.push_back("other");
+            shown.EndDialog(IDCANCEL);
+        });
+        pelna::ScriptedMessageBox boxes;
+        ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24590, 0);
+        settle();
+        return boxes.shown();
+    }
+
+    fs::path userMaster(const std::string& relative) const
+    {
+        return home / "data" / "PELNA" / "1009" / relative;
+    }
+
+    // The records' documents, in tree order, as outlines.
+    std::vector<std::string> records()
+    {
+        std::vector<std::string> out;
+        for (IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_XMLDATA))
+                out.push_back(outline(documentOf(object).getDocumentElement()));
+        }
+        return out;
+    }
+};
+
+std::vector<std::string> texts(const std::vector<pelna::MessageBoxRequest>& boxes)
+{
+    std::vector<std::string> out;
+    for (const auto& box : boxes)
+        out.push_back(box.text);
+    return out;
+}
+
+TEST_F(VersionConversion, aProjectOfIndexAndReport100GoesTo300WithEveryValueAndAValidImage)
+{
+    makeProject100();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[INDEX_FOLDER], GUIDELINE_300);
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], GUIDELINE_300);
+
+    IPelna* index = first(INDEX_FOLDER);
+    IPelna* control = first(REPORT_CONTROL);
+    IPelna* report = first(REPORT_FILE);
+    ASSERT_TRUE(index && control && report);
+    // Each value in its element of 3.00: grouped, kept or moved up to the record's root.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {textAt(index, "住所情報", "住所コード"), "12204"},
+        {textAt(index, "住所情報", "住所"), "○○県△△市"},
+        {textAt(index, "業務件名等", "設計書コード"), "835070058"},
+        {textAt(index, "業務件名等", "業務実績システム登録番号"), "1234567890"},
+        {textAt(index, "業務件名等", "業務名称"), "○○川流域治水計画業務"},
+        {textAt(index, "境界座標情報", "南側境界座標緯度"), "0355152"},
+        {textAt(index, "業務情報", "業務キーワード"), "河川総合開発"},
+        {textAt(index, "場所情報", "測地系"), "01"},
+        {textAt(report, "", "報告書名"), "第1編 設計報告書"},
+        {textAt(report, "", "報告書副題"), "本編"},
+        {textAt(report, "", "報告書ファイル作成ソフトウェア名"), "PDF作成ソフト"},
+        {textAt(report, "その他", "受注者説明文"), "設計の報告"},
+    };
+    for (const auto& [actual, value] : expected)
+        EXPECT_EQ(actual, value);
+    EXPECT_EQ(documentOf(index).getDocumentElement().getAttribute("DTD_version"), "03");
+    EXPECT_EQ(documentOf(control).getDocumentElement().getAttribute("DTD_version"), "04");
+    EXPECT_EQ(documentOf(control).getElementsByTagName("ソフトウェア情報").getLength(), 0);
+    EXPECT_EQ(documentOf(control).getElementsByTagName("基礎情報").getLength(), 0);
+
+    auto* commands = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    EXPECT_EQ(commands->getUndoListCount(), 0u);
+    EXPECT_TRUE(brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID)->modified());
+
+    std::vector<std::string> errors;
+    for (const brisco::CheckResult& finding : check({INDEX_FOLDER, REPORT_FOLDER})) {
+        if (finding.mark == "×")
+            errors.push_back(finding.item + ": " + finding.kind + " " + finding.message);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    const fs::path output = home / "out";
+    ASSERT_TRUE(writeImage({INDEX_FOLDER, REPORT_FOLDER}, output));
+    Road road;
+    road.name = "converted";
+    road.imageFiles = {"DISK01/INDEX_D.XML",       "DISK01/INDE_D03.DTD",        "DISK01/INDE_D03.XSL",
+                       "DISK01/REPORT/REPORT.XML", "DISK01/REPORT/REP04.DTD",    "DISK01/REPORT/REP04.XSL",
+                       "DISK01/REPORT/REPORT01.PDF", "DISK01/PelnaLog.CSV"};
+    expectImage(road, output);
+}
+
+TEST_F(VersionConversion, aLowerVersionIsRefusedAndTheProjectStaysAsItWas)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, INDEX_200}, {REPORT_FOLDER, INDEX_200}}));
+    edit(first(INDEX_FOLDER), "業務名称", "名称");
+    const auto specs = currentSpecs();
+    const auto before = records();
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{LOWER_REFUSED});
+    EXPECT_EQ(currentSpecs(), specs);
+    EXPECT_EQ(records(), before);
+}
+
+// Each case: the conversion file of the user's master set made unusable, and the refusal shown.
+struct BrokenStep {
+    const char* file;
+    bool removed;
+    const char* message;
+};
+
+void PrintTo(const BrokenStep& step, std::ostream* out)
+{
+    *out << step.file;
+}
+
+class VersionConversionBroken : public VersionConversion, public ::testing::WithParamInterface<BrokenStep> {};
+
+TEST_P(VersionConversionBroken, aChangeThatCannotBeConvertedLeavesTheProjectAsItWas)
+{
+    makeProject100();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path file = userMaster(GetParam().file);
+    ASSERT_TRUE(fs::exists(file));
+    if (GetParam().removed)
+        fs::remove(file);
+    else
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "<conversion><rename/></conversion>";
+    const auto specs = currentSpecs();
+    const auto before = records();
+    const std::size_t rows = treeRows().size();
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(currentSpecs(), specs);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(treeRows().size(), rows);
+}
+
+const BrokenStep kBrokenSteps[] = {
+    // The second step of the index: its first step would have been made.
+    {"schema/INDEX/INDEX2.0_3.0.TRX", false,
+     "業務管理ファイルをINDEX 3.00へ変更することはできません。\n要領案の変更を中止します。"},
+    {"schema/REPORT/REPORT1.1_2.0.TRX", true,
+     "報告書をREPORT 3.00へ変更することはできません。\n要領案の変更を中止します。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, VersionConversionBroken, ::testing::ValuesIn(kBrokenSteps),
+                         [](const ::testing::TestParamInfo<BrokenStep>& info) {
+                             return info.param.removed ? std::string("missing") : std::string("unusable");
+                         });
+
+// A REPORT.XML 1.00 medium chosen without a project, into a project of 3.00 / 3.00: the read goes
+// through the conversion files and every value of the report file arrives.
+TEST_F(MediaReadProgramTest, aReport100MediumReadsIntoA300ProjectWithEveryValue)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport("first.pdf"));
+    IPelna* report = first(REPORT_FILE);
+    ASSERT_NE(report, nullptr);
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"報告書名", "第1編 設計報告書"},
+        {"報告書副題", "本編"},
+        {"報告書ファイル日本語名", "設計報告書"},
+        {"報告書ファイル作成ソフトウェア名", "PDF作成ソフト"},
+        {"受注者説明文", "設計の報告"},
+    };
+    for (const auto& [element, value] : values)
+        recordOf(report).setData(element, value);
+    const fs::path xml = writeImageAndClose().parent_path() / "REPORT" / "REPORT.XML";
+    ASSERT_TRUE(fs::exists(xml));
+
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        if (auto* files = dynamic_cast<CFileDialog*>(&shown)) {
+            files->selectPath(xml.c_str());
+            shown.EndDialog(IDOK);
+            return;
+        }
+        if (dynamic_cast<veltro::SelectSpecDlg*>(&shown)) {
+            chooseVersions(shown, {{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
+            return;
+        }
+        shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    pelna::ScriptedMessageBox boxes;
+    ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, 24584, 0);
+    apptest::settle();
+
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], GUIDELINE_300);
+    const auto reports = all(REPORT_FILE);
+    ASSERT_EQ(reports.size(), 1u);
+    for (const auto& [element, value] : values)
+        EXPECT_EQ(recordOf(reports.front()).getData(element), value) << element;
+    EXPECT_EQ(recordOf(reports.front()).getData("報告書ファイル名"), "REPORT01.PDF");
+}
+
+}  // namespace
+
+namespace {
+
+// A guideline without a spec that gains one gets its folder with the folders its object types
+// create; the other guideline keeps its data.
+TEST_F(VersionConversion, aGuidelineThatGainsASpecGetsItsFolder)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}}));
+    edit(first(INDEX_FOLDER), "業務名称", "名称");
+    ASSERT_EQ(first(REPORT_FOLDER), nullptr);
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[REPORT_FOLDER], GUIDELINE_100);
+    EXPECT_NE(first(REPORT_FOLDER), nullptr);
+    EXPECT_NE(first(REPORT_CONTROL), nullptr);
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "名称");
+    EXPECT_EQ(treeRows(), (std::vector<std::string>{"電子納品", "  INDEX_D.XML", "  INDE_D01.DTD", "  REPORT",
+                                                    "    REPORT.XML", "    REP01.DTD", "    ORG"}));
+}
+
+// Without an open project the menu item is disabled.
+TEST_F(VersionConversion, theCommandIsDisabledWithoutAProject)
+{
+    const auto enabled = [this] {
+        CCmdUI state;
+        state.m_nID = 24590;
+        state.Enable(TRUE);
+        frame->OnCmdMsg(24590, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled();
+    };
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+    EXPECT_FALSE(enabled());
+    ASSERT_TRUE(newProject());
+    EXPECT_TRUE(enabled());
+}
+
+}  // namespace

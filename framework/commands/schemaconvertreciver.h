@@ -1,0 +1,88 @@
+#pragma once
+// 24590: another guideline version for the guideline folders of the open project. A lower version
+// and a change whose records cannot be converted are refused; otherwise the object-type master is
+// rebuilt for the new choice, folders that gain or lose their guideline are made anew and the
+// records below a folder whose schema version changes go through the conversion files step by
+// step. Every record is converted before anything of the project changes, so that a conversion
+// that fails leaves the project as it was.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/specdefitem.h"
+#include "framework/kernel/receivercommand.h"
+#include "framework/kernel/reciver.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
+
+namespace brisco {
+class TreeNode;
+}
+
+namespace veltro {
+
+class SchemaConvertReciver : public Reciver {
+public:
+    using Reciver::Reciver;
+    ~SchemaConvertReciver() override;
+    bool action() override;
+
+protected:
+    virtual bool checkLowerVersion(std::vector<SpecDefItem> selection);
+    virtual bool checkConvertible(std::vector<SpecDefItem> selection);
+    virtual std::string getGuidelineSchemaVersion(unsigned guideline, std::vector<SpecDefItem> settings);
+    virtual bool existConvertFiles(unsigned guideline, const std::string& before, const std::string& after);
+    virtual bool isUnderType(unsigned rootType, unsigned type, unsigned parentType);
+
+    using Versions = std::map<unsigned, std::string>;
+    using Specs = std::map<unsigned, std::string>;
+    using Roles = std::map<unsigned, unsigned>;
+
+    // The project's current settings.
+    void takeSnapshot(Versions& versions, Specs& specs, Roles& roles);
+    void takeSnapshot(const std::vector<SpecDefItem>& settings, Versions& versions, Specs& specs, Roles& roles);
+    void rebuildGuidelineFolder(unsigned guideline);
+    void convertGuidelineData(unsigned guideline);
+    // The record's document converted from one schema version to the other; null when a step
+    // cannot be made.
+    std::unique_ptr<XmlDOMDocument<>> convertRecord(brisco::TreeNode* node, const std::string& before,
+                                                    const std::string& after);
+    brisco::TreeNode* findNodeByType(brisco::TreeNode* root, unsigned type);
+    static std::string getLastPathPart(const std::string& text);
+
+    Versions m_beforeVersions;
+    Versions m_afterVersions;
+    std::map<unsigned, unsigned> m_schemaIds;
+    Specs m_beforeSpecs;
+    Specs m_afterSpecs;
+    Roles m_beforeRoles;
+    Roles m_afterRoles;
+    std::map<unsigned, unsigned> m_guidelineSchemaIds;
+    std::vector<unsigned> m_subtreeTypes;
+
+private:
+    // The versions step by step from before to after among the schema's; empty when one of them
+    // is not a version of it. Each step names the file's lower and higher version.
+    struct ConvertStep {
+        std::string lower;
+        std::string higher;
+    };
+    bool walkSteps(unsigned schemaId, const std::string& before, const std::string& after, bool fromFirst,
+                   std::string& prefix, std::vector<ConvertStep>& steps);
+    // Converts every record of the guidelines whose spec changes into m_converted; false at the
+    // first record that cannot be converted.
+    bool prepareConversion(const std::vector<SpecDefItem>& selection);
+    // from and to: the versions of the guideline's schema before and after.
+    bool prepareGuideline(unsigned guideline, const Versions& after, const std::string& from, const std::string& to);
+    void refuse(unsigned guideline, const std::string& spec);
+
+    // Object id to its converted document, made before the project changes.
+    std::map<unsigned, std::unique_ptr<XmlDOMDocument<>>> m_converted;
+    // The guideline and spec that the selection asks for, for the refusal message.
+    std::map<unsigned, std::string> m_selectedSpecs;
+};
+
+using SchemaConvertCommand = ReceiverCommand<SchemaConvertReciver>;
+
+}  // namespace veltro

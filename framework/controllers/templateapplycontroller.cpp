@@ -1,0 +1,34 @@
+#include "framework/controllers/templateapplycontroller.h"
+
+#include <memory>
+
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+
+namespace veltro {
+
+namespace {
+constexpr unsigned TEMPLATE_APPLY = 32826;
+}  // namespace
+
+int TemplateApplyController::OnCommand(unsigned id, void* extra)
+{
+    return id == TEMPLATE_APPLY && onTemplateApply(extra) ? 1 : 0;
+}
+
+bool TemplateApplyController::onTemplateApply(void* extra)
+{
+    if (!CommandParameter::isParameter(extra))
+        return false;
+    auto* bag = static_cast<CommandParameter*>(extra);
+    std::unique_ptr<ICommand> command(createCommandWithParameter(TEMPLATE_APPLY, bag));
+    if (!command) {
+        delete bag;
+        return true;
+    }
+    runInProcessCommand(command.get());
+    return true;
+}
+
+}  // namespace veltro

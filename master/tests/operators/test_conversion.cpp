@@ -1,0 +1,351 @@
+// The shipped conversion files: one for every neighbouring pair of versions of each schema; each step
+// turns a new record of the one version into a new record of the other, carries every value into
+// its element of the other version, and turns a valid management file into a valid one both ways.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "../masterset.h"
+#include "core/masters/imaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlrevise/xwconverter.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+
+using namespace brisco;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kProduct = 1009;
+
+struct Step {
+    unsigned schema;
+    const char* kind;
+    const char* lower;
+    const char* higher;
+};
+
+const Step kSteps[] = {
+    {1, "INDEX", "1.0", "2.0"},
+    {1, "INDEX", "2.0", "3.0"},
+    {2, "REPORT", "1.0", "1.1"},
+    {2, "REPORT", "1.1", "2.0"},
+    {2, "REPORT", "2.0", "3.0"},
+};
+
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << step.kind << " " << step.lower << "-" << step.higher;
+}
+
+std::string stepName(const ::testing::TestParamInfo<Step>& info)
+{
+    std::string name = std::string(info.param.kind) + info.param.lower + "_" + info.param.higher;
+    for (char& c : name)
+        if (c == '.')
+            c = '0';
+    return name;
+}
+
+fs::path conversionFile(const Step& step)
+{
+    return mastertest::schemaFolder() / step.kind /
+           (std::string(step.kind) + step.lower + "_" + step.higher + ".TRX");
+}
+
+std::string versionFolder(const std::string& version)
+{
+    std::string folder = "V";
+    for (char c : version)
+        if (c != '.')
+            folder += c;
+    return folder.size() == 2 ? folder + "00" : folder + "0";
+}
+
+// Elements, their texts and their attributes, in document order.
+std::string outline(const XcsXmlNode& node)
+{
+    std::string out;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::TEXT_NODE) {
+            out += child.getValue();
+        } else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            out += "<" + child.getValue();
+            if (child.hasAttribute("DTD_version"))
+                out += " DTD_version=" + child.getAttribute("DTD_version");
+            out += ">" + outline(child) + "</>";
+        }
+    }
+    return out;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "conversiontest-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~TempFolder() { fs::remove_all(m_path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+class ShippedConversion : public ::testing::TestWithParam<Step> {
+protected:
+    void SetUp() override
+    {
+        m_schemas = std::make_unique<SchemaMasterManager>(MANAGER_TYPE{kProduct, 4});
+        ASSERT_TRUE(m_schemas->setMasterType(1, mastertest::schemaFolder().string()));
+    }
+
+    SchemaMaster* version(const std::string& v)
+    {
+        SchemaVersions* set = m_schemas->getSchema(GetParam().schema);
+        return set ? set->getSchemaVersion(v) : nullptr;
+    }
+
+    // A new record of a section as the core builds it for the version.
+    std::unique_ptr<XmlDOMDocument<>> record(const std::string& v, unsigned section)
+    {
+        SchemaMaster* schema = version(v);
+        EXPECT_NE(schema, nullptr) << v;
+        std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+        if (schema == nullptr || !PelnaXmlData::createSectionXml(*schema, section, document.get()))
+            return nullptr;
+        return document;
+    }
+
+    // The shipped example of the version, loaded beside its DTD.
+    std::unique_ptr<XmlDOMDocument<>> example(const std::string& v, const TempFolder& folder)
+    {
+        const mastertest::SchemaVersion found = *mastertest::findVersion(mastertest::schemaVersions(GetParam().kind), v);
+        const std::string xml = found.header.at("XMLNAME");
+        fs::copy_file(found.path / found.header.at("NAME"), folder.path() / found.header.at("NAME"),
+                      fs::copy_options::overwrite_existing);
+        // Without its document type, as the records and section documents are: a DTD's fixed
+        // attribute would come back whatever the converter removed.
+        std::ifstream in(mastertest::masterRoot() / "tests" / "examples" / GetParam().kind / versionFolder(v) / xml,
+                         std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t doctype = text.find("<!DOCTYPE");
+        if (doctype != std::string::npos)
+            text.erase(doctype, text.find('>', doctype) + 1 - doctype);
+        std::ofstream(folder.path() / ("example" + xml), std::ios::binary | std::ios::trunc) << text;
+        std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load((folder.path() / ("example" + xml)).string(), false));
+        return document;
+    }
+
+    // xmllint's verdict on the document saved with the version's DTD.
+    int validate(XmlDOMDocument<>& document, const std::string& v, std::string* out)
+    {
+        const mastertest::SchemaVersion found = *mastertest::findVersion(mastertest::schemaVersions(GetParam().kind), v);
+        TempFolder folder;
+        fs::copy_file(found.path / found.header.at("NAME"), folder.path() / found.header.at("NAME"));
+        const fs::path file = folder.path() / found.header.at("XMLNAME");
+        document.setDocType(found.header.at("NAME"), false);
+        if (!document.save(file.string(), true))
+            return -1;
+        return mastertest::xmllint({"--noout", "--valid", file.string()}, out);
+    }
+
+    std::vector<unsigned> sections() const
+    {
+        return GetParam().schema == 1 ? std::vector<unsigned>{1001} : std::vector<unsigned>{2001, 2003, 2005};
+    }
+
+    std::unique_ptr<SchemaMasterManager> m_schemas;
+};
+
+TEST_P(ShippedConversion, theStepHasAFileTheConverterCanUse)
+{
+    XWConverter converter(conversionFile(GetParam()).string());
+    EXPECT_TRUE(converter.isReady()) << conversionFile(GetParam());
+}
+
+TEST_P(ShippedConversion, aNewRecordOfOneVersionBecomesANewRecordOfTheOther)
+{
+    XWConverter converter(conversionFile(GetParam()).string());
+    ASSERT_TRUE(converter.isReady());
+    for (unsigned section : sections()) {
+        auto lower = record(GetParam().lower, section);
+        auto higher = record(GetParam().higher, section);
+        ASSERT_TRUE(lower && higher) << section;
+        XmlDOMDocument<>* up = converter.convert(*lower, false);
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(outline(up->getDocument()), outline(higher->getDocument())) << "up, section " << section;
+        XmlDOMDocument<>* down = converter.convert(*higher, true);
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(outline(down->getDocument()), outline(lower->getDocument())) << "down, section " << section;
+    }
+}
+
+TEST_P(ShippedConversion, aValidFileOfOneVersionBecomesAValidFileOfTheOther)
+{
+    XWConverter converter(conversionFile(GetParam()).string());
+    ASSERT_TRUE(converter.isReady());
+    TempFolder folder;
+    for (const bool toLower : {false, true}) {
+        const std::string from = toLower ? GetParam().higher : GetParam().lower;
+        const std::string to = toLower ? GetParam().lower : GetParam().higher;
+        auto document = example(from, folder);
+        ASSERT_TRUE(document);
+        XmlDOMDocument<>* converted = converter.convert(*document, toLower);
+        ASSERT_NE(converted, nullptr);
+        std::string out;
+        EXPECT_EQ(validate(*converted, to, &out), 0) << from << " -> " << to << "\n" << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, ShippedConversion, ::testing::ValuesIn(kSteps), stepName);
+
+// Where each value of a record of the lower version is found in the higher one: element paths
+// below the root, "name[n]" for the n-th (from 0) of a repeated element.
+struct Mapping {
+    Step step;
+    std::string lowerPath;
+    std::string higherPath;
+};
+
+void PrintTo(const Mapping& m, std::ostream* out)
+{
+    *out << m.step.kind << " " << m.step.lower << "-" << m.step.higher << " " << m.lowerPath;
+}
+
+XcsXmlNode find(const XcsXmlNode& root, const std::string& path)
+{
+    XcsXmlNode at = root;
+    std::size_t begin = 0;
+    while (!at.isNull() && begin < path.size()) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string name = path.substr(begin, end - begin);
+        int index = 0;
+        if (const std::size_t open = name.find('['); open != std::string::npos) {
+            index = std::stoi(name.substr(open + 1));
+            name.resize(open);
+        }
+        XcsXmlNode next;
+        for (XcsXmlNode child = at.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == name && index-- == 0) {
+                next = child;
+                break;
+            }
+        }
+        at = next;
+        begin = end + 1;
+    }
+    return at;
+}
+
+std::string text(const XcsXmlNode& element)
+{
+    return element.isNull() || element.getFirstChild().isNull() ? std::string() : element.getFirstChild().getValue();
+}
+
+class ShippedConversionMapping : public ::testing::TestWithParam<Mapping> {};
+
+// A document of the lower version whose element at lowerPath holds a value of its own, converted
+// up: the value stands at higherPath, and it comes back to lowerPath going down.
+TEST_P(ShippedConversionMapping, theValueArrivesInItsNewElementAndComesBack)
+{
+    const Mapping& m = GetParam();
+    XWConverter converter(conversionFile(m.step).string());
+    ASSERT_TRUE(converter.isReady());
+    std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+    // The two repeated address pairs and route pairs of the index, the other elements once.
+    const std::string indexLower =
+        "<gyomudata DTD_version=\"1.0\"><業務件名等><業務実績システム登録番号>R1</業務実績システム登録番号>"
+        "<設計書コード>C1</設計書コード><業務名称>N1</業務名称><住所コード>A1</住所コード><住所コード>A2</住所コード>"
+        "<住所>B1</住所><住所>B2</住所><履行期間-着手>S1</履行期間-着手></業務件名等>"
+        "<場所情報><対象水系路線コード>W1</対象水系路線コード><対象水系路線コード>W2</対象水系路線コード>"
+        "<対象水系路線名>M1</対象水系路線名><対象水系路線名>M2</対象水系路線名>"
+        "<境界座標情報><西側境界座標経度>E1</西側境界座標経度></境界座標情報></場所情報>"
+        "<業務情報><業務キーワード>K1</業務キーワード><業務キーワード>K2</業務キーワード></業務情報>"
+        "<ソフトメーカ用TAG>T1</ソフトメーカ用TAG></gyomudata>";
+    const std::string reportLower =
+        "<reportdata><基礎情報><報告書フォルダ名>REPORT</報告書フォルダ名></基礎情報>"
+        "<ソフトウェア情報><ソフトウェア名>P1</ソフトウェア名><ソフトメーカ用TAG>T1</ソフトメーカ用TAG>"
+        "<ソフトメーカ用TAG>T2</ソフトメーカ用TAG></ソフトウェア情報>"
+        "<報告書ファイル情報><報告書名>N1</報告書名><報告書副題>S1</報告書副題><報告書ファイル名>REPORT01.PDF"
+        "</報告書ファイル名><報告書ファイル作成ソフトウェア名>W1</報告書ファイル作成ソフトウェア名>"
+        "<報告書オリジナルファイル情報><報告書オリジナルファイル名>O1</報告書オリジナルファイル名>"
+        "</報告書オリジナルファイル情報><その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他>"
+        "</報告書ファイル情報></reportdata>";
+    TempFolder folder;
+    const fs::path file = folder.path() / "lower.xml";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+                                 (m.step.schema == 1 ? indexLower : reportLower);
+        std::fwrite(body.data(), 1, body.size(), out);
+        std::fclose(out);
+    }
+    ASSERT_TRUE(document->load(file.string(), false));
+    const std::string value = text(find(document->getDocument().getDocumentElement(), m.lowerPath));
+    ASSERT_FALSE(value.empty()) << m.lowerPath;
+    XmlDOMDocument<>* up = converter.convert(*document, false);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(text(find(up->getDocument().getDocumentElement(), m.higherPath)), value) << m.higherPath;
+    XmlDOMDocument<>* down = converter.convert(*up, true);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(text(find(down->getDocument().getDocumentElement(), m.lowerPath)), value) << m.lowerPath;
+}
+
+const Step kIndex1{1, "INDEX", "1.0", "2.0"};
+const Step kIndex2{1, "INDEX", "2.0", "3.0"};
+const Step kReport1{2, "REPORT", "1.0", "1.1"};
+const Step kReport11{2, "REPORT", "1.1", "2.0"};
+const Step kReport2{2, "REPORT", "2.0", "3.0"};
+
+const Mapping kMappings[] = {
+    {kIndex1, "業務件名等/業務実績システム登録番号", "業務件名等/業務実績システム登録番号"},
+    {kIndex1, "業務件名等/住所コード[1]", "業務件名等/住所コード[1]"},
+    {kIndex1, "業務情報/業務キーワード[1]", "業務情報/業務キーワード[1]"},
+    {kIndex2, "業務件名等/設計書コード", "業務件名等/設計書コード"},
+    {kIndex2, "業務件名等/住所コード[0]", "業務件名等/住所情報[0]/住所コード"},
+    {kIndex2, "業務件名等/住所コード[1]", "業務件名等/住所情報[1]/住所コード"},
+    {kIndex2, "業務件名等/住所[0]", "業務件名等/住所情報[0]/住所"},
+    {kIndex2, "業務件名等/住所[1]", "業務件名等/住所情報[1]/住所"},
+    {kIndex2, "業務件名等/履行期間-着手", "業務件名等/履行期間-着手"},
+    {kIndex2, "場所情報/対象水系路線コード[0]", "場所情報/水系-路線情報[0]/対象水系路線コード"},
+    {kIndex2, "場所情報/対象水系路線コード[1]", "場所情報/水系-路線情報[1]/対象水系路線コード"},
+    {kIndex2, "場所情報/対象水系路線名[1]", "場所情報/水系-路線情報[1]/対象水系路線名"},
+    {kIndex2, "場所情報/境界座標情報/西側境界座標経度", "場所情報/境界座標情報/西側境界座標経度"},
+    {kIndex2, "ソフトメーカ用TAG", "ソフトメーカ用TAG"},
+    {kReport1, "基礎情報/報告書フォルダ名", "基礎情報/報告書フォルダ名"},
+    {kReport1, "報告書ファイル情報/報告書副題", "報告書ファイル情報/報告書副題"},
+    {kReport11, "ソフトウェア情報/ソフトウェア名", "ソフトウェア情報/ソフトウェア名"},
+    {kReport11, "報告書ファイル情報/報告書名", "報告書ファイル情報/報告書名"},
+    {kReport11, "報告書ファイル情報/その他/予備", "報告書ファイル情報/その他/予備"},
+    {kReport2, "ソフトウェア情報/ソフトメーカ用TAG[0]", "ソフトメーカ用TAG[0]"},
+    {kReport2, "ソフトウェア情報/ソフトメーカ用TAG[1]", "ソフトメーカ用TAG[1]"},
+    {kReport2, "報告書ファイル情報/報告書ファイル作成ソフトウェア名", "報告書ファイル情報/報告書ファイル作成ソフトウェア名"},
+    {kReport2, "報告書ファイル情報/報告書オリジナルファイル情報/報告書オリジナルファイル名",
+     "報告書ファイル情報/報告書オリジナルファイル情報/報告書オリジナルファイル名"},
+    {kReport2, "報告書ファイル情報/その他/受注者説明文", "報告書ファイル情報/その他/受注者説明文"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMovedOrKeptValue, ShippedConversionMapping, ::testing::ValuesIn(kMappings));
+
+}  // namespace
