@@ -1,0 +1,43 @@
+#pragma once
+// The check of a soil-test result list (STLIST.XML, versions 2.00 and 2.10): the list's copy is
+// loaded against its DTD and its title and test entries are checked for required values, formats,
+// agreement with the soil-test folders and test records of the project and (2.10) code ranges.
+
+#include <memory>
+#include <string>
+
+#include "platform/win/types.h"
+
+namespace brisco {
+class IDataChecker;
+class IPelna;
+}  // namespace brisco
+
+namespace borecheck {
+
+class STLMain;
+
+class STListChecker {
+public:
+    STListChecker(brisco::IDataChecker* checker, std::string version, unsigned schemaId);
+    STListChecker(const STListChecker&) = delete;
+    STListChecker& operator=(const STListChecker&) = delete;
+
+    // False when the list could not be checked (no file, no schema, not loadable).
+    virtual bool check(brisco::IPelna* object);
+    virtual ~STListChecker();
+    virtual HINSTANCE getModuleHandle();
+
+    bool copyFile(std::string from, std::string to);
+    bool deleteFile(std::string path);
+    std::string loadMessage(unsigned id);
+
+private:
+    brisco::IDataChecker* m_checker;
+    std::string m_version;
+    unsigned m_schemaId;
+    brisco::IPelna* m_object = nullptr;
+    std::unique_ptr<STLMain> m_main;
+};
+
+}  // namespace borecheck
