@@ -107,6 +107,19 @@ std::vector<std::string> BoreProduct::checkList(IPelna* object, const std::strin
     return out;
 }
 
+std::vector<std::string> BoreProduct::checkSheet(IPelna* object, const std::string& version, bool* answer)
+{
+    RecordingChecker checker(&rule);
+    checker.setCurrent(object);
+    const bool result = checkDataSheetFile(object, &checker, version, 20);
+    if (answer)
+        *answer = result;
+    std::vector<std::string> out;
+    for (const CheckResult& finding : checker.getCheckResults())
+        out.push_back(finding.kind + "|" + finding.message + "|" + finding.mark);
+    return out;
+}
+
 std::vector<std::string> BoreProduct::temporaryEntries() const
 {
     std::vector<std::string> out;

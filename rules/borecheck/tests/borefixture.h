@@ -65,6 +65,8 @@ protected:
                                    bool* answer = nullptr);
     // Runs checkSTListFile the same way.
     std::vector<std::string> checkList(brisco::IPelna* object, const std::string& version, bool* answer = nullptr);
+    // Runs checkDataSheetFile the same way (schema 20).
+    std::vector<std::string> checkSheet(brisco::IPelna* object, const std::string& version, bool* answer = nullptr);
     // Whatever the temporary folder holds now.
     std::vector<std::string> temporaryEntries() const;
 

@@ -51,6 +51,11 @@ std::string cleanList(const std::string& version)
         .value_or(std::string());
 }
 
+std::string cleanSheet()
+{
+    return cp932::toUtf8(readFile(dataFolder() / "DS" / "V200" / "TS001A01.XML")).value_or(std::string());
+}
+
 std::string toShiftJis(const std::string& utf8)
 {
     return cp932::fromUtf8(utf8).value_or(std::string());
@@ -95,13 +100,19 @@ void writeMasters(const fs::path& folder)
                   + type(T_BED, 0x61, "ボーリング交換用データ", 3, 2, T_BORING)
                   + type(T_LIST, 0x21, "土質試験結果一覧表", 4, 5, T_BORING)
                   + type(T_TESTFOLDER, 0x10a0, "電子データシートフォルダ", 4, 3, T_BORING)
-                  + type(T_TEST, 0x61, "データシート", 4, 4, T_TESTFOLDER) + "</types></pelnatype>\n");
+                  + type(T_TEST, 0x61, "データシート", 4, 4, T_TESTFOLDER)
+                  + type(T_SHEETHOLDER, 0x80, "交換用データ", 0, 0, T_TEST)
+                  + type(T_SHEET, 0x21, "データシート交換用データ", 4, 6, T_SHEETHOLDER)
+                  + type(T_TSFOLDER, 0x80, "TSフォルダ", 0, 0, T_TESTFOLDER)
+                  + type(T_GRAPH, 0x21, "グラフイメージ", 4, 7, T_TSFOLDER)
+                  + type(T_SKETCH, 0x21, "スケッチイメージ", 4, 8, T_TSFOLDER) + "</types></pelnatype>\n");
     writeFile(folder / "schema" / "SCHEMAVER.XML",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schemaver><comment>c</comment>"
               "<folder><id>3</id><name>BRG</name><edit>0</edit></folder>"
               "<folder><id>4</id><name>GTST</name><edit>0</edit></folder>"
               "<folder><id>7</id><name>BED</name><edit>0</edit></folder>"
-              "<folder><id>10</id><name>ST</name><edit>0</edit></folder></schemaver>\n");
+              "<folder><id>10</id><name>ST</name><edit>0</edit></folder>"
+              "<folder><id>20</id><name>DS</name><edit>0</edit></folder></schemaver>\n");
     const std::string rows = row("ボーリングデータ", "", 0) + row("ボーリング連番", "ボーリングデータ", 1, "1008")
                              + row("ボーリング名", "ボーリングデータ", 1, "1009") + row("緯度", "ボーリングデータ", 1, "1010")
                              + row("経度", "ボーリングデータ", 1, "1011") + row("孔口標高", "ボーリングデータ", 1, "1012")
@@ -120,10 +131,14 @@ void writeMasters(const fs::path& folder)
                + std::string(parent.empty() ? "0" : "1") + "</データ型><セクション>" + std::to_string(section)
                + "</セクション></項目>";
     };
-    std::string soil = in(3, "土質試験フォルダ", "") + in(4, "試験", "") + in(5, "一覧表", "") + in(5, "一覧表名", "一覧表");
+    std::string soil = in(3, "土質試験フォルダ", "") + in(4, "試験", "") + in(5, "一覧表", "") + in(5, "一覧表名", "一覧表")
+                       + in(6, "交換用データ", "") + in(6, "datasheet_dtd_filename", "交換用データ") + in(7, "グラフ", "")
+                       + in(7, "グラフイメージファイル名", "グラフ") + in(8, "スケッチ", "")
+                       + in(8, "スケッチイメージファイル名", "スケッチ");
     for (const char* name : {"フォルダ名", "地点名", "経度_度", "経度_分", "経度_秒", "緯度_度", "緯度_分", "緯度_秒", "測地系", "標高"})
         soil += in(3, name, "土質試験フォルダ");
-    for (const char* name : {"電子データシートファイル名", "試料番号", "試料採取情報", "試験上端深度", "試験下端深度"})
+    for (const char* name : {"電子データシートファイル名", "試料番号", "試料採取情報", "試験上端深度", "試験下端深度", "試験コード",
+                             "規格番号", "基準番号", "試験名称", "試験開始年月日", "試験終了年月日", "試験者"})
         soil += in(4, name, "試験");
     writeFile(folder / "schema" / "GTST" / "V100" / "SCHEMAMST.XML",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schema><DATE>2004/06/01</DATE><COMMENT>c</COMMENT>"
@@ -132,6 +147,7 @@ void writeMasters(const fs::path& folder)
                   + row("", "", 0) + "</example>" + soil + "</items></schema>\n");
     fs::copy(dataFolder() / "BED", folder / "schema" / "BED", fs::copy_options::recursive);
     fs::copy(dataFolder() / "ST", folder / "schema" / "ST", fs::copy_options::recursive);
+    fs::copy(dataFolder() / "DS", folder / "schema" / "DS", fs::copy_options::recursive);
     writeFile(folder / "conf" / "BORING_TEST_CODE_H16_06.csv", "01,せん断条件1\n02,せん断条件2\n1,圧密1\n2,圧密2\n");
     writeFile(folder / "APPMASTER.XML",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<appmaster><example><appdata><appex/><appname/>"
@@ -159,7 +175,8 @@ Product startProduct(const fs::path& masters)
     if (!product.schemas->load((masters / "schema").string()) || !product.schemas->getSchema(7)
         || !product.schemas->getSchema(7)->getSchemaVersion("2.10") || !product.schemas->getSchema(3)
         || !product.schemas->getSchema(3)->setCurVersion("1.00") || !product.schemas->getSchema(4)
-        || !product.schemas->getSchema(4)->setCurVersion("1.00") || !product.schemas->getSchema(10))
+        || !product.schemas->getSchema(4)->setCurVersion("1.00") || !product.schemas->getSchema(10)
+        || !product.schemas->getSchema(20))
         throw std::runtime_error("the boring schemas do not load");
     CoreMain::appendManager({PRODUCT, PelnaInfoFactory::MANAGER_ID}, new PelnaInfoFactory({PRODUCT, 7}));
     CoreMain::appendManager({PRODUCT, RulesFactory::MANAGER_ID}, new RulesFactory({PRODUCT, 8}));

@@ -24,6 +24,11 @@ inline constexpr unsigned T_BED = 5005;
 inline constexpr unsigned T_LIST = 5016;
 inline constexpr unsigned T_TESTFOLDER = 5018;
 inline constexpr unsigned T_TEST = 5019;
+inline constexpr unsigned T_SHEETHOLDER = 5029;
+inline constexpr unsigned T_SHEET = 5032;
+inline constexpr unsigned T_TSFOLDER = 5033;
+inline constexpr unsigned T_GRAPH = 5035;
+inline constexpr unsigned T_SKETCH = 5037;
 
 std::filesystem::path dataFolder();
 std::string readFile(const std::filesystem::path& path);
@@ -32,6 +37,8 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes);
 // ("2.10"), as UTF-8 text.
 std::string cleanBed(const std::string& version);
 std::string cleanList(const std::string& version);
+// The clean data sheet (TS001A01.XML, A1205_02.DTD, version data "02").
+std::string cleanSheet();
 // UTF-8 text in Shift-JIS, as the exchange files are written ("" when it cannot be).
 std::string toShiftJis(const std::string& utf8);
 

@@ -21,6 +21,10 @@
 #include "rules/borecheck/tests/boremasters.h"
 #include "rules/rules_soiltest_100/boringdatachecker.h"
 #include "rules/rules_soiltest_100/boringfilereaderex.h"
+#include "rules/rules_soiltest_100/ruleschemadefstype.h"
+#include "platform/win/menu.h"
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -249,6 +253,29 @@ TEST_F(BoringDataCheck, theReaderListsAndFindsTheSampleNumbersOfTheFile)
     EXPECT_EQ(rules_soiltest_100::BoringFileReaderEx(bed).getSampleNumberList(numbers), 0u);
     EXPECT_FALSE(rules_soiltest_100::BoringFileReaderEx(bed).existSampleNumber("1"));
     EXPECT_EQ(temporaryEntries(), std::vector<std::string>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoilTestResources, theFolderCommandsAreNamedAndTheTreeMenuListsFourOfThem)
+{
+    HMODULE module = ::GetModuleHandle("rules_soiltest_100.so");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(pelna::loadString(module, 36865), "電子データシートフォルダ（既設孔）を登録\n電子データシートフォルダ（既設孔）を登録");
+    EXPECT_EQ(pelna::loadString(module, 36869), "電子データシートフォルダを登録");
+    EXPECT_FALSE(pelna::hasString(module, 36870));
+    HMENU menu = ::LoadMenu(module, 28672);
+    ASSERT_NE(menu, nullptr);
+    HMENU popup = ::GetSubMenu(menu, 0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<UINT> ids;
+    for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+        ids.push_back(::GetMenuItemID(popup, i));
+    EXPECT_EQ(ids, (std::vector<UINT>{36865, 36867, 36866, 36868}));
+    ::DestroyMenu(menu);
+    EXPECT_EQ(rules_soiltest_100::RuleSchemaDefsType::SITE, 3);
 }
 
 }  // namespace

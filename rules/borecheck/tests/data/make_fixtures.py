@@ -96,8 +96,18 @@ def format_of(name):
     return ""
 
 
-def parse(dtd_text):
+def inline_entities(text, folder):
+    """The DTD with its parameter entities of other DTD files put in their place."""
+    for name, system in re.findall(r'<!ENTITY\s+%\s+(\S+)\s+SYSTEM\s+"([^"]+)"\s*>', text):
+        part = re.sub(r"<!--.*?-->", "", (folder / system).read_bytes().decode("utf-16"), flags=re.S)
+        text = text.replace(f"%{name};", part)
+    return re.sub(r'<!ENTITY\s+%\s+\S+\s+SYSTEM\s+"[^"]+"\s*>', "", text)
+
+
+def parse(dtd_text, folder=None):
     text = re.sub(r"<!--.*?-->", "", dtd_text, flags=re.S)
+    if folder is not None:
+        text = inline_entities(text, folder)
     elements = {}
     order = []
     for name, model in re.findall(r"<!ELEMENT\s+(\S+)\s+(.*?)>", text, flags=re.S):
@@ -112,7 +122,7 @@ def parse(dtd_text):
                 children.append((token.rstrip("?*+"), suffix))
             elements[name] = children
         order.append(name)
-    root = re.search(r"<!ATTLIST\s+(\S+)\s+DTD_version", text).group(1)
+    root = re.search(r"<!ELEMENT\s+(\S+)", text).group(1)
     version = re.search(r'DTD_version\s+CDATA\s+#FIXED\s+"([^"]+)"', text).group(1)
     return elements, order, root, version
 
@@ -136,23 +146,23 @@ def rows(elements, order, root):
     return "\n".join(out)
 
 
-def instance(elements, name, depth, seen, values=None, skip=SKIP_OPTIONAL):
+def instance(elements, name, depth, seen, value, skip, counts):
     pad = "  " * depth
     model = elements[name]
     if model is None:
         occurrence = seen.get(name, 0)
         seen[name] = occurrence + 1
-        return f"{pad}<{name}>{value_of(name, occurrence, values)}</{name}>\n"
+        return f"{pad}<{name}>{value(name, occurrence)}</{name}>\n"
     out = f"{pad}<{name}>\n"
     for child, suffix in model:
         if suffix in ("", "+"):
-            count = max(1, COUNTS.get(child, 1))
+            count = max(1, counts.get(child, 1))
         elif suffix == "?":
             count = 0 if child in skip else 1
         else:
-            count = COUNTS.get(child, 0)
+            count = counts.get(child, 0)
         for _ in range(count):
-            out += instance(elements, child, depth + 1, seen, values, skip)
+            out += instance(elements, child, depth + 1, seen, value, skip, counts)
     return out + f"{pad}</{name}>\n"
 
 
@@ -171,27 +181,55 @@ def write_instance(path, root, version, dtd, body):
     path.write_bytes(xml.encode("cp932"))
 
 
+SHEET_VALUES = {
+    "試験コード": "A1205", "試験名称": "土の液性限界・塑性限界試験", "規格番号": "JIS A 1205", "基準番号": "JGS 0141",
+    "調査件名": "テスト調査", "試験開始年月日": "2004-06-01", "試験終了年月日": "2004-06-02", "試験者": "試験太郎",
+    "地点名": "BH-1", "フォルダ名": "BRG0001", "経度_度": "139", "経度_分": "30", "経度_秒": "0.0", "緯度_度": "35",
+    "緯度_分": "30", "緯度_秒": "0.0", "経緯度取得方法_コード": "01", "経緯度読取精度": "1", "測地系": "1",
+    "標高": "12.50", "試料番号": "T-1", "試料連番": "1", "試料採取情報": "0", "上端深度": "1.00", "下端深度": "1.80",
+    "グラフ番号": "1", "グラフタイトル": "流動曲線", "グラフの向き": "0", "イメージファイル名": "G001.JPG",
+    "XY値": "10,50.0", "使用するX軸番号": "1", "使用するY軸番号": "2", "軸番号": ["1", "2"], "軸の位置": ["01", "02"],
+    "軸タイトル_回転角": "0", "目盛ラベル_回転角": "0", "軸反転": "00", "使用する目盛": "00", "目盛_種類": "00",
+    "補助目盛_種類": "00", "軸タイトル_横書き縦書き": "00", "目盛ラベル_横書き縦書き": "00", "表示": "01",
+}
+SHEET_COUNTS = {"軸": 2, "データ系列": 1}
+
+
+def sheet_value(name, occurrence):
+    if name in SHEET_VALUES:
+        return value_of(name, occurrence, SHEET_VALUES)
+    if name.endswith("線種"):
+        return "00"
+    if name.endswith("スタイル"):
+        return "00"
+    return "1"
+
+
 def main():
+    for folder in sorted((HERE / "DS").iterdir()):
+        schema_dtd = folder / "T_IND_02.DTD"
+        sheet_dtd = folder / "A1205_02.DTD"
+        elements, order, root, _ = parse(sheet_dtd.read_bytes().decode("utf-16"), folder)
+        (folder / "SCHEMAMST.XML").write_text(
+            schema_text(schema_dtd, "2.00", root, elements, order, "電子データシート", "TS001A01.XML")
+            .replace("<VERSIONDATA>2.00</VERSIONDATA>", "<VERSIONDATA>02</VERSIONDATA>"), encoding="utf-8")
+        body = instance(elements, root, 0, {}, sheet_value, {"ローカル座標"}, SHEET_COUNTS)
+        write_instance(folder / "TS001A01.XML", root, "02", sheet_dtd, body)
     for folder in sorted((HERE / "ST").iterdir()):
         dtd = next(folder.glob("*.DTD"))
         elements, order, root, version = parse(dtd.read_bytes().decode("utf-16"))
         (folder / "SCHEMAMST.XML").write_text(schema_text(dtd, version, root, elements, order, "土質試験結果一覧表",
                                                           "STLIST.XML"), encoding="utf-8")
         write_instance(folder / f"STLIST{version.replace('.', '')}.XML", root, version, dtd,
-                       instance(elements, root, 0, {}, LIST_VALUES, SKIP_LIST_OPTIONAL))
+                       instance(elements, root, 0, {}, lambda n, o: value_of(n, o, LIST_VALUES),
+                                SKIP_LIST_OPTIONAL, COUNTS))
     for folder in sorted((HERE / "BED").iterdir()):
         dtd = next(folder.glob("*.DTD"))
         elements, order, root, version = parse(dtd.read_bytes().decode("utf-16"))
-        schema = (f'<?xml version="1.0" encoding="UTF-8"?>\n<schemamaster>\n  <DATE>2004-04-01</DATE>\n'
-                  f"  <COMMENT>ボーリング交換用データ {version}</COMMENT>\n  <VERSIONDATA>{version}</VERSIONDATA>\n"
-                  f"  <VERSION>{version}</VERSION>\n  <NAME>{dtd.name}</NAME>\n  <XMLNAME>BED0001.XML</XMLNAME>\n"
-                  f"  <XSLNAME/>\n  <PREVIEWXSLNAME/>\n  <example><項目><項目名/><親項目名/><属性/><データ型/><入力必須/>"
-                  f"<データ長/><書式/><表現/><出現回数/><最上位/><セクション/><スペシャル/><デフォルト値/><繰り返し上限/>"
-                  f"<記入例/><基準項目/><入力方式/></項目></example>\n{rows(elements, order, root)}\n</schemamaster>\n")
+        schema = schema_text(dtd, version, root, elements, order, "ボーリング交換用データ", "BED0001.XML")
         (folder / "SCHEMAMST.XML").write_text(schema, encoding="utf-8")
-        body = instance(elements, root, 0, {}).replace(f"<{root}>", f'<{root} DTD_version="{version}">', 1)
-        xml = f'<?xml version="1.0" encoding="Shift_JIS"?>\n<!DOCTYPE {root} SYSTEM "{dtd.name}">\n{body}'
-        (folder / f"BED{version.replace('.', '')}.XML").write_bytes(xml.encode("cp932"))
+        write_instance(folder / f"BED{version.replace('.', '')}.XML", root, version, dtd,
+                       instance(elements, root, 0, {}, value_of, SKIP_OPTIONAL, COUNTS))
 
 
 if __name__ == "__main__":
