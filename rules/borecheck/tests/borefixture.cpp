@@ -123,8 +123,10 @@ std::vector<std::string> BoreProduct::checkSheet(IPelna* object, const std::stri
 std::vector<std::string> BoreProduct::temporaryEntries() const
 {
     std::vector<std::string> out;
+    // the named-mutex files of the program's own guards live there too
     for (const auto& entry : fs::recursive_directory_iterator(root / "tmp"))
-        out.push_back(entry.path().string());
+        if (entry.path().filename().string().rfind("pelna-mutex-", 0) != 0)
+            out.push_back(entry.path().string());
     return out;
 }
 
