@@ -73,35 +73,11 @@ bool isRequiredItem(const std::string& name, const std::string& version)
 }  // namespace
 
 BoringDataChecker::BoringDataChecker(IDataChecker* checker, std::string version, unsigned schemaId)
-    : m_checker(checker), m_version(std::move(version)), m_schemaId(schemaId)
+    : FileCheckerBase(checker, std::move(version), schemaId)
 {
 }
 
 BoringDataChecker::~BoringDataChecker() = default;
-
-HINSTANCE BoringDataChecker::getModuleHandle()
-{
-    return libraryModule();
-}
-
-std::string BoringDataChecker::loadMessage(unsigned number)
-{
-    return borecheck::loadMessage(getModuleHandle(), number);
-}
-
-bool BoringDataChecker::copyFile(std::string from, std::string to)
-{
-    if (!::CopyFile(from.c_str(), to.c_str(), FALSE))
-        throw PelnaCoreException();
-    return true;
-}
-
-bool BoringDataChecker::deleteFile(std::string path)
-{
-    if (!::DeleteFile(path.c_str()))
-        throw PelnaCoreException();
-    return true;
-}
 
 void BoringDataChecker::append(const CheckResult& record)
 {
@@ -110,46 +86,18 @@ void BoringDataChecker::append(const CheckResult& record)
 
 bool BoringDataChecker::check(IPelna* object)
 {
-    if (!object || !object->hasRole(ROLE_REALFILE))
-        return false;
-    auto* file = dynamic_cast<PelnaRealFile*>(&object->getRole(ROLE_REALFILE));
+    PelnaRealFile* file = existingFile(object);
     if (!file)
         return false;
-    const std::string path = file->getPath();
-    if (path.empty() || !existsFile(path))
-        return false;
-    const std::string name = object->getName();
-
-    auto* manager = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
-    if (!manager)
-        throw PelnaCoreException();
-    SchemaVersions* schema = manager->getSchema(m_schemaId);
-    SchemaMaster* master = schema ? schema->getSchemaVersion(m_version) : nullptr;
+    SchemaMaster* master = schemaVersion();
     if (!master)
         return false;
     const std::string dtdName = master->getSchemaName();
-    const std::string dtdSource = folderOf(master->getPath()) + "/" + dtdName;
-
     TempCopies copies;
-    if (copies.target(name).empty() || copies.target(dtdName).empty())
+    std::unique_ptr<XcsXmlDOMDocument> document =
+        loadCopy(copies, file->getPath(), object->getName(), {{folderOf(master->getPath()) + "/" + dtdName, dtdName}});
+    if (!document)
         return false;
-    const std::string copy = copies.copy(path, name);
-    copies.copy(dtdSource, dtdName);
-    if (!copies.makeWritable())
-        return false;
-
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    std::list<std::string> messages;
-    if (!document->load(copy, messages, true)) {
-        CheckResult record;
-        record.kind = loadMessage(45);
-        record.message = loadMessage(44);
-        record.mark = "×";
-        record.repeatIndex = 0;
-        append(record);
-        copies.remove();
-        return false;
-    }
     checkDocument(document->getDocument().getDocumentElement());
     copies.remove();
     return true;

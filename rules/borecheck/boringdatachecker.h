@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/rules/checkresult.h"
-#include "platform/win/types.h"
+#include "rules/borecheck/filecheckerbase.h"
 
 class XcsXmlNode;
 
@@ -20,23 +20,17 @@ class PelnaXmlData;
 
 namespace borecheck {
 
-class BoringDataChecker {
+class BoringDataChecker : public FileCheckerBase {
 public:
     BoringDataChecker(brisco::IDataChecker* checker, std::string version, unsigned schemaId);
-    BoringDataChecker(const BoringDataChecker&) = delete;
-    BoringDataChecker& operator=(const BoringDataChecker&) = delete;
 
     // False when the file could not be checked at all (no file, not loadable).
     virtual bool check(brisco::IPelna* object);
-    virtual ~BoringDataChecker();
+    ~BoringDataChecker() override;
     // False when an exception ended the walk.
     virtual bool checkDocument(const XcsXmlNode& root);
-    virtual HINSTANCE getModuleHandle();
 
     bool checkItem(const XcsXmlNode& element, brisco::CheckResult& record, std::string version);
-    std::string loadMessage(unsigned number);
-    bool copyFile(std::string from, std::string to);
-    bool deleteFile(std::string path);
     bool isInCodeRange(const std::string& low, const std::string& high, const std::string& value);
 
     // Rules between the items of one file.
@@ -83,9 +77,6 @@ private:
     bool compareByTable(brisco::PelnaXmlData& boring, const XcsXmlNode& element, brisco::CheckResult& record,
                         bool dms);
 
-    brisco::IDataChecker* m_checker;
-    std::string m_version;
-    unsigned m_schemaId;
 };
 
 }  // namespace borecheck

@@ -42,6 +42,22 @@ void fail(CheckResult& record, const std::string& message, const char* mark = "�
     record.message = message;
 }
 
+
+// False (and the finding) when the depth of element lies above the depth of the same item one
+// record before; an empty or unreadable depth passes.
+bool notShallowerThan(const XcsXmlNode& previous, const XcsXmlNode& element, CheckResult& record)
+{
+    if (previous.isNull() || previous.getFirstChild().isNull())
+        return true;
+    const std::string before = elementText(previous);
+    const std::string depth = elementText(element);
+    if (isDepthText(before) && isDepthText(depth) && number(before) > number(depth)) {
+        fail(record, "一つ前の深度より小さな値になっています。");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool BoringDataChecker::checkTopBottomDepth(const XcsXmlNode& element, CheckResult& record)
@@ -268,15 +284,7 @@ bool BoringDataChecker::checkDepthOrder(const XcsXmlNode& element, CheckResult& 
     if (!isNamedElement(previousRecord, parent.getValue()))
         return true;
     const XcsXmlNode previous = firstNamed(previousRecord, name);
-    if (previous.isNull() || previous.getFirstChild().isNull())
-        return true;
-    const std::string before = elementText(previous);
-    const std::string depth = elementText(element);
-    if (isDepthText(before) && isDepthText(depth) && number(before) > number(depth)) {
-        fail(record, "一つ前の深度より小さな値になっています。");
-        return false;
-    }
-    return true;
+    return notShallowerThan(previous, element, record);
 }
 
 bool BoringDataChecker::checkSoilTestDepthOrder(const XcsXmlNode& element, CheckResult& record)
@@ -292,15 +300,7 @@ bool BoringDataChecker::checkSoilTestDepthOrder(const XcsXmlNode& element, Check
     if (previousSample.isNull())
         return true;
     const XcsXmlNode previous = firstNamed(firstNamed(previousSample, parent.getValue()), name);
-    if (previous.isNull() || previous.getFirstChild().isNull())
-        return true;
-    const std::string before = elementText(previous);
-    const std::string depth = elementText(element);
-    if (isDepthText(before) && isDepthText(depth) && number(before) > number(depth)) {
-        fail(record, "一つ前の深度より小さな値になっています。");
-        return false;
-    }
-    return true;
+    return notShallowerThan(previous, element, record);
 }
 
 bool BoringDataChecker::checkFinalDepth(const XcsXmlNode& element, CheckResult& record)

@@ -26,66 +26,24 @@ namespace borecheck {
 using namespace brisco;
 
 DataSheetChecker::DataSheetChecker(IDataChecker* checker, std::string version, unsigned schemaId)
-    : m_checker(checker), m_version(std::move(version)), m_schemaId(schemaId)
+    : FileCheckerBase(checker, std::move(version), schemaId)
 {
 }
 
 DataSheetChecker::~DataSheetChecker() = default;
-
-HINSTANCE DataSheetChecker::getModuleHandle()
-{
-    return libraryModule();
-}
-
-std::string DataSheetChecker::loadMessage(unsigned id)
-{
-    return borecheck::loadMessage(getModuleHandle(), id);
-}
-
-bool DataSheetChecker::copyFile(std::string from, std::string to)
-{
-    if (!::CopyFile(from.c_str(), to.c_str(), FALSE))
-        throw PelnaCoreException();
-    return true;
-}
-
-bool DataSheetChecker::deleteFile(std::string path)
-{
-    if (!::DeleteFile(path.c_str()))
-        throw PelnaCoreException();
-    return true;
-}
-
-void DataSheetChecker::loadFailed()
-{
-    CheckResult record;
-    record.kind = loadMessage(45);
-    record.message = loadMessage(44);
-    record.mark = "×";
-    record.repeatIndex = 0;
-    m_checker->getCheckResults().push_back(record);
-}
 
 bool DataSheetChecker::check(IPelna* object)
 {
     if (!object)
         return false;
     m_object = object;
-    if (!object->hasRole(ROLE_XMLDATA) || !object->hasRole(ROLE_REALFILE))
+    if (!object->hasRole(ROLE_XMLDATA))
         return false;
     auto* data = dynamic_cast<PelnaXmlData*>(&object->getRole(ROLE_XMLDATA));
-    auto* file = dynamic_cast<PelnaRealFile*>(&object->getRole(ROLE_REALFILE));
+    PelnaRealFile* file = existingFile(object);
     if (!data || !file)
         return false;
-    const std::string path = file->getPath();
-    if (path.empty() || !existsFile(path))
-        return false;
-    const std::string name = file->getName();
-    auto* manager = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
-    if (!manager)
-        throw PelnaCoreException();
-    SchemaVersions* schema = manager->getSchema(m_schemaId);
-    SchemaMaster* master = schema ? schema->getSchemaVersion(m_version) : nullptr;
+    SchemaMaster* master = schemaVersion();
     if (!master)
         return false;
     const std::string versionData = master->getVerData();
@@ -98,22 +56,12 @@ bool DataSheetChecker::check(IPelna* object)
     }
     const std::string folder = folderOf(master->getPath());
     TempCopies copies;
-    for (const std::string& part : {name, schemaName, sheetDtd, groupDtd})
-        if (copies.target(part).empty())
-            return false;
-    const std::string copy = copies.copy(path, name);
-    copies.copy(folder + "/" + schemaName, schemaName);
-    copies.copy(folder + "/" + sheetDtd, sheetDtd);
-    copies.copy(folder + "/" + groupDtd, groupDtd);
-    if (!copies.makeWritable())
+    std::unique_ptr<XcsXmlDOMDocument> document =
+        loadCopy(copies, file->getPath(), file->getName(),
+                 {{folder + "/" + schemaName, schemaName}, {folder + "/" + sheetDtd, sheetDtd},
+                  {folder + "/" + groupDtd, groupDtd}});
+    if (!document)
         return false;
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    std::list<std::string> messages;
-    if (!document->load(copy, messages, true)) {
-        loadFailed();
-        copies.remove();
-        return false;
-    }
     m_main = std::make_unique<DSCMain>(object, m_checker);
     m_main->addSheetChecker(schemaName, m_version);
     m_main->addSheetChecker(sheetDtd, m_version);

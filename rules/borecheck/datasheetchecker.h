@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/win/types.h"
+#include "rules/borecheck/filecheckerbase.h"
 
 class XcsXmlNode;
 
@@ -19,28 +19,16 @@ namespace borecheck {
 
 class DSCMain;
 
-class DataSheetChecker {
+class DataSheetChecker : public FileCheckerBase {
 public:
     DataSheetChecker(brisco::IDataChecker* checker, std::string version, unsigned schemaId);
-    DataSheetChecker(const DataSheetChecker&) = delete;
-    DataSheetChecker& operator=(const DataSheetChecker&) = delete;
 
     // False when the sheet could not be checked (no file, wrong DTD version, not loadable).
     virtual bool check(brisco::IPelna* object);
-    virtual ~DataSheetChecker();
+    ~DataSheetChecker() override;
     virtual bool checkDocument(const XcsXmlNode& root);
-    virtual HINSTANCE getModuleHandle();
-
-    bool copyFile(std::string from, std::string to);
-    bool deleteFile(std::string path);
-    std::string loadMessage(unsigned id);
 
 private:
-    void loadFailed();
-
-    brisco::IDataChecker* m_checker;
-    std::string m_version;
-    unsigned m_schemaId;
     brisco::IPelna* m_object = nullptr;
     std::unique_ptr<DSCMain> m_main;
 };

@@ -291,30 +291,10 @@ bool STL0200::checkItem(const XcsXmlNode& element, CheckResult* record)
 
 // Version 2.10.
 
-bool STL0210::check(const XcsXmlNode& root)
-{
-    return checkList(root);
-}
-
-bool STL0210::checkTitle(const XcsXmlNode& element, CheckResult* record)
-{
-    return checkTitleRequired(element, record);
-}
-
-bool STL0210::checkTitleRequired(const XcsXmlNode& element, CheckResult* record)
-{
-    return checkRequired(element, record, TITLE_REQUIRED);
-}
-
 bool STL0210::checkTestRequired(const XcsXmlNode& element, CheckResult* record)
 {
     static const std::vector<const char*> names = entryRequired("経緯度取得方法_コード");
     return checkRequired(element, record, names);
-}
-
-bool STL0210::compareWithDataSheet(const XcsXmlNode& element, CheckResult* record)
-{
-    return compareWithRecords(element, record);
 }
 
 std::string STL0210::sampleCode(const std::string& word)
@@ -328,12 +308,7 @@ std::string STL0210::sampleCode(const std::string& word)
 
 bool STL0210::checkItem(const XcsXmlNode& element, CheckResult* record)
 {
-    if (!checkTestRequired(element, record))
-        append(*record);
-    if (!formatOf(element, record))
-        append(*record);
-    if (m_folder && !compareWithDataSheet(element, record))
-        append(*record);
+    STL0200::checkItem(element, record);
     if (!checkCodeValue(element, record))
         append(*record);
     return true;

@@ -73,17 +73,14 @@ protected:
     std::string sampleCode(const std::string& word) override;
 };
 
-class STL0210 : public STLBase {
+// Version 2.10 keeps the walk and the title of 2.00; its entries take coded values.
+class STL0210 : public STL0200 {
 public:
-    bool check(const XcsXmlNode& root) override;
     bool checkItem(const XcsXmlNode& element, brisco::CheckResult* record) override;
-    virtual bool checkTitleRequired(const XcsXmlNode& element, brisco::CheckResult* record);
-    virtual bool checkTestRequired(const XcsXmlNode& element, brisco::CheckResult* record);
+    bool checkTestRequired(const XcsXmlNode& element, brisco::CheckResult* record) override;
     virtual bool checkCodeValue(const XcsXmlNode& element, brisco::CheckResult* record);
-    bool compareWithDataSheet(const XcsXmlNode& element, brisco::CheckResult* record);
 
 protected:
-    bool checkTitle(const XcsXmlNode& element, brisco::CheckResult* record) override;
     std::string sampleCode(const std::string& word) override;
 };
 

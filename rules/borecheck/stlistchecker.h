@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/win/types.h"
+#include "rules/borecheck/filecheckerbase.h"
 
 namespace brisco {
 class IDataChecker;
@@ -17,25 +17,15 @@ namespace borecheck {
 
 class STLMain;
 
-class STListChecker {
+class STListChecker : public FileCheckerBase {
 public:
     STListChecker(brisco::IDataChecker* checker, std::string version, unsigned schemaId);
-    STListChecker(const STListChecker&) = delete;
-    STListChecker& operator=(const STListChecker&) = delete;
 
     // False when the list could not be checked (no file, no schema, not loadable).
     virtual bool check(brisco::IPelna* object);
-    virtual ~STListChecker();
-    virtual HINSTANCE getModuleHandle();
-
-    bool copyFile(std::string from, std::string to);
-    bool deleteFile(std::string path);
-    std::string loadMessage(unsigned id);
+    ~STListChecker() override;
 
 private:
-    brisco::IDataChecker* m_checker;
-    std::string m_version;
-    unsigned m_schemaId;
     brisco::IPelna* m_object = nullptr;
     std::unique_ptr<STLMain> m_main;
 };
