@@ -13,27 +13,12 @@
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/irule.h"
+#include "core/tests/checkfixture.h"
 #include "rules/borecheck/tests/boremasters.h"
 
 namespace boretest {
 
-class NullRule : public brisco::IRule {
-public:
-    HINSTANCE getModuleHandle() override { return nullptr; }
-    brisco::INamingRule* createNamingRule() override { return nullptr; }
-    brisco::IRelate* createRelater(brisco::IPelna*) override { return nullptr; }
-    brisco::IImageCreater* createImageCreater() override { return nullptr; }
-    brisco::IImageReader* createImageReader() override { return nullptr; }
-    brisco::IDataChecker* createDataChecker() override { return nullptr; }
-    brisco::IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
-    brisco::IAssistFileReader* createAssistFileReader() override { return nullptr; }
-    brisco::IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
-    brisco::IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
-    brisco::IFileRegister* createFileRegister() override { return nullptr; }
-    brisco::IFileRemover* createFileRemover() override { return nullptr; }
-    brisco::IFileMover* createFileMover() override { return nullptr; }
-    brisco::IDataEditValidatation* createDataEditValidation() override { return nullptr; }
-};
+using checktest::NullRule;
 
 // The caller's checker: only its result list and current object are used.
 class RecordingChecker : public brisco::IDataChecker {

@@ -17,6 +17,7 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/tests/checkfixture.h"
 #include "platform/win/registry.h"
 #include "rules/borecheck/tests/boremasters.h"
 #include "rules/rules_soiltest_100/boringdatachecker.h"
@@ -31,24 +32,6 @@ using namespace brisco;
 using namespace boretest;
 
 namespace {
-
-class NoOperators : public IRule {
-public:
-    HINSTANCE getModuleHandle() override { return nullptr; }
-    INamingRule* createNamingRule() override { return nullptr; }
-    IRelate* createRelater(IPelna*) override { return nullptr; }
-    IImageCreater* createImageCreater() override { return nullptr; }
-    IImageReader* createImageReader() override { return nullptr; }
-    IDataChecker* createDataChecker() override { return nullptr; }
-    IAssistFileCreater* createAssistFileCreater() override { return nullptr; }
-    IAssistFileReader* createAssistFileReader() override { return nullptr; }
-    IComboSelectDataCreater* createComboSelectDataCreater() override { return nullptr; }
-    IPelnaSequenceOperator* createPelnaSequenceOperator() override { return nullptr; }
-    IFileRegister* createFileRegister() override { return nullptr; }
-    IFileRemover* createFileRemover() override { return nullptr; }
-    IFileMover* createFileMover() override { return nullptr; }
-    IDataEditValidatation* createDataEditValidation() override { return nullptr; }
-};
 
 // A folder checker of a later module: it calls the base's checks on its own objects.
 class FolderChecker : public rules_soiltest_100::BoringDataChecker {
@@ -128,7 +111,7 @@ protected:
 
     fs::path root;
     Product product;
-    NoOperators rule;
+    checktest::NullRule rule;
     IPelna* bed = nullptr;
     IPelna* folder = nullptr;
 };
