@@ -1,0 +1,109 @@
+#include "rules/borecheck/filecheckerbase.h"
+
+#include <list>
+
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/files.h"
+#include "rules/borecheck/checkhelpers.h"
+#include "rules/borecheck/tempcopies.h"
+
+namespace borecheck {
+
+using namespace brisco;
+
+FileCheckerBase::FileCheckerBase(IDataChecker* checker, std::string version, unsigned schemaId)
+    : m_checker(checker), m_version(std::move(version)), m_schemaId(schemaId)
+{
+}
+
+FileCheckerBase::~FileCheckerBase() = default;
+
+HINSTANCE FileCheckerBase::getModuleHandle()
+{
+    return libraryModule();
+}
+
+std::string FileCheckerBase::loadMessage(unsigned id)
+{
+    return borecheck::loadMessage(getModuleHandle(), id);
+}
+
+bool FileCheckerBase::copyFile(std::string from, std::string to)
+{
+    if (!::CopyFile(from.c_str(), to.c_str(), FALSE))
+        throw PelnaCoreException();
+    return true;
+}
+
+bool FileCheckerBase::deleteFile(std::string path)
+{
+    if (!::DeleteFile(path.c_str()))
+        throw PelnaCoreException();
+    return true;
+}
+
+PelnaRealFile* FileCheckerBase::existingFile(IPelna* object)
+{
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        return nullptr;
+    auto* file = dynamic_cast<PelnaRealFile*>(&object->getRole(ROLE_REALFILE));
+    if (!file)
+        return nullptr;
+    const std::string path = file->getPath();
+    return path.empty() || !existsFile(path) ? nullptr : file;
+}
+
+SchemaMaster* FileCheckerBase::schemaVersion() const
+{
+    auto* manager = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
+    if (!manager)
+        throw PelnaCoreException();
+    SchemaVersions* schema = manager->getSchema(m_schemaId);
+    return schema ? schema->getSchemaVersion(m_version) : nullptr;
+}
+
+std::unique_ptr<XcsXmlDOMDocument> FileCheckerBase::loadCopy(
+    TempCopies& copies, const std::string& path, const std::string& name,
+    const std::vector<std::pair<std::string, std::string>>& dtds)
+{
+    if (copies.target(name).empty())
+        return nullptr;
+    for (const auto& dtd : dtds)
+        if (copies.target(dtd.second).empty())
+            return nullptr;
+    const std::string copy = copies.copy(path, name);
+    for (const auto& dtd : dtds)
+        copies.copy(dtd.first, dtd.second);
+    if (!copies.makeWritable())
+        return nullptr;
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<std::string> messages;
+    if (!document->load(copy, messages, true)) {
+        loadFailed();
+        copies.remove();
+        return nullptr;
+    }
+    return document;
+}
+
+void FileCheckerBase::loadFailed()
+{
+    CheckResult record;
+    record.kind = loadMessage(45);
+    record.message = loadMessage(44);
+    record.mark = "×";
+    record.repeatIndex = 0;
+    m_checker->getCheckResults().push_back(record);
+}
+
+}  // namespace borecheck

@@ -1,0 +1,271 @@
+// The check of boring exchange data files: clean fixture files built from the published DTDs give
+// nothing, each rule's finding appears for a file broken for it, a file that cannot be loaded gives
+// the one load finding, and the file is only ever read from the check's own temporary copies.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "borefixture.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+
+using namespace boretest;
+
+namespace {
+
+const char* const VERSIONS[] = {"2.00", "2.01", "2.10"};
+const char* const LOAD_FAILED = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×";
+const char* const MISMATCH = "BORING.XMLの内容とボーリング交換用データの内容が異なっています。";
+
+// Replaces the n-th (0-based) occurrence of `from`.
+std::string replaced(std::string text, const std::string& from, const std::string& to, int nth = 0)
+{
+    std::size_t at = text.find(from);
+    for (int i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find(from, at + 1);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Edit {
+    std::string from;
+    std::string to;
+    int nth = 0;
+};
+
+struct MutationCase {
+    const char* name;
+    const char* version;
+    std::vector<Edit> edits;
+    std::vector<std::string> expected;
+};
+
+std::string finding(const std::string& element, const std::string& message, const char* mark = "×")
+{
+    return element + "|" + message + "|" + mark;
+}
+
+std::string el(const std::string& name, const std::string& value)
+{
+    return "<" + name + ">" + value + "</" + name + ">";
+}
+
+Edit set(const std::string& name, const std::string& from, const std::string& to, int nth = 0)
+{
+    return {el(name, from), el(name, to), nth};
+}
+
+class BoringDataCheck : public BoreProduct {};
+
+TEST_F(BoringDataCheck, CleanFilesOfEveryVersionGiveNothingAndLeaveNoCopies)
+{
+    for (const char* version : VERSIONS) {
+        brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(cleanBed(version)));
+        bool answer = false;
+        EXPECT_EQ(check(bed, version, 7, &answer), std::vector<std::string>()) << version;
+        EXPECT_TRUE(answer) << version;
+        EXPECT_EQ(temporaryEntries(), std::vector<std::string>()) << version;
+    }
+}
+
+TEST_F(BoringDataCheck, EachRuleReportsTheFileBrokenForIt)
+{
+    const std::vector<MutationCase> cases = {
+        {"required item empty", "2.10", {set("調査名", "テスト調査", "")}, {finding("調査名", "必須項目に入力されていません。")}},
+        {"purpose of one character", "2.10", {set("調査目的", "01", "7")}, {finding("調査目的", "01～18でなければいけません。")}},
+        {"purpose out of range", "2.10", {set("調査目的", "01", "19")}, {finding("調査目的", "01～18でなければいけません。")}},
+        {"method 09 before 2.10", "2.00", {set("取得方法コード", "01", "09")},
+         {finding("取得方法コード", "01～03でなければいけません。")}},
+        {"method 09 in 2.10", "2.10", {set("取得方法コード", "01", "09")}, {}},
+        {"longitude degrees below Japan", "2.10", {set("経度_度", "139", "121")},
+         {finding("経度_度", "122～153でなければいけません。")}},
+        {"longitude degrees of four digits", "2.10", {set("経度_度", "139", "0139")},
+         {finding("経度_度", "入力書式と一致していません。(3文字で記入してください。)")}},
+        {"latitude degrees", "2.10", {set("緯度_度", "35", "46")}, {finding("緯度_度", "20～45でなければいけません。")}},
+        {"seconds of 60", "2.10", {set("経度_秒", "0.0", "60")}, {finding("経度_秒", "0.0000～59.9999でなければいけません。")}},
+        {"direction beyond a turn", "2.10", {set("掘進方向", "0", "-360.5")}, {finding("掘進方向", "-360.00～360.00でなければいけません。")}},
+        {"direction of a whole turn", "2.10", {set("掘進方向", "0", "-360")}, {}},
+        {"date that does not exist", "2.10", {set("調査期間_開始年月日", "2004-05-01", "2003-02-29")},
+         {finding("調査期間_開始年月日", "実際に存在する日付ではありません。")}},
+        {"29 February of a leap year", "2.10", {set("調査期間_開始年月日", "2004-05-01", "2004-02-29")}, {}},
+        {"date with slashes", "2.10", {set("調査期間_開始年月日", "2004-05-01", "2004/05/01")},
+         {finding("調査期間_開始年月日", "入力書式と一致していません。(CCYY-MM-DD形式で記入してください。)")}},
+        {"survey ends before it starts", "2.10", {set("調査期間_終了年月日", "2004-05-31", "2004-04-30")},
+         {finding("調査期間_開始年月日", "調査期間_開始年月日が調査期間_終了年月日より大きな値になっています。")}},
+        {"weathering code of the wrong range", "2.10", {set("風化区分_風化区分", "011", "041")},
+         {finding("風化区分_風化区分", "要領で定義されていない値が記入されています。")}},
+        {"weathering code of two characters", "2.10", {set("風化区分_風化区分", "011", "41")},
+         {finding("風化区分_風化区分", "要領で定義されていない値が記入されています。")}},
+        {"weathering code of the 900s", "2.10", {set("風化区分_風化区分", "011", "905")}, {}},
+        {"hardness code", "2.10", {set("硬軟区分_硬軟区分", "011", "016")}, {finding("硬軟区分_硬軟区分", "コードが存在しません。")}},
+        {"sampling method code", "2.10", {set("試料採取_採取方法コード", "100", "511")},
+         {finding("試料採取_採取方法コード", "指定されたコード以外の値が設定されています。")}},
+        {"sampling method code 505", "2.10", {set("試料採取_採取方法コード", "100", "505")}, {}},
+        {"top below bottom", "2.10", {set("観察記事_上端深度", "0.00", "6.00")},
+         {finding("観察記事_下端深度", "上端深度以上でなければいけません。")}},
+        {"top equal to bottom", "2.10", {set("観察記事_上端深度", "0.00", "5.00")}, {}},
+        {"other hammer with a number as its name", "2.10",
+         {set("ハンマー落下用具_コード", "1", "9"), set("ハンマー落下用具_名称", "半自動落下", "123")},
+         {finding("ハンマー落下用具_コード", "ハンマー落下用具（文字）が記入されていません。")}},
+        {"other hammer with a name", "2.10", {set("ハンマー落下用具_コード", "1", "9")}, {}},
+        {"blow count total", "2.10", {set("標準貫入試験_合計打撃回数", "12", "11")},
+         {finding("標準貫入試験_合計打撃回数", "合計が誤っています。")}},
+        {"an empty part counts as 0", "2.10", {set("標準貫入試験_0_10打撃回数", "3", "")},
+         {finding("標準貫入試験_合計打撃回数", "合計が誤っています。")}},
+        {"penetration total", "2.10", {set("標準貫入試験_合計貫入量", "30", "31")},
+         {finding("標準貫入試験_合計貫入量", "合計が誤っています。")}},
+        {"density code 9 without state", "2.10", {set("相対密度_コード", "1", "9"), set("相対密度_状態", "中位", "")},
+         {finding("相対密度_状態", "｢コード｣に9が記入されている時は、｢状態｣は文字入力でなければいけません。")}},
+        {"test numbers 1, 3", "2.10", {set("ルジオン試験_試験番号", "2", "3")},
+         {finding("ルジオン試験_試験番号", "連番でなければいけません。")}},
+        {"first test numbered 2", "2.10", {set("ルジオン試験_試験番号", "1", "2")},
+         {finding("ルジオン試験_試験番号", "連番でなければいけません。"), finding("ルジオン試験_試験番号", "連番でなければいけません。"),
+          finding("ルジオン試験詳細データ_試験番号", "E2様式に試験番号が存在しません。")}},
+        {"empty test number", "2.10", {set("地下水検層試験_試験番号", "1", "")},
+         {finding("地下水検層試験_試験番号", "連番でなければいけません。"),
+          finding("地下水検層試験_試験番号", "必須項目に入力されていません。"),
+          finding("地下水検層試験詳細データ_試験番号", "V1様式に試験番号が存在しません。")}},
+        {"lugeon detail of no test", "2.10", {set("ルジオン試験詳細データ_試験番号", "1", "5")},
+         {finding("ルジオン試験詳細データ_試験番号", "E2様式に試験番号が存在しません。")}},
+        {"lugeon detail of the second test", "2.10", {set("ルジオン試験詳細データ_試験番号", "1", "2")}, {}},
+        {"groundwater detail of no test", "2.10", {set("地下水検層試験詳細データ_試験番号", "1", "5")},
+         {finding("地下水検層試験詳細データ_試験番号", "V1様式に試験番号が存在しません。")}},
+        {"depths that go up", "2.10", {set("色調_下端深度", "20.00", "4.00")},
+         {finding("色調_下端深度", "一つ前の深度より小さな値になっています。")}},
+        {"last depth beyond the drilled length", "2.10", {set("土質岩種区分_下端深度", "20.00", "20.50")},
+         {finding("土質岩種区分_下端深度",
+                  "最終深度は、総掘進長の数値以下でなければなりません。ただし、最終深度で標準貫入試験等の試験を実施している場合は問題ありません。",
+                  "△")}},
+        {"drilled length of the wrong form", "2.10", {set("総掘進長", "20.00", "20.5")},
+         {finding("総掘進長", "入力書式と一致していません。(整数部分3桁,小数部分2桁で記入してください。)")}},
+        {"empty required item of a filled group", "2.10", {set("色調_色調名", "テスト", "")},
+         {finding("色調_色調名", "必須項目に入力されていません。")}},
+        {"hammer code required before 2.10", "2.00", {set("ハンマー落下用具_コード", "1", "")},
+         {finding("ハンマー落下用具_コード", "必須項目に入力されていません。")}},
+        {"hammer code optional in 2.10", "2.10", {set("ハンマー落下用具_コード", "1", "")}, {}},
+        {"soil symbol required in 2.00", "2.00", {set("土質岩種区分_土質岩種記号1", "テスト", "")},
+         {finding("土質岩種区分_土質岩種記号1", "必須項目に入力されていません。")}},
+        {"soil symbol optional in 2.01", "2.01", {set("土質岩種区分_土質岩種記号1", "テスト", "")}, {}},
+        {"element unknown to the DTD", "2.10", {{"<調査名>", "<調査名称>"}, {"</調査名>", "</調査名称>"}}, {LOAD_FAILED}},
+        {"truncated file", "2.10", {{"</ボーリング情報>", "</ボーリング"}}, {LOAD_FAILED}},
+    };
+    for (const MutationCase& c : cases) {
+        std::string text = cleanBed(c.version);
+        for (const Edit& edit : c.edits)
+            text = replaced(text, edit.from, edit.to, edit.nth);
+        brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(text));
+        EXPECT_EQ(check(bed, c.version), c.expected) << c.name;
+        EXPECT_EQ(temporaryEntries(), std::vector<std::string>()) << c.name;
+    }
+}
+
+struct BoringCase {
+    const char* name;
+    const char* version;
+    std::map<std::string, std::string> boring;
+    std::vector<std::string> expected;
+};
+
+TEST_F(BoringDataCheck, FilesAreComparedWithTheirBoringRecord)
+{
+    const std::map<std::string, std::string> decimal = {{"ボーリング連番", "1"}, {"経度", "139.50000000"},
+                                                        {"緯度", "35.50000000"}, {"孔口標高", "12.50"},
+                                                        {"掘進長", "20.00"}, {"柱状図区分", "土質"}};
+    const std::map<std::string, std::string> dms = {{"ボーリング連番", "1"}, {"経度_度", "139"}, {"経度_分", "30"},
+                                                    {"経度_秒", "0.0"}, {"緯度_度", "35"}, {"緯度_分", "30"},
+                                                    {"緯度_秒", "0.0"}, {"測地系", "1"}, {"孔口標高", "12.50"},
+                                                    {"掘進長", "20.00"}, {"柱状図区分", "土質"}};
+    auto with = [](std::map<std::string, std::string> values, const std::string& item, const std::string& value) {
+        values[item] = value;
+        return values;
+    };
+    const std::vector<BoringCase> cases = {
+        {"same boring in decimals", "2.00", decimal, {}},
+        {"same longitude written shorter", "2.00", with(decimal, "経度", "139.5"), {}},
+        {"other longitude", "2.00", with(decimal, "経度", "139.49999999"), {finding("経度", MISMATCH)}},
+        {"height written otherwise", "2.00", with(decimal, "孔口標高", "12.5"), {finding("孔口標高", MISMATCH)}},
+        {"other drilled length", "2.00", with(decimal, "掘進長", "21.00"), {finding("総掘進長", MISMATCH)}},
+        {"other log kind", "2.00", with(decimal, "柱状図区分", "岩盤"),
+         {finding("柱状図様式", "ボーリング交換用データファイルの「柱状図区分」と一致していません。")}},
+        {"another boring", "2.00", with(with(decimal, "ボーリング連番", "2"), "経度", "130.0"), {}},
+        {"same boring in degrees", "2.10", dms, {}},
+        {"other minutes", "2.10", with(dms, "経度_分", "31"), {finding("経度_分", MISMATCH)}},
+        {"other datum", "2.01", with(dms, "測地系", "0"), {finding("測地系", MISMATCH)}},
+    };
+    for (const BoringCase& c : cases) {
+        brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(cleanBed(c.version)));
+        setBoring(bed, c.boring);
+        EXPECT_EQ(check(bed, c.version), c.expected) << c.name;
+        hierarchy->remove(bed->getTreeMainRef());
+    }
+}
+
+TEST_F(BoringDataCheck, HostileFilesGetTheLoadFindingAndReadNothingOutside)
+{
+    const std::string clean = cleanBed("2.10");
+    const std::string outsideDtd = (masters / "schema" / "BED" / "V210" / "BED0210.DTD").string();
+    const std::string secret = (root / "secret.txt").string();
+    writeFile(secret, "SECRET-CONTENT");
+    const std::string head = "<!DOCTYPE ボーリング情報 SYSTEM \"BED0210.DTD\">";
+    struct HostileCase {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<HostileCase> cases = {
+        {"external entity",
+         replaced(replaced(clean, head,
+                           "<!DOCTYPE ボーリング情報 SYSTEM \"BED0210.DTD\" [<!ENTITY x SYSTEM \"" + secret + "\">]>"),
+                  el("調査名", "テスト調査"), el("調査名", "&x;"))},
+        {"billion laughs",
+         replaced(replaced(clean, head,
+                           "<!DOCTYPE ボーリング情報 SYSTEM \"BED0210.DTD\" [<!ENTITY a \"aaaaaaaaaa\">"
+                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                           "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                           "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"),
+                  el("調査名", "テスト調査"), el("調査名", "&g;"))},
+        {"DTD at an absolute path", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"" + outsideDtd + "\">")},
+        {"DTD at a network address",
+         replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"http://127.0.0.1:9/BED0210.DTD\">")},
+        {"DTD in a parent folder", replaced(clean, head, "<!DOCTYPE ボーリング情報 SYSTEM \"../BED0210.DTD\">")},
+        {"truncated in a tag", clean.substr(0, clean.size() / 2)},
+    };
+    writeFile(root / "tmp" / "BED0210.DTD", readFile(outsideDtd));
+    for (const HostileCase& c : cases) {
+        brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(c.text));
+        bool answer = true;
+        const std::vector<std::string> found = check(bed, "2.10", 7, &answer);
+        EXPECT_EQ(found, std::vector<std::string>{LOAD_FAILED}) << c.name;
+        EXPECT_FALSE(answer) << c.name;
+        for (const std::string& line : found)
+            EXPECT_EQ(line.find("SECRET"), std::string::npos) << c.name;
+        EXPECT_EQ(temporaryEntries(), std::vector<std::string>{(root / "tmp" / "BED0210.DTD").string()}) << c.name;
+    }
+}
+
+TEST_F(BoringDataCheck, FilesThatCannotBeCheckedGiveNoFinding)
+{
+    brisco::IPelna* missing = bedObject("BED0001.XML", toShiftJis(cleanBed("2.10")));
+    std::filesystem::remove(files / "BED0001.XML");
+    bool answer = true;
+    EXPECT_EQ(check(missing, "2.10", 7, &answer), std::vector<std::string>());
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(check(nullptr, "2.10", 7, &answer), std::vector<std::string>());
+    EXPECT_FALSE(answer);
+    brisco::IPelna* unknownVersion = bedObject("BED0002.XML", toShiftJis(cleanBed("2.10")));
+    EXPECT_EQ(check(unknownVersion, "9.99", 7, &answer), std::vector<std::string>());
+    EXPECT_FALSE(answer);
+}
+
+TEST_F(BoringDataCheck, AReadOnlyFileIsCheckedThroughAWritableCopy)
+{
+    brisco::IPelna* bed = bedObject("BED0001.XML", toShiftJis(replaced(cleanBed("2.10"), el("調査目的", "01"), el("調査目的", "19"))));
+    std::filesystem::permissions(files / "BED0001.XML", std::filesystem::perms::owner_read);
+    EXPECT_EQ(check(bed, "2.10"), std::vector<std::string>{finding("調査目的", "01～18でなければいけません。")});
+    EXPECT_EQ(temporaryEntries(), std::vector<std::string>());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include "rules/rules_boring_120/boringfilereader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/masters/schemamaster.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/files.h"
+#include "rules/rules_boring_120/boringcommonfunction.h"
+
+namespace rules_boring_120 {
+
+using namespace brisco;
+
+namespace {
+
+constexpr unsigned XML_UPDATE = 32771;
+
+// The last component of a name; "" for a name that cannot be a file name.
+std::string fileNameOnly(const std::string& name)
+{
+    const std::string base = std::filesystem::path(name).filename().string();
+    return base == "." || base == ".." ? std::string() : base;
+}
+
+}  // namespace
+
+BoringFileReader::BoringFileReader(IPelna* object) : m_version("1.10"), m_object(object) {}
+
+BoringFileReader::~BoringFileReader()
+{
+    removeTempFolder();
+}
+
+void BoringFileReader::newDocument()
+{
+    m_documents.emplace_back(XmlDocumentFactory::createDocument());
+    m_document = m_documents.back().get();
+}
+
+void BoringFileReader::dropDocument()
+{
+    if (!m_documents.empty() && m_documents.back().get() == m_document)
+        m_documents.pop_back();
+    m_document = nullptr;
+}
+
+void BoringFileReader::removeTempFolder()
+{
+    if (m_tempFolder.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_tempFolder, ignored);
+    m_tempFolder.clear();
+}
+
+bool BoringFileReader::setBoringFileXmlData()
+{
+    try {
+        if (!copyBoringFiles())
+            return false;
+        if (!procBoringXmlData())
+            return false;
+        return deleteBoringFiles();
+    } catch (...) {
+        return false;
+    }
+}
+
+BoringFileReader::Document* BoringFileReader::getDocument()
+{
+    if (m_document)
+        return m_document;
+    copyBoringFiles();
+    newDocument();
+    if (!load())
+        return nullptr;
+    deleteBoringFiles();
+    return m_document;
+}
+
+bool BoringFileReader::copyBoringFiles()
+{
+    const std::string dtdSource = getDTDFilePath();
+    const std::string dataSource = getDataFilePath();
+    if (m_tempFolder.empty()) {
+        // A folder of this reader alone (mode 0700), so that no one else can put a link or a
+        // file in place of a copy, and two readers of files of one name stay apart.
+        std::string pattern = getWindowsTempPath() + "bedread-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw PelnaCoreException();
+        m_tempFolder = pattern + "/";
+    }
+    const std::string dtdName = fileNameOnly(getDTDFileName());
+    const std::string dataName = fileNameOnly(getDataFileName());
+    if (dtdName.empty() || dataName.empty())
+        throw PelnaCoreException();
+    m_tempDtd = m_tempFolder + dtdName;
+    m_tempData = m_tempFolder + dataName;
+    if (!copyFile(dtdSource, m_tempDtd) || !copyFile(dataSource, m_tempData))
+        return false;
+    return ::SetFileAttributes(m_tempDtd.c_str(), FILE_ATTRIBUTE_NORMAL)
+           && ::SetFileAttributes(m_tempData.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+bool BoringFileReader::deleteBoringFiles()
+{
+    bool done = deleteFile(m_tempDtd);
+    if (done)
+        done = deleteFile(m_tempData);
+    if (done && !m_tempFolder.empty()) {
+        ::rmdir(m_tempFolder.c_str());
+        m_tempFolder.clear();
+    }
+    return done;
+}
+
+std::string BoringFileReader::getDTDFilePath()
+{
+    SchemaMaster* master = BoringCommonFunction::getSchemaMaster(m_version);
+    if (!master)
+        throw PelnaCoreException();
+    const std::string path = master->getPath();
+    const std::size_t cut = path.find_last_of("/\\");
+    return (cut == std::string::npos ? path : path.substr(0, cut)) + "/" + getDTDFileName();
+}
+
+std::string BoringFileReader::getDTDFileName()
+{
+    SchemaMaster* master = BoringCommonFunction::getSchemaMaster(m_version);
+    if (!master)
+        throw PelnaCoreException();
+    const std::string name = master->getSchemaName();
+    if (name.empty())
+        throw PelnaCoreException();
+    return name;
+}
+
+namespace {
+
+PelnaRealFile& realFileOf(IPelna* object)
+{
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        throw PelnaCoreException();
+    auto* file = dynamic_cast<PelnaRealFile*>(&object->getRole(ROLE_REALFILE));
+    if (!file)
+        throw PelnaCoreException();
+    return *file;
+}
+
+}  // namespace
+
+std::string BoringFileReader::getDataFilePath()
+{
+    const std::string path = realFileOf(m_object).getPath();
+    if (path.empty())
+        throw PelnaCoreException();
+    return path;
+}
+
+std::string BoringFileReader::getDataFileName()
+{
+    const std::string name = realFileOf(m_object).getName();
+    if (name.empty())
+        throw PelnaCoreException();
+    return name;
+}
+
+std::string BoringFileReader::getWindowsTempPath()
+{
+    char buffer[260] = {};
+    const DWORD length = ::GetTempPath(sizeof buffer, buffer);
+    if (length == 0 || length >= sizeof buffer)
+        throw PelnaCoreException();
+    std::string path(buffer, length);
+    if (path.back() != '/')
+        path += '/';
+    return path;
+}
+
+bool BoringFileReader::copyFile(std::string from, std::string to)
+{
+    if (!::CopyFile(from.c_str(), to.c_str(), FALSE))
+        throw PelnaCoreException();
+    return true;
+}
+
+bool BoringFileReader::deleteFile(std::string path)
+{
+    if (path.empty() || ::access(path.c_str(), F_OK) != 0)
+        return true;
+    if (!::DeleteFile(path.c_str()))
+        throw PelnaCoreException();
+    return true;
+}
+
+bool BoringFileReader::updateBoringXmlData()
+{
+    std::vector<SpecialId> list;
+    makeBoringList(list);
+    for (SpecialId id : list)
+        xmlDataUpdate(m_object, vanto::DesignCommonFunction::getXMLSpecialElement(m_object, id), m_items[id]);
+    return true;
+}
+
+bool BoringFileReader::xmlDataUpdate(IPelna* object, std::string elementName, std::string elementData)
+{
+    auto* utils = veltro::getManagerAs<veltro::CommandUtils>();
+    if (!utils)
+        throw PelnaCoreException();
+    std::unique_ptr<veltro::ICommand> command(utils->createCommand(XML_UPDATE));
+    if (!command)
+        return true;
+    auto* bag = new veltro::CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(object);
+    bag->setParameter("ElementName", new std::string(elementName), nullptr);
+    bag->setParameter("ElementData", new std::string(elementData), nullptr);
+    // Run inside the user's command (registering the file), the update's undo record goes
+    // with it, so undoing the registration gives the record its old values back.
+    veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning();
+    if (utils->inProcessCommand(command.get()) && outer && outer != command.get())
+        command->releaseMement(*outer);
+    return true;
+}
+
+bool BoringFileReader::procBoringXmlData()
+{
+    if (!loadBoringDataFile())
+        return false;
+    return updateBoringXmlData();
+}
+
+void BoringFileReader::makeBoringList(std::vector<SpecialId>& list)
+{
+    list.clear();
+    for (unsigned id : {1008u, 1009u, 1010u, 1011u, 1012u, 1013u, 1014u})
+        list.push_back(static_cast<SpecialId>(id));
+}
+
+std::string BoringFileReader::getXmlElementName(SpecialId id)
+{
+    return BoringCommonFunction::getXMLSpecialElement(m_version, id);
+}
+
+bool BoringFileReader::loadBoringDataFile()
+{
+    try {
+        newDocument();
+        if (!load())
+            return false;
+        std::vector<SpecialId> list;
+        makeBoringList(list);
+        BEDInfoFactory factory;
+        XcsXmlDocument document = m_document->getDocument();
+        for (SpecialId id : list) {
+            std::unique_ptr<BEDInfo> item(factory.createBEDInfo(id));
+            if (!item)
+                continue;
+            item->setVerNo(m_version);
+            item->setXmlDoc(&document);
+            m_items[id] = item->action();
+        }
+        return true;
+    } catch (...) {
+        deleteBoringFiles();
+        throw PelnaCoreException();
+    }
+}
+
+bool BoringFileReader::load()
+{
+    try {
+        std::list<std::string> messages;
+        if (!m_document || !m_document->load(m_tempData, messages, false))
+            throw PelnaCoreException();
+        return true;
+    } catch (...) {
+        dropDocument();
+        deleteBoringFiles();
+        throw PelnaCoreException();
+    }
+}
+
+}  // namespace rules_boring_120

@@ -1,0 +1,33 @@
+// The BED reader over a file of any content: copy, load, the seven items, and the document a
+// caller asks for. The product has no command utilities, so the record update step refuses and
+// the read answers false after the items are made.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "rules/borecheck/fuzz/borehome.h"
+#include "rules/rules_boring_120/boringfilereader.h"
+
+namespace {
+
+class Reader : public rules_boring_120::BoringFileReader {
+public:
+    explicit Reader(brisco::IPelna* object) : BoringFileReader(object) { m_version = "2.10"; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static borefuzz::Home home;
+    static brisco::IPelna* bed = boretest::makeBed(home.product, home.file("BED0001.XML"), "BED0001.XML");
+    FuzzFolder::writeFile(home.file("BED0001.XML"), data, size);
+    Reader(bed).setBoringFileXmlData();
+    try {
+        Reader(bed).getDocument();
+    } catch (const brisco::PelnaCoreException&) {
+        // A file that does not load.
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The checks that compare an object of a boring's folders (soil tests, core photos, other files)
+// with the boring exchange data file it is related to: name, serial number, depths and
+// coordinates inside Japan. The data checkers of these folders derive from it.
+
+#include <string>
+
+#include "core/rules/idatachecker.h"
+
+namespace rules_soiltest_100 {
+
+class BoringDataChecker : public brisco::IDataChecker {
+public:
+    explicit BoringDataChecker(brisco::IRule* rule);
+    ~BoringDataChecker() override;
+
+protected:
+    virtual bool checkBoringName(brisco::IPelna* object);
+    virtual bool checkBoringSequence(brisco::IPelna* object);
+    virtual bool checkTopdepthAndBottomdepth(std::string top, std::string bottom, std::string itemName);
+    virtual bool checkDomesticIdo(std::string latitude);
+    virtual bool checkDomesticKeido(std::string longitude);
+    virtual bool checkBottomdepthAndAlldepth(brisco::IPelna* object, std::string bottom, std::string itemName);
+    virtual void setCheckResults(std::string checkContent, std::string resultText, std::string evaluation,
+                                 std::string itemName);
+    // The special item of the object read as a number (0 when empty or not a number).
+    virtual double getXmlDataEx(brisco::IPelna* object, unsigned code);
+    // The first object related to the object (its BED file); null when none.
+    virtual brisco::IPelna* searchBoringDataFile(brisco::IPelna* object);
+
+private:
+    bool compareWithBoringFile(brisco::IPelna* object, unsigned code, const char* checkContent, const char* message);
+};
+
+}  // namespace rules_soiltest_100
