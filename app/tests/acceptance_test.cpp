@@ -61,6 +61,8 @@ using brisco::TreeNode;
 using namespace apptest;
 
 constexpr int OPTION_LIST = 1033;
+constexpr unsigned DRAWING_FOLDER = 3000;
+constexpr unsigned DRAWING_FILE = 3003;
 
 // A one-page PDF.
 fs::path writePdf(const fs::path& folder)
@@ -102,6 +104,69 @@ Road reportRoad(std::string name, const char* indexTag, const char* reportTag, v
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"};
 }
 
+// An SXF drawing that refers to two raster files beside it, one of them by a Japanese name.
+fs::path writeDrawing(const fs::path& folder)
+{
+    std::ofstream(folder / "地図.tif", std::ios::binary) << "II*\0raster one";
+    std::ofstream(folder / "site.tif", std::ios::binary) << "II*\0raster two";
+    const fs::path drawing = folder / "平面図.P21";
+    std::ofstream(drawing, std::ios::binary)
+        << "ISO-10303-21;\r\nHEADER;\r\nFILE_NAME('plan.p21','2026-04-01T10:00:00',(''),(''),'','','');\r\n"
+           "ENDSEC;\r\nDATA;\r\n#10=RASTER_FEATURE('1','$$RASTER$$\\X2\\573056F3\\X0\\.tif',10.0,20.0);\r\n"
+           "#11=RASTER_FEATURE('1','$$RASTER$$site.tif',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
+    return drawing;
+}
+
+// The required elements of a drawing: the parts of its delivery name D0PL001Z, its title and
+// the software that made it.
+void fillDrawing(RoadTest& road)
+{
+    IPelna* drawing = road.first(DRAWING_FILE);
+    ASSERT_NE(drawing, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"}, {"改訂履歴", "Z"}, {"図面番号", "1"},
+        {"図面名", "平面図"}, {"図面ファイル作成ソフトウェア名", "○○CAD"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(drawing, element, value);
+}
+
+// From 2.00 on a drawing states its reference point in full: geodetic system, plane rectangular
+// coordinate system and the point's coordinates.
+void fillDrawing200(RoadTest& road)
+{
+    fillDrawing(road);
+    IPelna* drawing = road.first(DRAWING_FILE);
+    ASSERT_NE(drawing, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"測地系", "02"}, {"基準点情報平面直角座標系番号", "06"}, {"基準点情報平面直角座標X座標", "-8298.682"},
+        {"基準点情報平面直角座標Y座標", "-34857.294"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(drawing, element, value);
+}
+
+// The row of an index and a drawing edition with one drawing: its two raster files are delivered
+// beside it under its delivery name and the next serial number.
+Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag, void (*fillIndexRecord)(RoadTest&),
+                 void (*fillDrawingRecord)(RoadTest&), const std::string& indexDtd, const std::string& drawingDtd)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {DRAWING_FOLDER, drawingTag}},
+            {INDEX_FOLDER, DRAWING_FOLDER},
+            {{DRAWING_FOLDER, writeDrawing}},
+            [fillIndexRecord, fillDrawingRecord](RoadTest& road) {
+                fillIndexRecord(road);
+                fillDrawingRecord(road);
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/DRAWING/DRAWING.XML", "DISK01/DRAWING/" + drawingDtd + ".DTD",
+             "DISK01/DRAWING/" + drawingDtd + ".XSL", "DISK01/DRAWING/D0PL001Z.P21", "DISK01/DRAWING/D0PL001Z.TIF",
+             "DISK01/DRAWING/D0PL002Z.TIF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nD0PL001Z.P21,平面図.P21,DRAWING,1\r\n",
+            {"工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"}};
+}
+
 void fillIndex300(RoadTest& road)
 {
     fillIndexValues(road, false);
@@ -121,6 +186,9 @@ const std::vector<Road>& roads()
         reportRoad("REPORT_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillReport100, "INDE_D01", "REP02"),
         reportRoad("REPORT_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillReportFile, "INDE_D02", "REP03"),
         reportRoad("REPORT_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillReportFile, "INDE_D03", "REP04"),
+        drawingRoad("DRAWING_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
+        drawingRoad("DRAWING_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
+        drawingRoad("DRAWING_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillDrawing200, "INDE_D02", "DRAW02"),
     };
     return table;
 }
@@ -135,13 +203,13 @@ protected:
         if (HasFatalFailure())
             return;
         const Snapshot before = snapshot();
-        const Snapshot delivered = snapshot(true);
+        const Snapshot delivered = snapshot(true, road.notDelivered);
 
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
         EXPECT_EQ(snapshot(), before) << "after opening the project file again";
 
         readBack(image / "DISK01" / "INDEX_D.XML");
-        EXPECT_EQ(snapshot(), delivered) << "after reading DISK01 back";
+        EXPECT_EQ(snapshot(false, road.notDelivered), delivered) << "after reading DISK01 back";
 
         ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
         expectSameImage(image, out / "reread");

@@ -46,19 +46,20 @@ constexpr unsigned REPORT_CONTROL = 2001;
 // The element values of a record below its root, one line "parent/element=text" each, in
 // document order. An empty element counts as absent; the source path of a file is left out:
 // after a read it is the path on the medium.
-void valuesOf(const XcsXmlNode& element, const std::string& path, std::string& out)
+void valuesOf(const XcsXmlNode& element, const std::string& path, const std::set<std::string>& leftOut,
+              std::string& out)
 {
     bool leaf = true;
     for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != 1)
             continue;
         leaf = false;
-        valuesOf(child, path.empty() ? child.getValue() : path + "/" + child.getValue(), out);
+        valuesOf(child, path.empty() ? child.getValue() : path + "/" + child.getValue(), leftOut, out);
     }
     const std::string name = element.getValue();
     XcsXmlNode text = element.getFirstChild();
     if (!leaf || path.empty() || text.isNull() || text.getValue().empty() || name == "filepath" ||
-        name == "オリジナルfilepath")
+        name == "オリジナルfilepath" || leftOut.count(name))
         return;
     out += path + "=" + text.getValue() + "\n";
 }
@@ -381,7 +382,7 @@ void RoadTest::expectSameImage(const fs::path& first, const fs::path& second)
     }
 }
 
-Snapshot RoadTest::snapshot(bool deliveryNames)
+Snapshot RoadTest::snapshot(bool deliveryNames, const std::set<std::string>& leftOut)
 {
     Snapshot shot;
     if (veltro::TreeObserver* observer = treeObserver(); observer && observer->getTreeCtrl())
@@ -390,7 +391,7 @@ Snapshot RoadTest::snapshot(bool deliveryNames)
     for (IPelna* object : objects()) {
         if (object->hasRole(brisco::ROLE_XMLDATA)) {
             std::string record = std::to_string(object->getType().pelnaID) + " " + object->getImageName() + "\n";
-            valuesOf(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", record);
+            valuesOf(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", leftOut, record);
             shot.records.push_back(record);
         }
         if (deliveryNames && object->hasRole(brisco::ROLE_REALFILE))

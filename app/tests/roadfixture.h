@@ -41,6 +41,9 @@ struct Road {
     // written without a delivered file).
     std::set<std::string> imageFiles;
     std::string log;
+    // Elements that the project keeps and the management file leaves out: a medium read back
+    // has no value for them.
+    std::set<std::string> notDelivered = {};
 };
 
 // What must survive the project file and the medium: the folder tree's rows and, per object with
@@ -103,7 +106,8 @@ protected:
 
     // With `deliveryNames` the tree rows of registered files show their delivery names, as they
     // do once the files are read from a medium.
-    Snapshot snapshot(bool deliveryNames = false);
+    // Without the values of the elements in `leftOut`.
+    Snapshot snapshot(bool deliveryNames = false, const std::set<std::string>& leftOut = {});
     // The files of a folder, relative to it.
     static std::set<std::string> filesOf(const std::filesystem::path& folder);
 

@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 12u);
+    EXPECT_EQ(combinations, 36u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -157,7 +157,7 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
     XmlFile load(productSet() / "IMAGELOAD.XML");
     const auto records = children(load.root(), "loadmapitem");
     std::set<std::pair<unsigned, std::string>> covered;
-    std::set<std::string> dtdNames;
+    std::set<std::pair<std::string, std::string>> dtdNames;
     bool rootFilesDone = false;
     for (const auto* r : records) {
         const std::string file = param(r, "管理ファイル名"), dtd = param(r, "DTDファイル名"),
@@ -170,7 +170,7 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
         else {
             EXPECT_FALSE(rootFilesDone);
         }
-        EXPECT_TRUE(dtdNames.insert(dtd).second);
+        EXPECT_TRUE(dtdNames.insert({dtd, version}).second);
         auto spec = std::find_if(all.begin(), all.end(), [&](const Spec& s) { return s.id == id; });
         ASSERT_NE(spec, all.end());
         const SpecElement* e = spec->element(tag);
@@ -199,9 +199,10 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 
 // DTD and style sheet are named after the kind and a two-digit serial that grows with the
 // version; files of 2.00 on carry that serial as their DTD version, older ones "1.0" and "1.1".
+// A 1.1 DTD may keep the serial of the 1.0 one it amends, its version telling the two apart.
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
-    const std::map<std::string, std::string> stems = {{"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}};
+    const std::map<std::string, std::string> stems = {{"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -221,9 +222,14 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             const std::string serial = m[1];
             EXPECT_EQ(v->header.at("XSLNAME"), stem->second + serial + ".XSL");
             EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
-            EXPECT_GT(std::stoi(serial), lastSerial);
-            lastSerial = std::stoi(serial);
             const std::string version = v->header.at("VERSION");
+            if (version == "1.1" && lastSerial > 0) {
+                EXPECT_GE(std::stoi(serial), lastSerial);
+            }
+            else {
+                EXPECT_GT(std::stoi(serial), lastSerial);
+            }
+            lastSerial = std::stoi(serial);
             EXPECT_EQ(v->header.at("VERSIONDATA"), version == "1.0" || version == "1.1" ? version : serial);
         }
     }
@@ -252,7 +258,7 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    EXPECT_EQ(checked, 5u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10
+    EXPECT_EQ(checked, 7u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

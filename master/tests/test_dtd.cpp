@@ -180,7 +180,8 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 // (rows taken from the last to the first, so emptied groups go too).
 void cleanUp(const SchemaVersion& v, Node& root)
 {
-    for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath"})
+    for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
+                                "図面種類", "改訂履歴"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -215,9 +216,26 @@ Node reportDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// DRAWING.XML as the drawing writer assembles it: the management record's two blocks, then a
+// drawing record.
+Node drawingDocument(const SchemaVersion& v, bool fill)
+{
+    const Node management = skeleton(v, 3001, fill);
+    Node root;
+    root.name = "drawingdata";
+    root.attributes = management.attributes;
+    for (size_t i = 0; i < 2 && i < management.children.size(); ++i)
+        root.children.push_back(management.children[i]);
+    root.children.push_back(skeleton(v, 3003, fill));
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
-    return v.header.at("XMLNAME") == "REPORT.XML" ? reportDocument(v, fill) : skeleton(v, 1001, fill);
+    const std::string& name = v.header.at("XMLNAME");
+    if (name == "REPORT.XML")
+        return reportDocument(v, fill);
+    return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
 }  // namespace
@@ -225,7 +243,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 7u);  // INDEX 1.0, 2.0, 3.0; REPORT 1.0, 1.1, 2.0, 3.0
+    ASSERT_EQ(versions.size(), 10u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -270,10 +288,14 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              Node* parent = root.children.empty() ? nullptr : &root.children.back();
              if (Node* files = findFirst(root, "報告書ファイル情報"))
                  parent = files;
+             else if (Node* drawing = findFirst(root, "図面情報"))
+                 parent = drawing;
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
              ASSERT_NE(parent, nullptr);
-             std::erase_if(parent->children, [](const Node& n) { return n.name == "報告書ファイル名" || n.name == "業務概要"; });
+             std::erase_if(parent->children, [](const Node& n) {
+                 return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名";
+             });
          }},
         {"an element the guideline does not know",
          [](Node& root) {

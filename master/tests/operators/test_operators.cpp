@@ -227,8 +227,8 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 3u);
-    const std::vector<std::pair<unsigned, std::string>> expected = {{0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}};
+    ASSERT_EQ(op.getCount(), 4u);
+    const std::vector<std::pair<unsigned, std::string>> expected = {{0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
@@ -237,7 +237,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 3u);
+    EXPECT_EQ(settings.size(), 4u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)

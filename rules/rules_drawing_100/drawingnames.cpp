@@ -1,0 +1,53 @@
+#include "rules/rules_drawing_100/drawingnames.h"
+
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "platform/text/cp932.h"
+
+namespace rules_drawing_100 {
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && cp932::equalsNoCase(a, b);
+}
+
+bool isNamed(const XcsXmlNode& node, const char* name)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(node.getValue(), name);
+}
+
+bool textOf(const XcsXmlNode& element, std::string& text)
+{
+    XcsXmlNode first = element.getFirstChild();
+    if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE)
+        return false;
+    text = first.getValue();
+    return true;
+}
+
+void copyValues(const XcsXmlNode& parent, brisco::PelnaXmlData& record, bool overwrite)
+{
+    for (XcsXmlNode element = parent.getFirstChild(); !element.isNull(); element = element.getNextSibling()) {
+        std::string value;
+        if (element.getNodeType() != XcsXmlNode::ELEMENT_NODE || !textOf(element, value))
+            continue;
+        const std::string name = element.getValue();
+        if (overwrite || record.getData(name).empty())
+            record.setData(name, value);
+    }
+}
+
+void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data)
+{
+    for (XcsXmlNode element = record.getFirstChild(); !element.isNull(); element = element.getNextSibling()) {
+        if (element.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        std::string value;
+        if (textOf(element, value))
+            data.setData(element.getValue(), value);
+        else if (!element.getFirstChild().isNull())
+            copyRecord(element, data);
+    }
+}
+
+}  // namespace rules_drawing_100

@@ -1,0 +1,32 @@
+#pragma once
+// Element names of DRAWING.XML and of the "drawingdata" section that the readers look for,
+// compared as the guideline's names are: equal byte length and equal without the case of
+// Latin letters.
+
+#include <string>
+
+class XcsXmlNode;
+
+namespace brisco {
+class PelnaXmlData;
+}
+
+namespace rules_drawing_100 {
+
+inline constexpr const char* BASE_DATA = "基礎情報";
+inline constexpr const char* SOFTWARE_DATA = "ソフトウェア情報";
+inline constexpr const char* DRAWING_RECORD = "図面情報";
+inline constexpr const char* SECTION_ROOT = "drawingdata";
+
+bool sameName(const std::string& a, const std::string& b);
+// The node is an element of that name.
+bool isNamed(const XcsXmlNode& node, const char* name);
+// The text of the element's first child; false when that child is no text node.
+bool textOf(const XcsXmlNode& element, std::string& text);
+// Stores the text of each child element of `parent` that holds one under its name; without
+// `overwrite` only where the record holds no value yet.
+void copyValues(const XcsXmlNode& parent, brisco::PelnaXmlData& record, bool overwrite);
+// Stores the text of every element below `record` that holds one, depth first, under its name.
+void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data);
+
+}  // namespace rules_drawing_100

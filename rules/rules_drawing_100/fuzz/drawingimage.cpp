@@ -1,0 +1,74 @@
+// A medium with DRAWING 1.00 read back into an empty project: DRAWING.XML recognised from the
+// image-load master and read by this module, its drawings registered. The first byte of the
+// input picks the file it stands for: DRAWING.XML or its DTD; the other files are the shipped
+// examples. What the input changed is put back afterwards.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+#include "core/fuzz/fuzzhome.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "platform/win/scriptedmessagebox.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace {
+
+const char* const MUTATED[] = {"DRAWING/DRAWING.XML", "DRAWING/DRAW01.DTD"};
+
+fs::path layMedium(const fs::path& files)
+{
+    const fs::path medium = files / "DISK01";
+    const fs::path examples = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples";
+    const fs::path schemas = fs::path(PELNA_SOURCE_DIR) / "master/1009/schema";
+    const std::pair<fs::path, fs::path> copies[] = {
+        {examples / "INDEX/V100/INDEX_D.XML", "INDEX_D.XML"},
+        {schemas / "INDEX/V100/INDE_D01.DTD", "INDE_D01.DTD"},
+        {examples / "DRAWING/V100/DRAWING.XML", "DRAWING/DRAWING.XML"},
+        {schemas / "DRAWING/V100/DRAW01.DTD", "DRAWING/DRAW01.DTD"},
+    };
+    for (const auto& [from, to] : copies)
+        FuzzFolder::copy(from.string(), (medium / to).string());
+    const auto* drawing = reinterpret_cast<const uint8_t*>("ISO-10303-21;\r\n");
+    FuzzFolder::writeFile((medium / "DRAWING/D0PL001Z.P21").string(), drawing, 15);
+    FuzzFolder::writeFile((medium / "DRAWING/D0PF002Z.SFC").string(), drawing, 15);
+    return medium;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    FuzzHome& home = FuzzHome::instance();
+    const fs::path medium = layMedium(home.files());
+    const fs::path file = medium / MUTATED[data[0] % std::size(MUTATED)];
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+    IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);
+    CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
+
+    pelna::ScriptedMessageBox boxes;
+    try {
+        ImageReadDataCreater preparation(FuzzHome::PRODUCT);
+        preparation.setDiskNum(1);
+        if (preparation.creatReadData((medium / "INDEX_D.XML").string())) {
+            ImageOperator image(FuzzHome::PRODUCT);
+            image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
+        }
+    } catch (const PelnaCoreException&) {
+        // An image that cannot be read says why; the project stays as it was.
+    }
+    home.reset();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The rule object of the DRAWING 1.10 guideline: DRAWING.XML keeps the form of 1.00 (the 1.00
+// reader takes DTD version "1.1" too), so every operator is the 1.00 module's, made for this rule.
+
+#include "rules/rules_drawing_100/rule.h"
+
+namespace rules_drawing_110 {
+
+using Operators = rules_drawing_100::Operators;
+
+class Rule : public rules_skeleton::ModuleRule<Operators, rules_skeleton::ReadCheckingRule> {
+    PELNA_RULE_SINGLETON(Rule)
+};
+
+}  // namespace rules_drawing_110

@@ -1,0 +1,110 @@
+// The DRAWING 2.00 module over the shipped masters: the check of the plane rectangular coordinate
+// system number and the project-file section without base data, with repeated elements.
+
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/checkresult.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/rules_drawing_100/tests/drawingfixture.h"
+#include "rules/rules_drawing_200/assistfilereader.h"
+#include "rules/rules_drawing_200/rule.h"
+
+using namespace brisco;
+using namespace drawingtest;
+
+namespace {
+
+class Drawing200 : public DrawingFixture {
+protected:
+    void SetUp() override
+    {
+        drawingTag = "DEF_2004_6";
+        DrawingFixture::SetUp();
+    }
+};
+
+TEST_F(Drawing200, theCoordinateSystemNumberRunsFrom01To19)
+{
+    struct Case {
+        const char* number;
+        bool finding;
+    };
+    const Case cases[] = {{"01", false}, {"1", false}, {"19", false}, {"", false},
+                          {"0", true},   {"20", true}, {"X1", true}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string number = std::to_string(index++);
+        IPelna* drawing = registerDrawing("plan" + number + ".P21");
+        ASSERT_NE(drawing, nullptr);
+        fill(drawing, "D", number, "PL", "1", "Z");
+        recordOf(drawing).setData("図面ファイル名", drawing->getImageName());
+        recordOf(drawing).setData("基準点情報平面直角座標系番号", c.number);
+        rules_drawing_200::DataChecker checker(rules_drawing_200::Rule::getInstance());
+        std::vector<std::string> found;
+        for (bool more = checker.checkData(); more; more = checker.checkNextData())
+            for (const CheckResult& result : checker.getCheckResults())
+                if (checker.getCurrentObject() == drawing && result.kind == "図面ファイル")
+                    found.push_back(result.message + "|" + result.item + "|" + result.mark);
+        const std::vector<std::string> expected = {
+            "「基準点情報平面直角座標系番号」は、01～19でなければいけません。|基準点情報平面直角座標系番号|×"};
+        EXPECT_EQ(found, c.finding ? expected : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Drawing200, theSectionHoldsTheSoftwareDataAndReadsRepeatedElementsBack)
+{
+    IPelna* drawing = registerDrawing("plan.P21");
+    ASSERT_NE(drawing, nullptr);
+    fill(drawing, "D", "0", "PL", "1", "Z");
+    recordOf(drawing).setData("予備", std::list<std::string>{"一", "二", "三"});
+    recordOf(first(DRAWING_XML)).setData("ソフトウェアメーカ名", "製作所");
+    const std::list<IPelna*> objects = {first(DRAWING_XML), drawing};
+    std::unique_ptr<IAssistFileCreater> creater(rules_drawing_200::Rule::getInstance()->createAssistFileCreater());
+    ASSERT_NE(creater, nullptr);
+    XcsXmlNode section = creater->action(objects, DRAWING_FOLDER);
+    EXPECT_EQ(section.getValue(), "drawingdata");
+    EXPECT_EQ(section.getAttribute("DTD_version"), "02");
+    EXPECT_EQ(section.getElementsByTagName("基礎情報").getLength(), 0);
+    EXPECT_EQ(section.getElementsByTagName("ソフトウェア情報").getLength(), 1);
+    EXPECT_EQ(section.getElementsByTagName("予備").getLength(), 3);
+
+    // Read into a second drawing registered from a copy of the file (a folder never holds
+    // one file twice), with the values taken away first.
+    const std::filesystem::path copy = root / "source" / "plan2.P21";
+    std::filesystem::copy_file(root / "source" / "plan.P21", copy);
+    int pointed = 0;
+    for (XcsXmlNode block = section.getFirstChild(); !block.isNull(); block = block.getNextSibling()) {
+        XcsXmlNode path = block.getFirstChild();
+        while (!path.isNull() && path.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            path = path.getNextSibling();
+        if (path.isNull() || path.getFirstChild().isNull() || path.getFirstChild().getNodeType() != XcsXmlNode::TEXT_NODE)
+            continue;
+        if (std::filesystem::path(path.getFirstChild().getValue()).filename() == "plan.P21") {
+            path.getFirstChild().setValue(copy.string());
+            ++pointed;
+        }
+    }
+    ASSERT_EQ(pointed, 1);
+    recordOf(drawing).setData("予備", std::list<std::string>{});
+    recordOf(first(DRAWING_XML)).setData("ソフトウェアメーカ名", "");
+    std::unique_ptr<IAssistFileReader> reader(rules_drawing_200::Rule::getInstance()->createAssistFileReader());
+    ASSERT_NE(reader, nullptr);
+    XcsXmlNode walk = section;
+    ASSERT_TRUE(reader->action(walk, true));
+    EXPECT_EQ(recordOf(first(DRAWING_XML)).getData("ソフトウェアメーカ名"), "製作所");
+    const auto drawings = all(DRAWING_FILE);
+    ASSERT_EQ(drawings.size(), 2u);
+    std::list<std::string> spare;
+    recordOf(drawings.back()).getData("予備", spare);
+    EXPECT_EQ(spare, (std::list<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(recordOf(drawings.back()).getData("図面名"), "平面図");
+}
+
+}  // namespace
