@@ -1,12 +1,17 @@
 #include "rules/rules_survey_100/fileremover.h"
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/icommand.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -104,6 +109,92 @@ bool FileRemover::renumber(veltro::CommandParameter* parameter)
         xmlDataUpdate(record, element, std::to_string(std::atoi(data.getData(element).c_str()) - 1));
     }
     return true;
+}
+
+namespace {
+
+constexpr unsigned GUIDELINE_FOLDER_REMOVE_COMMAND = 32873;
+
+std::unique_ptr<veltro::MacroCommand> removalGroup(unsigned id)
+{
+    std::unique_ptr<veltro::MacroCommand> macro(veltro::getManagerAs<veltro::CommandUtils>()->createMacroCommand(id, false));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new veltro::CommandParameter(macro->getType()));
+    return macro;
+}
+
+}  // namespace
+
+bool FileRemover::eraseChildes(std::list<IPelna*> objects, veltro::CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::MacroCommand> folders = removalGroup(GUIDELINE_FOLDER_REMOVE_COMMAND);
+    std::unique_ptr<veltro::MacroCommand> files = removalGroup(FILE_REMOVE_COMMAND);
+    const std::pair<unsigned, veltro::MacroCommand*> groups[] = {
+        {brisco::ROLE_REGULATIONFOLDER, folders.get()}, {brisco::ROLE_VIRTUALFILE, files.get()}};
+    for (auto [role, group] : groups) {
+        const unsigned id = group->getType().commandId;
+        for (IPelna* object : objects) {
+            if (!object->hasRole(role))
+                continue;
+            auto* bag = new veltro::CommandParameter({m_productId, id, 0});
+            bag->setTarget(object);
+            if (veltro::ICommand* command = veltro::createCommandWithParameter(id, bag))
+                group->appendCommand(command);
+            else
+                delete bag;
+        }
+    }
+    veltro::runInProcessCommand(folders.get());
+    veltro::runInProcessCommand(files.get());
+    listupRemoveObject(folders.get(), parameter);
+    listupRemoveObject(files.get(), parameter);
+    return true;
+}
+
+void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
+{
+    if (!parameter)
+        return;
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> children;
+        macro->getCommandList(children);
+        for (veltro::ICommand* child : children)
+            transferParam(child->getParameter(), parameter);
+    } else {
+        transferParam(command->getParameter(), parameter);
+    }
+}
+
+void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
+{
+    // The ids themselves move over, as the removal commands pass them on: the inner key's
+    // removal then releases nothing, and the outer command frees them with the instances.
+    if (std::list<void*>* ids = from->getParameter("InstanceRemoveObject")) {
+        for (void* id : *ids)
+            to->setParameter("InstanceRemoveObject", id, nullptr);
+    }
+    from->deleteParameter("InstanceRemoveObject");
+    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
+        to->setParameter("InstanceRemoveObject", new unsigned(*target), nullptr);
+    // No delete function knows "Target": its ids are freed here, before the key goes.
+    if (std::list<void*>* targets = from->getParameter("Target"))
+        for (void* id : *targets)
+            delete static_cast<unsigned*>(id);
+    from->deleteParameter("Target");
+}
+
+veltro::ICommand* FileRemover::createXmlUpdateCommand(IPelna* object, const std::string& element,
+                                                      const std::string& data)
+{
+    auto* bag = new veltro::CommandParameter({m_productId, XML_UPDATE_COMMAND, 1});
+    bag->setTarget(object);
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(data), nullptr);
+    veltro::ICommand* command = veltro::createCommandWithParameter(XML_UPDATE_COMMAND, bag);
+    if (!command)
+        delete bag;
+    return command;
 }
 
 }  // namespace rules_survey_100

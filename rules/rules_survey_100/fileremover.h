@@ -4,6 +4,11 @@
 // area reference; after it, the area numbers from the noted record on close the gap.
 
 #include <list>
+#include <string>
+
+namespace veltro {
+class ICommand;
+}
 
 #include "rules/rules_survey_100/surveyfileremover.h"
 
@@ -24,6 +29,17 @@ public:
     virtual bool renumber(veltro::CommandParameter* parameter);
     virtual bool getReNumberIPelnaList(veltro::CommandParameter* parameter, std::list<brisco::IPelna*>& list);
     virtual bool unRelateSaikubun(brisco::IPelna* object, veltro::CommandParameter* parameter);
+    // Removes the guideline folders, then the virtual files, of the list through the folder- and
+    // file-remove commands; the caller's parameters take over the removed objects' instances.
+    virtual bool eraseChildes(std::list<brisco::IPelna*> objects, veltro::CommandParameter* parameter);
+
+protected:
+    void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+    // Moves the inner command's "InstanceRemoveObject" ids and its first target to the outer parameters.
+    void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+    // An XML update command of the element, not run.
+    veltro::ICommand* createXmlUpdateCommand(brisco::IPelna* object, const std::string& element,
+                                             const std::string& data);
 };
 
 }  // namespace rules_survey_100

@@ -1,6 +1,7 @@
 // The survey file operators' bookkeeping that needs no record data: the location record that
 // follows a removed one, result-kind groups, OTHRS folders, suffix trimming, and the moves.
 
+#include <algorithm>
 #include <memory>
 
 #include "core/runtime/nodeiterator.h"
@@ -11,6 +12,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "rules/rules_survey_100/filemover.h"
 #include "rules/rules_survey_100/fileremover.h"
 #include "rules/rules_survey_100/rule.h"
@@ -112,6 +114,72 @@ TEST_F(SurveyFileOperators, iteratorCountsLeaveOutWhatHangsBelowTheParentType)
     EXPECT_EQ(walk.getCurrentNode(), before) << "the caller's iterator does not move";
     PelnaIDFilter nothing(6999, true);
     EXPECT_EQ(probe.getIteratorCount(NodeIterator(probe.getSurveyNode(), true, &nothing), 0), 0u);
+}
+
+class RemoverProbe : public rules_survey_100::FileRemover {
+public:
+    using FileRemover::FileRemover;
+    using FileRemover::createXmlUpdateCommand;
+    using FileRemover::transferParam;
+};
+
+std::vector<unsigned> idsUnder(veltro::CommandParameter* bag, const std::string& key)
+{
+    std::vector<unsigned> ids;
+    if (std::list<void*>* values = bag->getParameter(key))
+        for (void* value : *values)
+            ids.push_back(*static_cast<unsigned*>(value));
+    return ids;
+}
+
+// What the outer removal command would free with the instances.
+void releaseInstances(veltro::CommandParameter* bag)
+{
+    if (std::list<void*>* values = bag->getParameter("InstanceRemoveObject"))
+        for (void* value : *values)
+            delete static_cast<unsigned*>(value);
+    bag->deleteParameter("InstanceRemoveObject");
+}
+
+TEST_F(SurveyFileOperators, anInnerRemovalHandsItsInstancesAndThenItsTargetToTheOuterParameters)
+{
+    RemoverProbe remover(rule());
+    auto inner = bag();
+    auto outer = bag();
+    outer->setParameter("InstanceRemoveObject", new unsigned(3), nullptr);
+    inner->setParameter("InstanceRemoveObject", new unsigned(7), nullptr);
+    inner->setParameter("InstanceRemoveObject", new unsigned(8), nullptr);
+    inner->setTarget(new unsigned(5));
+    remover.transferParam(inner.get(), outer.get());
+    EXPECT_EQ(idsUnder(outer.get(), "InstanceRemoveObject"), (std::vector<unsigned>{3, 7, 8, 5}));
+    EXPECT_FALSE(inner->isExistParameter("InstanceRemoveObject"));
+    EXPECT_FALSE(inner->isExistParameter("Target"));
+    releaseInstances(outer.get());
+
+    std::unique_ptr<veltro::ICommand> update(remover.createXmlUpdateCommand(survey(), "測量区域No", ""));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->getType().commandId, 32771u);
+    EXPECT_EQ(*veltro::getFirstParameter<std::string>(update->getParameter(), "ElementName"), "測量区域No");
+    EXPECT_EQ(idsUnder(update->getParameter(), "Target"), std::vector<unsigned>{survey()->getID()});
+}
+
+TEST_F(SurveyFileOperators, erasingChildrenRemovesTheListedVirtualFilesAndKeepsTheRest)
+{
+    IPelna* doc = make(6087, ROLE_FOLDER, survey(), "DOC");
+    IPelna* first = make(6088, ROLE_VIRTUALFILE, doc);
+    IPelna* second = make(6088, ROLE_VIRTUALFILE, doc);
+    IPelna* kept = make(6088, ROLE_VIRTUALFILE, doc);
+    rules_survey_100::FileRemover remover(rule());
+    auto outer = bag();
+    const unsigned firstId = first->getID();
+    const unsigned secondId = second->getID();
+    ASSERT_TRUE(remover.eraseChildes({first, doc, second}, outer.get()));
+    EXPECT_EQ(all(6088), std::vector<IPelna*>{kept}) << "the folder is no guideline folder and stays";
+    EXPECT_EQ(all(6087), std::vector<IPelna*>{doc});
+    const std::vector<unsigned> owned = idsUnder(outer.get(), "InstanceRemoveObject");
+    EXPECT_NE(std::find(owned.begin(), owned.end(), firstId), owned.end());
+    EXPECT_NE(std::find(owned.begin(), owned.end(), secondId), owned.end());
+    releaseInstances(outer.get());
 }
 
 TEST_F(SurveyFileOperators, theModuleMoverAcceptsEveryMove)
