@@ -133,6 +133,10 @@ TEST(MasterSetFiles, TemplateRecordComesFirstInsideExample)
         {productSet() / "IMAGELOAD.XML", "loadmapitem"},
         {schemaFolder() / "SPECDEF.XML", "管理フォルダ"},
         {masterRoot() / "CONF" / "DEFAULT.DTP", "templatedata"},
+        {productSet() / "conf" / "surveyclass_def_2002_7.xml", "classItem"},
+        {productSet() / "conf" / "surveyclass_def_2003_3.xml", "classItem"},
+        {productSet() / "conf" / "surveyclass_def_2004_6.xml", "classItem"},
+        {productSet() / "conf" / "surveyclass_def_2005_4.xml", "classItem"},
     };
     for (const auto& e : fs::recursive_directory_iterator(schemaFolder()))
         if (e.path().filename() == "SCHEMAMST.XML")

@@ -1,0 +1,33 @@
+#include "rules/rules_survey_100/classmaster.h"
+
+#include "core/masters/commonmastermanager.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnatype.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace rules_survey_100 {
+
+std::string classPathOf(brisco::IPelna* folder)
+{
+    if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    std::string path = dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath();
+    if (!path.empty() && path.front() == '/')
+        path.erase(0, 1);
+    return path;
+}
+
+std::unique_ptr<SurveyClassMasterOperator> openClassMaster()
+{
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    auto classes = std::make_unique<SurveyClassMasterOperator>(
+        masters->getMaster({brisco::CoreMain::getActiveProductID(), SURVEY_CLASS_MASTER}), false);
+    if (!classes->initData())
+        return nullptr;
+    return classes;
+}
+
+}  // namespace rules_survey_100

@@ -1,0 +1,23 @@
+#pragma once
+// The survey class master of the active product, read through its operator for one use.
+
+#include <memory>
+#include <string>
+
+#include "rules/rules_survey_100/surveyclassmasteroperator.h"
+
+namespace brisco {
+class IPelna;
+}
+
+namespace rules_survey_100 {
+
+// The folder's tree path in the form of the class master's parent paths ("SURVEY/DOC", without
+// the tree's leading "/"); empty for an object that is no folder.
+std::string classPathOf(brisco::IPelna* folder);
+
+// The operator over common master 101 after a successful initData(); null when the master has
+// no entries. Raises PelnaCoreException without common-master manager or without the master.
+std::unique_ptr<SurveyClassMasterOperator> openClassMaster();
+
+}  // namespace rules_survey_100

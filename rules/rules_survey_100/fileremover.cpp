@@ -1,0 +1,200 @@
+#include "rules/rules_survey_100/fileremover.h"
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace rules_survey_100 {
+
+using brisco::IPelna;
+using vanto::DesignCommonFunction;
+
+FileRemover::FileRemover(brisco::IRule* rule) : SurveyFileRemover(rule) {}
+
+FileRemover::~FileRemover() = default;
+
+bool FileRemover::action(IPelna*, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    if (!setNextObjectID(parameter, object))
+        return false;
+    return unRelateSaikubun(object, parameter);
+}
+
+bool FileRemover::afterAction(IPelna*, unsigned, veltro::CommandParameter* parameter)
+{
+    if (!updateSokuryoAreaCount())
+        return false;
+    return renumber(parameter);
+}
+
+bool FileRemover::setNextObjectID(veltro::CommandParameter* parameter, IPelna* object)
+{
+    unsigned next = 0;
+    const std::vector<IPelna*> records = surveyObjectsOf(LOCATION_RECORD);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i]->getID() == object->getID()) {
+            if (i + 1 < records.size())
+                next = records[i + 1]->getID();
+            break;
+        }
+    }
+    parameter->setParameter("ObjectID", new unsigned(next), nullptr);
+    return true;
+}
+
+bool FileRemover::unRelateSaikubun(IPelna* object, veltro::CommandParameter*)
+{
+    if (!object->hasRole(brisco::ROLE_RELATE))
+        return true;
+    const brisco::PelnaRelate::RelateList related =
+        dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList();
+    // The edits run inside the removal, so its undo brings the references back.
+    for (IPelna* other : related)
+        xmlDataUpdate(other, DesignCommonFunction::getXMLSpecialElement(other, AREA_REFERENCE), "");
+    return true;
+}
+
+bool FileRemover::getReNumberIPelnaList(veltro::CommandParameter* parameter, std::list<IPelna*>& list)
+{
+    try {
+        const unsigned* id = veltro::getFirstParameter<unsigned>(parameter, "ObjectID");
+        if (!id)
+            return false;
+        bool from = false;
+        for (IPelna* record : surveyObjectsOf(LOCATION_RECORD)) {
+            from = from || record->getID() == *id;
+            if (from)
+                list.push_back(record);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FileRemover::renumber(veltro::CommandParameter* parameter)
+{
+    std::list<IPelna*> list;
+    if (!getReNumberIPelnaList(parameter, list))
+        return false;
+    std::string element;
+    for (IPelna* record : list) {
+        if (!record->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        if (element.empty())
+            element = DesignCommonFunction::getXMLSpecialElement(record, AREA_NUMBER);
+        auto& data = dynamic_cast<brisco::PelnaXmlData&>(record->getRole(brisco::ROLE_XMLDATA));
+        xmlDataUpdate(record, element, std::to_string(std::atoi(data.getData(element).c_str()) - 1));
+    }
+    return true;
+}
+
+namespace {
+
+constexpr unsigned GUIDELINE_FOLDER_REMOVE_COMMAND = 32873;
+
+std::unique_ptr<veltro::MacroCommand> removalGroup(unsigned id)
+{
+    std::unique_ptr<veltro::MacroCommand> macro(veltro::getManagerAs<veltro::CommandUtils>()->createMacroCommand(id, false));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new veltro::CommandParameter(macro->getType()));
+    return macro;
+}
+
+}  // namespace
+
+bool FileRemover::eraseChildes(std::list<IPelna*> objects, veltro::CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::MacroCommand> folders = removalGroup(GUIDELINE_FOLDER_REMOVE_COMMAND);
+    std::unique_ptr<veltro::MacroCommand> files = removalGroup(FILE_REMOVE_COMMAND);
+    const std::pair<unsigned, veltro::MacroCommand*> groups[] = {
+        {brisco::ROLE_REGULATIONFOLDER, folders.get()}, {brisco::ROLE_VIRTUALFILE, files.get()}};
+    for (auto [role, group] : groups) {
+        const unsigned id = group->getType().commandId;
+        for (IPelna* object : objects) {
+            if (!object->hasRole(role))
+                continue;
+            auto* bag = new veltro::CommandParameter({m_productId, id, 0});
+            bag->setTarget(object);
+            if (veltro::ICommand* command = veltro::createCommandWithParameter(id, bag))
+                group->appendCommand(command);
+            else
+                delete bag;
+        }
+    }
+    veltro::runInProcessCommand(folders.get());
+    veltro::runInProcessCommand(files.get());
+    listupRemoveObject(folders.get(), parameter);
+    listupRemoveObject(files.get(), parameter);
+    return true;
+}
+
+void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
+{
+    if (!parameter)
+        return;
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> children;
+        macro->getCommandList(children);
+        for (veltro::ICommand* child : children)
+            transferParam(child->getParameter(), parameter);
+    } else {
+        transferParam(command->getParameter(), parameter);
+    }
+}
+
+void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
+{
+    // The ids themselves move over, as the removal commands pass them on: the inner key's
+    // removal then releases nothing, and the outer command frees them with the instances.
+    if (std::list<void*>* ids = from->getParameter("InstanceRemoveObject")) {
+        for (void* id : *ids)
+            to->setParameter("InstanceRemoveObject", id, nullptr);
+    }
+    from->deleteParameter("InstanceRemoveObject");
+    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
+        to->setParameter("InstanceRemoveObject", new unsigned(*target), nullptr);
+    // No delete function knows "Target": its ids are freed here, before the key goes.
+    if (std::list<void*>* targets = from->getParameter("Target"))
+        for (void* id : *targets)
+            delete static_cast<unsigned*>(id);
+    from->deleteParameter("Target");
+}
+
+veltro::ICommand* FileRemover::createXmlUpdateCommand(IPelna* object, const std::string& element,
+                                                      const std::string& data)
+{
+    auto* bag = new veltro::CommandParameter({m_productId, XML_UPDATE_COMMAND, 1});
+    bag->setTarget(object);
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(data), nullptr);
+    veltro::ICommand* command = veltro::createCommandWithParameter(XML_UPDATE_COMMAND, bag);
+    if (!command)
+        delete bag;
+    return command;
+}
+
+}  // namespace rules_survey_100

@@ -1,0 +1,45 @@
+#pragma once
+// Removal from the SURVEY folder: before it, the location record that follows the removed object
+// is noted in the command's parameters and the objects related to the removed one lose their
+// area reference; after it, the area numbers from the noted record on close the gap.
+
+#include <list>
+#include <string>
+
+namespace veltro {
+class ICommand;
+}
+
+#include "rules/rules_survey_100/surveyfileremover.h"
+
+namespace rules_survey_100 {
+
+class FileRemover : public SurveyFileRemover {
+public:
+    explicit FileRemover(brisco::IRule* rule);
+    ~FileRemover() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* object, unsigned type, veltro::CommandParameter* parameter) override;
+    bool ActionEx(std::list<brisco::IPelna*>& objects, unsigned type, veltro::CommandParameter* parameter) override;
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+    // "ObjectID": the location record after the object, 0 when there is none.
+    virtual bool setNextObjectID(veltro::CommandParameter* parameter, brisco::IPelna* object);
+    virtual bool renumber(veltro::CommandParameter* parameter);
+    virtual bool getReNumberIPelnaList(veltro::CommandParameter* parameter, std::list<brisco::IPelna*>& list);
+    virtual bool unRelateSaikubun(brisco::IPelna* object, veltro::CommandParameter* parameter);
+    // Removes the guideline folders, then the virtual files, of the list through the folder- and
+    // file-remove commands; the caller's parameters take over the removed objects' instances.
+    virtual bool eraseChildes(std::list<brisco::IPelna*> objects, veltro::CommandParameter* parameter);
+
+protected:
+    void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+    // Moves the inner command's "InstanceRemoveObject" ids and its first target to the outer parameters.
+    void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+    // An XML update command of the element, not run.
+    veltro::ICommand* createXmlUpdateCommand(brisco::IPelna* object, const std::string& element,
+                                             const std::string& data);
+};
+
+}  // namespace rules_survey_100

@@ -1,0 +1,30 @@
+#include "rules/rules_survey_100/surveyedition.h"
+
+#include "core/rules/irule.h"
+
+namespace rules_survey_100 {
+
+const SurveyEdition EDITION_100 = {
+    "conf/surveyclass_def_2002_7.xml",
+    "1.0",
+    {6003, 6007, 6022, 6037},
+    {{6010, 6014, 6017}, {6025, 6029, 6032}, {6040, 6043, 6046, 6049, 6052, 6055, 6058, 6061, 6064}},
+    {6017, 6032, 6061, 6064},
+    {6016, 6031, 6063},
+    1089,
+    true,
+    false,
+    6000,
+    6065,
+    false,
+    {6008, 6010, 6014, 6017, 6023, 6025, 6029, 6032, 6038, 6040, 6043, 6046, 6049, 6052, 6055, 6058, 6061, 6064},
+};
+
+const SurveyEdition& editionOf(brisco::IRule* rule)
+{
+    if (const auto* source = dynamic_cast<const SurveyEditionSource*>(rule))
+        return source->surveyEdition();
+    return EDITION_100;
+}
+
+}  // namespace rules_survey_100

@@ -1,0 +1,30 @@
+#pragma once
+// Base of the survey register operators: carries a record's subdivision to the virtual files
+// below it or related to it.
+
+#include "core/rules/ifileregister.h"
+#include "rules/rules_survey_100/surveyfilebase.h"
+
+namespace rules_survey_100 {
+
+class SurveyFileRegister : public brisco::IFileRegister, public SurveyFileBase {
+public:
+    SurveyFileRegister(const SurveyFileRegister&) = default;
+    SurveyFileRegister& operator=(const SurveyFileRegister&) = default;
+    ~SurveyFileRegister() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override = 0;
+    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override = 0;
+    // The record's subdivision into each of its virtual-file children.
+    virtual bool setSaikubunInfo(brisco::IPelna* record);
+    // The owner's name, and inside the subdivision folders its subdivision folder name, into the
+    // virtual files related to the owner; nothing when the object is no virtual file.
+    virtual bool updateVirtualFileXmlElement(brisco::IPelna* object, brisco::IPelna* owner);
+
+protected:
+    explicit SurveyFileRegister(brisco::IRule* rule);
+
+    const SurveyEdition& edition() override;
+};
+
+}  // namespace rules_survey_100

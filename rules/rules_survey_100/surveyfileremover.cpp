@@ -1,0 +1,147 @@
+#include "rules/rules_survey_100/surveyfileremover.h"
+
+#include <algorithm>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/text/cp932.h"
+#include "rules/rules_survey_100/surveyedition.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace rules_survey_100 {
+
+using brisco::IPelna;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+std::string afterLastSlash(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The object's main node and its following siblings of the same type.
+std::vector<IPelna*> fromOnward(IPelna* start)
+{
+    std::vector<IPelna*> found;
+    const unsigned type = start->getType().pelnaID;
+    for (brisco::TreeNode* node = start->getTreeMainRef(); node; node = node->getNextSibling()) {
+        IPelna* object = node->getReference();
+        if (object && object->getType().pelnaID == type && object->getTreeMainRef() == node)
+            found.push_back(object);
+    }
+    return found;
+}
+
+}  // namespace
+
+SurveyFileRemover::SurveyFileRemover(brisco::IRule* rule) : IFileRemover(rule) {}
+
+SurveyFileRemover::~SurveyFileRemover() = default;
+
+const SurveyEdition& SurveyFileRemover::edition()
+{
+    return editionOf(getIRule());
+}
+
+IPelna* SurveyFileRemover::getOthrsFolder(unsigned type)
+{
+    if (!edition().othrsFolders.count(type))
+        return nullptr;
+    const std::vector<IPelna*> folders = surveyObjectsOf(type);
+    return folders.empty() ? nullptr : folders.front();
+}
+
+bool SurveyFileRemover::customs(unsigned count, std::string& name, bool halfWidth)
+{
+    if (count > 2 || name.empty())
+        return true;
+    if (halfWidth) {
+        name.pop_back();
+    } else {
+        const auto characters = cp932::characters(name);
+        name.resize(name.size() - characters.back().size());
+    }
+    return true;
+}
+
+bool SurveyFileRemover::writeFileCount(IPelna* object, int less)
+{
+    try {
+        brisco::TreeNode* node = object->getTreeMainRef();
+        brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+        IPelna* record = parent ? parent->getReference() : nullptr;
+        if (!record)
+            return false;
+        const int count = std::max(0, DesignCommonFunction::getSiblingMax(object) - less);
+        xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, RESULT_FILE_COUNT),
+                      std::to_string(count));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SurveyFileRemover::updateSeikaFileCount(IPelna* object)
+{
+    return writeFileCount(object, 0);
+}
+
+bool SurveyFileRemover::updateSeikaFileCountPreRemover(IPelna* object)
+{
+    return writeFileCount(object, 1);
+}
+
+bool SurveyFileRemover::updateSeikaFileName(IPelna* object, unsigned special)
+{
+    try {
+        for (IPelna* file : fromOnward(object))
+            xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, special), file->getImageName());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SurveyFileRemover::updateSaikubun(IPelna* record)
+{
+    xmlDataUpdate(record, DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION), record->getImageName());
+    return true;
+}
+
+bool SurveyFileRemover::updateSaikubunInfo(IPelna* start, unsigned type)
+{
+    std::vector<IPelna*> records;
+    if (edition().oneHundredScheme)
+        records = surveyObjectsOf(type);
+    else if (start)
+        records = fromOnward(start);
+    for (IPelna* record : records) {
+        if (record->getType().pelnaID != type)
+            continue;
+        updateSaikubun(record);
+        setSaikubunInfo(record);
+    }
+    return true;
+}
+
+bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
+{
+    const std::string subdivision = DesignCommonFunction::getXMLSpecialData(record, SUBDIVISION);
+    brisco::TreeNode* node = record->getTreeMainRef();
+    for (brisco::TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* file = child->getReference();
+        if (!file || !file->hasRole(brisco::ROLE_VIRTUALFILE))
+            continue;
+        xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION), subdivision);
+        if (!edition().oneHundredScheme && isSubFolder(file))
+            xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION_FOLDER),
+                          afterLastSlash(DesignCommonFunction::getXMLSpecialData(record, FOLDER_PATH)));
+    }
+    return true;
+}
+
+}  // namespace rules_survey_100

@@ -1,0 +1,98 @@
+// The survey base classes made for a module's rule follow that module's edition.
+
+#include <list>
+#include <map>
+#include <memory>
+
+#include "core/rules/inamingrule.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/irule.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/filelistmovecontroller.h"
+#include "rules/rules_survey_100/namingrule.h"
+#include "rules/rules_survey_100/surveyedition.h"
+#include "editioncases.h"
+#include "editionprobe.h"
+#include "surveyfixture.h"
+
+using namespace brisco;
+using surveytest::expectation;
+using surveytest::PRODUCT;
+
+namespace {
+
+using Edition = surveytest::SurveyFixture;
+
+TEST_F(Edition, theOperatorsAreTheBaseClassesMadeForThisRule)
+{
+    std::unique_ptr<INamingRule> naming(expectation().rule->createNamingRule());
+    ASSERT_NE(dynamic_cast<rules_survey_100::NamingRule*>(naming.get()), nullptr);
+    EXPECT_EQ(naming->getIRule(), expectation().rule);
+    EXPECT_EQ(&rules_survey_100::editionOf(expectation().rule), expectation().edition);
+    EXPECT_EQ(expectation().edition->schemaVersion, expectation().schemaVersion);
+}
+
+TEST_F(Edition, theSequenceListsTheKindsOfThisEdition)
+{
+    IPelna* xml = make(6001, 0, survey(), "SURVEY.XML");
+    IPelna* area = make(6003, ROLE_RELATE, survey());
+    const std::pair<unsigned, unsigned> kinds[] = {{6080, 6158}, {6500, 6505}, {6004, 6007}, {6066, 6094}, {6073, 6123}};
+    std::map<unsigned, IPelna*> infos;
+    for (auto [folder, info] : kinds)
+        infos[info] = make(info, ROLE_RELATE, make(folder, ROLE_FOLDER, survey()));
+    std::vector<IPelna*> expected{xml, area};
+    for (unsigned type : expectation().listedInfoTypes)
+        expected.push_back(infos[type]);
+    expectation().rule->setProductID(PRODUCT);
+    std::unique_ptr<IPelnaSequenceOperator> sequence(expectation().rule->createPelnaSequenceOperator());
+    std::list<IPelna*> out;
+    EXPECT_EQ(sequence->getSequenceList(out), expected.size());
+    EXPECT_EQ(std::vector<IPelna*>(out.begin(), out.end()), expected);
+}
+
+TEST_F(Edition, resultKindGroupsAndOthrsFoldersFollowTheEdition)
+{
+    survey();
+    IPelna* cadastreOthrs = make(6578, ROLE_FOLDER, survey());
+    IPelna* kitenOthrs = make(6016, ROLE_FOLDER, survey());
+    surveytest::EditionProbe probe(expectation().rule, *expectation().edition);
+    EXPECT_EQ(probe.groupOf(6040).size(), expectation().topography);
+    EXPECT_EQ(probe.groupOf(6201).size(), expectation().photoMap);
+    EXPECT_EQ(probe.groupOf(6096).size(), expectation().route);
+    EXPECT_EQ(probe.groupOf(6507).size(), expectation().cadastre);
+    EXPECT_TRUE(probe.groupOf(6579).empty()) << "the cadastre's outside kind is in no group";
+    EXPECT_EQ(probe.getOthrsFolder(6016), kitenOthrs);
+    EXPECT_EQ(probe.getOthrsFolder(6578), expectation().cadastralOthrs ? cadastreOthrs : nullptr);
+    EXPECT_FALSE(probe.isSubFolder(make(6061, 0, survey())));
+    EXPECT_EQ(probe.isSubFolder(make(6579, 0, survey())), !expectation().cadastralOthrs);
+}
+
+TEST_F(Edition, theFileListKeepsSurveyFoldersInPlaceButDoc)
+{
+    rules_survey_100::FileListMoveController controller(PRODUCT, *expectation().edition);
+    const unsigned last = expectation().lockedLast;
+    const std::tuple<unsigned, unsigned, bool> cases[] = {
+        {6000, ROLE_FOLDER, true},         {6004, ROLE_FOLDER, true},      {last, ROLE_FOLDER, true},
+        {last + 1, ROLE_FOLDER, false},    {6087, ROLE_FOLDER, false},     {5999, ROLE_FOLDER, false},
+    };
+    for (auto [type, roles, locked] : cases)
+        EXPECT_EQ(controller.isLockedFolder(make(type, roles, survey())), locked) << type;
+}
+
+TEST_F(Edition, loadRegistersThisEditionsClassMaster)
+{
+    IRule* rule = expectation().rule;
+    rule->setProductID(PRODUCT);
+    ASSERT_TRUE(rule->load());
+    loaded.push_back(rule);
+    auto classes = rules_survey_100::openClassMaster();
+    ASSERT_NE(classes, nullptr);
+    std::vector<std::string> kinds;
+    classes->getClassName("SURVEY", "1", kinds);
+    ASSERT_GE(kinds.size(), 2u);
+    EXPECT_EQ(kinds[kinds.size() - 2], expectation().lastSurveyClass);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The order of the SURVEY management data: SURVEY.XML, its location records, the survey-info
+// records kind by kind.
+
+#include <list>
+#include <memory>
+
+#include "core/rules/irule.h"
+#include "core/runtime/ipelna.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/runtime/pelnatype.h"
+#include "rules/rules_survey_100/rule.h"
+#include "surveyfixture.h"
+
+using namespace brisco;
+
+namespace {
+
+class SequenceTest : public surveytest::SurveyFixture {
+protected:
+    std::vector<IPelna*> listed()
+    {
+        IRule* rule = rules_survey_100::Rule::getInstance();
+        rule->setProductID(surveytest::PRODUCT);
+        std::unique_ptr<IPelnaSequenceOperator> sequence(rule->createPelnaSequenceOperator());
+        std::list<IPelna*> out{survey()};
+        const unsigned count = sequence->getSequenceList(out);
+        EXPECT_EQ(count, out.size());
+        return {out.begin(), out.end()};
+    }
+};
+
+TEST_F(SequenceTest, withoutSurveyXmlTheListIsEmpty)
+{
+    make(6003, ROLE_RELATE, survey());
+    EXPECT_TRUE(listed().empty()) << "and what the list held is gone";
+}
+
+TEST_F(SequenceTest, surveyXmlAloneIsAListOfOne)
+{
+    IPelna* xml = make(6001, 0, survey(), "SURVEY.XML");
+    EXPECT_EQ(listed(), std::vector<IPelna*>{xml});
+}
+
+TEST_F(SequenceTest, locationRecordsComeFirstInTreeOrderThenTheKindsOfThisEdition)
+{
+    IPelna* before = make(6003, ROLE_RELATE, survey(), "before SURVEY.XML");
+    IPelna* xml = make(6001, 0, survey(), "SURVEY.XML");
+    IPelna* chikei = make(6034, ROLE_FOLDER, survey(), "CHIKEI");
+    IPelna* chikeiInfo = make(6037, ROLE_RELATE, chikei);
+    IPelna* kiten = make(6004, ROLE_FOLDER, survey(), "KITEN");
+    IPelna* kitenInfo = make(6007, ROLE_RELATE, kiten);
+    IPelna* firstArea = make(6003, ROLE_RELATE, survey(), "area 1");
+    IPelna* route = make(6066, ROLE_FOLDER, survey(), "ROSEN");
+    make(6094, ROLE_RELATE, route);
+    IPelna* tiseki = make(6500, ROLE_FOLDER, survey(), "TISEKI");
+    make(6505, ROLE_RELATE, tiseki);
+    IPelna* secondArea = make(6003, ROLE_RELATE, survey(), "area 2");
+
+    EXPECT_EQ(listed(), (std::vector<IPelna*>{xml, firstArea, secondArea, kitenInfo, chikeiInfo}))
+        << "1.00 lists no route or cadastral records, and nothing before SURVEY.XML";
+    (void)before;
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "surveyfixture.h"
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnatype.h"
+#include "core/rules/irule.h"
+#include "framework/kernel/controllerfactory.h"
+#include "framework/kernel/controllermanager.h"
+
+using namespace brisco;
+
+namespace surveytest {
+
+void SurveyFixture::SetUp()
+{
+    ReportFixture::SetUp();
+    CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID},
+                            new veltro::ControllerManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+    CoreMain::appendManager({PRODUCT, veltro::ControllerFactory::MANAGER_ID},
+                            new veltro::ControllerFactory({PRODUCT, veltro::ControllerFactory::MANAGER_ID}));
+}
+
+void SurveyFixture::TearDown()
+{
+    for (IRule* rule : loaded)
+        rule->unload();
+    CoreMain::appendManager({PRODUCT, veltro::ControllerFactory::MANAGER_ID}, nullptr);
+    CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
+    ReportFixture::TearDown();
+}
+
+IPelna* SurveyFixture::make(unsigned pelnaId, unsigned roles, IPelna* parent, const std::string& name, IPelna* before)
+{
+    IPelna* object = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, pelnaId, roles}, 0);
+    EXPECT_NE(object, nullptr) << pelnaId;
+    object->getName() = name;
+    auto* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
+    if (before)
+        hierarchy->insertBefore(object, before->getTreeMainRef());
+    else
+        hierarchy->appendChild(object, parent ? parent->getTreeMainRef() : hierarchy->getRoot());
+    return object;
+}
+
+IPelna* SurveyFixture::survey()
+{
+    if (!m_survey)
+        m_survey = make(6000, ROLE_FOLDER | ROLE_REGULATIONFOLDER, nullptr, "SURVEY");
+    return m_survey;
+}
+
+std::vector<unsigned> SurveyFixture::typesOf(const std::vector<IPelna*>& objects) const
+{
+    std::vector<unsigned> types;
+    for (IPelna* object : objects)
+        types.push_back(object->getType().pelnaID);
+    return types;
+}
+
+}  // namespace surveytest

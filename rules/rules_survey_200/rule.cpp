@@ -1,0 +1,32 @@
+#include "rules/rules_survey_200/rule.h"
+
+#include "rules/rules_survey_110/rule.h"
+#include "rules/skeleton/ruleentry.h"
+
+PELNA_RULE_MODULE(rules_survey_200::Rule)
+
+namespace rules_survey_200 {
+
+namespace {
+
+// 1.10 with the topographic photo-map result kind and the file list locked over the whole range.
+rules_survey_100::SurveyEdition twoHundred()
+{
+    rules_survey_100::SurveyEdition edition = rules_survey_110::EDITION;
+    edition.classMasterFile = "conf/surveyclass_def_2004_6.xml";
+    edition.schemaVersion = "2.0";
+    edition.resultKindGroups[2].push_back(6201);
+    edition.lockedLast = 6999;
+    return edition;
+}
+
+}  // namespace
+
+const rules_survey_100::SurveyEdition EDITION = twoHundred();
+
+const rules_survey_100::SurveyEdition& Rule::surveyEdition() const
+{
+    return EDITION;
+}
+
+}  // namespace rules_survey_200
