@@ -6,6 +6,7 @@
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/filelistcontrollers.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
 constexpr unsigned FOLDER_TREE = 32792;
+constexpr unsigned FILE_LIST = 24780;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -71,6 +73,7 @@ bool ControllerManager::create()
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
+        appendController(new FileListController(productId));
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
@@ -103,6 +106,7 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
 {
     switch (id) {
     case FOLDER_TREE: return new TreeController(productId);
+    case FILE_LIST: return new FileListController(productId);
     default: return nullptr;
     }
 }
