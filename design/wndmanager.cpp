@@ -28,6 +28,7 @@
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/avviewx.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/panes/rzmreferview.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/pdfcontrol.h"
@@ -285,10 +286,9 @@ CWnd* WndManager::createXMLInputView(unsigned type, veltro::Observer* observer, 
     return openChild(type, observer, id, XML_INPUT_RESOURCE, &veltro::XMLInputView::classXMLInputView, true);
 }
 
-CWnd* WndManager::createThumbNailWnd(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createThumbNailWnd(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // The thumbnail view is not built yet: no window is made.
-    return nullptr;
+    return openChild(type, observer, id, PREVIEW_RESOURCE, &veltro::CRZMReferView::classCRZMReferView, true);
 }
 
 int WndManager::previewCode(const std::string& extension)

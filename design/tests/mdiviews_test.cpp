@@ -32,6 +32,7 @@
 #include "design/previewxmlview.h"
 #include "design/wndmanager.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/panes/rzmreferview.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
@@ -509,11 +510,27 @@ TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
 
 TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)
 {
-    for (unsigned type : {5u, 9u, 10u, 11u})
+    for (unsigned type : {5u, 10u, 11u})
         EXPECT_EQ(windows->showWnd(type, &observer, 1), nullptr) << type;
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
     EXPECT_EQ(windows->createCSVView(tarnel::WndManager::PREVIEW, &observer, 1), nullptr);
+}
+
+TEST_F(MdiViews, theThumbnailViewOpensOncePerFolderInItsOwnChild)
+{
+    CWnd* child = windows->showWnd(tarnel::WndManager::THUMBNAIL, &observer, 2000);
+    ASSERT_NE(child, nullptr);
+    auto* view = viewOf<veltro::CRZMReferView>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(observer.getTargetWindow(), view);
+    EXPECT_EQ(view->GetItemCount(), 0);
+    EXPECT_EQ(windows->showWnd(tarnel::WndManager::THUMBNAIL, &observer, 2000), nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    child->DestroyWindow();
+    settle();
+    EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
 }
 
 TEST_F(MdiViews, theChildFrameOffersCommandsToTheControllersButTheProjectClose)

@@ -4,6 +4,7 @@
 
 #include "framework/commands/assistfilecreatereciver.h"
 #include "framework/commands/filelistreciver.h"
+#include "framework/commands/thumbnailsubject.h"
 #include "framework/commands/assistfilereadreciver.h"
 #include "framework/commands/assistfiletakingreceiver.h"
 #include "framework/commands/datacheckelmreciver.h"
@@ -79,6 +80,7 @@ const CommandTableEntry table[] = {
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24780, false, &make<FileListCommand>},
     {24781, false, &make<XMLInputCommand>},
+    {24784, false, &make<ThumbNailCommand>},
     {24785, true, &make<LinkReferenceCommand>},
     {24877, false, &make<DataCheckCommand>},
     {24977, false, &make<ImageCreateCommand>},

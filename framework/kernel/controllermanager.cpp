@@ -7,6 +7,7 @@
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/filelistcontrollers.h"
+#include "framework/controllers/thumbnailcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
@@ -74,6 +75,7 @@ bool ControllerManager::create()
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
         appendController(new FileListController(productId));
+        appendController(new ThumbNailController(productId));
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
