@@ -289,12 +289,13 @@ void CRZMReferView::OnShowWindow(BOOL show, UINT status)
 
 void CRZMReferView::OnDestroy()
 {
-    CFrameWnd* frame = GetParentFrame();
+    // The window recorded for the view: its frame, or the splitter it is a pane of.
+    const HWND parent = ::GetParent(GetSafeHwnd());
     CView::OnDestroy();
     killThread();
     DeleteAllItems(0x3);
     if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, CLOSE_VIEW, reinterpret_cast<LPARAM>(frame ? frame->GetSafeHwnd() : nullptr));
+        ::SendMessage(main, WM_USER, CLOSE_VIEW, reinterpret_cast<LPARAM>(parent));
 }
 
 BOOL CRZMReferView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
