@@ -1,7 +1,9 @@
 #include "design/wndmanager.h"
 
+#include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
@@ -28,6 +31,7 @@
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/avviewx.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/panes/rzmreferview.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/pdfcontrol.h"
@@ -37,6 +41,7 @@
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cmdiframewnd.h"
+#include "platform/mfc/csplitterwnd.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/error.h"
@@ -274,10 +279,68 @@ CWnd* WndManager::createViewFileList(unsigned type, veltro::Observer* observer, 
     return openChild(type, observer, id, FILE_LIST_RESOURCE, RUNTIME_CLASS(FileListWnd), true);
 }
 
-CWnd* WndManager::createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createViewRelatePreviewSplit(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // Its right pane, the thumbnail view, is not built yet: no window is made.
-    return nullptr;
+    pelna::ResourceModuleScope resources(veltro::frameworkModule());
+    if (CWnd* open = getWnd(type, id)) {
+        const HWND child = ::GetParent(open->GetSafeHwnd());
+        ::SendMessage(::GetParent(child), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+        return nullptr;
+    }
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(getMainFrame());
+    if (!mdi || !mdi->m_hWndMDIClient)
+        return nullptr;
+    std::unique_ptr<CObject> object(RUNTIME_CLASS(MDIChildWndEx)->CreateObject());
+    auto* child = dynamic_cast<MDIChildWndEx*>(object.get());
+    if (!child)
+        return nullptr;
+    CCreateContext context;
+    context.m_pCurrentFrame = mdi;
+    const BOOL created = child->LoadFrame(FILE_LIST_RESOURCE, WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, &context);
+    if (created || child->GetSafeHwnd())
+        object.release();
+    if (!created)
+        return nullptr;
+    auto splitter = std::make_unique<CSplitterWnd>();
+    if (!splitter->CreateStatic(child, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) {
+        child->DestroyWindow();
+        return nullptr;
+    }
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    brisco::IPelna* shown = objects->getIPelna(id);
+    const std::string name = shown ? shown->getName() : std::string();
+    const std::string::size_type dot = name.find_last_of('.');
+    const bool pdf = dot != std::string::npos && ::strcasecmp(name.c_str() + dot + 1, "pdf") == 0;
+    CCreateContext panes;
+    panes.m_pCurrentFrame = child;
+    if (!splitter->CreateView(0, 0, pdf ? RUNTIME_CLASS(CPreviewPDFView) : RUNTIME_CLASS(CPreviewOrgView), SIZE{200, 0},
+                              &panes) ||
+        !splitter->CreateView(0, 1, &veltro::CRZMReferView::classCRZMReferView, SIZE{0, 0}, &panes)) {
+        splitter->DestroyWindow();
+        child->DestroyWindow();
+        return nullptr;
+    }
+    auto* left = dynamic_cast<CView*>(splitter->GetPane(0, 0));
+    CWnd* right = splitter->GetPane(0, 1);
+    getWndList().push_back({type, splitter.get(), observer, id});
+    if (observer) {
+        observer->setTargetWindow(splitter.get());
+        if (auto* composite = dynamic_cast<veltro::ObserverComposite*>(observer)) {
+            if (veltro::Observer* preview = composite->indexOf(0))
+                preview->setTargetWindow(left);
+            if (veltro::Observer* thumbnails = composite->indexOf(1))
+                thumbnails->setTargetWindow(right);
+        }
+    }
+    child->SetActiveView(left);
+    child->RecalcLayout();
+    CSplitterWnd* made = splitter.get();
+    child->addSplitter(std::move(splitter));
+    CRect client;
+    made->GetClientRect(&client);
+    made->SetColumnInfo(0, std::max(0L, static_cast<long>(client.Width()) * 60 / 100), 0);
+    made->RecalcLayout();
+    return made;
 }
 
 CWnd* WndManager::createXMLInputView(unsigned type, veltro::Observer* observer, unsigned id)
@@ -285,10 +348,9 @@ CWnd* WndManager::createXMLInputView(unsigned type, veltro::Observer* observer, 
     return openChild(type, observer, id, XML_INPUT_RESOURCE, &veltro::XMLInputView::classXMLInputView, true);
 }
 
-CWnd* WndManager::createThumbNailWnd(unsigned, veltro::Observer*, unsigned)
+CWnd* WndManager::createThumbNailWnd(unsigned type, veltro::Observer* observer, unsigned id)
 {
-    // The thumbnail view is not built yet: no window is made.
-    return nullptr;
+    return openChild(type, observer, id, PREVIEW_RESOURCE, &veltro::CRZMReferView::classCRZMReferView, true);
 }
 
 int WndManager::previewCode(const std::string& extension)

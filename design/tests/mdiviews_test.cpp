@@ -32,6 +32,8 @@
 #include "design/previewxmlview.h"
 #include "design/wndmanager.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/panes/rzmreferview.h"
+#include "platform/mfc/csplitterwnd.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
@@ -509,11 +511,72 @@ TEST_F(MdiViews, drawingsOfTheCadProductOpenNoWindowAndAMissingFileIsNamed)
 
 TEST_F(MdiViews, typesWithoutAViewHereMakeNothing)
 {
-    for (unsigned type : {5u, 9u, 10u, 11u})
+    for (unsigned type : {5u, 11u})
         EXPECT_EQ(windows->showWnd(type, &observer, 1), nullptr) << type;
     EXPECT_TRUE(windows->getWndList().empty());
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
     EXPECT_EQ(windows->createCSVView(tarnel::WndManager::PREVIEW, &observer, 1), nullptr);
+}
+
+struct SplitCase {
+    const char* name;
+    bool pdf;
+};
+
+TEST_F(MdiViews, theRelatePreviewSplitShowsTheFileLeftAndItsRelatedFilesRight)
+{
+    const SplitCase cases[] = {{"REPORT01.PDF", true}, {"plan.p21", false}};
+    for (const SplitCase& split : cases) {
+        brisco::IPelna* file = object(write(split.name, "%PDF-1.4\n"), false);
+        PreviewObserver left;
+        PreviewObserver right;
+        PreviewObserver* preview = &left;
+        PreviewObserver* thumbnails = &right;
+        veltro::ObserverComposite composite;
+        composite.append(preview);
+        composite.append(thumbnails);
+        CWnd* made = windows->showWnd(tarnel::WndManager::RELATE_PREVIEW_SPLIT, &composite, file->getID());
+        auto* splitter = dynamic_cast<CSplitterWnd*>(made);
+        ASSERT_NE(splitter, nullptr) << split.name;
+        EXPECT_EQ(composite.getTargetWindow(), splitter);
+        EXPECT_EQ(preview->getTargetWindow(), splitter->GetPane(0, 0));
+        EXPECT_EQ(thumbnails->getTargetWindow(), splitter->GetPane(0, 1));
+        EXPECT_NE(dynamic_cast<veltro::CRZMReferView*>(splitter->GetPane(0, 1)), nullptr);
+        EXPECT_EQ(dynamic_cast<tarnel::CPreviewPDFView*>(splitter->GetPane(0, 0)) != nullptr, split.pdf) << split.name;
+        EXPECT_EQ(dynamic_cast<tarnel::CPreviewOrgView*>(splitter->GetPane(0, 0)) != nullptr, !split.pdf) << split.name;
+        CRect client;
+        splitter->GetClientRect(&client);
+        int width = 0;
+        int minimum = 0;
+        splitter->GetColumnInfo(0, width, minimum);
+        EXPECT_NEAR(width, client.Width() * 60 / 100, 8) << split.name;
+        EXPECT_EQ(windows->showWnd(tarnel::WndManager::RELATE_PREVIEW_SPLIT, &composite, file->getID()), nullptr);
+        EXPECT_EQ(windows->getWndList().size(), 1u);
+        // Closing the child takes the record with it.
+        CWnd* child = splitter->GetParent();
+        child->DestroyWindow();
+        settle();
+        EXPECT_TRUE(windows->getWndList().empty()) << split.name;
+        composite.setTargetWindow(nullptr);
+        preview->setTargetWindow(nullptr);
+        thumbnails->setTargetWindow(nullptr);
+    }
+}
+
+TEST_F(MdiViews, theThumbnailViewOpensOncePerFolderInItsOwnChild)
+{
+    CWnd* child = windows->showWnd(tarnel::WndManager::THUMBNAIL, &observer, 2000);
+    ASSERT_NE(child, nullptr);
+    auto* view = viewOf<veltro::CRZMReferView>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(observer.getTargetWindow(), view);
+    EXPECT_EQ(view->GetItemCount(), 0);
+    EXPECT_EQ(windows->showWnd(tarnel::WndManager::THUMBNAIL, &observer, 2000), nullptr);
+    EXPECT_EQ(windows->getWndList().size(), 1u);
+    child->DestroyWindow();
+    settle();
+    EXPECT_TRUE(windows->getWndList().empty());
+    observer.setTargetWindow(nullptr);
 }
 
 TEST_F(MdiViews, theChildFrameOffersCommandsToTheControllersButTheProjectClose)

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "framework/commands/assistfilecreatereciver.h"
+#include "framework/commands/filelistreciver.h"
+#include "framework/commands/thumbnailsubject.h"
 #include "framework/commands/assistfilereadreciver.h"
 #include "framework/commands/assistfiletakingreceiver.h"
 #include "framework/commands/datacheckelmreciver.h"
@@ -80,7 +82,9 @@ const CommandTableEntry table[] = {
     {24778, false, &make<FileAppOpenCommand>},
     {24688, true, &make<UserFolderRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
+    {24780, false, &make<FileListCommand>},
     {24781, false, &make<XMLInputCommand>},
+    {24784, false, &make<ThumbNailCommand>},
     {24785, true, &make<LinkReferenceCommand>},
     {24877, false, &make<DataCheckCommand>},
     {24977, false, &make<ImageCreateCommand>},

@@ -8,6 +8,8 @@
 #include "framework/controllers/templateapplycontroller.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/filelistcontrollers.h"
+#include "framework/controllers/thumbnailcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
 constexpr unsigned FOLDER_TREE = 32792;
+constexpr unsigned FILE_LIST = 24780;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -76,6 +79,8 @@ bool ControllerManager::create()
         appendController(new ResultBarController(productId));
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
+        appendController(new FileListController(productId));
+        appendController(new ThumbNailController(productId));
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
@@ -108,6 +113,7 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
 {
     switch (id) {
     case FOLDER_TREE: return new TreeController(productId);
+    case FILE_LIST: return new FileListController(productId);
     default: return nullptr;
     }
 }

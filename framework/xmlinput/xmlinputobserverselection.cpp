@@ -16,8 +16,6 @@
 #include "framework/xmlinput/xmlinputsubject.h"
 #include "interfaces/xmlshim/stringtokenizer.h"
 #include "platform/mfc/cgrid.h"
-#include "platform/mfc/clipboard.h"
-#include "platform/win/globalmemory.h"
 
 namespace veltro {
 
@@ -49,17 +47,6 @@ std::string clipCell(const std::string& text)
     }
     return quoted + '"';
 }
-
-// Closes the clipboard on every way out.
-struct OpenedClipboard {
-    explicit OpenedClipboard(HWND owner) : open(::OpenClipboard(owner) != FALSE) {}
-    ~OpenedClipboard()
-    {
-        if (open)
-            ::CloseClipboard();
-    }
-    bool open;
-};
 
 }  // namespace
 
@@ -94,8 +81,7 @@ bool XMLInputObserver::isPaste()
     if (!isCut())
         return false;
     CWnd* view = getTargetWindow();
-    OpenedClipboard clipboard(view ? view->GetSafeHwnd() : nullptr);
-    return clipboard.open && ::IsClipboardFormatAvailable(CF_TEXT);
+    return clipboardHasText(view ? view->GetSafeHwnd() : nullptr);
 }
 
 bool XMLInputObserver::copy2Clipboard()
@@ -123,22 +109,7 @@ bool XMLInputObserver::copy2Clipboard()
         return false;
     }
     CWnd* view = getTargetWindow();
-    OpenedClipboard clipboard(view ? view->GetSafeHwnd() : nullptr);
-    if (!clipboard.open)
-        return false;
-    ::EmptyClipboard();
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-    if (!block)
-        return false;
-    if (void* bytes = ::GlobalLock(block)) {
-        std::memcpy(bytes, text.c_str(), text.size() + 1);
-        ::GlobalUnlock(block);
-    }
-    if (!::SetClipboardData(CF_TEXT, block)) {
-        ::GlobalFree(block);
-        return false;
-    }
-    return true;
+    return putClipboardText(view ? view->GetSafeHwnd() : nullptr, text);
 }
 
 unsigned XMLInputObserver::getSelectData(std::list<ElementDataInfo>& data)

@@ -1,6 +1,7 @@
 #include "framework/xmlinput/xmlobserver.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -8,12 +9,54 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/xmlinput/pxdoperator.h"
 #include "framework/xmlinput/xmlinputsubject.h"
+#include "platform/mfc/clipboard.h"
+#include "platform/win/globalmemory.h"
 #include "platform/win/message.h"
 
 namespace veltro {
 
 namespace {
 constexpr unsigned INPUT_RULE = 32788;
+
+// Closes the clipboard on every way out.
+struct OpenedClipboard {
+    explicit OpenedClipboard(HWND owner) : open(::OpenClipboard(owner) != FALSE) {}
+    ~OpenedClipboard()
+    {
+        if (open)
+            ::CloseClipboard();
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    bool open;
+};
+
+}  // namespace
+
+bool XMLObserver::clipboardHasText(HWND owner)
+{
+    OpenedClipboard clipboard(owner);
+    return clipboard.open && ::IsClipboardFormatAvailable(CF_TEXT);
+}
+
+bool XMLObserver::putClipboardText(HWND owner, const std::string& text)
+{
+    OpenedClipboard clipboard(owner);
+    if (!clipboard.open)
+        return false;
+    ::EmptyClipboard();
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
+    if (!block)
+        return false;
+    if (void* bytes = ::GlobalLock(block)) {
+        std::memcpy(bytes, text.c_str(), text.size() + 1);
+        ::GlobalUnlock(block);
+    }
+    if (!::SetClipboardData(CF_TEXT, block)) {
+        ::GlobalFree(block);
+        return false;
+    }
+    return true;
 }
 
 bool XMLObserver::isShowElement(brisco::MasterData item)

@@ -36,6 +36,9 @@ public:
     // Asks the main window (32788) how the element may be entered; the answer
     // keys land in `bag`, which stays the caller's.
     static bool getInputForm(unsigned objectId, std::string elementName, CommandParameter* bag);
+    // The clipboard opened on `owner`: whether it holds text; its text replaced (false when it cannot be opened).
+    static bool clipboardHasText(HWND owner);
+    static bool putClipboardText(HWND owner, const std::string& text);
 
 protected:
     XMLObserver() = default;

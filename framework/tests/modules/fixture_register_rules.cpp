@@ -8,7 +8,8 @@
 // refuses every move. FIXTURE_CHOICES, when
 // set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
 // when set, orders the records of the REPORT folder as the core's default does.
-// FIXTURE_CHECK_THROW makes a data checker that throws at its "first" step, or
+// FIXTURE_POSITION_NAMES names a file after its place among the files of its
+// type in its folder (report01.pdf, ...). FIXTURE_CHECK_THROW makes a data checker that throws at its "first" step, or
 // at its "next" step after one finding.
 
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
 #include "platform/win/module.h"
 
 using namespace brisco;
@@ -61,7 +63,17 @@ public:
     explicit FixtureNaming(IRule* owner) : INamingRule(owner) {}
     std::string getImageFileName(IPelna* object) override { return object->getName(); }
     bool setImageFileName(IPelna*, std::string) override { return false; }
-    std::string updateImageFileName(IPelna* object) override { return "rep" + object->getName(); }
+    std::string updateImageFileName(IPelna* object) override
+    {
+        if (!std::getenv("FIXTURE_POSITION_NAMES"))
+            return "rep" + object->getName();
+        unsigned place = 0;
+        for (brisco::TreeNode* node = object->getTreeMainRef(); node; node = node->getPreviousSibling()) {
+            if (node->getReference() && node->getReference()->getType().pelnaID == object->getType().pelnaID)
+                ++place;
+        }
+        return (place < 10 ? "report0" : "report") + std::to_string(place) + ".pdf";
+    }
 };
 
 class FixtureEditCheck : public IDataEditValidatation {

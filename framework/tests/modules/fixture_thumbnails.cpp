@@ -1,0 +1,32 @@
+// A thumbnail converter for the tests: a file whose name holds "red" gets a
+// red picture of the asked size, "blank" gets nothing, "throw" throws. The
+// converted paths are counted.
+
+#include <QImage>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/mfc/cgdiobject.h"
+
+namespace {
+int converted = 0;
+}
+
+extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy)
+{
+    ++converted;
+    const std::string name = path ? path : "";
+    if (name.find("throw") != std::string::npos)
+        throw std::runtime_error("converter failed");
+    if (name.find("red") == std::string::npos)
+        return nullptr;
+    QImage image(cx, cy, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    return pelna::mfc::makeBitmap(image);
+}
+
+extern "C" int fixtureConversions()
+{
+    return converted;
+}
