@@ -92,7 +92,10 @@ class Cursor {
     at_ = i + 1;
     return Record::ToReal(r_.groups[i].value, fallback);
   }
-  int Int(int code, int fallback = 0) { return static_cast<int>(std::clamp(Real(code, fallback), -2e9, 2e9)); }
+  int Int(int code, int fallback = 0) {
+    const double v = Real(code, fallback);
+    return std::isnan(v) ? fallback : static_cast<int>(std::clamp(v, -2e9, 2e9));
+  }
   CGtPoint Point(int code) {
     const double x = Real(code);
     return CGtPoint(x, Real(code + 10));
@@ -164,7 +167,7 @@ CGtBlock* CGtDxfConverter::ConvertBlock(const std::string& name) {
   const gtdxf::BlockDefinition* definition = drawing_.Block(name);
   if (!definition || definition->name.empty()) return nullptr;
   const std::string key = gtdxf::UpperAscii(definition->name);
-  if (!converting_.insert(key).second) return nullptr;
+  if (converting_.size() >= kDeepestNesting || !converting_.insert(key).second) return nullptr;
   State state;
   CGtBlock* block = Walk(definition->entities, state, [](CGtElement* e) { delete e; }, true);
   // A list that ends before its ENDBLK still gives the block it opened.
@@ -537,7 +540,7 @@ CGtElement* CGtDxfConverter::MText(const Record& r) {
   work.SetWorkspace(&ws_);
   CGtRect extent;
   work.GetRect(extent);
-  const int a = r.Int(71, 1) - 1;
+  const int a = std::clamp(r.Int(71, 1), 1, 9) - 1;
   double dx = 0, dy = 0;
   if (a % 3 == 1) dx = -extent.Width() / 2;
   if (a % 3 == 2) dx = -extent.Width();

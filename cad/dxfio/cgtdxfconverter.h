@@ -19,6 +19,9 @@ class CGtDxfConverter {
   // Entities converted in one import at most: every insert converts its block anew, so nested
   // inserts multiply, and a drawing that would need more gives nothing for the rest.
   static constexpr long kMostConversions = 1000000;
+  // Blocks shown inside each other at most: a deeper one gives nothing, so that a file cannot
+  // make the conversion recurse past its stack.
+  static constexpr size_t kDeepestNesting = 64;
 
   enum class Answer { element, nothing, stop };
 

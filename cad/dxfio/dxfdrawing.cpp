@@ -2,7 +2,7 @@
 
 #include "platform/text/cp932.h"
 
-#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_codes.h>
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <sstream>
 
 namespace gtdxf {
 
@@ -92,14 +91,13 @@ int32_t HandleValue(std::string_view hex) {
   return static_cast<int32_t>(value);
 }
 
-// Sorts the groups dxflib reads into sections, tables, blocks and entity lists.
-class Collector : public DL_CreationAdapter {
+// Sorts the groups read into sections, tables, blocks and entity lists.
+class Collector {
  public:
   explicit Collector(Drawing& drawing) : d_(drawing) {}
 
-  void processCodeValuePair(unsigned int code, const std::string& value) override {
+  void Add(int c, const std::string& value) {
     if (done_) return;
-    const int c = static_cast<int>(code);
     if (c == 999) return;
     if (c == 0) {
       Close();
@@ -139,6 +137,8 @@ class Collector : public DL_CreationAdapter {
     }
     if (open_) current_.groups.push_back(Group{c, value});
   }
+
+  bool Done() const { return done_; }
 
   void Close() {
     if (!open_) return;
@@ -204,26 +204,23 @@ void Drawing::Finish() {
   unicode_ = version_ >= "AC1021";
 }
 
-std::unique_ptr<Drawing> Drawing::Open(const std::string& path, Status& status, std::string& message) {
+// Reads the group pairs of `file` with dxflib's line reader. Its entity decoders are not run:
+// they trust the counts a file gives and allocate or index by them.
+std::unique_ptr<Drawing> Drawing::Read(FILE* file, Status& status, std::string& message) {
   char head[32] = {};
-  size_t got = 0;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    got = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-  } else {
-    status = Status::missing;
-    message = std::string("cannot open the file: ") + std::strerror(errno);
-    return nullptr;
-  }
+  const size_t got = std::fread(head, 1, sizeof head, file);
   status = sniff(std::string_view(head, got), message);
   if (status != Status::read) return nullptr;
+  std::rewind(file);
   auto drawing = std::unique_ptr<Drawing>(new Drawing);
   Collector collector(*drawing);
-  DL_Dxf dxf;
-  if (!dxf.in(path, &collector)) {
-    status = Status::missing;
-    message = "cannot open the file";
-    return nullptr;
+  std::string code, value;
+  while (!collector.Done() && !std::feof(file)) {
+    code.clear();
+    value.clear();
+    if (!DL_Dxf::getStrippedLine(code, DL_DXF_MAXLINE, file) || std::feof(file)) break;
+    DL_Dxf::getStrippedLine(value, DL_DXF_MAXLINE, file, false);
+    collector.Add(Record::ToInt(code, 0), value);
   }
   collector.Close();
   if (!drawing->sawSection_) {
@@ -235,21 +232,30 @@ std::unique_ptr<Drawing> Drawing::Open(const std::string& path, Status& status, 
   return drawing;
 }
 
-std::unique_ptr<Drawing> Drawing::Parse(std::string_view bytes, Status& status, std::string& message) {
-  status = sniff(bytes.substr(0, 32), message);
-  if (status != Status::read) return nullptr;
-  auto drawing = std::unique_ptr<Drawing>(new Drawing);
-  Collector collector(*drawing);
-  std::istringstream stream{std::string(bytes)};
-  DL_Dxf dxf;
-  dxf.in(stream, &collector);
-  collector.Close();
-  if (!drawing->sawSection_) {
-    status = Status::notDrawing;
-    message = "the file holds no DXF section";
+std::unique_ptr<Drawing> Drawing::Open(const std::string& path, Status& status, std::string& message) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    status = Status::missing;
+    message = std::string("cannot open the file: ") + std::strerror(errno);
     return nullptr;
   }
-  drawing->Finish();
+  auto drawing = Read(file, status, message);
+  std::fclose(file);
+  return drawing;
+}
+
+std::unique_ptr<Drawing> Drawing::Parse(std::string_view bytes, Status& status, std::string& message) {
+  // Read through the same file reader: an empty buffer cannot be opened as a stream.
+  std::string copy(bytes);
+  copy.push_back('\0');
+  FILE* file = fmemopen(copy.data(), bytes.size() ? bytes.size() : 1, "rb");
+  if (!file) {
+    status = Status::missing;
+    message = "cannot read the bytes";
+    return nullptr;
+  }
+  auto drawing = Read(file, status, message);
+  std::fclose(file);
   return drawing;
 }
 

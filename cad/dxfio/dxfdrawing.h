@@ -1,12 +1,14 @@
 #pragma once
 // A DXF drawing as the importer walks it: the line-type, layer and text-style tables, the block
 // definitions and the model-space and paper-space entity lists, each record with its group codes
-// in file order. dxflib reads and splits the file; the records keep every group so that the
-// converter can ask for whatever field an entity carries. Table entries carry their handle
+// in file order. dxflib's line reader splits the file into groups; the records keep every group
+// so that the converter can ask for whatever field an entity carries, and every count it reads is
+// held to the groups that are there. Table entries carry their handle
 // (group 5, or one given in file order when the file has none) and entities refer to them by it.
 // A DXF file holds no purged entries: every entry is read.
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,6 +85,7 @@ class Drawing {
 
  private:
   friend class Collector;
+  static std::unique_ptr<Drawing> Read(FILE* file, Status& status, std::string& message);
   static int32_t HandleOf(const std::map<std::string, int32_t>& names, std::string_view name);
   void Finish();
 

@@ -1,3 +1,5 @@
+#include "cad/dxfio/cgtdxfconverter.h"
+#include "cad/dxfio/dxfdrawing.h"
 #include "cad/dxfio/gtreaddxf.h"
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
@@ -405,6 +407,20 @@ TEST_F(DxfImport, FontFaceNamesComeFromTheStylesFontFileAndFlags) {
   EXPECT_EQ(static_cast<CGtString*>(list[1])->GetPointSw(), 7);
 }
 
+// Blocks each holding a line and an insert of the next, `depth` deep, the first one inserted.
+std::string chain(int depth) {
+  DxfWriter w;
+  w.section("BLOCKS");
+  for (int level = 0; level < depth; ++level) {
+    w.g(0, "BLOCK").g(8, "0").g(2, "C" + std::to_string(level)).g(10, 0.0).g(20, 0.0);
+    w.g(0, "LINE").g(8, "0").g(10, 0.0).g(20, 0.0).g(11, 1.0).g(21, double(level));
+    w.g(0, "INSERT").g(8, "0").g(2, "C" + std::to_string(level + 1)).g(10, 1.0).g(20, 0.0);
+    w.g(0, "ENDBLK").g(8, "0");
+  }
+  w.endSection().section("ENTITIES").g(0, "INSERT").g(8, "0").g(2, "C0").g(10, 0.0).g(20, 0.0);
+  return w.endSection().end().text();
+}
+
 TEST_F(DxfImport, FilesThatAreNoReadableDrawingAreRefusedAndBrokenOnesReadWithoutHanging) {
   const std::string good = drawingFile(true, [](DxfWriter& w) {
     for (int i = 0; i < 20; ++i) w.record("LINE", {v(8, "0"), v(10, 0.0), v(20, double(i)), v(11, 10.0), v(21, double(i))});
@@ -422,6 +438,14 @@ TEST_F(DxfImport, FilesThatAreNoReadableDrawingAreRefusedAndBrokenOnesReadWithou
         w.record("CIRCLE", {v(8, "0"), v(10, 0.0), v(20, 0.0), v(40, 1.0)});
         w.record("ENDBLK", {v(8, "0")});
       });
+  const std::string hostileCounts = drawingFile(true, [](DxfWriter& w) {
+    w.g(0, "LWPOLYLINE").g(8, "0").g(90, 2000000000).g(70, 0).g(10, 0.0).g(20, 0.0).g(10, 1.0).g(20, 1.0);
+    w.g(0, "SPLINE").g(8, "0").g(70, 0).g(71, 3).g(72, -1).g(73, 2000000000).g(74, 2000000000);
+    w.g(11, 0.0).g(21, 0.0).g(11, 1.0).g(21, 1.0);
+    w.g(0, "HATCH").g(8, "0").g(2, "SOLID").g(70, 1).g(91, 2000000000).g(92, 1).g(93, 2000000000).g(72, 4);
+    w.g(94, 3).g(95, -7).g(96, 99999999).g(40, 1.0).g(10, 1.0).g(20, 1.0);
+    w.g(0, "MTEXT").g(8, "0").g(3, std::string(300, 'x')).g(1, std::string(900, 'y'));
+  });
   struct Refusal {
     const char* name;
     std::string content;
@@ -436,6 +460,8 @@ TEST_F(DxfImport, FilesThatAreNoReadableDrawingAreRefusedAndBrokenOnesReadWithou
       {"truncated in an entity", good.substr(0, good.find("LINE") + good.size() / 40), 1, nullptr},
       {"truncated in a group code", good.substr(0, good.rfind("LINE") + 8), 1, nullptr},
       {"a block that inserts itself", selfInsert, 1, "insert"},
+      {"blocks nested 2,000 deep", chain(2000), 1, "insert"},
+      {"counts far beyond the groups that follow", hostileCounts, 1, "symbol polyline symbol"},
   };
   for (const Refusal& f : files) {
     SCOPED_TRACE(f.name);
@@ -461,6 +487,88 @@ TEST_F(DxfImport, FilesThatAreNoReadableDrawingAreRefusedAndBrokenOnesReadWithou
   const auto inner = elements(*insert->GetBlock());
   ASSERT_EQ(kinds(inner), "line insert");
   EXPECT_EQ(kinds(elements(*static_cast<CGtInsert*>(inner[1])->GetBlock())), "circle");
+}
+
+}  // namespace
+
+namespace {
+
+// Blocks nested `depth` deep, each inserting the next ten times, the last holding ten lines.
+std::string nestedInserts(int depth) {
+  DxfWriter w;
+  w.section("BLOCKS");
+  for (int level = 0; level < depth; ++level) {
+    w.g(0, "BLOCK").g(8, "0").g(2, "B" + std::to_string(level)).g(10, 0.0).g(20, 0.0);
+    for (int k = 0; k < 10; ++k) {
+      if (level == depth - 1) {
+        w.g(0, "LINE").g(8, "0").g(10, double(k)).g(20, 0.0).g(11, double(k)).g(21, 1.0);
+      } else {
+        w.g(0, "INSERT").g(8, "0").g(2, "B" + std::to_string(level + 1)).g(10, k * 10.0).g(20, 0.0);
+      }
+    }
+    w.g(0, "ENDBLK").g(8, "0");
+  }
+  w.endSection().section("ENTITIES").g(0, "INSERT").g(8, "0").g(2, "B0").g(10, 0.0).g(20, 0.0);
+  return w.endSection().end().text();
+}
+
+long countElements(const CGtBlock& block) {
+  long count = 0;
+  for (const CGtElement* e : elements(block)) {
+    const auto* insert = dynamic_cast<const CGtInsert*>(e);
+    count += insert && insert->GetBlock() ? countElements(*insert->GetBlock()) : 1;
+  }
+  return count;
+}
+
+TEST_F(DxfImport, NestedInsertsAreConvertedWholeUpToTheConversionCap) {
+  struct Nesting {
+    int depth;
+    long lines;
+  };
+  // Three levels hold 1,000 lines; seven would need 10,000,000 conversions and stop at the cap.
+  for (const Nesting c : {Nesting{3, 1000}, Nesting{7, -1}}) {
+    SCOPED_TRACE(c.depth);
+    const std::string path = Write("nested.dxf", nestedInserts(c.depth));
+    CGtWorkspace ws;
+    ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
+    const auto top = elements(ws);
+    ASSERT_EQ(kinds(top), "insert");
+    const long lines = countElements(*static_cast<CGtInsert*>(top[0])->GetBlock());
+    if (c.lines > 0) {
+      EXPECT_EQ(lines, c.lines);
+    } else {
+      EXPECT_LE(lines, CGtDxfConverter::kMostConversions);
+      EXPECT_GT(lines, 0);
+    }
+  }
+}
+
+TEST_F(DxfImport, BytesInMemoryAreReadAsTheSameFileIs) {
+  const std::string content = drawingFile(
+      true,
+      [](DxfWriter& w) {
+        w.record("LINE", {v(8, "WALL"), v(10, 0.0), v(20, 0.0), v(11, 1.0), v(21, 1.0)});
+        w.record("INSERT", {v(8, "0"), v(2, "B1"), v(10, 0.0), v(20, 0.0)});
+      },
+      [](DxfWriter& w) {
+        w.record("BLOCK", {v(8, "0"), v(2, "B1"), v(10, 0.0), v(20, 0.0)});
+        for (int k = 0; k < 10; ++k) w.record("LINE", {v(8, "0"), v(10, double(k)), v(20, 0.0), v(11, 1.0), v(21, 1.0)});
+        w.record("ENDBLK", {v(8, "0")});
+      });
+  const std::string path = Write("same.dxf", content);
+  gtdxf::Drawing::Status fileStatus, bytesStatus;
+  std::string message;
+  const auto fromFile = gtdxf::Drawing::Open(path, fileStatus, message);
+  const auto fromBytes = gtdxf::Drawing::Parse(content, bytesStatus, message);
+  ASSERT_TRUE(fromFile && fromBytes);
+  for (const auto* d : {fromFile.get(), fromBytes.get()}) {
+    EXPECT_EQ(d->ModelSpace().size(), 2u);
+    EXPECT_EQ(d->Layers().size(), 4u);
+    ASSERT_NE(d->Block("b1"), nullptr);
+    EXPECT_EQ(d->Block("B1")->entities.size(), 12u);
+    EXPECT_EQ(d->LayerHandle("wall"), 0x11);
+  }
 }
 
 }  // namespace
