@@ -46,6 +46,32 @@ void wrap(int direction, double& s, double& e) {
   if (direction == 1 && e > s) e -= 360;
 }
 
+// An arc or elliptic arc that runs clockwise has its angles negated; then the wrap. Its direction.
+int turn(bool clockwise, double& s, double& e) {
+  if (clockwise) {
+    s = -s;
+    e = -e;
+  }
+  const int direction = clockwise ? 1 : 0;
+  wrap(direction, s, e);
+  return direction;
+}
+
+// An ellipse of `centre` whose major axis runs to `major` (from the centre), the minor axis
+// `ratio` of it; its angles in degrees.
+CGtEllipse* ellipse(const CGtPoint& centre, const CGtPoint& major, double ratio, bool clockwise, double s, double e) {
+  auto* el = new CGtEllipse;
+  el->SetPoint(centre);
+  const double rx = std::hypot(major.x, major.y);
+  el->SetRadiusX(rx);
+  el->SetRadiusY(rx * ratio);
+  el->SetRotate(std::atan2(major.y, major.x) * kDegrees);
+  el->SetDirect(turn(clockwise, s, e));
+  el->SetAngleS(s);
+  el->SetAngleE(e);
+  return el;
+}
+
 // Whether nothing but full-width spaces and leading white space is left.
 bool blank(const std::string& text) {
   std::string rest;
@@ -298,25 +324,9 @@ CGtElement* CGtDxfConverter::Arc(const Record& r, bool mirrored) {
 }
 
 CGtElement* CGtDxfConverter::Ellipse(const Record& r, bool mirrored) {
-  auto* el = new CGtEllipse;
-  el->SetPoint(point(r, 10));
-  const CGtPoint major = point(r, 11);
-  const double rx = std::hypot(major.x, major.y);
-  el->SetRadiusX(rx);
-  el->SetRadiusY(rx * r.Real(40, 1));
-  el->SetRotate(std::atan2(major.y, major.x) * kDegrees);
-  // Ellipse parameters are radians in the file.
-  double s = r.Real(41) * kDegrees, e = r.Real(42, 2 * std::numbers::pi) * kDegrees;
-  int direction = 0;
-  if (mirrored) {
-    direction = 1;
-    s = -s;
-    e = -e;
-  }
-  wrap(direction, s, e);
-  el->SetDirect(direction);
-  el->SetAngleS(s);
-  el->SetAngleE(e);
+  // Ellipse parameters are radians in the file; the centre is not mirrored.
+  CGtEllipse* el = ellipse(point(r, 10), point(r, 11), r.Real(40, 1), mirrored, r.Real(41) * kDegrees,
+                           r.Real(42, 2 * std::numbers::pi) * kDegrees);
   Common(*el, r);
   return el;
 }
@@ -647,45 +657,22 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
           add(new CGtLine(a, in.Point(11)));
         } else if (edge == 2) {
           const CGtPoint c = in.Point(10);
-          const double radius = in.Real(40), s0 = in.Real(50), e0 = in.Real(51);
-          const int ccw = in.Int(73, 1);
+          const double radius = in.Real(40);
+          double s = in.Real(50), e = in.Real(51);
+          const bool clockwise = in.Int(73, 1) != 1;
           if (radius > 0) {
             auto* arc = new CGtCircle;
             arc->SetPoint(c);
             arc->SetRadius(radius);
-            double s = s0, e = e0;
-            const int direction = ccw == 1 ? 0 : 1;
-            if (direction == 1) {
-              s = -s;
-              e = -e;
-            }
-            wrap(direction, s, e);
-            arc->SetDirect(direction);
+            arc->SetDirect(turn(clockwise, s, e));
             arc->SetAngleS(s);
             arc->SetAngleE(e);
             add(arc);
           }
         } else if (edge == 3) {
           const CGtPoint c = in.Point(10), major = in.Point(11);
-          const double ratio = in.Real(40), s0 = in.Real(50), e0 = in.Real(51);
-          const int ccw = in.Int(73, 1);
-          auto* el = new CGtEllipse;
-          el->SetPoint(c);
-          const double rx = std::hypot(major.x, major.y);
-          el->SetRadiusX(rx);
-          el->SetRadiusY(rx * ratio);
-          el->SetRotate(std::atan2(major.y, major.x) * kDegrees);
-          double s = s0, e = e0;
-          const int direction = ccw == 1 ? 0 : 1;
-          if (direction == 1) {
-            s = -s;
-            e = -e;
-          }
-          wrap(direction, s, e);
-          el->SetDirect(direction);
-          el->SetAngleS(s);
-          el->SetAngleE(e);
-          add(el);
+          const double ratio = in.Real(40), s = in.Real(50), e = in.Real(51);
+          add(ellipse(c, major, ratio, in.Int(73, 1) != 1, s, e));
         } else if (edge == 4) {
           auto* b = new CGtBSpline;
           b->SetDegree(in.Int(94, 3));

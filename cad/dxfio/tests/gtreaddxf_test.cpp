@@ -7,6 +7,7 @@
 #include "cad/model/cgtbspline.h"
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtcolor.h"
+#include "cad/model/cgtellipse.h"
 #include "cad/model/cgtfont.h"
 #include "cad/model/cgthatchfill.h"
 #include "cad/model/cgthatchuser.h"
@@ -68,6 +69,12 @@ std::vector<CGtElement*> elements(const CGtWorkspace& ws) {
 std::vector<CGtElement*> elements(const CGtBlock& block) {
   std::vector<CGtElement*> out;
   for (POSITION p = block.GetHeadPosition(); p;) out.push_back(block.GetElement(p));
+  return out;
+}
+
+std::vector<CGtElement*> elements(const CGtBoundary& loop) {
+  std::vector<CGtElement*> out;
+  for (POSITION p = loop.GetHeadPosition(); p;) out.push_back(loop.GetElement(p));
   return out;
 }
 
@@ -270,10 +277,16 @@ const std::vector<Case>& cases() {
          w.g(53, 45.0).g(43, 0.0).g(44, 0.0).g(45, -1.0).g(46, 1.0).g(79, 0).g(98, 0);
          w.g(0, "HATCH").g(8, "0").g(2, "SOLID").g(70, 1).g(71, 0).g(91, 1).g(92, 1).g(93, 0).g(97, 0);
          w.g(75, 0).g(76, 1).g(98, 0);
+         // A half disc of a line and a counter-clockwise arc edge, an elliptic hole running clockwise.
+         w.g(0, "HATCH").g(8, "0").g(2, "SOLID").g(70, 1).g(71, 0).g(91, 2).g(92, 1).g(93, 2);
+         w.g(72, 1).g(10, 0.0).g(20, 20.0).g(11, 10.0).g(21, 20.0);
+         w.g(72, 2).g(10, 5.0).g(20, 20.0).g(40, 5.0).g(50, 0.0).g(51, 180.0).g(73, 1).g(97, 0);
+         w.g(92, 1).g(93, 1).g(72, 3).g(10, 5.0).g(20, 22.0).g(11, 2.0).g(21, 0.0).g(40, 0.5).g(50, 0.0).g(51, 360.0);
+         w.g(73, 0).g(97, 0).g(75, 0).g(76, 1).g(98, 0);
        },
        {},
-       "fill hatch",
-       {0, 0, 35, 10},
+       "fill hatch fill",
+       {0, 0, 35, 25},
        [](CGtWorkspace&, const std::vector<CGtElement*>& e) {
          const auto* fill = static_cast<CGtHatchFill*>(e[0]);
          ASSERT_NE(fill->GetOutBoundary(), nullptr);
@@ -286,6 +299,23 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(user->GetHatchColor(0), 1);
          EXPECT_EQ(user->GetOutBoundary()->GetCount(), 3);
          EXPECT_GT(user->GetBlock().GetCount(), 0);
+         const auto* disc = static_cast<CGtHatchFill*>(e[2]);
+         ASSERT_EQ(disc->GetCount(), 1);
+         const auto edges = elements(*disc->GetOutBoundary());
+         ASSERT_EQ(kinds(edges), "line circle");
+         const auto* arc = static_cast<CGtCircle*>(edges[1]);
+         EXPECT_EQ(arc->GetDirect(), 0);
+         EXPECT_NEAR(arc->GetAngleS(), 0, 1e-9);
+         EXPECT_NEAR(arc->GetAngleE(), 180, 1e-9);
+         const auto hole = elements(*disc->GetInBoundary(0));
+         ASSERT_EQ(hole.size(), 1u);
+         const auto* oval = dynamic_cast<CGtEllipse*>(hole[0]);
+         ASSERT_NE(oval, nullptr);
+         EXPECT_EQ(oval->GetDirect(), 1);
+         EXPECT_NEAR(oval->GetRadiusX(), 2, 1e-9);
+         EXPECT_NEAR(oval->GetRadiusY(), 1, 1e-9);
+         EXPECT_NEAR(oval->GetAngleS(), 0, 1e-9);
+         EXPECT_NEAR(oval->GetAngleE(), -360, 1e-9);
        }},
       {"dimensions show their geometry block; one without a block gives nothing",
        true,
