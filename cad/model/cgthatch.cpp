@@ -76,6 +76,19 @@ CGtRect CGtHatch::OuterExtent() const {
   return extent;
 }
 
+long long CGtHatch::LoopEdges() const {
+  long long edges = 0;
+  auto count = [&edges](const CGtBoundary* loop) {
+    CGtPointList polygon;
+    edges += loop->GetVertex(0.5, polygon);
+  };
+  if (outBoundary_) count(outBoundary_);
+  for (const CGtBoundary* hole : inBoundary_) {
+    if (hole) count(hole);
+  }
+  return std::max(edges, 1LL);
+}
+
 void CGtHatch::ClipToRegion(CGtBlock& pattern) const {
   if (!HasLoops()) {
     pattern.DeleteAllElements();

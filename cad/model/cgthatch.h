@@ -15,7 +15,7 @@ class CGtHatch : public CGtElement {
   // copied and drawn with the drawing, and a drawing holds many hatches: more lines than a sheet
   // can show apart are work without a result.
   static constexpr long long kPatternLimit = 20000;
-  // The most pairs of a generated line and a loop edge that clipping a line pattern crosses.
+  // The most pairs of a pattern edge and a loop edge that clipping a pattern crosses.
   static constexpr long long kClipLimit = 2000000;
 
   CGtHatch() = default;
@@ -55,6 +55,9 @@ class CGtHatch : public CGtElement {
   CGtRect OuterExtent() const;
   // Keeps the pattern's pieces inside the outer loop and outside every hole.
   void ClipToRegion(CGtBlock& pattern) const;
+  // The edges of the outer loop and every hole, each of which clipping crosses with every
+  // pattern edge: at least 1.
+  long long LoopEdges() const;
 
  private:
   int outSide_ = 0;

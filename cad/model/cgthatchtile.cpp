@@ -54,6 +54,17 @@ void CGtHatchTile::LayOut(const CGtBlock& unit) {
   CGtBlock shaped(unit);
   shaped.Rotate(angle_);
   shaped.Scale(scaleX_, scaleY_);
+  // Clipping crosses every edge of every copy with every edge of the loops.
+  long long unitEdges = 0;
+  for (POSITION p = shaped.GetHeadPosition(); p;) {
+    CGtPointList vertices;
+    shaped.GetElement(p)->GetVertex(0.5, vertices);
+    unitEdges += std::max<long long>(vertices.GetCount(), 1);
+  }
+  if (!(columns * rows * static_cast<double>(unitEdges) * static_cast<double>(LoopEdges()) <=
+        static_cast<double>(kClipLimit))) {
+    return;
+  }
   const CGtPoint e1(std::cos(angle1_), std::sin(angle1_)), e2(std::cos(angle2_), std::sin(angle2_));
   // Counted as well: a step below the precision of the positions cannot move them.
   long long row = 0;

@@ -34,7 +34,8 @@ class CGtHatchTile : public CGtHatch {
   const CGtBlock& GetBlock() const { return pattern_; }
 
   // Lays copies of `unit` (rotated, then scaled) over the region and clips them; always 1. Steps
-  // that are not positive and finite give no copies.
+  // that are not positive and finite give no copies, and so does a lattice of more than
+  // kPatternLimit elements or more than kClipLimit pairs of a copy's edge and a loop edge.
   int CreatePattern(const CGtBlock& unit, const CGtWorkspace& workspace);
 
   CGtElement* Copy(double from, double to) const override;

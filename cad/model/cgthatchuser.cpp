@@ -23,12 +23,7 @@ int CGtHatchUser::CreatePattern(const CGtWorkspace& workspace) {
   pattern_.DeleteAllElements();
   if (HasLoops()) {
     // Clipping crosses every line with every edge of the loops: the lines are bounded by both.
-    long long edges = 0;
-    for (int i = -1; i < GetCount(); ++i) {
-      CGtPointList polygon;
-      edges += (i < 0 ? GetOutBoundary() : GetInBoundary(i))->GetVertex(0.5, polygon);
-    }
-    const long long most = std::min(kPatternLimit, kClipLimit / std::max(edges, 1LL));
+    const long long most = std::min(kPatternLimit, kClipLimit / LoopEdges());
     for (const Family& f : families_) Generate(f, extent, most);
   }
   ClipToRegion(pattern_);

@@ -1,6 +1,8 @@
 #include "cad/model/cgtupointlist.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -11,10 +13,13 @@ bool equalOn(const CGtUPoint& a, const CGtUPoint& b, unsigned long flags) {
          (!(flags & 4) || sameWithin(a.u1, b.u1)) && (!(flags & 8) || sameWithin(a.u2, b.u2));
 }
 
+// Numbers before no-numbers, so that the order is strict and weak whatever the values.
+bool less(double a, double b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
+
 bool before(const CGtUPoint& a, const CGtUPoint& b, int mode) {
-  double a1 = mode == 1 ? a.u1 : a.u2, a2 = mode == 1 ? a.u2 : a.u1;
-  double b1 = mode == 1 ? b.u1 : b.u2, b2 = mode == 1 ? b.u2 : b.u1;
-  return a1 < b1 || (a1 == b1 && a2 < b2);
+  const double a1 = mode == 1 ? a.u1 : a.u2, a2 = mode == 1 ? a.u2 : a.u1;
+  const double b1 = mode == 1 ? b.u1 : b.u2, b2 = mode == 1 ? b.u2 : b.u1;
+  return less(a1, b1) || (!less(b1, a1) && less(a2, b2));
 }
 
 }  // namespace
@@ -30,17 +35,14 @@ CGtUPointList& CGtUPointList::operator=(const CGtUPointList& other) {
 
 void CGtUPointList::Sort(int mode) {
   if (GetCount() < 2) return;
-  CGtUPointList sorted;
-  while (!IsEmpty()) {
-    POSITION smallest = GetHeadPosition();
-    for (POSITION p = smallest; p;) {
-      POSITION at = p;
-      if (before(GetNext(p), GetAt(smallest), mode)) smallest = at;
-    }
-    sorted.AddTail(GetAt(smallest));
-    RemoveAt(smallest);
-  }
-  *this = sorted;
+  // A crossing list holds a point for every edge a cut meets: its sort must stay n log n.
+  std::vector<CGtUPoint> points;
+  points.reserve(static_cast<size_t>(GetCount()));
+  for (POSITION p = GetHeadPosition(); p;) points.push_back(GetNext(p));
+  std::stable_sort(points.begin(), points.end(),
+                   [mode](const CGtUPoint& a, const CGtUPoint& b) { return before(a, b, mode); });
+  RemoveAll();
+  for (const CGtUPoint& point : points) AddTail(point);
 }
 
 void CGtUPointList::Adjust(unsigned long flags) {

@@ -195,6 +195,29 @@ TEST(Rectangle, IntersectStoresTheOverlapAndTellsWhetherItHasAnInside) {
   }
 }
 
+TEST(PointList, SortKeepsEveryPointAndPutsNoNumbersLast) {
+  const double nan = std::nan("");
+  struct Case {
+    std::vector<double> keys;
+    std::vector<double> sorted;
+  };
+  for (const Case& c : {Case{{0.5, nan, 0.2}, {0.2, 0.5, nan}}, Case{{nan, 0.9, nan, 0.1}, {0.1, 0.9, nan, nan}},
+                        Case{{0.3, 0.3, 0.1, 0.2, 0.1}, {0.1, 0.1, 0.2, 0.3, 0.3}}}) {
+    CGtUPointList list;
+    for (double k : c.keys) list.AddTail(CGtUPoint(0, 0, 0, k));
+    list.Sort(2);
+    const auto got = points(list);
+    ASSERT_EQ(got.size(), c.sorted.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      if (std::isnan(c.sorted[i])) {
+        EXPECT_TRUE(std::isnan(got[i].u2)) << i;
+      } else {
+        EXPECT_EQ(got[i].u2, c.sorted[i]) << i;
+      }
+    }
+  }
+}
+
 TEST(PointList, SortIsStableByTheChosenParameter) {
   CGtUPointList list;
   list.AddTail(CGtUPoint(1, 0, 0.7, 0.1));

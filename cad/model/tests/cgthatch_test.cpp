@@ -60,6 +60,19 @@ std::vector<const CGtLine*> pattern(const CGtHatchUser& h) {
   return out;
 }
 
+// A loop of 10,000 edges round (50, 50), 100 wide.
+CGtBoundary* roundLoop(CGtWorkspace& ws) {
+  auto* loop = new CGtBoundary;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 10000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 10000;
+    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
+  }
+  loop->AddElement(outline);
+  ws.AddBoundary(loop, 0);
+  return loop;
+}
+
 }  // namespace
 
 TEST_F(Hatch, HorizontalLinesAreClippedToTheSquare) {
@@ -507,14 +520,7 @@ TEST_F(Hatch, AFamilyIsClippedUpToTheEdgeCapAndNotPastIt) {
     bool made;
   };
   CGtWorkspace ws;
-  auto* loop = new CGtBoundary;
-  auto* outline = new CGtPolyLine;
-  for (int i = 0; i <= 10000; ++i) {
-    const double t = i * 2 * std::numbers::pi / 10000;
-    outline->Add(CGtPoint(50 + 50 * std::cos(t), 50 + 50 * std::sin(t)));
-  }
-  loop->AddElement(outline);
-  ws.AddBoundary(loop, 0);
+  CGtBoundary* loop = roundLoop(ws);
   for (const Case c : {Case{1, true}, Case{100.0 / 300, false}}) {
     CGtHatchUser h;
     h.SetOutBoundary(loop);
@@ -522,5 +528,33 @@ TEST_F(Hatch, AFamilyIsClippedUpToTheEdgeCapAndNotPastIt) {
     h.SetHatchSpace(0, c.space);
     h.CreatePattern(ws);
     EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.space;
+  }
+}
+
+TEST_F(Hatch, ALatticeIsClippedUpToTheEdgeCapAndNotPastIt) {
+  // Over the 10,000 edges of the loop, the lattice's steps and the unit's edges set the work.
+  struct Case {
+    const char* name;
+    double step;
+    int unitEdges;
+    bool made;
+  };
+  CGtWorkspace ws;
+  CGtBoundary* loop = roundLoop(ws);
+  for (const Case c : {Case{"a few tiles of one line", 40, 1, true},
+                       Case{"a few tiles of a zig-zag", 40, 3, true},
+                       Case{"many tiles of a zig-zag", 20, 3, false},
+                       Case{"many tiles of one line", 5, 1, false}}) {
+    CGtBlock unit;
+    auto* zigzag = new CGtPolyLine;
+    for (int i = 0; i <= c.unitEdges; ++i) zigzag->Add(CGtPoint(i, i % 2));
+    unit.AddElement(zigzag, 1);
+    CGtHatchTile h;
+    h.SetOutBoundary(loop);
+    h.SetLength1(c.step);
+    h.SetLength2(c.step);
+    h.SetAngle2(90);
+    h.CreatePattern(unit, ws);
+    EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.name;
   }
 }
