@@ -119,6 +119,29 @@ bool inSubtree(TreeNode* node, TreeNode* root)
     return false;
 }
 
+// The dialog lists only the guidelines it has a ticked spec for; every guideline the master
+// defines takes part in the change, an unticked one as "NONE", in the master's order. Without
+// this a project that leaves any guideline out could never change its versions.
+std::vector<SpecDefItem> inEntryOrder(const std::vector<SpecDefItem>& selection)
+{
+    auto definitions = specDefinitions();
+    if (!definitions)
+        return selection;
+    std::vector<SpecDefItem> current;
+    definitions->getCurrentSettings(current);
+    std::vector<SpecDefItem> out;
+    for (const SpecDefItem& setting : current) {
+        const auto chosen = std::find_if(selection.begin(), selection.end(),
+                                         [&](const SpecDefItem& item) { return item.id == setting.id; });
+        out.push_back(chosen != selection.end() ? *chosen : SpecDefItem{setting.id, NONE});
+    }
+    for (const SpecDefItem& item : selection) {
+        if (std::none_of(current.begin(), current.end(), [&](const SpecDefItem& setting) { return setting.id == item.id; }))
+            return selection;
+    }
+    return out;
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat info {};
@@ -139,7 +162,7 @@ bool SchemaConvertReciver::action()
         SelectSpecDlg dialog(caption.c_str(), nullptr);
         if (dialog.DoModal() != IDOK)
             return false;
-        selection = dialog.m_selection;
+        selection = inEntryOrder(dialog.m_selection);
     }
     if (HWND main = mainwindow::handle())
         ::SendMessage(main, WM_USER, CLOSE_ALL_VIEWS, 0);

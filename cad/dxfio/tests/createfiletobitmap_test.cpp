@@ -152,7 +152,7 @@ TEST_F(Thumbnail, FilesThatCannotBeReadGiveNoBitmap) {
 TEST_F(Thumbnail, TheShippedHiveListsThisLibraryForDxfFilesAndItsExportRendersThem) {
   std::ifstream in(std::string(PELNA_SOURCE_DIR) + "/master/registry/machine.reg", std::ios::binary);
   const std::string hive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Parts Extent List]\n";
+  const std::string key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト\\Parts Extent List]\n";
   const size_t at = hive.find(key);
   ASSERT_NE(at, std::string::npos);
   const std::string values = hive.substr(at + key.size(), hive.find("\n[", at + key.size()) - at - key.size());
