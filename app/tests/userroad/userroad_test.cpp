@@ -361,7 +361,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
 
     // File > Save as: the save dialog takes the typed path.
-    const fs::path project = home / "user" / "治水計画.qds";
+    const fs::path project = userHome / "治水計画.qds";
     hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) {
         expectCentredOnMain(dialog, "the save dialog");
         screenshot("11-save-as");
