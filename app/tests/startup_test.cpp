@@ -243,8 +243,9 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     ASSERT_NE(shownBar, nullptr);
     EXPECT_EQ(shownBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     for (QAction* action : shownBar->actions()) {
-        if (!action->isSeparator())
+        if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
     }
     StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
     ASSERT_NE(status, nullptr);

@@ -447,8 +447,9 @@ TEST_F(UserRoad, theProjectAfterAClosedOneShowsItsFindingsInItsResultBar)
     screenshot("results-hidden");
     EXPECT_EQ(checkRows(), 0u) << "the bar is hidden";
     for (QDockWidget* dock : mainWidget->findChildren<QDockWidget*>()) {
-        if (qobject_cast<QMainWindow*>(mainWidget)->dockWidgetArea(dock) == Qt::BottomDockWidgetArea)
+        if (qobject_cast<QMainWindow*>(mainWidget)->dockWidgetArea(dock) == Qt::BottomDockWidgetArea) {
             EXPECT_FALSE(dock->isVisible()) << "no bottom dock stays while it holds nothing shown";
+        }
     }
 }
 
