@@ -93,7 +93,7 @@ Road reportRoad(std::string name, const char* indexTag, const char* reportTag, v
     return {std::move(name),
             {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {REPORT_FOLDER, reportTag}},
             {INDEX_FOLDER, REPORT_FOLDER},
-            {{REPORT_FOLDER, writeDeliverablePdf}},
+            {{REPORT_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "設計報告書.pdf"); }}},
             [fillIndexRecord, fillReportRecords](RoadTest& road) {
                 fillIndexRecord(road);
                 fillReportRecords(road);

@@ -62,6 +62,58 @@ brisco::PelnaXmlData& recordOf(IPelna* object)
     return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
 }
 
+fs::path writeDeliverablePdf(const fs::path& path)
+{
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R /OpenAction [3 0 R /XYZ null null 1] >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Thumb 6 0 R >>",
+        "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+        "<< /Title (1) /Parent 4 0 R /Dest [3 0 R /XYZ null null 1] >>",
+        "<< /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 1 >>\nstream\n\xff\nendstream",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::string table = "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const std::string offset = std::to_string(pdf.size());
+        table += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t start = pdf.size();
+    pdf += table + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(start) + "\n%%EOF\n";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << pdf;
+    return path;
+}
+
+std::vector<std::pair<std::string, std::string>> indexValues(bool designCode)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    if (designCode)
+        values = {{"業務実績システム登録番号", "1234567890"}, {"設計書コード", "835070058"}};
+    values.insert(values.end(), {
+        {"業務名称", "○○川流域治水計画業務"},
+        {"住所コード", "12204"},
+        {"住所", "○○県△△市"},
+        {"履行期間-着手", "2008-08-01"},
+        {"履行期間-完了", "2009-03-25"},
+        {"西側境界座標経度", "1394516"},
+        {"東側境界座標経度", "1401906"},
+        {"北側境界座標緯度", "0360744"},
+        {"南側境界座標緯度", "0355152"},
+        {"発注者機関コード", "02107999"},
+        {"発注者機関事務所名", "○○地方整備局△△事務所"},
+        {"受注者名", "○○建設コンサルタント"},
+        {"受注者コード", "00000123"},
+        {"主な業務の内容", "1"},
+        {"業務分野コード", "0112030"},
+        {"業務キーワード", "河川総合開発"},
+        {"業務概要", "○○川の流域治水計画を立案した。"},
+    });
+    return values;
+}
+
 void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char*> extra)
 {
     std::string name = pattern;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/corvelapp.h"
@@ -36,6 +37,12 @@ inline const char* const GUIDELINE_100 = "DEF_2001_8";
 std::string readFile(const std::filesystem::path& path);
 std::string titleOf(CWnd* window);
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+// A one-page PDF as the report guideline wants it: bookmarks, a thumbnail of its page, and a
+// first view at 100 %. Answers its path.
+std::filesystem::path writeDeliverablePdf(const std::filesystem::path& path);
+// Valid values of the required elements of INDEX_D.XML (the folder names keep their defaults);
+// without `designCode` the design-book code and the registration number are left out.
+std::vector<std::pair<std::string, std::string>> indexValues(bool designCode);
 
 class ProgramTest : public ::testing::Test {
 protected:

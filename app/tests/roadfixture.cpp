@@ -144,59 +144,11 @@ void RoadTest::TearDown()
     removeHome();
 }
 
-fs::path writeDeliverablePdf(const fs::path& folder)
-{
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R /OpenAction [3 0 R /XYZ null null 1] >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Thumb 6 0 R >>",
-        "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
-        "<< /Title (1) /Parent 4 0 R /Dest [3 0 R /XYZ null null 1] >>",
-        "<< /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /Length 1 >>\nstream\n\xff\nendstream",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::string table = "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const std::string offset = std::to_string(pdf.size());
-        table += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t start = pdf.size();
-    pdf += table + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(start) + "\n%%EOF\n";
-    const fs::path path = folder / "設計報告書.pdf";
-    std::ofstream(path, std::ios::binary) << pdf;
-    return path;
-}
-
 void fillIndexValues(RoadTest& road, bool designCode)
 {
     IPelna* index = road.first(INDEX_FOLDER);
     ASSERT_NE(index, nullptr);
-    if (designCode) {
-        road.edit(index, "業務実績システム登録番号", "1234567890");
-        road.edit(index, "設計書コード", "835070058");
-    }
-    const std::pair<const char*, const char*> values[] = {
-        {"業務名称", "○○川流域治水計画業務"},
-        {"住所コード", "12204"},
-        {"住所", "○○県△△市"},
-        {"履行期間-着手", "2008-08-01"},
-        {"履行期間-完了", "2009-03-25"},
-        {"西側境界座標経度", "1394516"},
-        {"東側境界座標経度", "1401906"},
-        {"北側境界座標緯度", "0360744"},
-        {"南側境界座標緯度", "0355152"},
-        {"発注者機関コード", "02107999"},
-        {"発注者機関事務所名", "○○地方整備局△△事務所"},
-        {"受注者名", "○○建設コンサルタント"},
-        {"受注者コード", "00000123"},
-        {"主な業務の内容", "1"},
-        {"業務分野コード", "0112030"},
-        {"業務キーワード", "河川総合開発"},
-        {"業務概要", "○○川の流域治水計画を立案した。"},
-    };
-    for (const auto& [element, value] : values)
+    for (const auto& [element, value] : indexValues(designCode))
         road.edit(index, element, value);
 }
 

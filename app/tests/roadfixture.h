@@ -56,9 +56,6 @@ struct Snapshot {
 
 void PrintTo(const Snapshot& shot, std::ostream* out);
 
-// A one-page PDF as the report guideline wants it, "設計報告書.pdf" in the folder: bookmarks, a
-// thumbnail of its page, and a first view at 100 %.
-std::filesystem::path writeDeliverablePdf(const std::filesystem::path& folder);
 // The required elements of INDEX_D.XML (the folder names keep their defaults); 3.00 leaves the
 // design-book code optional.
 void fillIndexValues(RoadTest& road, bool designCode);

@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include <QAction>
+#include <QToolBar>
+
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
 #include "apptestenvironment.h"
@@ -235,6 +238,15 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     // Undo and redo open the command stack's lists from their arrows.
     for (UINT id : {24680u, 24681u})
         EXPECT_TRUE(toolBar->GetButtonStyle(toolBar->CommandToIndex(id)) & TBSTYLE_DROPDOWN) << id;
+    // Every button shows a picture from the desktop's icon theme above its text.
+    auto* shownBar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(toolBar->GetSafeHwnd()));
+    ASSERT_NE(shownBar, nullptr);
+    EXPECT_EQ(shownBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    for (QAction* action : shownBar->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
+    }
     StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->progress().GetSafeHwnd() != nullptr);

@@ -133,7 +133,7 @@ protected:
     {
         ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {REPORT_FOLDER, GUIDELINE_100}}));
         Road road;
-        road.files = {{REPORT_FOLDER, writeDeliverablePdf}};
+        road.files = {{REPORT_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "設計報告書.pdf"); }}};
         ASSERT_TRUE(registerFiles(road));
         fillIndex100(*this);
         fillReport100(*this);

@@ -25,6 +25,21 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
 constexpr UINT VK_RETURN_KEY = 0x0D;
 constexpr UINT VK_ESCAPE_KEY = 0x1B;
 
+// A page fills the sheet but for its tabs (below or above) and a margin.
+void placePage(CTabCtrl& sheet, CWnd* page)
+{
+    if (!page || !page->GetSafeHwnd())
+        return;
+    RECT window{};
+    sheet.GetWindowRect(&window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    if ((sheet.GetStyle() & TCS_BOTTOM) != 0)
+        page->SetWindowPos(nullptr, 5, 4, width - 10, height - 35, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        page->SetWindowPos(nullptr, 5, 25, width - 10, height - 30, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 int CTabSheet::AddPage(CWnd* page, const char* caption, unsigned long textMax)
@@ -32,6 +47,9 @@ int CTabSheet::AddPage(CWnd* page, const char* caption, unsigned long textMax)
     if (!page)
         return 0;
     page->SetParent(this);
+    // A page added to a sheet that already has its size takes its place at once: no later
+    // resize may come to place it.
+    placePage(*this, page);
     TCITEM item{};
     item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM;
     item.pszText = const_cast<char*>(caption);
@@ -142,19 +160,8 @@ int CTabSheet::OnCreate(LPCREATESTRUCT create)
 void CTabSheet::OnSize(UINT type, int cx, int cy)
 {
     CTabCtrl::OnSize(type, cx, cy);
-    RECT window{};
-    GetWindowRect(&window);
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    const bool bottom = (GetStyle() & TCS_BOTTOM) != 0;
-    for (CWnd* page : m_pages) {
-        if (!page || !page->GetSafeHwnd())
-            continue;
-        if (bottom)
-            page->SetWindowPos(nullptr, 5, 4, width - 10, height - 35, SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-            page->SetWindowPos(nullptr, 5, 25, width - 10, height - 30, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    for (CWnd* page : m_pages)
+        placePage(*this, page);
 }
 
 TabDialog::TabDialog() : CDialog(TEMPLATE) {}

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include "framework/kernel/custumtoolbar.h"
@@ -27,6 +28,29 @@ const unsigned fileListButtons[] = {24678, 24677, 24679, 0, 32804, 32805, 32819,
 const unsigned navigatorButtons[] = {32806, 32807, 1003, 32808, 32809};
 const unsigned preViewButtons[] = {32858, 32859, 0, 32862, 32863};
 
+// The pictures of the buttons, by the names of the freedesktop icon theme.
+const std::map<unsigned, const char*> buttonIcons = {
+    {24577, "document-new"},
+    {24578, "document-open"},
+    {24579, "document-save"},
+    {24584, "media-optical"},
+    {24586, "document-properties"},
+    {24677, "edit-copy"},
+    {24678, "edit-cut"},
+    {24679, "edit-paste"},
+    {24680, "edit-undo"},
+    {24681, "edit-redo"},
+    {24684, "edit-delete"},
+    {24685, "edit-find"},
+    {24777, "document-print-preview"},
+    {24877, "tools-check-spelling"},
+    {24977, "media-record"},
+    {32806, "go-first"},
+    {32807, "go-previous"},
+    {32808, "go-next"},
+    {32809, "go-last"},
+};
+
 }  // namespace
 
 std::string VeltroToolBarCreater::getStringResource(unsigned id)
@@ -51,6 +75,10 @@ CWnd* VeltroToolBarCreater::createBar(CWnd* parent, const unsigned* buttons, int
             if (buttons[i] != 0)
                 bar->SetButtonText(i, getStringResource(buttons[i]).c_str());
         }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (auto icon = buttonIcons.find(buttons[i]); icon != buttonIcons.end())
+            bar->SetButtonIcon(i, icon->second);
     }
     return bar.release();
 }

@@ -66,6 +66,38 @@ TEST_F(DialogPartsTest, addingPagesShowsNoneAndSettingOneHidesTheOneBefore)
     sheet.DeleteAllPage();
 }
 
+// A page fills the sheet but for the strip of its tabs, whether it comes before the sheet gets
+// its size or after, when no resize comes any more.
+TEST_F(DialogPartsTest, aPageFillsTheSheetButForItsTabsWhetherAddedBeforeOrAfterTheSheetWasSized)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        CRect place;
+    };
+    const Case cases[] = {
+        {"tabs below", TCS_BOTTOM, CRect(5, 4, 295, 169)},
+        {"tabs above", 0, CRect(5, 25, 295, 195)},
+    };
+    for (const Case& c : cases) {
+        veltro::CTabSheet sheet;
+        ASSERT_TRUE(sheet.Create(WS_CHILD | WS_VISIBLE | c.style, CRect(0, 0, 100, 80), &frame, 1001));
+        CWnd* before = page("before");
+        sheet.AddPage(before, "before", 8);
+        sheet.MoveWindow(0, 0, 300, 200);
+        CWnd* after = page("after");
+        sheet.AddPage(after, "after", 8);
+        for (CWnd* added : {before, after}) {
+            CRect place;
+            added->GetWindowRect(&place);
+            sheet.ScreenToClient(&place);
+            EXPECT_EQ(place, c.place) << c.name << (added == before ? ": the page before" : ": the page after");
+        }
+        sheet.DeleteAllPage();
+        sheet.DestroyWindow();
+    }
+}
+
 TEST_F(DialogPartsTest, escapeAndReturnNeverCloseTheDialogOfTheSheet)
 {
     veltro::CTabSheet sheet;

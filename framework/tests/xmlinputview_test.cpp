@@ -299,9 +299,12 @@ TEST_F(XMLInputViewTest, theViewShowsOneRowPerInputItemOfEveryRecordWithRequired
     ::GetWindowRect(navigator->getNameBox(), &box);
     EXPECT_TRUE(::IsWindowVisible(navigator->getNameBox()));
     EXPECT_GT(box.right - box.left, 100);
-    RECT bar{};
-    ::GetWindowRect(::GetParent(navigator->getNameBox()), &bar);
-    EXPECT_GT(box.left, bar.left + 100);
+    auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(::GetParent(navigator->getNameBox())));
+    ASSERT_NE(bar, nullptr);
+    CRect second;
+    bar->GetItemRect(1, &second);
+    bar->ClientToScreen(&second);
+    EXPECT_GE(box.left, second.right) << "the box comes after the first two buttons";
     CString title;
     views->frames.back()->GetWindowText(title);
     EXPECT_NE(std::string(title).find("XML入力"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 
+#include "platform/mfc/icontheme.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cgdiobject.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QSinglePointEvent>
 #include <QToolTip>
 #include <QPointer>
@@ -284,6 +286,11 @@ void CControlBar::OnTimer(UINT_PTR id) {
   if (!inside) SetStatusText(-1);
 }
 
+void CControlBar::OnShowWindow(BOOL show, UINT status) {
+  CWnd::OnShowWindow(show, status);
+  if (CDockBar* dock = dockBar()) dock->layoutBars();
+}
+
 INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
   INT_PTR hit = CWnd::OnToolHitTest(point, info);
   if (hit != -1) return hit;
@@ -353,6 +360,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) { retu
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
   ids_.assign(ids, ids + (ids ? count : 0));
+  themes_.clear();
   styles_.clear();
   widths_.assign(ids_.size(), 0);
   for (UINT id : ids_) styles_.push_back(id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON);
@@ -445,25 +453,45 @@ BOOL CToolBar::SetBitmap(HBITMAP bitmap) {
 
 BOOL CToolBar::LoadBitmap(UINT id) { return SetBitmap(::LoadBitmap(AfxGetResourceHandle(), id)); }
 
+// A button's picture comes from the desktop's icon theme where the bar names one for it, else
+// from the bar's bitmap; a button with neither shows its text alone.
 void CToolBar::showImages() {
-  if (!bitmap_) return;
-  QImage strip = bitmap_->image;
+  if (!bitmap_ && themes_.empty()) return;
+  QImage strip = bitmap_ ? bitmap_->image : QImage();
   SIZE size = imageSize_;
   HWND window = m_hWnd;
   bool texts = texts_;
-  pelna::mfc::runOnGui([window, strip, size, texts] {
+  std::vector<std::string> themes = themes_;
+  pelna::mfc::runOnGui([window, strip, size, texts, themes] {
     auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
     if (!bar || size.cx <= 0 || size.cy <= 0) return;
     bar->setIconSize(QSize(size.cx, size.cy));
-    bar->setToolButtonStyle(texts ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     int image = 0;
-    for (QAction* action : bar->actions()) {
+    bool pictures = false;
+    const QList<QAction*> actions = bar->actions();
+    for (qsizetype index = 0; index < actions.size(); ++index) {
+      QAction* action = actions.at(index);
       if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
       QRect part(image * size.cx, 0, size.cx, size.cy);
       ++image;
-      if (part.right() < strip.width()) action->setIcon(QIcon(QPixmap::fromImage(strip.copy(part))));
+      QIcon icon;
+      if (!strip.isNull() && part.right() < strip.width()) icon = QIcon(QPixmap::fromImage(strip.copy(part)));
+      const std::string theme = static_cast<size_t>(index) < themes.size() ? themes[static_cast<size_t>(index)] : "";
+      if (!theme.empty()) icon = QIcon::fromTheme(QString::fromStdString(theme), icon);
+      if (icon.isNull()) continue;
+      action->setIcon(icon);
+      pictures = true;
     }
+    if (pictures) bar->setToolButtonStyle(texts ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   });
+}
+
+void CToolBar::SetButtonIcon(int index, LPCSTR themeName) {
+  if (index < 0 || index >= buttonCount()) return;
+  themes_.resize(ids_.size());
+  themes_[static_cast<size_t>(index)] = themeName ? themeName : "";
+  pelna::mfc::runOnGui([] { pelna::mfc::installIconThemeFallback(); });
+  showImages();
 }
 
 BOOL CToolBar::SetButtonText(int index, LPCSTR text) {

@@ -139,6 +139,8 @@ class CControlBar : public CWnd {
 
  protected:
   void OnTimer(UINT_PTR id) override;
+  // A docked bar shown or hidden in any way gives or takes back its room in the side.
+  void OnShowWindow(BOOL show, UINT status) override;
   // Whether the bar shows a prompt of its own in the message pane.
   bool statusShown_ = false;
   DWORD barStyle_ = 0;
@@ -170,6 +172,9 @@ class CToolBar : public CControlBar {
   void SetSizes(SIZE button, SIZE image);
   BOOL SetBitmap(HBITMAP bitmap);
   BOOL LoadBitmap(UINT id);
+  // The button's picture from the desktop's icon theme (a freedesktop icon name), the bitmap's
+  // image where the theme has none.
+  void SetButtonIcon(int index, LPCSTR themeName);
   void GetItemRect(int index, LPRECT rect) const;
   int buttonCount() const { return static_cast<int>(ids_.size()); }
   // The button under the point; its tool tip is the second line of the command's string.
@@ -183,6 +188,7 @@ class CToolBar : public CControlBar {
   std::vector<int> widths_;
   SIZE imageSize_{16, 15};
   HBITMAP bitmap_ = nullptr;
+  std::vector<std::string> themes_;
   bool texts_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/mfc/layerplaced.h"
 #include "platform/win/placedorigin.h"
 
+#include <QChildEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -35,6 +36,20 @@ class DockContent : public QWidget {
     QPoint origin = mapToGlobal(QPoint(0, 0)) - (frameClient ? frameClient->mapToGlobal(QPoint(0, 0)) : QPoint());
     pelna::peerMovedWindow(window_, RECT{origin.x(), origin.y(), origin.x() + width(), origin.y() + height()});
     dock->placeBars(event->size().width(), event->size().height());
+  }
+
+  // A bar destroyed (or taken elsewhere) gives its room back; once it is gone, as the side then
+  // knows what is left.
+  void childEvent(QChildEvent* event) override {
+    QWidget::childEvent(event);
+    if (event->type() != QEvent::ChildRemoved) return;
+    HWND window = window_;
+    QMetaObject::invokeMethod(
+        this,
+        [window] {
+          if (auto* dock = dynamic_cast<CDockBar*>(CWnd::FromHandlePermanent(window))) dock->layoutBars();
+        },
+        Qt::QueuedConnection);
   }
 
  private:

@@ -238,5 +238,10 @@ INT_PTR CFileDialog::run() {
   }
   if (m_hWnd) DestroyWindow();
   delete files.data();
+  // The owner takes the focus back from its closed dialog, as on Windows.
+  if (QWidget* owned = owner && ::IsWindow(owner) ? pelna::mfc::widgetOf(owner) : nullptr;
+      owned && owned->window()->isVisible()) {
+    owned->window()->activateWindow();
+  }
   return m_nModalResult;
 }

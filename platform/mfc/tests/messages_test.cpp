@@ -3,6 +3,7 @@
 
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cheaderctrl.h"
 #include "platform/mfc/coledroptarget.h"
@@ -19,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +40,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -658,6 +663,114 @@ TEST(Toolbar, ButtonsShowTheirImagesAndAPlaceHoldsAnEdit) {
   EXPECT_EQ(box->geometry().left(), place.left);
   frame.DestroyWindow();
   settle();
+}
+
+// However a docked bar is hidden, its side of the main window gives back its room; shown
+// again, it takes it back.
+TEST(Docking, ABarHiddenOrShownInAnyWayGivesOrTakesItsRoomInItsSide) {
+  struct Case {
+    const char* name;
+    std::function<void(CControlBar&)> hide;
+  };
+  const Case cases[] = {
+      {"SetWindowPos", [](CControlBar& bar) {
+         bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+       }},
+      {"ShowWindow", [](CControlBar& bar) { bar.ShowWindow(SW_HIDE); }},
+      {"ShowControlBar", [](CControlBar& bar) { bar.GetDockingFrame()->ShowControlBar(&bar, FALSE, FALSE); }},
+      // The bar goes for good; its side takes a bar made later.
+      {"DestroyWindow", [](CControlBar& bar) { bar.DestroyWindow(); }},
+  };
+  for (const Case& c : cases) {
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 400}));
+    frame.EnableDocking(CBRS_ALIGN_ANY);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 4711));
+    const UINT ids[] = {32806};
+    ASSERT_TRUE(bar.SetButtons(ids, 1));
+    bar.EnableDocking(CBRS_ALIGN_BOTTOM);
+    frame.DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM);
+    frame.ShowWindow(SW_SHOW);
+    settle();
+    auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(frame.m_hWnd));
+    ASSERT_NE(main, nullptr);
+    QDockWidget* bottom = nullptr;
+    for (QDockWidget* dock : main->findChildren<QDockWidget*>()) {
+      if (main->dockWidgetArea(dock) == Qt::BottomDockWidgetArea) bottom = dock;
+    }
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_TRUE(bottom->isVisible()) << c.name;
+    c.hide(bar);
+    // A destroyed bar's widget goes with the deferred deletions; the side follows on the next turn.
+    settle();
+    settle();
+    EXPECT_FALSE(bottom->isVisible()) << c.name << ": the side holds nothing shown";
+    if (!bar.m_hWnd) {
+      ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 4711));
+      bar.EnableDocking(CBRS_ALIGN_BOTTOM);
+      frame.DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM);
+    } else {
+      bar.ShowWindow(SW_SHOW);
+    }
+    settle();
+    EXPECT_TRUE(bottom->isVisible()) << c.name << ": shown again";
+    frame.DestroyWindow();
+    settle();
+  }
+}
+
+// A button named after an icon of the desktop's theme shows it; one whose name the theme lacks
+// keeps its bitmap's image, or its text where there is none.
+TEST(Toolbar, ButtonsShowTheThemesPictureAndKeepTheirBitmapOrTextWhereTheThemeHasNone) {
+  struct Case {
+    const char* name;
+    bool bitmap;
+    const char* theme;
+    bool picture;
+    QString themeIcon;
+  };
+  const Case cases[] = {
+      {"theme, no bitmap", false, "document-new", true, QStringLiteral("document-new")},
+      {"theme, bitmap", true, "document-save", true, QStringLiteral("document-save")},
+      {"unknown name, bitmap", true, "pelna-no-such-icon", true, QString()},
+      {"unknown name, no bitmap", false, "pelna-no-such-icon", false, QString()},
+  };
+  for (const Case& c : cases) {
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame"));
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    const UINT ids[] = {32806, 0, 32807};
+    ASSERT_TRUE(bar.SetButtons(ids, 3));
+    ASSERT_TRUE(bar.SetButtonText(0, "first"));
+    ASSERT_TRUE(bar.SetButtonText(2, "second"));
+    CBitmap bitmap;
+    if (c.bitmap) {
+      QImage strip(32, 15, QImage::Format_ARGB32);
+      strip.fill(QColor(0, 128, 0));
+      bitmap.Attach(pelna::mfc::makeBitmap(strip));
+      ASSERT_TRUE(bar.SetBitmap(static_cast<HBITMAP>(bitmap.m_hObject)));
+    }
+    bar.SetButtonIcon(0, c.theme);
+    auto* toolbar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(bar.m_hWnd));
+    ASSERT_NE(toolbar, nullptr);
+    const QIcon icon = toolbar->actions().at(0)->icon();
+    EXPECT_EQ(!icon.isNull(), c.picture) << c.name;
+    EXPECT_EQ(icon.name(), c.themeIcon) << c.name;
+    EXPECT_EQ(toolbar->actions().at(0)->text(), QStringLiteral("first")) << c.name;
+    if (c.picture) {
+      EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << c.name << ": the texts stay under the pictures";
+      EXPECT_FALSE(icon.pixmap(16, 16).isNull()) << c.name;
+    }
+    if (c.bitmap && c.themeIcon.isEmpty()) {
+      EXPECT_EQ(icon.pixmap(16, 15).toImage().pixelColor(8, 7), QColor(0, 128, 0)) << c.name << ": the bitmap's image";
+    }
+    // The second button was named in no theme: its bitmap, or nothing.
+    EXPECT_EQ(!toolbar->actions().at(2)->icon().isNull(), c.bitmap) << c.name;
+    frame.DestroyWindow();
+    settle();
+  }
 }
 
 }  // namespace
