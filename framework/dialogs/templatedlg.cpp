@@ -1,5 +1,6 @@
 #include "framework/dialogs/templatedlg.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
@@ -69,16 +70,16 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
              {WC_STATIC, "[保存先]", -1, child | SS_LEFT, 0, 112, 7, 100, 10},
              {WC_EDIT, "", TemplateDlg::IDC_FOLDER, child | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, 0, 112, 18, 250,
               12},
-             {WC_BUTTON, "参照...", TemplateDlg::IDC_BROWSE, child | WS_TABSTOP, 0, 366, 17, 48, 14},
+             {WC_BUTTON, "参照...", TemplateDlg::IDC_BROWSE, child | WS_TABSTOP, 0, 376, 17, 38, 14},
              {WC_STATIC, "[テンプレートリスト]", -1, child | SS_LEFT, 0, 112, 36, 100, 10},
              {WC_LISTVIEW, "", TemplateDlg::IDC_LIST,
               child | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 112, 47, 250, 75},
-             {WC_BUTTON, "追加", TemplateDlg::IDC_ADD, child | WS_TABSTOP, 0, 366, 47, 48, 14},
-             {WC_BUTTON, "削除", TemplateDlg::IDC_DELETE, child | WS_TABSTOP, 0, 366, 65, 48, 14},
+             {WC_BUTTON, "追加", TemplateDlg::IDC_ADD, child | WS_TABSTOP, 0, 376, 47, 38, 14},
+             {WC_BUTTON, "削除", TemplateDlg::IDC_DELETE, child | WS_TABSTOP, 0, 376, 65, 38, 14},
              {WC_STATIC, "[テンプレートデータ]", -1, child | SS_LEFT, 0, 112, 127, 100, 10},
              {WC_GRID, "", TemplateDlg::IDC_GRID, child | WS_BORDER | WS_TABSTOP, 0, 112, 138, 302, 119},
-             {WC_BUTTON, "OK", TemplateDlg::IDC_OK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 300, 266, 54, 14},
-             {WC_BUTTON, "キャンセル", TemplateDlg::IDC_CANCEL, child | WS_TABSTOP, 0, 360, 266, 54, 14},
+             {WC_BUTTON, "OK", TemplateDlg::IDC_OK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 316, 266, 46, 14},
+             {WC_BUTTON, "キャンセル", TemplateDlg::IDC_CANCEL, child | WS_TABSTOP, 0, 368, 266, 46, 14},
          };
          return dialog;
      }()},
@@ -229,14 +230,18 @@ void TemplateDlg::OnSize(UINT type, int cx, int cy)
     auto move = [](CWnd& control, int x, int y, int width, int height) {
         control.MoveWindow(x, y, width, height, TRUE);
     };
-    CRect list = placeOf(m_templateList);
-    move(m_templateList, list.left, list.top, cx - list.left - 76, 113);
-    m_templateList.DeleteColumn(0);
-    m_templateList.InsertColumn(0, loadFrameworkString(LIST_COLUMN).c_str(), LVCFMT_LEFT, cx - list.left - 80);
+    int buttonsLeft = cx;
     for (CButton* button : {&m_addButton, &m_deleteButton, &m_browseButton}) {
         CRect rect = placeOf(*button);
         move(*button, cx - rect.Width() - 16, rect.top, rect.Width(), rect.Height());
+        buttonsLeft = std::min(buttonsLeft, cx - rect.Width() - 16);
     }
+    // The list and the folder box end before the buttons, which are wider here than 60 pixels.
+    const int rightEdge = std::min(cx - 76, buttonsLeft - 6);
+    CRect list = placeOf(m_templateList);
+    move(m_templateList, list.left, list.top, rightEdge - list.left, 113);
+    // The column follows the list's width; its items keep their texts.
+    m_templateList.SetColumnWidth(0, rightEdge - list.left - 4);
     CRect tree = placeOf(m_folderTree);
     move(m_folderTree, tree.left, tree.top, 146, cy - tree.top - 46);
     CRect grid = placeOf(m_grid);
@@ -246,7 +251,7 @@ void TemplateDlg::OnSize(UINT type, int cx, int cy)
     CRect cancel = placeOf(m_cancelButton);
     move(m_cancelButton, cx - cancel.Width() - 16, cy - cancel.Height() - 15, cancel.Width(), cancel.Height());
     CRect folder = placeOf(m_folderEdit);
-    move(m_folderEdit, folder.left, folder.top, cx - folder.left - 76, 18);
+    move(m_folderEdit, folder.left, folder.top, rightEdge - folder.left, 18);
 }
 
 void TemplateDlg::OnGetMinMaxInfo(MINMAXINFO* info)
@@ -360,20 +365,8 @@ bool TemplateDlg::isFileRole(unsigned roleBits)
 
 unsigned TemplateDlg::getFileTypeID(unsigned folderPelnaId)
 {
-    fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(typeMaster(), false);
-    if (!types.initData())
-        return 0;
-    const MasterData folder = types.getPelnaType(folderPelnaId);
-    if (folder.isNull())
-        return 0;
-    for (unsigned i = types.getIndexByData(folder) + 1; i <= types.getCount(); ++i) {
-        const MasterData entry = types.indexOf(i);
-        if (entry.getParam(PelnaTypeMasterOperator::PRT_PARENTID).toUInt() == folderPelnaId &&
-            isFileRole(entry.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt()))
-            return entry.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-    }
-    return 0;
+    return fileTypeBelow(CoreMain::getActiveProductID(), folderPelnaId,
+                         [](unsigned roles) { return (roles & ROLE_FILES) && !(roles & ROLE_SCHEMA); });
 }
 
 unsigned TemplateDlg::getXmlPelnaID(unsigned folderPelnaId)

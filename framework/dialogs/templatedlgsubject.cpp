@@ -57,8 +57,8 @@ IPelna* targetObject(CommandParameter* bag)
 
 }  // namespace
 
-// The record types of a folder are listed after the folder, as the master builds them.
-unsigned templateRecordType(unsigned productId, unsigned folderPelnaId)
+// The types of a folder are listed after the folder, as the master builds them.
+unsigned fileTypeBelow(unsigned productId, unsigned folderPelnaId, bool (*accept)(unsigned roleBits))
 {
     PelnaTypeMasterOperator types(typeMaster(productId), false);
     if (!types.initData())
@@ -69,10 +69,15 @@ unsigned templateRecordType(unsigned productId, unsigned folderPelnaId)
     for (unsigned i = types.getIndexByData(folder) + 1; i <= types.getCount(); ++i) {
         const MasterData entry = types.indexOf(i);
         if (entry.getParam(PelnaTypeMasterOperator::PRT_PARENTID).toUInt() == folderPelnaId &&
-            isTemplateFile(entry.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt()))
+            accept(entry.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt()))
             return entry.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
     }
     return 0;
+}
+
+unsigned templateRecordType(unsigned productId, unsigned folderPelnaId)
+{
+    return fileTypeBelow(productId, folderPelnaId, &isTemplateFile);
 }
 
 TemplateDlgSubject::~TemplateDlgSubject()

@@ -30,9 +30,11 @@ constexpr unsigned DIALOG_CANCEL = 32866;
 constexpr unsigned FOLDER_CHANGED = 32875;
 }  // namespace templatedlg
 
-// The record type whose templates a folder type keeps: the first type after the
-// folder in the object-type master that is a real or virtual file below it,
-// carries XML data and binds no schema of its own; 0 when there is none.
+// The first type after the folder in the object-type master whose parent is
+// the folder and whose role bits `accept` takes; 0 when there is none.
+unsigned fileTypeBelow(unsigned productId, unsigned folderPelnaId, bool (*accept)(unsigned roleBits));
+// The record type whose templates a folder type keeps: the first real or
+// virtual file type below it that carries XML data and binds no schema of its own.
 unsigned templateRecordType(unsigned productId, unsigned folderPelnaId);
 
 class TemplateDlgSubject : public Subject {
