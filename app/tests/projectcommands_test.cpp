@@ -43,6 +43,8 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/dialogs/templateadddlg.h"
+#include "framework/dialogs/templatedlg.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
@@ -931,6 +933,47 @@ TEST_F(ProjectFileDialogsTest, aTemplateAppliedToTheReportTypeFillsANewlyRegiste
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(recordOf(reports.front()).getData("報告書名"), "第1編 設計報告書");
     EXPECT_EQ(recordOf(reports.front()).getData("報告書ファイル作成ソフトウェア名"), "PDF作成ソフト");
+}
+
+// The template made in dialog 163 from the Tools menu, filled in its grid and
+// applied there, fills the record of a report registered afterwards.
+TEST_F(ProjectFileDialogsTest, aTemplateMadeInTheTemplateDialogFillsTheNextRegisteredReport)
+{
+    std::string picture;
+    driver.reset();
+    driver = std::make_unique<pelna::mfc::ModalDriverScope>([&](CDialog& shown) {
+        if (auto* adding = dynamic_cast<veltro::TemplateAddDlg*>(&shown)) {
+            adding->m_nameEdit.SetWindowText("設計");
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            return;
+        }
+        auto* dialog = dynamic_cast<veltro::TemplateDlg*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        HTREEITEM folder = dialog->findTreeItem(REPORT_FOLDER);
+        ASSERT_NE(folder, nullptr);
+        dialog->m_folderTree.SelectItem(folder);
+        dialog->m_addButton.SendMessage(BM_CLICK);
+        CGrid& grid = dialog->m_grid;
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            if (grid.GetTextMatrix(row, 0) == "報告書名") {
+                grid.SetTextMatrix(row, 1, "第2編 調査報告書");
+                grid.Events().afterEdit(row, 1);
+            }
+        }
+        dialog->SetWindowPos(nullptr, 0, 0, 760, 520, SWP_NOMOVE | SWP_NOZORDER);
+        picture = apptest::grab(dialog->GetSafeHwnd(), "template-dialog.png");
+        dialog->m_okButton.SendMessage(BM_CLICK);
+    });
+    menuCommand(24586);
+    driver.reset();
+    EXPECT_TRUE(fs::exists(picture));
+    const fs::path folder = home / "data" / "PELNA" / "1009" / "template";
+    EXPECT_TRUE(fs::exists(folder / ("1009_" + std::to_string(REPORT_FILE) + "_設計.DTP")));
+
+    ASSERT_TRUE(registerReport());
+    const auto reports = all(REPORT_FILE);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(recordOf(reports.front()).getData("報告書名"), "第2編 調査報告書");
 }
 
 // The File menu as shown on screen, opened as the user opens it: its recent-file actions.

@@ -80,11 +80,13 @@ bool TemplateMasterManager::load()
 {
     if (m_loaded)
         return true;
+    // Emptying the list puts the default folder back; the templates come from the folder set now.
+    const std::string folder = getTemplateFolderPath();
     if (!deleteData())
         return false;
+    m_folder = folder;
     m_masters = std::make_unique<TemplateList>();
     const unsigned product = getType().productID;
-    const std::string folder = getTemplateFolderPath();
     std::string pattern;
     formatString(pattern, "%s/%u_*_*%s", folder.c_str(), product, TEMPLATE_EXT);
     bool result = true;

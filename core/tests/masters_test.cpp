@@ -711,6 +711,26 @@ TEST_F(Templates, FolderAndListing)
     EXPECT_EQ(manager.getMasterList()->size(), 2u);
 }
 
+// A folder set before the first load, or between an unload and the next load (the template
+// dialog's folder choice), is the one the templates are read from.
+TEST_F(Templates, LoadReadsTheFolderSetBeforeIt)
+{
+    writeTemplate(folderB / "1009_400_別の場所.DTP", "別の場所", 400);
+    TemplateMasterManager manager({PRODUCT, 5});
+    manager.setMasterType(4, folderA.string());
+    manager.setTemplateFolderPath(folderB.string());
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.getTemplateFolderPath(), folderB.string());
+    ASSERT_EQ(manager.getMasterList()->size(), 1u);
+    EXPECT_EQ(manager.getMasterList()->front()->getName(), "別の場所");
+
+    ASSERT_TRUE(manager.unload());
+    manager.setTemplateFolderPath(folderA.string());
+    ASSERT_TRUE(manager.load());
+    EXPECT_EQ(manager.getMasterList()->size(), 2u);
+    EXPECT_NE(manager.getMasterByName(400, "標準"), nullptr);
+}
+
 TEST_F(Templates, CopyAndRemove)
 {
     TemplateMasterManager manager({PRODUCT, 5});

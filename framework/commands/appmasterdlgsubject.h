@@ -3,18 +3,15 @@
 // commands it sends land on a command stack of its own, and a cancel of the
 // dialog (32834) undoes all of them.
 
+#include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 #include "framework/kernel/subjectfilter.h"
 
 namespace veltro {
 
-class CommandStack;
-
 class AppMasterDlgSubject : public Subject {
 public:
     explicit AppMasterDlgSubject(unsigned productId) : Subject(productId) {}
-    // Gives the command manager its previous stack back.
-    ~AppMasterDlgSubject() override;
 
     bool update(CommandParameter* bag) override;
     // Makes the private stack the active one, then fills the observers.
@@ -24,9 +21,7 @@ public:
     virtual bool stackCancel();
 
 private:
-    bool m_ownsStack = true;
-    CommandStack* m_stack = nullptr;
-    CommandStack* m_previous = nullptr;
+    DialogCommandStack m_stack;
 };
 
 // Lets no notification through to the dialog's observer.

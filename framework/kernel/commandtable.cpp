@@ -36,6 +36,7 @@
 #include "framework/commands/schemaconvertreciver.h"
 #include "framework/commands/settingsdlgreceivers.h"
 #include "framework/commands/templateapplyreceiver.h"
+#include "framework/commands/templatereciver.h"
 #include "framework/commands/userfolderregistreciver.h"
 #include "framework/commands/userfolderremovereciver.h"
 #include "framework/commands/virtualfileregisterreciver.h"
@@ -68,6 +69,7 @@ const CommandTableEntry table[] = {
     {24580, false, &make<AssistFileCreateCommand>},
     {24581, false, &make<AppCloseCommand>},
     {24584, false, &make<ImageReadCommand>},
+    {24586, false, &make<TemplateCommand>},
     {24587, false, &make<EnvironmentDlgCommand>},
     {24589, false, &make<AppMasterCommand>},
     {24590, false, &make<SchemaConvertCommand>},

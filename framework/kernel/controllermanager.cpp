@@ -6,6 +6,7 @@
 #include "framework/controllers/appcontrollers.h"
 #include "framework/controllers/startingcontroller.h"
 #include "framework/controllers/templateapplycontroller.h"
+#include "framework/controllers/templatedlgcontroller.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/filelistcontrollers.h"
@@ -74,6 +75,7 @@ bool ControllerManager::create()
         appendController(new SchemaConvertController(productId));
         appendController(new StartingController(productId));
         appendController(new TemplateApplyController(productId));
+        appendController(new TemplateDlgController(productId));
         appendController(new AssistFileRegRegistController(productId));
         appendController(new ReplaceController(productId));
         appendController(new ResultBarController(productId));

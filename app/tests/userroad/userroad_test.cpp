@@ -32,6 +32,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/dialogs/templatedlg.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
@@ -451,6 +452,50 @@ TEST_F(UserRoad, theProjectAfterAClosedOneShowsItsFindingsInItsResultBar)
             EXPECT_FALSE(dock->isVisible()) << "no bottom dock stays while it holds nothing shown";
         }
     }
+}
+
+// File > 設定 > テンプレート by keys; in dialog 163 the REPORT folder and the add button are
+// clicked, the new template's name typed into the add dialog, and OK clicked: the template file is
+// made and applied to the report record type.
+TEST_F(UserRoad, aTemplateIsMadeInTheTemplateDialogByKeyboardAndMouse)
+{
+    ASSERT_TRUE(newProject());
+    settle();
+    hands.inModal("テンプレート設定", [&](QWidget* dialog) {
+        auto* shown = CWnd::FromHandleAs<veltro::TemplateDlg>(pelna::mfc::windowOf(dialog));
+        ASSERT_NE(shown, nullptr);
+        HTREEITEM folder = shown->findTreeItem(REPORT_FOLDER);
+        ASSERT_NE(folder, nullptr);
+        RECT place{};
+        ASSERT_TRUE(shown->m_folderTree.GetItemRect(folder, &place, TRUE));
+        UserHands::click(shown->m_folderTree.GetSafeHwnd(),
+                         POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+        settle();
+        EXPECT_TRUE(shown->m_addButton.IsWindowEnabled());
+        screenshot("template-01-folder");
+        UserHands::click(pelna::mfc::widgetOf(shown->m_addButton.GetSafeHwnd()));
+        settle();
+        screenshot("template-03-added");
+        EXPECT_EQ(shown->m_templateList.GetItemCount(), 1);
+        UserHands::click(pelna::mfc::widgetOf(shown->m_okButton.GetSafeHwnd()));
+    });
+    hands.inModal("テンプレートの追加", [&](QWidget*) {
+        UserHands::key(Qt::Key_Tab);
+        UserHands::type(QStringLiteral("標準"));
+        screenshot("template-02-name");
+        UserHands::key(Qt::Key_Return);
+    });
+    UserHands::key(Qt::Key_F, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    UserHands::key(Qt::Key_M);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    UserHands::key(Qt::Key_T);
+    settle();
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    const fs::path made = home / "data" / "PELNA" / "1009" / "template" / ("1009_" + std::to_string(REPORT_FILE) + "_標準.DTP");
+    EXPECT_TRUE(fs::exists(made));
 }
 
 }  // namespace
