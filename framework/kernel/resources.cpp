@@ -188,6 +188,11 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {61334, "すべてのファイル"},
     {61335, "このファイルはディスクにないため、プレビューすることができません。"},
     {61342, "処理中です...しばらくお待ちください"},
+    // Log entries of the rule modules' project-file readers.
+    {61343, "「%s」の「%s」項目のデータを上書きしました。"},
+    {61345, "すでに%sは作成されています。"},
+    {61346, "上書き"},
+    {61347, "登録"},
 });
 
 const pelna::MenuResources menus(PELNA_THIS_MODULE(), {

@@ -34,6 +34,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             if (checkEnd(node))
                 break;
         } else {
+            enterGroup(*data, node);
             node = first;
         }
     }
@@ -59,6 +60,8 @@ bool AssistFileReader::checkEnd(XcsXmlNode& node)
     node = parent.getNextSibling();
     return false;
 }
+
+void AssistFileReader::enterGroup(brisco::PelnaXmlData&, const XcsXmlNode&) {}
 
 bool AssistFileReader::setIndexData(brisco::SchemaMasterOperator& master, brisco::PelnaXmlData* data,
                                     XcsXmlNode& node, bool overwrite)

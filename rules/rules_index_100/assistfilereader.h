@@ -20,6 +20,8 @@ public:
 protected:
     // Moves to the next node of the walk; true when the section has ended.
     virtual bool checkEnd(XcsXmlNode& node);
+    // Called for an element holding elements, before the walk enters it.
+    virtual void enterGroup(brisco::PelnaXmlData& data, const XcsXmlNode& group);
     virtual bool setIndexData(brisco::SchemaMasterOperator& master, brisco::PelnaXmlData* data, XcsXmlNode& node,
                               bool overwrite);
 };

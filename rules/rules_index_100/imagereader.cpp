@@ -9,7 +9,9 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -20,7 +22,6 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
-#include "rules/rules_index_100/assistfilereader.h"
 #include "rules/rules_index_100/filecopy.h"
 #include "rules/rules_index_100/indexconstants.h"
 #include "rules/rules_index_100/recordwalk.h"
@@ -138,9 +139,12 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
 
 bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode item)
 {
-    AssistFileReader reader(getIRule());
+    // The rule's own section reader, so that a newer edition reads its own sections.
+    std::unique_ptr<brisco::IAssistFileReader> reader(getIRule()->createAssistFileReader());
+    if (!reader)
+        return false;
     XcsXmlNode section = item.getFirstChild();
-    return reader.action(section, info && info->flag);
+    return reader->action(section, info && info->flag);
 }
 
 bool ImageReader::getIndexInfo(std::string, unsigned& mediaCount, unsigned& mediumNumber)

@@ -1,14 +1,11 @@
 #include "rules/rules_index_200/repeatedvalues.h"
 
-#include <list>
-#include <string>
-
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/text/cp932.h"
 
 namespace rules_index_200 {
 
-void storeRun(brisco::PelnaXmlData& data, XcsXmlNode& node)
+std::list<std::string> takeRun(XcsXmlNode& node)
 {
     const std::string name = node.getValue();
     std::list<std::string> values;
@@ -20,8 +17,14 @@ void storeRun(brisco::PelnaXmlData& data, XcsXmlNode& node)
         values.push_back(at.getFirstChild().getValue());
         last = at;
     }
-    data.setData(name, values);
     node = last;
+    return values;
+}
+
+void storeRun(brisco::PelnaXmlData& data, XcsXmlNode& node)
+{
+    const std::string name = node.getValue();
+    data.setData(name, takeRun(node));
 }
 
 }  // namespace rules_index_200

@@ -1,10 +1,31 @@
 #include "rules/rules_index_300/imagereader.h"
 
+#include <string>
+
+#include "core/runtime/pelnaxmldata.h"
+#include "rules/rules_index_100/indexconstants.h"
+#include "rules/rules_index_300/assistfilereader.h"
+
 namespace rules_index_300 {
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
     return schemaOfVersion("3.0");
+}
+
+bool ImageReader::setData(XcsXmlNode node, bool overwrite)
+{
+    AssistFileReader reader(getIRule());
+    return reader.action(node, overwrite);
+}
+
+// The count of the media read replaces the one the file carries.
+bool ImageReader::setData(XcsXmlNode node, unsigned mediaCount)
+{
+    if (!setData(node, true))
+        return false;
+    brisco::PelnaXmlData* data = rules_index_100::indexRecordOf(rules_index_100::findIndexObject());
+    return data && data->setData(rules_index_100::MEDIA_COUNT, std::to_string(mediaCount));
 }
 
 }  // namespace rules_index_300
