@@ -200,9 +200,11 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 // DTD and style sheet are named after the kind and a two-digit serial that grows with the
 // version; files of 2.00 on carry that serial as their DTD version, older ones "1.0" and "1.1".
 // A 1.1 DTD may keep the serial of the 1.0 one it amends, its version telling the two apart.
+// SURVEY.XML carries its guideline version in every edition, as the survey readers select by it.
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
-    const std::map<std::string, std::string> stems = {{"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}};
+    const std::map<std::string, std::string> stems = {
+        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"SURVEY.XML", "SURV"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -230,7 +232,8 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                 EXPECT_GT(std::stoi(serial), lastSerial);
             }
             lastSerial = std::stoi(serial);
-            EXPECT_EQ(v->header.at("VERSIONDATA"), version == "1.0" || version == "1.1" ? version : serial);
+            const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
+            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
     }
 }
@@ -258,7 +261,7 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    EXPECT_EQ(checked, 7u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10
+    EXPECT_EQ(checked, 8u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, SURVEY 2.00
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

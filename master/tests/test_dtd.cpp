@@ -181,7 +181,7 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
-                                "図面種類", "改訂履歴"})
+                                "図面種類", "改訂履歴", "survdoc"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -230,11 +230,24 @@ Node drawingDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// SURVEY.XML as the survey writer assembles it: the management record with a location record
+// before its "その他" block (the survey-info records belong to the kind modules' schemas).
+Node surveyDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6001, fill);
+    auto other = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, skeleton(v, 6003, fill));
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
     const std::string& name = v.header.at("XMLNAME");
     if (name == "REPORT.XML")
         return reportDocument(v, fill);
+    if (name == "SURVEY.XML")
+        return surveyDocument(v, fill);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -243,7 +256,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 10u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0
+    ASSERT_EQ(versions.size(), 11u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0; SURVEY 2.0
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -290,11 +303,14 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = files;
              else if (Node* drawing = findFirst(root, "図面情報"))
                  parent = drawing;
+             else if (root.name == "SURVEY")
+                 parent = findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
-                 return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名";
+                 return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
+                        n.name == "測量区域番号";
              });
          }},
         {"an element the guideline does not know",

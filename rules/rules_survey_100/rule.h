@@ -2,6 +2,7 @@
 // The rule object of the SURVEY 1.00 guideline, handed to the core by "getRules"; the newer
 // survey modules and the survey kind modules build on its classes.
 
+#include "rules/rules_survey_100/assistfilecreater.h"
 #include "rules/rules_survey_100/comboselectdatacreater.h"
 #include "rules/rules_survey_100/dataeditvalidatation.h"
 #include "rules/rules_survey_100/filemover.h"
@@ -15,7 +16,8 @@
 namespace rules_survey_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, SequenceOperator,
-                                          DataEditValidatation, FileRegister, FileRemover, FileMover>;
+                                          DataEditValidatation, FileRegister, FileRemover, FileMover,
+                                          AssistFileCreater>;
 
 class Rule : public SurveyRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

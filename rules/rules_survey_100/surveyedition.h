@@ -40,6 +40,8 @@ struct SurveyEdition {
     unsigned lockedLast = 0;
     bool lockNeedsFolderRole = false;
     std::set<unsigned> reorderableFolders;
+    // The project-file section stamps the program's version on the document records it gathers.
+    bool versionsAppendedRecords = true;
 };
 
 // The edition a survey rule names.

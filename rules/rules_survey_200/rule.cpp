@@ -9,7 +9,8 @@ namespace rules_survey_200 {
 
 namespace {
 
-// 1.10 with the topographic photo-map result kind and the file list locked over the whole range.
+// 1.10 with the topographic photo-map result kind, the file list locked over the whole range and
+// the document records gathered as they stand.
 rules_survey_100::SurveyEdition twoHundred()
 {
     rules_survey_100::SurveyEdition edition = rules_survey_110::EDITION;
@@ -17,6 +18,7 @@ rules_survey_100::SurveyEdition twoHundred()
     edition.schemaVersion = "2.0";
     edition.resultKindGroups[2].push_back(6201);
     edition.lockedLast = 6999;
+    edition.versionsAppendedRecords = false;
     return edition;
 }
 

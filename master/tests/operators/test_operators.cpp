@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include <stdlib.h>
 
@@ -118,7 +119,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {1, "1.0", "INDEX_D.XML", "INDE_D01.DTD", "1.0"}, {1, "2.0", "INDEX_D.XML", "INDE_D02.DTD", "02"},
         {1, "3.0", "INDEX_D.XML", "INDE_D03.DTD", "03"},  {2, "1.0", "REPORT.XML", "REP01.DTD", "1.0"},
         {2, "1.1", "REPORT.XML", "REP02.DTD", "1.1"},     {2, "2.0", "REPORT.XML", "REP03.DTD", "03"},
-        {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},
+        {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},     {5, "2.0", "SURVEY.XML", "SURV03.DTD", "2.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);
@@ -156,6 +157,19 @@ TEST_F(MasterSetOperators, SchemaRowsGiveTheElementsFoundByRole)
         EXPECT_EQ(op.getElementName(2005, 11u), "オリジナルfilepath");
         EXPECT_EQ(op.getElementName(2001, 1u), "");
     }
+    {
+        // The record elements the survey code names by their special ids.
+        SCOPED_TRACE("SURVEY 2.0");
+        SchemaMasterOperator op(version(5, "2.0"), false);
+        ASSERT_TRUE(op.initData());
+        const std::vector<std::tuple<unsigned, unsigned, std::string>> cases = {
+            {6003, 1071u, "測量区域番号"},   {6088, 1102u, "ドキュメント種類"}, {6088, 1101u, "ドキュメントファイル名"},
+            {6088, 1u, "ドキュメントファイル名"}, {6088, 11u, "survdocfilepath"}, {6001, 7u, "ソフトメーカ用TAG"},
+            {6001, 4u, "DTD_version"},       {6003, 1u, ""},
+        };
+        for (const auto& [section, special, element] : cases)
+            EXPECT_EQ(op.getElementName(section, special), element) << section << " " << special;
+    }
     SchemaMasterOperator user(version(999, "1.0"), false);
     ASSERT_TRUE(user.initData());
     EXPECT_EQ(user.getElementName(999001, 1u), "納品時ファイル名");
@@ -174,6 +188,7 @@ TEST_F(MasterSetOperators, StructuresListTheirSpecsAndBuildTheObjectTypeMaster)
         {"DEFAULT", {"DEFAULT"}, 4, "rules_default_100.so"},
         {"INDEX", {"DEF_2001_8", "DEF_2004_6", "DEF_2008_5"}, 2, "rules_index_"},
         {"REPORT", {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2008_5"}, 6, "rules_report_"},
+        {"SURVEY", {"DEF_2004_6"}, 6, "rules_survey_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -227,8 +242,9 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 4u);
-    const std::vector<std::pair<unsigned, std::string>> expected = {{0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}};
+    ASSERT_EQ(op.getCount(), 5u);
+    const std::vector<std::pair<unsigned, std::string>> expected = {
+        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {6000, "SURVEY"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
@@ -237,7 +253,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 4u);
+    EXPECT_EQ(settings.size(), 5u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)

@@ -12,6 +12,7 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/specdefitem.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
@@ -98,9 +99,13 @@ void ReportFixture::SetUp()
     install<veltro::ChangeManager>();
     install<veltro::ThreadManager>();
     install<veltro::LogManager>();
+    installManagers();
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
-    ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, indexTag}, {2000, reportTag}}));
+    std::vector<SpecDefItem> guidelines = {{0, "DEFAULT"}, {1001, indexTag}, {2000, reportTag}};
+    for (const auto& [id, tag] : moreGuidelines)
+        guidelines.push_back({id, tag});
+    ASSERT_TRUE(initializer.initData(guidelines));
     ASSERT_NE(initializer.makePelnaTypeMaster(), nullptr);
     buildProject();
 }

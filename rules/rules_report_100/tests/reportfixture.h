@@ -30,6 +30,8 @@ class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Managers a fixture adds before the guidelines' modules load.
+    virtual void installManagers() {}
 
     // The first object of the type in tree order; null when there is none.
     brisco::IPelna* first(unsigned pelnaId);
@@ -58,6 +60,8 @@ protected:
     // The guideline editions the project is built with; a newer module's tests choose its own.
     std::string indexTag = INDEX_100;
     std::string reportTag = REPORT_100;
+    // Further guidelines the project is built with, as spec id and tag.
+    std::vector<std::pair<unsigned, std::string>> moreGuidelines;
 
 private:
     brisco::IPelna* create(unsigned pelnaId, brisco::TreeNode* parent, brisco::TreeNode* before);

@@ -16,6 +16,19 @@ namespace surveytest {
 void SurveyFixture::SetUp()
 {
     ReportFixture::SetUp();
+    if (moreGuidelines.empty())
+        appendControllerManagers();
+}
+
+// A survey module chosen with the project registers its controllers as it loads.
+void SurveyFixture::installManagers()
+{
+    if (!moreGuidelines.empty())
+        appendControllerManagers();
+}
+
+void SurveyFixture::appendControllerManagers()
+{
     CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID},
                             new veltro::ControllerManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}));
     CoreMain::appendManager({PRODUCT, veltro::ControllerFactory::MANAGER_ID},
@@ -26,6 +39,9 @@ void SurveyFixture::TearDown()
 {
     for (IRule* rule : loaded)
         rule->unload();
+    // The guidelines' modules let go of their controllers while the managers are there.
+    for (const auto& [id, tag] : moreGuidelines)
+        CoreMain::loadRuleLibrary(PRODUCT, id, "");
     CoreMain::appendManager({PRODUCT, veltro::ControllerFactory::MANAGER_ID}, nullptr);
     CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
     ReportFixture::TearDown();

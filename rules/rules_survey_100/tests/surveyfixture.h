@@ -20,6 +20,7 @@ class SurveyFixture : public reporttest::ReportFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    void installManagers() override;
 
     // A new object of the type with the roles, named `name`, appended below `parent` (the tree's
     // root when null) or inserted before `before`.
@@ -33,6 +34,8 @@ protected:
     std::vector<brisco::IRule*> loaded;
 
 private:
+    void appendControllerManagers();
+
     brisco::IPelna* m_survey = nullptr;
 };
 
