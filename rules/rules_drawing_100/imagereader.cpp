@@ -149,22 +149,27 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
     }
 }
 
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    getHierarchy();
-    checkDrawingVersion(path);
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
     // Without a read folder the copy would land in the working folder.
     if (temp.empty())
-        return false;
+        return nullptr;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, DRAWING_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     if (work.empty())
-        return false;
+        return nullptr;
     copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    checkDrawingVersion(path);
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
     if (!document)
         return false;
     try {
