@@ -9,6 +9,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/checkresult.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
@@ -78,6 +79,36 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     brisco::SchemaVersions* schema = schemas->getSchema(DRAWING_SCHEMA);
     return schema ? schema->getSchemaVersion("1.0") : nullptr;
+}
+
+bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
+{
+    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
+        if (name.empty())
+            continue;
+        const auto found = files.find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, name)));
+        if (found != files.end() && found->second)
+            found->second->taken = true;
+    }
+    return true;
+}
+
+bool ImageReader::checkStruct(std::vector<brisco::CheckResult>& results, std::string mediumPath)
+{
+    const std::string folder = pelna::path::join(mediumPath, DRAWING_DIRECTORY);
+    auto missing = [&](const char* kind, const char* format, const std::string& name) {
+        brisco::CheckResult result;
+        result.kind = kind;
+        brisco::formatString(result.message, format, name.c_str());
+        results.push_back(result);
+    };
+    if (!findPath(folder))
+        missing("フォルダ構成", "%sフォルダがありません。", DRAWING_DIRECTORY);
+    for (const std::string& name : {getXMLName(), getSchemaName()}) {
+        if (!findPath(pelna::path::join(folder, name)))
+            missing("ファイル構成", "%sがありません。", name);
+    }
+    return true;
 }
 
 bool ImageReader::checkDrawingVersion(const std::string& xmlPath)

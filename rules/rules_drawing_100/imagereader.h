@@ -30,6 +30,10 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // The medium's DRAWING.XML, DTD and style sheet are this reader's, not user files.
+    bool findRegFile(brisco::ReadFileMap& files, std::string folder) override;
+    // One finding for a missing DRAWING folder, one for each of its missing XML and DTD files.
+    bool checkStruct(std::vector<brisco::CheckResult>& results, std::string mediumPath) override;
     // One section document per record of a DRAWING.XML of this version: the base and software
     // data as one management-file section, each drawing with the content of "その他" flattened.
     bool createConvertList(std::string xmlPath, ConvertList& list) override;
