@@ -487,12 +487,10 @@ TEST(MasterSetConsistency, DrawingTypesBelongToWorkTypesAndEachOfferedPairHasOne
             if (!work && !type)
                 continue;
             EXPECT_EQ(row.inputForm, 3) << row.name;  // offered and typed
-            if (work)
-                for (const std::string& w : workTypes)
-                    EXPECT_EQ(static_cast<int>(w.size()), row.length) << w;
-            if (type)
-                for (const std::string& t : typeCodes)
-                    EXPECT_EQ(static_cast<int>(t.size()), row.length) << t;
+            const std::vector<std::string> codes =
+                work ? workTypes : std::vector<std::string>(typeCodes.begin(), typeCodes.end());
+            for (const std::string& code : codes)
+                EXPECT_EQ(static_cast<int>(code.size()), row.length) << code;
         }
     }
     XmlFile locations(productSet() / "LOCATIONTYPE.XML");
