@@ -26,6 +26,7 @@ std::string coreConfig(unsigned lastManager)
   <master id="6" mgrid="3">PUBLICRECORDS.XML</master>
   <master id="7" mgrid="3">CODEMASTER.XML</master>
   <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
+  <master id="10" mgrid="3">LOCATIONTYPE.XML</master>
   <master id="81" mgrid="3">schema/SPECDEF.XML</master>
   <master id="83" mgrid="3">IMAGELOAD.XML</master>
   <master id="1" mgrid="4">schema</master>

@@ -449,3 +449,65 @@ TEST(MasterSetConsistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
             EXPECT_EQ(x, upper) << id;
         }
 }
+
+// The drawing choices: every drawing type of the code master belongs to listed work types, both fit
+// the elements that take them in every drawing version, and the location-check master names only
+// pairs the code master offers, each pair once.
+TEST(MasterSetConsistency, DrawingTypesBelongToWorkTypesAndEachOfferedPairHasOneLocationType)
+{
+    XmlFile codes(productSet() / "CODEMASTER.XML");
+    std::vector<std::string> workTypes;
+    std::map<std::string, std::set<std::string>> drawingTypes;  // by work type
+    std::set<std::string> typeCodes;
+    for (const auto* r : children(codes.root(), "masteritem")) {
+        if (param(r, "対象") == "1001") {
+            EXPECT_TRUE(params(r, "条件").empty() || params(r, "条件") == std::vector<std::string>{""});
+            workTypes.push_back(param(r, "データ"));
+        }
+    }
+    ASSERT_FALSE(workTypes.empty());
+    EXPECT_EQ(std::set<std::string>(workTypes.begin(), workTypes.end()).size(), workTypes.size());
+    for (const auto* r : children(codes.root(), "masteritem")) {
+        if (param(r, "対象") != "1004")
+            continue;
+        const std::string code = param(r, "データ");
+        EXPECT_TRUE(typeCodes.insert(code).second) << code;
+        EXPECT_FALSE(param(r, "表示").empty()) << code;
+        const auto conditions = params(r, "条件");
+        EXPECT_FALSE(conditions.empty()) << code;
+        for (const std::string& work : conditions) {
+            EXPECT_NE(std::find(workTypes.begin(), workTypes.end(), work), workTypes.end()) << code << " " << work;
+            drawingTypes[work].insert(code);
+        }
+    }
+    for (const std::string& work : workTypes)
+        EXPECT_FALSE(drawingTypes[work].empty()) << work;
+    for (const SchemaVersion& v : schemaVersions("DRAWING")) {
+        SCOPED_TRACE(v.folder);
+        for (const SchemaRow& row : v.rows) {
+            const bool work = row.specials == std::vector<unsigned>{1001};
+            const bool type = row.specials == std::vector<unsigned>{1004};
+            if (!work && !type)
+                continue;
+            EXPECT_EQ(row.inputForm, 3) << row.name;  // offered and typed
+            const std::vector<std::string> codes =
+                work ? workTypes : std::vector<std::string>(typeCodes.begin(), typeCodes.end());
+            for (const std::string& code : codes)
+                EXPECT_EQ(static_cast<int>(code.size()), row.length) << code;
+        }
+    }
+    XmlFile locations(productSet() / "LOCATIONTYPE.XML");
+    std::set<std::pair<std::string, std::string>> located;
+    for (const auto* r : children(locations.root(), "masteritem")) {
+        const std::string work = param(r, "対象");
+        const std::string kind = param(r, "データ");
+        EXPECT_TRUE(!kind.empty() && kind.find_first_not_of("0123456789") == std::string::npos) << work << " " << kind;
+        for (const std::string& type : params(r, "条件")) {
+            EXPECT_TRUE(drawingTypes[work].count(type)) << work << " " << type;
+            EXPECT_TRUE(located.insert({work, type}).second) << work << " " << type;
+        }
+    }
+    for (const auto& [work, types] : drawingTypes)
+        for (const std::string& type : types)
+            EXPECT_TRUE(located.count({work, type})) << work << " " << type;
+}

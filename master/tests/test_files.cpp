@@ -130,6 +130,7 @@ TEST(MasterSetFiles, TemplateRecordComesFirstInsideExample)
         {productSet() / "PUBLICRECORDS.XML", "読込データ"},
         {productSet() / "CODEMASTER.XML", "masteritem"},
         {productSet() / "TEMPLATEAPPLY.XML", "masteritem"},
+        {productSet() / "LOCATIONTYPE.XML", "masteritem"},
         {productSet() / "IMAGELOAD.XML", "loadmapitem"},
         {schemaFolder() / "SPECDEF.XML", "管理フォルダ"},
         {masterRoot() / "CONF" / "DEFAULT.DTP", "templatedata"},
@@ -189,7 +190,7 @@ TEST(MasterSetFiles, ConfigurationNamesExistingMastersAndOrdersTheDesignManagers
             EXPECT_EQ(file, "schema/SPECDEF.XML");  // the initializer reads SPECDEF.XML of the schema folder
         }
     }
-    for (const char* id : {"2", "3", "5", "7", "8", "81", "83"})
+    for (const char* id : {"2", "3", "5", "7", "8", "10", "81", "83"})
         EXPECT_TRUE(registered.count({id, "3"})) << "master " << id;
     EXPECT_FALSE(registered.count({"11", "3"}));  // built in memory by the project file
 

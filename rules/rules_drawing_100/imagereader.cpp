@@ -9,6 +9,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/checkresult.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/xmlfileinforeader.h"
@@ -80,6 +81,36 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
     return schema ? schema->getSchemaVersion("1.0") : nullptr;
 }
 
+bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
+{
+    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
+        if (name.empty())
+            continue;
+        const auto found = files.find(cp932::toUpper(pelna::path::join(DRAWING_DIRECTORY, name)));
+        if (found != files.end() && found->second)
+            found->second->taken = true;
+    }
+    return true;
+}
+
+bool ImageReader::checkStruct(std::vector<brisco::CheckResult>& results, std::string mediumPath)
+{
+    const std::string folder = pelna::path::join(mediumPath, DRAWING_DIRECTORY);
+    auto missing = [&](const char* kind, const char* format, const std::string& name) {
+        brisco::CheckResult result;
+        result.kind = kind;
+        brisco::formatString(result.message, format, name.c_str());
+        results.push_back(result);
+    };
+    if (!findPath(folder))
+        missing("フォルダ構成", "%sフォルダがありません。", DRAWING_DIRECTORY);
+    for (const std::string& name : {getXMLName(), getSchemaName()}) {
+        if (!findPath(pelna::path::join(folder, name)))
+            missing("ファイル構成", "%sがありません。", name);
+    }
+    return true;
+}
+
 bool ImageReader::checkDrawingVersion(const std::string& xmlPath)
 {
     XmlFileInfoReader head(xmlPath);
@@ -149,22 +180,27 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
     }
 }
 
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
 {
-    getHierarchy();
-    checkDrawingVersion(path);
     brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
     const std::string temp = preparation.getTemporaryPath();
     // Without a read folder the copy would land in the working folder.
     if (temp.empty())
-        return false;
+        return nullptr;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, DRAWING_DIRECTORY), ignored);
     const std::string work = copyXML(path, temp);
     if (work.empty())
-        return false;
+        return nullptr;
     copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    checkDrawingVersion(path);
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
     if (!document)
         return false;
     try {

@@ -30,6 +30,16 @@ public:
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
     unsigned getSchemaType() override;
+    // The medium's DRAWING.XML, DTD and style sheet are this reader's, not user files.
+    bool findRegFile(brisco::ReadFileMap& files, std::string folder) override;
+    // One finding for a missing DRAWING folder, one for each of its missing XML and DTD files.
+    bool checkStruct(std::vector<brisco::CheckResult>& results, std::string mediumPath) override;
+    // One section document per record of a DRAWING.XML of this version: the base and software
+    // data as one management-file section, each drawing with the content of "その他" flattened.
+    bool createConvertList(std::string xmlPath, ConvertList& list) override;
+    // Section documents converted into this version read into the project, the drawings
+    // registered from beside xmlPath; always true, a failed section is reported.
+    bool readConvertFile(ConvertList& list, std::string xmlPath, bool overwrite) override;
 
 protected:
     // Version "1.0" of the drawing schema; null when it is not loaded.
@@ -39,6 +49,11 @@ protected:
     virtual bool checkDrawingVersion(const std::string& xmlPath);
     // DTD versions "1.0" and "1.1".
     virtual bool isReadableVersion(const std::string& version);
+
+    // The management-file data of a converted section document whose first element is `first`;
+    // false when it is none of this version's or cannot be stored.
+    virtual bool isConvertedBase(const XcsXmlNode& first);
+    virtual bool readConvertedBase(XcsXmlNode& first, bool overwrite);
 
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item);
     virtual bool setDrawBaseData(XcsXmlNode& element, bool overwrite);
@@ -51,6 +66,9 @@ protected:
     virtual bool copyDTD(std::string workRoot);
 
     brisco::IPelna* firstOfType(unsigned pelnaId);
+    // The management file copied with its DTD into the read folder and read from there with
+    // validation; null when it cannot be copied.
+    std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
 
 private:
     // The drawing a record names beside DRAWING.XML: in a whole read the file as it was found on

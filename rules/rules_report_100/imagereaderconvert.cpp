@@ -5,6 +5,7 @@
 
 #include "core/masters/imaster.h"
 #include "core/masters/schemamaster.h"
+#include "core/rules/sectiondocuments.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -12,7 +13,6 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/path.h"
 #include "rules/rules_report_100/imagereader.h"
 #include "rules/rules_report_100/reportnames.h"
@@ -27,24 +27,8 @@ constexpr const char* FILE_PATH = "filepath";
 constexpr const char* ORG_FILE_PATH = "オリジナルfilepath";
 
 using Section = std::unique_ptr<brisco::MasterDocument>;
-
-// A document holding the skeleton of one section; null when the skeleton cannot be made.
-Section newSection(brisco::SchemaMaster& schema, unsigned section)
-{
-    Section document(XmlDocumentFactory::createDocument());
-    if (!brisco::PelnaXmlData::createSectionXml(schema, section, document.get()))
-        return nullptr;
-    return document;
-}
-
-// The text of each element from `first` on that has a first child, under its own name.
-void fillFrom(XcsXmlNode first, brisco::MasterDocument& document)
-{
-    for (XcsXmlNode child = first; !child.isNull(); child = child.getNextSibling()) {
-        if (!child.getFirstChild().isNull())
-            document.setXmlData(child.getValue(), child.getFirstChild().getValue(), true);
-    }
-}
+using brisco::fillSectionFrom;
+using brisco::newSectionDocument;
 
 void reportFailure(unsigned pelnaId)
 {
@@ -71,19 +55,19 @@ bool ImageReader::createConvertList(std::string xmlPath, ConvertList& list)
                 XcsXmlNode software = child.getNextSibling();
                 if (software.isNull())
                     break;
-                if (Section base = newSection(*schema, REPORT_XML)) {
-                    fillFrom(child.getFirstChild(), *base);
-                    fillFrom(software.getFirstChild(), *base);
+                if (Section base = newSectionDocument(*schema, REPORT_XML)) {
+                    fillSectionFrom(child.getFirstChild(), *base);
+                    fillSectionFrom(software.getFirstChild(), *base);
                     list.emplace_back(base.release(), REPORT_XML);
                 }
                 child = software;
             } else if (isNamed(child, REPORT_RECORD)) {
-                Section record = newSection(*schema, REPORT_FILE);
+                Section record = newSectionDocument(*schema, REPORT_FILE);
                 if (!record)
                     continue;
                 for (XcsXmlNode item = child.getFirstChild(); !item.isNull(); item = item.getNextSibling()) {
                     if (isNamed(item, OTHER_GROUP))
-                        fillFrom(item.getFirstChild(), *record);
+                        fillSectionFrom(item.getFirstChild(), *record);
                     else if (!item.getFirstChild().isNull() && !isNamed(item, ORG_RECORD))
                         record->setXmlData(item.getValue(), item.getFirstChild().getValue(), true);
                 }
@@ -104,8 +88,8 @@ bool ImageReader::setNewOrgData(std::string, XcsXmlNode& element, brisco::Schema
     for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (!isNamed(child, ORG_RECORD))
             continue;
-        if (Section original = newSection(*schema, ORG_FILE)) {
-            fillFrom(child.getFirstChild(), *original);
+        if (Section original = newSectionDocument(*schema, ORG_FILE)) {
+            fillSectionFrom(child.getFirstChild(), *original);
             list.emplace_back(original.release(), ORG_FILE);
         }
     }

@@ -42,6 +42,8 @@ const Step kSteps[] = {
     {2, "REPORT", "1.0", "1.1"},
     {2, "REPORT", "1.1", "2.0"},
     {2, "REPORT", "2.0", "3.0"},
+    {3, "DRAWING", "1.0", "1.1"},
+    {3, "DRAWING", "1.1", "2.0"},
 };
 
 void PrintTo(const Step& step, std::ostream* out)
@@ -169,7 +171,14 @@ protected:
 
     std::vector<unsigned> sections() const
     {
-        return GetParam().schema == 1 ? std::vector<unsigned>{1001} : std::vector<unsigned>{2001, 2003, 2005};
+        switch (GetParam().schema) {
+        case 1:
+            return {1001};
+        case 2:
+            return {2001, 2003, 2005};
+        default:
+            return {3001, 3003};
+        }
     }
 
     std::unique_ptr<SchemaMasterManager> m_schemas;
@@ -291,13 +300,22 @@ TEST_P(ShippedConversionMapping, theValueArrivesInItsNewElementAndComesBack)
         "<報告書オリジナルファイル情報><報告書オリジナルファイル名>O1</報告書オリジナルファイル名>"
         "</報告書オリジナルファイル情報><その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他>"
         "</報告書ファイル情報></reportdata>";
+    const std::string drawingLower =
+        "<drawingdata DTD_version=\"1.0\"><基礎情報><図面フォルダ名>DRAWING</図面フォルダ名>"
+        "<適用要領基準>土木200108-01</適用要領基準></基礎情報>"
+        "<ソフトウェア情報><ソフトウェア名>P1</ソフトウェア名><ソフトメーカ用TAG>T1</ソフトメーカ用TAG></ソフトウェア情報>"
+        "<図面情報><図面名>N1</図面名><図面ファイル名>D0PL001Z.P21</図面ファイル名><作成者名>A1</作成者名>"
+        "<図面ファイル作成ソフトウェア名>W1</図面ファイル作成ソフトウェア名><縮尺>1:500</縮尺><図面番号>1</図面番号>"
+        "<その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他></図面情報>"
+        "<図面情報><図面名>N2</図面名><図面ファイル名>D0PL002Z.P21</図面ファイル名><図面番号>2</図面番号>"
+        "<その他><予備>Y2</予備></その他></図面情報></drawingdata>";
     TempFolder folder;
     const fs::path file = folder.path() / "lower.xml";
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-                                 (m.step.schema == 1 ? indexLower : reportLower);
+                                 (m.step.schema == 1 ? indexLower : m.step.schema == 2 ? reportLower : drawingLower);
         std::fwrite(body.data(), 1, body.size(), out);
         std::fclose(out);
     }
@@ -317,6 +335,8 @@ const Step kIndex2{1, "INDEX", "2.0", "3.0"};
 const Step kReport1{2, "REPORT", "1.0", "1.1"};
 const Step kReport11{2, "REPORT", "1.1", "2.0"};
 const Step kReport2{2, "REPORT", "2.0", "3.0"};
+const Step kDrawing1{3, "DRAWING", "1.0", "1.1"};
+const Step kDrawing11{3, "DRAWING", "1.1", "2.0"};
 
 const Mapping kMappings[] = {
     {kIndex1, "業務件名等/業務実績システム登録番号", "業務件名等/業務実績システム登録番号"},
@@ -344,6 +364,19 @@ const Mapping kMappings[] = {
     {kReport2, "報告書ファイル情報/報告書オリジナルファイル情報/報告書オリジナルファイル名",
      "報告書ファイル情報/報告書オリジナルファイル情報/報告書オリジナルファイル名"},
     {kReport2, "報告書ファイル情報/その他/受注者説明文", "報告書ファイル情報/その他/受注者説明文"},
+    {kDrawing1, "基礎情報/図面フォルダ名", "基礎情報/図面フォルダ名"},
+    {kDrawing1, "ソフトウェア情報/ソフトメーカ用TAG", "ソフトウェア情報/ソフトメーカ用TAG"},
+    {kDrawing1, "図面情報[1]/図面ファイル名", "図面情報[1]/図面ファイル名"},
+    {kDrawing1, "図面情報[0]/その他/受注者説明文", "図面情報[0]/その他/受注者説明文"},
+    {kDrawing11, "ソフトウェア情報/ソフトウェア名", "ソフトウェア情報/ソフトウェア名"},
+    {kDrawing11, "ソフトウェア情報/ソフトメーカ用TAG", "ソフトウェア情報/ソフトメーカ用TAG"},
+    {kDrawing11, "図面情報[0]/図面名", "図面情報[0]/図面名"},
+    {kDrawing11, "図面情報[0]/作成者名", "図面情報[0]/作成者名"},
+    {kDrawing11, "図面情報[0]/縮尺", "図面情報[0]/縮尺"},
+    {kDrawing11, "図面情報[0]/図面番号", "図面情報[0]/図面番号"},
+    {kDrawing11, "図面情報[1]/図面ファイル名", "図面情報[1]/図面ファイル名"},
+    {kDrawing11, "図面情報[0]/その他/予備", "図面情報[0]/その他/予備"},
+    {kDrawing11, "図面情報[1]/その他/予備", "図面情報[1]/その他/予備"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMovedOrKeptValue, ShippedConversionMapping, ::testing::ValuesIn(kMappings));

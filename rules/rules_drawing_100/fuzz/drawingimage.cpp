@@ -1,7 +1,8 @@
-// A medium with DRAWING 1.00 read back into an empty project: DRAWING.XML recognised from the
-// image-load master and read by this module, its drawings registered. The first byte of the
-// input picks the file it stands for: DRAWING.XML or its DTD; the other files are the shipped
-// examples. What the input changed is put back afterwards.
+// A medium with DRAWING 1.00 (or, built with DRAWING_EDITION 200, DRAWING 2.00 beside INDEX
+// 2.00) read back into an empty project: DRAWING.XML recognised from the image-load master and
+// read by the edition's module, its drawings registered. The first byte of the input picks the
+// file it stands for: DRAWING.XML or its DTD; the other files are the shipped examples. What the
+// input changed is put back afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +24,17 @@ using namespace brisco;
 
 namespace {
 
-const char* const MUTATED[] = {"DRAWING/DRAWING.XML", "DRAWING/DRAW01.DTD"};
+#if defined(DRAWING_EDITION) && DRAWING_EDITION == 200
+const char* const FOLDER = "V200";
+const char* const INDEX_DTD = "INDE_D02.DTD";
+const char* const DRAWING_DTD = "DRAW02.DTD";
+#else
+const char* const FOLDER = "V100";
+const char* const INDEX_DTD = "INDE_D01.DTD";
+const char* const DRAWING_DTD = "DRAW01.DTD";
+#endif
+
+const fs::path MUTATED[] = {"DRAWING/DRAWING.XML", fs::path("DRAWING") / DRAWING_DTD};
 
 fs::path layMedium(const fs::path& files)
 {
@@ -31,10 +42,10 @@ fs::path layMedium(const fs::path& files)
     const fs::path examples = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples";
     const fs::path schemas = fs::path(PELNA_SOURCE_DIR) / "master/1009/schema";
     const std::pair<fs::path, fs::path> copies[] = {
-        {examples / "INDEX/V100/INDEX_D.XML", "INDEX_D.XML"},
-        {schemas / "INDEX/V100/INDE_D01.DTD", "INDE_D01.DTD"},
-        {examples / "DRAWING/V100/DRAWING.XML", "DRAWING/DRAWING.XML"},
-        {schemas / "DRAWING/V100/DRAW01.DTD", "DRAWING/DRAW01.DTD"},
+        {examples / "INDEX" / FOLDER / "INDEX_D.XML", "INDEX_D.XML"},
+        {schemas / "INDEX" / FOLDER / INDEX_DTD, INDEX_DTD},
+        {examples / "DRAWING" / FOLDER / "DRAWING.XML", "DRAWING/DRAWING.XML"},
+        {schemas / "DRAWING" / FOLDER / DRAWING_DTD, fs::path("DRAWING") / DRAWING_DTD},
     };
     for (const auto& [from, to] : copies)
         FuzzFolder::copy(from.string(), (medium / to).string());

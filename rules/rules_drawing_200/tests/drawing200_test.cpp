@@ -107,4 +107,44 @@ TEST_F(Drawing200, theSectionHoldsTheSoftwareDataAndReadsRepeatedElementsBack)
     EXPECT_EQ(recordOf(drawings.back()).getData("図面名"), "平面図");
 }
 
+// The location-check type comes from the location master by work type and drawing type; a drawing
+// of a type without a place of its own is spared the reference-point finding a plan gets.
+TEST_F(Drawing200, theLocationTypeOfAWorkTypeAndDrawingTypeDecidesTheReferencePointCheck)
+{
+    struct Case {
+        const char* workType;
+        const char* drawingType;
+        unsigned type;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"001", "PL", 0, true},  {"001", "CS", 0, true},  {"003", "GE", 0, true}, {"001", "ST", 1, false},
+        {"004", "DT", 1, false},
+        // a pair the master does not name, and no work type at all, check as type 0
+        {"001", "GE", 0, true},  {"", "PL", 0, true},     {"999", "ST", 0, true},
+        // without a drawing type the first entry of the work type answers
+        {"001", "", 0, true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.workType) + " " + c.drawingType);
+        const std::string number = std::to_string(index++);
+        IPelna* drawing = registerDrawing("loc" + number + ".P21");
+        ASSERT_NE(drawing, nullptr);
+        fill(drawing, "D", number, "PL", "1", "Z");
+        recordOf(drawing).setData("図面ファイル名", drawing->getImageName());
+        recordOf(drawing).setData("工種", c.workType);
+        recordOf(drawing).setData("図面種類", c.drawingType);
+        // a reference point begun and not finished
+        recordOf(drawing).setData("基準点情報平面直角座標系番号", "06");
+        rules_drawing_200::DataChecker checker(rules_drawing_200::Rule::getInstance());
+        EXPECT_EQ(checker.getLocationCheckType(c.workType, c.drawingType), c.type);
+        bool found = false;
+        for (bool more = checker.checkData(); more; more = checker.checkNextData())
+            for (const CheckResult& result : checker.getCheckResults())
+                found |= checker.getCurrentObject() == drawing && result.kind == "基準点情報";
+        EXPECT_EQ(found, c.finding);
+    }
+}
+
 }  // namespace

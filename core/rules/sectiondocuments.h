@@ -1,0 +1,24 @@
+#pragma once
+// Section documents of a version conversion: one record of a management file as the schema
+// master of its version builds it, filled with the record's values, converted as a whole by
+// the core and read back by the image reader of the project's version.
+
+#include <memory>
+
+#include "core/masters/imaster.h"
+
+class XcsXmlNode;
+
+namespace brisco {
+
+class SchemaMaster;
+
+// A document holding the empty skeleton of one section of the schema; null when the schema has
+// no such section.
+std::unique_ptr<MasterDocument> newSectionDocument(SchemaMaster& schema, unsigned section);
+
+// The text of `first` and of each following sibling element that holds one, stored under the
+// element's name.
+void fillSectionFrom(XcsXmlNode first, MasterDocument& document);
+
+}  // namespace brisco
