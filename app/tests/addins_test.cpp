@@ -44,6 +44,7 @@ constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Imag
 constexpr unsigned ORGCHECK = 25092;
 constexpr unsigned PDFMAKER = 25116;
 constexpr unsigned TECRIS = 25086;
+constexpr unsigned MEDIALABEL = 25080;
 constexpr unsigned XML_INPUT = 24781;
 constexpr unsigned UNDO = 24680;
 
@@ -112,9 +113,11 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
     EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The items of every add-in, in command-id order.
-    ASSERT_EQ(GetMenuItemCount(tools), 3);
-    EXPECT_EQ(GetMenuItemID(tools, 0), TECRIS);
-    EXPECT_EQ(GetMenuItemID(tools, 1), ORGCHECK);
+    ASSERT_EQ(GetMenuItemCount(tools), 4);
+    EXPECT_EQ(GetMenuItemID(tools, 0), MEDIALABEL);
+    EXPECT_EQ(GetMenuItemID(tools, 1), TECRIS);
+    EXPECT_EQ(GetMenuItemID(tools, 2), ORGCHECK);
+    EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
