@@ -177,8 +177,10 @@ std::int64_t medialabelReciver::getMediaSize()
     brisco::CommonMasterOperator environment(commonMaster(getProductID(), ENVIRONMENT_MASTER), false);
     if (!environment.initData())
         return DEFAULT_MEDIA_MB;
+    // The sizes are the rows whose target is "メディアサイズ" (an empty target finds none, and every
+    // label would count media of 640 MB whatever the user set).
     std::vector<brisco::MasterData> sizes;
-    environment.getData(sizes, "", "メディアサイズ");
+    environment.getData(sizes, "メディアサイズ", "");
     for (const brisco::MasterData& row : sizes)
         if (param(row, brisco::CommonMasterOperator::PRT_CONDITION) == "default")
             return std::atoll(param(row, brisco::CommonMasterOperator::PRT_DATA).c_str());

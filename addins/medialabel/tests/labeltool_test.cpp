@@ -158,7 +158,8 @@ TEST_F(LabelTool, TwoMediumProjectSheetPrintsEveryLabelWhereTheLayoutPutsIt)
         // Centred in its control.
         EXPECT_NEAR((box.left() + box.right()) / 2, (46 + 59) * mm, 2 * mm) << label;
     }
-    document->page(0)->renderToImage(50, 50).save(PELNA_TEST_BINARY_DIR "/medialabel_sheet.png");
+    // Kept for a look at the page (pdftoppm -png).
+    fs::copy_file(pdf, PELNA_TEST_BINARY_DIR "/medialabel_sheet.pdf", fs::copy_options::overwrite_existing);
     // A folder that does not exist gets no file, and says so.
     EXPECT_FALSE(layout.PrintTo((out / "no" / "labels.pdf").string()));
 }
@@ -263,7 +264,7 @@ TEST_F(LabelTool, MakeDialogOffersTheTypesAndMediaAndPrintsWithTheChosenLayout)
     EXPECT_STREQ(fileName.GetString(), layoutFile("Pelna_CD.ini").c_str());
     // The dialog's start empties the data it computes itself; the layout was loaded for the print.
     EXPECT_EQ(std::string(layout.GetData("YearJ").GetString()), "");
-    EXPECT_EQ(layout.GetControlCount(), 9);
+    EXPECT_EQ(layout.GetControlCount(), 10);
     EXPECT_STREQ(layout.GetControlText("業務名称").GetString(), "一級河川試験川改修設計業務");
 }
 
