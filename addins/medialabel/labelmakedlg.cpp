@@ -11,7 +11,7 @@
 #include "core/masters/imaster.h"
 #include "core/runtime/coremain.h"
 #include "platform/mfc/cfiledialog.h"
-#include "platform/mfc/waitcursor.h"
+#include "addins/medialabel/waitcursor.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 
@@ -26,13 +26,6 @@ std::string confFolder(unsigned productId)
 {
     return pelna::path::join(brisco::CoreMain::getMasterPath(productId), "conf");
 }
-
-struct WaitCursor {
-    WaitCursor() { pelna::mfc::beginWaitCursor(); }
-    ~WaitCursor() { pelna::mfc::endWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

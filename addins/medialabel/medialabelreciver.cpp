@@ -21,7 +21,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "platform/mfc/waitcursor.h"
+#include "addins/medialabel/waitcursor.h"
 #include "platform/text/cp932.h"
 
 namespace Label {
@@ -75,13 +75,6 @@ bool sectionDefinitions(unsigned productId, brisco::IPelna& object, brisco::Peln
     const unsigned section = types.getSchemaSectionID(object.getType().pelnaID);
     return schema.getSection(section, definitions) > 0;
 }
-
-struct WaitCursor {
-    WaitCursor() { pelna::mfc::beginWaitCursor(); }
-    ~WaitCursor() { pelna::mfc::endWaitCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
