@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poppler/qt6/poppler-qt6.h>
+
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -44,6 +47,7 @@ constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Imag
 constexpr unsigned ORGCHECK = 25092;
 constexpr unsigned PDFMAKER = 25116;
 constexpr unsigned TECRIS = 25086;
+constexpr unsigned MEDIALABEL = 25080;
 constexpr unsigned XML_INPUT = 24781;
 constexpr unsigned UNDO = 24680;
 
@@ -112,9 +116,11 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
     EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The items of every add-in, in command-id order.
-    ASSERT_EQ(GetMenuItemCount(tools), 3);
-    EXPECT_EQ(GetMenuItemID(tools, 0), TECRIS);
-    EXPECT_EQ(GetMenuItemID(tools, 1), ORGCHECK);
+    ASSERT_EQ(GetMenuItemCount(tools), 4);
+    EXPECT_EQ(GetMenuItemID(tools, 0), MEDIALABEL);
+    EXPECT_EQ(GetMenuItemID(tools, 1), TECRIS);
+    EXPECT_EQ(GetMenuItemID(tools, 2), ORGCHECK);
+    EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
@@ -166,6 +172,63 @@ TEST_F(AddInProgram, OriginalFileCheckOfTheSelectedReportListsItsFindings)
     EXPECT_EQ(rows[1][1], "2");
     EXPECT_EQ(rows[1][2], "①");
     EXPECT_FALSE(picture.empty());
+}
+
+TEST_F(AddInProgram, MediaLabelsOfATwoMediumProjectPrintIntoAPdfFile)
+{
+    // Media of 12 MB, of which 10 MB are kept free, and two reports of 1.5 MB: the delivery
+    // takes two media.
+    const fs::path environment = home / "data" / "PELNA" / "1009" / "CODEMASTER.XML";
+    std::string codes = readFile(environment);
+    const std::string size = "<条件>default</条件>\n    <データ>650</データ>";
+    ASSERT_NE(codes.find(size), std::string::npos);
+    codes.replace(codes.find(size), size.size(), "<条件>default</条件>\n    <データ>12</データ>");
+    std::ofstream(environment, std::ios::binary | std::ios::trunc) << codes;
+    startProgram();
+    ASSERT_TRUE(newProject());
+    for (const char* name : {"report1.pdf", "report2.pdf"}) {
+        const fs::path pdf = addintest::writePdfPages((home / "source" / name).string(), {name});
+        std::ofstream(pdf, std::ios::binary | std::ios::app) << std::string(1536 * 1024, ' ');
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+        bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+        settle();
+    }
+    ASSERT_TRUE(recordOf(first(INDEX_FOLDER)).setData("業務名称", "試験川改修設計業務"));
+    EXPECT_TRUE(itemEnabled(MEDIALABEL));
+
+    const fs::path sheet = home / "source" / "labels.pdf";
+    std::string picture;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        if (auto* file = dynamic_cast<CFileDialog*>(&dialog)) {
+            file->selectPath(sheet.c_str());
+            dialog.EndDialog(IDOK);
+            return;
+        }
+        picture = grab(dialog.GetSafeHwnd(), "medialabel_program.png");
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    menuCommand(MEDIALABEL);
+    EXPECT_FALSE(picture.empty());
+
+    auto document = Poppler::Document::load(QString::fromStdString(sheet.string()));
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->numPages(), 1);
+    // Each of the two labels carries the project's name and, in the media-count field
+    // (60-85 mm across, 95-101 mm down the label), the 2 media the delivery image needs.
+    const double mm = 72.0 / 25.4;
+    int names = 0, counts = 0;
+    for (const auto& box : document->page(0)->textList()) {
+        const QRectF at = box->boundingBox();
+        if (box->text().toStdString().find("試験川改修設計業務") != std::string::npos)
+            ++names;
+        const double down = std::fmod(at.top() / mm - 20, 128);
+        if (box->text() == "2" && at.left() >= (46 + 60) * mm && at.right() <= (46 + 85) * mm && down >= 94 && down <= 102)
+            ++counts;
+    }
+    EXPECT_EQ(names, 2);
+    EXPECT_EQ(counts, 2);
 }
 
 void clickButton(CWnd& dialog, int id)
