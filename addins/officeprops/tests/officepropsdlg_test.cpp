@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <fstream>
 
 #include "addins/frame/addinframe.h"
+#include "addins/testsupport/dialogdriver.h"
 #include "addins/officeprops/officepropsdlg.h"
 #include "addins/officeprops/officepropsids.h"
 #include "addins/officeprops/tests/compoundfixture.h"
@@ -26,26 +29,11 @@ namespace {
 
 void runDialog(const std::function<void(CofficepropsDlg&)>& drive)
 {
-    const addinframe::ResourceScope resources(getAddIn()->getModuleHandle());
-    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
-        drive(static_cast<CofficepropsDlg&>(dialog));
-        dialog.EndDialog(IDCANCEL);
-    });
-    CofficepropsDlg dialog;
-    dialog.DoModal();
+    addintest::runDialog<CofficepropsDlg>(getAddIn(), drive);
 }
 
-std::string text(CWnd& dialog, int id)
-{
-    CString value;
-    dialog.GetDlgItemText(id, value);
-    return value.GetString();
-}
-
-void click(CWnd& dialog, int id)
-{
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));
-}
+using addintest::click;
+using addintest::text;
 
 CComboBox& list(CofficepropsDlg& dialog, int id)
 {
@@ -203,6 +191,8 @@ struct DayLimit {
     int year, month, day, written;
 };
 
+void PrintTo(const DayLimit& d, std::ostream* os) { *os << d.year << "_" << d.month << "_" << d.day; }
+
 class OfficePropsDayLimit : public ::testing::TestWithParam<DayLimit> {};
 
 TEST_P(OfficePropsDayLimit, theWrittenDayFitsItsMonth)
@@ -263,9 +253,24 @@ TEST_F(OfficePropsDialog, aBrokenDocumentShowsThePlaceholderReadOnlyAndEscapeAnd
         EXPECT_TRUE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
         EXPECT_EQ(dialog.files().GetItemCount(), 0);
         EXPECT_EQ(text(dialog, IDC_AUTHOR), "");
+
+        // Enter addressed to the dialog itself is dropped; in a one-line field it runs 実行.
+        key.wParam = VK_RETURN;
+        key.hwnd = dialog.GetSafeHwnd();
+        EXPECT_TRUE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
+        EXPECT_EQ(answers.shown().size(), 1u);
+        QWidget* title = pelna::mfc::widgetOf(dialog.GetDlgItem(IDC_TITLE)->GetSafeHwnd());
+        QLineEdit* line = qobject_cast<QLineEdit*>(title);
+        if (!line && title)
+            line = title->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(line, &press);
+        EXPECT_TRUE(dialog.IsWindowVisible());
     });
-    ASSERT_EQ(answers.shown().size(), 1u);
+    ASSERT_EQ(answers.shown().size(), 2u);
     EXPECT_NE(answers.shown()[0].text.find(file("BROKEN.doc")), std::string::npos);
+    EXPECT_EQ(answers.shown()[1].text, "ファイルが選択されていません。");
 }
 
 std::vector<std::string> column(CListCtrl& list, int index)

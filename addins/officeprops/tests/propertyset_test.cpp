@@ -96,6 +96,8 @@ struct TextLayout {
     std::vector<std::uint8_t> stored;  // type, count, bytes, padding
 };
 
+void PrintTo(const TextLayout& layout, std::ostream* os) { *os << "length" << std::string(layout.text).size(); }
+
 class PropertyTextLayout : public ::testing::TestWithParam<TextLayout> {};
 
 TEST_P(PropertyTextLayout, isCountedWithItsTerminatorAndPaddedToFourBytes)
