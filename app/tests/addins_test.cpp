@@ -46,6 +46,7 @@ namespace fs = std::filesystem;
 constexpr unsigned TOOLS_POSITION = 5;  // after File, Edit, View, Data and Image
 constexpr unsigned ORGCHECK = 25092;
 constexpr unsigned PDFMAKER = 25116;
+constexpr unsigned OFFICEPROPS = 25122;
 constexpr unsigned TECRIS = 25086;
 constexpr unsigned MEDIALABEL = 25080;
 constexpr unsigned XML_INPUT = 24781;
@@ -116,14 +117,18 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
     EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
     // The items of every add-in, in command-id order.
-    ASSERT_EQ(GetMenuItemCount(tools), 4);
+    ASSERT_EQ(GetMenuItemCount(tools), 5);
     EXPECT_EQ(GetMenuItemID(tools, 0), MEDIALABEL);
     EXPECT_EQ(GetMenuItemID(tools, 1), TECRIS);
     EXPECT_EQ(GetMenuItemID(tools, 2), ORGCHECK);
+    EXPECT_EQ(GetMenuItemID(tools, 3), PDFMAKER);
+    EXPECT_EQ(GetMenuItemID(tools, 4), OFFICEPROPS);
     EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
+    EXPECT_EQ(itemText(tools, OFFICEPROPS), "Officeプロパティ編集ツール(&E)");
+    EXPECT_TRUE(itemEnabled(OFFICEPROPS));
 }
 
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "addins/frame/addinframe.h"
+#include "addins/testsupport/dialogdriver.h"
 #include "addins/testsupport/pdfpages.h"
 #include "addins/pdfmaker/pdfjoin.h"
 #include "addins/pdfmaker/pdfmakerids.h"
@@ -111,26 +112,11 @@ TEST(PdfToolNames, CharactersThePrinterCannotTake)
 // Runs dialog 102 with `drive` as the user; the add-in's resources are in force.
 void runDialog(const std::function<void(CPDFtoolDlg&)>& drive)
 {
-    const addinframe::ResourceScope resources(getAddIn()->getModuleHandle());
-    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
-        drive(static_cast<CPDFtoolDlg&>(dialog));
-        dialog.EndDialog(IDCANCEL);
-    });
-    CPDFtoolDlg dialog;
-    dialog.DoModal();
+    addintest::runDialog<CPDFtoolDlg>(getAddIn(), drive);
 }
 
-std::string text(CWnd& dialog, int id)
-{
-    CString value;
-    dialog.GetDlgItemText(id, value);
-    return value.GetString();
-}
-
-void click(CWnd& dialog, int id)
-{
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->GetSafeHwnd()));
-}
+using addintest::click;
+using addintest::text;
 
 TEST_F(PdfTool, TheListTakesDropsAndAddsOnceAndKeepsItsCounts)
 {

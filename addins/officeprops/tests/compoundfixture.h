@@ -1,0 +1,31 @@
+#pragma once
+// Compound-file documents made with libgsf for the tests, and libgsf's own reading of them.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace officeprops::test {
+
+struct FixtureStream {
+    std::string path;  // "ObjectPool/_1/\001Ole" for a stream inside storages
+    std::vector<std::uint8_t> data;
+};
+
+// A document of the kind ("doc" or "xls") with its content streams, a nested storage and
+// summary and document summary information written by libgsf (code page 932).
+// `summary`, when not empty, stands as the summary information stream instead.
+std::vector<FixtureStream> writeDocument(const std::string& path, const std::string& kind,
+                                         const std::vector<std::uint8_t>& summary = {});
+
+// Every stream of a compound file by path; empty when libgsf cannot read it.
+std::map<std::string, std::vector<std::uint8_t>> readAllStreams(const std::string& path);
+
+// The summary information of a file as libgsf's metadata reader gives it: text properties
+// by libgsf name, times as seconds since 1970 under their names.
+std::map<std::string, std::string> libgsfMetadata(const std::string& path);
+
+std::vector<std::uint8_t> fileBytes(const std::string& path);
+
+}  // namespace officeprops::test
