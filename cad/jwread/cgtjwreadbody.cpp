@@ -13,12 +13,6 @@
 
 namespace {
 
-float realAt(const unsigned char* p) {
-  float f;
-  std::memcpy(&f, p, 4);
-  return f;
-}
-
 short shortAt(const unsigned char* p) { return static_cast<short>(p[0] | (p[1] << 8)); }
 
 // Reads the records of one section, converting each at once. A file that ends before the count
@@ -85,9 +79,9 @@ void CGtJwReadBody::SetPaper(const CGtJwReadHeader& header, CTDBase& db) {
 void CGtJwReadBody::ReadTables(CFile& file, const CGtJwReadHeader& header) {
   unsigned char reals[2][101 * 4];
   if (GtJwReadExact(file, reals[0], sizeof reals[0]))
-    for (int i = 0; i < 101; ++i) m_tableX[i] = realAt(reals[0] + 4 * i);
+    for (int i = 0; i < 101; ++i) m_tableX[i] = GtJwReal(reals[0] + 4 * i);
   if (GtJwReadExact(file, reals[1], sizeof reals[1]))
-    for (int i = 0; i < 101; ++i) m_tableY[i] = realAt(reals[1] + 4 * i);
+    for (int i = 0; i < 101; ++i) m_tableY[i] = GtJwReal(reals[1] + 4 * i);
   GtJwReadExact(file, m_tableLayer, sizeof m_tableLayer);
   for (short* table : {m_kindColour, m_kindWidth, m_kindHeight, m_kindSpacing}) {
     unsigned char bytes[22];
@@ -97,7 +91,7 @@ void CGtJwReadBody::ReadTables(CFile& file, const CGtJwReadHeader& header) {
   if (header.RealScales()) {
     unsigned char bytes[64];
     if (GtJwReadExact(file, bytes, sizeof bytes))
-      for (int i = 0; i < 16; ++i) m_groupScale[i] = realAt(bytes + 4 * i);
+      for (int i = 0; i < 16; ++i) m_groupScale[i] = GtJwReal(bytes + 4 * i);
   } else {
     unsigned char bytes[32];
     if (GtJwReadExact(file, bytes, sizeof bytes))

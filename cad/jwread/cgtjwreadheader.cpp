@@ -6,6 +6,12 @@
 #include <cstring>
 #include <vector>
 
+float GtJwReal(const unsigned char* bytes) {
+  float f;
+  std::memcpy(&f, bytes, 4);
+  return f;
+}
+
 bool GtJwReadExact(CFile& file, void* buffer, std::size_t size) {
   std::vector<char> bytes(size);
   if (file.Read(bytes.data(), static_cast<UINT>(size)) != size) return false;

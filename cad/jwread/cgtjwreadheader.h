@@ -6,6 +6,8 @@
 
 class CFile;
 
+// The little-endian single-precision real at `bytes`.
+float GtJwReal(const unsigned char* bytes);
 // Reads exactly `size` bytes into `buffer`; a short read leaves the buffer as it was.
 bool GtJwReadExact(CFile& file, void* buffer, std::size_t size);
 

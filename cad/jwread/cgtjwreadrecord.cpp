@@ -11,12 +11,6 @@
 
 namespace {
 
-float realAt(const unsigned char* p) {
-  float f;
-  std::memcpy(&f, p, 4);
-  return f;
-}
-
 unsigned u32At(const unsigned char* p) {
   return static_cast<unsigned>(p[0]) | static_cast<unsigned>(p[1]) << 8 | static_cast<unsigned>(p[2]) << 16 |
          static_cast<unsigned>(p[3]) << 24;
@@ -67,10 +61,10 @@ void CGtJwReadRecord::SetAttributes(CTElement& element, CTDBase& db, const CGtJw
 }
 
 void CGtJwReadLine::Parse(const unsigned char* bytes) {
-  m_x1 = realAt(bytes);
-  m_y1 = realAt(bytes + 4);
-  m_x2 = realAt(bytes + 8);
-  m_y2 = realAt(bytes + 12);
+  m_x1 = GtJwReal(bytes);
+  m_y1 = GtJwReal(bytes + 4);
+  m_x2 = GtJwReal(bytes + 8);
+  m_y2 = GtJwReal(bytes + 12);
   m_lineType = bytes[16];
   m_colour = bytes[17];
   m_layer = bytes[18];
@@ -86,9 +80,9 @@ int CGtJwReadLine::Convert(CTDBase& db, const CGtJwReadHeader& header, CGtJwRead
 }
 
 void CGtJwReadCircle::Parse(const unsigned char* bytes) {
-  m_x = realAt(bytes);
-  m_y = realAt(bytes + 4);
-  m_r = realAt(bytes + 8);
+  m_x = GtJwReal(bytes);
+  m_y = GtJwReal(bytes + 4);
+  m_r = GtJwReal(bytes + 8);
   m_flatness = static_cast<unsigned short>(bytes[12] | bytes[13] << 8);
   m_start = u32At(bytes + 14);
   m_end = u32At(bytes + 18);
@@ -146,8 +140,8 @@ int CGtJwReadCircle::Convert(CTDBase& db, const CGtJwReadHeader& header, CGtJwRe
 }
 
 void CGtJwReadPoint::Parse(const unsigned char* bytes) {
-  m_x = realAt(bytes);
-  m_y = realAt(bytes + 4);
+  m_x = GtJwReal(bytes);
+  m_y = GtJwReal(bytes + 4);
   m_layer = bytes[8];
   m_colour = bytes[9];
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-float realAt(const unsigned char* p) {
-  float f;
-  std::memcpy(&f, p, 4);
-  return f;
-}
-
 bool fits(const CTString& text, const Pxy& s1, const Pxy& s2) {
   return text.GetLineCount() >= 1 && !text.GetLineString(0).IsEmpty() &&
          (std::fabs(s1.x - s2.x) > 1e-7 || std::fabs(s1.y - s2.y) > 1e-7);
@@ -61,10 +55,10 @@ void fitSize(CTString& text, const Pxy& s1, const Pxy& s2, double spacing) {
 }  // namespace
 
 void CGtJwReadText::Parse(const unsigned char* bytes) {
-  m_x1 = realAt(bytes);
-  m_y1 = realAt(bytes + 4);
-  m_x2 = realAt(bytes + 8);
-  m_y2 = realAt(bytes + 12);
+  m_x1 = GtJwReal(bytes);
+  m_y1 = GtJwReal(bytes + 4);
+  m_x2 = GtJwReal(bytes + 8);
+  m_y2 = GtJwReal(bytes + 12);
   m_address = static_cast<unsigned>(bytes[16]) | static_cast<unsigned>(bytes[17]) << 8 |
               static_cast<unsigned>(bytes[18]) << 16 | static_cast<unsigned>(bytes[19]) << 24;
   m_kind = bytes[20];

@@ -23,6 +23,6 @@ bool CTLine::GetExtent(Pxy& low, Pxy& high) const {
 
 // Whole circles bound their arcs: the zoom only needs a box that holds the drawing.
 bool CTCircle::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), m_r, low, high); }
-bool CTArc::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), r_, low, high); }
+bool CTArc::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), R(), low, high); }
 bool CTDaen::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), m_r, low, high); }
-bool CTDaenko::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), r_, low, high); }
+bool CTDaenko::GetExtent(Pxy& low, Pxy& high) const { return box(Point(0), R(), low, high); }

@@ -113,11 +113,9 @@ class CTCircle : public CTElementOf<CTCircle> {
   double m_r = 0;
 };
 
-class CTArc : public CTElementOf<CTArc> {
+// Radius and start and end angles of the arcs.
+class CTArcSpan {
  public:
-  explicit CTArc(char type = 4) : CTElementOf(type) {}
-  bool GetExtent(Pxy& low, Pxy& high) const override;
-  void SetP(const Pxy& centre) { Point(0) = centre; }
   void SetR(double r) { r_ = r; }
   void SetS(const CAngle& start) { s_ = start; }
   void SetE(const CAngle& end) { e_ = end; }
@@ -128,6 +126,13 @@ class CTArc : public CTElementOf<CTArc> {
  private:
   double r_ = 0;
   CAngle s_, e_;
+};
+
+class CTArc : public CTElementOf<CTArc>, public CTArcSpan {
+ public:
+  explicit CTArc(char type = 4) : CTElementOf(type) {}
+  bool GetExtent(Pxy& low, Pxy& high) const override;
+  void SetP(const Pxy& centre) { Point(0) = centre; }
 };
 
 // An ellipse: radius of its long axis, the flatness as the angle whose cosine is the ratio of the
@@ -141,22 +146,12 @@ class CTDaen : public CTElementOf<CTDaen> {
   CAngle m_tilt;
 };
 
-class CTDaenko : public CTElementOf<CTDaenko> {
+class CTDaenko : public CTElementOf<CTDaenko>, public CTArcSpan {
  public:
   explicit CTDaenko(char type = 6) : CTElementOf(type) {}
   bool GetExtent(Pxy& low, Pxy& high) const override;
-  void SetR(double r) { r_ = r; }
-  void SetS(const CAngle& start) { s_ = start; }
-  void SetE(const CAngle& end) { e_ = end; }
-  double R() const { return r_; }
-  const CAngle& S() const { return s_; }
-  const CAngle& E() const { return e_; }
   CAngle m_flat;
   CAngle m_tilt;
-
- private:
-  double r_ = 0;
-  CAngle s_, e_;
 };
 
 // A point mark at point 0.
