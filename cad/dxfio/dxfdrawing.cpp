@@ -180,8 +180,9 @@ class Collector {
 namespace {
 
 Drawing::Status sniff(std::string_view head, std::string& message) {
-  static constexpr std::string_view binary = "AutoCAD Binary DXF";
-  if (head.substr(0, binary.size()) == binary) {
+  // A binary DXF opens with a 22-byte sentinel: a 7-letter maker word, then this.
+  static constexpr std::string_view binary{" Binary DXF\r\n\x1a\0", 15};
+  if (head.size() >= 22 && head.substr(7, binary.size()) == binary) {
     message = "binary DXF files cannot be read; save the drawing as an ASCII DXF";
     return Drawing::Status::binary;
   }

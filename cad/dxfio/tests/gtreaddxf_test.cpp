@@ -483,7 +483,7 @@ TEST_F(DxfImport, FilesThatAreNoReadableDrawingAreRefusedAndBrokenOnesReadWithou
     const char* kinds;
   };
   const std::vector<Refusal> files = {
-      {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string(64, '\1'), 0, ""},
+      {"binary DXF", std::string("SomeCAD Binary DXF\r\n\x1a\0", 22) + std::string(64, '\1'), 0, ""},
       {"DWG", std::string("AC1015\0\0\0\0\0\0\x1f\x01", 14) + std::string(200, '\0'), 0, ""},
       {"not a drawing", "hello\nworld\n", 0, ""},
       {"empty file", "", 0, ""},

@@ -78,7 +78,7 @@ inline void field(std::string& out, const std::string& text, std::size_t size) {
 
 inline std::string build(const File& f) {
   std::string out;
-  field(out, "JwwData.", 20);
+  field(out, "DRAWING", 20);
   field(out, f.realScales ? "JWf" : "JW ", 20);
   field(out, "", 64);
   field(out, "", 96);
