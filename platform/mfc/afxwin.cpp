@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 CWnd* AfxGetMainWnd() {
@@ -87,10 +88,14 @@ void installQtMessageBox() {
         made.emplace_back(button, id);
         if (id == answer) box.setDefaultButton(button);
       }
+      QPointer<QWidget> back = owner ? owner->window() : nullptr;
       box.exec();
       for (auto& [button, id] : made) {
         if (box.clickedButton() == button) answer = id;
       }
+      // The window it opened over takes the focus back, as on Windows; an X server with no
+      // window manager would leave the focus nowhere.
+      if (back && back->isVisible()) back->activateWindow();
     });
     return answer;
   });

@@ -44,8 +44,9 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
   if (!target) return FALSE;
   m_bEnableChanged = FALSE;
   BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
-  if (!handled && disableIfNoHandler && !m_bEnableChanged) {
-    // Without an update handler the item is enabled exactly when some target runs the command.
+  if (disableIfNoHandler && !m_bEnableChanged) {
+    // An item that no update handler enabled or disabled is enabled exactly when some target
+    // runs the command, also when a handler looked at it and left it alone.
     AFX_CMDHANDLERINFO info{nullptr};
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
   }

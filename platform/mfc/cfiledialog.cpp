@@ -7,6 +7,7 @@
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLayout>
@@ -162,7 +163,10 @@ INT_PTR CFileDialog::run() {
     if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT)) files->setOption(QFileDialog::DontConfirmOverwrite);
   }
   if (m_ofn.lpstrTitle) files->setWindowTitle(QString::fromUtf8(m_ofn.lpstrTitle));
-  if (m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir) files->setDirectory(QString::fromUtf8(m_ofn.lpstrInitialDir));
+  // Without a folder of its own the dialog starts in the user's home, not wherever the
+  // program was started from.
+  files->setDirectory(m_ofn.lpstrInitialDir && *m_ofn.lpstrInitialDir ? QString::fromUtf8(m_ofn.lpstrInitialDir)
+                                                                      : QDir::homePath());
   QStringList names;
   for (const auto& [text, patterns] : filters_) {
     // Qt reads the patterns from the last parentheses; a text that shows them already keeps its form.

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -109,6 +111,22 @@ protected:
         ASSERT_NE(first(INDEX_FOLDER), nullptr);
         EXPECT_TRUE(UserHands::waitUntil([&] { return mainWidget->isActiveWindow(); }, 3000))
             << "the main window has the focus back once the dialog is closed";
+    }
+
+    // The main toolbar's button of that name clicked with the mouse; it must be enabled.
+    void clickToolButton(const QString& name)
+    {
+        for (QToolBar* bar : mainWidget->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (!action->text().startsWith(name))
+                    continue;
+                ASSERT_TRUE(action->isEnabled()) << name.toStdString() << " is enabled";
+                UserHands::click(bar->widgetForAction(action));
+                settle();
+                return;
+            }
+        }
+        FAIL() << "no toolbar button " << name.toStdString();
     }
 
     // A menu of the menu bar by Alt and its letter, then one of its items by its letter.
@@ -217,6 +235,13 @@ protected:
                 return button;
         }
         return nullptr;
+    }
+
+    // The text a message box shows.
+    static QString textOf(QWidget* dialog)
+    {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        return box ? box->text() : QString();
     }
 
     static void clickButton(QWidget* dialog, const QString& text)
@@ -394,20 +419,35 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     screenshot("15-check-results");
     EXPECT_GT(checkRows(), before) << "the findings show in the result bar";
 
-    // Image > Create image: dialog 180 at the home folder, its output folder chosen by keys.
-    // The image is not written here: once the check before it has run, its question takes no
-    // answer from the keys or the mouse (see the README), so the dialog is left by Escape.
+    // Image > Create image: dialog 180 at the home folder, its output folder chosen by keys; the
+    // check runs first, then the image is written once the user goes on.
     hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
         expectCentredOnMain(dialog, "dialog 180");
         chooseOutputFolder(dialog);
         screenshot("16-image-dialog");
         // The dialog alone, as the README shows it.
         dialog->grab().save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/userroad-dialog180.png"));
-        UserHands::key(Qt::Key_Escape);
+        UserHands::key(Qt::Key_Return);
     });
-    menu(Qt::Key_I, Qt::Key_C);
+    hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
+    hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
+        EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
+        screenshot("16b-go-on");
+        clickButton(question, QStringLiteral("はい"));
+    });
+    hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, "16c-writing"); });
+    hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
+        EXPECT_TRUE(textOf(done).contains(QStringLiteral("イメージ作成が正常に終了しました"))) << textOf(done).toStdString();
+        screenshot("16d-written");
+        UserHands::key(Qt::Key_Return);
+    });
+    clickToolButton(QStringLiteral("イメージ作成"));
     EXPECT_TRUE(hands.done()) << hands.pending();
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    const fs::path medium = outputFolder() / "DISK01";
+    EXPECT_TRUE(fs::is_regular_file(medium / "INDEX_D.XML"));
+    EXPECT_TRUE(fs::is_regular_file(medium / "REPORT" / "REPORT.XML"));
 
     // File > Close, then the project again from the recent files.
     closeByKeys();
@@ -422,6 +462,32 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
     EXPECT_EQ(recordOf(first(REPORT_FILE)).getData("報告書名"), "第1編 設計報告書");
     screenshot("19-reopened");
+
+    // The medium read back through File > 納品媒体読込, its index typed into the file dialog.
+    closeByKeys();
+    hands.inModal(QStringLiteral("納品媒体読込"), [&](QWidget* dialog) {
+        expectCentredOnMain(dialog, "the medium's file dialog");
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->directory().absolutePath().toStdString(), userHome.string())
+            << "the file dialog opens in the home folder";
+        screenshot("20-read-dialog");
+        typePath(dialog, medium / "INDEX_D.XML");
+    });
+    // The guidelines of the medium are shown before it is read.
+    hands.inModal(QStringLiteral("イメージ読込"), [&](QWidget* dialog) {
+        expectCentredOnMain(dialog, "the medium's guidelines");
+        screenshot("21-medium-guidelines");
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    menu(Qt::Key_F, Qt::Key_R);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    ASSERT_NE(first(REPORT_FILE), nullptr) << "the medium is read into a project";
+    EXPECT_EQ(all(REPORT_FILE).size(), 2u);
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
+    EXPECT_EQ(recordOf(first(REPORT_FILE)).getData("報告書名"), "第1編 設計報告書");
+    screenshot("20-read-back");
 }
 
 // The result bar of a project opened after the first one was closed shows its findings, and

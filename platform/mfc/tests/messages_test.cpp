@@ -620,6 +620,39 @@ TEST(ControlColours, TheParentsBrushAndTextColourPaintTheControl) {
 
 namespace {
 
+// A button whose update handler disables it only at times is enabled again once the handler
+// leaves it alone, as long as the frame runs its command; without a command it stays grey.
+TEST(Toolbar, AButtonLeftAloneByItsUpdateHandlerIsEnabledWhenItsCommandIsHandled) {
+  class Frame : public CFrameWnd {
+   public:
+    Frame() {
+      mapCommand(24977, [] {});
+      mapUpdateCommandUI(24977, [this](CCmdUI* ui) {
+        if (!open) ui->Enable(FALSE);
+      });
+      mapUpdateCommandUI(24978, [this](CCmdUI* ui) {
+        if (!open) ui->Enable(FALSE);
+      });
+    }
+    bool open = false;
+  };
+  Frame frame;
+  ASSERT_TRUE(frame.Create(nullptr, "frame"));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(&frame));
+  const UINT ids[] = {24977, 24978};
+  ASSERT_TRUE(bar.SetButtons(ids, 2));
+  auto* toolbar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(bar.m_hWnd));
+  ASSERT_NE(toolbar, nullptr);
+  bar.OnUpdateCmdUI(&frame, TRUE);
+  EXPECT_FALSE(toolbar->actions().at(0)->isEnabled());
+  EXPECT_FALSE(toolbar->actions().at(1)->isEnabled());
+  frame.open = true;
+  bar.OnUpdateCmdUI(&frame, TRUE);
+  EXPECT_TRUE(toolbar->actions().at(0)->isEnabled());
+  EXPECT_FALSE(toolbar->actions().at(1)->isEnabled()) << "nothing runs 24978";
+}
+
 TEST(Toolbar, ButtonsShowTheirImagesAndAPlaceHoldsAnEdit) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "frame"));
