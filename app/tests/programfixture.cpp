@@ -132,6 +132,14 @@ void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char
     // An image removes every temporary management file it finds in the temporary folder:
     // tests running side by side must not share one.
     ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+    // Files and folders the program opens with the desktop's handler are only noted, so that no
+    // test starts a file manager or a browser.
+    fs::create_directories(home / "bin");
+    std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
+                                                   "\"\n";
+    fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
+    m_savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", ((home / "bin").string() + ":" + m_savedPath).c_str(), 1);
 }
 
 void ProgramTest::startProgram()
@@ -154,8 +162,19 @@ void ProgramTest::closeProgram()
 
 void ProgramTest::removeHome()
 {
+    if (!m_savedPath.empty())
+        ::setenv("PATH", m_savedPath.c_str(), 1);
     std::error_code ignored;
     fs::remove_all(home, ignored);
+}
+
+std::vector<std::string> ProgramTest::opened() const
+{
+    std::vector<std::string> lines;
+    std::ifstream noted(home / "opened");
+    for (std::string line; std::getline(noted, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 void ProgramTest::TearDown()

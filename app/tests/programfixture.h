@@ -82,9 +82,15 @@ protected:
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
 
+    // What the program asked the desktop to open, in order.
+    std::vector<std::string> opened() const;
+
     std::filesystem::path home;
     CCorvelApp app;
     CMainFrame* frame = nullptr;
+
+private:
+    std::string m_savedPath;
 };
 
 }  // namespace apptest

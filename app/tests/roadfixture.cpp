@@ -122,12 +122,7 @@ int runProgram(std::vector<std::string> arguments)
 
 void RoadTest::SetUp()
 {
-    makeHome("/tmp/pelna-acceptance-XXXXXX", {"out", "bin"});
-    std::ofstream(home / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + (home / "opened").string() +
-                                                   "\"\n";
-    fs::permissions(home / "bin" / "xdg-open", fs::perms::owner_all);
-    m_savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", ((home / "bin").string() + ":" + m_savedPath).c_str(), 1);
+    makeHome("/tmp/pelna-acceptance-XXXXXX", {"out"});
     ASSERT_NO_FATAL_FAILURE(startProgram());
     frame->MoveWindow(0, 0, 1000, 700);
 }
@@ -135,7 +130,6 @@ void RoadTest::SetUp()
 void RoadTest::TearDown()
 {
     closeProgram();
-    ::setenv("PATH", m_savedPath.c_str(), 1);
     if (const char* keep = std::getenv("PELNA_ACCEPTANCE_OUTPUT")) {
         std::error_code ignored;
         fs::create_directories(keep, ignored);

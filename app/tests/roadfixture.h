@@ -115,9 +115,6 @@ protected:
     std::vector<std::string> progressTitles;
     std::vector<std::string> otherDialogs;
     std::string chosenFile;
-
-private:
-    std::string m_savedPath;
 };
 
 }  // namespace apptest

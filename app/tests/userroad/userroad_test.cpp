@@ -60,7 +60,7 @@ class UserRoad : public ProgramTest {
 protected:
     void SetUp() override
     {
-        makeHome("/tmp/pelna-userroad-XXXXXX", {"out", "bin"});
+        makeHome("/tmp/pelna-userroad-XXXXXX", {"out"});
         // The user's home holds the folder the image goes to; a picture for the README may be
         // taken in a home of its own.
         const char* shown = std::getenv("PELNA_USERROAD_HOME");
@@ -448,6 +448,8 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     const fs::path medium = outputFolder() / "DISK01";
     EXPECT_TRUE(fs::is_regular_file(medium / "INDEX_D.XML"));
     EXPECT_TRUE(fs::is_regular_file(medium / "REPORT" / "REPORT.XML"));
+    ASSERT_EQ(opened().size(), 1u) << "the output folder is shown in the file manager";
+    EXPECT_EQ(fs::path(opened().front()).lexically_normal().string(), outputFolder().lexically_normal().string());
 
     // File > Close, then the project again from the recent files.
     closeByKeys();
