@@ -4,7 +4,6 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
-#include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_report_100/reporttypes.h"
@@ -18,11 +17,6 @@ namespace {
 brisco::PelnaXmlData& recordOf(IPelna* object)
 {
     return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
-}
-
-XcsXmlNode rootOf(brisco::PelnaXmlData& record)
-{
-    return record.getXmlDocument()->getDocument().getDocumentElement();
 }
 
 // The record's root element copied into `document`: thousands of them go into one
@@ -50,26 +44,39 @@ AssistFileCreater::AssistFileCreater(brisco::IRule* rule) : IAssistFileCreater(r
 
 AssistFileCreater::~AssistFileCreater() = default;
 
+XcsXmlNode AssistFileCreater::rootOf(brisco::PelnaXmlData& record)
+{
+    return record.getXmlDocument()->getDocument().getDocumentElement();
+}
+
+AssistFileCreater::Places AssistFileCreater::writeManagement(brisco::PelnaXmlData& record, XcsXmlDocument& document,
+                                                             XcsXmlNode& section)
+{
+    resetAssistVersion(&record);
+    // The base data: the first two blocks of the record.
+    XcsXmlNode block = rootOf(record).getFirstChild();
+    for (int i = 0; i < 2 && !block.isNull(); ++i, block = block.getNextSibling())
+        section.appendChild(document.importNode(block, true));
+    XcsXmlNode unreg = section.appendChild(document.createElement("unreg"));
+    return {unreg, unreg};
+}
+
 XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
 {
     std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
     XcsXmlDocument document = holder->createDocument("reportdata");
     XcsXmlNode section = document.getDocumentElement();
-    XcsXmlNode unreg;
+    Places places;
+    XcsXmlNode& unreg = places.unreg;
     XcsXmlNode lastReport;
     for (IPelna* object : objects) {
         brisco::PelnaXmlData& record = recordOf(object);
         const unsigned type = object->getType().pelnaID;
         if (type == REPORT_XML) {
-            resetAssistVersion(&record);
-            // The base data: the first two blocks of the record.
-            XcsXmlNode block = rootOf(record).getFirstChild();
-            for (int i = 0; i < 2 && !block.isNull(); ++i, block = block.getNextSibling())
-                section.appendChild(document.importNode(block, true));
-            unreg = section.appendChild(document.createElement("unreg"));
+            places = writeManagement(record, document, section);
         } else if (type == REPORT_FILE) {
             if (!unreg.isNull())
-                lastReport = section.insertBefore(copyOf(record, document), unreg);
+                lastReport = section.insertBefore(copyOf(record, document), places.reportsBefore);
         } else if (dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() > 0) {
             if (!lastReport.isNull())
                 insertBeforeOther(lastReport, copyOf(record, document));

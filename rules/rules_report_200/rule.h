@@ -2,12 +2,13 @@
 // The rule object of the REPORT 2.00 guideline: the 1.00 operators with the 2.00 names and reader.
 
 #include "rules/rules_report_100/rule.h"
+#include "rules/rules_report_200/assistfilecreater.h"
 #include "rules/rules_report_200/imagereader.h"
 #include "rules/rules_report_200/namingrule.h"
 
 namespace rules_report_200 {
 
-using Operators = rules_report_100::Operators::Replacing<NamingRule, ImageReader>;
+using Operators = rules_report_100::Operators::Replacing<NamingRule, ImageReader, AssistFileCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -3,6 +3,7 @@
 // 3.00 image and project-file section readers; the other operators are those of 1.00.
 
 #include "rules/rules_report_100/rule.h"
+#include "rules/rules_report_300/assistfilecreater.h"
 #include "rules/rules_report_300/assistfilereader.h"
 #include "rules/rules_report_300/dataeditvalidatation.h"
 #include "rules/rules_report_300/imagereader.h"
@@ -11,7 +12,8 @@
 namespace rules_report_300 {
 
 using Operators =
-    rules_report_100::Operators::Replacing<NamingRule, ImageReader, DataEditValidatation, AssistFileReader>;
+    rules_report_100::Operators::Replacing<NamingRule, ImageReader, DataEditValidatation, AssistFileReader,
+                                        AssistFileCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -2,7 +2,10 @@
 // and a REPORT.XML read back through the schema master.
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/rules/iassistfilecreater.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
@@ -65,6 +68,32 @@ TEST_F(Report200Test, originalFilesTakeTheTwoCharacterNumbersWithoutATestForEmpt
     EXPECT_EQ(name(bare), "REP02_02.");
     EXPECT_EQ(name(alone), "");
     EXPECT_EQ(name(first(2001)), "REPORT.XML");
+}
+
+// The 2.00 section carries the record's DTD version and of the management record only its
+// first block, with the system's version in it.
+TEST_F(Report200Test, theSectionHoldsTheDtdVersionAndTheFirstBlockOfTheManagementRecord)
+{
+    IPelna* report = addReportFile(sourceFile("a.pdf"));
+    PelnaXmlData& management = recordOf(first(2001));
+    const XcsXmlNode record = management.getXmlDocument()->getDocument().getDocumentElement();
+    ASSERT_FALSE(record.getFirstChild().isNull());
+    const std::string firstBlock = record.getFirstChild().getValue();
+    management.setData("バージョン情報", "0.0-before");
+    ASSERT_EQ(management.getData("バージョン情報"), "0.0-before");
+
+    std::unique_ptr<IAssistFileCreater> writer(rules_report_200::Rule::getInstance()->createAssistFileCreater());
+    ASSERT_NE(writer, nullptr);
+    XcsXmlNode section = writer->action({first(2001), report}, 0);
+    std::vector<std::string> order;
+    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == 1)
+            order.push_back(child.getValue());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{firstBlock, "報告書ファイル情報", "unreg"}));
+    EXPECT_TRUE(section.hasAttribute("DTD_version"));
+    EXPECT_EQ(section.getAttribute("DTD_version"), record.getAttribute("DTD_version"));
+    EXPECT_NE(management.getData("バージョン情報"), "0.0-before") << "the system's version is written";
 }
 
 TEST_F(Report200Test, aMediumOfThisVersionReadsBackWithItsValues)

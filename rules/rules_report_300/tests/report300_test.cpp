@@ -1,11 +1,15 @@
 // The 3.00 module in a project of the 3.00 edition: names kept in the records and continued,
 // the edit check of their number characters, and a medium read through the section reader.
 
+#include <algorithm>
+#include <cstdlib>
+#include <list>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <ostream>
 
+#include "core/rules/iassistfilecreater.h"
 #include "core/rules/idataeditvalidatation.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/imageinfo.h"
@@ -176,6 +180,47 @@ TEST_F(Report300Test, aMediumReadsBackThroughTheSectionReaderWithItsStoredNames)
     EXPECT_EQ(name(read), "REPORT05.PDF");
     EXPECT_EQ(dynamic_cast<PelnaRealFile&>(read->getRole(ROLE_REALFILE)).getPath(),
               (medium / "REPORT" / "REPORT05.PDF").string());
+}
+
+// The software maker's tags stand last in REPORT 3.00: the section and the image put the report
+// files before them, and the image validates against REP04.DTD with the tags filled.
+TEST_F(Report300Test, theMakersTagsFollowTheReportFilesInTheSectionAndInAValidImage)
+{
+    ASSERT_TRUE(registerFile(sourceFile("a.pdf")));
+    ASSERT_TRUE(registerFile(sourceFile("b.pdf")));
+    for (IPelna* report : all(2003)) {
+        recordOf(report).setData("報告書名", "報告書");
+        recordOf(report).setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
+    }
+    PelnaXmlData& management = recordOf(first(2001));
+    management.setData("ソフトメーカ用TAG", "管理用");
+    const std::string version = management.getData("バージョン情報");
+
+    std::unique_ptr<IAssistFileCreater> writer(rules_report_300::Rule::getInstance()->createAssistFileCreater());
+    ASSERT_NE(writer, nullptr);
+    std::list<IPelna*> objects{first(2001)};
+    for (IPelna* report : all(2003))
+        objects.push_back(report);
+    XcsXmlNode section = writer->action(objects, 0);
+    std::vector<std::string> order;
+    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == 1)
+            order.push_back(child.getValue());
+    }
+    ASSERT_GE(order.size(), 4u);
+    const auto tag = std::find(order.begin(), order.end(), "ソフトメーカ用TAG");
+    ASSERT_NE(tag, order.end());
+    EXPECT_EQ(std::count(order.begin(), tag, "報告書ファイル情報"), 2) << "both report files before the first tag";
+    EXPECT_EQ(order.back(), "unreg");
+    EXPECT_TRUE(section.hasAttribute("DTD_version"));
+    EXPECT_EQ(management.getData("バージョン情報"), version) << "3.00 leaves the record as it is";
+
+    const fs::path medium = writeImage();
+    const fs::path written = medium / "REPORT" / "REPORT.XML";
+    ASSERT_TRUE(fs::exists(written));
+    const std::string command = "xmllint --noout --valid '" + written.string() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(written);
+    EXPECT_NE(cp932::toUtf8(readFile(written)).value_or("").find("管理用"), std::string::npos);
 }
 
 // The guidelines' example file (stored in UTF-8) in the encoding it declares.
