@@ -18,14 +18,6 @@ using brisco::IPelna;
 
 namespace {
 
-// Image options: 1 the DTD, 2 the style sheet.
-constexpr unsigned OPTION_DTD = 1;
-constexpr unsigned OPTION_STYLESHEET = 2;
-// Entry kinds of the image list.
-constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
-constexpr brisco::IMAGETYPE STYLESHEET = 1;
-constexpr brisco::IMAGETYPE OBJECT = 2;
-
 // The project-only elements that never reach REPORT.XML.
 const char* const PROJECT_ONLY[] = {"unreg", "filepath", "オリジナルfilepath"};
 

@@ -33,6 +33,14 @@ public:
     brisco::SchemaVersions* getSchemaVers();
 
 protected:
+    // Image options: 1 the DTD, 2 the style sheet.
+    static constexpr unsigned OPTION_DTD = 1;
+    static constexpr unsigned OPTION_STYLESHEET = 2;
+    // Entry kinds of the image list.
+    static constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
+    static constexpr brisco::IMAGETYPE STYLESHEET = 1;
+    static constexpr brisco::IMAGETYPE OBJECT = 2;
+
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
     bool checkMediaSize(brisco::ImageList& list) override;
     virtual bool checkMediaSizeForOrg(brisco::ImageList& list);

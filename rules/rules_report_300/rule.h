@@ -1,11 +1,12 @@
 #pragma once
-// The rule object of the REPORT 3.00 guideline: stored delivery names with their edit check, the
-// 3.00 image and project-file section readers; the other operators are those of 1.00.
+// The rule object of the REPORT 3.00 guideline: stored delivery names with their edit check, its
+// own image, project-file section writer and readers; the other operators are those of 1.00.
 
 #include "rules/rules_report_100/rule.h"
 #include "rules/rules_report_300/assistfilecreater.h"
 #include "rules/rules_report_300/assistfilereader.h"
 #include "rules/rules_report_300/dataeditvalidatation.h"
+#include "rules/rules_report_300/imagecreater.h"
 #include "rules/rules_report_300/imagereader.h"
 #include "rules/rules_report_300/namingrule.h"
 
@@ -13,7 +14,7 @@ namespace rules_report_300 {
 
 using Operators =
     rules_report_100::Operators::Replacing<NamingRule, ImageReader, DataEditValidatation, AssistFileReader,
-                                        AssistFileCreater>;
+                                        AssistFileCreater, ImageCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

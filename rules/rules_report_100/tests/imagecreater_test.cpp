@@ -56,23 +56,7 @@ protected:
         recordOf(object).setData("報告書ファイル作成ソフトウェア名", "Writer");
         return object;
     }
-    IMAGE_INFO info(std::list<unsigned> options = {1, 2})
-    {
-        IMAGE_INFO image;
-        image.outputFolder = (root / "out").string();
-        image.mediaSize = 650LL * 1024 * 1024;
-        image.charCode = 1;
-        image.specIDs = {1001, 2000};
-        image.optionIDs = options;
-        return image;
-    }
-    std::vector<std::pair<unsigned, IMAGETYPE>> entries(const ImageList& list)
-    {
-        std::vector<std::pair<unsigned, IMAGETYPE>> out;
-        for (const auto& [object, kind] : list)
-            out.emplace_back(object ? object->getType().pelnaID : 0u, kind);
-        return out;
-    }
+    IMAGE_INFO info(std::list<unsigned> options = {1, 2}) { return imageInfo(std::move(options)); }
 };
 
 TEST_F(ImageCreaterTest, theImageHoldsAValidReportXmlWithItsDtdStyleSheetAndTheNamedFiles)

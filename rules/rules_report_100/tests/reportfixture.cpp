@@ -254,14 +254,28 @@ IPelna* ReportFixture::addOriginal(const fs::path& file, IPelna* report)
     return original;
 }
 
-fs::path ReportFixture::writeImage()
+std::vector<std::pair<unsigned, IMAGETYPE>> entries(const ImageList& list)
+{
+    std::vector<std::pair<unsigned, IMAGETYPE>> out;
+    for (const auto& [object, kind] : list)
+        out.emplace_back(object ? object->getType().pelnaID : 0u, kind);
+    return out;
+}
+
+IMAGE_INFO ReportFixture::imageInfo(std::list<unsigned> options)
 {
     IMAGE_INFO image;
     image.outputFolder = (root / "out").string();
     image.mediaSize = 650LL * 1024 * 1024;
     image.charCode = 1;
     image.specIDs = {1001, 2000};
-    image.optionIDs = {1, 2};
+    image.optionIDs = std::move(options);
+    return image;
+}
+
+fs::path ReportFixture::writeImage()
+{
+    IMAGE_INFO image = imageInfo();
     ImageResultList written;
     pelna::ScriptedMessageBox boxes;
     EXPECT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));

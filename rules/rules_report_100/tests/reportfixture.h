@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/rules/imageinfo.h"
 
 namespace brisco {
 class IPelna;
@@ -22,6 +26,8 @@ inline constexpr unsigned PRODUCT = 1009;
 inline constexpr const char* INDEX_100 = "DEF_2001_8";
 inline constexpr const char* REPORT_100 = "DEF_2001_8";
 
+// Each entry of an image list as (object type or 0, entry kind).
+std::vector<std::pair<unsigned, brisco::IMAGETYPE>> entries(const brisco::ImageList& list);
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
@@ -48,6 +54,8 @@ protected:
     void buildProject();
     // Registers the file into the REPORT folder with command 24682, as the user does.
     bool registerFile(const std::filesystem::path& file);
+    // The image of INDEX and REPORT in root/out on a 650 MB medium, with these image options.
+    brisco::IMAGE_INFO imageInfo(std::list<unsigned> options = {1, 2});
     // The delivery image of INDEX and REPORT with DTDs and style sheets in root/out; its first medium.
     std::filesystem::path writeImage();
     // Reads a whole medium back into the project, as the core reads an image.
