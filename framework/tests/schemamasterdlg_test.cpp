@@ -26,7 +26,11 @@
 #include "core/runtime/managerfetch.h"
 #include "framework/dialogs/schemamasterdlg.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstack.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/observer.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/widgetpeer.h"
@@ -362,6 +366,63 @@ TEST_F(SchemaMasterDlgTest, theFileInformationMarkMovesWithinItsSectionAsOneUndo
     EXPECT_NE(std::find(seenIds.begin(), seenIds.end(), 32843u), seenIds.end());
     // The dialog's stack went with it: undo in the main window has nothing of the dialog's.
     EXPECT_TRUE(activeStack()->empty());
+}
+
+// The grid's report (32841) as the dialog sends it: one undo step on the active stack holding the
+// append before the remove, also when neither applies.
+TEST_F(SchemaMasterDlgTest, aGridReportIsOneUndoStepOfAnAppendAndARemove)
+{
+    brisco::SchemaMaster* version = reportVersion("1.0");
+    SchemaMasterOperator items(version, false);
+    ASSERT_TRUE(items.initData());
+    auto report = [&](int added, int removed) {
+        veltro::CommandParameter bag({PRODUCT, 32841, 1});
+        bag.setParameter("MasterID", new unsigned(1), nullptr);
+        bag.setParameter("MasterIndex_Add", new int(added), nullptr);
+        bag.setParameter("MasterIndex_Del", new int(removed), nullptr);
+        bag.setParameter("ElementName", new std::string(SchemaMasterOperator::SCM_SPECIAL), nullptr);
+        bag.setParameter("ScetionType", new unsigned(version->getParent()->getShemaType()), nullptr);
+        bag.setParameter("SchemaVersion", new std::string("1.0"), nullptr);
+        bag.setParameter("IMaster", static_cast<brisco::IMaster*>(version), nullptr);
+        return ::SendMessage(frameHandle, WM_USER, 32841, reinterpret_cast<LPARAM>(&bag));
+    };
+    const int title = static_cast<int>(items.getIndexByData(items.getElement("報告書名")));
+    const int holder = static_cast<int>(items.getIndexByData(items.getElement("報告書ファイル名")));
+    const std::size_t before = activeStack()->undoSide().size();
+    EXPECT_EQ(report(title, holder), 1);
+    EXPECT_EQ(activeStack()->undoSide().size(), before + 1);
+    EXPECT_EQ(specials("1.0", "報告書名"), (std::vector<std::string>{"", "15"}));
+    EXPECT_EQ(specials("1.0", "報告書ファイル名"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(report(-1, -1), 1);
+    EXPECT_EQ(activeStack()->undoSide().size(), before + 2);
+    EXPECT_TRUE(commands->undo());
+    EXPECT_TRUE(commands->undo());
+    EXPECT_EQ(specials("1.0", "報告書名"), (std::vector<std::string>{""}));
+    EXPECT_EQ(specials("1.0", "報告書ファイル名"), (std::vector<std::string>{"1", "15"}));
+}
+
+// 24588 is always enabled; closing the dialog without a shown project leaves it unmodified.
+TEST_F(SchemaMasterDlgTest, theCommandIsAlwaysEnabledAndWithoutAShownProjectClearsTheModifiedMark)
+{
+    struct StandInTree : veltro::Observer {
+        bool update(veltro::CommandParameter*) override { return true; }
+        unsigned getType() override { return 1; }
+    } tree;
+    auto* controllers = brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
+    auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
+    std::vector<bool> modified;
+    for (veltro::Observer* shown : {static_cast<veltro::Observer*>(nullptr), static_cast<veltro::Observer*>(&tree)}) {
+        windows->tree = shown;
+        CCmdUI state;
+        state.m_nID = 24588;
+        controllers->OnCmdMsg(24588, -1, &state, nullptr);
+        EXPECT_TRUE(state.enabled());
+        utils->modified(true);
+        run([](SchemaMasterDlg& dialog) { dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK); });
+        modified.push_back(utils->modified());
+    }
+    windows->tree = nullptr;
+    EXPECT_EQ(modified, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
