@@ -242,14 +242,15 @@ TEST_F(SchemaMasterDlgTest, itListsTheEditableSchemasTheirVersionsInUseAndAVersi
                   rowCounts.push_back(grid.GetRows());
                   selectVersion(dialog, "REPORT", "3.0");
                   rowCounts.push_back(grid.GetRows());
-                  selectVersion(dialog, "REPORT", "1.0");
+                  selectVersion(dialog, "REPORT", "2.0");
                   rowCounts.push_back(grid.GetRows());
+                  rowCounts.push_back(std::string(grid.GetTextMatrix(grid.GetRows() - 1, 1)).empty() ? 0 : 1);
                   dialog.EndDialog(IDCANCEL);
               }),
               1);
     EXPECT_EQ(schemas, (std::vector<std::string>{"INDEX", "REPORT", "DRAWING", "SURVEY"}));
     EXPECT_FALSE(versions.empty());
-    EXPECT_EQ(versions.front(), "1.0");
+    EXPECT_EQ(versions, (std::vector<std::string>{"1.0", "1.1", "2.0", "3.0"}));
     EXPECT_EQ(details, (std::vector<std::string>{"REPORT.XML", "REP01.DTD", "1.0", "2026-12-17",
                                                  "報告書管理ファイル REPORT.XML 1.0"}));
     EXPECT_EQ(headers, (std::vector<std::string>{"カテゴリー", "項目名", "入力必須項目", "ファイルに関する情報", "初期値",
@@ -265,9 +266,8 @@ TEST_F(SchemaMasterDlgTest, itListsTheEditableSchemasTheirVersionsInUseAndAVersi
     EXPECT_TRUE(holderChecked);
     EXPECT_TRUE(otherUnchecked);
     EXPECT_TRUE(lockedRefused);
-    ASSERT_EQ(rowCounts.size(), 3u);
-    EXPECT_EQ(rowCounts[0], 6);
-    EXPECT_EQ(rowCounts[2], 6);
+    // 1.0 shows five items, 3.0 six and 2.0 four: the header row and one row each, none left over.
+    EXPECT_EQ(rowCounts, (std::vector<long>{6, 7, 5, 1}));
 }
 
 TEST_F(SchemaMasterDlgTest, cellEditsAreMasterCommandsThatUndoOneByOneAndCancelTakesAllBack)
