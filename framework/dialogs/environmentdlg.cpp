@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "platform/win/window.h"
 
 namespace veltro {
 
@@ -155,6 +157,20 @@ BOOL EnvironmentDlg::OnInitDialog()
     if (initOptionList() && initComboBox() && initImagePlace())
         initMediaSizeList();
     return TRUE;
+}
+
+BOOL EnvironmentDlg::PreTranslateMessage(MSG* message)
+{
+    if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN && !m_mediaSizes.GetEditControl()) {
+        char kind[16] = {};
+        const bool onButton = message->hwnd && ::GetClassName(message->hwnd, kind, sizeof kind) > 0 &&
+                              std::string(kind) == WC_BUTTON;
+        if (!onButton) {
+            CDialog::OnOK();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(message);
 }
 
 bool EnvironmentDlg::initOptionList()

@@ -31,6 +31,9 @@ public:
     ~EnvironmentDlg() override;
 
     BOOL OnInitDialog() override;
+    // Enter away from a push button and from a label editor ends the dialog with IDOK and
+    // writes nothing of it, as a dialog without an OK button of id IDOK does.
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

@@ -34,6 +34,7 @@
 #include "framework/commands/replacereciver.h"
 #include "framework/commands/resultcontextmenureceiver.h"
 #include "framework/commands/schemaconvertreciver.h"
+#include "framework/commands/schemamasterreciver.h"
 #include "framework/commands/settingsdlgreceivers.h"
 #include "framework/commands/templateapplyreceiver.h"
 #include "framework/commands/templatereciver.h"
@@ -71,6 +72,7 @@ const CommandTableEntry table[] = {
     {24584, false, &make<ImageReadCommand>},
     {24586, false, &make<TemplateCommand>},
     {24587, false, &make<EnvironmentDlgCommand>},
+    {24588, false, &make<SchemaMasterCommand>},
     {24589, false, &make<AppMasterCommand>},
     {24590, false, &make<SchemaConvertCommand>},
     {24594, false, &make<AssistFileTakingCommand>},

@@ -4,6 +4,7 @@
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
+#include "framework/controllers/schemamastercontrollers.h"
 #include "framework/controllers/startingcontroller.h"
 #include "framework/controllers/templateapplycontroller.h"
 #include "framework/controllers/templatedlgcontroller.h"
@@ -73,6 +74,8 @@ bool ControllerManager::create()
         appendController(new AppMasterController(productId));
         appendController(new EnvironmentDlgController(productId));
         appendController(new SchemaConvertController(productId));
+        appendController(new SchemaMasterController(productId));
+        appendController(new SchemaDlgGridCheckController(productId));
         appendController(new StartingController(productId));
         appendController(new TemplateApplyController(productId));
         appendController(new TemplateDlgController(productId));

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +33,7 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/ctreectrl.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
@@ -175,6 +181,35 @@ TEST_F(SettingsDlgTest, theEnvironmentDialogNeedsACheckedSizeAndOnOkSavesTheSize
     EXPECT_EQ(environment("メディアサイズ", CommonMasterOperator::PRT_DATA),
               (std::vector<std::string>{"650", "700", "800"}));
     EXPECT_NE(readFile(user / "CODEMASTER.XML").find("<表示>800</表示>"), std::string::npos);
+}
+
+TEST_F(SettingsDlgTest, enterInTheCharacterCodeBoxEndsTheEnvironmentDialogWithOkAndWritesNothingOfIt)
+{
+    pelna::ScriptedMessageBox boxes;
+    int added = 0;
+    // OK has the receiver save the master; a cancel would leave the file alone.
+    const fs::path codes = user / "CODEMASTER.XML";
+    const auto old = fs::last_write_time(codes) - std::chrono::hours(1);
+    fs::last_write_time(codes, old);
+    EXPECT_EQ(run(24587,
+                  [&](CDialog& dialog) {
+                      auto& list = control<CListCtrl>(dialog, veltro::EnvironmentDlg::IDC_MEDIA_SIZES);
+                      click(dialog, veltro::EnvironmentDlg::IDC_MEDIA_ADD);
+                      added = list.GetItemCount() - 1;
+                      endLabelEdit(dialog, added, "800");
+                      QWidget* combo = pelna::mfc::widgetOf(
+                          dialog.GetDlgItem(veltro::EnvironmentDlg::IDC_CHARACTER_CODE)->GetSafeHwnd());
+                      ASSERT_NE(combo, nullptr);
+                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                      QCoreApplication::sendEvent(combo, &enter);
+                  }),
+              1);
+    EXPECT_GT(added, 0);
+    EXPECT_GT(fs::last_write_time(codes), old);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(environment("メディアサイズ", CommonMasterOperator::PRT_DISP),
+              (std::vector<std::string>{"CD-R 650MB", "CD-R 700MB", "DVD-R 4.7GB"}));
+    EXPECT_EQ(readFile(user / "CODEMASTER.XML").find("<表示>800</表示>"), std::string::npos);
 }
 
 class AppMasterDlgTest : public SettingsDlgTest {

@@ -603,6 +603,7 @@ void CGrid::Clear(long where, long what) {
     }
     g.applyMerges(r);
   }
+  g.applyBooleanCells();
 }
 
 long CGrid::FindRow(const GridValue& value) const {
@@ -684,6 +685,14 @@ std::string CGrid::GetClipSeparators() const { return grid().clipSeparators; }
 void CGrid::SetClipSeparators(const std::string& separators) { grid().clipSeparators = separators; }
 std::string CGrid::GetComboList() const { return grid().comboList; }
 void CGrid::SetComboList(const std::string& list) { grid().comboList = list; }
+
+long CGrid::GetColDataType(long col) const { return grid().colInfoAt(col).dataType; }
+
+void CGrid::SetColDataType(long col, long type) {
+  GridWidget& g = grid();
+  g.colInfoAt(col).dataType = type;
+  g.applyBooleanCells();
+}
 
 std::string CGrid::GetColComboList(long col) const { return grid().colInfoAt(col).comboList; }
 

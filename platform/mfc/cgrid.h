@@ -101,6 +101,10 @@ class CGrid : public CWnd {
   void SetColAlignment(long col, long alignment);
   long GetFixedAlignment(long col) const;
   void SetFixedAlignment(long col, long alignment);
+  // 0 any value; 11 boolean: every data cell of the column is a check box, its text "-1" when
+  // checked and "0" when not; a text set into it checks the box unless it is empty, "0" or "False".
+  long GetColDataType(long col) const;
+  void SetColDataType(long col, long type);
   bool GetColHidden(long col) const;
   void SetColHidden(long col, bool hidden);
   // 0: no cells merge; otherwise neighbouring cells of equal text merge in rows marked MergeRow.

@@ -121,8 +121,13 @@ class ListWidget : public QTreeWidget {
   }
 
   void setGridLines(bool on) {
+    // A style sheet that styles the items draws their selection too: without the selected rule the
+    // selected rows lose their highlight and keep their text in the highlight's text colour, so
+    // their text cannot be seen.
     setStyleSheet(on ? QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
-                                      "border-bottom: 1px solid palette(mid); }")
+                                      "border-bottom: 1px solid palette(mid); }"
+                                      "QTreeView::item:selected { background: palette(highlight); "
+                                      "color: palette(highlighted-text); }")
                      : QString());
   }
 

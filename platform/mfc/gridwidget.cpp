@@ -196,6 +196,7 @@ void GridWidget::setGridRows(long rows) {
   setRowCount(static_cast<int>(rows - fixedRows_));
   rowInfo.resize(static_cast<size_t>(rows));
   keepCursorInRows();
+  applyBooleanCells();
   applyOutline();
 }
 
@@ -263,6 +264,7 @@ void GridWidget::insertGridRow(long at) {
   if (editing()) cancelEdit();
   rowInfo.insert(rowInfo.begin() + at, RowInfo{});
   insertRow(static_cast<int>(at - fixedRows_));
+  applyBooleanCells();
   applyOutline();
 }
 
@@ -307,10 +309,37 @@ const QTableWidgetItem* GridWidget::existingCell(long r, long c) const {
 
 std::string GridWidget::text(long r, long c) const {
   const QTableWidgetItem* item = existingCell(r, c);
+  if (isBooleanCell(r, c)) {
+    if (!item || !item->data(Qt::CheckStateRole).isValid()) return {};
+    return item->checkState() == Qt::Checked ? "-1" : "0";
+  }
   return item ? item->text().toStdString() : std::string();
 }
 
+bool GridWidget::isBooleanCell(long r, long c) const {
+  return r >= fixedRows_ && c >= 0 && c < gridCols() && colInfo[c].dataType == 11;
+}
+
+void GridWidget::applyBooleanCells() {
+  for (long c = 0; c < gridCols(); ++c) {
+    if (colInfo[c].dataType != 11) continue;
+    for (long r = fixedRows_; r < gridRows(); ++r) {
+      const QTableWidgetItem* item = existingCell(r, c);
+      if (!item || !item->data(Qt::CheckStateRole).isValid()) cell(r, c)->setCheckState(Qt::Unchecked);
+    }
+  }
+}
+
 void GridWidget::setText(long r, long c, const std::string& value) {
+  if (isBooleanCell(r, c)) {
+    // Any text but an empty one, "0" or "False" checks the box, as a boolean column reads it.
+    const QString text = QString::fromStdString(value).trimmed();
+    const bool checked = !text.isEmpty() && text != "0" && text.compare("False", Qt::CaseInsensitive) != 0;
+    QTableWidgetItem* item = cell(r, c);
+    item->setText(QString());
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return;
+  }
   cell(r, c)->setText(QString::fromStdString(value));
   if (rowInfo[r].merge) applyMerges(r);
 }

@@ -29,6 +29,8 @@ class GridWidget : public QTableWidget {
     GridValue data;
     std::string comboList;
     long alignment = 9;
+    // 11: boolean, each data cell a check box whose text is "-1" (checked) or "0".
+    long dataType = 0;
     // -1: as the column.
     long fixedAlignment = -1;
   };
@@ -89,6 +91,9 @@ class GridWidget : public QTableWidget {
   const QTableWidgetItem* existingCell(long row, long col) const;
   std::string text(long row, long col) const;
   void setText(long row, long col, const std::string& text);
+  bool isBooleanCell(long row, long col) const;
+  // Gives every data cell of a boolean column its check box.
+  void applyBooleanCells();
 
   // Moves the cursor and the range's far corner; SelChange and AfterSelChange follow a change.
   void moveCursor(long row, long col, long rowSel, long colSel);

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,37 @@ QPoint centre(const RECT& r) { return QPoint((r.left + r.right) / 2, (r.top + r.
 
 const UINT unchecked = INDEXTOSTATEIMAGEMASK(1);
 const UINT checked = INDEXTOSTATEIMAGEMASK(2);
+
+// With grid lines a selected row still shows its text: the row holds pixels of the highlight
+// and pixels of another colour, the text's.
+TEST(ListCtrl, ASelectedRowWithGridLinesShowsItsText) {
+  ListHost host;
+  ASSERT_TRUE(host.create());
+  host.list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  host.list.InsertColumn(0, "拡張子", LVCFMT_LEFT, 200);
+  host.list.InsertItem(0, "PDF ＷＷＷＷＷ");
+  host.list.InsertItem(1, "TIF ＷＷＷＷＷ");
+  host.list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  host.ShowWindow(SW_SHOW);
+  settle();
+  QTreeWidget* view = host.view();
+  const QImage shot = view->viewport()->grab().toImage();
+  if (const char* dir = std::getenv("PELNA_SHOT_DIR")) shot.save(QString::fromUtf8(dir) + "/gridlines.png");
+  const QRect row = view->visualItemRect(view->topLevelItem(1)).adjusted(2, 2, -2, -2);
+  const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+  int highlighted = 0;
+  int other = 0;
+  for (int y = row.top(); y <= row.bottom(); ++y) {
+    for (int x = row.left(); x < std::min(row.right(), 190); ++x) {
+      const QColor pixel = shot.pixelColor(x, y);
+      const int distance = std::abs(pixel.red() - highlight.red()) + std::abs(pixel.green() - highlight.green()) +
+                           std::abs(pixel.blue() - highlight.blue());
+      (distance < 30 ? highlighted : other) += 1;
+    }
+  }
+  EXPECT_GT(highlighted, row.width() * row.height() / 3);
+  EXPECT_GT(other, 20);
+}
 
 TEST(ListCtrl, AReportWithCheckBoxesReportsOldAndNewStates) {
   ListHost host;

@@ -320,6 +320,34 @@ TEST_F(GridTest, CheckBoxTogglesOnlyWhenValidateEditAllows) {
   EXPECT_EQ(grid.GetCell(gridCellChecked, 2, 1), GridValue(static_cast<long>(gridNoCheckbox)));
 }
 
+TEST_F(GridTest, BooleanColumnShowsCheckBoxesWhoseTextFollowsTheirState) {
+  grid.SetColDataType(1, 11);
+  // Every data cell is a box; the texts set before count by their truth.
+  for (long r = 1; r < 4; ++r) EXPECT_NE(grid.GetCell(gridCellChecked, r, 1), GridValue(static_cast<long>(gridNoCheckbox)));
+  grid.SetTextMatrix(1, 1, "-1");
+  grid.SetTextMatrix(2, 1, "0");
+  grid.SetTextMatrix(3, 1, "");
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "-1");
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "0");
+  EXPECT_EQ(grid.GetTextMatrix(3, 1), "0");
+  EXPECT_EQ(grid.GetTextMatrix(0, 1), "データ");
+  EXPECT_EQ(grid.GetTextMatrix(1, 0), "要素1");
+  // A toggle by the user and a check state set by the program read back as text.
+  grid.SetEditable(1);
+  grid.Select(2, 1);
+  table()->setFocus();
+  key(table(), Qt::Key_Space, " ");
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "-1");
+  grid.SetCell(gridCellChecked, 1, 1, 1, 1, static_cast<long>(gridUnchecked));
+  EXPECT_EQ(grid.GetTextMatrix(1, 1), "0");
+  // Rows added later and a cleared grid keep their boxes.
+  grid.SetRows(6);
+  EXPECT_EQ(grid.GetTextMatrix(5, 1), "0");
+  grid.Clear(1, 0);
+  EXPECT_EQ(grid.GetTextMatrix(2, 1), "0");
+  EXPECT_EQ(grid.GetCell(gridCellChecked, 2, 1), GridValue(static_cast<long>(gridUnchecked)));
+}
+
 TEST_F(GridTest, ClicksMoveTheCursorAndRaiseTheirEvents) {
   std::vector<std::string> seen;
   grid.Events().mouseDown = [&](short button, short, long, long) {
