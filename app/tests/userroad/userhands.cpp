@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,16 @@ QWidget* UserHands::focused()
     // An open menu takes the keys while it is open.
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
+    // A person waits until the window that just opened has the keys: on a busy machine the
+    // focus may still sit in the window below it for a while.
+    if (QPointer<QWidget> modal = QApplication::activeModalWidget()) {
+        waitUntil(
+            [&] {
+                QWidget* focus = QApplication::focusWidget();
+                return !modal || (focus && focus->window() == modal->window());
+            },
+            3000);
+    }
     if (QWidget* focus = QApplication::focusWidget())
         return focus;
     if (QWidget* modal = QApplication::activeModalWidget())
