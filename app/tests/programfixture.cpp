@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <cstdlib>
@@ -297,6 +299,20 @@ void ProgramTest::selectInTree(IPelna* object)
     pelna::mfc::widgetOf(frame->GetSafeHwnd())->activateWindow();
     observer->getTreeCtrl()->SetFocus();
     settle();
+}
+
+void ProgramTest::clickRow(CGrid& grid, long row)
+{
+    auto* table = static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.m_hWnd));
+    ASSERT_NE(table, nullptr);
+    const QPoint point = table->visualRect(table->model()->index(static_cast<int>(row - 1), 0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, point, table->viewport()->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        settle();
+    }
 }
 
 void ProgramTest::tickFirstVersion(CDialog& dialog, unsigned kind)

@@ -19,6 +19,8 @@
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/ctreectrl.h"
 
+class CGrid;
+
 namespace veltro {
 class CommandParameter;
 class TreeListCtrl;
@@ -79,6 +81,8 @@ protected:
     std::vector<std::string> treeRows();
     // Selects an object's row in the folder tree and gives the tree the focus.
     void selectInTree(brisco::IPelna* object);
+    // Clicks the first cell of a grid row (1 is the first below the titles) as the mouse does.
+    static void clickRow(CGrid& grid, long row);
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
 

@@ -1,9 +1,11 @@
 #pragma once
 // The preview command (24777): a preview window for one object. A management
 // file is shown as the management XML the delivery image would hold, through
-// the guideline's preview style sheet; any other file in the viewer the
-// window manager chooses by its extension.
+// the guideline's preview style sheet; a file with related files beside their
+// thumbnails; any other file in the viewer the window manager chooses by its
+// extension.
 
+#include <memory>
 #include <string>
 
 #include "framework/kernel/receivercommand.h"
@@ -31,6 +33,11 @@ private:
     bool checkFileExists(brisco::IPelna* object);
     // The management XML and copies of its DTD and preview style sheet in the temporary folder.
     bool prepareManagementXml(brisco::IPelna* object, FilePreViewSubject& subject);
+    // 1 when the object is shown beside the thumbnails of its related files,
+    // 0 when alone, -1 when a master cannot be read.
+    int isRelatePreview(brisco::IPelna* object, const std::string& extension);
+    // The split of the file's preview and its related files' thumbnails (window type 10).
+    bool showRelatePreview(brisco::IPelna* object, std::unique_ptr<FilePreViewSubject> preview);
 };
 
 using FilePreViewCommand = ReceiverCommand<FilePreViewReciver>;

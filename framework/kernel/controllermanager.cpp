@@ -15,6 +15,7 @@
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
 #include "framework/controllers/newcreatecontroller.h"
+#include "framework/controllers/previewcontrollers.h"
 #include "framework/controllers/relatecontroller.h"
 #include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
@@ -34,6 +35,8 @@ constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
 constexpr unsigned FOLDER_TREE = 32792;
 constexpr unsigned FILE_LIST = 24780;
+constexpr unsigned FILE_LIST_PREVIEW = 24787;
+constexpr unsigned FILE_LIST_APP_OPEN = 24788;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -85,6 +88,7 @@ bool ControllerManager::create()
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
         appendController(new FileListController(productId));
+        appendController(new FilePreViewController(productId));
         appendController(new ThumbNailController(productId));
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
@@ -119,6 +123,8 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
     switch (id) {
     case FOLDER_TREE: return new TreeController(productId);
     case FILE_LIST: return new FileListController(productId);
+    case FILE_LIST_PREVIEW: return new FileListPreViewController(productId);
+    case FILE_LIST_APP_OPEN: return new FileListAppOpenController(productId);
     default: return nullptr;
     }
 }
