@@ -1,6 +1,7 @@
 #include "userhands.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
@@ -39,8 +40,16 @@ void UserHands::poll()
 {
     QTimer::singleShot(20, &m_life, [this] { poll(); });
     QWidget* modal = QApplication::activeModalWidget();
-    if (m_steps.empty() || !modal || !modal->isVisible() || !modal->isActiveWindow() ||
-        !modal->windowTitle().contains(m_steps.front().title)) {
+    const bool expected = !m_steps.empty() && modal && modal->isVisible() &&
+                          modal->windowTitle().contains(m_steps.front().title);
+    if (expected && !modal->isActiveWindow()) {
+        // With no window manager nothing gives a new window the focus when the X server is
+        // slow to follow Qt's request; a person would click it, so it is asked again.
+        modal->activateWindow();
+        unexpected(modal);
+        return;
+    }
+    if (!expected) {
         unexpected(modal);
         return;
     }
@@ -66,7 +75,11 @@ void UserHands::unexpected(QWidget* modal)
     m_closing = true;
     m_stuck.push_back(modal->windowTitle().toStdString() + (modal->isActiveWindow() ? "" : " (without the focus)"));
     screenshot(("stuck-" + std::to_string(m_stuck.size())).c_str());
-    modal->close();
+    // A message box without a cancel button ignores a close.
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
     m_waiting = nullptr;
     m_closing = false;
 }
