@@ -35,6 +35,19 @@ void sendToMainWindow(CommandParameter* bag)
     ::SendMessage(main, WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(bag));
 }
 
+// The top-level node: the one whose parent shows the root folder; null outside the tree.
+brisco::TreeNode* topLevelOf(brisco::IPelna* object)
+{
+    brisco::TreeNode* top = object->getTreeMainRef();
+    while (top && top->getParentNode() &&
+           !(top->getParentNode()->getReference() &&
+             top->getParentNode()->getReference()->hasRole(brisco::ROLE_ROOTFOLDER)))
+        top = top->getParentNode();
+    if (!top || !top->getParentNode() || !top->getReference())
+        return nullptr;
+    return top;
+}
+
 }  // namespace
 
 DataCheckElmReciver::DataCheckElmReciver(MacroMement* records, CommandParameter* bag) : Reciver(records, bag) {}
@@ -54,13 +67,8 @@ std::string DataCheckElmReciver::getElementName()
 brisco::IDataChecker* DataCheckElmReciver::checkerFor(brisco::IPelna* object)
 {
     auto* rules = brisco::fetchManager<brisco::RulesFactory>(getProductID(), brisco::RulesFactory::MANAGER_ID);
-    // The top-level node: the one whose parent shows the root folder.
-    brisco::TreeNode* top = object->getTreeMainRef();
-    while (top && top->getParentNode() &&
-           !(top->getParentNode()->getReference() &&
-             top->getParentNode()->getReference()->hasRole(brisco::ROLE_ROOTFOLDER)))
-        top = top->getParentNode();
-    if (!top || !top->getParentNode() || !top->getReference())
+    brisco::TreeNode* top = topLevelOf(object);
+    if (!top)
         return nullptr;
     brisco::IPelna* topObject = top->getReference();
     if (topObject->hasRole(brisco::ROLE_INDEXCONTROLFILE) || topObject->hasRole(brisco::ROLE_FOLDER))
@@ -79,9 +87,13 @@ bool DataCheckElmReciver::action()
     brisco::IPelna* object = objects->getIPelna(getID());
     if (!object)
         return false;
+    // A guideline without a data checker has nothing to check, and the edit that asked for the
+    // check stands: a refusal here would take back the edit of the group it runs in.
+    if (!topLevelOf(object))
+        return false;
     std::unique_ptr<brisco::IDataChecker> checker(checkerFor(object));
     if (!checker)
-        return false;
+        return true;
     checker->checkXmlData(object, getElementName());
     const unsigned current = checker->getCurrentObject() ? checker->getCurrentObject()->getID() : object->getID();
     for (const brisco::CheckResult& finding : checker->getCheckResults()) {

@@ -57,13 +57,13 @@ bool FileInfoInputFReciver::action()
     brisco::IPelna* object = target ? getManagerAs<brisco::ObjectManager>()->getIPelna(*target) : nullptr;
     if (!object)
         return false;
+    // A refresh of what the tree shows: without a tree, or with the object not shown in it,
+    // there is nothing to refresh, and the edit it follows stands.
     auto* tree = dynamic_cast<TreeObserver*>(getManagerAs<WindowManager>()->getMainTreeObserver());
     auto* rows = tree ? dynamic_cast<TreeSubject*>(tree->getSubject()) : nullptr;
-    if (!rows)
-        return false;
-    HTREEITEM item = rows->findData(object->getTreeMainRef());
+    HTREEITEM item = rows ? rows->findData(object->getTreeMainRef()) : nullptr;
     if (!item)
-        return false;
+        return true;
     tree->setItemCommentAccess(item);
     if (object->hasRole(brisco::ROLE_RELATE)) {
         brisco::RelateMasterOperator relations(getManagerAs<brisco::CommonMasterManager>()->getMaster(

@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 36u);
+    EXPECT_EQ(combinations, 144u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -261,7 +261,7 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    EXPECT_EQ(checked, 8u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, SURVEY 2.00
+    EXPECT_EQ(checked, 11u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, SURVEY 1.00-2.00 and HNB
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

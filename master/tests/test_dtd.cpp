@@ -231,10 +231,15 @@ Node drawingDocument(const SchemaVersion& v, bool fill)
 }
 
 // SURVEY.XML as the survey writer assembles it: the management record with a location record
-// before its "その他" block (the survey-info records belong to the kind modules' schemas).
+// before its "その他" block, or in 1.00 inside its "場所情報" container (the survey-info records
+// belong to the kind modules' schemas).
 Node surveyDocument(const SchemaVersion& v, bool fill)
 {
     Node root = skeleton(v, 6001, fill);
+    if (Node* container = findFirst(root, "場所情報")) {
+        container->children.push_back(skeleton(v, 6003, fill));
+        return root;
+    }
     auto other = std::find_if(root.children.begin(), root.children.end(),
                               [](const Node& n) { return n.name == "その他"; });
     root.children.insert(other, skeleton(v, 6003, fill));
@@ -256,7 +261,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 11u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0; SURVEY 2.0
+    ASSERT_EQ(versions.size(), 14u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0; SURVEY 1.0, 1.1, 2.0, 2.01
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -304,7 +309,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              else if (Node* drawing = findFirst(root, "図面情報"))
                  parent = drawing;
              else if (root.name == "SURVEY")
-                 parent = findFirst(root, "場所情報");
+                 parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
              ASSERT_NE(parent, nullptr);

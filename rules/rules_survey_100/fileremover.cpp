@@ -46,7 +46,14 @@ bool FileRemover::afterAction(IPelna*, unsigned, veltro::CommandParameter* param
 {
     if (!updateSokuryoAreaCount())
         return false;
-    return renumber(parameter);
+    const bool renumbered = renumber(parameter);
+    // The command unlinks what its hooks added without releasing it: the id noted before the
+    // removal goes here.
+    if (std::list<void*>* ids = parameter->getParameter("ObjectID"); ids && !ids->empty()) {
+        delete static_cast<unsigned*>(ids->back());
+        ids->pop_back();
+    }
+    return renumbered;
 }
 
 bool FileRemover::setNextObjectID(veltro::CommandParameter* parameter, IPelna* object)

@@ -3,9 +3,11 @@
 // survey modules and the survey kind modules build on its classes.
 
 #include "rules/rules_survey_100/assistfilecreater.h"
+#include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/comboselectdatacreater.h"
 #include "rules/rules_survey_100/dataeditvalidatation.h"
 #include "rules/rules_survey_100/filemover.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/fileregister.h"
 #include "rules/rules_survey_100/fileremover.h"
 #include "rules/rules_survey_100/namingrule.h"
@@ -17,7 +19,7 @@ namespace rules_survey_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, SequenceOperator,
                                           DataEditValidatation, FileRegister, FileRemover, FileMover,
-                                          AssistFileCreater>;
+                                          AssistFileCreater, AssistFileReader, ImageCreater>;
 
 class Rule : public SurveyRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

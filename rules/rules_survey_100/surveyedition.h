@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brisco {
@@ -42,6 +43,22 @@ struct SurveyEdition {
     std::set<unsigned> reorderableFolders;
     // The project-file section stamps the program's version on the document records it gathers.
     bool versionsAppendedRecords = true;
+
+    // The delivered SURVEY.XML and the image.
+    // Result files: a folder holding one counts as a survey result.
+    std::set<unsigned> resultFileTypes = {};
+    // 2.00 on: SURVEY.XML is written again for each medium, naming only the kind folders on it
+    // (element per folder type, in this order); the survey-info records are tested and lettered
+    // and each medium carries its own management file.
+    bool twoHundredScheme = false;
+    std::vector<std::pair<unsigned, std::string>> kindFolderElements = {};
+    // The survey-info record's elements that the pruning reads.
+    std::string subdivisionElement = "測量細区分";
+    std::string recordPathElement = "測量記録フォルダパス名";
+    std::string resultPathElement = "測量成果フォルダパス名";
+    // The record-folder parent stands in for a missing result-folder parent as the base of the
+    // default other-data path, and the result path must be there for the lettering.
+    bool resultParentAsBase = false;
 };
 
 // The edition a survey rule names.

@@ -1,10 +1,25 @@
 #include "rules/rules_survey_110/rule.h"
 
+#include <set>
+
 #include "rules/skeleton/ruleentry.h"
 
 PELNA_RULE_MODULE(rules_survey_110::Rule)
 
 namespace rules_survey_110 {
+
+namespace {
+
+// The 1.00 result files and those of the route, river and land kinds.
+std::set<unsigned> resultFiles()
+{
+    std::set<unsigned> types = rules_survey_100::EDITION_100.resultFileTypes;
+    types.insert({6097, 6100, 6103, 6106, 6109, 6112, 6115, 6118, 6120, 6126, 6129, 6132, 6135, 6138, 6141, 6144, 6147,
+                  6150, 6153, 6155, 6161, 6164, 6167, 6170, 6173, 6176, 6179, 6182, 6185, 6188, 6190, 6193, 6196});
+    return types;
+}
+
+}  // namespace
 
 const rules_survey_100::SurveyEdition EDITION = {
     "conf/surveyclass_def_2003_3.xml",
@@ -25,6 +40,8 @@ const rules_survey_100::SurveyEdition EDITION = {
     6196,
     true,
     {},
+    true,
+    resultFiles(),
 };
 
 const rules_survey_100::SurveyEdition& Rule::surveyEdition() const

@@ -19,6 +19,12 @@ rules_survey_100::SurveyEdition twoHundred()
     edition.resultKindGroups[2].push_back(6201);
     edition.lockedLast = 6999;
     edition.versionsAppendedRecords = false;
+    edition.resultFileTypes.insert({6202, 6205});
+    edition.twoHundredScheme = true;
+    edition.kindFolderElements = {{6004, "基準点測量成果格納用フォルダ名"}, {6019, "水準測量成果格納用フォルダ名"},
+                                  {6034, "地形測量成果格納用フォルダ名"},   {6066, "路線測量成果格納用フォルダ名"},
+                                  {6073, "河川測量成果格納用フォルダ名"},   {6080, "用地測量成果格納用フォルダ名"},
+                                  {rules_survey_100::DOC_FOLDER, "ドキュメント格納用フォルダ名"}};
     return edition;
 }
 

@@ -24,6 +24,15 @@ rules_survey_100::SurveyEdition cadastral()
     edition.outsideSubdivisionKinds.insert(6579);
     edition.othrsFolders.insert(6578);
     edition.keepsUnlistedDocumentNames = false;
+    edition.resultFileTypes.erase(6205);
+    for (unsigned id = 6508; id <= 6577; id += 3)
+        edition.resultFileTypes.insert(id);
+    edition.resultFileTypes.insert({6579, 6580});
+    edition.kindFolderElements.insert(edition.kindFolderElements.end() - 1, {6500, "地籍調査成果格納用フォルダ名"});
+    edition.subdivisionElement = "地籍調査細区分";
+    edition.recordPathElement = "地籍調査記録フォルダパス名";
+    edition.resultPathElement = "地籍調査成果フォルダパス名";
+    edition.resultParentAsBase = true;
     return edition;
 }
 

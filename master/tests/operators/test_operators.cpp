@@ -120,6 +120,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {1, "3.0", "INDEX_D.XML", "INDE_D03.DTD", "03"},  {2, "1.0", "REPORT.XML", "REP01.DTD", "1.0"},
         {2, "1.1", "REPORT.XML", "REP02.DTD", "1.1"},     {2, "2.0", "REPORT.XML", "REP03.DTD", "03"},
         {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},     {5, "2.0", "SURVEY.XML", "SURV03.DTD", "2.0"},
+        {5, "1.0", "SURVEY.XML", "SURV01.DTD", "1.0"},     {5, "1.1", "SURVEY.XML", "SURV02.DTD", "1.1"},     {5, "2.01", "SURVEY.XML", "SURV04.DTD", "2.01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);
@@ -188,7 +189,7 @@ TEST_F(MasterSetOperators, StructuresListTheirSpecsAndBuildTheObjectTypeMaster)
         {"DEFAULT", {"DEFAULT"}, 4, "rules_default_100.so"},
         {"INDEX", {"DEF_2001_8", "DEF_2004_6", "DEF_2008_5"}, 2, "rules_index_"},
         {"REPORT", {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2008_5"}, 6, "rules_report_"},
-        {"SURVEY", {"DEF_2004_6"}, 6, "rules_survey_"},
+        {"SURVEY", {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4"}, 6, "rules_survey_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

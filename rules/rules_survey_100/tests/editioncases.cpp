@@ -2,6 +2,8 @@
 
 #include <list>
 #include <map>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/rules/inamingrule.h"
@@ -9,8 +11,13 @@
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/filelistmovecontroller.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/namingrule.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "editioncases.h"
@@ -24,6 +31,61 @@ using surveytest::PRODUCT;
 namespace {
 
 using Edition = surveytest::SurveyFixture;
+
+class Creater : public rules_survey_100::ImageCreater {
+public:
+    Creater() : ImageCreater(expectation().rule) {}
+    using ImageCreater::createImageList;
+};
+
+std::vector<unsigned> typesListed(Creater& creater)
+{
+    std::list<IPelna*> objects;
+    EXPECT_TRUE(creater.createImageList(objects));
+    std::vector<unsigned> types;
+    for (IPelna* object : objects)
+        types.push_back(object->getType().pelnaID);
+    return types;
+}
+
+TEST_F(Edition, theImageListsTheSurveyObjectsAndNamesTheStorageFoldersOfThisEdition)
+{
+    make(6001, 0, survey(), "SURVEY.XML");
+    make(6002, 0, survey(), "SURV.DTD");
+    IPelna* kind = make(6004, ROLE_FOLDER, survey(), "KITEN");
+    make(6088, ROLE_REALFILE, make(6087, ROLE_FOLDER, survey(), "DOC"), "a.pdf");
+    {
+        Creater creater;
+        EXPECT_EQ(typesListed(creater), expectation().listedWithoutResults);
+    }
+    make(6011, ROLE_VIRTUALFILE, make(6006, ROLE_FOLDER, make(6005, ROLE_FOLDER, kind, "KITEN01"), "W01_A"), "成果");
+    Creater creater;
+    EXPECT_EQ(typesListed(creater), (std::vector<unsigned>{6000, 6001, 6002, 6087, 6088}));
+    std::list<unsigned> ids;
+    creater.setDefaultFolderID(ids);
+    EXPECT_EQ(std::vector<unsigned>(ids.begin(), ids.end()), expectation().folderElementTypes);
+    EXPECT_EQ(creater.remakeXML(), !expectation().folderElementTypes.empty());
+    for (unsigned type : expectation().folderElementTypes)
+        EXPECT_FALSE(creater.getFolderTagName(type).empty()) << type;
+    EXPECT_TRUE(creater.getFolderTagName(6002).empty());
+}
+
+TEST_F(Edition, aSurveyXmlWithoutSurveyInfoKeepsItsLocationsUnlessTheOneHundredCountSaysNone)
+{
+    survey();
+    const std::filesystem::path file = root / "survey.xml";
+    std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SURVEY><基礎情報/><場所情報>"
+                           "<測量区域数>0</測量区域数></場所情報><survdoc/><surv_rosen/></SURVEY>";
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<std::string> errors;
+    ASSERT_TRUE(document->load(file.string(), errors, false));
+    Creater creater;
+    EXPECT_TRUE(creater.createXMLData(document.get())) << "no survey-info record: no message, no failure";
+    const XcsXmlNode top = document->getDocument().getDocumentElement();
+    EXPECT_EQ(top.getElementsByTagName("場所情報").getLength(), expectation().dropsUncountedAreas ? 0 : 1);
+    EXPECT_EQ(top.getElementsByTagName("survdoc").getLength(), 0);
+    EXPECT_EQ(top.getElementsByTagName("surv_rosen").getLength(), expectation().dropsUncountedAreas ? 0 : 1);
+}
 
 TEST_F(Edition, theOperatorsAreTheBaseClassesMadeForThisRule)
 {

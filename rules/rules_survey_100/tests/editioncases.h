@@ -28,6 +28,12 @@ struct EditionExpectation {
     unsigned lockedLast;
     // The last survey class of the class master before the documents.
     std::string lastSurveyClass;
+    // What the image lists of a SURVEY folder without any result file.
+    std::vector<unsigned> listedWithoutResults;
+    // The folder types whose storage-folder elements a medium's SURVEY.XML keeps or drops.
+    std::vector<unsigned> folderElementTypes;
+    // A management record counting no location record delivers none.
+    bool dropsUncountedAreas;
 };
 
 const EditionExpectation& expectation();

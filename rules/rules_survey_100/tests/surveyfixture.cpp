@@ -8,6 +8,7 @@
 #include "core/rules/irule.h"
 #include "framework/kernel/controllerfactory.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/tests/registrationfixture.h"
 
 using namespace brisco;
 
@@ -20,9 +21,12 @@ void SurveyFixture::SetUp()
         appendControllerManagers();
 }
 
-// A survey module chosen with the project registers its controllers as it loads.
+// A survey module chosen with the project registers its controllers as it loads. The window
+// manager is the program's, here without windows: nothing shows the objects.
 void SurveyFixture::installManagers()
 {
+    CoreMain::appendManager({PRODUCT, regtest::FixtureWindowManager::MANAGER_ID},
+                            new regtest::FixtureWindowManager({PRODUCT, regtest::FixtureWindowManager::MANAGER_ID}));
     if (!moreGuidelines.empty())
         appendControllerManagers();
 }
@@ -44,6 +48,7 @@ void SurveyFixture::TearDown()
         CoreMain::loadRuleLibrary(PRODUCT, id, "");
     CoreMain::appendManager({PRODUCT, veltro::ControllerFactory::MANAGER_ID}, nullptr);
     CoreMain::appendManager({PRODUCT, veltro::ControllerManager::MANAGER_ID}, nullptr);
+    CoreMain::appendManager({PRODUCT, regtest::FixtureWindowManager::MANAGER_ID}, nullptr);
     ReportFixture::TearDown();
 }
 

@@ -8,7 +8,7 @@ namespace surveytest {
 const EditionExpectation& expectation()
 {
     static const EditionExpectation expected{
-        rules_survey_110::Rule::getInstance(), &rules_survey_110::EDITION, "1.1", {6007, 6094, 6123, 6158}, 9, 0, 9, 0, false, 6196, "用地測量"};
+        rules_survey_110::Rule::getInstance(), &rules_survey_110::EDITION, "1.1", {6007, 6094, 6123, 6158}, 9, 0, 9, 0, false, 6196, "用地測量", {6000, 6087, 6088}, {}, false};
     return expected;
 }
 

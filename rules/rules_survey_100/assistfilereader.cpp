@@ -1,0 +1,348 @@
+#include "rules/rules_survey_100/assistfilereader.h"
+
+#include <algorithm>
+#include <list>
+#include <memory>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/logoutputitem.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/surveyedition.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace rules_survey_100 {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+using brisco::TreeNode;
+
+namespace {
+
+constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;
+constexpr unsigned OVERWRITTEN_TEXT = 61343;
+constexpr unsigned OVERWRITE_TITLE = 61346;
+constexpr unsigned MANAGEMENT_FILE_ROLE = 0x4;
+constexpr int TAKE_NOTHING_OF_THE_BASE = 1;
+constexpr int TAKE_EMPTY_ONLY = 2;
+
+const char* const AREA_NUMBER_ELEMENT = "測量区域番号";
+const char* const STANDARD = "適用要領基準";
+
+std::string frameworkText(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle("pelnaui.so")).loadMsg(id, text);
+    return text;
+}
+
+void logUpdate(const std::string& content)
+{
+    veltro::sendLogOutputItem(LogOutputItem{2, "更新", content, {}, {}, {}});
+}
+
+bool isElement(const XcsXmlNode& node)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
+}
+
+// Pre-order over the node's subtree; stops at the first answer that is not null.
+IPelna* nthOfType(TreeNode* node, unsigned typeId, int& n)
+{
+    if (!node)
+        return nullptr;
+    IPelna* object = node->getReference();
+    if (object && object->getTreeMainRef() == node && object->getType().pelnaID == typeId && n-- == 0)
+        return object;
+    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        if (IPelna* found = nthOfType(child, typeId, n))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+
+AssistFileReader::~AssistFileReader() = default;
+
+const SurveyEdition& AssistFileReader::edition()
+{
+    return editionOf(getIRule());
+}
+
+bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
+{
+    if (!isElement(section) || section.getValue() != "SURVEY")
+        return false;
+    getHierarchy();
+    m_recordFolders.clear();
+    const SurveyEdition& ed = edition();
+    bool result = true;
+    try {
+        for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (!isElement(child))
+                continue;
+            const std::string name = child.getValue();
+            if (name == "基礎情報" || name == "その他" || (!ed.twoHundredScheme && name == "ソフトウェア情報")) {
+                XcsXmlNode first = child.getFirstChild();
+                result = setBaseInfo(first, overwrite) && result;
+            } else if (name == "場所情報") {
+                if (ed.oneHundredScheme) {
+                    XcsXmlNode first = child.getFirstChild();
+                    result = setFieldEntries(first, overwrite) && result;
+                } else {
+                    result = setFieldInfo(child, overwrite) && result;
+                }
+            } else if (ed.twoHundredScheme && name == "ソフトメーカ用TAG") {
+                result = setBaseInfo(child, overwrite) && result;
+            }
+        }
+    } catch (...) {
+        return false;
+    }
+    return result;
+}
+
+bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
+{
+    if (!edition().twoHundredScheme)
+        return IAssistFileReader::actionTaking(section, mode);
+    m_takingMode = mode;
+    m_taking = true;
+    action(section, mode != TAKE_EMPTY_ONLY);
+    return true;
+}
+
+bool AssistFileReader::copyValues(XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
+{
+    if (edition().twoHundredScheme)
+        return setNodeValues(node, data, overwrite, descend);
+    return setNodeValues(static_cast<const XcsXmlNode&>(node), data, overwrite, descend);
+}
+
+bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
+{
+    const bool twoHundred = edition().twoHundredScheme;
+    if (twoHundred && m_taking && m_takingMode == TAKE_NOTHING_OF_THE_BASE)
+        return true;
+    PelnaXmlData* record = findPelnaXmlData(getBaseNode(), SURVEY_XML, 0);
+    if (!record)
+        return false;
+    copyValues(node, record, overwrite, false);
+    if (!twoHundred)
+        return true;
+    const std::string old = record->getData(STANDARD);
+    if (!record->getSchemaMaster())
+        return true;
+    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return true;
+    brisco::MasterData item = schema.getElement(STANDARD);
+    if (item.isNull())
+        return true;
+    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
+    if (standard != old) {
+        record->setData(STANDARD, standard);
+        logUpdate(veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。", old.c_str(),
+                                       standard.c_str()));
+    }
+    return true;
+}
+
+bool AssistFileReader::setFieldInfo(XcsXmlNode& location, bool overwrite)
+{
+    IPelna* folder = findIPelna(getBaseNode(), SURVEY_FOLDER, 0);
+    const std::string name = getElementTextByTagName(location, "測量区域名", false);
+    if (name.empty())
+        return true;
+    PelnaXmlData* record = doVirtualFileRegister(folder, name);
+    if (!record)
+        return false;
+    const std::string before = record->getData(AREA_NUMBER_ELEMENT);
+    try {
+        XcsXmlNode first = location.getFirstChild();
+        copyValues(first, record, overwrite, true);
+        const std::string after = record->getData(AREA_NUMBER_ELEMENT);
+        if (after != before && edition().twoHundredScheme)
+            logUpdate(veltro::formatString("%s\"%s\"は\"%s\"として取込みました。", AREA_NUMBER_ELEMENT, after.c_str(),
+                                           before.c_str()));
+        // The project's own numbering wins.
+        record->setData(AREA_NUMBER_ELEMENT, before);
+        m_areaRecords[getElementTextByTagName(location, AREA_NUMBER_ELEMENT, false)] = record;
+    } catch (...) {
+    }
+    return true;
+}
+
+// The 1.00 container: its count goes to the management record, each entry becomes a record
+// holding the number the file gave it.
+bool AssistFileReader::setFieldEntries(XcsXmlNode& first, bool overwrite)
+{
+    IPelna* folder = findIPelna(getBaseNode(), SURVEY_FOLDER, 0);
+    bool result = true;
+    for (XcsXmlNode entry = first; !entry.isNull(); entry = entry.getNextSibling()) {
+        if (!isElement(entry))
+            continue;
+        if (entry.getValue() == "測量区域数") {
+            result = setBaseInfo(entry, overwrite) && result;
+        } else if (entry.getValue() == "測量区域情報") {
+            PelnaXmlData* record = doVirtualFileRegister(folder, getElementTextByTagName(entry, "測量区域名", false));
+            if (!record) {
+                result = false;
+                continue;
+            }
+            setNodeValues(static_cast<const XcsXmlNode&>(entry.getFirstChild()), record, overwrite, true);
+            m_areaRecords[getElementTextByTagName(entry, AREA_NUMBER_ELEMENT, false)] = record;
+        }
+    }
+    return result;
+}
+
+PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, const std::string& name)
+{
+    if (!parent)
+        return nullptr;
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    std::unique_ptr<veltro::ICommand> command(utils->createCommand(VIRTUAL_REGISTER_COMMAND));
+    if (!command)
+        return nullptr;
+    auto* parameter = new veltro::CommandParameter(command->getType());
+    command->setParameter(parameter);
+    parameter->setTarget(new unsigned(parent->getID()));
+    parameter->setParameter("PelnaID", new unsigned(LOCATION_RECORD), nullptr);
+    parameter->setParameter("Rename", new std::string(name), nullptr);
+    parameter->setParameter("ReadImage", new bool(true), nullptr);
+    utils->inProcessCommand(command.get());
+    const unsigned* id = veltro::getFirstParameter<unsigned>(command->getParameter(), "ObjectID");
+    IPelna* object = id ? brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(*id)
+                        : nullptr;
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
+{
+    if (!edition().twoHundredScheme || !data || !data->getSchemaMaster())
+        return;
+    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return;
+    brisco::MasterData item = schema.getElement(element);
+    if (item.isNull())
+        return;
+    // The numbers and references of the survey records are the project's own.
+    for (unsigned special : {1071u, 1073u, 1074u, 1075u, 1076u})
+        if (schema.isIncludeSpecial(item, special))
+            return;
+    std::string label;
+    if (data->hasRole(MANAGEMENT_FILE_ROLE))
+        label = data->getSchemaMaster()->getXMLName();
+    else
+        label = data->getData(schema.getElementName(data->getSectionType(), 1u));
+    veltro::sendLogOutputItem(LogOutputItem{
+        2, frameworkText(OVERWRITE_TITLE),
+        veltro::formatString(frameworkText(OVERWRITTEN_TEXT).c_str(), label.c_str(), element.c_str()), {}, {}, {}});
+}
+
+std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull())
+        return std::string();
+    return found.item(0).getFirstChild().getValue();
+}
+
+TreeNode* AssistFileReader::getBaseNode()
+{
+    if (!m_baseNode) {
+        int n = 0;
+        IPelna* folder = nthOfType(getHierarchy()->getRoot(), SURVEY_FOLDER, n);
+        m_baseNode = folder ? folder->getTreeMainRef() : nullptr;
+    }
+    return m_baseNode;
+}
+
+IPelna* AssistFileReader::findIPelna(TreeNode* node, unsigned typeId, int n)
+{
+    return nthOfType(node, typeId, n);
+}
+
+PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* node, unsigned typeId, int n)
+{
+    IPelna* object = findIPelna(node, typeId, n);
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
+{
+    XcsXmlNode cursor = node;
+    while (!cursor.isNull()) {
+        if (descend && !cursor.getFirstChild().isNull())
+            setNodeValues(static_cast<const XcsXmlNode&>(cursor.getFirstChild()), data, overwrite, descend);
+        const XcsXmlNode first = cursor.getFirstChild();
+        if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
+            cursor = cursor.getNextSibling();
+            continue;
+        }
+        const std::string name = cursor.getValue();
+        std::list<std::string> values;
+        while (!cursor.isNull() && cursor.getValue() == name) {
+            if (!cursor.getFirstChild().isNull())
+                values.push_back(cursor.getFirstChild().getValue());
+            cursor = cursor.getNextSibling();
+        }
+        std::list<std::string> current;
+        data->getData(name, current);
+        const bool empty = current.empty() || (current.size() == 1 && current.front().empty());
+        if (!overwrite && !empty)
+            continue;
+        if (values.size() == 1)
+            data->setData(name, values.front());
+        else
+            data->setData(name, values);
+    }
+    return true;
+}
+
+unsigned AssistFileReader::tokenizer(const std::string& text, const std::string& delimiters,
+                                     std::vector<std::string>& out)
+{
+    out.clear();
+    if (text.empty())
+        return 0;
+    if (delimiters.empty()) {
+        out.push_back(text);
+        return 1;
+    }
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t start = text.find_first_not_of(delimiters, at);
+        if (start == std::string::npos)
+            break;
+        const std::size_t end = std::min(text.find_first_of(delimiters, start), text.size());
+        out.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    if (out.size() < 4)
+        out.push_back("@");
+    return static_cast<unsigned>(out.size());
+}
+
+}  // namespace rules_survey_100

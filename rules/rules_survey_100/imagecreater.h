@@ -1,0 +1,84 @@
+#pragma once
+// The SURVEY folder's part of the delivery image: SURVEY.XML pruned of what only the project
+// keeps and of survey-info records without results, and the folder's objects placed on the
+// media. Every survey edition's rule hands out this class; it follows the rule's edition.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+
+#include "core/rules/iimagecreater.h"
+
+namespace brisco {
+class SchemaVersions;
+}
+
+namespace rules_survey_100 {
+
+struct SurveyEdition;
+
+class ImageCreater : public brisco::IImageCreater {
+public:
+    explicit ImageCreater(brisco::IRule* rule);
+    ~ImageCreater() override;
+
+    bool action(std::string& text) override;
+    bool createXMLData(XcsXmlDOMDocument* document) override;
+    bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
+                      brisco::IMAGE_INFO* info) override;
+    unsigned getXMLID() override;
+    bool remakeXML() override;
+    // Leaves in SURVEY.XML the storage-folder elements of the kinds the image list holds.
+    bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
+                       unsigned lastMediaNo) override;
+    unsigned getSchemaType() override;
+
+    std::int64_t getSchemaFileSize();
+    std::int64_t getStyleSheetSize();
+    brisco::SchemaVersions* getSchemaVers();
+
+    // The element of the management record naming the folder type's storage folder; empty for
+    // a type the edition names none for.
+    virtual std::string getFolderTagName(unsigned folderType);
+    virtual bool setDefaultFolderID(std::list<unsigned>& ids);
+
+protected:
+    bool createImageList(std::list<brisco::IPelna*>& objects) override;
+    bool checkMediaSize(brisco::ImageList& list) override;
+    // The entries that open a new medium for the management file, a document file and a 1.00
+    // route, river or land file.
+    virtual bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    virtual bool checkMediaSizeForDoc(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    virtual bool checkMediaSizeForSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
+
+    virtual bool createFolderList(brisco::ImageList* list, std::list<unsigned>& ids);
+    virtual bool deleteFolderElement(XcsXmlDOMDocument* document, std::list<unsigned>& ids);
+
+    bool hasSeikaFile(brisco::TreeNode* node);
+    bool hasDocFile(brisco::TreeNode* node);
+    bool hasOtherFile(brisco::TreeNode* node, std::string subdivision);
+    brisco::IPelna* getDataNode(std::string path);
+    brisco::TreeNode* getBaseNode();
+    brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
+
+    const SurveyEdition& edition();
+
+private:
+    bool pruneOneHundred(XcsXmlDOMDocument* document);
+    bool pruneRecords(XcsXmlDOMDocument* document);
+    // The 1.10 test of a record folder without results: other data in the kind's other-data folder.
+    bool hasOtherFileOneTen(brisco::TreeNode* node, const std::string& subdivision);
+    // Whether an object below the folder with the subdivision is a class the master lists there.
+    bool otherDataListed(brisco::TreeNode* folder, const std::string& subdivision, bool regulationWithMark);
+    void noteLetter(const std::string& recordPath);
+    // rest − size; below zero the routine opens a new medium and the file starts it.
+    template <class Open>
+    void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
+    std::int64_t masterFileSize(bool styleSheet);
+
+    brisco::TreeNode* m_baseNode = nullptr;
+    std::map<std::string, std::string> m_letters;
+};
+
+}  // namespace rules_survey_100
