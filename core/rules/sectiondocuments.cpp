@@ -1,5 +1,8 @@
 #include "core/rules/sectiondocuments.h"
 
+#include <list>
+#include <string>
+
 #include "core/masters/schemamaster.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
@@ -16,10 +19,52 @@ std::unique_ptr<MasterDocument> newSectionDocument(SchemaMaster& schema, unsigne
     return document;
 }
 
+namespace {
+
+XcsXmlNode nextElement(const XcsXmlNode& node)
+{
+    XcsXmlNode next = node.getNextSibling();
+    while (!next.isNull() && next.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+        next = next.getNextSibling();
+    return next;
+}
+
+bool textOf(const XcsXmlNode& element, std::string& text)
+{
+    XcsXmlNode first = element.getFirstChild();
+    if (element.getNodeType() != XcsXmlNode::ELEMENT_NODE || first.isNull() ||
+        first.getNodeType() != XcsXmlNode::TEXT_NODE)
+        return false;
+    text = first.getValue();
+    return true;
+}
+
+}  // namespace
+
+bool storeSectionValue(XcsXmlNode& at, MasterDocument& document)
+{
+    std::string text;
+    if (!textOf(at, text))
+        return false;
+    const std::string name = at.getValue();
+    std::list<std::string> values{text};
+    for (XcsXmlNode next = nextElement(at); !next.isNull() && next.getValue() == name && textOf(next, text);
+         next = nextElement(next)) {
+        values.push_back(text);
+        at = next;
+    }
+    // One value fills the skeleton's element; a repeated one becomes as many elements.
+    if (values.size() == 1)
+        document.setXmlData(name, values.front(), true);
+    else
+        document.setXmlData(name, values);
+    return true;
+}
+
 void fillSectionFrom(XcsXmlNode first, MasterDocument& document)
 {
     for (XcsXmlNode child = first; !child.isNull(); child = child.getNextSibling()) {
-        if (!child.getFirstChild().isNull())
+        if (!child.getFirstChild().isNull() && !storeSectionValue(child, document))
             document.setXmlData(child.getValue(), child.getFirstChild().getValue(), true);
     }
 }

@@ -18,7 +18,12 @@ class SchemaMaster;
 std::unique_ptr<MasterDocument> newSectionDocument(SchemaMaster& schema, unsigned section);
 
 // The text of `first` and of each following sibling element that holds one, stored under the
-// element's name.
+// element's name; a run of elements of one name keeps each of its values.
 void fillSectionFrom(XcsXmlNode first, MasterDocument& document);
+
+// Stores the text of the element `at` under its name, together with the texts of the elements
+// of that name that follow it as one run, and leaves `at` on the run's last element. False, with
+// nothing stored, when `at` holds no text.
+bool storeSectionValue(XcsXmlNode& at, MasterDocument& document);
 
 }  // namespace brisco

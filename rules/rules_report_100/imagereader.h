@@ -4,6 +4,7 @@
 // every original file in "ORG" registered with its record values, and each
 // file given the number of the medium it came from.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,10 +67,16 @@ protected:
     // The 2005 documents of one report-file record.
     virtual bool setNewOrgData(std::string folder, XcsXmlNode& element, brisco::SchemaMaster* schema,
                                ConvertList& list);
+    // The base data of a converted 2001 document, `first` being its first block.
+    virtual bool setConvertedBaseData(XcsXmlNode& first, bool overwrite);
     // Registers the report file of a converted 2003 document; its id in `id`.
     virtual bool setReportFileData(XcsXmlNode& element, std::string xmlPath, unsigned& id);
     // The management file copied into the read folder with its DTD, loaded and validated.
     std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
+    // The working copy of xmlPath loaded, its root cut into sections by `cut` with the version's
+    // schema; false when it cannot be loaded or `cut` fails, a core exception raised again.
+    bool cutIntoSections(const std::string& xmlPath,
+                         const std::function<void(XcsXmlNode root, brisco::SchemaMaster& schema)>& cut);
 
     brisco::IPelna* firstOfType(unsigned pelnaId);
 

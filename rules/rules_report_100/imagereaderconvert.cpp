@@ -1,6 +1,7 @@
 // The conversion sides of the REPORT.XML reader: section documents out of a REPORT.XML, and
 // converted section documents read into the project.
 
+#include <functional>
 #include <memory>
 
 #include "core/masters/imaster.h"
@@ -37,7 +38,8 @@ void reportFailure(unsigned pelnaId)
 
 }  // namespace
 
-bool ImageReader::createConvertList(std::string xmlPath, ConvertList& list)
+bool ImageReader::cutIntoSections(const std::string& xmlPath,
+                                  const std::function<void(XcsXmlNode root, brisco::SchemaMaster& schema)>& cut)
 {
     getHierarchy();
     std::unique_ptr<XcsXmlDOMDocument> source = loadWorkCopy(xmlPath);
@@ -47,22 +49,33 @@ bool ImageReader::createConvertList(std::string xmlPath, ConvertList& list)
         brisco::SchemaMaster* schema = getSchemaMaster();
         if (!schema)
             throw brisco::PelnaCoreException();
-        const std::string folder = pelna::path::parent(xmlPath);
-        XcsXmlNode root = source->getDocument().getDocumentElement();
+        cut(source->getDocument().getDocumentElement(), *schema);
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::createConvertList(std::string xmlPath, ConvertList& list)
+{
+    const std::string folder = pelna::path::parent(xmlPath);
+    return cutIntoSections(xmlPath, [&](XcsXmlNode root, brisco::SchemaMaster& schema) {
         for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
             if (isNamed(child, BASE_DATA)) {
                 // The base data and the software block after it are one section.
                 XcsXmlNode software = child.getNextSibling();
                 if (software.isNull())
                     break;
-                if (Section base = newSectionDocument(*schema, REPORT_XML)) {
+                if (Section base = newSectionDocument(schema, REPORT_XML)) {
                     fillSectionFrom(child.getFirstChild(), *base);
                     fillSectionFrom(software.getFirstChild(), *base);
                     list.emplace_back(base.release(), REPORT_XML);
                 }
                 child = software;
             } else if (isNamed(child, REPORT_RECORD)) {
-                Section record = newSectionDocument(*schema, REPORT_FILE);
+                Section record = newSectionDocument(schema, REPORT_FILE);
                 if (!record)
                     continue;
                 for (XcsXmlNode item = child.getFirstChild(); !item.isNull(); item = item.getNextSibling()) {
@@ -72,15 +85,10 @@ bool ImageReader::createConvertList(std::string xmlPath, ConvertList& list)
                         record->setXmlData(item.getValue(), item.getFirstChild().getValue(), true);
                 }
                 list.emplace_back(record.release(), REPORT_FILE);
-                setNewOrgData(folder, child, schema, list);
+                setNewOrgData(folder, child, &schema, list);
             }
         }
-        return true;
-    } catch (const brisco::PelnaCoreException& e) {
-        throw brisco::PelnaCoreException(e.what());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool ImageReader::setNewOrgData(std::string, XcsXmlNode& element, brisco::SchemaMaster* schema, ConvertList& list)
@@ -106,8 +114,7 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool o
             continue;
         XcsXmlNode section = first.getParentNode();
         if (isBaseData(first)) {
-            XcsXmlNode next = first.getNextSibling();
-            if (!setReportBaseData(first, overwrite) || (!next.isNull() && !setReportBaseData(next, overwrite)))
+            if (!setConvertedBaseData(first, overwrite))
                 reportFailure(REPORT_XML);
         } else if (isNamed(first, FILE_PATH)) {
             unsigned fileId = 0;
@@ -121,6 +128,13 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool o
         }
     }
     return true;
+}
+
+bool ImageReader::setConvertedBaseData(XcsXmlNode& first, bool overwrite)
+{
+    // The base data and the software block after it.
+    XcsXmlNode next = first.getNextSibling();
+    return setReportBaseData(first, overwrite) && (next.isNull() || setReportBaseData(next, overwrite));
 }
 
 bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath, unsigned& id)

@@ -38,6 +38,11 @@ bool ImageReader::isBaseData(const XcsXmlNode& child)
     return rules_report_100::isNamed(child, rules_report_100::SOFTWARE_DATA);
 }
 
+bool ImageReader::setConvertedBaseData(XcsXmlNode& first, bool overwrite)
+{
+    return setReportBaseData(first, overwrite);
+}
+
 bool ImageReader::setPDFFileData(unsigned id, XcsXmlNode& element, std::string xmlPath)
 {
     brisco::PelnaXmlData* record = getPelnaXmlData(id);

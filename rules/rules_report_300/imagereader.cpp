@@ -16,9 +16,11 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_report_100/reportnames.h"
+#include "rules/rules_report_100/reporttypes.h"
 
 namespace rules_report_300 {
 
@@ -30,6 +32,9 @@ constexpr const char* FILE_PATH = "filepath";
 constexpr const char* ORG_FILE_PATH = "オリジナルfilepath";
 constexpr const char* REPORT_NAME = "報告書ファイル名";
 constexpr const char* ORG_NAME = "報告書オリジナルファイル名";
+constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
+constexpr const char* OTHER_GROUP = "その他";
+constexpr const char* DTD_VERSION = "DTD_version";
 
 // The file `relative` (below the medium's REPORT folder) as the medium's file list has it, else
 // below `folder`; empty when the name leads out of the folder.
@@ -147,6 +152,48 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
             return false;
         addMediaRoleToAll(files);
         return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::createConvertList(std::string, ConvertList&)
+{
+    return true;
+}
+
+bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool)
+{
+    getHierarchy();
+    std::unique_ptr<XcsXmlDOMDocument> assembled(XmlDocumentFactory::createDocument());
+    XcsXmlDocument document = assembled->createDocument(rules_report_100::SECTION_ROOT);
+    XcsXmlNode root = document.getDocumentElement();
+    // Each report file goes before the last maker tag so far, each original file before its report
+    // file's "その他".
+    XcsXmlNode makerTag;
+    XcsXmlNode block;
+    XcsXmlNode other;
+    for (const auto& [section, kind] : list) {
+        XcsXmlNode element = section->getDocument().getDocumentElement();
+        if (element.isNull())
+            continue;
+        if (kind == rules_report_100::REPORT_XML) {
+            root.setAttribute(DTD_VERSION, element.getAttribute(DTD_VERSION));
+            for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+                XcsXmlNode copy = root.appendChild(document.importNode(child, true));
+                if (rules_report_100::isNamed(copy, MAKER_TAG))
+                    makerTag = copy;
+            }
+        } else if (kind == rules_report_100::REPORT_FILE && !element.getFirstChild().isNull()) {
+            block = root.insertBefore(document.importNode(element, true), makerTag);
+            other = block.getElementsByTagName(OTHER_GROUP).item(0);
+        } else if (kind == rules_report_100::ORG_FILE && !block.isNull()) {
+            // An original file before any report file belongs to none: it is passed over.
+            block.insertBefore(document.importNode(element, true), other);
+        }
+    }
+    try {
+        return readBlocks(*assembled, pelna::path::parent(xmlPath), nullptr, true);
     } catch (...) {
         return false;
     }

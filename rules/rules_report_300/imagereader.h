@@ -1,6 +1,7 @@
 #pragma once
-// The REPORT.XML reader of 3.00: each report-file and original-file block of the medium gets the
-// path of its file as its first element, and the project-file section reader registers them.
+// The REPORT.XML reader of 3.00: each report-file and original-file block of the medium (or of
+// the sections converted from an older one) gets the path of its file as its first element, and
+// the project-file section reader registers them.
 
 #include "rules/rules_report_100/imagereader.h"
 
@@ -15,6 +16,11 @@ public:
     bool readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
+    // A 3.00 medium is never converted to another version: no sections.
+    bool createConvertList(std::string xmlPath, ConvertList& list) override;
+    // Converted sections put together into one "reportdata", every block given the path of its
+    // file beside xmlPath, and read by the section reader.
+    bool readConvertFile(ConvertList& list, std::string xmlPath, bool overwrite) override;
 
 protected:
     // Version "3.0" of schema type 2.

@@ -110,26 +110,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {"履行期間-完了: 履行期間-完了は履行期間-着手より大きい値でなければいけません。"}},
         ValuesCase{{{START, "2005-04-01"}, {END, "2005-04-01"}}, {}},
         ValuesCase{{{"図面フォルダ名", "./DRAWING"}}, {"図面フォルダ名: DRAWINGでなければいけません。"}},
-        ValuesCase{{{"図面フォルダ名", "DRAWING"}}, {}}));
+        ValuesCase{{{"図面フォルダ名", "DRAWING"}}, {}},
+        ValuesCase{{{"主な業務の内容", "5"}}, {"主な業務の内容: 1から4までのいずれかを入力しなければいけません。"}},
+        ValuesCase{{{"対象水系路線コード", "11001"}}, {"対象水系路線コード: 「11001」は定義されていない値です。"}},
+        ValuesCase{{{"対象水系路線コード", "22101"}}, {}}));
 
 struct CodeCase {
     const char* code;
     bool valid;
+    // Whether the installation has the two code files (test lists "123", "456" and "045").
+    bool files = true;
 };
 
 void PrintTo(const CodeCase& c, std::ostream* out)
 {
-    *out << "\"" << c.code << "\"";
+    *out << "\"" << c.code << "\"" << (c.files ? "" : " without code files");
 }
 
 class Index300Codes : public Index300, public ::testing::WithParamInterface<CodeCase> {};
 
-TEST_P(Index300Codes, waterSystemAndRouteCodesFollowTheirStructureAndCodeFiles)
+void writeCodeFiles()
 {
     const fs::path conf = fs::path(CoreMain::getMasterPath(PRODUCT)) / "conf";
     fs::create_directories(conf);
-    std::ofstream(conf / "H1308水系路線等コード-水系.CSV") << "123\n456\n";
-    std::ofstream(conf / "H1308水系路線等コード-路線.CSV") << "045\n";
+    std::ofstream(conf / "H1308水系路線等コード-水系.CSV") << "123\r\n456\r\n";
+    std::ofstream(conf / "H1308水系路線等コード-路線.CSV") << "045\r\n";
+}
+
+TEST_P(Index300Codes, waterSystemAndRouteCodesFollowTheirStructureAndCodeFiles)
+{
+    if (GetParam().files)
+        writeCodeFiles();
     std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(INDEX));
     const IDataChecker::RET_CODE answer = checker->FindDataInCodeFileEx("対象水系路線コード", GetParam().code, "");
     EXPECT_EQ(answer, GetParam().valid ? IDataChecker::RET_ACCEPT : IDataChecker::RET_REJECT) << GetParam().code;
@@ -144,7 +155,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Index300Codes,
                                            CodeCase{"3", false}, CodeCase{"", false}, CodeCase{"110009", true},
                                            CodeCase{"10000", false}, CodeCase{"16123", true},
                                            CodeCase{"16124", false}, CodeCase{"21045", true},
-                                           CodeCase{"21046", false}, CodeCase{"24000", true}));
+                                           CodeCase{"21046", false}, CodeCase{"24000", true},
+                                           // Without the code files only their lines go unchecked.
+                                           CodeCase{"16124", true, false}, CodeCase{"21046", true, false},
+                                           CodeCase{"11001", false, false}, CodeCase{"22102", false, false},
+                                           CodeCase{"10000", false, false}));
+
+// The code check of a whole run reports an undefined code with the core's message.
+TEST_F(Index300, aCodeMissingFromItsCodeFileIsReportedByTheCheck)
+{
+    const auto codeFindings = [this] {
+        std::vector<std::string> out;
+        for (const std::string& finding : findings("データ内容"))
+            if (finding.rfind("対象水系路線コード:", 0) == 0)
+                out.push_back(finding);
+        return out;
+    };
+    record().setData("対象水系路線コード", "16124");
+    EXPECT_EQ(codeFindings(), std::vector<std::string>{}) << "no code files: the code is not looked up";
+    writeCodeFiles();
+    EXPECT_EQ(codeFindings(), std::vector<std::string>{"対象水系路線コード: 「16124」は定義されていない値です。"});
+    record().setData("対象水系路線コード", "16123");
+    EXPECT_EQ(codeFindings(), std::vector<std::string>{});
+}
 
 TEST_F(Index300, requiredItemsOfAnOptionalGroupAreAskedForOnlyOnceTheGroupHoldsAValue)
 {

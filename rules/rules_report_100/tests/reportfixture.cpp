@@ -34,6 +34,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/logmanager.h"
 #include "framework/kernel/threadmanager.h"
+#include "framework/tests/registrationfixture.h"
 #include "platform/win/registry.h"
 #include "platform/win/scriptedmessagebox.h"
 
@@ -99,6 +100,8 @@ void ReportFixture::SetUp()
     install<veltro::ChangeManager>();
     install<veltro::ThreadManager>();
     install<veltro::LogManager>();
+    // Relating an original file asks it for the tree, which no window shows here.
+    install<regtest::FixtureWindowManager>();
     installManagers();
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
@@ -114,7 +117,7 @@ void ReportFixture::TearDown()
 {
     removeProject();
     // The managers go before the process ends, while what they release still exists.
-    for (unsigned id : {109u, 108u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
+    for (unsigned id : {109u, 108u, 105u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
         CoreMain::appendManager({PRODUCT, id}, nullptr);
     std::error_code ignored;
     fs::remove_all(root, ignored);

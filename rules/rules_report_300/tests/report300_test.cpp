@@ -6,7 +6,6 @@
 #include <list>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <ostream>
 
 #include "core/rules/iassistfilecreater.h"
@@ -223,18 +222,16 @@ TEST_F(Report300Test, theMakersTagsFollowTheReportFilesInTheSectionAndInAValidIm
     EXPECT_NE(cp932::toUtf8(readFile(written)).value_or("").find("管理用"), std::string::npos);
 }
 
-// The guidelines' example file (stored in UTF-8) in the encoding it declares.
+// The guidelines' example file (stored in UTF-8) in the encoding it declares, with the report
+// files and original files it names.
 TEST_F(Report300Test, theGuidelinesOwnExampleReadsWithEveryReportFileAndItsValues)
 {
-    // Without its original-file blocks: relating an original file (command 32774) is not built yet.
-    const std::string utf8 = std::regex_replace(
-        readFile(fs::path(PELNA_SOURCE_DIR) / "rules/rules_report_300/tests/data/REPORT.XML"),
-        std::regex("<報告書オリジナルファイル情報>[\\s\\S]*?</報告書オリジナルファイル情報>"), "");
-    const std::optional<std::string> example = cp932::fromUtf8(utf8);
+    const std::optional<std::string> example =
+        cp932::fromUtf8(readFile(fs::path(PELNA_SOURCE_DIR) / "rules/rules_report_300/tests/data/REPORT.XML"));
     ASSERT_TRUE(example.has_value());
     const fs::path folder = root / "medium" / "REPORT";
     writeFile(folder / "REPORT.XML", *example);
-    for (const char* file : {"REPORT01.PDF", "REPORT02.PDF"})
+    for (const char* file : {"REPORT01.PDF", "REPORT02.PDF", "ORG/REP01_01.XXX", "ORG/REP01_02.XXX", "ORG/REP02_01.XXX"})
         writeFile(folder / file, "content");
     // The medium's REPORT.XML in the read folder, as the core's preparation places it.
     const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
@@ -244,14 +241,72 @@ TEST_F(Report300Test, theGuidelinesOwnExampleReadsWithEveryReportFileAndItsValue
     ASSERT_TRUE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
 
     const std::vector<IPelna*> reports = all(2003);
+    const std::vector<IPelna*> originals = all(2005);
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(recordOf(reports[0]).getData("報告書副題"), "第1章氾濫解析");
-    EXPECT_EQ(recordOf(reports[0]).getData("設計項目"), "報告書");
-    EXPECT_EQ(recordOf(reports[0]).getData("受注者説明文"), "受注者側で特記すべき事項がある場合は記入する。");
-    EXPECT_EQ(recordOf(reports[1]).getData("報告書副題"), "第2章総合治水計画と総括");
-    EXPECT_EQ(name(reports[1]), "REPORT02.PDF");
-    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(reports[1]->getRole(ROLE_REALFILE)).getPath(),
-              (folder / "REPORT02.PDF").string());
+    ASSERT_EQ(originals.size(), 3u);
+    struct Value {
+        IPelna* object;
+        const char* element;
+        const char* value;
+    };
+    const Value values[] = {
+        {reports[0], "報告書名", "○○川流域総合治水計画業務"},
+        {reports[0], "報告書副題", "第1章氾濫解析"},
+        {reports[0], "報告書ファイル日本語名", "報告書(第1章氾濫解析).XXX"},
+        {reports[0], "報告書ファイル作成ソフトウェア名", "○□△_PDF作成ソフト_2006"},
+        {reports[0], "設計項目", "報告書"},
+        {reports[0], "成果品項目", "本報告書"},
+        {reports[0], "受注者説明文", "受注者側で特記すべき事項がある場合は記入する。"},
+        {reports[0], "予備", "紙の成果品がある場合は資料名を記入する。説明文以外で特記すべき事項があれば記入する。(複数入力可)"},
+        {reports[1], "報告書副題", "第2章総合治水計画と総括"},
+        {reports[1], "受注者説明文", ""},
+        {originals[0], "報告書オリジナルファイル日本語名", "第1章氾濫解析.XXX"},
+        {originals[0], "報告書オリジナルファイル作成ソフトウェア名", "□△▽ワープロソフト_2006"},
+        {originals[1], "報告書オリジナルファイル日本語名", "第1章氾濫解析P29の表.XXX"},
+        {originals[1], "報告書オリジナルファイル作成ソフトウェア名", "△▽○表計算ソフト_2006"},
+        {originals[2], "報告書オリジナルファイル日本語名", "第2章総合治水計画と総括.XXX"},
+        {first(2001), "ソフトメーカ用TAG", "ソフトウェアメーカが管理のために使用する。(複数入力可)"},
+    };
+    for (const Value& v : values)
+        EXPECT_EQ(recordOf(v.object).getData(v.element), v.value) << v.element;
+    const char* const names[] = {"REPORT01.PDF", "REPORT02.PDF", "REP01_01.XXX", "REP01_02.XXX", "REP02_01.XXX"};
+    IPelna* const objects[] = {reports[0], reports[1], originals[0], originals[1], originals[2]};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(name(objects[i]), names[i]);
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(originals[1]->getRole(ROLE_REALFILE)).getPath(),
+              (folder / "ORG" / "REP01_02.XXX").string());
+}
+
+}  // namespace
+
+namespace {
+
+// An image of several media: each medium has its own INDEX_D.XML with its number, and names only
+// the guideline folders that medium holds.
+TEST_F(Report300Test, eachMediumHasItsOwnIndexFileNamingOnlyItsGuidelineFolders)
+{
+    ASSERT_TRUE(registerFile(sourceFile("a.pdf", 4000)));
+    ASSERT_TRUE(registerFile(sourceFile("b.pdf", 4000)));
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    // REPORT.XML fills the first medium; each report file takes one of its own.
+    image.mediaSize = 10000000 + 6000;
+    image.charCode = 1;
+    image.specIDs = {1001, 2000};
+    image.optionIDs = {1, 2};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    for (int n = 1; n <= 3; ++n) {
+        const fs::path medium = root / "out" / ("DISK0" + std::to_string(n));
+        const std::optional<std::string> index = cp932::toUtf8(readFile(medium / "INDEX_D.XML"));
+        ASSERT_TRUE(index.has_value()) << medium;
+        EXPECT_NE(index->find("<メディア番号>" + std::to_string(n) + "</メディア番号>"), std::string::npos) << *index;
+        EXPECT_NE(index->find("<メディア総枚数>3</メディア総枚数>"), std::string::npos) << *index;
+        EXPECT_NE(index->find("<報告書フォルダ名>REPORT</報告書フォルダ名>"), std::string::npos) << *index;
+        EXPECT_EQ(index->find("図面フォルダ名"), std::string::npos) << *index;
+    }
+    EXPECT_FALSE(fs::exists(root / "out" / "DISK04"));
 }
 
 }  // namespace
