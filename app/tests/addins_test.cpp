@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QToolBar>
 
 #include <poppler/qt6/poppler-qt6.h>
@@ -224,6 +225,10 @@ TEST_F(AddInProgram, MediaLabelsOfATwoMediumProjectPrintIntoAPdfFile)
     auto document = Poppler::Document::load(QString::fromStdString(sheet.string()));
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(document->numPages(), 1);
+    // The sheet as it prints, to be looked at.
+    const QImage page = document->page(0)->renderToImage(96, 96);
+    EXPECT_FALSE(page.isNull());
+    page.save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/medialabel_sheet.png"));
     // Each of the two labels carries the project's name and, in the media-count field
     // (60-85 mm across, 95-101 mm down the label), the 2 media the delivery image needs.
     const double mm = 72.0 / 25.4;
