@@ -4,7 +4,13 @@
 namespace pdfmaker {
 
 constexpr unsigned PDFMAKER_COMMAND = 25116;
+constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_PDFTOOL = 102;
+constexpr unsigned IDR_MAINFRAME = 128;  // the tool's icon
+constexpr unsigned IDR_ACCELERATOR = 129;
+constexpr unsigned IDR_TOOLBAR = 138;
+constexpr unsigned IDM_ABOUTBOX = 16;  // the version item of the window menu
+constexpr unsigned IDS_ABOUTBOX = 101;
 constexpr unsigned IDS_TITLE = 102;
 constexpr unsigned IDS_TARGET_TITLE = 103;
 constexpr unsigned IDS_NO_FILES = 105;
@@ -27,6 +33,7 @@ constexpr int IDC_PROGRESS = 1011;
 constexpr int IDC_BROWSE = 1014;
 constexpr int IDC_COUNT = 1015;
 constexpr int IDC_SIZE = 1016;
+constexpr int IDC_ABOUT_ICON = 1020;
 
 constexpr unsigned ID_DELETE_FILES = 32776;
 constexpr unsigned ID_ADD_FILES = 32780;

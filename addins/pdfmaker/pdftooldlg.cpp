@@ -1,14 +1,25 @@
 #include "addins/pdfmaker/pdftooldlg.h"
 
+#include <QStandardPaths>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include "addins/pdfmaker/aboutdlg.h"
 #include "addins/pdfmaker/pdfjoin.h"
 #include "addins/pdfmaker/pdfmakerids.h"
 #include "core/runtime/msgloader.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cfiledialog.h"
+#include "platform/mfc/cgdiobject.h"
+#include "platform/mfc/cmenu.h"
 #include "platform/text/cp932.h"
+#include "platform/win/accelerator.h"
+#include "platform/win/kernel.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/module.h"
+#include "platform/win/profile.h"
+#include "platform/win/shell.h"
 
 namespace pdfmaker {
 
@@ -29,6 +40,14 @@ std::string loadString(unsigned id)
 
 CPDFtoolDlg::CPDFtoolDlg(CWnd* parent) : CDialog(IDD_PDFTOOL, parent) {}
 
+CPDFtoolDlg::~CPDFtoolDlg()
+{
+    if (m_hIcon)
+        DestroyIcon(m_hIcon);
+    if (m_accelerator)
+        DestroyAcceleratorTable(m_accelerator);
+}
+
 void CPDFtoolDlg::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
@@ -41,6 +60,20 @@ void CPDFtoolDlg::DoDataExchange(CDataExchange* exchange)
 BOOL CPDFtoolDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_accelerator = LoadAccelerators(AfxGetResourceHandle(), IDR_ACCELERATOR);
+    const std::string about = loadString(IDS_ABOUTBOX);
+    if (CMenu* menu = GetSystemMenu(FALSE); menu && !about.empty()) {
+        menu->AppendMenu(MF_SEPARATOR);
+        menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
+    }
+    m_hIcon = LoadIcon(AfxGetResourceHandle(), IDR_MAINFRAME);
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    if (m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP) && m_toolBar.LoadToolBar(IDR_TOOLBAR)) {
+        m_toolBar.SetBarStyle(m_toolBar.GetBarStyle() | CBRS_TOOLTIPS);
+        m_toolBar.MoveWindow(0, 0, 1000, 25);
+    }
+    enableMoves(false, false);
     m_files.InsertColumn(CFileDropListCtrl::NAME, "名前", LVCFMT_LEFT, 120);
     m_files.InsertColumn(CFileDropListCtrl::SIZE, "サイズ", LVCFMT_RIGHT, 70);
     m_files.InsertColumn(CFileDropListCtrl::PATH, "パス", LVCFMT_LEFT, 150);
@@ -49,12 +82,31 @@ BOOL CPDFtoolDlg::OnInitDialog()
     m_files.DragAcceptFiles(TRUE);
     m_progress.SetPos(0);
     m_continue = true;
+    readWaitTime();
     SetWindowText(loadString(IDS_TITLE).c_str());
     SetDlgItemText(IDC_COUNT, "0");
     SetDlgItemText(IDC_SIZE, "0");
     GetDlgItem(IDC_EXECUTE)->EnableWindow(FALSE);
     GetDlgItem(IDC_BROWSE)->EnableWindow(FALSE);
     return TRUE;
+}
+
+void CPDFtoolDlg::OnSysCommand(UINT id, LPARAM lParam)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(id, lParam);
+}
+
+void CPDFtoolDlg::enableMoves(bool up, bool down)
+{
+    if (!m_toolBar.GetSafeHwnd())
+        return;
+    m_toolBar.GetToolBarCtrl().EnableButton(ID_MOVE_UP, up);
+    m_toolBar.GetToolBarCtrl().EnableButton(ID_MOVE_DOWN, down);
 }
 
 BOOL CPDFtoolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -84,10 +136,8 @@ BOOL CPDFtoolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CPDFtoolDlg::PreTranslateMessage(MSG* message)
 {
-    if (message->message == WM_KEYDOWN && message->wParam == VK_DELETE) {
-        OnDeleteFiles();
+    if (m_accelerator && TranslateAccelerator(m_hWnd, m_accelerator, message))
         return TRUE;
-    }
     return CDialog::PreTranslateMessage(message);
 }
 
@@ -124,6 +174,14 @@ std::string CPDFtoolDlg::unconvertibleCharacter(const std::string& name)
             return bracket;
     }
     return {};
+}
+
+std::string CPDFtoolDlg::fileTitleOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string::size_type dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 std::string CPDFtoolDlg::extensionOf(const std::string& path)
@@ -181,8 +239,10 @@ void CPDFtoolDlg::OnMoveUp()
     if (row <= 0)
         return;
     const CFileDropListCtrl::Row texts = m_files.rowAt(row);
-    m_files.DeleteItem(row);
-    selectRow(m_files.insertRow(row - 1, texts));
+    const int copy = m_files.insertRow(row - 1, texts);
+    m_files.DeleteItem(row + 1);
+    selectRow(copy);
+    enableMoves(copy > 0, true);
 }
 
 void CPDFtoolDlg::OnMoveDown()
@@ -191,8 +251,11 @@ void CPDFtoolDlg::OnMoveDown()
     if (row < 0 || row + 1 >= m_files.GetItemCount())
         return;
     const CFileDropListCtrl::Row texts = m_files.rowAt(row);
+    m_files.insertRow(row + 2, texts);
     m_files.DeleteItem(row);
-    selectRow(m_files.insertRow(row + 1, texts));
+    const int copy = row + 1;
+    selectRow(copy);
+    enableMoves(true, copy + 1 < m_files.GetItemCount());
 }
 
 void CPDFtoolDlg::OnNewList()
@@ -200,18 +263,44 @@ void CPDFtoolDlg::OnNewList()
     m_files.DeleteAllItems();
     m_convert.SetCheck(BST_UNCHECKED);
     m_join.SetCheck(BST_UNCHECKED);
-    updateCounts();
 }
 
 BOOL CPDFtoolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && static_cast<int>(header->idFrom) == IDC_FILES && header->code == LVN_COLUMNCLICK) {
-        OnColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
-        *result = 0;
-        return TRUE;
+    if (!header || static_cast<int>(header->idFrom) != IDC_FILES)
+        return CDialog::OnNotify(wParam, lParam, result);
+    switch (header->code) {
+    case LVN_COLUMNCLICK: OnColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem); break;
+    case NM_CLICK: onListClick(); break;
+    case LVN_INSERTITEM:
+        if (m_convert.GetCheck() == BST_CHECKED || m_join.GetCheck() == BST_CHECKED)
+            GetDlgItem(IDC_EXECUTE)->EnableWindow(TRUE);
+        enableMoves(false, false);
+        break;
+    case LVN_DELETEITEM:
+        if (m_files.GetItemCount() == 2)
+            enableMoves(false, false);
+        break;
+    case LVN_DELETEALLITEMS:
+        GetDlgItem(IDC_EXECUTE)->EnableWindow(FALSE);
+        SetDlgItemText(IDC_COUNT, "0");
+        SetDlgItemText(IDC_SIZE, "0KB");
+        break;
+    default: return CDialog::OnNotify(wParam, lParam, result);
     }
-    return CDialog::OnNotify(wParam, lParam, result);
+    *result = 0;
+    return TRUE;
+}
+
+void CPDFtoolDlg::onListClick()
+{
+    const int row = selectedRow();
+    const int count = m_files.GetItemCount();
+    if (row < 0 || count == 1)
+        enableMoves(false, false);
+    else
+        enableMoves(row > 0, row + 1 < count);
 }
 
 namespace {
@@ -284,9 +373,48 @@ void CPDFtoolDlg::OnBrowseTarget()
 
 bool CPDFtoolDlg::setDefaultPrinter(const std::string&, std::string& message)
 {
-    // No PDF printer driver is installed on this machine; conversion cannot start.
+    // No printer is installed on this machine: neither the PDF printer nor its other name can be opened.
     message = loadString(IDS_NO_PRINTER);
     return false;
+}
+
+bool CPDFtoolDlg::printFile(const std::string& path)
+{
+    if (!m_continue)
+        return false;
+    if (reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "print", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <= 32) {
+        m_progress.SetPos(0);
+        return false;
+    }
+    return m_continue;
+}
+
+std::string CPDFtoolDlg::distillerFolder()
+{
+    return {};
+}
+
+std::string CPDFtoolDlg::convertedFolder()
+{
+    std::string folder = distillerFolder();
+    if (folder.empty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void CPDFtoolDlg::readWaitTime()
+{
+    char path[4096] = {};
+    GetModuleFileName(nullptr, path, sizeof path);
+    const std::string ini = (std::filesystem::path(path).parent_path() / "VOZ.ini").string();
+    char value[64] = {};
+    GetPrivateProfileString("WAITTIME", "TIME", "", value, sizeof value, ini.c_str());
+    char* end = nullptr;
+    const long seconds = std::strtol(value, &end, 10);
+    if (end != value && *end == '\0' && seconds >= 0 && seconds <= 3600)
+        m_waitSeconds = static_cast<int>(seconds);
 }
 
 bool CPDFtoolDlg::joinFiles()
@@ -311,6 +439,57 @@ bool CPDFtoolDlg::joinFiles()
     return true;
 }
 
+void CPDFtoolDlg::joinConvertedFiles(int count)
+{
+    if (!m_continue)
+        return;
+    const std::string folder = convertedFolder();
+    CString target;
+    GetDlgItemText(IDC_TARGET, target);
+    m_progress.SetPos(count);
+    // A converted row stands for the file the printer wrote; the rows after a missing one
+    // are not joined, the ones before are saved and the run is reported as failed.
+    std::vector<std::string> inputs;
+    for (int i = 0; i < count; ++i) {
+        const std::string path = m_files.GetItemText(i, CFileDropListCtrl::PATH).GetString();
+        if (extensionOf(path) == ".PDF") {
+            inputs.push_back(path);
+            continue;
+        }
+        const std::string converted = folder + fileTitleOf(path) + ".pdf";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(converted, error)) {
+            m_continue = false;
+            break;
+        }
+        inputs.push_back(converted);
+    }
+    if (inputs.empty())
+        return;
+    // The printer may still be writing a file: it is read again every half second for the
+    // wait setting's time, while the run is not stopped.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(m_waitSeconds);
+    auto retry = [&](const std::string&) {
+        if (!m_continue || std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        ::Sleep(500);
+        MSG message;
+        while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessage(&message);
+        }
+        return m_continue;
+    };
+    const JoinResult result = joinPdfFiles(inputs, target.GetString(), retry);
+    if (!result.joined) {
+        if (!result.unreadable.empty())
+            MessageBox(("PDFﾌｧｲﾙを開くのに失敗しました。\n" + result.unreadable).c_str(), nullptr, MB_OK);
+        m_continue = false;
+        return;
+    }
+    m_progress.SetPos(count * 2);
+}
+
 void CPDFtoolDlg::OnExecute()
 {
     const int count = m_files.GetItemCount();
@@ -329,22 +508,49 @@ void CPDFtoolDlg::OnExecute()
         }
     }
     GetDlgItem(IDC_EXECUTE)->EnableWindow(FALSE);
-    CString target;
-    GetDlgItemText(IDC_TARGET, target);
-    if (count == 0) {
-        showMessage(IDS_NO_FILES, MB_ICONWARNING);
-    } else if (join && target.IsEmpty()) {
-        showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
-    } else if (convert) {
-        std::string message;
-        if (!setDefaultPrinter("Acrobat Distiller", message))
-            MessageBox(message.c_str(), loadString(IDS_TITLE).c_str(), MB_OK | MB_ICONWARNING);
-    } else if (join) {
-        if (joinFiles() && m_continue)
-            showMessage(IDS_JOINED, MB_ICONINFORMATION);
+    BeginWaitCursor();
+    {
+        CString target;
+        GetDlgItemText(IDC_TARGET, target);
+        // Prints the rows that are no PDF files yet, with the progress over `range`.
+        auto printRows = [&](int range) {
+            std::string message;
+            if (!setDefaultPrinter("Acrobat Distiller", message)) {
+                MessageBox(message.c_str(), loadString(IDS_TITLE).c_str(), MB_OK | MB_ICONWARNING);
+                return false;
+            }
+            m_progress.SetRange32(0, range);
+            for (int i = 0; i < count && m_continue; ++i) {
+                m_progress.SetPos(i);
+                const std::string path = m_files.GetItemText(i, CFileDropListCtrl::PATH).GetString();
+                if (extensionOf(path) != ".PDF" && !printFile(path))
+                    return false;
+            }
+            return true;
+        };
+        if (count == 0) {
+            showMessage(IDS_NO_FILES, MB_ICONWARNING);
+        } else if (convert && !join) {
+            if (printRows(count) && m_continue)
+                showMessage(IDS_CONVERTED, MB_ICONINFORMATION);
+        } else if (join && !convert) {
+            if (target.IsEmpty())
+                showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
+            else if (joinFiles() && m_continue)
+                showMessage(IDS_JOINED, MB_ICONINFORMATION);
+        } else if (convert && join) {
+            if (target.IsEmpty()) {
+                showMessage(IDS_NO_TARGET, MB_ICONINFORMATION);
+            } else if (printRows(count * 2)) {
+                joinConvertedFiles(count);
+                showMessage(m_continue ? IDS_CONVERTED_JOINED : IDS_JOIN_FAILED,
+                            m_continue ? MB_ICONINFORMATION : MB_ICONWARNING);
+            }
+        }
     }
     m_continue = true;
     m_progress.SetPos(0);
+    EndWaitCursor();
     GetDlgItem(IDC_EXECUTE)->EnableWindow(TRUE);
 }
 

@@ -1,7 +1,12 @@
-// The resources of tecrisread.so: the Tools-menu item, its string and the data dialog.
+// The resources of tecrisread.so: the Tools-menu item, its string, the one-button toolbar with
+// its picture and the data dialog.
+
+#include <QImage>
 
 #include "addins/frame/addinframe.h"
 #include "addins/tecrisread/tecrisids.h"
+#include "platform/mfc/ccontrolbar.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
@@ -16,6 +21,34 @@ using namespace Tecris;
 const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {TECRIS_COMMAND, "TECRIS情報を読込ます\nTECRIS読込"},
 });
+
+// A registration file read into the index data.
+const char* const TOOLBAR_IMAGE[] = {
+    "16 15 4 1",
+    ". c None",
+    "b c #1E5AC8",
+    "k c #000000",
+    "w c #FFFFFF",
+    "......kkkkkkk...",
+    "......kwwwwwkk..",
+    "......kwwwwwkwk.",
+    "......kwwwwwkkkk",
+    "......kwwwwwwwwk",
+    "....b.kwbbbbbbwk",
+    "....bbkwwwwwwwwk",
+    "bbbbbbbbwbbbbbwk",
+    "bbbbbbbbbwwwwwwk",
+    "bbbbbbbbwbbbbwwk",
+    "....bbkwwwwwwwwk",
+    "....b.kwbbbbbbwk",
+    "......kwwwwwwwwk",
+    "......kkkkkkkkkk",
+    "................",
+};
+
+
+const pelna::mfc::ToolBarResources toolbars(PELNA_THIS_MODULE(), {{IDR_TECRIS_TOOLBAR, {16, 15, {TECRIS_COMMAND}}}});
+const pelna::mfc::ImageResources bitmaps(PELNA_THIS_MODULE(), RT_BITMAP, {{IDR_TECRIS_TOOLBAR, QImage(TOOLBAR_IMAGE)}});
 
 const pelna::MenuResources menus(PELNA_THIS_MODULE(), {
     {addinframe::TOOLS_MENU, {pelna::menuPopup("ツール(&T)", {

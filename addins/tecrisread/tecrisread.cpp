@@ -121,8 +121,7 @@ CWnd* createTecrisToolBar(CWnd* parent)
     auto bar = std::make_unique<veltro::CustumToolBar>();
     if (!bar->CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), TOOLBAR_ID))
         return nullptr;
-    const UINT buttons[] = {TECRIS_COMMAND};
-    if (!bar->SetButtons(buttons, 1))
+    if (!bar->LoadToolBar(IDR_TECRIS_TOOLBAR))
         return nullptr;
     bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return bar.release();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QImage>
+#include <QToolBar>
+
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <unistd.h>
@@ -33,6 +37,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cgrid.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -220,6 +225,10 @@ TEST_F(AddInProgram, MediaLabelsOfATwoMediumProjectPrintIntoAPdfFile)
     auto document = Poppler::Document::load(QString::fromStdString(sheet.string()));
     ASSERT_NE(document, nullptr);
     ASSERT_EQ(document->numPages(), 1);
+    // The sheet as it prints, to be looked at.
+    const QImage page = document->page(0)->renderToImage(96, 96);
+    EXPECT_FALSE(page.isNull());
+    page.save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/medialabel_sheet.png"));
     // Each of the two labels carries the project's name and, in the media-count field
     // (60-85 mm across, 95-101 mm down the label), the 2 media the delivery image needs.
     const double mm = 72.0 / 25.4;
@@ -396,8 +405,9 @@ TEST_F(TecrisImportProgram, RegistrationFilesOfEachVersionFillTheIndexDataAsOneU
     menuCommand(XML_INPUT);
     settle();
     EXPECT_TRUE(itemEnabled(TECRIS));
-    // The view's rebar carries the import's one-button bar.
+    // The view's rebar carries the import's one-button bar, with its picture.
     bool button = false;
+    bool picture = false;
     for (const auto& entry : windows()->getWndList()) {
         auto* view = entry.type == 3 && entry.window
                          ? dynamic_cast<veltro::XMLInputView*>(entry.window->GetDlgItem(AFX_IDW_PANE_FIRST))
@@ -410,10 +420,16 @@ TEST_F(TecrisImportProgram, RegistrationFilesOfEachVersionFillTheIndexDataAsOneU
             info.fMask = RBBIM_CHILD;
             rebar->SendMessage(RB_GETBANDINFO, static_cast<WPARAM>(band), reinterpret_cast<LPARAM>(&info));
             auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(info.hwndChild));
-            button = button || (bar && bar->CommandToIndex(TECRIS) >= 0);
+            if (!bar || bar->CommandToIndex(TECRIS) < 0)
+                continue;
+            button = true;
+            auto* shown = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(bar->GetSafeHwnd()));
+            picture = shown && shown->actions().size() == 1 && !shown->actions().front()->icon().isNull();
+            grab(rebar->GetSafeHwnd(), "tecris_toolbar.png");
         }
     }
     EXPECT_TRUE(button);
+    EXPECT_TRUE(picture);
 
     struct Case {
         const char* file;
@@ -529,17 +545,32 @@ TEST_F(TecrisImportProgram, CancellingTheDataDialogOrAnsweringNoImportsNothing)
     EXPECT_EQ(recordOf(index).getData("業務名称"), "");
 }
 
-TEST_F(TecrisImportProgram, AGuidelineVersionWithoutTheItemsListsNothingAndChangesNothing)
+TEST_F(TecrisImportProgram, AnIndexOfALaterGuidelineTakesThePeriodWithItsDatesConverted)
 {
+    // INDEX 2.00 carries the performance period only; its version turns the date conversion on.
     brisco::IPelna* index = nullptr;
     ASSERT_NO_FATAL_FAILURE(openIndexInput(index, "DEF_2004_6"));
     const std::list<std::string> spare = values(index, "予備");
-    pelna::ScriptedMessageBox answers({IDYES});
-    EXPECT_TRUE(import(sample("tecris40.csv"), 1, true).empty());
-    // Only the overwrite question: the engineer data had no element to go to, and no failure was shown.
-    ASSERT_EQ(answers.shown().size(), 1u);
-    EXPECT_EQ(recordOf(index).getData("業務名称"), "");
-    EXPECT_EQ(values(index, "予備"), spare);
+    const std::string startBefore = recordOf(index).getData("履行期間-着手");
+    const std::pair<const char*, DWORD> files[] = {{"tecris30.gyo", 2}, {"tecris40.csv", 1}};
+    const std::vector<std::pair<std::string, std::string>> expected[] = {
+        {{"履行期間-着手", "2005-04-01"}, {"履行期間-完了", "2006-03-31"}},
+        {{"履行期間-着手", "2003-04-01"}, {"履行期間-完了", "2004-03-31"}},
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].first);
+        pelna::ScriptedMessageBox answers({IDYES});
+        EXPECT_EQ(import(sample(files[i].first), files[i].second, true), expected[i]);
+        // Only the overwrite question: the engineer data had no element to go to, and no failure was shown.
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_EQ(recordOf(index).getData("履行期間-着手"), expected[i][0].second);
+        EXPECT_EQ(recordOf(index).getData("履行期間-完了"), expected[i][1].second);
+        EXPECT_EQ(recordOf(index).getData("業務名称"), "");
+        EXPECT_EQ(values(index, "予備"), spare);
+        menuCommand(UNDO);
+        settle();
+        EXPECT_EQ(recordOf(index).getData("履行期間-着手"), startBefore);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ LRESULT barProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case TB_GETEXTENDEDSTYLE:
       return bar ? static_cast<LRESULT>(bar->property(exStyleProperty).toUInt()) : 0;
+    case TB_ENABLEBUTTON: {
+      QAction* action = bar ? actionOf(bar, static_cast<UINT>(wParam)) : nullptr;
+      if (!action) return FALSE;
+      action->setEnabled(LOWORD(lParam) != 0);
+      return TRUE;
+    }
+    case TB_ISBUTTONENABLED: {
+      QAction* action = bar ? actionOf(bar, static_cast<UINT>(wParam)) : nullptr;
+      return action && action->isEnabled() ? TRUE : FALSE;
+    }
     case TB_GETRECT: {
       auto* rect = reinterpret_cast<RECT*>(lParam);
       QAction* action = bar ? actionOf(bar, static_cast<UINT>(wParam)) : nullptr;
@@ -452,6 +462,44 @@ BOOL CToolBar::SetBitmap(HBITMAP bitmap) {
 }
 
 BOOL CToolBar::LoadBitmap(UINT id) { return SetBitmap(::LoadBitmap(AfxGetResourceHandle(), id)); }
+
+BOOL CToolBar::LoadToolBar(UINT id) {
+  auto toolbar = pelna::findResourceAs<pelna::mfc::ToolBarTemplate>(AfxGetResourceHandle(), RT_TOOLBAR, id);
+  if (!toolbar || !SetButtons(toolbar->buttons.data(), static_cast<int>(toolbar->buttons.size()))) return FALSE;
+  SIZE image{toolbar->width, toolbar->height};
+  SetSizes(SIZE{image.cx + 7, image.cy + 6}, image);
+  if (HBITMAP bitmap = ::LoadBitmap(AfxGetResourceHandle(), id)) {
+    SetBitmap(bitmap);
+    if (loaded_) DeleteObject(loaded_);
+    loaded_ = bitmap;
+  }
+  return TRUE;
+}
+
+CToolBar::~CToolBar() {
+  if (loaded_) DeleteObject(loaded_);
+}
+
+CToolBarCtrl& CToolBar::GetToolBarCtrl() const { return *FromHandleAs<CToolBarCtrl>(m_hWnd); }
+
+BOOL CToolBarCtrl::EnableButton(int id, BOOL enable) {
+  return static_cast<BOOL>(SendMessage(TB_ENABLEBUTTON, static_cast<WPARAM>(id), MAKELPARAM(enable ? 1 : 0, 0)));
+}
+
+BOOL CToolBarCtrl::IsButtonEnabled(int id) const {
+  return static_cast<BOOL>(::SendMessage(m_hWnd, TB_ISBUTTONENABLED, static_cast<WPARAM>(id), 0));
+}
+
+namespace pelna::mfc {
+
+ToolBarResources::ToolBarResources(HMODULE module, std::vector<std::pair<UINT, ToolBarTemplate>> toolbars)
+    : registration_(module, RT_TOOLBAR, [&] {
+        std::vector<ResourceRegistration::Entry> entries;
+        for (auto& [id, toolbar] : toolbars) entries.emplace_back(id, std::make_shared<const ToolBarTemplate>(std::move(toolbar)));
+        return entries;
+      }()) {}
+
+}  // namespace pelna::mfc
 
 // A button's picture comes from the desktop's icon theme where the bar names one for it, else
 // from the bar's bitmap; a button with neither shows its text alone.

@@ -3,6 +3,7 @@
 // status bar (panes of text). The frame stacks them along its edges by their CBRS_ALIGN_ style.
 
 #include "platform/mfc/cwnd.h"
+#include "platform/win/resource.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@
 #define TBBS_BUTTON TBSTYLE_BUTTON
 #define TBBS_SEPARATOR TBSTYLE_SEP
 #define TBSTYLE_EX_DRAWDDARROWS 0x00000001
+#define TB_ENABLEBUTTON (WM_USER + 1)
+#define TB_ISBUTTONENABLED (WM_USER + 9)
 #define TB_GETRECT (WM_USER + 51)
 #define TB_SETEXTENDEDSTYLE (WM_USER + 84)
 #define TB_GETEXTENDEDSTYLE (WM_USER + 85)
@@ -99,6 +102,37 @@ using LPNMTOOLBAR = NMTOOLBAR*;
 
 class CDockBar;
 
+#define RT_TOOLBAR 241
+
+namespace pelna::mfc {
+
+// A TOOLBAR resource: the size of its button images and its command ids (ID_SEPARATOR: a
+// separator). Its images are the BITMAP resource of the same id, a strip in button order.
+struct ToolBarTemplate {
+  int width = 16;
+  int height = 15;
+  std::vector<UINT> buttons;
+};
+
+// A library's toolbar resources, registered for the module while the object lives.
+class ToolBarResources {
+ public:
+  ToolBarResources(HMODULE module, std::vector<std::pair<UINT, ToolBarTemplate>> toolbars);
+
+ private:
+  ResourceRegistration registration_;
+};
+
+}  // namespace pelna::mfc
+
+// The buttons of a toolbar window by command id, as a dialog that holds a toolbar changes them
+// (no frame updates its buttons there).
+class CToolBarCtrl : public CWnd {
+ public:
+  BOOL EnableButton(int id, BOOL enable = TRUE);
+  BOOL IsButtonEnabled(int id) const;
+};
+
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
  public:
@@ -149,6 +183,7 @@ class CControlBar : public CWnd {
 class CToolBar : public CControlBar {
   DECLARE_DYNAMIC(CToolBar)
  public:
+  ~CToolBar() override;
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
   BOOL CreateEx(CWnd* parent, DWORD controlStyle = TBSTYLE_FLAT,
                 DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect borders = CRect(0, 0, 0, 0),
@@ -172,6 +207,9 @@ class CToolBar : public CControlBar {
   void SetSizes(SIZE button, SIZE image);
   BOOL SetBitmap(HBITMAP bitmap);
   BOOL LoadBitmap(UINT id);
+  // TOOLBAR `id` of the current resource module: its buttons, image size and BITMAP `id`.
+  BOOL LoadToolBar(UINT id);
+  CToolBarCtrl& GetToolBarCtrl() const;
   // The button's picture from the desktop's icon theme (a freedesktop icon name), the bitmap's
   // image where the theme has none.
   void SetButtonIcon(int index, LPCSTR themeName);
@@ -188,6 +226,8 @@ class CToolBar : public CControlBar {
   std::vector<int> widths_;
   SIZE imageSize_{16, 15};
   HBITMAP bitmap_ = nullptr;
+  // The bitmap LoadToolBar made, freed with the bar.
+  HBITMAP loaded_ = nullptr;
   std::vector<std::string> themes_;
   bool texts_ = false;
 };

@@ -236,7 +236,10 @@ class ListWidget : public QTreeWidget {
       QPoint global = event->globalPosition().toPoint();
       ::SendMessage(window_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_),
                     MAKELPARAM(static_cast<WORD>(global.x()), static_cast<WORD>(global.y())));
-    } else if (labelClick_) {
+    } else if (event->button() == Qt::LeftButton) {
+      activate(NM_CLICK, event);
+    }
+    if (event->button() == Qt::LeftButton && labelClick_) {
       int index = indexOf(currentItem());
       QTimer::singleShot(QApplication::doubleClickInterval(), this, [this, index] {
         if (labelClick_ && indexOf(currentItem()) == index) beginEdit(index);

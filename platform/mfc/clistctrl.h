@@ -5,7 +5,7 @@
 // program, is told to the parent as LVN_ITEMCHANGED with the old and new state; LVN_INSERTITEM,
 // LVN_DELETEITEM, LVN_DELETEALLITEMS (non-zero: no LVN_DELETEITEM per row), LVN_COLUMNCLICK,
 // LVN_BEGINLABELEDIT (non-zero cancels), LVN_ENDLABELEDIT (non-zero keeps the text; a null text is a
-// cancelled edit), NM_DBLCLK and NM_RCLICK (NMITEMACTIVATE; WM_CONTEXTMENU follows the right click).
+// cancelled edit), NM_CLICK, NM_DBLCLK and NM_RCLICK (NMITEMACTIVATE; WM_CONTEXTMENU follows the right click).
 // The client area is the area of the rows: the header lies above it.
 
 #include "platform/mfc/cedit.h"

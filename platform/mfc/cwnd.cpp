@@ -12,11 +12,15 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/messagebox.h"
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -633,6 +637,26 @@ CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
 BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, menu ? menu->m_hMenu : nullptr); }
 void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) const {
+  HMENU menu = ::GetSystemMenu(m_hWnd, revert);
+  return menu ? CMenu::FromHandle(menu) : nullptr;
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL big) {
+  HICON previous = std::exchange(icons_[big ? 1 : 0], icon);
+  if (big || !icons_[1]) {
+    HWND window = m_hWnd;
+    QImage image = icon ? icon->image : QImage();
+    pelna::mfc::runOnGui([window, image] {
+      if (QWidget* widget = pelna::mfc::widgetOf(window))
+        widget->setWindowIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    });
+  }
+  return previous;
+}
+
+HICON CWnd::GetIcon(BOOL big) const { return icons_[big ? 1 : 0]; }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* procedure) {
   if (!m_hWnd || !pelna::mfc::setTimer(m_hWnd, id, elapse)) return 0;

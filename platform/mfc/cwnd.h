@@ -157,6 +157,11 @@ class CWnd : public CCmdTarget {
   CMenu* GetMenu() const;
   BOOL SetMenu(CMenu* menu);
   void DrawMenuBar();
+  // The window menu (Alt+Space); its own items send WM_SYSCOMMAND (OnSysCommand).
+  CMenu* GetSystemMenu(BOOL revert) const;
+  // The big icon is the one the desktop shows for the window; both are kept, not owned.
+  HICON SetIcon(HICON icon, BOOL big);
+  HICON GetIcon(BOOL big) const;
 
   // WM_TIMER arrives every `elapse` milliseconds on the window's thread until KillTimer.
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* procedure);
@@ -218,6 +223,7 @@ class CWnd : public CCmdTarget {
   static CWnd* temporaryOf(HWND window, const std::type_info& type, std::unique_ptr<CWnd> (*make)());
   std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messages_;
   std::map<UINT_PTR, void*> timers_;
+  HICON icons_[2] = {nullptr, nullptr};
   bool temporary_ = false;
 };
 

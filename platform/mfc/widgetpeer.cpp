@@ -9,6 +9,7 @@
 #include "platform/mfc/keymap.h"
 #include "platform/mfc/waitcursor.h"
 #include "platform/win/kernel.h"
+#include "platform/win/menu.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -149,7 +150,8 @@ class KeyFilter : public QObject {
                 1,
                 0,
                 {0, 0}};
-    return CWnd::WalkPreTranslateTree(nullptr, &message) != FALSE;
+    if (CWnd::WalkPreTranslateTree(nullptr, &message)) return true;
+    return message.message == WM_SYSKEYDOWN && vk == VK_SPACE && showWindowMenu(window);
   }
 
  private:
@@ -161,6 +163,19 @@ class KeyFilter : public QObject {
     quint64 timestamp = 0;
     bool operator==(const Delivery&) const = default;
   };
+  // Alt+Space opens the window menu of the top-level window, where it has one of its own.
+  static bool showWindowMenu(HWND window) {
+    HWND top = window;
+    while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
+    HMENU menu = top ? pelna::madeWindowMenu(top) : nullptr;
+    if (!menu) return false;
+    RECT rect{};
+    GetWindowRect(top, &rect);
+    UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD, rect.left, rect.top, 0, top, nullptr));
+    if (chosen) SendMessage(top, WM_SYSCOMMAND, chosen, 0);
+    return true;
+  }
+
   Delivery last_;
   QPointer<QWidget> lastReceiver_;
 };

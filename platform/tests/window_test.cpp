@@ -1,6 +1,7 @@
 #include "platform/win/accelerator.h"
 #include "platform/win/error.h"
 #include "platform/win/kernel.h"
+#include "platform/win/menu.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
 
@@ -252,6 +253,35 @@ TEST_F(WindowTest, AcceleratorsSendTheCommandForTheirKeys) {
   DestroyAcceleratorTable(table);
   EXPECT_EQ(LoadAccelerators(nullptr, 4711), nullptr);
   DestroyWindow(window);
+}
+
+}  // namespace
+
+namespace {
+
+// The window menu: made on demand for a window with a system menu only, with its close item;
+// choosing that closes the window; a revert drops what was added.
+TEST_F(WindowTest, TheWindowMenuIsMadeOnDemandAndClosesTheWindow) {
+  HWND plain = make(WS_POPUP, nullptr, 0);
+  EXPECT_EQ(GetSystemMenu(plain, FALSE), nullptr);
+  DestroyWindow(plain);
+
+  HWND window = make(WS_POPUP | WS_CAPTION | WS_SYSMENU, nullptr, 0);
+  EXPECT_EQ(pelna::madeWindowMenu(window), nullptr);
+  HMENU menu = GetSystemMenu(window, FALSE);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetSystemMenu(window, FALSE), menu);
+  EXPECT_EQ(pelna::madeWindowMenu(window), menu);
+  ASSERT_EQ(GetMenuItemCount(menu), 1);
+  EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(SC_CLOSE));
+  AppendMenu(menu, MF_STRING, 16, "バージョン情報(&A)...");
+  EXPECT_EQ(GetMenuItemCount(menu), 2);
+  EXPECT_EQ(GetSystemMenu(window, TRUE), nullptr);
+  EXPECT_FALSE(IsMenu(menu));
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window, FALSE)), 1);
+
+  SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(IsWindow(window));
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 HMENU GetMenu(HWND window);
 BOOL SetMenu(HWND window, HMENU menu);
 BOOL DrawMenuBar(HWND window);
+// The window menu of a window with WS_SYSMENU, made on the first call with its close item
+// (SC_CLOSE); items the caller appends send WM_SYSCOMMAND with their ids when chosen. `revert`
+// drops the window's changed menu and answers null. Shown by Alt+Space in the window.
+HMENU GetSystemMenu(HWND window, BOOL revert);
 
 // Shows the popup through the installed chooser. With TPM_RETURNCMD answers the chosen id (0 for
 // none); otherwise posts WM_COMMAND with the chosen id to `owner` and answers whether one was
@@ -160,6 +164,9 @@ struct MenuItemView {
   HMENU popup = nullptr;
 };
 std::vector<MenuItemView> menuItems(HMENU menu);
+
+// The window menu GetSystemMenu made for `window`; null when none was asked for.
+HMENU madeWindowMenu(HWND window);
 
 // Answers the command that the user picks from `menu` at (x, y) owned by `owner`, 0 for none.
 using PopupMenuChooser = std::function<UINT(HMENU menu, int x, int y, HWND owner)>;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <map>
 #include <vector>
 #include <memory>
@@ -31,6 +32,7 @@ struct HWND__ {
   LONG_PTR userData = 0;
   HINSTANCE instance = nullptr;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;
   DWORD thread = 0;
   pelna::WindowPeer* peer = nullptr;
   bool destroying = false;
@@ -211,6 +213,7 @@ void destroyTree(HWND window) {
   SendMessage(window, WM_NCDESTROY, 0, 0);
   pelna::WindowPeer* peer = nullptr;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;
   {
     std::lock_guard lock(windowsMutex);
     HWND__* w = find(window);
@@ -219,9 +222,11 @@ void destroyTree(HWND window) {
     peer = w->peer;
     w->peer = nullptr;
     if (!(w->style & WS_CHILD)) menu = w->menu;
+    systemMenu = std::exchange(w->systemMenu, nullptr);
   }
   if (peer) peer->detach(window);
   if (menu) DestroyMenu(menu);
+  if (systemMenu) DestroyMenu(systemMenu);
   std::lock_guard lock(windowsMutex);
   auto it = windows().find(window);
   if (it == windows().end()) return;
@@ -1096,6 +1101,36 @@ BOOL SetMenu(HWND window, HMENU menu) {
   if (peer) onOwner(window, [=] { peer->menuChanged(window); });
   return TRUE;
 }
+
+HMENU GetSystemMenu(HWND window, BOOL revert) {
+  HMENU dropped = nullptr;
+  HMENU made = nullptr;
+  {
+    std::lock_guard lock(windowsMutex);
+    HWND__* w = find(window);
+    if (!w || !(w->style & WS_SYSMENU)) return nullptr;
+    if (revert) {
+      dropped = std::exchange(w->systemMenu, nullptr);
+    } else if (w->systemMenu) {
+      return w->systemMenu;
+    } else {
+      made = w->systemMenu = CreatePopupMenu();
+    }
+  }
+  if (dropped) DestroyMenu(dropped);
+  if (made) AppendMenu(made, MF_STRING, SC_CLOSE, "閉じる(&C)\tAlt+F4");
+  return made;
+}
+
+namespace pelna {
+
+HMENU madeWindowMenu(HWND window) {
+  std::lock_guard lock(windowsMutex);
+  HWND__* w = find(window);
+  return w ? w->systemMenu : nullptr;
+}
+
+}  // namespace pelna
 
 BOOL DrawMenuBar(HWND window) {
   pelna::WindowPeer* peer = nullptr;
