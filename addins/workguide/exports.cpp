@@ -4,6 +4,10 @@
 #include "addins/workguide/workguide.h"
 #include "addins/workguide/workguideids.h"
 
+namespace veltro {
+class Subject;
+}
+
 extern "C" {
 
 brisco::IAddIn* getAddIn()
@@ -21,6 +25,12 @@ veltro::ICommand* createExtentionCommand(unsigned commandId)
 bool registerMenuTemplate()
 {
     return workguide::registerMenuTemplate();
+}
+
+// Asked by the resource manager for the bar registerMenuTemplate registered.
+CWnd* createToolBar(unsigned, unsigned, CWnd* parent, veltro::Subject*)
+{
+    return workguide::createGuideToolBar(parent);
 }
 
 int runtest()

@@ -123,15 +123,22 @@ bool registerMenuTemplate()
         brisco::fetchManager<veltro::ResourceManager>(addIn->getProductID(), veltro::ResourceManager::MANAGER_ID);
     if (!resources->setMenu(addinframe::TOOLS_MENU, addinframe::TOOLS_MENU, addIn->getModuleHandle()))
         return false;
-    CWnd* main = AfxGetMainWnd();
-    if (!main)
-        return true;
+    // The Part builds the bar here and hands it to the main window at once;
+    // here the resource manager asks for it (createToolBar) when it builds the
+    // main window's bars, so a window that takes no bars leaves none behind.
+    return resources->setToolBar(0, IDR_GUIDE_TOOLBAR, addIn->getModuleHandle());
+}
+
+CWnd* createGuideToolBar(CWnd* parent)
+{
+    if (!parent)
+        return nullptr;
     auto bar = std::make_unique<veltro::CustumToolBar>();
     {
-        const addinframe::ResourceScope scope(addIn->getModuleHandle());
-        if (!bar->CreateEx(main, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0),
+        const addinframe::ResourceScope scope(workguide::getInstance()->getModuleHandle());
+        if (!bar->CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0),
                            AFX_IDW_TOOLBAR))
-            return true;
+            return nullptr;
         const UINT buttons[] = {GUIDE_COMMAND};
         bar->SetButtons(buttons, 1);
         bar->SetButtonText(0, "ガイド表示");
@@ -139,9 +146,7 @@ bool registerMenuTemplate()
     }
     bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     bar->SetButtonWidth(10, 100);
-    // The main window owns the bar from here on.
-    main->SendMessage(WM_USER, 1, reinterpret_cast<LPARAM>(static_cast<CWnd*>(bar.release())));
-    return true;
+    return bar.release();
 }
 
 int GuideViewController::OnCommand(unsigned id, void*)

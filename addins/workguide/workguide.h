@@ -53,6 +53,7 @@ private:
 
 // Registers MENU 25076 and hands the one-button toolbar "ガイド表示" to the main window.
 bool registerMenuTemplate();
+CWnd* createGuideToolBar(CWnd* parent);
 
 class GuideViewController : public veltro::Controller {
 public:

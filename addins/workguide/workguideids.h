@@ -5,7 +5,8 @@ namespace workguide {
 
 constexpr unsigned GUIDE_COMMAND = 25165;
 constexpr unsigned CLOSE_PROJECT_COMMAND = 24581;
-constexpr unsigned IDR_GUIDE_TOOLBAR = 128;
+// Not the framework's 128: an entry of the same kind and id replaces the other.
+constexpr unsigned short IDR_GUIDE_TOOLBAR = 25165;
 constexpr unsigned IDB_LEVELS = 110;
 constexpr unsigned GUIDE_BUTTON_ID = 1001;
 

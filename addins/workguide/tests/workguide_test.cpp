@@ -250,13 +250,15 @@ protected:
         GuideFiles::SetUp();
         installCommandManagers();
         controllers = install<veltro::ControllerManager>();
-        install<veltro::ResourceManager>();
+        resources = install<veltro::ResourceManager>();
         module = LoadLibrary(PELNA_STAGE "/ADDIN/workguide.so");
         ASSERT_EQ(module, getAddIn()->getModuleHandle());
         main = new RecordingFrame;
         ASSERT_TRUE(main->Create(nullptr, "Pelna", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 400}));
         app.m_pMainWnd = main;
         ASSERT_TRUE(getAddIn()->load(fwtest::PRODUCT));
+        // The main window's bars, built as the framework's createResouce builds them.
+        resources->createMainToolBar(0);
         loadRequests = main->requests;
         main->requests.clear();
         write("GuideList.xml", guideList({{"1000", "A", "steps.xml"}, {"9999", "", "common.xml"}}));
@@ -323,6 +325,7 @@ protected:
 
     CWinApp app;
     veltro::ControllerManager* controllers = nullptr;
+    veltro::ResourceManager* resources = nullptr;
     HMODULE module = nullptr;
     RecordingFrame* main = nullptr;
     std::vector<std::string> loadRequests;
@@ -333,7 +336,7 @@ TEST_F(GuideWindow, TheCommandOpensHidesAndShowsTheWindowWithEveryStepUnfolded)
     EXPECT_EQ(getAddIn()->getName(), "workguide");
     EXPECT_EQ(getAddIn()->getComment(), "ガイド表示");
     EXPECT_EQ(createExtentionCommand(GUIDE_COMMAND + 1), nullptr);
-    // The toolbar "ガイド表示" was handed to the main window.
+    // The toolbar "ガイド表示" the add-in registered was handed to the main window.
     EXPECT_EQ(loadRequests, (std::vector<std::string>{"1"}));
     ASSERT_EQ(main->bars.size(), 1u);
     auto* bar = dynamic_cast<CToolBar*>(main->bars.front().get());
