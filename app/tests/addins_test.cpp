@@ -9,9 +9,16 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -35,6 +42,9 @@
 #include "platform/mfc/crebar.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/panes/treelistctrl.h"
+#include "framework/panes/treeobserver.h"
+#include "framework/panes/treesubject.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
@@ -54,6 +64,10 @@ constexpr unsigned PDFMAKER = 25116;
 constexpr unsigned OFFICEPROPS = 25122;
 constexpr unsigned TECRIS = 25086;
 constexpr unsigned MEDIALABEL = 25080;
+constexpr unsigned WORKGUIDE = 25165;
+constexpr unsigned TOOL_SETTINGS = 25111;
+constexpr unsigned FIRST_TOOL = 25095;
+constexpr unsigned CLOSE_PROJECT = 24581;
 constexpr unsigned XML_INPUT = 24781;
 constexpr unsigned UNDO = 24680;
 
@@ -121,18 +135,25 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     // The refusing add-in was unloaded and added nothing.
     EXPECT_EQ(GetModuleHandle(refusing.c_str()), nullptr);
     EXPECT_EQ(GetMenuState(tools, 25999, MF_BYCOMMAND), static_cast<UINT>(-1));
-    // The items of every add-in, in command-id order.
-    ASSERT_EQ(GetMenuItemCount(tools), 5);
-    EXPECT_EQ(GetMenuItemID(tools, 0), MEDIALABEL);
-    EXPECT_EQ(GetMenuItemID(tools, 1), TECRIS);
-    EXPECT_EQ(GetMenuItemID(tools, 2), ORGCHECK);
-    EXPECT_EQ(GetMenuItemID(tools, 3), PDFMAKER);
-    EXPECT_EQ(GetMenuItemID(tools, 4), OFFICEPROPS);
+    // The items of every add-in, in command-id order; the external tools' popup holds its settings item.
+    std::vector<std::string> items;
+    for (int i = 0; i < GetMenuItemCount(tools); ++i) {
+        char text[256] = {};
+        GetMenuString(tools, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        HMENU popup = GetSubMenu(tools, i);
+        items.push_back(popup ? std::string(text) + " > " + std::to_string(GetMenuItemID(popup, 0))
+                              : std::to_string(GetMenuItemID(tools, i)));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{std::to_string(MEDIALABEL), std::to_string(TECRIS),
+                                               std::to_string(ORGCHECK), "外部アプリケーション(&A) > 25111",
+                                               std::to_string(PDFMAKER), std::to_string(OFFICEPROPS),
+                                               std::to_string(WORKGUIDE)}));
     EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
     EXPECT_EQ(itemText(tools, OFFICEPROPS), "Officeプロパティ編集ツール(&E)");
+    EXPECT_EQ(itemText(tools, WORKGUIDE), "作業ガイド表示(&G)");
     EXPECT_TRUE(itemEnabled(OFFICEPROPS));
 }
 
@@ -571,6 +592,133 @@ TEST_F(TecrisImportProgram, AnIndexOfALaterGuidelineTakesThePeriodWithItsDatesCo
         settle();
         EXPECT_EQ(recordOf(index).getData("履行期間-着手"), startBefore);
     }
+}
+
+
+// The work guide of a new project: the guide files of its guidelines, their steps' buttons
+// driving the main window, and the window gone with the project.
+class WorkGuideProgram : public TecrisImportProgram {
+protected:
+    // The guide window while it is a window (a destroyed one's widget goes later).
+    static QWidget* guideWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == QString::fromUtf8("作業ガイド") && widget->property("pelna.hwnd").isValid())
+                return widget;
+        return nullptr;
+    }
+    static std::vector<std::string> rowTexts(QTreeWidget* list)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows.push_back(list->topLevelItem(i)->text(0).toStdString());
+        return rows;
+    }
+    // The visible button of that caption laid over the row of that text.
+    static QPushButton* buttonOf(QTreeWidget* list, const char* row, const char* caption)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == QString::fromUtf8(row))
+                item = list->topLevelItem(i);
+        if (!item)
+            return nullptr;
+        const QRect band = list->visualItemRect(item);
+        for (QPushButton* button : list->viewport()->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text() == QString::fromUtf8(caption) &&
+                band.contains(QPoint(band.center().x(), button->geometry().center().y())))
+                return button;
+        return nullptr;
+    }
+};
+
+TEST_F(WorkGuideProgram, TheGuideListsTheStepsOfTheGuidelinesAndItsButtonsLeadTheMainWindow)
+{
+    startProgram();
+    EXPECT_FALSE(itemEnabled(WORKGUIDE));
+    ASSERT_TRUE(newProject());
+    EXPECT_TRUE(itemEnabled(WORKGUIDE));
+    menuCommand(WORKGUIDE);
+    settle();
+    QWidget* window = guideWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    auto* list = window->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    // The index and report guides of INDEX 1.00 and REPORT 1.00, then the common guide.
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"業務管理ファイルの入力", "業務名称", "履行期間", "報告書の登録",
+                                                        "報告書管理ファイルの入力", "登録したファイルの確認", "データチェック",
+                                                        "電子成果品の作成"}));
+    EXPECT_NE(buttonOf(list, "業務管理ファイルの入力", "表示"), nullptr);
+    EXPECT_EQ(buttonOf(list, "業務名称", "表示"), nullptr);
+    EXPECT_FALSE(grab(reinterpret_cast<HWND>(window->property("pelna.hwnd").toULongLong()), "workguide_program.png").empty());
+
+    // 実行 of 業務名称: the index file is selected in the tree and its input view opens on that element.
+    brisco::IPelna* index = indexFile();
+    ASSERT_NE(index, nullptr);
+    QPushButton* run = buttonOf(list, "業務名称", "実行");
+    ASSERT_NE(run, nullptr);
+    run->click();
+    settle();
+    veltro::TreeObserver* tree = treeObserver();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->getTreeCtrl()->GetSelectedItem(),
+              static_cast<veltro::TreeSubject*>(tree->getSubject())->findData(index->getTreeMainRef()));
+    CGrid* grid = nullptr;
+    for (const auto& entry : windows()->getWndList())
+        if (auto* view = entry.type == 3 && entry.window
+                             ? dynamic_cast<veltro::XMLInputView*>(entry.window->GetDlgItem(AFX_IDW_PANE_FIRST))
+                             : nullptr)
+            grid = view->getGrid();
+    ASSERT_NE(grid, nullptr);
+    bool focused = false;
+    for (long col = 0; col < grid->GetCols(); ++col)
+        focused = focused || grid->GetTextMatrix(grid->GetRow(), col) == "業務名称";
+    EXPECT_TRUE(focused) << grid->GetRow();
+    EXPECT_TRUE(window->isVisible());
+
+    // Tools > 作業ガイド表示 hides it, again shows it as it was; closing the project takes it away.
+    menuCommand(WORKGUIDE);
+    settle();
+    EXPECT_FALSE(window->isVisible());
+    menuCommand(WORKGUIDE);
+    settle();
+    EXPECT_EQ(guideWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    menuCommand(CLOSE_PROJECT);
+    for (int i = 0; i < 40 && guideWindow(); ++i) {
+        settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(guideWindow(), nullptr);
+    EXPECT_FALSE(itemEnabled(WORKGUIDE));
+}
+
+TEST_F(AddInProgram, AnExternalToolOfTheListStartsFromTheToolsMenuWithItsArguments)
+{
+    startProgram();
+    const fs::path conf = fs::path(brisco::CoreMain::getMasterPath(PRODUCT)) / "conf";
+    const fs::path script = home / "argv writer";
+    const fs::path out = home / "argv.txt";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << out.string() << ".part'\n"
+                          << "mv '" << out.string() << ".part' '" << out.string() << "'\n";
+    ::chmod(script.c_str(), 0755);
+    std::ofstream(conf / "ExternalApp.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExternalApp><appinfo><command>引数の確認</command><exepath>"
+        << script.string() << "</exepath><parameter>\"報告 書.pdf\" a;b \\\"q\\\" $(id)</parameter></appinfo></ExternalApp>\n";
+    // Opening the popup (its settings item's update) puts the tool below the settings item.
+    EXPECT_TRUE(itemEnabled(TOOL_SETTINGS));
+    HMENU tools = GetSubMenu(GetMenu(frame->GetSafeHwnd()), TOOLS_POSITION);
+    HMENU popup = nullptr;
+    for (int i = 0; i < GetMenuItemCount(tools); ++i)
+        if (HMENU inner = GetSubMenu(tools, i); inner && GetMenuItemID(inner, 0) == TOOL_SETTINGS)
+            popup = inner;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(itemText(popup, FIRST_TOOL), "引数の確認");
+    menuCommand(FIRST_TOOL);
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(readFile(out), "報告 書.pdf\na;b\n\"q\"\n$(id)\n");
 }
 
 }  // namespace

@@ -230,9 +230,18 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     EXPECT_EQ(menuTexts(GetMenu(frame->GetSafeHwnd())),
               (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "イメージ(&I)",
                                         "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
-    ASSERT_EQ(frame->toolBars().size(), 1u);
-    auto* toolBar = dynamic_cast<CToolBar*>(frame->toolBars()[0]);
+    // The framework's bar and the work guide's "ガイド表示".
+    const std::vector<CWnd*> bars = frame->toolBars();
+    ASSERT_EQ(bars.size(), 2u);
+    CToolBar* toolBar = nullptr;
+    CToolBar* guideBar = nullptr;
+    for (CWnd* bar : bars)
+        if (auto* shown = dynamic_cast<CToolBar*>(bar))
+            (shown->GetItemID(0) == 24577u ? toolBar : guideBar) = shown;
     ASSERT_NE(toolBar, nullptr);
+    ASSERT_NE(guideBar, nullptr);
+    EXPECT_EQ(guideBar->buttonCount(), 1);
+    EXPECT_EQ(guideBar->GetItemID(0), 25165u);
     EXPECT_EQ(toolBar->buttonCount(), 15);
     EXPECT_EQ(toolBar->GetItemID(0), 24577u);
     // Undo and redo open the command stack's lists from their arrows.

@@ -1,5 +1,6 @@
 #include "platform/mfc/clistbox.h"
 
+#include "platform/mfc/inputrouter.h"
 #include "platform/mfc/itemtexts.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -45,6 +46,8 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyParent(window, LBN_DBLCLK); });
   }
   QObject::connect(list, &QListWidget::itemChanged, [window] { notifyParent(window, CLBN_CHKCHANGE); });
+  // A list that wants the keyboard sees its keys and clicks before the list acts on them.
+  if (style & LBS_WANTKEYBOARDINPUT) pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::All);
   return list;
 }
 
@@ -151,6 +154,12 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       QListWidgetItem* top = list->itemAt(1, 1);
       return top ? list->row(top) : 0;
     }
+    case LB_GETITEMRECT: {
+      if (!valid || !lParam) return LB_ERR;
+      QRect row = list->visualItemRect(list->item(index)).translated(list->viewport()->pos());
+      *reinterpret_cast<RECT*>(lParam) = RECT{row.left(), row.top(), row.right() + 1, row.bottom() + 1};
+      return 0;
+    }
     case LB_SETTOPINDEX:
       if (!valid) return LB_ERR;
       list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
@@ -193,6 +202,9 @@ int CListBox::InsertString(int index, LPCSTR text) {
 int CListBox::DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
 void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
 int CListBox::GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
+int CListBox::GetItemRect(int index, LPRECT rect) const {
+  return static_cast<int>(SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+}
 int CListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
 int CListBox::SetCurSel(int index) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index))); }
 int CListBox::GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }

@@ -2,7 +2,8 @@
 // CListBox: the list box "ListBox" over a Qt list: single selection, or several with LBS_MULTIPLESEL
 // or LBS_EXTENDEDSEL, or none with LBS_NOSEL (the user moves through it and ticks its check boxes,
 // but selects nothing). With LBS_NOTIFY the user's choices are told to the parent as LBN_SELCHANGE and
-// LBN_DBLCLK (WM_COMMAND); the program's own changes tell nothing.
+// LBN_DBLCLK (WM_COMMAND); the program's own changes tell nothing. With LBS_WANTKEYBOARDINPUT its keys
+// and clicks reach the window first (WM_KEYDOWN, the mouse messages).
 // CCheckListBox: a list box whose rows have check boxes; the user's toggling of one is told as
 // CLBN_CHKCHANGE.
 
@@ -39,6 +40,7 @@
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
 #define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMRECT 0x0198
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
 #define LB_FINDSTRINGEXACT 0x01A2
@@ -59,6 +61,8 @@ class CListBox : public CWnd {
   void ResetContent();
   int GetCount() const;
   int GetCurSel() const;
+  // The row's rectangle in the list's coordinates; LB_ERR for a bad index.
+  int GetItemRect(int index, LPRECT rect) const;
   int SetCurSel(int index);
   int GetSel(int index) const;
   int SetSel(int index, BOOL select = TRUE);

@@ -10,9 +10,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include "platform/mfc/cheaderctrl.h"
+#include "platform/mfc/scrollinfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -28,8 +33,23 @@ QString toQ(const std::string& text) { return QString::fromUtf8(text); }
 struct Row : QTreeWidgetItem {
   LPARAM param = 0;
   int image = -1;
+  int indent = 0;
   // The state last told to the parent (LVIS_FOCUSED, LVIS_SELECTED, the state image).
   UINT told = 0;
+};
+
+constexpr int INDENT_ROLE = Qt::UserRole + 7;
+constexpr int INDENT_STEP = 16;
+
+// Draws a row's first column moved right by its indent.
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem moved(option);
+    if (index.column() == 0) moved.rect.adjust(index.data(INDENT_ROLE).toInt() * INDENT_STEP, 0, 0, 0);
+    QStyledItemDelegate::paint(painter, moved, index);
+  }
 };
 
 class ListWidget : public QTreeWidget {
@@ -46,6 +66,20 @@ class ListWidget : public QTreeWidget {
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
     setColumnCount(0);
+    setItemDelegate(new IndentDelegate(this));
+    header()->viewport()->installEventFilter(this);
+    QObject::connect(header(), &QHeaderView::sectionResized, [this](int column, int, int) {
+      NMHEADER changed{};
+      changed.iItem = column;
+      tellSelf(HDN_ITEMCHANGED, changed.hdr);
+    });
+    // Scrolling by any means is told to the list as the scroll bars' messages.
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      ::SendMessage(window_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(value)), 0);
+    });
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      ::SendMessage(window_, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(value)), 0);
+    });
     labelEdits = (style & LVS_EDITLABELS) != 0;
     QObject::connect(this, &QTreeWidget::itemSelectionChanged, [this] { tellStates(); });
     QObject::connect(this, &QTreeWidget::currentItemChanged, [this] { tellStates(); });
@@ -68,6 +102,30 @@ class ListWidget : public QTreeWidget {
   }
   int indexOf(const QTreeWidgetItem* item) const {
     return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+  }
+
+  // A notification of the header, which the list hears as its parent.
+  // The header has no window of its own here: the notification comes from no window.
+  LRESULT tellSelf(UINT code, NMHDR& header) {
+    header.hwndFrom = nullptr;
+    header.idFrom = 0;
+    header.code = code;
+    return ::SendMessage(window_, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+  }
+
+  // A press on a divider starts a drag the list may refuse.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == header()->viewport() && event->type() == QEvent::MouseButtonPress) {
+      int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+      for (int column = 0; column < header()->count(); ++column) {
+        int edge = header()->sectionViewportPosition(column) + header()->sectionSize(column);
+        if (std::abs(x - edge) > 3) continue;
+        NMHEADER begin{};
+        begin.iItem = column;
+        return tellSelf(HDN_BEGINTRACK, begin.hdr) != 0;
+      }
+    }
+    return QTreeWidget::eventFilter(watched, event);
   }
 
   LRESULT notify(UINT code, NMHDR& header) {
@@ -300,12 +358,18 @@ void applyState(ListWidget* list, Row* r, UINT state, UINT mask) {
   }
 }
 
+void setIndent(Row* r, int indent) {
+  r->indent = std::max(indent, 0);
+  r->setData(0, INDENT_ROLE, r->indent);
+}
+
 BOOL setItem(ListWidget* list, const LVITEM& info) {
   Row* r = list->row(info.iItem);
   if (!r || info.iSubItem < 0 || info.iSubItem >= list->columnCount()) return FALSE;
   if (info.mask & LVIF_TEXT) r->setText(info.iSubItem, toQ(info.pszText ? info.pszText : ""));
   if (info.iSubItem != 0) return TRUE;
   if (info.mask & LVIF_PARAM) r->param = info.lParam;
+  if (info.mask & LVIF_INDENT) setIndent(r, info.iIndent);
   if (info.mask & LVIF_IMAGE) {
     r->image = info.iImage;
     r->setIcon(0, list->iconOf(info.iImage));
@@ -327,6 +391,7 @@ int insertItem(ListWidget* list, const LVITEM& info) {
   r->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (list->checkBoxes ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
   if (info.mask & LVIF_TEXT) r->setText(0, toQ(info.pszText ? info.pszText : ""));
   if (info.mask & LVIF_PARAM) r->param = info.lParam;
+  if (info.mask & LVIF_INDENT) setIndent(r, info.iIndent);
   if (info.mask & LVIF_IMAGE) {
     r->image = info.iImage;
     r->setIcon(0, list->iconOf(info.iImage));
@@ -478,6 +543,7 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (info->mask & LVIF_TEXT) copyText(r->text(info->iSubItem), info->pszText, info->cchTextMax);
       if (info->mask & LVIF_PARAM) info->lParam = r->param;
       if (info->mask & LVIF_IMAGE) info->iImage = r->image;
+      if (info->mask & LVIF_INDENT) info->iIndent = r->indent;
       if (info->mask & LVIF_STATE) info->state = list->stateOf(r) & info->stateMask;
       return TRUE;
     }

@@ -6,6 +6,11 @@
 // LVN_DELETEITEM, LVN_DELETEALLITEMS (non-zero: no LVN_DELETEITEM per row), LVN_COLUMNCLICK,
 // LVN_BEGINLABELEDIT (non-zero cancels), LVN_ENDLABELEDIT (non-zero keeps the text; a null text is a
 // cancelled edit), NM_CLICK, NM_DBLCLK and NM_RCLICK (NMITEMACTIVATE; WM_CONTEXTMENU follows the right click).
+// A row's indent (LVIF_INDENT) moves its first column's image and text right by that many image
+// widths. The header is no window here; it tells the list itself (WM_NOTIFY with NMHEADER, from no
+// window): HDN_BEGINTRACK when the user starts to drag a divider (non-zero refuses the drag) and
+// HDN_ITEMCHANGED when a column's width changed. Scrolling is told as WM_VSCROLL / WM_HSCROLL
+// (SB_THUMBPOSITION and the new position).
 // The client area is the area of the rows: the header lies above it.
 
 #include "platform/mfc/cedit.h"
@@ -41,6 +46,7 @@
 #define LVIF_IMAGE 0x0002
 #define LVIF_PARAM 0x0004
 #define LVIF_STATE 0x0008
+#define LVIF_INDENT 0x0010
 
 #define LVIS_FOCUSED 0x0001
 #define LVIS_SELECTED 0x0002

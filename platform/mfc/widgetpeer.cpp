@@ -51,6 +51,7 @@ std::map<std::string, WindowClass>& windowClasses() {
 }
 
 const char* const hwndProperty = "pelna.hwnd";
+const char* const viewportClientProperty = "pelna.viewportClient";
 
 class QtWindowPeer;
 std::map<HWND, std::unique_ptr<QtWindowPeer>>& peers() {
@@ -430,6 +431,9 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   auto peer = std::make_unique<QtWindowPeer>();
   peer->widget = widget;
   peer->client = widget;
+  // A factory that gave its scroll area's viewport as the client area did so before the peer existed.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && area->property(viewportClientProperty).toBool())
+    peer->client = area->viewport();
   if (auto* main = qobject_cast<QMainWindow*>(widget); main && main->centralWidget()) {
     peer->client = main->centralWidget();
   } else if (auto* sub = qobject_cast<QMdiSubWindow*>(widget); sub && sub->widget()) {
@@ -490,6 +494,7 @@ class ViewportInsets : public QObject {
 }  // namespace
 
 void useViewportAsClientArea(HWND window, QAbstractScrollArea* area) {
+  area->setProperty(viewportClientProperty, true);
   auto* insets = new ViewportInsets(window, area);
   area->installEventFilter(insets);
   area->viewport()->installEventFilter(insets);

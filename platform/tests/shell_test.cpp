@@ -78,6 +78,8 @@ TEST(ShellParameters, SplitAtBlanksAndGroupByQuotes) {
   EXPECT_EQ(pelna::splitParameters("  a \"b c\"  d\"e f\" \"\""),
             (std::vector<std::string>{"a", "b c", "de f", ""}));
   EXPECT_TRUE(pelna::splitParameters("   ").empty());
+  EXPECT_EQ(pelna::splitParameters(R"(say\"hi\" "a \" b" C:\dir\ \\\\"x y")"),
+            (std::vector<std::string>{"say\"hi\"", "a \" b", "C:\\dir\\", "\\\\x y"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -100,8 +101,22 @@ std::vector<std::string> splitParameters(const std::string& parameters) {
   std::string current;
   bool quoted = false;
   bool any = false;
-  for (char c : parameters) {
-    if (c == '"') {
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    char c = parameters[i];
+    if (c == '\\') {
+      // Backslashes are literal unless a double quote follows: then each pair gives one, and an
+      // odd one makes the quote literal.
+      size_t end = std::min(parameters.find_first_not_of('\\', i), parameters.size());
+      size_t run = end - i;
+      bool beforeQuote = i + run < parameters.size() && parameters[i + run] == '"';
+      current.append(beforeQuote ? run / 2 : run, '\\');
+      i += run - 1;
+      if (beforeQuote && run % 2 == 1) {
+        current += '"';
+        ++i;
+      }
+      any = true;
+    } else if (c == '"') {
       quoted = !quoted;
       any = true;
     } else if ((c == ' ' || c == '\t') && !quoted) {

@@ -21,7 +21,9 @@ HINSTANCE ShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, 
 
 namespace pelna {
 
-// The arguments of a parameter text: blanks separate, double quotes group and are dropped.
+// The arguments of a parameter text as a Windows program's start-up code splits its command line:
+// blanks separate, double quotes group and are dropped, \" is a literal quote (backslashes count
+// only before a quote: 2n give n, 2n+1 give n and a literal quote).
 std::vector<std::string> splitParameters(const std::string& parameters);
 
 }  // namespace pelna
