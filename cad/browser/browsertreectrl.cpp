@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cad/browser/pathfunctions.h"
-#include "platform/mfc/waitcursor.h"
+#include "framework/kernel/waitcursor.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* ROOT = "/";
 
-struct WaitCursor {
-  WaitCursor() { pelna::mfc::beginWaitCursor(); }
-  ~WaitCursor() { pelna::mfc::endWaitCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The sub-folders of a folder, by name; links to folders among them. False when it cannot be read.
 bool subFolders(const std::string& folder, std::vector<std::string>& out) {
@@ -102,7 +96,7 @@ BOOL CBrowserTreeCtrl::CreateTreeFolder(const std::string& folder, HTREEITEM par
 
 void CBrowserTreeCtrl::Expanding(HTREEITEM item) {
   if (!item || m_expanded.count(item)) return;
-  WaitCursor wait;
+  veltro::WaitCursor wait;
   const std::string path = GetItemPath(item);
   std::vector<std::string> names;
   const bool readable = subFolders(path, names);

@@ -1,6 +1,6 @@
 #include "cad/browser/cadchecksettingdlg.h"
 
-#include "cad/browser/gtcoreids.h"
+#include "cad/browser/browserdialogs.h"
 #include "cad/browser/pathfunctions.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/messagebox.h"
@@ -8,41 +8,21 @@
 namespace {
 
 pelna::DialogTemplate settingTemplate() {
-  pelna::DialogTemplate dialog;
-  dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-  dialog.cx = 270;
-  dialog.cy = 181;
-  dialog.caption = "CAD製図基準検査設定";
-  dialog.fontName = "ＭＳ Ｐゴシック";
-  dialog.pointSize = 9;
-  dialog.items = {
+  std::vector<pelna::DialogItemTemplate> items = {
       {WC_LISTVIEW, "", static_cast<int>(CCadCheckSettingDlg::LIST_ID),
        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 7, 7, 256, 145},
       {WC_BUTTON, "複数図面選択", static_cast<int>(CCadCheckSettingDlg::SELECT_ID), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-       0, 7, 160, 60, 14},
-      {WC_BUTTON, "ＯＫ", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 110, 160, 48, 14},
-      {WC_BUTTON, "キャンセル", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 162, 160, 48, 14},
-      {WC_BUTTON, "ヘルプ", static_cast<int>(gtcore::ID_HELP), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 214, 160, 48, 14},
-  };
-  return dialog;
+       0, 7, 160, 60, 14}};
+  for (pelna::DialogItemTemplate& button : gtcore::okCancelHelp(110, 160)) items.push_back(button);
+  return gtcore::dialogTemplate("CAD製図基準検査設定", 270, 181, WS_THICKFRAME, std::move(items));
 }
 
 pelna::DialogTemplate selectTemplate() {
-  pelna::DialogTemplate dialog;
-  dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  dialog.cx = 169;
-  dialog.cy = 47;
-  dialog.caption = "図面選択";
-  dialog.fontName = "ＭＳ Ｐゴシック";
-  dialog.pointSize = 9;
-  dialog.items = {
+  std::vector<pelna::DialogItemTemplate> items = {
       {WC_COMBOBOX, "", static_cast<int>(CDrawingSelectDlg::LIST_ID),
-       WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 7, 7, 155, 100},
-      {WC_BUTTON, "ＯＫ", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 7, 26, 48, 14},
-      {WC_BUTTON, "キャンセル", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 60, 26, 48, 14},
-      {WC_BUTTON, "ヘルプ", static_cast<int>(gtcore::ID_HELP), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 113, 26, 48, 14},
-  };
-  return dialog;
+       WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 7, 7, 155, 100}};
+  for (pelna::DialogItemTemplate& button : gtcore::okCancelHelp(7, 26)) items.push_back(button);
+  return gtcore::dialogTemplate("図面選択", 169, 47, DS_MODALFRAME, std::move(items));
 }
 
 }  // namespace

@@ -1,26 +1,16 @@
 #include "cad/browser/extensiondlg.h"
 
-#include "cad/browser/gtcoreids.h"
+#include "cad/browser/browserdialogs.h"
 #include "platform/mfc/controlstyles.h"
 
 namespace {
 
 pelna::DialogTemplate extensionTemplate() {
-  pelna::DialogTemplate dialog;
-  dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  dialog.cx = 160;
-  dialog.cy = 150;
-  dialog.caption = "表示設定";
-  dialog.fontName = "ＭＳ Ｐゴシック";
-  dialog.pointSize = 9;
-  dialog.items = {
+  std::vector<pelna::DialogItemTemplate> items = {
       {WC_LISTVIEW, "", static_cast<int>(CExtensionDlg::LIST_ID),
-       WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL, 0, 7, 7, 146, 112},
-      {WC_BUTTON, "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 7, 127, 45, 14},
-      {WC_BUTTON, "キャンセル", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 57, 127, 45, 14},
-      {WC_BUTTON, "ヘルプ", static_cast<int>(gtcore::ID_HELP), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 108, 127, 45, 14},
-  };
-  return dialog;
+       WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL, 0, 7, 7, 160, 112}};
+  for (pelna::DialogItemTemplate& button : gtcore::okCancelHelp(7, 127, "OK")) items.push_back(button);
+  return gtcore::dialogTemplate("表示設定", 174, 150, DS_MODALFRAME, std::move(items));
 }
 
 }  // namespace

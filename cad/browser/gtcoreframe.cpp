@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "cad/browser/postlater.h"
 #include "cad/browser/shellitemidlist.h"
 #include "platform/mfc/userprofile.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -33,6 +35,7 @@ using namespace gtcore;
 namespace {
 
 constexpr int FOLDER = 0x10;
+constexpr UINT WM_RELAYOUT = WM_USER + 6;
 constexpr const char* PLACEMENT_FORMAT = "%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i:%i";
 // How many rounds of events a driven modal frame gets to end after its driver returns.
 constexpr int DRIVEN_ROUNDS = 3000;
@@ -102,7 +105,7 @@ void CGtStatusBar::OnSize(UINT type, int cx, int cy) {
 // --- file bar ---
 
 BOOL CFileDialogBar::Create(CWnd* parent, UINT id) {
-  SetBarStyle(CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP);
+  SetBarStyle(CBRS_BORDER_TOP);
   if (!CWnd::CreateEx(0, AFX_WND_CLASS, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 600, HEIGHT), parent, id))
     return FALSE;
   const DWORD child = WS_CHILD | WS_VISIBLE;
@@ -128,9 +131,11 @@ void CFileDialogBar::OnSize(UINT type, int cx, int cy) {
   const int buttonLeft = std::max(130, cx - 12 - 80);
   m_ok.MoveWindow(buttonLeft, 8, 80, 24);
   m_cancel.MoveWindow(buttonLeft, 38, 80, 24);
-  const int width = std::max(40, buttonLeft - 24 - 120);
-  m_name.MoveWindow(120, 8, width, 24);
-  m_types.MoveWindow(120, 38, width, 200);
+  const int width = std::max(40, buttonLeft - 24 - 140);
+  m_nameLabel.MoveWindow(8, 10, 130, 22);
+  m_typeLabel.MoveWindow(8, 40, 130, 22);
+  m_name.MoveWindow(140, 8, width, 24);
+  m_types.MoveWindow(140, 38, width, 24);
 }
 
 BOOL CFileDialogBar::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -450,7 +455,7 @@ void CGtCoreFrame::onView(bool details) {
     list->GetClientRect(&client);
     list->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
     list->Invalidate();
-    if (!m_bInitializing) list->PostMessage(WM_SELECTION_NAMES, 1, 0);
+    if (!m_bInitializing) list->PostMessage(WM_BROWSER_UPDATE, 1, 0);
   }
   m_nCurrentCommand = -1;
 }
@@ -461,7 +466,7 @@ void CGtCoreFrame::onRefresh() {
   if (tree && tree->GetTreeCtrl().GetRootItem()) {
     tree->OnUpdateItem(tree->GetTreeCtrl().GetRootItem());
     if (!m_bInitializing)
-      if (COrvikListView* list = GetListView()) list->PostMessage(WM_SELECTION_NAMES, 0, 0);
+      if (COrvikListView* list = GetListView()) list->PostMessage(WM_BROWSER_UPDATE, 0, 0);
   }
   m_nCurrentCommand = -1;
 }
@@ -476,7 +481,7 @@ void CGtCoreFrame::onTypeChosen() {
     }) ? 1 : 0;
   }
   list->Invalidate();
-  if (!m_bInitializing) list->PostMessage(WM_SELECTION_NAMES, 1, 0);
+  if (!m_bInitializing) list->PostMessage(WM_BROWSER_UPDATE, 1, 0);
 }
 
 void CGtCoreFrame::showSelectionNames(bool pressOK) {
@@ -637,7 +642,7 @@ BOOL CGtCoreFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
   LRESULT answer = 0;
   bool handled = true;
   switch (message) {
-    case WM_SELECTION_NAMES: showSelectionNames(wParam == 1); break;
+    case WM_BROWSER_UPDATE: showSelectionNames(wParam == 1); break;
     case WM_QUERY_FRAME:
       answer = wParam == 0 ? m_bModeless
                : wParam == 1 ? reinterpret_cast<LRESULT>(GetTreeView())
@@ -645,6 +650,7 @@ BOOL CGtCoreFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
                              : 0;
       break;
     case WM_CLOSE_REQUEST: answer = onCloseRequest(); break;
+    case WM_RELAYOUT: RecalcLayout(); break;
     case WM_THUMBNAIL_PROGRESS: answer = onProgress(wParam, lParam); break;
     case CCadCheck::WM_CHECK_ENDED:
       if (m_checkThread && !m_checkThread->IsRunning()) {
@@ -713,6 +719,26 @@ void CGtCoreFrame::OnClose() {
     return;
   }
   PostMessageLater(GetSafeHwnd(), WM_CLOSE_REQUEST, 0, 0);
+}
+
+void CGtCoreFrame::RecalcLayout(BOOL notify) {
+  CFrameWnd::RecalcLayout(notify);
+  if (!m_wndSplitter.GetSafeHwnd() || !m_wndFileBar.GetSafeHwnd() || !(m_wndFileBar.GetStyle() & WS_VISIBLE)) return;
+  CRect pane;
+  m_wndSplitter.GetWindowRect(&pane);
+  ScreenToClient(&pane);
+  // On screen the docked bars take their room from the pane's area: the bar ends where it ends.
+  if (QWidget* widget = pelna::mfc::widgetOf(m_wndSplitter.GetSafeHwnd()); widget && widget->parentWidget())
+    pane.bottom = std::min<LONG>(pane.bottom, pane.top + std::max(0, widget->parentWidget()->height() - pane.top));
+  const int height = std::min<int>(CFileDialogBar::HEIGHT, std::max<int>(0, pane.Height() - 40));
+  m_wndSplitter.MoveWindow(pane.left, pane.top, pane.Width(), pane.Height() - height);
+  m_wndFileBar.MoveWindow(pane.left, pane.bottom - height, pane.Width(), height);
+}
+
+void CGtCoreFrame::OnShowWindow(BOOL show, UINT status) {
+  CFrameWnd::OnShowWindow(show, status);
+  // The bars go beside the frame's docks once it is on screen.
+  if (show) PostMessageLater(GetSafeHwnd(), WM_RELAYOUT, 0, 0);
 }
 
 int CGtCoreFrame::RunModalLoop() {

@@ -56,7 +56,8 @@ class CFileDialogBar : public CControlBar {
   static constexpr int HEIGHT = 70;
 
   BOOL Create(CWnd* parent, UINT id);
-  int barHeight() const override { return IsWindowVisible() ? HEIGHT : 0; }
+  // Laid out by its frame above the status bar, not among the docked bars.
+  int barHeight() const override { return 0; }
   CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
   // Loading fills the type lists from m_strFilter and selects m_nFilterIndex; saving reads it.
   void UpdateData(BOOL save);
@@ -150,8 +151,11 @@ class CGtCoreFrame : public CFrameWnd {
 
   BOOL PreTranslateMessage(MSG* message) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The bars as the base lays them out, then the file bar between the panes and the status bar.
+  void RecalcLayout(BOOL notify = TRUE) override;
 
  protected:
+  void OnShowWindow(BOOL show, UINT status) override;
   int OnCreate(LPCREATESTRUCT create) override;
   BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
   void OnClose() override;

@@ -35,8 +35,10 @@ constexpr UINT IDC_NAME = 2004;
 constexpr UINT IDC_NAME_LABEL = 2005;
 constexpr UINT IDC_TYPE_LABEL = 2006;
 
-// The messages between the frame, its views and the thumbnail worker.
-constexpr UINT WM_SELECTION_NAMES = WM_USER + 1;
+// The messages between the frame, its views and the thumbnail worker. WM_BROWSER_UPDATE to the
+// frame shows the selection's names (1: and presses OK); to the list view it lists the folder
+// again (0) or refreshes the rows (1).
+constexpr UINT WM_BROWSER_UPDATE = WM_USER + 1;
 constexpr UINT WM_QUERY_FRAME = WM_USER + 2;
 constexpr UINT WM_CLOSE_REQUEST = WM_USER + 3;
 constexpr UINT WM_THUMBNAIL_PROGRESS = WM_USER + 4;

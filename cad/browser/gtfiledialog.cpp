@@ -8,7 +8,7 @@
 #include "cad/browser/orviklistview.h"
 #include "cad/browser/pathfunctions.h"
 #include "platform/mfc/userprofile.h"
-#include "platform/mfc/waitcursor.h"
+#include "framework/kernel/waitcursor.h"
 #include "platform/win/message.h"
 
 namespace {
@@ -27,12 +27,6 @@ RECT defaultRect(CWnd* parent) {
   return rect;
 }
 
-struct WaitCursor {
-  WaitCursor() { pelna::mfc::beginWaitCursor(); }
-  ~WaitCursor() { pelna::mfc::endWaitCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -107,7 +101,7 @@ void CGtFileDialog::saveSettings() const {
 int CGtFileDialog::DoModal() {
   const bool keep = (m_dwFlags & GTFD_KEEP_SETTINGS) != 0;
   if (keep) loadSettings();
-  WaitCursor wait;
+  veltro::WaitCursor wait;
   COrvikDoc document;
   document.OnNewDocument();
   CGtCoreFrame frame;
@@ -144,7 +138,7 @@ int CGtFileDialog::DoModal() {
   frame.SetInitView(m_nView);
   frame.SetInitEdge(m_nEdge);
   frame.m_bInitializing = 0;
-  if (COrvikListView* list = frame.GetListView()) list->PostMessage(gtcore::WM_SELECTION_NAMES, 1, 0);
+  if (COrvikListView* list = frame.GetListView()) list->PostMessage(gtcore::WM_BROWSER_UPDATE, 1, 0);
   const int result = frame.RunModalLoop();
   m_listPathName.insert(m_listPathName.end(), frame.m_listPathName.begin(), frame.m_listPathName.end());
   m_nFilterIndex = frame.GetFilterIndex();

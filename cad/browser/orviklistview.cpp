@@ -33,9 +33,9 @@ namespace fs = std::filesystem;
 constexpr int DEFAULT_CX = 204;
 constexpr int DEFAULT_CY = 143;
 constexpr int DOTS_PER_INCH = 96;
-constexpr UINT REFRESH = WM_USER + 1;
-constexpr UINT ASK_FRAME = WM_USER + 2;
-constexpr UINT PROGRESS = WM_USER + 4;
+constexpr UINT REFRESH = gtcore::WM_BROWSER_UPDATE;
+constexpr UINT ASK_FRAME = gtcore::WM_QUERY_FRAME;
+constexpr UINT PROGRESS = gtcore::WM_THUMBNAIL_PROGRESS;
 constexpr int FOLDER = 0x10;
 
 bool endsWith(const std::string& path, const std::string& ending) {
@@ -302,7 +302,8 @@ void COrvikListView::OnInitialUpdate() {
   DeleteAllItems(ITEMS);
   COrvikDoc* document = GetDocument();
   const std::string folder = document ? document->GetPathName() : std::string();
-  if (!folder.empty() && (GetPathAttributes(folder.c_str()) & FOLDER)) {
+  // A folder that is gone or cannot be read is told; its list stays empty.
+  if (!folder.empty()) {
     std::error_code failed;
     fs::directory_iterator entry(folder, failed);
     if (failed) {

@@ -169,6 +169,7 @@ TEST_F(Browser, ThumbnailsAreDrawnByThePlugInCachedAndBrokenDrawingsAreNamed) {
   EXPECT_NE(std::string(frame->m_wndStatusBar.GetPaneText(0).GetString()).find("broken.dxf"), std::string::npos);
   EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0).GetString()).find("plan.dxf"), std::string::npos);
 
+  grab(frame->GetSafeHwnd(), "browser-thumbnails-before.png");
   // A click selects, Ctrl toggles; the selection carries over into the details list.
   CRect cell;
   ASSERT_TRUE(list->GetItemRect(row("plan.dxf"), &cell, 0));
@@ -324,6 +325,16 @@ TEST_F(Browser, FileOperationsStayInTheirTargetAndRefuseWhatCannotBeDone) {
   // A name with separators lands in the target under its last component only.
   EXPECT_TRUE(RunFileOperation(nullptr, FileOperationKind::Copy, {site + "/old/keep.dxf"}, site + "/new/"));
   EXPECT_TRUE(fs::exists(site + "/new/keep.dxf"));
+}
+
+TEST_F(Browser, AFolderGoneFromDiskIsToldAndListsNothing) {
+  open(root / "site", 1);
+  fs::remove_all(root / "site/old");
+  messages.clear();
+  ASSERT_TRUE(frame->GetDocument()->OnOpenDocument((root / "site/old").c_str()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("フォルダ「" + (root / "site/old").string() + "」を開けません"), std::string::npos);
+  EXPECT_TRUE(names().empty());
 }
 
 TEST_F(Browser, AnUnreadableFolderIsToldAndListsNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "browserenvironment.h"
@@ -58,6 +59,9 @@ TEST_F(FileDialog, TypedNamesComeBackAsPathsOfTheFolderShown) {
   std::vector<std::string> seen;
   const int result = run(dialog, [&](CGtCoreFrame& frame) {
     seen = shown(frame);
+    // The bars settle beside the frame's docks once it is on screen.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    settleUntil([until] { return std::chrono::steady_clock::now() > until; });
     grab(frame.GetSafeHwnd(), "filedialog.png");
     CString title;
     frame.GetWindowText(title);
