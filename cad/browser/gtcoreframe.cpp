@@ -255,7 +255,7 @@ int CGtCoreFrame::OnCreate(LPCREATESTRUCT create) {
   static const UINT dialogButtons[] = {ID_THUMBNAILS, ID_DETAILS};
   static const std::pair<UINT, const char*> pictures[] = {
       {ID_CUT, "edit-cut"},           {ID_COPY, "edit-copy"},           {ID_PASTE, "edit-paste"},
-      {ID_CLEAR, "edit-delete"},      {ID_THUMBNAILS, "view-grid"},     {ID_DETAILS, "view-list-details"},
+      {ID_CLEAR, "edit-delete"},      {ID_THUMBNAILS, "view-grid-symbolic"}, {ID_DETAILS, "view-list-symbolic"},
       {ID_ABOUT, "help-about"}};
   const bool ok = m_bModeless ? m_wndToolBar.SetButtons(browserButtons, 9) : m_wndToolBar.SetButtons(dialogButtons, 2);
   if (!ok) return -1;

@@ -504,7 +504,9 @@ void COrvikListView::OnDraw(CDC* dc) {
       const QColor band = focused ? colours.color(QPalette::Highlight) : colours.color(QPalette::Mid);
       painter->fillRect(QRect(cell.left, cell.top + m_cy, m_cx, m_caption), band);
       if (focused) text = colours.color(QPalette::HighlightedText);
+      // Only the frame: the picture stays visible inside it.
       painter->setPen(QPen(band, 1, Qt::DotLine));
+      painter->setBrush(Qt::NoBrush);
       painter->drawRect(QRect(cell.left, cell.top, m_cx, m_cy));
     }
     painter->setPen(text);

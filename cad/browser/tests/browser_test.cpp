@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "cad/browser/orviklistview.h"
 #include "cad/browser/orviktreeview.h"
 #include "platform/mfc/coledroptarget.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 
 namespace fs = std::filesystem;
@@ -169,7 +171,6 @@ TEST_F(Browser, ThumbnailsAreDrawnByThePlugInCachedAndBrokenDrawingsAreNamed) {
   EXPECT_NE(std::string(frame->m_wndStatusBar.GetPaneText(0).GetString()).find("broken.dxf"), std::string::npos);
   EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0).GetString()).find("plan.dxf"), std::string::npos);
 
-  grab(frame->GetSafeHwnd(), "browser-thumbnails-before.png");
   // A click selects, Ctrl toggles; the selection carries over into the details list.
   CRect cell;
   ASSERT_TRUE(list->GetItemRect(row("plan.dxf"), &cell, 0));
@@ -180,6 +181,10 @@ TEST_F(Browser, ThumbnailsAreDrawnByThePlugInCachedAndBrokenDrawingsAreNamed) {
   list->Invalidate();
   settle();
   grab(frame->GetSafeHwnd(), "browser-thumbnails.png");
+  // A selected picture stays visible inside its frame.
+  const QImage shown = pelna::mfc::widgetOf(list->GetSafeHwnd())->grab().toImage();
+  ASSERT_TRUE(list->GetItemRect(row("plan.dxf"), &cell, 1));
+  EXPECT_LT(qGray(shown.pixel(cell.left + 20, cell.top + 20)), 64) << "the drawing's black ground";
   // The selection goes over into the details list; the rows are then refreshed, which clears it.
   frame->SendMessage(WM_COMMAND, gtcore::ID_DETAILS, 0);
   EXPECT_EQ(list->GetSelectedCount(), 2);
