@@ -95,7 +95,8 @@ TEST_F(FileDialog, PatternsFoldersAndUnpairedQuotesDoNotChooseAndNamesStayInTheF
     // A pattern picks the first type listing its extension and filters the list.
     type(frame, "*.qmf");
     press(frame, gtcore::IDC_OK);
-    settle();
+    // A refresh asked while thumbnails are made waits for the worker to stop.
+    settleUntil([&frame] { return shown(frame).size() == 4; }, 10);
     EXPECT_EQ(frame.GetFileBar()->TypeList().GetCurSel(), 0);
     EXPECT_EQ(shown(frame), (std::vector<std::string>{"old", "a.dxf", "b plan.dxf", "c.qmf"}));
     EXPECT_FALSE(frame.m_listPathName.size());
