@@ -1,0 +1,147 @@
+#include "browserenvironment.h"
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "cad/dxfio/tests/drawingfiles.h"
+#include "platform/mfc/widgetpeer.h"
+#include "platform/win/message.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/module.h"
+#include "platform/win/registry.h"
+#include "platform/win/resource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_gtcore";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    pelna::mfc::attachGuiThread();
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pelna::setQueueWakeHook({});
+    delete app_;
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::string programFolder() {
+  char path[4096] = {};
+  const DWORD length = ::GetModuleFileName(nullptr, path, sizeof path);
+  return fs::path(std::string(path, length)).parent_path().string();
+}
+
+}  // namespace
+
+namespace browsertest {
+
+void settle(int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    pelna::pumpMessages();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool settleUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    settle(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::string grab(HWND window, const char* name) {
+  QWidget* widget = pelna::mfc::widgetOf(window);
+  const std::string path = std::string(PELNA_TEST_BINARY_DIR) + "/" + name;
+  if (widget) widget->grab().save(QString::fromStdString(path));
+  return path;
+}
+
+std::string planDxf() {
+  return drawingFile(false, [](DxfWriter& w) {
+    auto line = [&w](double x1, double y1, double x2, double y2) {
+      w.g(0, "LINE").g(8, "0").g(10, x1).g(20, y1).g(11, x2).g(21, y2);
+    };
+    line(0, 0, 100, 0);
+    line(100, 0, 100, 60);
+    line(100, 60, 0, 60);
+    line(0, 60, 0, 0);
+    line(0, 0, 100, 60);
+    w.g(0, "CIRCLE").g(8, "WALL").g(10, 50.0).g(20, 30.0).g(40, 20.0);
+  });
+}
+
+std::string brokenDxf() { return std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string(64, '\x01'); }
+
+void BrowserTest::SetUp() {
+  char pattern[] = "/tmp/gtcore-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  base_ = pattern;
+  root = base_ / "files";
+  data = base_ / "data";
+  install = base_ / "install";
+  fs::create_directories(root);
+  fs::create_directories(data);
+  fs::create_directories(install / "registry");
+  fs::create_directories(base_ / "config");
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (base_ / "config").c_str(), 1);
+  // The DXF plug-in, found as the file list finds it: relative to the program's folder.
+  const fs::path plugins = fs::path(programFolder()) / "plugins";
+  fs::create_directories(plugins);
+  std::error_code ignored;
+  if (!fs::exists(plugins / "GtDxfIO.so")) fs::create_symlink(fs::path(PELNA_STAGE) / "GtDxfIO.so", plugins / "GtDxfIO.so", ignored);
+  std::ofstream(install / "registry" / "machine.reg")
+      << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト\\Parts Extent List]\n"
+         "\".dxf\"=\"plugins/GtDxfIO.so\"\n\".qmf\"=\"\"\n\n";
+  previousInstall_ = pelna::installationFolder();
+  pelna::setInstallationFolder(install.string());
+  pelna::reloadRegistry();
+  app.SetRegistryKey("QVX\\Q-Arc");
+  pelna::setMessageBoxAnswerer([this](const pelna::MessageBoxRequest& request) {
+    messages.push_back(request.text);
+    const UINT buttons = request.type & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? reply_ : IDOK;
+  });
+}
+
+void BrowserTest::TearDown() {
+  settle();
+  pelna::setMessageBoxAnswerer({});
+  pelna::setInstallationFolder(previousInstall_);
+  pelna::reloadRegistry();
+  std::error_code ignored;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (auto& entry : fs::recursive_directory_iterator(base_, fs::directory_options::skip_permission_denied, ignored))
+    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(base_, ignored);
+}
+
+std::string BrowserTest::write(const std::string& relative, const std::string& text) {
+  const fs::path path = root / relative;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+}  // namespace browsertest
