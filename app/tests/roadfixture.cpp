@@ -1,8 +1,5 @@
 #include "roadfixture.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <QCoreApplication>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/tests/runprogram.h"
 #include "framework/commands/datacheckresultsubject.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -30,8 +28,6 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
-
-extern char** environ;
 
 namespace apptest {
 
@@ -106,19 +102,6 @@ void PrintTo(const Snapshot& shot, std::ostream* out)
         *out << "\n" << record;
 }
 
-int runProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 void RoadTest::SetUp()
 {
@@ -273,7 +256,7 @@ void RoadTest::expectImage(const Road& road, const fs::path& output)
             continue;
         ++found;
         EXPECT_EQ(readFile(file).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
-        EXPECT_EQ(runProgram({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
+        EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", file.string()}), 0) << file;
     }
     EXPECT_GT(found, 0) << "no management file in " << output;
 }

@@ -63,8 +63,6 @@ void fillIndex100(RoadTest& road);
 // The required elements of REPORT.XML 1.00 and of its one report file.
 void fillReport100(RoadTest& road);
 
-// Runs a program with its arguments (no shell); its exit code, -1 when it did not end normally.
-int runProgram(std::vector<std::string> arguments);
 
 class RoadTest : public ProgramTest {
 public:

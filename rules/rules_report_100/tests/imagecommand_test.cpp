@@ -3,9 +3,6 @@
 // folder and options, the data check runs first, the image worker writes the
 // medium under the progress dialog, and the report file lists every delivered file.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -21,6 +18,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/tests/runprogram.h"
 #include "design/designimagecontroller.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/controllermanager.h"
@@ -36,8 +34,6 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "framework/tests/imagedialoguser.h"
 #include "reportfixture.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -61,19 +57,6 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder)
     return found;
 }
 
-int run(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 void setCheck(CDialog& dialog, int id, const std::string& text, int check)
 {
@@ -281,7 +264,7 @@ TEST_F(ImageCommandTest, theDialogsCheckAndWriteOneMediumWithTheReportFile)
         const std::string& xml = written.at(file);
         EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;
         EXPECT_FALSE(cp932::toUtf8(xml).value_or("").empty()) << file;
-        EXPECT_EQ(run({"xmllint", "--valid", "--noout", (output / file).string()}), 0) << file;
+        EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (output / file).string()}), 0) << file;
     }
     const std::string index = cp932::toUtf8(written.at("DISK01/INDEX_D.XML")).value_or("");
     EXPECT_NE(index.find("<メディア番号>1</メディア番号>"), std::string::npos) << index;

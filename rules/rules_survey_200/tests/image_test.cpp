@@ -2,9 +2,6 @@
 // set: SURVEY.XML pruned and valid against its DTD, the objects placed on the media with the
 // entries that open a new medium, and each medium's SURVEY.XML naming the kind folders on it.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -20,6 +17,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/tests/runprogram.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -31,8 +29,6 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -48,19 +44,6 @@ namespace {
 
 constexpr unsigned VIRTUAL_REGISTER = 24707;
 
-int run(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 // The creater with its protected steps open to the tests.
 class Creater : public rules_survey_100::ImageCreater {
@@ -170,7 +153,7 @@ TEST_F(SurveyImage, theImageOfAProjectWithThreeKindFoldersHoldsASurveyXmlValidAg
     ASSERT_TRUE(fs::exists(medium / "SURVEY.XML"));
     ASSERT_TRUE(fs::exists(medium / "SURV03.DTD"));
     EXPECT_TRUE(fs::exists(medium / "DOC"));
-    EXPECT_EQ(run({"xmllint", "--valid", "--noout", (medium / "SURVEY.XML").string()}), 0);
+    EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (medium / "SURVEY.XML").string()}), 0);
 
     std::unique_ptr<XcsXmlDOMDocument> written(XmlDocumentFactory::createDocument());
     std::list<std::string> errors;
@@ -227,7 +210,7 @@ TEST_F(SurveyImage, aMediumsSurveyXmlNamesTheKindFoldersOnItAndStaysValid)
         EXPECT_EQ(kept, c.kept);
         IMAGE_INFO info = image({});
         ASSERT_TRUE(creater.saveXMLFile(document.get(), (root / "check" / "SURVEY.XML").string(), &info));
-        EXPECT_EQ(run({"xmllint", "--valid", "--noout", (root / "check" / "SURVEY.XML").string()}), 0);
+        EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (root / "check" / "SURVEY.XML").string()}), 0);
     }
 }
 
