@@ -1,5 +1,5 @@
 // The kind of a survey document is picked in the DOC folder's file list: the kind cell drops down
-// the class master's document kinds of the project's edition, a pick by the keyboard and the
+// the class master's document kinds of the project's edition (1.00, 1.10, 2.00, HNB), a pick by the keyboard and the
 // mouse goes into the document's record, and undo takes it back.
 
 #include <gtest/gtest.h>
@@ -191,7 +191,8 @@ TEST_P(SurveyDocumentKinds, theKindCellDropsDownTheClassMastersKindsAndAPickGoes
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SurveyDocumentKinds,
-                         ::testing::Values(Edition{"DEF_2004_6", "200"}, Edition{"DEF_2002_7", "100"}),
+                         ::testing::Values(Edition{"DEF_2004_6", "200"}, Edition{"DEF_2002_7", "100"},
+                                           Edition{"DEF_2003_3", "110"}, Edition{"DEF_2005_4", "HNB"}),
                          [](const auto& info) { return std::string("SURVEY_") + info.param.name; });
 
 }  // namespace
