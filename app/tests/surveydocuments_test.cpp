@@ -1,6 +1,6 @@
 // The kind of a survey document is picked in the DOC folder's file list: the kind cell drops down
-// the class master's document kinds of the project's edition (1.00, 1.10, 2.00, HNB), a pick by the keyboard and the
-// mouse goes into the document's record, and undo takes it back.
+// the class master's document kinds of the project's edition (1.00, 1.10, 2.00, HNB), a pick by the
+// keyboard and the mouse goes into the document's record, and undo takes it back.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ constexpr unsigned DOCUMENT_FILE = 6088;
 constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned UNDO = 24680;
 const char* const KIND = "ドキュメント種類";
-const std::vector<std::string> DOCUMENT_KINDS = {"実施報告書", "協議書", "特記仕様書", "精度管理表", "その他資料"};
+const std::vector<std::string> DOCUMENT_KINDS = {"実施報告書", "協議書", "特記仕様書", "精度管理表",
+                                                 "その他資料"};
 
 struct Edition {
     const char* guideline;
