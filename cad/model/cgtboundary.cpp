@@ -7,12 +7,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
 bool meet(const CGtPoint& a, const CGtPoint& b) {
   return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
 }
+
+// The line through two points, to tell the edges that lie clearly to one side of it: such an edge
+// can neither cross the segment between the points nor hold the first point, whatever the
+// tolerances of those tests.
+class Beside {
+ public:
+  Beside(const CGtPoint& from, const CGtPoint& to)
+      : from_(from), dx_(to.x - from.x), dy_(to.y - from.y), length_(std::hypot(dx_, dy_)) {}
+  // Values that are no numbers and a line without a direction answer false.
+  bool Aside(const CGtPoint& a, const CGtPoint& b) const {
+    if (!(length_ > 0)) return false;
+    const double sa = (dx_ * (a.y - from_.y) - dy_ * (a.x - from_.x)) / length_;
+    const double sb = (dx_ * (b.y - from_.y) - dy_ * (b.x - from_.x)) / length_;
+    // The tolerances reach past an edge's ends by a share of its length and 1e-6 beside it;
+    // rounding adds a share of the coordinates.
+    const double margin =
+        1e-6 * (1.0 + std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) +
+        1e-9 * (length_ + std::fabs(a.x) + std::fabs(a.y) + std::fabs(from_.x) + std::fabs(from_.y));
+    return (sa > margin && sb > margin) || (sa < -margin && sb < -margin);
+  }
+
+ private:
+  CGtPoint from_;
+  double dx_, dy_, length_;
+};
 
 }  // namespace
 
@@ -39,16 +66,27 @@ CGtBoundary::~CGtBoundary() { DeleteAllElements(); }
 CGtObject* CGtBoundary::CreateObject() const { return new CGtBoundary(*this); }
 
 void CGtBoundary::AddElement(CGtElement* element) {
+  traced_.clear();
   element->SetID(++counter_);
   list_.AddTail(element);
 }
 
 void CGtBoundary::DeleteAllElements() {
+  traced_.clear();
   for (POSITION p = list_.GetHeadPosition(); p;) delete list_.GetNext(p);
   list_.RemoveAll();
 }
 
 int CGtBoundary::GetVertex(double resolution, CGtPointList& out) const {
+  if (!out.IsEmpty()) {
+    Trace(resolution, out);
+  } else {
+    for (const CGtPoint& point : GetPolygon(resolution)) out.AddTail(point);
+  }
+  return static_cast<int>(out.GetCount());
+}
+
+void CGtBoundary::Trace(double resolution, CGtPointList& out) const {
   for (POSITION p = GetHeadPosition(); p;) {
     const CGtElement* element = GetElement(p);
     CGtPoint start;
@@ -70,15 +108,41 @@ int CGtBoundary::GetVertex(double resolution, CGtPointList& out) const {
     }
   }
   if (!out.IsEmpty() && !meet(out.GetHead(), out.GetTail())) out.AddTail(CGtPoint(out.GetHead()));
-  return static_cast<int>(out.GetCount());
 }
 
-std::vector<CGtPoint> CGtBoundary::Polygon() const {
+const std::vector<CGtPoint>& CGtBoundary::GetPolygon(double resolution) const { return Polygon(resolution).points; }
+
+const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
+  // Compared as bits: a resolution that is no number is still the one asked for before.
+  const auto same = [resolution](const Traced& t) {
+    return std::memcmp(&t.resolution, &resolution, sizeof resolution) == 0;
+  };
+  auto found = std::find_if(traced_.begin(), traced_.end(), same);
+  if (found != traced_.end()) {
+    std::rotate(found, found + 1, traced_.end());
+    return traced_.back();
+  }
+  if (traced_.size() >= kTracedKept) traced_.erase(traced_.begin());
   CGtPointList list;
-  GetVertex(0.5, list);
-  std::vector<CGtPoint> polygon;
-  for (POSITION p = list.GetHeadPosition(); p;) polygon.push_back(list.GetNext(p));
-  return polygon;
+  Trace(resolution, list);
+  Traced made;
+  made.resolution = resolution;
+  made.points.reserve(static_cast<size_t>(list.GetCount()));
+  for (POSITION p = list.GetHeadPosition(); p;) made.points.push_back(list.GetNext(p));
+  for (size_t i = 0; i + 1 < made.points.size(); ++i) {
+    const CGtPoint& a = made.points[i];
+    const CGtPoint& b = made.points[i + 1];
+    made.boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    made.slack.push_back(1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
+  }
+  if (!made.points.empty()) {
+    const auto [low, high] = std::minmax_element(made.points.begin(), made.points.end(),
+                                                 [](const CGtPoint& a, const CGtPoint& b) { return a.x < b.x; });
+    made.low = low->x;
+    made.high = high->x;
+  }
+  traced_.push_back(std::move(made));
+  return traced_.back();
 }
 
 int CGtBoundary::GetRect(CGtRect& rect) const {
@@ -121,7 +185,7 @@ void CGtBoundary::OnPrint(CDC* dc, const CGtLineType*) const {
 }
 
 void CGtBoundary::Selection(CDC*, int side, CGtRect rect, CGtBlock& hits) const {
-  const std::vector<CGtPoint> polygon = Polygon();
+  const Traced& polygon = Polygon();
   const CGtPoint corners[4] = {
       {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};
   for (const CGtPoint& corner : corners) {
@@ -133,14 +197,57 @@ void CGtBoundary::Selection(CDC*, int side, CGtRect rect, CGtBlock& hits) const 
 }
 
 void CGtBoundary::CutPattern(CGtBlock& block, int side) const {
-  const std::vector<CGtPoint> polygon = Polygon();
+  long long unbounded = std::numeric_limits<long long>::max();
+  CutPattern(block, side, unbounded);
+}
+
+int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const {
+  const Traced& polygon = Polygon();
+  const std::vector<CGtPoint>& points = polygon.points;
+  const long long edges = std::max<long long>(static_cast<long long>(points.size()) - 1, 1);
+  auto take = [&budget, edges] {
+    if (budget < edges) return false;
+    budget -= edges;
+    return true;
+  };
   CGtPolyLine outline;
-  for (const CGtPoint& point : polygon) outline.Add(point);
+  for (const CGtPoint& point : points) outline.Add(point);
+  // The edges the outline's own cut tests: a pattern line is crossed with those of them that
+  // come near it, as the outline would find them.
+  std::vector<size_t> tested;
+  const size_t n = points.size();
+  for (size_t i = 1; i < n; ++i) {
+    const double d = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    if ((i == 1 || i == n - 1) ? d > 1e-6 : d >= 1e-6) tested.push_back(i - 1);
+  }
+  CGtLine segment;
   CGtBlock kept;
-  for (POSITION p = block.GetHeadPosition(); p;) {
+  bool covered = true;
+  for (POSITION p = block.GetHeadPosition(); p && covered;) {
+    CGtElement* element = block.GetElement(p);
+    if (!(covered = take())) break;
     CGtBlock pieces;
-    outline.Cut(block.GetElement(p), pieces);
+    if (const auto* line = dynamic_cast<const CGtLine*>(element)) {
+      const CGtPoint a = line->GetPoint(0), b = line->GetPoint(1);
+      const CGtRect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+      const double slack = 1e-5 * (1.0 + box.Width() + box.Height());
+      const Beside across(a, b);
+      CGtUPointList crossings;
+      for (size_t i : tested) {
+        if (Apart(box, slack, polygon, i) || across.Aside(points[i], points[i + 1])) continue;
+        segment.SetPoint(0, points[i]);
+        segment.SetPoint(1, points[i + 1]);
+        // A list of its own: the answer is turned round over the whole list it is given.
+        CGtUPointList found;
+        segment.Intersection(element, found, 0x30003);
+        for (POSITION f = found.GetHeadPosition(); f;) crossings.AddTail(found.GetNext(f));
+      }
+      CGtPolyLine::CutAt(element, crossings, pieces);
+    } else {
+      outline.Cut(element, pieces);
+    }
     for (POSITION q = pieces.GetHeadPosition(); q;) {
+      if (!(covered = take())) break;
       const CGtElement* piece = pieces.GetElement(q);
       CGtPoint middle;
       piece->GetUPoint(0.5, middle);
@@ -148,20 +255,41 @@ void CGtBoundary::CutPattern(CGtBlock& block, int side) const {
     }
   }
   block.DeleteAllElements();
+  if (!covered) return 0;
   for (POSITION p = kept.GetHeadPosition(); p;) block.AddElement(kept.GetElement(p), 0);
   kept.RemoveAll();
+  return 1;
 }
 
 int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Polygon(), p); }
 
-int CGtBoundary::SideOf(const std::vector<CGtPoint>& polygon, const CGtPoint& p) {
-  if (polygon.empty()) return -1;
-  const auto [low, high] = std::minmax_element(polygon.begin(), polygon.end(),
-                                               [](const CGtPoint& a, const CGtPoint& b) { return a.x < b.x; });
-  const CGtLine ray(p, CGtPoint(high->x + 2 * (high->x - low->x), p.y + 1.0));
+bool CGtBoundary::Apart(const CGtRect& near, double slack, const Traced& polygon, size_t i) {
+  // Well past the tolerances of the crossing and on-edge tests; values that are no numbers
+  // compare false and are not apart.
+  const CGtRect& box = polygon.boxes[i];
+  const double margin = slack + polygon.slack[i];
+  return box.top < near.bottom - margin || box.bottom > near.top + margin || box.right < near.left - margin ||
+         box.left > near.right + margin;
+}
+
+int CGtBoundary::SideOf(const Traced& polygon, const CGtPoint& p) {
+  const std::vector<CGtPoint>& points = polygon.points;
+  // A ray from a point that is no number meets no edge, whichever the loop.
+  if (points.empty() || std::isnan(p.x) || std::isnan(p.y)) return -1;
+  const CGtPoint end(polygon.high + 2 * (polygon.high - polygon.low), p.y + 1.0);
+  const CGtLine ray(p, end);
+  // Of a large loop, few edges come near the ray.
+  const CGtRect rayBox(std::min(p.x, end.x), std::min(p.y, end.y), std::max(p.x, end.x), std::max(p.y, end.y));
+  const double slack = 1e-5 * (1.0 + rayBox.Width() + rayBox.Height());
+  const Beside across(p, end);
   CGtUPointList crossings;
-  for (size_t i = 0; i + 1 < polygon.size(); ++i) {
-    const CGtLine edge(polygon[i], polygon[i + 1]);
+  CGtLine edge;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const CGtPoint& a = points[i];
+    const CGtPoint& b = points[i + 1];
+    if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) continue;
+    edge.SetPoint(0, a);
+    edge.SetPoint(1, b);
     if (ray.Intersection(&edge, crossings, 0x30003) >= 0) continue;
     CGtUPointList foot;
     if (edge.Projection(p, foot) && std::fabs(foot.GetHead().u2) <= 1e-6) {

@@ -39,12 +39,21 @@ class CGtBoundary : public CGtObject {
   // Takes `element` and numbers it 1, 2, 3 in the order added.
   void AddElement(CGtElement* element);
   POSITION GetHeadPosition() const { return list_.GetHeadPosition(); }
-  CGtElement* GetElement(POSITION& position) const { return list_.GetNext(position); }
+  // An element that may be changed: the loop's traced polygons are dropped.
+  CGtElement* GetElement(POSITION& position) {
+    traced_.clear();
+    return list_.GetNext(position);
+  }
+  const CGtElement* GetElement(POSITION& position) const { return list_.GetNext(position); }
   int GetCount() const { return static_cast<int>(list_.GetCount()); }
   void DeleteAllElements();
 
   // Joins the elements' chains into one closed polygon appended to `out`; the number of points.
   int GetVertex(double resolution, CGtPointList& out) const;
+  // The polygon GetVertex gives an empty list, traced once for each resolution asked for and kept
+  // until the loop changes: every hatch over the loop fills, hit-tests and clips with it, each
+  // time it is drawn.
+  const std::vector<CGtPoint>& GetPolygon(double resolution) const;
   // The extent of the elements through the current matrix; `rect` untouched when none has one.
   int GetRect(CGtRect& rect) const;
   // The outline; nothing when the boundary is not visible. The line type given is not used.
@@ -54,6 +63,9 @@ class CGtBoundary : public CGtObject {
   void Selection(CDC* dc, int side, CGtRect rect, CGtBlock& hits) const;
   // Keeps the pieces of the block's elements that lie on `side` of the loop.
   void CutPattern(CGtBlock& block, int side) const;
+  // As above, taking from `budget` the loop's edge count for each element cut and for each piece
+  // side-tested; 0 with the block emptied when the budget does not cover the work, 1 otherwise.
+  int CutPattern(CGtBlock& block, int side, long long& budget) const;
   // 1 inside (or on an edge the test ray runs along), -1 outside.
   int GetSide(const CGtPoint& p) const;
 
@@ -69,8 +81,26 @@ class CGtBoundary : public CGtObject {
   virtual void Scale(double sx, double sy);
 
  private:
-  static int SideOf(const std::vector<CGtPoint>& polygon, const CGtPoint& p);
-  std::vector<CGtPoint> Polygon() const;
+  // A traced polygon with what every side test and cut of it needs: the box of each edge (edge i
+  // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
+  // and the least and greatest x.
+  struct Traced {
+    double resolution = 0;
+    std::vector<CGtPoint> points;
+    std::vector<CGtRect> boxes;
+    std::vector<double> slack;
+    double low = 0, high = 0;
+  };
+  const Traced& Polygon(double resolution = 0.5) const;
+  void Trace(double resolution, CGtPointList& out) const;
+  static int SideOf(const Traced& polygon, const CGtPoint& p);
+  // Whether the box `near` (widened by `slack`) and edge i of the polygon lie too far apart for a
+  // crossing or an on-edge test between them to find anything.
+  static bool Apart(const CGtRect& near, double slack, const Traced& polygon, size_t i);
+
+  // Most recently used last; a view's resolution and the fixed one of hit tests and clipping.
+  static constexpr size_t kTracedKept = 2;
+  mutable std::vector<Traced> traced_;
 
   int counter_ = 0;
   long id_ = 0;

@@ -1,6 +1,7 @@
 #include "cad/model/cgthatch.h"
 
 #include "cad/model/apmatrix.h"
+#include "cad/model/cgtworkspace.h"
 
 #include <algorithm>
 
@@ -78,10 +79,7 @@ CGtRect CGtHatch::OuterExtent() const {
 
 long long CGtHatch::LoopEdges() const {
   long long edges = 0;
-  auto count = [&edges](const CGtBoundary* loop) {
-    CGtPointList polygon;
-    edges += loop->GetVertex(0.5, polygon);
-  };
+  auto count = [&edges](const CGtBoundary* loop) { edges += static_cast<long long>(loop->GetPolygon(0.5).size()); };
   if (outBoundary_) count(outBoundary_);
   for (const CGtBoundary* hole : inBoundary_) {
     if (hole) count(hole);
@@ -89,11 +87,21 @@ long long CGtHatch::LoopEdges() const {
   return std::max(edges, 1LL);
 }
 
-void CGtHatch::ClipToRegion(CGtBlock& pattern) const {
-  if (!HasLoops()) {
+long long CGtHatch::ClipAllowance(const CGtWorkspace& workspace) {
+  return std::min(kClipWorkLimit, workspace.GetClipBudget());
+}
+
+void CGtHatch::ClipToRegion(CGtBlock& pattern, const CGtWorkspace& workspace, long long allowance) const {
+  if (!HasLoops() || pattern.GetCount() == 0) {
     pattern.DeleteAllElements();
     return;
   }
-  outBoundary_->CutPattern(pattern, 1);
-  for (const CGtBoundary* hole : inBoundary_) hole->CutPattern(pattern, -1);
+  long long left = allowance;
+  // The work done counts even when it was not enough.
+  bool covered = outBoundary_->CutPattern(pattern, 1, left);
+  for (const CGtBoundary* hole : inBoundary_) {
+    if (covered) covered = hole->CutPattern(pattern, -1, left);
+  }
+  if (!covered) pattern.DeleteAllElements();
+  workspace.SpendClipBudget(allowance - left);
 }

@@ -6,6 +6,7 @@
 
 #include "cad/model/cgtboundary.h"
 
+#include <algorithm>
 #include <vector>
 
 class CGtHatch : public CGtElement {
@@ -17,6 +18,10 @@ class CGtHatch : public CGtElement {
   static constexpr long long kPatternLimit = 20000;
   // The most pairs of a pattern edge and a loop edge that clipping a pattern crosses.
   static constexpr long long kClipLimit = 2000000;
+  // The most work clipping one pattern takes, counted in loop edges: each element cut and each
+  // piece side-tested costs the loop's edges. Enough for three pieces of every element at the
+  // crossing limit; a pattern that needs more gives nothing.
+  static constexpr long long kClipWorkLimit = 4 * kClipLimit;
 
   CGtHatch() = default;
   CGtHatch(const CGtHatch&) = default;
@@ -53,8 +58,16 @@ class CGtHatch : public CGtElement {
   void DrawLoops(CDC* dc, const CGtLineType* lineType, bool print, const CGtBlock* pattern = nullptr) const;
   // The outer loop's extent in model coordinates.
   CGtRect OuterExtent() const;
-  // Keeps the pattern's pieces inside the outer loop and outside every hole.
-  void ClipToRegion(CGtBlock& pattern) const;
+  // The clipping work a new pattern may take: kClipWorkLimit, or what the workspace has left of
+  // the budget its hatches share when that is less.
+  static long long ClipAllowance(const CGtWorkspace& workspace);
+  // The pairs of a pattern edge and a loop edge a pattern may cross within `allowance`.
+  static long long ClipPairs(long long allowance) {
+    return std::min(kClipLimit, allowance / (kClipWorkLimit / kClipLimit));
+  }
+  // Keeps the pattern's pieces inside the outer loop and outside every hole, taking the work from
+  // the workspace's budget; an empty pattern when `allowance` does not cover it.
+  void ClipToRegion(CGtBlock& pattern, const CGtWorkspace& workspace, long long allowance) const;
   // The edges of the outer loop and every hole, each of which clipping crosses with every
   // pattern edge: at least 1.
   long long LoopEdges() const;

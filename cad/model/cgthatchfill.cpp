@@ -51,9 +51,9 @@ void CGtHatchFill::Fill(CDC* dc, const CGtLineType* lineType, bool print) const 
   std::vector<POINT> points;
   std::vector<int> counts;
   for (const CGtBoundary* ring : rings) {
-    CGtPointList polygon;
-    counts.push_back(ring->GetVertex(factor, polygon));
-    for (POSITION p = polygon.GetHeadPosition(); p;) points.push_back(gtcurve::DevicePoint(polygon.GetNext(p)));
+    const std::vector<CGtPoint>& polygon = ring->GetPolygon(factor);
+    counts.push_back(static_cast<int>(polygon.size()));
+    for (const CGtPoint& point : polygon) points.push_back(gtcurve::DevicePoint(point));
   }
   dc->PolyPolygon(points.data(), counts.data(), static_cast<int>(counts.size()));
   DrawLoops(dc, lineType, print);

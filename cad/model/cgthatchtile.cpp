@@ -37,13 +37,16 @@ void CGtHatchTile::SetAngle(double degrees) { angle_ = degrees * gtcurve::kRadia
 
 int CGtHatchTile::CreatePattern(const CGtBlock& unit, const CGtWorkspace& workspace) {
   pattern_.DeleteAllElements();
-  if (HasLoops() && usable(length1_) && usable(length2_)) LayOut(unit);
-  ClipToRegion(pattern_);
+  const long long allowance = ClipAllowance(workspace);
+  if (HasLoops() && usable(length1_) && usable(length2_)) {
+    LayOut(unit, ClipPairs(allowance));
+  }
+  ClipToRegion(pattern_, workspace, allowance);
   pattern_.SetWorkspace(&workspace);
   return 1;
 }
 
-void CGtHatchTile::LayOut(const CGtBlock& unit) {
+void CGtHatchTile::LayOut(const CGtBlock& unit, long long pairs) {
   const CGtRect extent = OuterExtent();
   const Range r1 = range(extent, origin_, angle1_, length1_), r2 = range(extent, origin_, angle2_, length2_);
   if (!std::isfinite(r1.first + r1.last + r2.first + r2.last)) return;
@@ -62,7 +65,7 @@ void CGtHatchTile::LayOut(const CGtBlock& unit) {
     unitEdges += std::max<long long>(vertices.GetCount(), 1);
   }
   if (!(columns * rows * static_cast<double>(unitEdges) * static_cast<double>(LoopEdges()) <=
-        static_cast<double>(kClipLimit))) {
+        static_cast<double>(pairs))) {
     return;
   }
   const CGtPoint e1(std::cos(angle1_), std::sin(angle1_)), e2(std::cos(angle2_), std::sin(angle2_));

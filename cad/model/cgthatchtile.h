@@ -35,7 +35,9 @@ class CGtHatchTile : public CGtHatch {
 
   // Lays copies of `unit` (rotated, then scaled) over the region and clips them; always 1. Steps
   // that are not positive and finite give no copies, and so does a lattice of more than
-  // kPatternLimit elements or more than kClipLimit pairs of a copy's edge and a loop edge.
+  // kPatternLimit elements or more than kClipLimit pairs of a copy's edge and a loop edge (fewer
+  // when the drawing's clipping budget is nearly spent). A lattice whose clipping needs more than
+  // its allowance (CGtHatch::ClipAllowance) gives nothing either.
   int CreatePattern(const CGtBlock& unit, const CGtWorkspace& workspace);
 
   CGtElement* Copy(double from, double to) const override;
@@ -43,7 +45,8 @@ class CGtHatchTile : public CGtHatch {
   void OnPrint(CDC* dc, const CGtLineType* lineType) const override;
 
  private:
-  void LayOut(const CGtBlock& unit);
+  // Lays the lattice unless it needs more than `pairs` pairs of a copy's edge and a loop edge.
+  void LayOut(const CGtBlock& unit, long long pairs);
 
   CString name_;
   CGtPoint origin_;

@@ -21,12 +21,14 @@ void CGtHatchUser::SetHatchAngle(int i, double degrees) { family(i).angle = degr
 int CGtHatchUser::CreatePattern(const CGtWorkspace& workspace) {
   const CGtRect extent = OuterExtent();
   pattern_.DeleteAllElements();
+  const long long allowance = ClipAllowance(workspace);
   if (HasLoops()) {
-    // Clipping crosses every line with every edge of the loops: the lines are bounded by both.
-    const long long most = std::min(kPatternLimit, kClipLimit / LoopEdges());
+    // Clipping crosses every line with every edge of the loops: the lines are bounded by both,
+    // and by what the drawing's budget has left.
+    const long long most = std::min(kPatternLimit, ClipPairs(allowance) / LoopEdges());
     for (const Family& f : families_) Generate(f, extent, most);
   }
-  ClipToRegion(pattern_);
+  ClipToRegion(pattern_, workspace, allowance);
   pattern_.SetWorkspace(&workspace);
   return 1;
 }

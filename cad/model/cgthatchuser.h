@@ -35,7 +35,8 @@ class CGtHatchUser : public CGtHatch {
   // Generates the lines of every family over the outer loop's extent and clips them; always 1.
   // A family without a positive finite spacing contributes nothing, and so does one that would
   // make the pattern hold more than kPatternLimit lines or more than kClipLimit line-edge pairs
-  // for clipping.
+  // for clipping (fewer when the drawing's clipping budget is nearly spent). A pattern whose
+  // clipping needs more than its allowance (CGtHatch::ClipAllowance) gives nothing.
   int CreatePattern(const CGtWorkspace& workspace);
 
   // A whole copy (the pattern included) whatever the range.

@@ -6,6 +6,7 @@
 #include "cad/model/gtcurve.h"
 #include "platform/mfc/cdc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -129,6 +130,22 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
   const int n = GetCount();
   if (n < 2) return 0;
   const double length = GetLength();
+  // A segment crosses a bounded line only within both their boxes, widened here well past the
+  // tolerance of the ends: a pattern line asks the few segments near it, not the whole loop.
+  const auto* line = dynamic_cast<const CGtLine*>(other);
+  const bool boxed = line && (flags & 0x30003) == 0x30003;
+  CGtPoint low, high;
+  if (boxed) {
+    const CGtPoint a = line->GetPoint(0), b = line->GetPoint(1);
+    low = CGtPoint(std::min(a.x, b.x), std::min(a.y, b.y));
+    high = CGtPoint(std::max(a.x, b.x), std::max(a.y, b.y));
+  }
+  auto apart = [&](const CGtPoint& a, const CGtPoint& b) {
+    // Values that are no numbers compare false and take the full test.
+    const double margin = 1e-5 * (1.0 + (high.x - low.x) + (high.y - low.y) + std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+    return std::max(a.x, b.x) < low.x - margin || std::min(a.x, b.x) > high.x + margin ||
+           std::max(a.y, b.y) < low.y - margin || std::min(a.y, b.y) > high.y + margin;
+  };
   long count = 0;
   double before = 0;
   for (int i = 1; i < n; ++i) {
@@ -136,7 +153,7 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
     const bool first = i == 1, last = i == n - 1;
     int segmentFlags = flags;
     if (n > 2) segmentFlags |= first ? 2 : last ? 1 : 3;
-    const bool tested = (first || last) ? d > 1e-6 : d >= 1e-6;
+    const bool tested = ((first || last) ? d > 1e-6 : d >= 1e-6) && !(boxed && apart(vertices_[i - 1], vertices_[i]));
     if (tested) {
       CGtUPointList found;
       CGtLine(vertices_[i - 1], vertices_[i]).Intersection(other, found, segmentFlags);
@@ -155,9 +172,14 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
 long CGtPolyLine::Cut(CGtElement* target, CGtBlock& out) const {
   CGtUPointList list;
   Intersection(target, list, 0x30003);
+  CutAt(target, list, out);
+  return 1;
+}
+
+void CGtPolyLine::CutAt(CGtElement* target, CGtUPointList& list, CGtBlock& out) {
   if (list.IsEmpty()) {
     out.AddElement(target->Copy(0.0, 1.0), 1);
-    return 1;
+    return;
   }
   list.Sort(2);
   if (list.GetHead().u2 > 0) list.AddHead(CGtUPoint(0, 0, 0, 0));
@@ -169,5 +191,4 @@ long CGtPolyLine::Cut(CGtElement* target, CGtBlock& out) const {
     if (b.u2 - a.u2 > 1e-12) out.AddElement(target->Copy(a.u2, b.u2), 1);
     a = b;
   }
-  return 1;
 }

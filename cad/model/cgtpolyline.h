@@ -37,6 +37,9 @@ class CGtPolyLine : public CGtElement {
   long Intersection(const CGtElement* other, CGtUPointList& list, int flags) const override;
   // Splits `target` at its crossings with this polyline into `out`.
   long Cut(CGtElement* target, CGtBlock& out) const override;
+  // Adds to `out` copies of the pieces of `target` between the crossings given (u2 the parameter
+  // on `target`), as Cut does with the crossings it finds.
+  static void CutAt(CGtElement* target, CGtUPointList& crossings, CGtBlock& out);
 
  private:
   template <typename Build>

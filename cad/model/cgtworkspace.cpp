@@ -127,6 +127,7 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   lineWidths_ = other.lineWidths_;
   fonts_ = other.fonts_;
   elementCounter_ = other.elementCounter_;
+  clipBudget_ = other.clipBudget_;
   ForgetBlocksAndLoops();
   DeleteElements();
   for (POSITION p = other.GetFirstElementPosition(); p;) elements_.AddTail(other.GetNextElement(p)->Copy(0.0, 1.0));
@@ -201,6 +202,11 @@ void CGtWorkspace::Initialize() {
   elementCounter_ = 0;
   blockCounter_ = 0;
   boundaryCounter_ = 0;
+  clipBudget_ = kClipBudget;
+}
+
+void CGtWorkspace::SpendClipBudget(long long work) const {
+  clipBudget_ = work >= clipBudget_ ? 0 : clipBudget_ - std::max(work, 0LL);
 }
 
 unsigned long CGtWorkspace::GetBackColor() const {

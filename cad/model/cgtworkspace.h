@@ -38,6 +38,15 @@ class CGtWorkspace : public CGtObject {
   // Fills the predefined tables and sets the id counters to 0.
   void Initialize();
 
+  // The clipping work the drawing's hatch patterns share, counted in loop edges (each pattern
+  // element cut and each piece side-tested costs its loop's edges): a file of many hatches over
+  // one large loop would otherwise clip for hours, each hatch within its own limit. Twice what
+  // one pattern may take; a new drawing starts with all of it, a copy keeps what is left.
+  static constexpr long long kClipBudget = 16000000;
+  long long GetClipBudget() const { return clipBudget_; }
+  // Takes `work` from the budget, down to 0 at most.
+  void SpendClipBudget(long long work) const;
+
   CString GetPathName() const { return pathName_; }
   void SetPathName(const char* path) { pathName_ = path; }
   unsigned long GetBackColor() const;
@@ -217,4 +226,6 @@ class CGtWorkspace : public CGtObject {
   long boundaryCounter_ = 0;
   CTypedPtrList<CPtrList, CGtBoundary*> boundaries_;
   std::vector<CGtTransaction> log_;
+  // Spent by the patterns made for the drawing, which is given to them read only.
+  mutable long long clipBudget_ = kClipBudget;
 };

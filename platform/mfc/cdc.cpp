@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct HDC__ {
 };
 
 namespace {
+
+// The largest glyph (pixels) a bitmap's text is rendered through the painter's glyph cache at.
+constexpr int kMostCachedGlyph = 64;
 
 // What SaveDC keeps and RestoreDC brings back.
 struct Attributes {
@@ -517,7 +521,18 @@ BOOL CDC::TextOut(int x, int y, LPCSTR text, int length) {
   if (state_->a.escapement) p->rotate(-state_->a.escapement / 10.0);
   if (state_->a.mode == OPAQUE) p->fillRect(box, state_->a.background);
   p->setPen(state_->a.text);
-  p->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+  // Large glyphs, of a large face or of a small one stretched wide, would be rendered into a
+  // bitmap's glyph cache, one image of up to a gigabyte for each size met; drawn as outlines they
+  // take no cache. Other devices (a PDF file) keep their text.
+  const QFont& face = p->font();
+  const long long stretched = static_cast<long long>(face.pixelSize()) * std::max(face.stretch(), 100) / 100;
+  if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster && stretched > kMostCachedGlyph) {
+    QPainterPath outline;
+    outline.addText(0, metrics.ascent(), face, s);
+    p->fillPath(outline, state_->a.text);
+  } else {
+    p->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+  }
   p->restore();
   return TRUE;
 }

@@ -72,7 +72,7 @@ std::vector<CGtElement*> elements(const CGtBlock& block) {
   return out;
 }
 
-std::vector<CGtElement*> elements(const CGtBoundary& loop) {
+std::vector<CGtElement*> elements(CGtBoundary& loop) {
   std::vector<CGtElement*> out;
   for (POSITION p = loop.GetHeadPosition(); p;) out.push_back(loop.GetElement(p));
   return out;

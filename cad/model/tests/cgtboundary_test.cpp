@@ -9,6 +9,7 @@
 #include "squareloop.h"
 #include "spotelement.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -252,4 +253,178 @@ TEST_F(Boundary, PointsThatAreNoNumbersLieOutsideAndCrossNothing) {
   CGtBorrowedBlock hits;
   loop->Selection(nullptr, 1, CGtRect(nan, nan, nan, nan), hits);
   EXPECT_EQ(hits.GetCount(), 0);
+}
+
+TEST_F(Boundary, ATracedLoopFollowsEveryChange) {
+  // Each change after the loop was traced: the loop must trace, measure and side-test as a loop
+  // built afresh the same way.
+  struct Case {
+    const char* name;
+    std::function<void(CGtBoundary&)> change;
+  } cases[] = {
+      {"an element added", [](CGtBoundary& b) { b.AddElement(line(0, 10, 5, 15)); }},
+      {"moved", [](CGtBoundary& b) { b.Translate(3, -2); }},
+      {"turned", [](CGtBoundary& b) { b.Rotate(0.3); }},
+      {"scaled", [](CGtBoundary& b) { b.Scale(2, 0.5); }},
+      {"an element changed in place",
+       [](CGtBoundary& b) {
+         POSITION p = b.GetHeadPosition();
+         auto* first = static_cast<CGtLine*>(b.GetElement(p));
+         first->SetPoint(0, CGtPoint(-4, -4));
+       }},
+      {"emptied and filled again",
+       [](CGtBoundary& b) {
+         b.DeleteAllElements();
+         std::unique_ptr<CGtBoundary> other = square(20, 20, 30, 30);
+         for (POSITION p = other->GetHeadPosition(); p;) b.AddElement(other->GetElement(p)->Copy(0, 1));
+       }},
+      {"assigned", [](CGtBoundary& b) { b = *square(-10, -10, -5, -5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CGtBoundary> b = square(0, 0, 10, 10);
+    const CGtPoint probe(1, 1);
+    ASSERT_EQ(b->GetSide(probe), 1);
+    ASSERT_EQ(polygon(*b).size(), 5u);
+    c.change(*b);
+    const CGtBoundary fresh(*b);
+    const std::vector<CGtPoint> got = polygon(*b), want = polygon(fresh);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) expectPoint(got[i], want[i].x, want[i].y, 0);
+    for (const CGtPoint& p : {probe, CGtPoint(25, 25), CGtPoint(-7, -7), CGtPoint(3, 12)}) {
+      EXPECT_EQ(b->GetSide(p), fresh.GetSide(p)) << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST_F(Boundary, EachResolutionIsTracedForItself) {
+  CGtBoundary b;
+  auto* circle = new CGtCircle;
+  circle->SetRadius(10);
+  b.AddElement(circle);
+  const size_t coarse = b.GetPolygon(0.5).size(), fine = b.GetPolygon(50).size();
+  EXPECT_LT(coarse, fine);
+  // Asked in turn, and past the two kept, each still gives its own polygon.
+  for (double resolution : {0.5, 50.0, 5.0, 0.5, 50.0}) {
+    CGtPointList list;
+    EXPECT_EQ(static_cast<size_t>(b.GetVertex(resolution, list)), b.GetPolygon(resolution).size());
+  }
+  EXPECT_EQ(b.GetPolygon(0.5).size(), coarse);
+  EXPECT_EQ(b.GetPolygon(50).size(), fine);
+  // A list that already holds points is extended, as before.
+  CGtPointList list;
+  list.AddTail(CGtPoint(100, 100));
+  EXPECT_GT(static_cast<size_t>(b.GetVertex(0.5, list)), coarse);
+  expectPoint(list.GetHead(), 100, 100);
+}
+
+TEST_F(Boundary, SideTestsOfLargeLoopsMatchTheirGeometry) {
+  // Round loops of many edges, near the origin and far from it, and a comb whose teeth all lie
+  // level with the test rays: the sides found are those of the shapes.
+  for (const double offset : {0.0, 1e6, -3e8}) {
+    SCOPED_TRACE(offset);
+    CGtBoundary round;
+    auto* outline = new CGtPolyLine;
+    for (int i = 0; i <= 5000; ++i) {
+      const double t = i * 2 * std::numbers::pi / 5000;
+      outline->Add(CGtPoint(offset + 50 * std::cos(t), offset + 50 * std::sin(t)));
+    }
+    round.AddElement(outline);
+    for (double r : {0.0, 10.0, 49.0, 51.0, 80.0}) {
+      for (int k = 0; k < 16; ++k) {
+        const double t = k * 2 * std::numbers::pi / 16 + 0.1;
+        const CGtPoint p(offset + r * std::cos(t), offset + r * std::sin(t));
+        EXPECT_EQ(round.GetSide(p), r < 50 ? 1 : -1) << r << " " << k;
+      }
+    }
+  }
+  CGtBoundary comb;
+  auto* teeth = new CGtPolyLine;
+  teeth->Add(CGtPoint(0, 0));
+  for (int i = 0; i < 200; ++i) {
+    teeth->Add(CGtPoint(i + 0.25, 10 + 0.001 * i));
+    teeth->Add(CGtPoint(i + 0.75, 0));
+  }
+  teeth->Add(CGtPoint(200, -5));
+  teeth->Add(CGtPoint(0, -5));
+  teeth->Add(CGtPoint(0, 0));
+  comb.AddElement(teeth);
+  for (int i = 0; i < 200; i += 13) {
+    EXPECT_EQ(comb.GetSide(CGtPoint(i + 0.5, 1)), 1) << i;   // inside a tooth
+    EXPECT_EQ(comb.GetSide(CGtPoint(i + 0.9, 5)), -1) << i;  // between teeth
+    EXPECT_EQ(comb.GetSide(CGtPoint(i + 0.5, -2)), 1) << i;  // in the back
+  }
+  EXPECT_EQ(comb.GetSide(CGtPoint(std::numeric_limits<double>::quiet_NaN(), 1)), -1);
+}
+
+TEST_F(Boundary, CutPatternFindsTheCrossingsTheOutlineFinds) {
+  // Lines at many angles and offsets over a loop of many edges: the pieces kept are those the
+  // outline's own cut and the side test give.
+  CGtBoundary round;
+  auto* outline = new CGtPolyLine;
+  for (int i = 0; i <= 3000; ++i) {
+    const double t = i * 2 * std::numbers::pi / 3000;
+    const double r = 40 + 8 * std::sin(7 * t);
+    outline->Add(CGtPoint(50 + r * std::cos(t), 50 + r * std::sin(t)));
+  }
+  round.AddElement(outline);
+  const CGtPolyLine whole(*outline);
+  for (int a = 0; a < 12; ++a) {
+    const double angle = a * std::numbers::pi / 12 + 0.01;
+    for (double d = -45; d <= 45; d += 7.5) {
+      const CGtPoint n(-std::sin(angle), std::cos(angle)), dir(std::cos(angle), std::sin(angle));
+      const CGtPoint from(50 + d * n.x - 70 * dir.x, 50 + d * n.y - 70 * dir.y);
+      const CGtPoint to(50 + d * n.x + 70 * dir.x, 50 + d * n.y + 70 * dir.y);
+      CGtBlock block;
+      block.AddElement(new CGtLine(from, to), 1);
+      round.CutPattern(block, 1);
+      CGtLine target(from, to);
+      CGtBlock pieces;
+      whole.Cut(&target, pieces);
+      std::vector<const CGtLine*> want;
+      for (POSITION p = pieces.GetHeadPosition(); p;) {
+        const auto* piece = static_cast<const CGtLine*>(pieces.GetElement(p));
+        CGtPoint middle;
+        piece->GetUPoint(0.5, middle);
+        if (round.GetSide(middle) == 1) want.push_back(piece);
+      }
+      ASSERT_EQ(block.GetCount(), static_cast<int>(want.size())) << a << " " << d;
+      POSITION p = block.GetHeadPosition();
+      for (const CGtLine* w : want) {
+        const auto* got = static_cast<const CGtLine*>(block.GetElement(p));
+        // The pieces kept are copies of those cut, to the last bits of their ends.
+        expectPoint(got->GetPoint(0), w->GetPoint(0).x, w->GetPoint(0).y, 1e-12);
+        expectPoint(got->GetPoint(1), w->GetPoint(1).x, w->GetPoint(1).y, 1e-12);
+      }
+    }
+  }
+}
+
+TEST_F(Boundary, CutPatternTakesItsWorkFromTheBudget) {
+  // The square's four edges: the line is cut (4) into three pieces, each side-tested (3 x 4).
+  auto loop = square(0, 0, 10, 10);
+  struct Case {
+    long long budget;
+    int result, kept;
+    long long left;
+  } cases[] = {{16, 1, 1, 0}, {100, 1, 1, 84}, {15, 0, 0, 3}, {3, 0, 0, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.budget);
+    CGtBlock block;
+    block.AddElement(line(-5, 5, 15, 5), 1);
+    long long budget = c.budget;
+    EXPECT_EQ(loop->CutPattern(block, 1, budget), c.result);
+    EXPECT_EQ(block.GetCount(), c.kept);
+    EXPECT_EQ(budget, c.left);
+  }
+  // Curves take the outline's own cut, and the same work.
+  CGtBlock block;
+  auto* circle = new CGtCircle;
+  circle->SetPoint(CGtPoint(10, 10));
+  circle->SetRadius(3);
+  block.AddElement(circle, 1);
+  long long budget = 1000;
+  EXPECT_EQ(loop->CutPattern(block, 1, budget), 1);
+  EXPECT_EQ(block.GetCount(), 1);
+  EXPECT_EQ(budget, 1000 - 4 - 3 * 4);
 }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -557,4 +558,119 @@ TEST_F(Hatch, ALatticeIsClippedUpToTheEdgeCapAndNotPastIt) {
     h.CreatePattern(unit, ws);
     EXPECT_EQ(h.GetBlock().GetCount() > 0, c.made) << c.name;
   }
+}
+
+TEST_F(Hatch, FillsAndHitTestsOverASharedLoopTraceItOnce) {
+  // Fifty fills over one square loop, drawn, printed and hit-tested twice: the loop's edges are
+  // traced once for the view and once for the hit tests, not again for every hatch and pass.
+  struct CountedLine : CGtLine {
+    CountedLine(const CGtPoint& a, const CGtPoint& b, int& calls) : CGtLine(a, b), calls(calls) {}
+    void GetVertex(double factor, CGtPointList& list) const override {
+      ++calls;
+      CGtLine::GetVertex(factor, list);
+    }
+    CGtElement* Copy(double, double) const override { return new CountedLine(*this); }
+    int& calls;
+  };
+  int calls = 0;
+  CGtWorkspace ws;
+  auto* loop = new CGtBoundary;
+  const CGtPoint corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  for (int i = 0; i < 4; ++i) loop->AddElement(new CountedLine(corners[i], corners[i + 1], calls));
+  loop->SetWorkspace(&ws);
+  ws.AddBoundary(loop, 0);
+  std::vector<CGtHatchFill*> fills;
+  for (int i = 0; i < 50; ++i) {
+    auto* fill = new CGtHatchFill;
+    fill->SetOutBoundary(loop);
+    ws.AddElement(fill, 0);
+    fills.push_back(fill);
+  }
+  apMatrixMode(0);
+  apLoadIdentity();
+  apScale(4, 4);
+  apMatrixMode(1);
+  apLoadIdentity();
+  for (int pass = 0; pass < 2; ++pass) {
+    Canvas canvas(48, 48);
+    ws.OnDraw(&canvas.dc);
+    ws.OnPrint(&canvas.dc);
+    CGtBorrowedBlock hits;
+    ws.Selection(&canvas.dc, CGtRect(4, 4, 5, 5), hits);
+    EXPECT_EQ(hits.GetCount(), 50);
+  }
+  EXPECT_LE(calls, 2 * 4);
+  // A change of the loop is seen by every hatch over it.
+  calls = 0;
+  loop->Translate(100, 0);
+  CGtBorrowedBlock hits;
+  Canvas canvas(48, 48);
+  ws.Selection(&canvas.dc, CGtRect(4, 4, 5, 5), hits);
+  EXPECT_EQ(hits.GetCount(), 0);
+  ws.Selection(&canvas.dc, CGtRect(104, 4, 105, 5), hits);
+  EXPECT_EQ(hits.GetCount(), 50);
+  EXPECT_LE(calls, 4);
+}
+
+TEST_F(Hatch, TheHatchesOfADrawingShareOneClippingBudget) {
+  // One hatch's work over the square, measured on a drawing of its own.
+  auto work = [](Region& region) {
+    const long long before = region.ws.GetClipBudget();
+    CGtHatchUser h = lines(region, 30);
+    h.CreatePattern(region.ws);
+    return std::make_pair(before - region.ws.GetClipBudget(), h.GetBlock().GetCount());
+  };
+  Region alone(true);
+  const auto [one, pieces] = work(alone);
+  ASSERT_GT(one, 0);
+  ASSERT_GT(pieces, 10);
+  EXPECT_EQ(alone.ws.GetClipBudget(), CGtWorkspace::kClipBudget - one);
+
+  // Left with three hatches' work, a drawing makes at most three of them, each as on its own,
+  // and none once the budget runs short.
+  Region region(true);
+  region.ws.SpendClipBudget(CGtWorkspace::kClipBudget - 3 * one);
+  int made = 0;
+  bool stopped = false;
+  for (int i = 0; i < 5; ++i) {
+    const long long before = region.ws.GetClipBudget();
+    const auto [spent, count] = work(region);
+    if (count > 0) {
+      EXPECT_FALSE(stopped) << i;
+      EXPECT_EQ(spent, one) << i;
+      EXPECT_EQ(count, pieces) << i;
+      ++made;
+    } else {
+      stopped = true;
+      EXPECT_LE(spent, before) << i;
+    }
+  }
+  EXPECT_GE(made, 1);
+  EXPECT_LE(made, 3);
+  EXPECT_LE(region.ws.GetClipBudget(), 3 * one - made * one);
+  // A copy keeps what is left; a new drawing starts afresh.
+  const CGtWorkspace copy(region.ws);
+  EXPECT_EQ(copy.GetClipBudget(), region.ws.GetClipBudget());
+  region.ws.Initialize();
+  EXPECT_EQ(region.ws.GetClipBudget(), CGtWorkspace::kClipBudget);
+
+  // Many hatches over one large loop, each within its own limit: together they take no more
+  // than the budget, and those past it have no pattern.
+  CGtWorkspace ws;
+  CGtBoundary* loop = roundLoop(ws);
+  int patterned = 0;
+  for (int i = 0; i < 12; ++i) {
+    CGtHatchUser h;
+    h.SetOutBoundary(loop);
+    h.SetHatchCount(1);
+    h.SetHatchSpace(0, 2);
+    h.SetHatchAngle(0, 7.0 * i);
+    const long long before = ws.GetClipBudget();
+    h.CreatePattern(ws);
+    EXPECT_LE(before - ws.GetClipBudget(), CGtHatch::kClipWorkLimit);
+    if (h.GetBlock().GetCount() > 0) ++patterned;
+  }
+  EXPECT_GE(patterned, 3);
+  EXPECT_LT(patterned, 12);
+  EXPECT_LT(ws.GetClipBudget(), CGtHatch::kClipWorkLimit);
 }

@@ -387,6 +387,37 @@ TEST(Fonts, AFontWithAnEscapementTurnsItsLine) {
   EXPECT_GE(boxes[1].left(), 40);
 }
 
+TEST(Fonts, TextOfAStretchedSmallFaceLiesWithinItsExtent) {
+  // Unstretched, and stretched five times: the second is drawn as outlines, not through the
+  // painter's glyph cache, in the same place.
+  for (int width : {8, 40}) {
+    SCOPED_TRACE(width);
+    Canvas canvas(400, 60);
+    LOGFONT font{};
+    font.lfHeight = 16;
+    font.lfWidth = width;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    std::strncpy(font.lfFaceName, "ＭＳ ゴシック", LF_FACESIZE - 1);
+    HFONT handle = CreateFontIndirectA(&font);
+    ASSERT_NE(handle, nullptr);
+    HGDIOBJ previous = canvas.dc.SelectObject(handle);
+    canvas.dc.SetBkMode(TRANSPARENT);
+    const CSize extent = canvas.dc.GetTextExtent("AB", 2);
+    canvas.dc.TextOut(10, 10, "AB", 2);
+    canvas.dc.SelectObject(previous);
+    canvas.dc.DeleteDC();
+    DeleteObject(handle);
+    const QRect box = inked(canvas.bitmap.m_hObject->image);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GE(box.left(), 9);
+    EXPECT_GE(box.top(), 9);
+    EXPECT_LE(box.right(), 11 + extent.cx);
+    EXPECT_LE(box.bottom(), 11 + extent.cy);
+    EXPECT_GT(box.width(), extent.cx / 2);
+    EXPECT_GT(box.height(), extent.cy / 3);
+  }
+}
+
 TEST(DeviceContext, AWorkerMeasuresTextOnAScreenContext) {
   CSize size;
   std::thread worker([&] {
