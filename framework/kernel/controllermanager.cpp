@@ -38,6 +38,7 @@ constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned FILE_LIST_PREVIEW = 24787;
 constexpr unsigned FILE_LIST_APP_OPEN = 24788;
 constexpr unsigned FILE_LIST_PROPERTY = 24789;
+constexpr unsigned FILE_LIST_LINK_REF = 24795;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -128,6 +129,7 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
     case FILE_LIST_PREVIEW: return new FileListPreViewController(productId);
     case FILE_LIST_APP_OPEN: return new FileListAppOpenController(productId);
     case FILE_LIST_PROPERTY: return new FileListPropertyController(productId);
+    case FILE_LIST_LINK_REF: return new FileListLinkRefController(productId);
     default: return nullptr;
     }
 }

@@ -25,6 +25,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/filelistsubject.h"
+#include "framework/controllers/linkreferencecontroller.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -34,6 +35,7 @@
 #include "framework/panes/filelistwnd.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
@@ -52,6 +54,7 @@ constexpr unsigned FILE_REMOVE = 24684;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned UNDO = 24680;
 constexpr unsigned PROPERTY = 24779;
+constexpr unsigned LINK_REFERENCE = 24785;
 const char* const TITLE = "報告書名";
 
 void settle()
@@ -448,6 +451,56 @@ TEST_F(FileListTest, propertiesShowTheTopSelectedFileAndLeaveNoUndoStep)
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"b.pdf", "c.pdf", "a.pdf"}));
     EXPECT_EQ(stack()->getUndoListCount(), undoable);
+}
+
+TEST_F(FileListTest, pointingTheTopSelectedRowAtAnotherFileIsOneUndoStepAndRefusesALinkedFile)
+{
+    ASSERT_TRUE(open(report->getID()));
+    auto pathOf = [](IPelna* file) {
+        return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+    };
+    const std::string before = pathOf(files[1]);
+    const std::string elsewhere = makeFile("moved/c2.pdf");
+    struct Choice {
+        std::string path;
+        int answer;
+        std::string changedTo;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Choice> choices = {
+        {elsewhere, IDCANCEL, before, {}},
+        {before, IDOK, before, {}},
+        {pathOf(files[0]), IDOK, before, {"既に同じファイルが登録されています。" + pathOf(files[0])}},
+        {elsewhere, IDOK, elsewhere, {}},
+    };
+    // The dialog offers the extensions the folder accepts, under the file type's name.
+    veltro::FileListLinkRefController controller(PRODUCT);
+    EXPECT_EQ(controller.getFilterString(files[1]), "報告書ファイル(*.PDF)|*.PDF|");
+    clickCell(2, 0);
+    EXPECT_TRUE(enabled(LINK_REFERENCE));
+    const auto undoable = stack()->getUndoListCount();
+    for (const Choice& c : choices) {
+        std::string offered;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            auto& dialog = static_cast<CFileDialog&>(shown);
+            offered = dialog.m_ofn.lpstrTitle ? dialog.m_ofn.lpstrTitle : "";
+            dialog.selectPath(c.path.c_str());
+            shown.EndDialog(c.answer);
+        });
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(menu(LINK_REFERENCE), 1) << c.path;
+        settle();
+        EXPECT_EQ(offered, "リンク先の参照");
+        EXPECT_EQ(pathOf(files[1]), c.changedTo) << c.path;
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.boxes) << c.path;
+    }
+    EXPECT_EQ(stack()->getUndoListCount(), undoable + 1);
+    EXPECT_EQ(menu(UNDO), 1);
+    settle();
+    EXPECT_EQ(pathOf(files[1]), before);
 }
 
 // A view that follows the file list's selection: the rows the change manager passes on.
