@@ -34,6 +34,7 @@ constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned FILE_REMOVE = 24684;
 constexpr unsigned VIEW_SCROLL = 32789;
 constexpr unsigned FIRST_ROW_REMOVED = 32795;
+constexpr unsigned ROW_SELECT = 32780;
 constexpr unsigned SORT = 32801;
 constexpr unsigned ASK_ONE = 61300;
 constexpr unsigned ASK_ROWS = 61244;
@@ -192,6 +193,30 @@ bool FileListSortController::action(void* extra)
     change->setParameter(new CommandParameter({getProductID(), SORT, 0}));
     if (sorted)
         subject->setSortDirection(static_cast<FileListSubject::SORT_DIRECTION>(next));
+    return true;
+}
+
+int FileListSelectController::OnCommand(unsigned id, void* extra)
+{
+    return id == ROW_SELECT && action(extra) ? 1 : 0;
+}
+
+int FileListSelectController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    if (cmdUI->m_nID != ROW_SELECT)
+        return 0;
+    cmdUI->Enable(TRUE);
+    return 1;
+}
+
+bool FileListSelectController::action(void* extra)
+{
+    std::unique_ptr<CommandParameter> bag(static_cast<CommandParameter*>(extra));
+    std::unique_ptr<ICommand> command(createCommandWithParameter(ROW_SELECT, bag.get()));
+    if (!command)
+        return true;
+    bag.release();
+    runInProcessCommand(command.get());
     return true;
 }
 

@@ -47,6 +47,18 @@ public:
     bool action(void* extra);
 };
 
+// 32780: the list's newly selected row ("Target") goes to the other views
+// as a notification; the controller takes the sender's bag.
+class FileListSelectController : public Controller {
+public:
+    explicit FileListSelectController(unsigned productId) : Controller(productId) {}
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+    Controller* clone() override { return new FileListSelectController(getProductID()); }
+
+    bool action(void* extra);
+};
+
 // 24684 while the list has the focus: its selected rows removed after one
 // question, as one undo step.
 class FileListRemoveController : public Controller {

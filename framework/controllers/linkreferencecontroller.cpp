@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,9 +17,11 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/controllers/previewcontrollers.h"
 #include "framework/controllers/treecontroller.h"
 #include "framework/dialogs/linkrefmacrodlg.h"
 #include "framework/kernel/commandparameter.h"
@@ -25,6 +29,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/waitcursor.h"
+#include "framework/panes/filelistobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/message.h"
@@ -130,22 +135,21 @@ IPelna* LinkReferenceController::getParentIPelna()
     return parent ? parent->getReference() : nullptr;
 }
 
-std::string LinkReferenceController::getFilterString(IPelna* object)
+std::optional<std::string> linkFilter(unsigned productId, IPelna* object)
 {
-    const unsigned productId = getProductID();
     auto* masters = getManagerAs<CommonMasterManager>();
     PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
     if (!types.initData())
-        return {};
+        return std::nullopt;
     const unsigned type = object->getType().pelnaID;
     const std::string name = types.getName(type);
     ExtMasterOperator extensions(masters->getMaster({productId, MT_EXTENSION}), false);
     if (!extensions.initData())
-        return {};
+        return std::nullopt;
     std::list<MasterItem> accepted;
     extensions.getExtList(types.getParentID(type), accepted);
     if (accepted.empty())
-        return loadFrameworkString(ALL_FILES) + "(*.*)|*.*||";
+        return std::string();
     std::string patterns;
     for (const MasterItem& extension : accepted) {
         const std::string text = extension.toString().empty() ? "*" : extension.toString();
@@ -154,10 +158,9 @@ std::string LinkReferenceController::getFilterString(IPelna* object)
     return name + "(" + patterns + ")|" + patterns + "|";
 }
 
-bool LinkReferenceController::checkRegistFilePath(std::string path)
+bool isFreeInFolder(IPelna* folderObject, const std::string& path)
 {
-    IPelna* parent = getParentIPelna();
-    TreeNode* folder = parent ? parent->getTreeMainRef() : nullptr;
+    TreeNode* folder = folderObject ? folderObject->getTreeMainRef() : nullptr;
     for (TreeNode* child = folder ? folder->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
         IPelna* object = child->getReference();
         if (object && object->hasRole(ROLE_REALFILE) && pathOf(object) == path)
@@ -166,32 +169,50 @@ bool LinkReferenceController::checkRegistFilePath(std::string path)
     return true;
 }
 
-bool LinkReferenceController::action()
+void chooseLinkTarget(unsigned productId, IPelna* object, const std::string& current, const std::string& filter,
+                      const std::function<bool(const std::string&)>& isFree)
 {
-    IPelna* object = selectedObject();
-    if (!object || !object->hasRole(ROLE_REALFILE))
-        return true;
-    const std::string current = getFilePath(object);
-    const std::string filter = getFilterString(object);
     const std::string title = extractLine(loadFrameworkString(LINK_REFERENCE), 1);
     CFileDialog dialog(TRUE, nullptr, current.c_str(), OPEN_FLAGS, filter.c_str(), mainwindow::get());
     dialog.m_ofn.lpstrTitle = title.c_str();
     if (dialog.DoModal() != IDOK)
-        return true;
+        return;
     const std::string chosen = dialog.GetPathName().GetString();
     if (chosen == current)
-        return true;
-    if (!checkRegistFilePath(chosen)) {
+        return;
+    if (!isFree(chosen)) {
         frameworkMessageBox(formatString(loadFrameworkString(DUPLICATE).c_str(), chosen.c_str()), MB_OK | MB_ICONWARNING);
-        return true;
+        return;
     }
-    auto* bag = new CommandParameter({getProductID(), LINK_REFERENCE, 1});
+    auto* bag = new CommandParameter({productId, LINK_REFERENCE, 1});
     bag->setParameter("Path", new std::string(chosen), nullptr);
     bag->setTarget(new unsigned(object->getID()));
     if (ICommand* command = createCommandWithParameter(LINK_REFERENCE, bag))
         runProcessCommand(command);
     else
         delete bag;
+}
+
+std::string LinkReferenceController::getFilterString(IPelna* object)
+{
+    const std::optional<std::string> filter = linkFilter(getProductID(), object);
+    if (!filter)
+        return {};
+    return filter->empty() ? loadFrameworkString(ALL_FILES) + "(*.*)|*.*||" : *filter;
+}
+
+bool LinkReferenceController::checkRegistFilePath(std::string path)
+{
+    return isFreeInFolder(getParentIPelna(), path);
+}
+
+bool LinkReferenceController::action()
+{
+    IPelna* object = selectedObject();
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        return true;
+    chooseLinkTarget(getProductID(), object, getFilePath(object), getFilterString(object),
+                     [this](const std::string& path) { return checkRegistFilePath(path); });
     return true;
 }
 
@@ -270,6 +291,79 @@ bool LinkReferenceController::actMacro()
         delete macro;
     ::SendMessage(mainwindow::handle(), WM_USER, REFRESH, 0);
     return true;
+}
+
+}  // namespace veltro
+
+namespace veltro {
+
+namespace {
+
+IPelna* firstRow(Controller& controller)
+{
+    auto* view = dynamic_cast<FileListObserver*>(controller.getTargetObserver());
+    std::list<unsigned> rows;
+    if (!view || !view->getSelectFiles(rows) || rows.empty())
+        return nullptr;
+    return getManagerAs<ObjectManager>()->getIPelna(rows.front());
+}
+
+}  // namespace
+
+int FileListLinkRefController::OnCommand(unsigned id, void*)
+{
+    return id == LINK_REFERENCE && onLinkRef() ? 1 : 0;
+}
+
+int FileListLinkRefController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    return cmdUI->m_nID == LINK_REFERENCE && onUpdateLinkRef(cmdUI) ? 1 : 0;
+}
+
+std::string FileListLinkRefController::getFileName(IPelna* object)
+{
+    return object->getName();
+}
+
+std::string FileListLinkRefController::getFilePath(IPelna* object)
+{
+    return pathOf(object);
+}
+
+std::string FileListLinkRefController::getFilterString(IPelna* object)
+{
+    return linkFilter(getProductID(), object).value_or(std::string());
+}
+
+IPelna* FileListLinkRefController::getParentIPelna()
+{
+    IPelna* object = firstRow(*this);
+    TreeNode* main = object ? object->getTreeMainRef() : nullptr;
+    TreeNode* parent = main ? main->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
+bool FileListLinkRefController::checkRegistFilePath(std::string path)
+{
+    return isFreeInFolder(getParentIPelna(), path);
+}
+
+// A row that is no real file (the update left the choice to others) changes nothing.
+bool FileListLinkRefController::onLinkRef()
+{
+    if (!isActive())
+        return false;
+    IPelna* object = firstRow(*this);
+    if (!object || !object->hasRole(ROLE_REALFILE))
+        return true;
+    chooseLinkTarget(getProductID(), object, getFilePath(object), getFilterString(object),
+                     [this](const std::string& path) { return checkRegistFilePath(path); });
+    return true;
+}
+
+bool FileListLinkRefController::onUpdateLinkRef(CCmdUI* cmdUI)
+{
+    return updateForSelectedRow(*this, cmdUI) != 0;
 }
 
 }  // namespace veltro

@@ -24,6 +24,7 @@ namespace {
 
 constexpr unsigned PREVIEW = 24777;
 constexpr unsigned APP_OPEN = 24778;
+constexpr unsigned PROPERTY = 24779;
 
 // Runs a command over a bag of its own in process; the command and the bag go with it.
 bool runOwnBag(unsigned id, std::unique_ptr<CommandParameter> bag)
@@ -43,6 +44,25 @@ IPelna* firstSelected(Controller& controller)
     if (!view || !view->getSelectFiles(rows) || rows.empty())
         return nullptr;
     return getManagerAs<brisco::ObjectManager>()->getIPelna(rows.front());
+}
+
+// Runs `id` with "Path" of the first selected row when it is a real file;
+// false while the list is not active or the row is not one.
+bool runOnFirstRealFile(Controller& controller, unsigned productId, unsigned id)
+{
+    if (!controller.isActive())
+        return false;
+    IPelna* object = firstSelected(controller);
+    if (!object)
+        return true;
+    if (!object->hasRole(brisco::ROLE_REALFILE))
+        return false;
+    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{productId, id, 0});
+    bag->setParameter("Path",
+                      new std::string(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()),
+                      nullptr);
+    runOwnBag(id, std::move(bag));
+    return true;
 }
 
 }  // namespace
@@ -151,22 +171,34 @@ int FileListAppOpenController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 bool FileListAppOpenController::onAppOpen()
 {
-    if (!isActive())
-        return false;
-    IPelna* object = firstSelected(*this);
-    if (!object)
-        return true;
-    if (!object->hasRole(brisco::ROLE_REALFILE))
-        return false;
-    auto bag = std::make_unique<CommandParameter>(COMMAND_TYPE{getProductID(), APP_OPEN, 0});
-    bag->setParameter("Path",
-                      new std::string(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()),
-                      nullptr);
-    runOwnBag(APP_OPEN, std::move(bag));
-    return true;
+    return runOnFirstRealFile(*this, getProductID(), APP_OPEN);
 }
 
 bool FileListAppOpenController::onUpdateAppOpen(CCmdUI* cmdUI)
+{
+    return updateForSelectedRow(*this, cmdUI) != 0;
+}
+
+int FileListPropertyController::OnCommand(unsigned id, void*)
+{
+    return id == PROPERTY && onProperty() ? 1 : 0;
+}
+
+int FileListPropertyController::OnUpdateCmdUI(CCmdUI* cmdUI)
+{
+    return cmdUI->m_nID == PROPERTY && onUpdateProperty(cmdUI) ? 1 : 0;
+}
+
+// A row that is no real file gets no property sheet, and the command counts as handled.
+bool FileListPropertyController::onProperty()
+{
+    if (!isActive())
+        return false;
+    runOnFirstRealFile(*this, getProductID(), PROPERTY);
+    return true;
+}
+
+bool FileListPropertyController::onUpdateProperty(CCmdUI* cmdUI)
 {
     return updateForSelectedRow(*this, cmdUI) != 0;
 }

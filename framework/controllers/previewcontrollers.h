@@ -1,7 +1,8 @@
 #pragma once
 // Previewing a file, and opening it in its own application: the preview of
 // the tree's selection or of a thumbnail (24777), and the file list's own
-// preview (24777) and opening (24778) of its first selected row.
+// preview (24777), opening (24778) and properties (24779) of its first
+// selected row.
 
 #include "framework/kernel/controller.h"
 
@@ -41,6 +42,17 @@ public:
 
     virtual bool onAppOpen();
     virtual bool onUpdateAppOpen(CCmdUI* cmdUI);
+};
+
+class FileListPropertyController : public Controller {
+public:
+    explicit FileListPropertyController(unsigned productId) : Controller(productId) {}
+    int OnCommand(unsigned id, void* extra) override;
+    int OnUpdateCmdUI(CCmdUI* cmdUI) override;
+    Controller* clone() override { return new FileListPropertyController(getProductID()); }
+
+    virtual bool onProperty();
+    virtual bool onUpdateProperty(CCmdUI* cmdUI);
 };
 
 // The enabling shared by the file list's row commands: 0 when the list does

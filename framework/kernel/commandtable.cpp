@@ -13,6 +13,7 @@
 #include "framework/commands/fileappopenreciver.h"
 #include "framework/commands/fileinfoinputreciver.h"
 #include "framework/commands/filepreviewreciver.h"
+#include "framework/commands/filepropertyreciver.h"
 #include "framework/commands/fileregisterreciver.h"
 #include "framework/commands/fileremovereciver.h"
 #include "framework/commands/filemovereceiver.h"
@@ -84,6 +85,7 @@ const CommandTableEntry table[] = {
     {24686, false, &make<ReplaceCommand>},
     {24777, false, &make<FilePreViewCommand>},
     {24778, false, &make<FileAppOpenCommand>},
+    {24779, false, &make<FilePropertyCommand>},
     {24688, true, &make<UserFolderRemoveCommand>},
     {24707, true, &make<VirtualFileRegisterCommand>},
     {24780, false, &make<FileListCommand>},
@@ -106,6 +108,7 @@ const CommandTableEntry table[] = {
     {32772, true, &make<RelateFileCommand>},
     {32773, true, &make<UnRelateFileCommand>},
     {32774, true, &make<DirectRelateCommand>},
+    {32780, false, &make<FileListSelectCommand>},
     {32788, false, &make<InputRuleCommand>},
     {32791, false, &make<PelnaTypeInitCommand>},
     {32792, false, &make<NewCreateCommand>},

@@ -37,6 +37,8 @@ constexpr unsigned FOLDER_TREE = 32792;
 constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned FILE_LIST_PREVIEW = 24787;
 constexpr unsigned FILE_LIST_APP_OPEN = 24788;
+constexpr unsigned FILE_LIST_PROPERTY = 24789;
+constexpr unsigned FILE_LIST_LINK_REF = 24795;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -88,6 +90,7 @@ bool ControllerManager::create()
         appendController(new ResultContextMenuController(productId));
         appendController(new XMLInputController(productId));
         appendController(new FileListController(productId));
+        appendController(new FileListSelectController(productId));
         appendController(new FilePreViewController(productId));
         appendController(new ThumbNailController(productId));
         appendController(new LinkReferenceController(productId));
@@ -125,6 +128,8 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
     case FILE_LIST: return new FileListController(productId);
     case FILE_LIST_PREVIEW: return new FileListPreViewController(productId);
     case FILE_LIST_APP_OPEN: return new FileListAppOpenController(productId);
+    case FILE_LIST_PROPERTY: return new FileListPropertyController(productId);
+    case FILE_LIST_LINK_REF: return new FileListLinkRefController(productId);
     default: return nullptr;
     }
 }

@@ -35,6 +35,7 @@ namespace veltro {
 namespace {
 
 constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned ROW_SELECT = 32780;
 constexpr unsigned INPUT_RULE = 32788;
 constexpr unsigned SCROLL_NOTICE = 32789;
 constexpr unsigned SORT = 32801;
@@ -333,11 +334,16 @@ std::unique_ptr<CommandParameter> FileListWnd::askInputRule(unsigned id, const s
     return bag;
 }
 
-void FileListWnd::OnAfterSelChangeFilelist(long, long, long newRow, long newCol)
+void FileListWnd::OnAfterSelChangeFilelist(long oldRow, long, long newRow, long newCol)
 {
     const unsigned id = idOf(newRow);
     if (id == 0)
         return;
+    if (newRow != oldRow) {
+        CommandParameter* bag = newBag(ROW_SELECT);
+        bag->setTarget(new unsigned(id));
+        mainwindow::sendRequest(ROW_SELECT, bag);
+    }
     m_grid.SetComboList("");
     const GridValue form = m_grid.GetColData(newCol);
     const long* code = std::get_if<long>(&form);

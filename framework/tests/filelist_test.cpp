@@ -22,8 +22,11 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/filelistsubject.h"
+#include "framework/controllers/linkreferencecontroller.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
@@ -32,11 +35,13 @@
 #include "framework/panes/filelistwnd.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "platform/win/window.h"
+#include "kernelfixture.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -48,6 +53,8 @@ constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned FILE_REMOVE = 24684;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned UNDO = 24680;
+constexpr unsigned PROPERTY = 24779;
+constexpr unsigned LINK_REFERENCE = 24785;
 const char* const TITLE = "報告書名";
 
 void settle()
@@ -229,6 +236,14 @@ protected:
     }
 
     long menu(unsigned id) { return static_cast<long>(::SendMessage(frameHandle, WM_USER, id, 0)); }
+    bool enabled(unsigned id)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
+            ->OnCmdMsg(id, -1, &state, nullptr);
+        return state.enabled();
+    }
     veltro::CommandManager* stack()
     {
         return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
@@ -411,6 +426,118 @@ TEST_F(FileListTest, removingSelectedRowsAsksOnceAndIsOneUndoStep)
 }
 
 // Delivery names follow the files' places; moving a row renumbers them.
+TEST_F(FileListTest, propertiesShowTheTopSelectedFileAndLeaveNoUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    const auto undoable = stack()->getUndoListCount();
+    clickCell(2, 0);
+    EXPECT_TRUE(enabled(PROPERTY));
+    {
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(menu(PROPERTY), 1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().caption, "プロパティ");
+        EXPECT_EQ(boxes.shown().front().text.find("名前: c.pdf\n"), 0u) << boxes.shown().front().text;
+        EXPECT_NE(boxes.shown().front().text.find("サイズ: 10 バイト"), std::string::npos);
+    }
+    // Gone from the disk: the desktop's answer says so, the list stays as it was.
+    const std::string path = dynamic_cast<brisco::PelnaRealFile&>(files[1]->getRole(brisco::ROLE_REALFILE)).getPath();
+    std::filesystem::remove(path);
+    {
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(menu(PROPERTY), 1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, "ファイル " + path + " が見つかりません。");
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"b.pdf", "c.pdf", "a.pdf"}));
+    EXPECT_EQ(stack()->getUndoListCount(), undoable);
+}
+
+TEST_F(FileListTest, pointingTheTopSelectedRowAtAnotherFileIsOneUndoStepAndRefusesALinkedFile)
+{
+    ASSERT_TRUE(open(report->getID()));
+    auto pathOf = [](IPelna* file) {
+        return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+    };
+    const std::string before = pathOf(files[1]);
+    const std::string elsewhere = makeFile("moved/c2.pdf");
+    struct Choice {
+        std::string path;
+        int answer;
+        std::string changedTo;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Choice> choices = {
+        {elsewhere, IDCANCEL, before, {}},
+        {before, IDOK, before, {}},
+        {pathOf(files[0]), IDOK, before, {"既に同じファイルが登録されています。" + pathOf(files[0])}},
+        {elsewhere, IDOK, elsewhere, {}},
+    };
+    // The dialog offers the extensions the folder accepts, under the file type's name.
+    veltro::FileListLinkRefController controller(PRODUCT);
+    EXPECT_EQ(controller.getFilterString(files[1]), "報告書ファイル(*.PDF)|*.PDF|");
+    clickCell(2, 0);
+    EXPECT_TRUE(enabled(LINK_REFERENCE));
+    const auto undoable = stack()->getUndoListCount();
+    for (const Choice& c : choices) {
+        std::string offered;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            auto& dialog = static_cast<CFileDialog&>(shown);
+            offered = dialog.m_ofn.lpstrTitle ? dialog.m_ofn.lpstrTitle : "";
+            dialog.selectPath(c.path.c_str());
+            shown.EndDialog(c.answer);
+        });
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_EQ(menu(LINK_REFERENCE), 1) << c.path;
+        settle();
+        EXPECT_EQ(offered, "リンク先の参照");
+        EXPECT_EQ(pathOf(files[1]), c.changedTo) << c.path;
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.boxes) << c.path;
+    }
+    EXPECT_EQ(stack()->getUndoListCount(), undoable + 1);
+    EXPECT_EQ(menu(UNDO), 1);
+    settle();
+    EXPECT_EQ(pathOf(files[1]), before);
+}
+
+// A view that follows the file list's selection: the rows the change manager passes on.
+class SelectionFollower : public fwtest::RecordingSubject {
+public:
+    explicit SelectionFollower(std::vector<unsigned>* rows) : RecordingSubject({32780}, &m_ids), m_rows(rows) {}
+
+protected:
+    bool ObserverUpdate(veltro::CommandParameter* bag) override
+    {
+        const unsigned* target = veltro::getFirstParameter<unsigned>(bag, "Target");
+        m_rows->push_back(target ? *target : 0);
+        return RecordingSubject::ObserverUpdate(bag);
+    }
+
+private:
+    std::vector<unsigned> m_ids;
+    std::vector<unsigned>* m_rows;
+};
+
+TEST_F(FileListTest, selectingARowTellsTheOtherViewsOnceAndLeavesNoUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    std::vector<unsigned> rows;
+    auto* follower = new SelectionFollower(&rows);
+    ASSERT_TRUE(changes->appendSubject(follower));
+    const auto undoable = stack()->getUndoListCount();
+    clickCell(2, 0);
+    clickCell(2, colOf(TITLE));
+    clickCell(3, 0);
+    EXPECT_EQ(rows, (std::vector<unsigned>{files[1]->getID(), files[2]->getID()}));
+    EXPECT_EQ(stack()->getUndoListCount(), undoable);
+    EXPECT_TRUE(enabled(32780));
+    changes->removeSubject(follower);
+}
+
 class FileListMoveTest : public FileListTest {
 protected:
     void SetUp() override

@@ -14,6 +14,7 @@
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/message.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -127,6 +128,11 @@ TEST_F(TreeControllerTest, theSelectionDecidesTheMenuItems)
         EXPECT_EQ(enabled(24682), c.registerFile);
         EXPECT_EQ(enabled(24779), c.property);
     }
+    // The enabled properties show the selected file's.
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, 24779, 0), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().text.find("名前: sel.pdf\n"), 0u) << boxes.shown().front().text;
 }
 
 // The register dialog's filter of a folder, as the controller builds it.

@@ -1,5 +1,7 @@
 #include "platform/win/shell.h"
 
+#include "platform/win/error.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "platformtestfolder.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,36 @@ TEST_F(ShellTest, ProgramsGetTheirParametersAsArgumentsNeverThroughAShell) {
                               "\"a b\" c;touch_x $(id)", folder.path().c_str(), SW_SHOW)),
             32u);
   EXPECT_EQ(await(folder, "args"), "a b|c;touch_x|$(id)|");
+}
+
+TEST_F(ShellTest, ThePropertiesVerbShowsTheFilesFactsAndOpensNothing) {
+  folder.write("報告書.pdf", std::string(3000, 'x'));
+  pelna::ScriptedMessageBox boxes;
+  SHELLEXECUTEINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_INVOKEIDLIST;
+  info.lpVerb = "properties";
+  const std::string path = folder.file("報告書.pdf");
+  info.lpFile = path.c_str();
+  ASSERT_TRUE(ShellExecuteEx(&info));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  const std::string text = boxes.shown().front().text;
+  EXPECT_EQ(boxes.shown().front().caption, "プロパティ");
+  EXPECT_EQ(text.find("名前: 報告書.pdf\n場所: " + path.substr(0, path.rfind('/')) + "\nサイズ: 3000 バイト\n更新日時: "), 0u)
+      << text;
+  EXPECT_TRUE(folder.read("opened").empty());
+
+  // A missing file is reported, by a box unless the caller asks for none.
+  const std::string missing = folder.file("missing.pdf");
+  info.lpFile = missing.c_str();
+  EXPECT_FALSE(ShellExecuteEx(&info));
+  EXPECT_EQ(code(info.hInstApp), static_cast<std::uintptr_t>(SE_ERR_FNF));
+  EXPECT_EQ(GetLastError(), 2u);
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown().back().text, "ファイル " + missing + " が見つかりません。");
+  info.fMask |= SEE_MASK_FLAG_NO_UI;
+  EXPECT_FALSE(ShellExecuteEx(&info));
+  EXPECT_EQ(boxes.shown().size(), 2u);
 }
 
 TEST(ShellParameters, SplitAtBlanksAndGroupByQuotes) {

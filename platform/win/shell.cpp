@@ -1,6 +1,7 @@
 #include "platform/win/shell.h"
 
 #include "platform/win/error.h"
+#include "platform/win/messagebox.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +94,45 @@ HINSTANCE ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR
     return result(42);
   }
   return spawn("xdg-open", {path}, folder, true) ? result(42) : result(SE_ERR_NOASSOC);
+}
+
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {
+  if (!info) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const std::string verb = info->lpVerb ? info->lpVerb : "open";
+  if (verb != "properties") {
+    info->hInstApp = ShellExecute(info->hwnd, info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory,
+                                  info->nShow);
+    return reinterpret_cast<std::uintptr_t>(info->hInstApp) > 32 ? TRUE : FALSE;
+  }
+  const std::string path = info->lpFile ? info->lpFile : "";
+  struct stat status{};
+  if (path.empty() || stat(path.c_str(), &status) != 0) {
+    const int cause = path.empty() ? ENOENT : errno;
+    if (!(info->fMask & SEE_MASK_FLAG_NO_UI))
+      MessageBox(info->hwnd, ("ファイル " + path + " が見つかりません。").c_str(), "プロパティ", MB_OK | MB_ICONERROR);
+    pelna::setLastErrorFromErrno(cause);
+    info->hInstApp = result(SE_ERR_FNF);
+    return FALSE;
+  }
+  const auto slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  std::tm local{};
+  localtime_r(&status.st_mtime, &local);
+  char when[32] = {};
+  std::strftime(when, sizeof when, "%Y/%m/%d %H:%M:%S", &local);
+  std::string text = "名前: " + name + "\n場所: " + folder;
+  if (S_ISDIR(status.st_mode))
+    text += "\n種類: フォルダー";
+  else
+    text += "\nサイズ: " + std::to_string(static_cast<long long>(status.st_size)) + " バイト";
+  text += "\n更新日時: " + std::string(when);
+  MessageBox(info->hwnd, text.c_str(), "プロパティ", MB_OK | MB_ICONINFORMATION);
+  info->hInstApp = result(42);
+  return TRUE;
 }
 
 namespace pelna {

@@ -19,6 +19,27 @@
 HINSTANCE ShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                        int showCommand);
 
+#define SEE_MASK_INVOKEIDLIST 0x0000000C
+#define SEE_MASK_FLAG_NO_UI 0x00000400
+
+struct SHELLEXECUTEINFO {
+  DWORD cbSize;
+  ULONG fMask;
+  HWND hwnd;
+  LPCSTR lpVerb;
+  LPCSTR lpFile;
+  LPCSTR lpParameters;
+  LPCSTR lpDirectory;
+  int nShow;
+  HINSTANCE hInstApp;
+};
+
+// The verb "properties" shows the file's name, folder, size and modification time in a message
+// box titled "プロパティ" (the desktop here has no property sheet a program can open); other verbs
+// run as ShellExecute does. A missing file answers FALSE with hInstApp and the last error set,
+// after a message box saying so unless SEE_MASK_FLAG_NO_UI is given.
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info);
+
 namespace pelna {
 
 // The arguments of a parameter text as a Windows program's start-up code splits its command line:
