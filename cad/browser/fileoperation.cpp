@@ -12,6 +12,7 @@
 
 #include "cad/browser/gtimagelist.h"
 #include "cad/browser/pathfunctions.h"
+#include "platform/mfc/coledroptarget.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/messagebox.h"
 
@@ -42,6 +43,12 @@ std::string withoutSlash(std::string path) {
 bool within(const std::string& inner, const std::string& outer) {
   return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
                             (outer == "/" || inner[outer.size()] == '/'));
+}
+
+std::string parentOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool copyOne(const std::string& source, const std::string& target) {
@@ -141,6 +148,20 @@ bool RunFileOperation(HWND owner, FileOperationKind kind, const std::vector<std:
     if (kind == FileOperationKind::Move) cache.RemoveEntriesOf(source);
   }
   return all;
+}
+
+DWORD FileDropEffect(const std::vector<std::string>& files, const std::string& folder, DWORD keyState) {
+  const std::string target = withoutSlash(folder);
+  if (files.empty() || target.empty()) return DROPEFFECT_NONE;
+  bool somewhereElse = false;
+  for (const std::string& given : files) {
+    const std::string file = withoutSlash(given);
+    // A folder never goes into itself or below itself.
+    if (within(target, file)) return DROPEFFECT_NONE;
+    somewhereElse = somewhereElse || parentOf(file) != target;
+  }
+  if (!somewhereElse) return DROPEFFECT_NONE;
+  return (keyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }
 
 void PutFilesOnClipboard(const std::vector<std::string>& paths, bool cut) {

@@ -16,6 +16,11 @@ enum class FileOperationKind { Copy, Move, Delete };
 bool RunFileOperation(HWND owner, FileOperationKind kind, const std::vector<std::string>& sources,
                       const std::string& targetFolder = std::string());
 
+// The effect a drop of `files` into `folder` may have (DROPEFFECT_*): copy with Ctrl held
+// (MK_CONTROL in `keyState`), move otherwise; none when no file was given, when every file lies in
+// `folder` already or when a folder would go into itself.
+DWORD FileDropEffect(const std::vector<std::string>& files, const std::string& folder, DWORD keyState);
+
 // Puts the paths on the clipboard; `cut`: a paste moves them.
 void PutFilesOnClipboard(const std::vector<std::string>& paths, bool cut);
 // The paths on the clipboard and whether they were cut; false when it holds no files.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "cad/browser/fileoperation.h"
@@ -20,6 +21,7 @@
 #include "cad/browser/orvikdoc.h"
 #include "cad/browser/pathfunctions.h"
 #include "cad/browser/postlater.h"
+#include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/coledroptarget.h"
 #include "platform/win/message.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 constexpr int DEFAULT_CX = 204;
 constexpr int DEFAULT_CY = 143;
 constexpr int DOTS_PER_INCH = 96;
+// How far the pointer moves with the button down before a press on an item becomes a drag.
+constexpr int DRAG_DISTANCE = 6;
 constexpr UINT REFRESH = gtcore::WM_BROWSER_UPDATE;
 constexpr UINT ASK_FRAME = gtcore::WM_QUERY_FRAME;
 constexpr UINT PROGRESS = gtcore::WM_THUMBNAIL_PROGRESS;
@@ -116,6 +120,14 @@ int COrvikListView::OnCreate(LPCREATESTRUCT create) {
   m_list.InsertColumn(2, "種類", LVCFMT_LEFT, 120);
   m_list.InsertColumn(3, "更新日時", LVCFMT_LEFT, 110);
   m_caption = DOTS_PER_INCH / 6;
+  for (CBrowserDropTarget* target : {&m_viewTarget, &m_listTarget}) {
+    target->over = [this](COleDataObject* data, DWORD keys, CPoint point) { return OnDragOver(data, keys, point); };
+    target->drop = [this](COleDataObject* data, DROPEFFECT effect, CPoint point) {
+      return OnDrop(data, effect, point);
+    };
+  }
+  m_viewTarget.Register(this);
+  m_listTarget.Register(&m_list);
   return 0;
 }
 
@@ -545,8 +557,15 @@ void COrvikListView::OnLButtonDown(UINT flags, CPoint point) {
   SetFocus();
   const int index = GetSelectedItem(point);
   const bool single = (m_list.GetStyle() & LVS_SINGLESEL) != 0;
+  m_dragArmed = index >= 0;
+  m_dragFrom = point;
+  m_pressedSelected = -1;
   if (index < 0) {
     m_selection.clear();
+  } else if (IsSelectedItem(index) && !(flags & (MK_CONTROL | MK_SHIFT))) {
+    // A press on a selected item keeps the selection, which may be dragged; a plain click
+    // selects the item alone when the button comes up.
+    m_pressedSelected = index;
   } else if ((flags & MK_CONTROL) && !single) {
     SetSelectedItem(index, 1);
   } else if ((flags & MK_SHIFT) && !single && !m_selection.empty()) {
@@ -566,6 +585,54 @@ void COrvikListView::OnLButtonDown(UINT flags, CPoint point) {
   }
   if (CGtCoreFrame* owner = frame()) owner->SendMessage(REFRESH, 0, 0);
   Invalidate(FALSE);
+}
+
+void COrvikListView::OnLButtonUp(UINT flags, CPoint point) {
+  if (m_dragArmed && m_pressedSelected >= 0 && !IsDetailsMode()) {
+    m_selection.clear();
+    SetSelectedItem(m_pressedSelected, 0);
+    if (CGtCoreFrame* owner = frame()) owner->SendMessage(REFRESH, 0, 0);
+    Invalidate(FALSE);
+  }
+  m_dragArmed = false;
+  m_pressedSelected = -1;
+  CView::OnLButtonUp(flags, point);
+}
+
+void COrvikListView::OnMouseMove(UINT flags, CPoint point) {
+  CView::OnMouseMove(flags, point);
+  if (!m_dragArmed || !(flags & MK_LBUTTON) || IsDetailsMode()) {
+    m_dragArmed = m_dragArmed && (flags & MK_LBUTTON);
+    return;
+  }
+  if (std::abs(point.x - m_dragFrom.x) + std::abs(point.y - m_dragFrom.y) < DRAG_DISTANCE) return;
+  m_dragArmed = false;
+  DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+}
+
+DROPEFFECT COrvikListView::DoDragDrop(DWORD effects) {
+  const std::vector<std::string> paths = SelectedPaths();
+  if (paths.empty()) return DROPEFFECT_NONE;
+  const DROPEFFECT effect = DragFiles(this, paths, effects);
+  // Moved away by another pane or program: the folder is listed again.
+  if (effect == DROPEFFECT_MOVE && IsWindow(GetSafeHwnd())) {
+    OnInitialUpdate();
+    if (COrvikDoc* document = GetDocument()) document->UpdateAllViews(this);
+  }
+  return effect;
+}
+
+DROPEFFECT COrvikListView::OnDragOver(COleDataObject* data, DWORD keyState, CPoint) {
+  COrvikDoc* document = GetDocument();
+  if (!document || !data || !data->IsDataAvailable(CF_HDROP)) return DROPEFFECT_NONE;
+  return FileDropEffect(data->GetFiles(), document->GetPathName(), keyState);
+}
+
+BOOL COrvikListView::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint) {
+  if (CWnd* main = AfxGetMainWnd()) ::SetForegroundWindow(main->GetSafeHwnd());
+  if (!data || !data->IsDataAvailable(CF_HDROP) || !(effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE))) return FALSE;
+  DropFiles(data->GetFiles(), (effect & DROPEFFECT_MOVE) != 0);
+  return TRUE;
 }
 
 void COrvikListView::openItem(int row) {
@@ -601,6 +668,9 @@ BOOL COrvikListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         if (!rows.empty()) openItem(rows.front());
         return TRUE;
       }
+      case LVN_BEGINDRAG:
+        DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+        return TRUE;
       case LVN_ITEMCHANGED:
         if (CGtCoreFrame* owner = frame()) owner->SendMessage(REFRESH, 0, 0);
         return TRUE;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "cad/browser/filedrag.h"
 #include "cad/browser/gtimagelist.h"
 #include "framework/panes/thumbnailplugins.h"
 #include "platform/mfc/cgdiobject.h"
@@ -105,6 +106,11 @@ class COrvikListView : public CView {
   BOOL CanEdit(UINT id) const;
   // Copies or moves dropped files into the folder shown.
   BOOL DropFiles(const std::vector<std::string>& paths, bool move);
+  // Drags the selection out of the view; the effect of its drop.
+  DROPEFFECT DoDragDrop(DWORD effects);
+  // What the view answers to files dragged over it and dropped on it (either mode).
+  DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+  BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
 
   COrvikDoc* GetDocument() const;
   void OnInitialUpdate() override;
@@ -119,6 +125,8 @@ class COrvikListView : public CView {
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -153,4 +161,11 @@ class COrvikListView : public CView {
   std::thread m_worker;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_finished{true};
+  // The thumbnail grid and the details list each take drags over their own window.
+  CBrowserDropTarget m_viewTarget;
+  CBrowserDropTarget m_listTarget;
+  // Where the left button went down on an item; a move far enough from it starts a drag.
+  bool m_dragArmed = false;
+  CPoint m_dragFrom;
+  int m_pressedSelected = -1;
 };

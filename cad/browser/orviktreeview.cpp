@@ -6,6 +6,7 @@
 #include "cad/browser/orvikdoc.h"
 #include "cad/browser/orviklistview.h"
 #include "cad/browser/pathfunctions.h"
+#include "platform/mfc/afxwin.h"
 #include "platform/mfc/csplitterwnd.h"
 
 IMPLEMENT_DYNCREATE(COrvikTreeView, CView)
@@ -25,7 +26,47 @@ int COrvikTreeView::OnCreate(LPCREATESTRUCT create) {
   CRect client;
   GetClientRect(&client);
   const DWORD style = WS_CHILD | WS_VISIBLE | TVS_SHOWSELALWAYS | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT;
-  return m_tree.Create(style, client, this, TREE_ID) ? 0 : -1;
+  if (!m_tree.Create(style, client, this, TREE_ID)) return -1;
+  m_target.over = [this](COleDataObject* data, DWORD keys, CPoint point) { return OnDragOver(data, keys, point); };
+  m_target.leave = [this] { OnDragLeave(); };
+  m_target.drop = [this](COleDataObject* data, DROPEFFECT effect, CPoint point) { return OnDrop(data, effect, point); };
+  m_target.Register(&m_tree);
+  return 0;
+}
+
+HTREEITEM COrvikTreeView::itemAt(CPoint point) const {
+  for (HTREEITEM item = m_tree.GetFirstVisibleItem(); item; item = m_tree.GetNextVisibleItem(item)) {
+    RECT text{};
+    if (m_tree.GetItemRect(item, &text, TRUE) && ::PtInRect(&text, POINT{point.x, point.y})) return item;
+  }
+  return nullptr;
+}
+
+DROPEFFECT COrvikTreeView::OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) {
+  HTREEITEM item = itemAt(point);
+  m_tree.SelectDropTarget(item);
+  if (!item || !data || !data->IsDataAvailable(CF_HDROP)) return DROPEFFECT_NONE;
+  return FileDropEffect(data->GetFiles(), m_tree.GetItemPath(item), keyState);
+}
+
+void COrvikTreeView::OnDragLeave() { m_tree.SelectDropTarget(nullptr); }
+
+BOOL COrvikTreeView::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) {
+  if (CWnd* main = AfxGetMainWnd()) ::SetForegroundWindow(main->GetSafeHwnd());
+  HTREEITEM item = itemAt(point);
+  m_tree.SelectDropTarget(nullptr);
+  if (!item || !data || !data->IsDataAvailable(CF_HDROP) || !(effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE))) return FALSE;
+  RunFileOperation(GetSafeHwnd(), (effect & DROPEFFECT_MOVE) ? FileOperationKind::Move : FileOperationKind::Copy,
+                   data->GetFiles(), m_tree.GetItemPath(item));
+  // A part of the files may have gone over even when one failed.
+  afterDrop();
+  return TRUE;
+}
+
+void COrvikTreeView::afterDrop() {
+  OnUpdate(nullptr, 0, nullptr);
+  auto* frame = dynamic_cast<CGtCoreFrame*>(GetParentFrame());
+  if (COrvikListView* list = frame ? frame->GetListView() : nullptr) list->OnInitialUpdate();
 }
 
 void COrvikTreeView::OnInitialUpdate() {
@@ -84,7 +125,6 @@ void COrvikTreeView::editCommand(UINT id) {
   HTREEITEM selected = m_tree.GetSelectedItem();
   if (!selected) return;
   const std::string folder = m_tree.GetItemPath(selected);
-  auto* frame = dynamic_cast<CGtCoreFrame*>(GetParentFrame());
   if (id == gtcore::ID_CUT || id == gtcore::ID_COPY) {
     // The root cannot be moved or copied anywhere.
     if (folder != "/") PutFilesOnClipboard({folder}, id == gtcore::ID_CUT);
@@ -97,8 +137,7 @@ void COrvikTreeView::editCommand(UINT id) {
     const bool done = RunFileOperation(GetSafeHwnd(), cut ? FileOperationKind::Move : FileOperationKind::Copy, paths,
                                        folder);
     if (done && cut) PutFilesOnClipboard({}, false);
-    OnUpdate(nullptr, 0, nullptr);
-    if (COrvikListView* list = frame ? frame->GetListView() : nullptr) list->OnInitialUpdate();
+    afterDrop();
     return;
   }
   if (id == gtcore::ID_CLEAR && folder != "/") {

@@ -3,6 +3,7 @@
 // document, and cuts, copies, pastes and deletes the selected folder.
 
 #include "cad/browser/browsertreectrl.h"
+#include "cad/browser/filedrag.h"
 #include "platform/mfc/cview.h"
 
 class COrvikDoc;
@@ -20,6 +21,10 @@ class COrvikTreeView : public CView {
   // Re-reads the children of `item` and of every expanded child below it; 1.
   int OnUpdateItem(HTREEITEM item);
   void OnDraw(CDC*) override {}
+  // Files dragged over a folder of the tree (its drop highlight) and dropped into it.
+  DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+  void OnDragLeave();
+  BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
 
  protected:
   int OnCreate(LPCREATESTRUCT create) override;
@@ -28,5 +33,10 @@ class COrvikTreeView : public CView {
 
  private:
   void editCommand(UINT id);
+  // The visible item whose text holds the point, or null.
+  HTREEITEM itemAt(CPoint point) const;
+  // Lists again what a copy or move into a folder changed.
+  void afterDrop();
   CBrowserTreeCtrl m_tree;
+  CBrowserDropTarget m_target;
 };

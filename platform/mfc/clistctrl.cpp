@@ -81,6 +81,7 @@ class ListWidget : public QTreeWidget {
       ::SendMessage(window_, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(value)), 0);
     });
     labelEdits = (style & LVS_EDITLABELS) != 0;
+    setDragEnabled(!(style & LVS_NODRAG));
     QObject::connect(this, &QTreeWidget::itemSelectionChanged, [this] { tellStates(); });
     QObject::connect(this, &QTreeWidget::currentItemChanged, [this] { tellStates(); });
     QObject::connect(this, &QTreeWidget::itemChanged, [this] { tellStates(); });
@@ -279,6 +280,7 @@ class ListWidget : public QTreeWidget {
   // One click or key changes focus and selection in steps; the parent hears of the end state.
   void mousePressEvent(QMouseEvent* event) override {
     QPoint at = event->position().toPoint();
+    pressAt_ = at;
     auto* hit = static_cast<Row*>(itemAt(at));
     labelClick_ = labelEdits && event->button() == Qt::LeftButton && hit && hit == currentItem() &&
                   labelRect(hit).contains(at);
@@ -304,6 +306,13 @@ class ListWidget : public QTreeWidget {
         labelClick_ = false;
       });
     }
+  }
+  // The parent runs the drag it is told of.
+  void startDrag(Qt::DropActions) override {
+    NMLISTVIEW begin{};
+    begin.iItem = indexOf(currentItem());
+    begin.ptAction = POINT{pressAt_.x(), pressAt_.y()};
+    if (begin.iItem >= 0) notify(LVN_BEGINDRAG, begin.hdr);
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     labelClick_ = false;
@@ -336,6 +345,7 @@ class ListWidget : public QTreeWidget {
   HWND window_;
   Row* editing_ = nullptr;
   bool labelClick_ = false;
+  QPoint pressAt_;
 };
 
 ListWidget* listOf(HWND window) { return dynamic_cast<ListWidget*>(widgetOf(window)); }
@@ -388,7 +398,8 @@ int insertItem(ListWidget* list, const LVITEM& info) {
   if (list->columnCount() == 0) list->setColumnCount(1);
   int index = std::clamp(info.iItem, 0, list->count());
   auto* r = new Row;
-  r->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (list->checkBoxes ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+  r->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (list->checkBoxes ? Qt::ItemIsUserCheckable : Qt::NoItemFlags) |
+              (list->dragEnabled() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags));
   if (info.mask & LVIF_TEXT) r->setText(0, toQ(info.pszText ? info.pszText : ""));
   if (info.mask & LVIF_PARAM) r->param = info.lParam;
   if (info.mask & LVIF_INDENT) setIndent(r, info.iIndent);

@@ -4,7 +4,8 @@
 // of the caller's. Every change of a row's state (selection, focus, check box), by the user or the
 // program, is told to the parent as LVN_ITEMCHANGED with the old and new state; LVN_INSERTITEM,
 // LVN_DELETEITEM, LVN_DELETEALLITEMS (non-zero: no LVN_DELETEITEM per row), LVN_COLUMNCLICK,
-// LVN_BEGINLABELEDIT (non-zero cancels), LVN_ENDLABELEDIT (non-zero keeps the text; a null text is a
+// LVN_BEGINDRAG (the left button, pressed on a row, moved far enough; not with LVS_NODRAG; the
+// parent runs the drag), LVN_BEGINLABELEDIT (non-zero cancels), LVN_ENDLABELEDIT (non-zero keeps the text; a null text is a
 // cancelled edit), NM_CLICK, NM_DBLCLK and NM_RCLICK (NMITEMACTIVATE; WM_CONTEXTMENU follows the right click).
 // A row's indent (LVIF_INDENT) moves its first column's image and text right by that many image
 // widths. The header is no window here; it tells the list itself (WM_NOTIFY with NMHEADER, from no
@@ -31,6 +32,7 @@
 #define LVS_SORTDESCENDING 0x0020
 #define LVS_SHAREIMAGELISTS 0x0040
 #define LVS_EDITLABELS 0x0200
+#define LVS_NODRAG 0x2000
 #define LVS_NOCOLUMNHEADER 0x4000
 #define LVS_NOSORTHEADER 0x8000
 
@@ -130,6 +132,7 @@
 #define LVN_BEGINLABELEDIT (LVN_FIRST - 5)
 #define LVN_ENDLABELEDIT (LVN_FIRST - 6)
 #define LVN_COLUMNCLICK (LVN_FIRST - 8)
+#define LVN_BEGINDRAG (LVN_FIRST - 9)
 
 struct LVITEM {
   UINT mask;

@@ -149,6 +149,8 @@ BOOL COleDataObject::IsDataAvailable(CLIPFORMAT format) const {
   return FALSE;
 }
 
+std::vector<std::string> COleDataObject::GetFiles() const { return localFiles(data_); }
+
 COleDropTarget::~COleDropTarget() { Revoke(); }
 
 BOOL COleDropTarget::Register(CWnd* window) {

@@ -5,6 +5,9 @@
 // Dropped files that no target took reach a window with WS_EX_ACCEPTFILES as WM_DROPFILES, whose
 // handle lists the local files in the order of the drop (DragQueryFile).
 
+#include <string>
+#include <vector>
+
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cgeometry.h"
 
@@ -36,6 +39,8 @@ class COleDataObject {
   explicit COleDataObject(const QMimeData* data) : data_(data) {}
   // CF_HDROP: local files; CF_TEXT: text.
   BOOL IsDataAvailable(CLIPFORMAT format) const;
+  // The local files dragged (what DragQueryFile answers of a CF_HDROP), in order.
+  std::vector<std::string> GetFiles() const;
 
  private:
   const QMimeData* data_;
