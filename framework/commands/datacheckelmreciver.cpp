@@ -64,12 +64,9 @@ std::string DataCheckElmReciver::getElementName()
     return names && !names->empty() && names->front() ? *static_cast<std::string*>(names->front()) : std::string();
 }
 
-brisco::IDataChecker* DataCheckElmReciver::checkerFor(brisco::IPelna* object)
+brisco::IDataChecker* DataCheckElmReciver::checkerFor(brisco::IPelna* object, brisco::TreeNode* top)
 {
     auto* rules = brisco::fetchManager<brisco::RulesFactory>(getProductID(), brisco::RulesFactory::MANAGER_ID);
-    brisco::TreeNode* top = topLevelOf(object);
-    if (!top)
-        return nullptr;
     brisco::IPelna* topObject = top->getReference();
     if (topObject->hasRole(brisco::ROLE_INDEXCONTROLFILE) || topObject->hasRole(brisco::ROLE_FOLDER))
         return rules->createDataChecker(topObject->getType().pelnaID);
@@ -87,11 +84,12 @@ bool DataCheckElmReciver::action()
     brisco::IPelna* object = objects->getIPelna(getID());
     if (!object)
         return false;
+    brisco::TreeNode* top = topLevelOf(object);
+    if (!top)
+        return false;
+    std::unique_ptr<brisco::IDataChecker> checker(checkerFor(object, top));
     // A guideline without a data checker has nothing to check, and the edit that asked for the
     // check stands: a refusal here would take back the edit of the group it runs in.
-    if (!topLevelOf(object))
-        return false;
-    std::unique_ptr<brisco::IDataChecker> checker(checkerFor(object));
     if (!checker)
         return true;
     checker->checkXmlData(object, getElementName());

@@ -10,6 +10,7 @@
 namespace brisco {
 class IDataChecker;
 class IPelna;
+class TreeNode;
 }
 
 namespace veltro {
@@ -26,7 +27,8 @@ protected:
     virtual std::string getElementName();
 
 private:
-    brisco::IDataChecker* checkerFor(brisco::IPelna* object);
+    // The checker of the guideline the object belongs to, from its top-level node `top`.
+    brisco::IDataChecker* checkerFor(brisco::IPelna* object, brisco::TreeNode* top);
 };
 
 class DataCheckElmCommand : public ICommand {

@@ -67,7 +67,6 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
     XcsXmlDocument document = holder->createDocument("reportdata");
     XcsXmlNode section = document.getDocumentElement();
     Places places;
-    XcsXmlNode& unreg = places.unreg;
     XcsXmlNode lastReport;
     for (IPelna* object : objects) {
         brisco::PelnaXmlData& record = recordOf(object);
@@ -75,13 +74,13 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         if (type == REPORT_XML) {
             places = writeManagement(record, document, section);
         } else if (type == REPORT_FILE) {
-            if (!unreg.isNull())
+            if (!places.unreg.isNull())
                 lastReport = section.insertBefore(copyOf(record, document), places.reportsBefore);
         } else if (dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() > 0) {
             if (!lastReport.isNull())
                 insertBeforeOther(lastReport, copyOf(record, document));
-        } else if (!unreg.isNull()) {
-            unreg.appendChild(copyOf(record, document));
+        } else if (!places.unreg.isNull()) {
+            places.unreg.appendChild(copyOf(record, document));
         }
     }
     return section;

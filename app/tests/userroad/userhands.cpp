@@ -42,14 +42,11 @@ void UserHands::poll()
     QWidget* modal = QApplication::activeModalWidget();
     const bool expected = !m_steps.empty() && modal && modal->isVisible() &&
                           modal->windowTitle().contains(m_steps.front().title);
-    if (expected && !modal->isActiveWindow()) {
-        // With no window manager nothing gives a new window the focus when the X server is
-        // slow to follow Qt's request; a person would click it, so it is asked again.
+    // With no window manager nothing gives a new window the focus when the X server is slow to
+    // follow Qt's request; a person would click it, so it is asked again.
+    if (expected && !modal->isActiveWindow())
         modal->activateWindow();
-        unexpected(modal);
-        return;
-    }
-    if (!expected) {
+    if (!expected || !modal->isActiveWindow()) {
         unexpected(modal);
         return;
     }

@@ -448,8 +448,9 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     const fs::path medium = outputFolder() / "DISK01";
     EXPECT_TRUE(fs::is_regular_file(medium / "INDEX_D.XML"));
     EXPECT_TRUE(fs::is_regular_file(medium / "REPORT" / "REPORT.XML"));
-    ASSERT_EQ(opened().size(), 1u) << "the output folder is shown in the file manager";
-    EXPECT_EQ(fs::path(opened().front()).lexically_normal().string(), outputFolder().lexically_normal().string());
+    const std::vector<std::string> shown = opened();
+    ASSERT_EQ(shown.size(), 1u) << "the output folder is shown in the file manager";
+    EXPECT_EQ(fs::path(shown.front()).lexically_normal().string(), outputFolder().lexically_normal().string());
 
     // File > Close, then the project again from the recent files.
     closeByKeys();
