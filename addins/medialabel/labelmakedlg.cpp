@@ -11,7 +11,7 @@
 #include "core/masters/imaster.h"
 #include "core/runtime/coremain.h"
 #include "platform/mfc/cfiledialog.h"
-#include "addins/medialabel/waitcursor.h"
+#include "framework/kernel/waitcursor.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 
@@ -184,7 +184,7 @@ void CLabelMakeDlg::OnTextOutput()
     dialog.m_ofn.lpstrTitle = "ラベルデータの保存";
     if (dialog.DoModal() != IDOK)
         return;
-    const WaitCursor wait;
+    const veltro::WaitCursor wait;
     const LabelTextResult result =
         writeLabelText(*m_layout, m_fileName.GetString(), m_productId,
                        pelna::path::join(confFolder(m_productId), "LabelText.xml"), dialog.GetPathName().GetString());

@@ -8,6 +8,7 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/imaster.h"
 #include "platform/text/cp932.h"
+#include "platform/win/path.h"
 
 namespace Label {
 
@@ -25,12 +26,6 @@ std::string shiftJis(const std::string& text)
         out += bytes ? *bytes : std::string("?");
     }
     return out;
-}
-
-std::string upperFileName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return cp932::toUpper(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFi
         file << shiftJis(caption + " : " + value) << '\n';
     };
     std::vector<brisco::MasterData> acquired;
-    definition.getData(acquired, upperFileName(layoutFile), "取得データ");
+    definition.getData(acquired, cp932::toUpper(pelna::path::fileName(layoutFile)), "取得データ");
     for (const brisco::MasterData& row : acquired) {
         const std::string caption = row.getParam(brisco::CommonMasterOperator::PRT_DATA).toString();
         if (caption.empty())

@@ -21,7 +21,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
-#include "addins/medialabel/waitcursor.h"
+#include "framework/kernel/waitcursor.h"
 #include "platform/text/cp932.h"
 
 namespace Label {
@@ -80,7 +80,7 @@ bool sectionDefinitions(unsigned productId, brisco::IPelna& object, brisco::Peln
 
 bool medialabelReciver::action()
 {
-    const WaitCursor wait;
+    const veltro::WaitCursor wait;
     CreateMediaLabel();
     return Reciver::action();
 }

@@ -12,6 +12,7 @@
 #include "addins/officeprops/officepropsids.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dropfiles.h"
+#include "platform/win/path.h"
 
 namespace officeprops {
 
@@ -27,7 +28,7 @@ bool CListCtrlFiles::addFile(const std::string& path)
         AfxMessageBox((path + "に読取属性が付けられています。" + "\n読み取り属性を解除してください。").c_str(), MB_OK);
         return false;
     }
-    const int row = InsertItem(GetItemCount(), fileNameOf(path).c_str());
+    const int row = InsertItem(GetItemCount(), pelna::path::fileName(path).c_str());
     SetItemText(row, DATE, info.getModifiedText().c_str());
     SetItemText(row, PATH, path.c_str());
     return true;
@@ -45,12 +46,6 @@ void CListCtrlFiles::addFolder(const std::string& folder)
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         addFile((std::filesystem::path(folder) / name).string());
-}
-
-std::string CListCtrlFiles::fileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void CListCtrlFiles::OnDropFiles(HDROP__* drop)

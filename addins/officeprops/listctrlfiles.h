@@ -16,7 +16,6 @@ public:
     bool addFile(const std::string& path);
     // The files directly inside a folder whose names hold a dot; sub-folders are not entered.
     void addFolder(const std::string& folder);
-    static std::string fileNameOf(const std::string& path);
 
     void OnDropFiles(HDROP__* drop) override;
 

@@ -15,6 +15,7 @@
 #include "platform/mfc/coledroptarget.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/path.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ std::string withoutSlash(std::string path) {
 bool within(const std::string& inner, const std::string& outer) {
   return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
                             (outer == "/" || inner[outer.size()] == '/'));
-}
-
-std::string parentOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool copyOne(const std::string& source, const std::string& target) {
@@ -158,7 +153,7 @@ DWORD FileDropEffect(const std::vector<std::string>& files, const std::string& f
     const std::string file = withoutSlash(given);
     // A folder never goes into itself or below itself.
     if (within(target, file)) return DROPEFFECT_NONE;
-    somewhereElse = somewhereElse || parentOf(file) != target;
+    somewhereElse = somewhereElse || pelna::path::parent(file) != target;
   }
   if (!somewhereElse) return DROPEFFECT_NONE;
   return (keyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;

@@ -505,9 +505,9 @@ void COrvikListView::OnDraw(CDC* dc) {
   for (int index = m_scroll.load() * std::max(1, m_columns.load()); index < m_list.GetItemCount(); ++index) {
     CRect cell;
     if (!GetItemRect(index, &cell, 0)) break;
-    COrvikFileItem* item = GetMatchItem(index);
-    if (!item) continue;
-    if (auto* bitmap = static_cast<HBITMAP>(item->GetBitmap().GetSafeHandle())) {
+    const Row* row = GetRow(index);
+    if (!row || !row->item) continue;
+    if (auto* bitmap = static_cast<HBITMAP>(row->item->GetBitmap().GetSafeHandle())) {
       const QImage& image = bitmap->image;
       painter->drawImage(cell.left + (m_cx - image.width()) / 2, cell.top + (m_cy - image.height()) / 2, image);
     }
@@ -524,7 +524,7 @@ void COrvikListView::OnDraw(CDC* dc) {
     painter->setPen(text);
     painter->drawText(QRect(cell.left, cell.top + m_cy, m_cx, m_caption),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      QString::fromStdString(" " + GetPathLastName(item->GetFilePathName().c_str())));
+                      QString::fromStdString(" " + row->name));
   }
 }
 

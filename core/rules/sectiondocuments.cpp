@@ -19,8 +19,6 @@ std::unique_ptr<MasterDocument> newSectionDocument(SchemaMaster& schema, unsigne
     return document;
 }
 
-namespace {
-
 XcsXmlNode nextElement(const XcsXmlNode& node)
 {
     XcsXmlNode next = node.getNextSibling();
@@ -28,6 +26,8 @@ XcsXmlNode nextElement(const XcsXmlNode& node)
         next = next.getNextSibling();
     return next;
 }
+
+namespace {
 
 bool textOf(const XcsXmlNode& element, std::string& text)
 {

@@ -17,6 +17,9 @@ class SchemaMaster;
 // no such section.
 std::unique_ptr<MasterDocument> newSectionDocument(SchemaMaster& schema, unsigned section);
 
+// The element after `node` among its siblings; null when none follows.
+XcsXmlNode nextElement(const XcsXmlNode& node);
+
 // The text of `first` and of each following sibling element that holds one, stored under the
 // element's name; a run of elements of one name keeps each of its values.
 void fillSectionFrom(XcsXmlNode first, MasterDocument& document);

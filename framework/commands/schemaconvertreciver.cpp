@@ -12,6 +12,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
 #include "core/masters/structmasteroperator.h"
+#include "core/rules/checkermasters.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -103,11 +104,7 @@ void showMessage(const std::string& text, UINT icon)
     frameworkMessageBox(text, MB_OK | icon);
 }
 
-PelnaXmlData* xmlDataOf(IPelna* object)
-{
-    return object && object->hasRole(ROLE_XMLDATA) ? dynamic_cast<PelnaXmlData*>(&object->getRole(ROLE_XMLDATA))
-                                                   : nullptr;
-}
+using brisco::checker::xmlDataOf;
 
 // A walk from a node without children goes on past it: the walks here stop at the subtree's end.
 bool inSubtree(TreeNode* node, TreeNode* root)

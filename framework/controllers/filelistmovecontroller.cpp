@@ -9,6 +9,7 @@
 #include "core/masters/relatemasteroperator.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/checkermasters.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/ipelna.h"
@@ -61,12 +62,7 @@ brisco::PelnaRelate* relateOf(IPelna* object)
     return dynamic_cast<brisco::PelnaRelate*>(&object->getRole(brisco::ROLE_RELATE));
 }
 
-brisco::PelnaXmlData* xmlDataOf(IPelna* object)
-{
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-}
+using brisco::checker::xmlDataOf;
 
 ICommand* commandOf(unsigned id, CommandParameter* bag)
 {

@@ -293,23 +293,6 @@ bool LinkReferenceController::actMacro()
     return true;
 }
 
-}  // namespace veltro
-
-namespace veltro {
-
-namespace {
-
-IPelna* firstRow(Controller& controller)
-{
-    auto* view = dynamic_cast<FileListObserver*>(controller.getTargetObserver());
-    std::list<unsigned> rows;
-    if (!view || !view->getSelectFiles(rows) || rows.empty())
-        return nullptr;
-    return getManagerAs<ObjectManager>()->getIPelna(rows.front());
-}
-
-}  // namespace
-
 int FileListLinkRefController::OnCommand(unsigned id, void*)
 {
     return id == LINK_REFERENCE && onLinkRef() ? 1 : 0;
@@ -337,7 +320,7 @@ std::string FileListLinkRefController::getFilterString(IPelna* object)
 
 IPelna* FileListLinkRefController::getParentIPelna()
 {
-    IPelna* object = firstRow(*this);
+    IPelna* object = firstSelected(*this);
     TreeNode* main = object ? object->getTreeMainRef() : nullptr;
     TreeNode* parent = main ? main->getParentNode() : nullptr;
     return parent ? parent->getReference() : nullptr;
@@ -353,7 +336,7 @@ bool FileListLinkRefController::onLinkRef()
 {
     if (!isActive())
         return false;
-    IPelna* object = firstRow(*this);
+    IPelna* object = firstSelected(*this);
     if (!object || !object->hasRole(ROLE_REALFILE))
         return true;
     chooseLinkTarget(getProductID(), object, getFilePath(object), getFilterString(object),

@@ -20,6 +20,15 @@ namespace veltro {
 
 using brisco::IPelna;
 
+IPelna* firstSelected(Controller& controller)
+{
+    auto* view = dynamic_cast<FileListObserver*>(controller.getTargetObserver());
+    std::list<unsigned> rows;
+    if (!view || !view->getSelectFiles(rows) || rows.empty())
+        return nullptr;
+    return getManagerAs<brisco::ObjectManager>()->getIPelna(rows.front());
+}
+
 namespace {
 
 constexpr unsigned PREVIEW = 24777;
@@ -34,16 +43,6 @@ bool runOwnBag(unsigned id, std::unique_ptr<CommandParameter> bag)
         return false;
     bag.release();
     return runInProcessCommand(command.get());
-}
-
-// The object of the file list's first selected row; null when there is none.
-IPelna* firstSelected(Controller& controller)
-{
-    auto* view = dynamic_cast<FileListObserver*>(controller.getTargetObserver());
-    std::list<unsigned> rows;
-    if (!view || !view->getSelectFiles(rows) || rows.empty())
-        return nullptr;
-    return getManagerAs<brisco::ObjectManager>()->getIPelna(rows.front());
 }
 
 // Runs `id` with "Path" of the first selected row when it is a real file;

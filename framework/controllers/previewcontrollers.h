@@ -6,6 +6,10 @@
 
 #include "framework/kernel/controller.h"
 
+namespace brisco {
+class IPelna;
+}
+
 namespace veltro {
 
 // Application-wide: the menu and the toolbar preview the tree's selection,
@@ -59,5 +63,8 @@ public:
 // not hold the focus, or when the first selected row is no real file (later
 // controllers decide then); 1 otherwise.
 int updateForSelectedRow(Controller& controller, CCmdUI* cmdUI);
+
+// The object of the file list's first selected row; null when there is none.
+brisco::IPelna* firstSelected(Controller& controller);
 
 }  // namespace veltro

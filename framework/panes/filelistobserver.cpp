@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/checkermasters.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnafolder.h"
@@ -62,12 +63,7 @@ IPelna* objectOf(unsigned id)
     return id ? getManagerAs<brisco::ObjectManager>()->getIPelna(id) : nullptr;
 }
 
-brisco::PelnaXmlData* xmlDataOf(IPelna* object)
-{
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-}
+using brisco::checker::xmlDataOf;
 
 long number(const MasterData& item, const char* column)
 {

@@ -17,6 +17,7 @@
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/scrollinfo.h"
 #include "platform/win/message.h"
+#include "platform/win/path.h"
 #include "platform/win/shell.h"
 
 namespace veltro {
@@ -30,12 +31,6 @@ constexpr UINT PICTURE_MADE = WM_USER + 0x7F00;
 constexpr int DEFAULT_CX = 204;
 constexpr int DEFAULT_CY = 143;
 constexpr int DOTS_PER_INCH = 96;
-
-std::string fileNameOf(const std::string& path)
-{
-    const std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -223,7 +218,7 @@ void CRZMReferView::OnDraw(CDC* dc)
         painter->setPen(text);
         painter->drawText(QRect(cell.left, cell.top + m_cy, m_cx, m_caption / 3),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          QString::fromStdString(" " + fileNameOf(item.path)));
+                          QString::fromStdString(" " + pelna::path::fileName(item.path)));
     }
 }
 

@@ -21,18 +21,11 @@ constexpr const char* OTHER_GROUP = "その他";
 constexpr const char* FILE_PATH = "filepath";
 
 using Section = std::unique_ptr<brisco::MasterDocument>;
+using brisco::nextElement;
 
 void reportFailure(unsigned pelnaId)
 {
     tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(pelnaId));
-}
-
-XcsXmlNode nextElement(XcsXmlNode node)
-{
-    node = node.getNextSibling();
-    while (!node.isNull() && node.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-        node = node.getNextSibling();
-    return node;
 }
 
 // A drawing's values, the content of "その他" among them under its own names; nothing after

@@ -17,6 +17,7 @@ namespace rules_report_200 {
 namespace {
 
 using Section = std::unique_ptr<brisco::MasterDocument>;
+using brisco::nextElement;
 using rules_report_100::isNamed;
 using rules_report_100::ORG_FILE;
 using rules_report_100::ORG_RECORD;
@@ -25,14 +26,6 @@ using rules_report_100::REPORT_RECORD;
 using rules_report_100::REPORT_XML;
 
 constexpr const char* DTD_VERSION = "DTD_version";
-
-XcsXmlNode nextElement(const XcsXmlNode& node)
-{
-    XcsXmlNode next = node.getNextSibling();
-    while (!next.isNull() && next.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-        next = next.getNextSibling();
-    return next;
-}
 
 // `node` or the first element after it that is no original-file block.
 XcsXmlNode pastOriginals(XcsXmlNode node)
