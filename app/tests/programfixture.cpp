@@ -301,11 +301,12 @@ void ProgramTest::selectInTree(IPelna* object)
     settle();
 }
 
-void ProgramTest::clickRow(CGrid& grid, long row)
+void ProgramTest::clickRow(CGrid& grid, long row, long col)
 {
     auto* table = static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.m_hWnd));
     ASSERT_NE(table, nullptr);
-    const QPoint point = table->visualRect(table->model()->index(static_cast<int>(row - 1), 0)).center();
+    const QPoint point =
+        table->visualRect(table->model()->index(static_cast<int>(row - 1), static_cast<int>(col))).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons buttons =
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);

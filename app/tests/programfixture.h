@@ -81,8 +81,8 @@ protected:
     std::vector<std::string> treeRows();
     // Selects an object's row in the folder tree and gives the tree the focus.
     void selectInTree(brisco::IPelna* object);
-    // Clicks the first cell of a grid row (1 is the first below the titles) as the mouse does.
-    static void clickRow(CGrid& grid, long row);
+    // Clicks a cell of a grid row (1 is the first below the titles), the first unless `col` says, as the mouse does.
+    static void clickRow(CGrid& grid, long row, long col = 0);
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
 

@@ -83,21 +83,6 @@ protected:
 
     static QTableWidget* tableOf(CGrid& grid) { return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.m_hWnd)); }
 
-    // A left click on a data cell (row 1 is the first below the titles), as the mouse does.
-    static void clickCell(CGrid& grid, long row, long col)
-    {
-        QTableWidget* table = tableOf(grid);
-        const QPoint point =
-            table->visualRect(table->model()->index(static_cast<int>(row - 1), static_cast<int>(col))).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons buttons =
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-            QMouseEvent event(type, point, table->viewport()->mapToGlobal(point), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(table->viewport(), &event);
-            settle();
-        }
-    }
 
     static void key(QWidget* widget, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -137,14 +122,14 @@ TEST_P(SurveyDocumentKinds, theKindCellDropsDownTheClassMastersKindsAndAPickGoes
     EXPECT_EQ(grid->GetColData(col), GridValue(static_cast<long>(veltro::FileListWnd::LIST)));
 
     // A click on the cell gives it the class master's document kinds as its list.
-    clickCell(*grid, 1, col);
+    clickRow(*grid, 1, col);
     std::string expected;
     for (const std::string& name : DOCUMENT_KINDS)
         expected += "#" + name + ";" + name + "|";
     EXPECT_EQ(grid->GetComboList(), expected);
 
     // A second click edits the cell; Alt+Down opens the list.
-    clickCell(*grid, 1, col);
+    clickRow(*grid, 1, col);
     auto* box = tableOf(*grid)->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
     key(box, Qt::Key_Down, Qt::AltModifier);
@@ -167,7 +152,7 @@ TEST_P(SurveyDocumentKinds, theKindCellDropsDownTheClassMastersKindsAndAPickGoes
     EXPECT_EQ(grid->GetTextMatrix(1, col), "特記仕様書");
 
     // Once more by the mouse: the list opened by a click on its cell, the first kind clicked.
-    clickCell(*grid, 1, col);
+    clickRow(*grid, 1, col);
     box = tableOf(*grid)->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
     box->showPopup();

@@ -1,5 +1,6 @@
 #include "platform/win/profile.h"
 
+#include "platform/text/cp932.h"
 #include "platform/win/error.h"
 
 #include <unistd.h>
@@ -21,22 +22,6 @@ std::string trim(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 // The name of a section header line, or nothing.
@@ -87,7 +72,7 @@ std::size_t ProfileFile::findSection(const std::string& section) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = headerName(lines_[i]);
-        if (name && sameName(*name, section))
+        if (name && cp932::equalsNoCase(*name, section))
             return i;
     }
     return lines_.size();
@@ -108,7 +93,7 @@ std::size_t ProfileFile::findKey(std::size_t header, const std::string& key) con
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
         const auto name = keyName(lines_[i]);
-        if (name && sameName(*name, key))
+        if (name && cp932::equalsNoCase(*name, key))
             return i;
     }
     return lines_.size();
@@ -141,7 +126,8 @@ void ProfileFile::setValue(const std::string& section, const std::string& key, c
     }
     // After the section's last key, so that blank lines before the next section stay there.
     std::size_t at = header + 1;
-    for (std::size_t i = header + 1; i < sectionEnd(header); ++i)
+    const std::size_t end = sectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
         if (keyName(lines_[i]))
             at = i + 1;
     lines_.insert(lines_.begin() + static_cast<long>(at), line);
