@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "cad/browser/pathfunctions.h"
@@ -153,12 +155,15 @@ BOOL CBrowserTreeCtrl::UpdateTreeFolder(const std::string& folder, HTREEITEM par
     return FALSE;
   }
   BOOL added = FALSE;
+  // One walk over the shown children: a folder such as /tmp holds thousands.
+  std::map<std::string, HTREEITEM> shown;
+  for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child))
+    shown.emplace(GetItemPath(child), child);
   std::set<HTREEITEM> present;
   for (const std::string& name : names) {
     const std::string path = JoinPath(folder, name);
-    HTREEITEM match = nullptr;
-    for (HTREEITEM child = GetChildItem(parent); child && !match; child = GetNextSiblingItem(child))
-      if (GetItemPath(child) == path) match = child;
+    auto found = shown.find(path);
+    HTREEITEM match = found == shown.end() ? nullptr : found->second;
     if (!match) {
       match = insertFolder(path, parent);
       added = TRUE;

@@ -81,6 +81,9 @@ class TreeWidget : public QTreeWidget {
     return live.count(item) ? item : nullptr;
   }
   TreeItem* current() const { return static_cast<TreeItem*>(currentItem()); }
+  // The model remembers each item's last row, so walking siblings stays linear
+  // where QTreeWidgetItem::indexOfChild would search the parent's list each step.
+  int rowOf(QTreeWidgetItem* item) const { return indexFromItem(item).row(); }
 
   LRESULT notify(UINT code, NMHDR& header) {
     header.hwndFrom = window_;
@@ -426,7 +429,7 @@ HTREEITEM lastVisible(TreeWidget* tree) {
 HTREEITEM nextItem(TreeWidget* tree, TreeItem* item, UINT code) {
   auto sibling = [tree](TreeItem* of, int step) -> QTreeWidgetItem* {
     QTreeWidgetItem* parent = of->QTreeWidgetItem::parent();
-    int index = (parent ? parent->indexOfChild(of) : tree->indexOfTopLevelItem(of)) + step;
+    int index = tree->rowOf(of) + step;
     int count = parent ? parent->childCount() : tree->topLevelItemCount();
     if (index < 0 || index >= count) return nullptr;
     return parent ? parent->child(index) : tree->topLevelItem(index);
