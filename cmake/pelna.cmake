@@ -9,16 +9,94 @@
 
 set(PELNA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# The outside headers most files include, precompiled once per target: with
-# clang only, whose precompiled headers load lazily; GCC's would cost more to
-# build than they save, and the release build so keeps checking each file's
-# own includes. A target of a few files compiles faster without one.
-function(pelna_precompile target header)
-  get_target_property(sources ${target} SOURCES)
-  list(LENGTH sources count)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND count GREATER_EQUAL 5)
-    target_precompile_headers(${target} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
+# The outside headers most files include, precompiled with clang only: its
+# precompiled headers load lazily, while GCC's would cost more to build than
+# they save (and the release build so keeps checking each file's own includes).
+# A header is built once per kind of target (library or test, with or without
+# Qt), not once per target: the targets of a kind are compiled with the same
+# options, and a precompiled header takes extra definitions on top of its own.
+# The kind is known only when every folder has said what it links, so the
+# targets are collected here and given their header at the end.
+function(pelna_precompile target kind)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set_property(GLOBAL APPEND PROPERTY PELNA_PRECOMPILED_${kind} ${target})
   endif()
+endfunction()
+
+# Whether a target links Qt's widgets, directly or through our libraries.
+function(pelna_links_qt target out)
+  set(pending ${target})
+  set(seen)
+  set(result FALSE)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6?::")
+      set(result TRUE)
+      break()
+    endif()
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${current} ${property})
+      if(links)
+        foreach(link IN LISTS links)
+          # A generator expression names no target that matters here.
+          if(NOT link MATCHES "^\\$<")
+            list(APPEND pending ${link})
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Called once, after every folder: one header target per kind in use, and each
+# collected target reuses the header of its kind.
+function(pelna_share_precompiled_headers)
+  foreach(kind library test)
+    get_property(targets GLOBAL PROPERTY PELNA_PRECOMPILED_${kind})
+    if(NOT targets)
+      continue()
+    endif()
+    if(kind STREQUAL "library")
+      set(header prefix.h)
+    else()
+      set(header testprefix.h)
+    endif()
+    foreach(target IN LISTS targets)
+      pelna_links_qt(${target} qt)
+      if(qt)
+        set(donor pelna_precompiled_${kind}_qt)
+      else()
+        set(donor pelna_precompiled_${kind})
+      endif()
+      if(NOT TARGET ${donor})
+        # A library's objects are position independent, a test's are built for
+        # an executable: the header must be built the same way.
+        if(kind STREQUAL "library")
+          add_library(${donor} OBJECT "${PELNA_CMAKE_DIR}/precompiled.cpp")
+        else()
+          add_executable(${donor} "${PELNA_CMAKE_DIR}/precompiled.cpp")
+          target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+        endif()
+        if(qt)
+          target_link_libraries(${donor} PRIVATE Qt6::Widgets Qt6::Gui Qt6::Core)
+        endif()
+        target_precompile_headers(${donor} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
+      endif()
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${donor})
+    endforeach()
+  endforeach()
 endfunction()
 
 function(pelna_stage_dir kind out)
@@ -47,7 +125,7 @@ function(pelna_add_library target)
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
-  pelna_precompile(${target} prefix.h)
+  pelna_precompile(${target} library)
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"
@@ -70,7 +148,7 @@ function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
-  pelna_precompile(${target} testprefix.h)
+  pelna_precompile(${target} test)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -1,0 +1,1 @@
+// The translation unit over which the shared precompiled headers are built.
