@@ -149,17 +149,7 @@ int DataChecker::getSurveyKindCount(IPelna* managementFile)
 {
     std::set<unsigned> types;
     makePelnaIDList(types);
-    TreeNode* start = managementFile ? managementFile->getTreeMainRef() : nullptr;
-    if (!start)
-        return 0;
-    brisco::PelnaIdSetFilter filter(types);
-    brisco::NodeIterator walk(start, true, &filter);
-    int count = 0;
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        if (node->getReference() && node->getReference()->getTreeMainRef() == node)
-            ++count;
-    }
-    return count;
+    return static_cast<int>(countObjectsFrom(managementFile, types));
 }
 
 bool DataChecker::checkRegistCount(IPelna* managementFile)

@@ -183,47 +183,38 @@ bool ImageReader::createOneHundredList(XcsXmlNode root, ConvertList& list)
         SetChildData(other, management.get());
     list.emplace_back(management.release(), SURVEY_XML);
 
-    // Each record's values, stepping into its one nested block.
-    auto readRecord = [](XcsXmlNode record, XcsXmlDOMDocument& document, std::initializer_list<const char*> nests,
-                         unsigned* type) {
-        for (XcsXmlNode at = firstElementFrom(record.getFirstChild()); !at.isNull();) {
-            bool nested = false;
-            for (const char* nest : nests)
-                nested = nested || named(at, nest);
-            if (nested) {
-                at = firstElementFrom(at.getFirstChild());
-                continue;
-            }
-            if (!at.getFirstChild().isNull()) {
-                const std::string value = at.getFirstChild().getValue();
-                document.setXmlData(at.getValue(), value, true);
-                if (type && named(at, "測量区分"))
-                    *type = oneHundredInfoType(value);
-            }
-            at = nextElementOf(at);
-        }
-    };
-    if (!areaBlock.isNull()) {
-        for (XcsXmlNode record = nextElementOf(firstElementFrom(areaBlock.getFirstChild())); !record.isNull();
+    // Each record of a block after its count, built on the skeleton of `skeletonType` with its
+    // values, stepping into its one nested block; a survey record's class names its type.
+    auto readBlock = [&](const XcsXmlNode& block, unsigned skeletonType, std::initializer_list<const char*> nests) {
+        if (block.isNull())
+            return;
+        for (XcsXmlNode record = nextElementOf(firstElementFrom(block.getFirstChild())); !record.isNull();
              record = nextElementOf(record)) {
-            Record document = brisco::newSectionDocument(*schema, LOCATION_RECORD);
+            Record document = brisco::newSectionDocument(*schema, skeletonType);
             if (!document)
                 continue;
-            readRecord(record, *document, {"測量区域情報", "区域情報"}, nullptr);
-            list.emplace_back(document.release(), LOCATION_RECORD);
-        }
-    }
-    if (!surveyBlock.isNull()) {
-        for (XcsXmlNode record = nextElementOf(firstElementFrom(surveyBlock.getFirstChild())); !record.isNull();
-             record = nextElementOf(record)) {
-            Record document = brisco::newSectionDocument(*schema, KITEN_INFO);
-            if (!document)
-                continue;
-            unsigned type = KITEN_INFO;
-            readRecord(record, *document, {"測量種類細部情報"}, &type);
+            unsigned type = skeletonType;
+            for (XcsXmlNode at = firstElementFrom(record.getFirstChild()); !at.isNull();) {
+                bool nested = false;
+                for (const char* nest : nests)
+                    nested = nested || named(at, nest);
+                if (nested) {
+                    at = firstElementFrom(at.getFirstChild());
+                    continue;
+                }
+                if (!at.getFirstChild().isNull()) {
+                    const std::string value = at.getFirstChild().getValue();
+                    document->setXmlData(at.getValue(), value, true);
+                    if (skeletonType == KITEN_INFO && named(at, "測量区分"))
+                        type = oneHundredInfoType(value);
+                }
+                at = nextElementOf(at);
+            }
             list.emplace_back(document.release(), type);
         }
-    }
+    };
+    readBlock(areaBlock, LOCATION_RECORD, {"測量区域情報", "区域情報"});
+    readBlock(surveyBlock, KITEN_INFO, {"測量種類細部情報"});
     return true;
 }
 

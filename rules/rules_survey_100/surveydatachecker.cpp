@@ -188,10 +188,15 @@ unsigned SurveyDataChecker::searchSolutionCount(IPelna* object, unsigned surveyI
 {
     std::set<unsigned> ids;
     makePelnaIDList(ids, surveyInfoType);
+    return countObjectsFrom(object, ids);
+}
+
+unsigned SurveyDataChecker::countObjectsFrom(IPelna* object, const std::set<unsigned>& types)
+{
     TreeNode* start = object ? object->getTreeMainRef() : nullptr;
     if (!start)
         return 0;
-    brisco::PelnaIdSetFilter filter(ids);
+    brisco::PelnaIdSetFilter filter(types);
     brisco::NodeIterator walk(start, true, &filter);
     unsigned count = 0;
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {

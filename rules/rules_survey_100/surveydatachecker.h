@@ -49,6 +49,9 @@ protected:
 
     // The edition of the rule that made the checker.
     const SurveyEdition& edition();
+    // Objects of the types met by a descending walk from the object's node, each counted once
+    // however many of its nodes the walk meets.
+    static unsigned countObjectsFrom(brisco::IPelna* object, const std::set<unsigned>& types);
 
 private:
     enum class Lookup { Name, Path, Regulation };

@@ -165,6 +165,19 @@ void CheckFixture::set(IPelna* record, const std::string& element, const std::st
     EXPECT_TRUE(reporttest::recordOf(record).setData(element, value)) << element;
 }
 
+void CheckFixture::nameStorageFolders(IPelna* management, bool cadastral)
+{
+    std::vector<std::pair<std::string, std::string>> names = {
+        {"基準点測量成果格納用フォルダ名", "KITEN"}, {"水準測量成果格納用フォルダ名", "SUIJUN"},
+        {"地形測量成果格納用フォルダ名", "CHIKEI"},  {"路線測量成果格納用フォルダ名", "ROSEN"},
+        {"河川測量成果格納用フォルダ名", "KASEN"},   {"用地測量成果格納用フォルダ名", "YOUCHI"},
+        {"ドキュメント格納用フォルダ名", "DOC"}};
+    if (cadastral)
+        names.emplace_back("地籍調査成果格納用フォルダ名", "TISEKI");
+    for (const auto& [element, name] : names)
+        set(management, element, name);
+}
+
 std::string CheckFixture::text(const CheckResult& result)
 {
     return result.kind + "|" + result.message + "|" + result.item;

@@ -41,6 +41,9 @@ protected:
     brisco::IPelna* resultKind(brisco::IPelna* parent, const std::vector<std::pair<std::string, std::string>>& values);
     brisco::IPelna* document(const std::string& name, const std::string& kind, bool delivered);
     void set(brisco::IPelna* record, const std::string& element, const std::string& value);
+    // The management record's storage-folder names as the check wants them (2.00 on), with the
+    // cadastral one when `cadastral`.
+    void nameStorageFolders(brisco::IPelna* management, bool cadastral);
 
     // Every finding of a whole run as "content|message|item" (mark "×" checked), and the objects
     // that the run stopped at.

@@ -36,14 +36,7 @@ public:
         management = first(SURVEY_XML);
         ASSERT_NE(management, nullptr);
         set(management, "適用要領基準", "測量200406-01");
-        for (const auto& [element, name] : Values{{"基準点測量成果格納用フォルダ名", "KITEN"},
-                                                  {"水準測量成果格納用フォルダ名", "SUIJUN"},
-                                                  {"地形測量成果格納用フォルダ名", "CHIKEI"},
-                                                  {"路線測量成果格納用フォルダ名", "ROSEN"},
-                                                  {"河川測量成果格納用フォルダ名", "KASEN"},
-                                                  {"用地測量成果格納用フォルダ名", "YOUCHI"},
-                                                  {"ドキュメント格納用フォルダ名", "DOC"}})
-            set(management, element, name);
+        nameStorageFolders(management, false);
         kiten = kindFolder(6004, "KITEN");
     }
 

@@ -14,7 +14,9 @@
 #include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
@@ -188,6 +190,54 @@ TEST_F(SurveyRead, theTwoHundredReaderCutsTheFileIntoItsRecordsInTheFilesOrder)
     EXPECT_EQ(list.back().first->getXmlData("地図情報レベル"), "500") << "values nested in a block";
     for (auto& entry : list)
         delete entry.first;
+}
+
+TEST_F(SurveyRead, aWholeImageFillsTheSurveyFolderAndGivesEachFileItsMedium)
+{
+    const fs::path xml = medium(SURVEY_200, {"SUVRP.PDF", "MEETS001.PDF"});
+    const fs::path work = root / "work";
+    fs::create_directories(work / "SURVEY");
+    fs::copy_file(xml, work / "SURVEY" / "SURVEY.XML");
+    READFILE_INFO management{}, dtd{}, report{}, meeting{};
+    management.mediaNum = 1;
+    dtd.mediaNum = 1;
+    report.mediaNum = 2;
+    meeting.mediaNum = 1;
+    ReadFileMap files = {{"SURVEY/SURVEY.XML", &management},
+                         {"SURVEY/SURV03.DTD", &dtd},
+                         {"SURVEY/DOC/SUVRP.PDF", &report},
+                         // Another name in another case: the file map's names are upper case.
+                         {"SURVEY/DOC/MEETS01.PDF", &meeting}};
+    std::unique_ptr<IImageReader> reader(rules_survey_200::Rule::getInstance()->createImageReader());
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 2));
+
+    EXPECT_EQ(recordOf(first(SURVEY_XML)).getData("受注者説明文"), "本町地区の測量");
+    EXPECT_EQ(all(LOCATION_RECORD).size(), 2u);
+    auto mediumOf = [](IPelna* object) {
+        return object && object->hasRole(ROLE_MEDIA) ? dynamic_cast<PelnaMedia&>(object->getRole(ROLE_MEDIA)).getMediaNum()
+                                                     : -1;
+    };
+    EXPECT_EQ(mediumOf(first(SURVEY_XML)), 1);
+    EXPECT_EQ(mediumOf(first(SURVEY_DTD)), 1);
+    std::vector<std::string> documents;
+    for (IPelna* document : all(DOCUMENT_FILE))
+        documents.push_back(document->getImageName() + ":" + std::to_string(mediumOf(document)));
+    std::sort(documents.begin(), documents.end());
+    EXPECT_EQ(documents, (std::vector<std::string>{"MEETS001.PDF:0", "SUVRP.PDF:2"}));
+    EXPECT_TRUE(management.taken && dtd.taken && report.taken);
+    EXPECT_FALSE(meeting.taken) << "no object took the entry whose name matches none";
+}
+
+TEST_F(SurveyRead, aWholeImageWithoutSurveyXmlHoldsNoSurveyData)
+{
+    const fs::path work = root / "work";
+    fs::create_directories(work / "SURVEY");
+    ReadFileMap files;
+    std::unique_ptr<IImageReader> reader(rules_survey_200::Rule::getInstance()->createImageReader());
+    const std::vector<std::string> before = snapshot();
+    EXPECT_FALSE(reader->readAllImage((root / "medium").string(), work.string(), files, 1, 1));
+    EXPECT_EQ(snapshot(), before);
 }
 
 struct Broken {

@@ -19,7 +19,6 @@ using namespace rules_survey_100;
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
 
 class HnbCheck : public surveytest::CheckFixture {
 protected:
@@ -31,15 +30,7 @@ protected:
         management = first(SURVEY_XML);
         ASSERT_NE(management, nullptr);
         set(management, "適用要領基準", "地籍200504-01");
-        for (const auto& [element, name] : Values{{"基準点測量成果格納用フォルダ名", "KITEN"},
-                                                  {"水準測量成果格納用フォルダ名", "SUIJUN"},
-                                                  {"地形測量成果格納用フォルダ名", "CHIKEI"},
-                                                  {"路線測量成果格納用フォルダ名", "ROSEN"},
-                                                  {"河川測量成果格納用フォルダ名", "KASEN"},
-                                                  {"用地測量成果格納用フォルダ名", "YOUCHI"},
-                                                  {"地籍調査成果格納用フォルダ名", "TISEKI"},
-                                                  {"ドキュメント格納用フォルダ名", "DOC"}})
-            set(management, element, name);
+        nameStorageFolders(management, true);
         IPelna* record = area("1", {"1393000", "1394500", "0354500", "0353000"});
         set(record, "測量区域名", "本町地区");
         kind = kindFolder(6004, "KITEN");
