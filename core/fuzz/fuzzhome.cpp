@@ -10,9 +10,16 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasterinitializer.h"
+#include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
@@ -153,4 +160,43 @@ void FuzzHome::reset()
         reloadIfChanged(each);
     fs::remove_all(files());
     fs::create_directories(files());
+}
+
+namespace {
+
+TreeNode* firstOfType(unsigned pelnaId)
+{
+    TreeNode* top = CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->getRoot();
+    if (!top || top->getReference()->getType().pelnaID == pelnaId)
+        return top;
+    PelnaIDFilter filter(pelnaId, true);
+    NodeIterator walk(top, true, &filter);
+    return walk.getNext();
+}
+
+}  // namespace
+
+bool FuzzHome::newProject(const std::vector<SpecDefItem>& guidelines)
+{
+    PelnaTypeMasterInitializer initializer(PRODUCT);
+    if (!initializer.initData(guidelines) || !initializer.makePelnaTypeMaster())
+        return false;
+    PelnaTypeMasterOperator types(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE}), false);
+    if (!types.initData())
+        return false;
+    auto* objects = CoreMain::getObjectManager(PRODUCT);
+    auto* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
+    for (unsigned i = 1; i <= types.getCount(); ++i) {
+        const unsigned id = types.indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
+        if (types.getCreateType(id) != 1)
+            continue;
+        TreeNode* parent = id == 0 ? nullptr : firstOfType(types.getParentID(id));
+        if (id != 0 && !parent)
+            return false;
+        IPelna* object = objects->create({PRODUCT, id, types.getRoleType(id)}, 0);
+        if (!object)
+            return false;
+        hierarchy->appendChild(object, parent);
+    }
+    return true;
 }

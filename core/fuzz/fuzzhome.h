@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/masters/specdefitem.h"
+
 #include "fuzz/fuzzfolder.h"
 
 // A started core of product 1009 for the fuzz targets that need one, made once
@@ -23,6 +25,9 @@ public:
     std::filesystem::path masters() const;
     // A folder for the input's files, emptied by reset().
     std::filesystem::path files() const;
+    // The tree of a new project of these guidelines: every type the object-type master creates.
+    // False when the masters cannot make it.
+    bool newProject(const std::vector<SpecDefItem>& guidelines);
     // The shipped master set as the user's copy again, every changed master
     // reloaded from it, an empty project tree and an empty files folder.
     void reset();

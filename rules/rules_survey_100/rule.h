@@ -5,9 +5,11 @@
 #include "rules/rules_survey_100/assistfilecreater.h"
 #include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/comboselectdatacreater.h"
+#include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/dataeditvalidatation.h"
 #include "rules/rules_survey_100/filemover.h"
 #include "rules/rules_survey_100/imagecreater.h"
+#include "rules/rules_survey_100/imagereader.h"
 #include "rules/rules_survey_100/fileregister.h"
 #include "rules/rules_survey_100/fileremover.h"
 #include "rules/rules_survey_100/namingrule.h"
@@ -18,8 +20,8 @@
 namespace rules_survey_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, SequenceOperator,
-                                          DataEditValidatation, FileRegister, FileRemover, FileMover,
-                                          AssistFileCreater, AssistFileReader, ImageCreater>;
+                                          DataEditValidatation, DataChecker, FileRegister, FileRemover, FileMover,
+                                          AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
 
 class Rule : public SurveyRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -93,6 +93,7 @@ void ReportFixture::SetUp()
     fs::create_directories(root / "tmp");
     userSet = testsupport::copyUserMasterSet(root / "data", PRODUCT);
     writeFile(userSet / "PELNA.XML", testsupport::coreConfig(9));
+    prepareUserMasters();
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     install<veltro::CommandUtils>();

@@ -38,6 +38,8 @@ protected:
     void TearDown() override;
     // Managers a fixture adds before the guidelines' modules load.
     virtual void installManagers() {}
+    // Changes a fixture makes to the user's copy of the master set before the core reads it.
+    virtual void prepareUserMasters() {}
 
     // The first object of the type in tree order; null when there is none.
     brisco::IPelna* first(unsigned pelnaId);

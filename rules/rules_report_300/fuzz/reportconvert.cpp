@@ -6,25 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
-#include <vector>
 
 #include "core/fuzz/fuzzhome.h"
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasterinitializer.h"
-#include "core/masters/pelnatypemasteroperator.h"
-#include "core/masters/specdefitem.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/treefilters.h"
-#include "core/runtime/treenode.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace fs = std::filesystem;
@@ -39,44 +26,6 @@ struct Older {
 };
 
 const Older OLDER[] = {{"DEF_2001_8", "REP01.DTD", "V100"}, {"DEF_2004_6", "REP03.DTD", "V200"}};
-
-TreeNode* firstOfType(unsigned pelnaId)
-{
-    TreeNode* top = CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->getRoot();
-    if (!top || top->getReference()->getType().pelnaID == pelnaId)
-        return top;
-    PelnaIDFilter filter(pelnaId, true);
-    NodeIterator walk(top, true, &filter);
-    return walk.getNext();
-}
-
-// The tree of a new project of the 3.00 editions: every type the object-type master creates.
-bool newProject()
-{
-    PelnaTypeMasterInitializer initializer(FuzzHome::PRODUCT);
-    const std::vector<SpecDefItem> guidelines = {{0, "DEFAULT"}, {1001, "DEF_2008_5"}, {2000, "DEF_2008_5"}};
-    if (!initializer.initData(guidelines) || !initializer.makePelnaTypeMaster())
-        return false;
-    PelnaTypeMasterOperator types(
-        CoreMain::getCommonMasterManager(FuzzHome::PRODUCT)->getMaster({FuzzHome::PRODUCT, MT_PELNATYPE}), false);
-    if (!types.initData())
-        return false;
-    auto* objects = CoreMain::getObjectManager(FuzzHome::PRODUCT);
-    auto* hierarchy = CoreMain::getHierarchyManager(FuzzHome::PRODUCT);
-    for (unsigned i = 1; i <= types.getCount(); ++i) {
-        const unsigned id = types.indexOf(i).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-        if (types.getCreateType(id) != 1)
-            continue;
-        TreeNode* parent = id == 0 ? nullptr : firstOfType(types.getParentID(id));
-        if (id != 0 && !parent)
-            return false;
-        IPelna* object = objects->create({FuzzHome::PRODUCT, id, types.getRoleType(id)}, 0);
-        if (!object)
-            return false;
-        hierarchy->appendChild(object, parent);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -96,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     pelna::ScriptedMessageBox boxes;
     try {
-        if (newProject()) {
+        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2008_5"}, {2000, "DEF_2008_5"}})) {
             READIMAGE_INFO info;
             info.files = {{2000, (folder / "REPORT.XML").string()}};
             info.flag = true;
