@@ -17,11 +17,15 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "design/tests/recordingmainwindow.h"
 #include "drawing300fixture.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/mfc/cwinapp.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_drawing_300/assistfilecreater.h"
+#include "rules/rules_drawing_300/assistfilereader.h"
 #include "rules/rules_drawing_300/imagereader.h"
 #include "rules/rules_drawing_300/rule.h"
 
@@ -208,6 +212,59 @@ TEST_F(Drawing300Project, theProjectFileReadsBackIntoTheProjectWithoutDoublingAn
         std::ofstream(copy, std::ios::binary) << changed;
         EXPECT_EQ(reader.readImageAssistFile(copy.string(), &info), c.read);
     }
+}
+
+class Drawing300Taking : public Drawing300Project {
+protected:
+    // The project's own section saved, then taken over in that mode.
+    std::vector<std::string> takeOver(int mode)
+    {
+        const fs::path file = root / "taken.qds";
+        EXPECT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(file.string()));
+        holder.reset(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(holder->load(file.string(), false));
+        XcsXmlNodeList items = holder->getDocument().getElementsByTagName("pelnaitem");
+        XcsXmlNode item;
+        for (int i = 0; i < items.getLength(); ++i)
+            if (items.item(i).getAttribute("pelnaid") == "3000")
+                item = items.item(i);
+        EXPECT_FALSE(item.isNull());
+        edits();
+        rules_drawing_300::AssistFileReader reader(rules_drawing_300::Rule::getInstance());
+        EXPECT_TRUE(reader.actionTaking(item, mode));
+        std::vector<std::string> out;
+        for (const designtest::LogEntry& entry : window.log)
+            out.push_back(entry.title + ": " + entry.content);
+        return out;
+    }
+
+    // What changes in the project after the section was saved.
+    void edits()
+    {
+        recordOf(atTop).setData("図面名", "変更");
+    }
+
+    // The log entries go to the application's main window.
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    std::unique_ptr<XcsXmlDOMDocument> holder;
+};
+
+// The log's texts are the framework's string table, not loaded here: the entries are counted.
+TEST_F(Drawing300Taking, takingOverTheProjectsOwnSectionFindsEverythingAndLogsEachFinding)
+{
+    // the sub-folder and both drawings already there, the drawing title overwritten
+    EXPECT_EQ(takeOver(0).size(), 4u);
+    EXPECT_EQ(all(DRAWING_FILE).size(), 2u);
+    EXPECT_EQ(all(SUBFOLDER).size(), 1u);
+    EXPECT_EQ(recordOf(atTop).getData("図面名"), "平面図");
+}
+
+TEST_F(Drawing300Taking, takingOverWithoutOverwritingKeepsTheDrawingsValues)
+{
+    EXPECT_EQ(takeOver(1).size(), 3u);
+    EXPECT_EQ(all(DRAWING_FILE).size(), 2u);
+    EXPECT_EQ(recordOf(atTop).getData("図面名"), "変更");
 }
 
 }  // namespace
