@@ -15,6 +15,7 @@ const char* const EAST = "東側境界座標経度";
 const char* const NORTH = "北側境界座標緯度";
 const char* const SOUTH = "南側境界座標緯度";
 const char* const CONTROL_POINT = "基準点情報";
+const char* const DATUM = "測地系";
 
 std::string childText(const XcsXmlNode& parent, const std::string& name)
 {
@@ -97,6 +98,21 @@ bool allLeavesFilled(const XcsXmlNode& node, std::string& item)
     return true;
 }
 
+// Whether an element below the node other than the datum holds a value.
+bool anyCoordinate(const XcsXmlNode& node)
+{
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE || child.getValue() == DATUM)
+            continue;
+        XcsXmlNode first = child.getFirstChild();
+        if (first.isNull())
+            continue;
+        if (first.getNodeType() == XcsXmlNode::TEXT_NODE ? !first.getValue().empty() : anyCoordinate(child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CheckLocationData::CheckLocationData(brisco::PelnaXmlData* data) : m_data(data) {}
@@ -130,4 +146,17 @@ bool CheckLocationData::checkDrawingStandard(std::string& message, std::string& 
         return true;
     message = "基準点情報に入力されていない項目があります。";
     return false;
+}
+
+bool CheckLocationData::checkSokuchikeiWithCondition(std::string& message)
+{
+    XcsXmlNodeList points = elementsOf(m_data, CONTROL_POINT);
+    for (int i = 0; i < points.getLength(); ++i) {
+        const XcsXmlNode point = points.item(i);
+        if (childText(point, DATUM).empty() && anyCoordinate(point)) {
+            message = "基準点情報の座標を記入する場合は、測地系を記入しなければなりません。";
+            return false;
+        }
+    }
+    return true;
 }

@@ -20,6 +20,9 @@ public:
     virtual bool checkDrawingLocation(std::string& message, std::string& item, unsigned index);
     // The control point at `index` (from 0): every value of it filled in.
     virtual bool checkDrawingStandard(std::string& message, std::string& item, unsigned index);
+    // The geodetic datum of every control point that gives coordinates is filled in; false with
+    // the message otherwise.
+    virtual bool checkSokuchikeiWithCondition(std::string& message);
 
 private:
     brisco::PelnaXmlData* m_data;

@@ -27,6 +27,8 @@ std::string coreConfig(unsigned lastManager)
   <master id="7" mgrid="3">CODEMASTER.XML</master>
   <master id="8" mgrid="3">TEMPLATEAPPLY.XML</master>
   <master id="10" mgrid="3">LOCATIONTYPE.XML</master>
+  <master id="84" mgrid="3">ADDDRAWINGTYPE.XML</master>
+  <master id="85" mgrid="3">STANDARDLAYER.XML</master>
   <master id="81" mgrid="3">schema/SPECDEF.XML</master>
   <master id="83" mgrid="3">IMAGELOAD.XML</master>
   <master id="1" mgrid="4">schema</master>

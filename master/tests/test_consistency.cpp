@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 144u);
+    EXPECT_EQ(combinations, 192u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -143,7 +143,11 @@ TEST(MasterSetConsistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFin
                     auto next = std::find_if(e.types.begin() + static_cast<long>(i) + 1, e.types.end(),
                                              [](const TypeEntry& n) { return (n.role & kRealFile) && !(n.role & kSchema); });
                     ASSERT_NE(next, e.types.end());
-                    EXPECT_EQ(next->parent, t.id);
+                    // a folder inside a registering folder may take the files of its parent
+                    const auto parent = std::find_if(e.types.begin(), e.types.end(),
+                                                     [&t](const TypeEntry& n) { return n.id == t.parent; });
+                    const bool nested = parent != e.types.end() && (parent->role & kCanRegister);
+                    EXPECT_TRUE(next->parent == t.id || (nested && next->parent == t.parent)) << next->id;
                 }
                 for (const auto& [related, max] : t.relations)
                     EXPECT_GT(max, 0u) << "relateID " << related << " without a limit refuses every relation";
@@ -261,7 +265,7 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    EXPECT_EQ(checked, 11u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, SURVEY 1.00-2.00 and HNB
+    EXPECT_EQ(checked, 12u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, SURVEY 1.00-2.00 and HNB
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -271,11 +275,20 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
     for (const auto& [folder, versions] : allSchemas())
         for (const SchemaVersion& v : versions) {
             SCOPED_TRACE(folder + "/" + v.folder);
-            std::set<std::string> names;
+            std::map<std::string, const SchemaRow*> names;
             std::map<unsigned, std::set<std::string>> sectionNames;
             std::map<unsigned, int> fileNameRows;
             for (const SchemaRow& r : v.rows) {
-                EXPECT_TRUE(names.insert(r.name).second) << r.name;
+                // a name may stand in two sections only as the same kind of value, since name lookups
+                // take its first row
+                const auto [first, fresh] = names.emplace(r.name, &r);
+                if (!fresh) {
+                    const SchemaRow& earlier = *first->second;
+                    EXPECT_NE(earlier.section, r.section) << r.name;
+                    EXPECT_TRUE(earlier.dataType == r.dataType && earlier.dataType != 0 && earlier.length == r.length &&
+                                earlier.specials == r.specials && earlier.inputType == r.inputType)
+                        << r.name;
+                }
                 auto& known = sectionNames[r.section];
                 EXPECT_TRUE(r.parent.empty() ? known.empty() : known.count(r.parent)) << r.name;
                 known.insert(r.name);

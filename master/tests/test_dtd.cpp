@@ -181,7 +181,7 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
-                                "図面種類", "改訂履歴", "survdoc"})
+                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -216,8 +216,8 @@ Node reportDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
-// DRAWING.XML as the drawing writer assembles it: the management record's two blocks, then a
-// drawing record.
+// DRAWING.XML as the drawing writers assemble it: the management record's blocks, then a
+// drawing record (from 3.00 on before the maker tags, which stand below the root there).
 Node drawingDocument(const SchemaVersion& v, bool fill)
 {
     const Node management = skeleton(v, 3001, fill);
@@ -226,7 +226,9 @@ Node drawingDocument(const SchemaVersion& v, bool fill)
     root.attributes = management.attributes;
     for (size_t i = 0; i < 2 && i < management.children.size(); ++i)
         root.children.push_back(management.children[i]);
-    root.children.push_back(skeleton(v, 3003, fill));
+    auto maker = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "ソフトメーカ用TAG"; });
+    root.children.insert(maker, skeleton(v, 3003, fill));
     return root;
 }
 
@@ -261,7 +263,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 14u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0; SURVEY 1.0, 1.1, 2.0, 2.01
+    ASSERT_EQ(versions.size(), 15u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; SURVEY 1.0, 1.1, 2.0, 2.01
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));

@@ -90,7 +90,7 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    EXPECT_EQ(dtds, 14u);
+    EXPECT_EQ(dtds, 15u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
@@ -131,6 +131,8 @@ TEST(MasterSetFiles, TemplateRecordComesFirstInsideExample)
         {productSet() / "CODEMASTER.XML", "masteritem"},
         {productSet() / "TEMPLATEAPPLY.XML", "masteritem"},
         {productSet() / "LOCATIONTYPE.XML", "masteritem"},
+        {productSet() / "ADDDRAWINGTYPE.XML", "masteritem"},
+        {productSet() / "STANDARDLAYER.XML", "masteritem"},
         {productSet() / "IMAGELOAD.XML", "loadmapitem"},
         {schemaFolder() / "SPECDEF.XML", "管理フォルダ"},
         {masterRoot() / "CONF" / "DEFAULT.DTP", "templatedata"},

@@ -20,6 +20,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlrevise/xwconverter.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 
 using namespace brisco;
@@ -44,6 +45,7 @@ const Step kSteps[] = {
     {2, "REPORT", "2.0", "3.0"},
     {3, "DRAWING", "1.0", "1.1"},
     {3, "DRAWING", "1.1", "2.0"},
+    {3, "DRAWING", "2.0", "3.0"},
 };
 
 void PrintTo(const Step& step, std::ostream* out)
@@ -163,6 +165,12 @@ protected:
         TempFolder folder;
         fs::copy_file(found.path / found.header.at("NAME"), folder.path() / found.header.at("NAME"));
         const fs::path file = folder.path() / found.header.at("XMLNAME");
+        // what only the project keeps goes, as the writers leave it out of the delivered file
+        for (const char* working : {"工種", "追加対象工種-名称", "追加図面種類-名称"}) {
+            XcsXmlNodeList kept = document.getDocument().getElementsByTagName(working);
+            for (int i = kept.getLength() - 1; i >= 0; --i)
+                kept.item(i).getParentNode().removeChild(kept.item(i));
+        }
         document.setDocType(found.header.at("NAME"), false);
         if (!document.save(file.string(), true))
             return -1;
@@ -309,13 +317,24 @@ TEST_P(ShippedConversionMapping, theValueArrivesInItsNewElementAndComesBack)
         "<その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他></図面情報>"
         "<図面情報><図面名>N2</図面名><図面ファイル名>D0PL002Z.P21</図面ファイル名><図面番号>2</図面番号>"
         "<その他><予備>Y2</予備></その他></図面情報></drawingdata>";
+    const std::string drawing2Lower =
+        "<drawingdata DTD_version=\"02\"><ソフトウェア情報><ソフトウェア名>P1</ソフトウェア名>"
+        "<ソフトメーカ用TAG>T1</ソフトメーカ用TAG></ソフトウェア情報>"
+        "<図面情報><図面名>N1</図面名><図面ファイル名>D0PL001Z.P21</図面ファイル名>"
+        "<図面ファイル作成ソフトウェア名>W1</図面ファイル作成ソフトウェア名><図面番号>1</図面番号>"
+        "<基準点情報><測地系>01</測地系><平面直角座標><基準点情報平面直角座標系番号>06</基準点情報平面直角座標系番号>"
+        "</平面直角座標></基準点情報><その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他></図面情報>"
+        "</drawingdata>";
     TempFolder folder;
     const fs::path file = folder.path() / "lower.xml";
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-                                 (m.step.schema == 1 ? indexLower : m.step.schema == 2 ? reportLower : drawingLower);
+                                 (m.step.schema == 1   ? indexLower
+                                  : m.step.schema == 2 ? reportLower
+                                  : std::string(m.step.lower) == "2.0" ? drawing2Lower
+                                                                      : drawingLower);
         std::fwrite(body.data(), 1, body.size(), out);
         std::fclose(out);
     }
@@ -337,6 +356,7 @@ const Step kReport11{2, "REPORT", "1.1", "2.0"};
 const Step kReport2{2, "REPORT", "2.0", "3.0"};
 const Step kDrawing1{3, "DRAWING", "1.0", "1.1"};
 const Step kDrawing11{3, "DRAWING", "1.1", "2.0"};
+const Step kDrawing2{3, "DRAWING", "2.0", "3.0"};
 
 const Mapping kMappings[] = {
     {kIndex1, "業務件名等/業務実績システム登録番号", "業務件名等/業務実績システム登録番号"},
@@ -377,6 +397,14 @@ const Mapping kMappings[] = {
     {kDrawing11, "図面情報[1]/図面ファイル名", "図面情報[1]/図面ファイル名"},
     {kDrawing11, "図面情報[0]/その他/予備", "図面情報[0]/その他/予備"},
     {kDrawing11, "図面情報[1]/その他/予備", "図面情報[1]/その他/予備"},
+    {kDrawing2, "ソフトウェア情報/ソフトメーカ用TAG", "ソフトメーカ用TAG"},
+    {kDrawing2, "図面情報/図面ファイル名", "図面情報/図面ファイル名"},
+    {kDrawing2, "図面情報/図面番号", "図面情報/図面番号"},
+    {kDrawing2, "図面情報/基準点情報/測地系", "図面情報/基準点情報/測地系"},
+    {kDrawing2, "図面情報/基準点情報/平面直角座標/基準点情報平面直角座標系番号",
+     "図面情報/基準点情報/平面直角座標/基準点情報平面直角座標系番号"},
+    {kDrawing2, "図面情報/その他/受注者説明文", "図面情報/その他/受注者説明文"},
+    {kDrawing2, "図面情報/その他/予備", "図面情報/その他/予備"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMovedOrKeptValue, ShippedConversionMapping, ::testing::ValuesIn(kMappings));

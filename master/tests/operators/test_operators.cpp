@@ -121,6 +121,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {2, "1.1", "REPORT.XML", "REP02.DTD", "1.1"},     {2, "2.0", "REPORT.XML", "REP03.DTD", "03"},
         {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},     {5, "2.0", "SURVEY.XML", "SURV03.DTD", "2.0"},
         {5, "1.0", "SURVEY.XML", "SURV01.DTD", "1.0"},     {5, "1.1", "SURVEY.XML", "SURV02.DTD", "1.1"},     {5, "2.01", "SURVEY.XML", "SURV04.DTD", "2.01"},
+        {3, "3.0", "DRAWING.XML", "DRAW03.DTD", "03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);

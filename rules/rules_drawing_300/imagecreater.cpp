@@ -1,0 +1,254 @@
+#include "rules/rules_drawing_300/imagecreater.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/rules/createmakerinfo.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnahascadreffile.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/sxf/stepfilereader.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/win/files.h"
+#include "rules/rules_drawing_300/drawingtypes.h"
+
+namespace rules_drawing_300 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+
+namespace {
+
+constexpr unsigned OPTION_DTD = 1;
+constexpr unsigned OPTION_STYLESHEET = 2;
+constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
+constexpr brisco::IMAGETYPE STYLESHEET = 1;
+constexpr brisco::IMAGETYPE OBJECT = 2;
+constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
+constexpr unsigned SPECIAL_SUBFOLDER = 1220;
+constexpr unsigned SPECIAL_SERIAL = 1006;
+
+// What only the project keeps: it never reaches DRAWING.XML.
+const char* const PROJECT_ONLY[] = {"filepath", "ライフサイクル",    "整理番号",          "図面種類",
+                                    "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "追加図面情報"};
+
+bool isRegularFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+ImageCreater::ImageCreater(brisco::IRule* rule) : rules_drawing_100::ImageCreater(rule) {}
+
+ImageCreater::~ImageCreater() = default;
+
+bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
+{
+    for (const char* name : PROJECT_ONLY) {
+        if (!deleteNode(document, name))
+            return false;
+    }
+    deleteElement(document, DRAWING_XML);
+    return true;
+}
+
+bool ImageCreater::setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId)
+{
+    try {
+        brisco::CreateMakerInfo().setData(document, xmlId, DRAWING_SCHEMA);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+TreeNode* ImageCreater::getBaseNode()
+{
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    brisco::PelnaIDFilter filter(DRAWING_FOLDER, true);
+    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    return walk.getNext();
+}
+
+bool ImageCreater::hasSeikaFile(TreeNode* node)
+{
+    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if ((object && object->getType().pelnaID == DRAWING_FILE) || hasSeikaFile(child))
+            return true;
+    }
+    return false;
+}
+
+std::string ImageCreater::getSubFolderKey(IPelna* drawing)
+{
+    return vanto::DesignCommonFunction::getXMLSpecialData(drawing, SPECIAL_SUBFOLDER);
+}
+
+IPelna* ImageCreater::getSubfolder(const std::string& name)
+{
+    if (!m_folder || !m_folder->getTreeMainRef())
+        return nullptr;
+    // The folder's own children, whichever of them come first.
+    for (TreeNode* node = m_folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        IPelna* child = node->getReference();
+        if (child && child->getType().pelnaID == DRAWING_SUBFOLDER && child->getName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+bool ImageCreater::createImageList(std::list<IPelna*>& objects)
+{
+    try {
+        TreeNode* base = getBaseNode();
+        if (!base)
+            return false;
+        m_folder = base->getReference();
+        if (!hasSeikaFile(base))
+            return true;
+        objects.push_back(m_folder);
+        brisco::PelnaIdSetFilter filter({DRAWING_XML, DRAWING_DTD, DRAWING_FILE, DRAWING_SUBFOLDER});
+        // From the folder itself, so that the walk stays inside it.
+        brisco::NodeIterator walk(base, true, &filter);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* object = node->getReference();
+            switch (object->getType().pelnaID) {
+            case DRAWING_XML:
+                m_xml = object;
+                break;
+            case DRAWING_DTD:
+                m_dtd = object;
+                break;
+            case DRAWING_FILE:
+                if (const std::string key = getSubFolderKey(object); !key.empty())
+                    m_subfolders[key] = getSubfolder(key);
+                break;
+            default:
+                break;
+            }
+            objects.push_back(object);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageCreater::checkMediaSize(brisco::ImageList&)
+{
+    return true;
+}
+
+bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info, const std::string& subfolder)
+{
+    list.emplace_back(nullptr, NEW_MEDIUM);
+    list.emplace_back(m_folder, OBJECT);
+    list.emplace_back(m_xml, OBJECT);
+    if (checkImageOption(info->optionIDs, OPTION_DTD))
+        list.emplace_back(m_dtd, OBJECT);
+    if (checkImageOption(info->optionIDs, OPTION_STYLESHEET))
+        list.emplace_back(nullptr, STYLESHEET);
+    if (!subfolder.empty()) {
+        const auto found = m_subfolders.find(subfolder);
+        if (found != m_subfolders.end() && found->second)
+            list.emplace_back(found->second, OBJECT);
+    }
+    return true;
+}
+
+void ImageCreater::deduct(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
+                          brisco::IMAGE_INFO* info, const std::string& subfolder)
+{
+    rest -= size;
+    if (rest < 0) {
+        rest = mediaSize - size;
+        checkMediaSize(list, info, subfolder);
+    }
+}
+
+bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
+                                brisco::IMAGE_INFO* info)
+{
+    std::list<IPelna*> objects;
+    if (!createImageList(objects))
+        return false;
+    // Further raster files are numbered after the highest serial number of the drawings.
+    m_serial = 0;
+    for (IPelna* object : objects)
+        if (object->getType().pelnaID == DRAWING_FILE)
+            m_serial = std::max(m_serial, std::atoi(vanto::DesignCommonFunction::getXMLSpecialData(object, SPECIAL_SERIAL).c_str()));
+    for (IPelna* object : objects) {
+        switch (object->getType().pelnaID) {
+        case DRAWING_DTD:
+            if (checkImageOption(info->optionIDs, OPTION_DTD)) {
+                deduct(list, mediaSize, rest, getSchemaFileSize(), info, std::string());
+                list.emplace_back(object, OBJECT);
+            }
+            if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
+                deduct(list, mediaSize, rest, getStyleSheetSize(), info, std::string());
+                list.emplace_back(nullptr, STYLESHEET);
+            }
+            break;
+        case DRAWING_XML:
+            deduct(list, mediaSize, rest, getXMLFileSize(), info, std::string());
+            list.emplace_back(object, OBJECT);
+            break;
+        case DRAWING_FILE:
+            if (!listDrawing(list, object, mediaSize, rest, info))
+                return false;
+            break;
+        default:
+            list.emplace_back(object, OBJECT);
+            break;
+        }
+    }
+    return true;
+}
+
+bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::int64_t mediaSize, std::int64_t& rest,
+                               brisco::IMAGE_INFO* info)
+{
+    const std::string path = dynamic_cast<brisco::PelnaRealFile&>(drawing->getRole(brisco::ROLE_REALFILE)).getPath();
+    if (!isFile(path, info->ignoreMissingFiles))
+        return true;
+    const std::string subfolder = getSubFolderKey(drawing);
+    // An earlier image's rewritten copy goes with its role.
+    if (drawing->hasRole(ROLE_HASCADREFFILE))
+        drawing->eraseRole(ROLE_HASCADREFFILE);
+    veltro::STEPFileReader reader(drawing);
+    std::string delivered = path;
+    if (reader.isIncludeRefFile()) {
+        // Each raster file gets a delivery name of its own; one name for all would keep the last.
+        if (!reader.writeMulti(m_serial))
+            return false;
+        auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
+        std::vector<brisco::RefFile> rasters;
+        references.getRefList(rasters);
+        std::int64_t rasterSize = 0;
+        for (const brisco::RefFile& raster : rasters)
+            if (!raster.path.empty() && isRegularFile(raster.path))
+                rasterSize += getFileSize(raster.path);
+        if (!checkFileSize(drawing, mediaSize, rasterSize))
+            return false;
+        deduct(list, mediaSize, rest, rasterSize, info, subfolder);
+        if (!references.getCadTmpPath().empty())
+            delivered = references.getCadTmpPath();
+    }
+    const std::int64_t size = getFileSize(delivered);
+    if (!checkFileSize(drawing, mediaSize, size))
+        return false;
+    deduct(list, mediaSize, rest, size, info, subfolder);
+    list.emplace_back(drawing, OBJECT);
+    return true;
+}
+
+}  // namespace rules_drawing_300
