@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 192u);
+    EXPECT_EQ(combinations, 384u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -208,7 +208,7 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
-        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"SURVEY.XML", "SURV"}};
+        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -265,7 +265,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    EXPECT_EQ(checked, 12u);  // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, SURVEY 1.00-2.00 and HNB
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00 and 2.00, SURVEY 1.00-2.00 and HNB
+    EXPECT_EQ(checked, 14u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

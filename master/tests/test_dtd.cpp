@@ -248,8 +248,43 @@ Node surveyDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// PHOTO.XML as the photo writers assemble it: the management record's general blocks (two in 1.0,
+// three after the version attribute in 2.0), then a photo with one related drawing: in 1.0 its
+// numbered name before "撮影箇所" and its MIME type at the photo's end, in 2.0 its whole record
+// before "撮影情報".
+Node photoDocument(const SchemaVersion& v, bool fill)
+{
+    const bool first = v.header.at("VERSION") == "1.0";
+    const Node management = skeleton(v, 4001, fill);
+    Node root;
+    root.name = "photodata";
+    if (!first)
+        root.attributes = management.attributes;
+    for (size_t i = 0; i < (first ? 2u : 3u) && i < management.children.size(); ++i)
+        root.children.push_back(management.children[i]);
+    Node photo = skeleton(v, 4004, fill);
+    Node drawing = skeleton(v, 4006, fill);
+    if (first) {
+        auto place = std::find_if(photo.children.begin(), photo.children.end(),
+                                  [](const Node& n) { return n.name == "撮影箇所"; });
+        for (Node& part : drawing.children)
+            part.name = part.name == "参考図" ? "参考図1" : part.name == "参考図-MIME" ? "参考図1-MIME" : part.name;
+        place = photo.children.insert(place, drawing.children[0]);
+        photo.children.insert(place + 1, drawing.children[1]);
+        photo.children.push_back(drawing.children[2]);
+    } else if (Node* shot = findFirst(photo, "撮影情報")) {
+        auto place = std::find_if(photo.children.begin(), photo.children.end(),
+                                  [&](const Node& n) { return &n == shot; });
+        photo.children.insert(place, drawing);
+    }
+    root.children.push_back(photo);
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
+    if (v.header.at("XMLNAME") == "PHOTO.XML")
+        return photoDocument(v, fill);
     const std::string& name = v.header.at("XMLNAME");
     if (name == "REPORT.XML")
         return reportDocument(v, fill);
@@ -263,7 +298,7 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 15u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; SURVEY 1.0, 1.1, 2.0, 2.01
+    ASSERT_EQ(versions.size(), 17u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0; SURVEY 1.0, 1.1, 2.0, 2.01
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -310,6 +345,10 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = files;
              else if (Node* drawing = findFirst(root, "図面情報"))
                  parent = drawing;
+             else if (Node* file = findFirst(root, "写真ファイル情報"))
+                 parent = file;
+             else if (Node* photo = findFirst(root, "写真情報"))
+                 parent = photo;
              else if (root.name == "SURVEY")
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
@@ -317,7 +356,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "測量区域番号";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号";
              });
          }},
         {"an element the guideline does not know",

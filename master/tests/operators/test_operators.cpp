@@ -122,6 +122,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {2, "3.0", "REPORT.XML", "REP04.DTD", "04"},     {5, "2.0", "SURVEY.XML", "SURV03.DTD", "2.0"},
         {5, "1.0", "SURVEY.XML", "SURV01.DTD", "1.0"},     {5, "1.1", "SURVEY.XML", "SURV02.DTD", "1.1"},     {5, "2.01", "SURVEY.XML", "SURV04.DTD", "2.01"},
         {3, "3.0", "DRAWING.XML", "DRAW03.DTD", "03"},
+        {4, "1.0", "PHOTO.XML", "PHOTO01.DTD", "1.0"},    {4, "2.0", "PHOTO.XML", "PHOTO02.DTD", "02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);
@@ -172,6 +173,20 @@ TEST_F(MasterSetOperators, SchemaRowsGiveTheElementsFoundByRole)
         for (const auto& [section, special, element] : cases)
             EXPECT_EQ(op.getElementName(section, special), element) << section << " " << special;
     }
+    for (const char* v : {"1.0", "2.0"}) {
+        // The record elements the photo code names by their special ids.
+        SCOPED_TRACE(std::string("PHOTO ") + v);
+        SchemaMasterOperator op(version(4, v), false);
+        ASSERT_TRUE(op.initData());
+        const std::string drawingName = std::string(v) == "1.0" ? "参考図" : "参考図ファイル名";
+        const std::vector<std::tuple<unsigned, unsigned, std::string>> cases = {
+            {4004, 1u, "写真ファイル名"},   {4004, 3u, "写真-MIME"},     {4004, 10u, "シリアル番号"},
+            {4004, 11u, "filepath"},        {4004, 1206u, "写真-大分類"}, {4006, 1u, drawingName},
+            {4006, 3u, "参考図-MIME"},      {4006, 11u, "参考図filepath"}, {4001, 4u, "DTD_version"},
+        };
+        for (const auto& [section, special, element] : cases)
+            EXPECT_EQ(op.getElementName(section, special), element) << section << " " << special;
+    }
     SchemaMasterOperator user(version(999, "1.0"), false);
     ASSERT_TRUE(user.initData());
     EXPECT_EQ(user.getElementName(999001, 1u), "納品時ファイル名");
@@ -191,6 +206,7 @@ TEST_F(MasterSetOperators, StructuresListTheirSpecsAndBuildTheObjectTypeMaster)
         {"INDEX", {"DEF_2001_8", "DEF_2004_6", "DEF_2008_5"}, 2, "rules_index_"},
         {"REPORT", {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2008_5"}, 6, "rules_report_"},
         {"SURVEY", {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4"}, 6, "rules_survey_"},
+        {"PHOTO", {"DEF_2001_8", "DEF_2004_6"}, 7, "rules_photo_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -244,9 +260,9 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 5u);
+    ASSERT_EQ(op.getCount(), 6u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
-        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {6000, "SURVEY"}};
+        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {6000, "SURVEY"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
@@ -255,7 +271,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 5u);
+    EXPECT_EQ(settings.size(), 6u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)
