@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 432u);
+    EXPECT_EQ(combinations, 720u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -233,7 +233,9 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             }
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
-            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
+            // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
+            const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
+            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
         }
     }
 }
@@ -261,8 +263,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, PHOTO 1.00 and 2.00, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 13u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00 and 1.10, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
+    EXPECT_EQ(checked, 15u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

@@ -90,7 +90,7 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    EXPECT_EQ(dtds, 16u);
+    EXPECT_EQ(dtds, 18u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
