@@ -63,6 +63,7 @@ using namespace apptest;
 constexpr int OPTION_LIST = 1033;
 constexpr unsigned DRAWING_FOLDER = 3000;
 constexpr unsigned DRAWING_FILE = 3003;
+constexpr unsigned PHOTO_FOLDER_ID = 4000;
 
 // A one-page PDF.
 fs::path writePdf(const fs::path& folder)
@@ -167,6 +168,76 @@ Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag,
             {"工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"}};
 }
 
+constexpr unsigned PIC_FOLDER = 4003;
+constexpr unsigned PHOTO_FILE = 4004;
+constexpr unsigned DRA_FOLDER = 4005;
+constexpr unsigned PHOTO_DRAWING = 4006;
+constexpr unsigned PHOTO_XML = 4001;
+
+// A small JPEG photo, as a camera writes one.
+fs::path writePhoto(const fs::path& folder)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const fs::path photo = folder / "現場写真.jpg";
+    fs::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString(photo.string()), "JPG"));
+    return photo;
+}
+
+// A sketch beside the photos that shows where one was taken.
+fs::path writeSketch(const fs::path& folder)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const fs::path sketch = folder / "撮影位置図.jpg";
+    fs::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString(sketch.string()), "JPG"));
+    return sketch;
+}
+
+// The required elements of PHOTO.XML: the works' name, and of the photo its serial number,
+// class, title and day; the sketch is related to the photo as its reference drawing.
+void fillPhoto(RoadTest& road)
+{
+    IPelna* management = road.first(PHOTO_XML);
+    IPelna* photo = road.first(PHOTO_FILE);
+    IPelna* sketch = road.first(PHOTO_DRAWING);
+    ASSERT_NE(management, nullptr);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(sketch, nullptr);
+    road.edit(management, "工事件名", "国道改良工事");
+    const std::pair<const char*, const char*> values[] = {
+        {"シリアル番号", "1"}, {"写真-大分類", "工事"}, {"写真タイトル", "床掘り状況"}, {"撮影年月日", "2004-06-01"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(photo, element, value);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(photo->getID()));
+    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    apptest::settle();
+}
+
+// The row of an index and a photo edition with one photo and the sketch related to it.
+Road photoRoad(std::string name, const char* indexTag, const char* photoTag, const std::string& indexDtd,
+               const std::string& photoDtd, const std::string& photoName, const std::string& sketchName)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {PHOTO_FOLDER_ID, photoTag}},
+            {INDEX_FOLDER, PHOTO_FOLDER_ID},
+            {{PIC_FOLDER, writePhoto}, {DRA_FOLDER, writeSketch}},
+            [](RoadTest& road) {
+                fillIndex100(road);
+                fillPhoto(road);
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/PHOTO/PHOTO.XML", "DISK01/PHOTO/" + photoDtd + ".DTD", "DISK01/PHOTO/" + photoDtd + ".XSL",
+             "DISK01/PHOTO/PIC/" + photoName, "DISK01/PHOTO/DRA/" + sketchName, "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n" + photoName + ",現場写真.jpg,PHOTO/PIC,1\r\n" +
+                sketchName + ",撮影位置図.jpg,PHOTO/DRA,1\r\n"};
+}
+
 void fillIndex300(RoadTest& road)
 {
     fillIndexValues(road, false);
@@ -189,6 +260,8 @@ const std::vector<Road>& roads()
         drawingRoad("DRAWING_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillDrawing200, "INDE_D02", "DRAW02"),
+        photoRoad("PHOTO_100", GUIDELINE_100, GUIDELINE_100, "INDE_D01", "PHOTO01", "現場写真.JPG", "撮影位置図.JPG"),
+        photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", "P0000001.JPG", "D0000001.JPG"),
     };
     return table;
 }

@@ -351,6 +351,10 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = files;
              else if (Node* drawing = findFirst(root, "図面情報"))
                  parent = drawing;
+             else if (Node* file = findFirst(root, "写真ファイル情報"))
+                 parent = file;
+             else if (Node* photo = findFirst(root, "写真情報"))
+                 parent = photo;
              else if (root.name == "SURVEY")
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
@@ -358,7 +362,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "測量区域番号";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号";
              });
          }},
         {"an element the guideline does not know",

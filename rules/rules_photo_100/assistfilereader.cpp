@@ -136,6 +136,9 @@ bool AssistFileReader::setPicFileData(XcsXmlNode& node)
 
 bool AssistFileReader::doPicFileRegister(IPelna* folder, std::string path, unsigned& id)
 {
+    // a photo without a file is none
+    if (path.empty())
+        return false;
     return registerFile(folder, path, id);
 }
 
@@ -194,6 +197,8 @@ bool AssistFileReader::doDraRegister(brisco::PelnaXmlData*, std::string path, un
 
 bool AssistFileReader::draRegister(IPelna* folder, std::string path, unsigned& id)
 {
+    if (path.empty())
+        return false;
     return registerFile(folder, path, id);
 }
 

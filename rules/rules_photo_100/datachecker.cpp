@@ -54,19 +54,23 @@ std::string extensionOf(const std::string& name)
 
 // Whether the registered file is an image of the type, as Qt's image readers see its content: a
 // file of another format, or one whose header cannot be read, is not. A missing file, or a type
-// no reader knows, is left to the other checks.
+// no reader knows in a file no reader recognises, is left to the other checks.
 bool fileIsOfType(IPelna* object, const std::string& mime)
 {
     if (!object->hasRole(brisco::ROLE_REALFILE))
         return true;
     const QString path = QString::fromStdString(
         dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
-    const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(QByteArray::fromStdString(mime));
-    if (formats.isEmpty() || !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         return true;
+    const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(QByteArray::fromStdString(mime));
+    const QByteArray found = QImageReader::imageFormat(path);
+    // Without a reader of the recorded type only a file that reads as another format is wrong.
+    if (formats.isEmpty())
+        return found.isEmpty();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return formats.contains(QImageReader::imageFormat(path)) && reader.size().isValid();
+    return formats.contains(found) && reader.size().isValid();
 }
 
 }  // namespace

@@ -382,6 +382,9 @@ bool AssistFileReader::setDraData(IPelna* photo, XcsXmlNode first, bool overwrit
         return false;
     XcsXmlNode group = first.getParentNode();
     const std::string path = textOf(first.getNextSibling());
+    // A drawing group that names no file (the writer leaves an empty one) holds nothing to read.
+    if (path.empty())
+        return true;
     IPelna* dra = getIPelna(DRA_FOLDER);
     unsigned id = IsExistFile(dra, path, DRAWING_FILE);
     if (id == 0) {
@@ -448,8 +451,10 @@ bool AssistFileReader::setUnregData(XcsXmlNode unreg)
                 return true;
         } else if (isNamed(at, DRAWING_RECORD)) {
             const std::string path = textOf(at.getFirstChild().getNextSibling());
-            unsigned id = IsExistFile(dra, path, DRAWING_FILE);
-            if (id == 0) {
+            unsigned id = path.empty() ? 0 : IsExistFile(dra, path, DRAWING_FILE);
+            if (path.empty()) {
+                // nothing to register for a drawing without a file
+            } else if (id == 0) {
                 if (!doUnregFileRegister(dra, path, id) || !setUnregFileData(id, at.getFirstChild()))
                     return false;
             } else if (m_taking) {

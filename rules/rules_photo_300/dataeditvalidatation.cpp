@@ -186,7 +186,7 @@ bool DataEditValidatation::actionCheck(IPelna* object, const std::string& elemen
 bool DataEditValidatation::CheckFormat(IPelna*, const std::string& element, const std::string& value)
 {
     if (element == SERIAL) {
-        if (cp932::characterLength(value) >= 8) {
+        if (cp932::characters(value).size() >= 8) {
             refuse(element, "７桁以内で記入しなければなりません。");
             return false;
         }

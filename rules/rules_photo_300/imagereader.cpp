@@ -48,14 +48,16 @@ void clearReadOnly(const std::string& path)
         SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
-// The file that a record names below `folder`, found in any letter case; "" when the name is
-// empty or leaves the folder. A file that is not there is named as the record has it.
-std::string fileBelow(const std::string& folder, const std::string& name)
+// The file that a record names in the sub-folder `sub` of `folder`, both found in any letter case;
+// "" when the name is empty or leaves the sub-folder. A file that is not there is named as the
+// record has it.
+std::string fileBelow(const std::string& folder, const std::string& sub, const std::string& name)
 {
     if (name.empty() || pelna::path::inside("", name).empty())
         return std::string();
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::inside(folder, name) : located;
+    const std::string below = pelna::path::join(sub, name);
+    const std::string located = brisco::mediumfiles::locate(folder, below);
+    return located.empty() ? pelna::path::inside(folder, below) : located;
 }
 
 XcsXmlNode pathElement(XcsXmlDOMDocument& document, const std::string& tag, const std::string& path)
@@ -208,7 +210,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record,
 {
     for (const XcsXmlNode& file : elementsNamed(record, "写真ファイル情報")) {
         const std::string path =
-            fileBelow(pelna::path::join(folder, PIC_DIRECTORY), getElementTextByTagName(file, "写真ファイル名", true));
+            fileBelow(folder, PIC_DIRECTORY, getElementTextByTagName(file, "写真ファイル名", true));
         if (!fillExisting(document, record, tag, path))
             record.insertBefore(pathElement(document, tag, path), record.getFirstChild());
     }
@@ -224,8 +226,8 @@ std::string ImageReader::mediumFile(brisco::ReadFileMap& files, const char* sub,
         return found->second->path;
     const auto xml = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, getXMLName())));
     if (xml != files.end() && xml->second)
-        return fileBelow(pelna::path::parent(xml->second->path), below);
-    return fileBelow(pelna::path::join(m_sourceRoot, PHOTO_DIRECTORY), below);
+        return fileBelow(pelna::path::parent(xml->second->path), sub, name);
+    return fileBelow(m_sourceRoot, pelna::path::join(PHOTO_DIRECTORY, sub), name);
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, brisco::ReadFileMap& files,
@@ -241,7 +243,7 @@ void ImageReader::addOrgFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode reco
                                     const std::string& tag)
 {
     for (const XcsXmlNode& group : elementsNamed(record, DRAWING_RECORD)) {
-        const std::string path = fileBelow(pelna::path::join(folder, DRA_DIRECTORY),
+        const std::string path = fileBelow(folder, DRA_DIRECTORY,
                                            getElementTextByTagName(group, "参考図ファイル名", true));
         if (!fillExisting(document, group, tag, path))
             insertAfterFirst(group, pathElement(document, tag, path));

@@ -74,7 +74,8 @@ TEST_F(PhotoImage, photosAndDrawingsKeepTheNamesTheirRecordsHoldAndFoldersTheirT
     IPelna* plan = addDrawing("plan.jpg");
     ASSERT_TRUE(a && plan);
     rules_photo_100::NamingRule naming(rules_photo_100::Rule::getInstance());
-    EXPECT_EQ(naming.getImageFileName(a), "a.jpg");
+    // registration fills the name element with the file's name in capitals
+    EXPECT_EQ(naming.getImageFileName(a), "A.JPG");
     recordOf(a).setData("写真ファイル名", "P0000001.JPG");
     recordOf(plan).setData("参考図", "PLAN.JPG");
     EXPECT_EQ(naming.getImageFileName(a), "P0000001.JPG");
@@ -191,15 +192,15 @@ TEST_F(PhotoImage, relatedDrawingsAreNumberedIntoTheirPhotoAndWorkingElementsAre
               (std::vector<std::string>{"シリアル番号", "写真ファイル名", "写真-MIME", "メディア番号", "写真-大分類",
                                         "写真タイトル", "参考図1", "参考図2", "参考図3", "撮影箇所", "撮影年月日",
                                         "参考図1-MIME", "参考図2-MIME", "参考図3-MIME"}));
-    EXPECT_EQ(document->getXmlData("参考図2"), "d2.jpg");
+    EXPECT_EQ(document->getXmlData("参考図2"), "D2.JPG");
     EXPECT_EQ(document->getXmlData("参考図3-MIME"), "image/jpeg");
     for (const char* working : {"unreg", "filepath", "参考図filepath"})
         EXPECT_EQ(document->getDocument().getElementsByTagName(working).getLength(), 0) << working;
     EXPECT_EQ(document->getDocument().getElementsByTagName("写真情報").getLength(), 2);
     const fs::path photoFolder = root / "out" / "DISK01" / "PHOTO";
-    EXPECT_TRUE(fs::exists(photoFolder / "PIC" / "a.jpg"));
-    EXPECT_TRUE(fs::exists(photoFolder / "DRA" / "d3.jpg"));
-    EXPECT_FALSE(fs::exists(photoFolder / "DRA" / "loose.jpg"));
+    EXPECT_TRUE(fs::exists(photoFolder / "PIC" / "A.JPG"));
+    EXPECT_TRUE(fs::exists(photoFolder / "DRA" / "D3.JPG"));
+    EXPECT_FALSE(fs::exists(photoFolder / "DRA" / "LOOSE.JPG"));
     EXPECT_TRUE(fs::exists(photoFolder / "PHOTO01.DTD"));
     EXPECT_TRUE(fs::exists(photoFolder / "PHOTO01.XSL"));
 }

@@ -139,8 +139,9 @@ TEST_F(PhotoRead, oneFileIsReadFromBesideItsPhotoXmlAndKeepsEnteredBaseDataWitho
     EXPECT_EQ(pathOf(photos[1]), (xml.parent_path() / "PIC" / "P0000002.JPG").string());
     EXPECT_EQ(relatedOf(photos[0]), std::vector<IPelna*>{drawings[0]});
     EXPECT_EQ(relatedOf(photos[1]), (std::vector<IPelna*>{drawings[0], drawings[1]}));
-    // 参考図2 has no MIME element: related, but its data stays unset
-    EXPECT_EQ(recordOf(drawings[1]).getData("参考図-MIME"), "image/jpeg") << "filled on registration";
+    // 参考図2 has no MIME element: related, but a file read from a medium gets no value the
+    // medium does not hold
+    EXPECT_EQ(recordOf(drawings[1]).getData("参考図-MIME"), "");
     EXPECT_EQ(recordOf(drawings[0]).getData("参考図"), "D0000001.JPG");
     EXPECT_FALSE(photos[0]->hasRole(ROLE_MEDIA));
 }

@@ -12,6 +12,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "photofixture.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_photo_100/relate.h"
 #include "rules/rules_photo_100/rule.h"
 
@@ -62,10 +63,23 @@ TEST_F(PhotoRule, aDrawingServesAnyNumberOfPhotosButEachPhotoOnceAndAtMostThree)
     EXPECT_EQ(relatedOf(plan), (std::vector<IPelna*>{a, b}));
     for (const char* name : {"d2.jpg", "d3.jpg"})
         EXPECT_TRUE(relate(a, addDrawing(name))) << name;
-    EXPECT_FALSE(relate(a, addDrawing("d4.jpg")));
+    // a fourth drawing is refused with the limit's message (the command itself ends normally)
+    IPelna* fourth = addDrawing("d4.jpg");
+    ASSERT_NE(fourth, nullptr);
+    std::vector<std::string> told;
+    {
+        pelna::ScriptedMessageBox boxes;
+        relate(a, fourth);
+        // a photo is no drawing
+        relate(a, b);
+        for (const auto& shown : boxes.shown())
+            told.push_back(shown.text);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"写真ファイルの関連付け最大数は3個です。",
+                                              "写真ファイルの関連付け最大数は0個です。"}));
     EXPECT_EQ(relatedOf(a).size(), 3u);
-    // a photo is no drawing
-    EXPECT_FALSE(relate(a, b));
+    EXPECT_TRUE(relatedOf(fourth).empty());
+    EXPECT_EQ(relatedOf(b), std::vector<IPelna*>{plan});
 }
 
 TEST_F(PhotoRule, theSequenceHasTheManagementRecordThenEachPhotoWithItsDrawingsThenTheUnrelatedOnes)

@@ -135,8 +135,10 @@ TEST_F(PhotoSection, baseDataReadWithoutOverwriteFillsOnlyWhatIsEmpty)
     buildProject();
     recordOf(first(PHOTO_XML)).setData("工事件名", "別の工事");
     recordOf(first(PHOTO_XML)).setData("工事番号", "");
-    section.getElementsByTagName("工事番号").item(0).appendChild(
-        section.getOwner().createTextNode("R01-9"));
+    XcsXmlNode number = section.getElementsByTagName("工事番号").item(0);
+    while (!number.getFirstChild().isNull())
+        number.removeChild(number.getFirstChild());
+    number.appendChild(section.getOwner().createTextNode("R01-9"));
     rules_photo_100::AssistFileReader reader(rules_photo_100::Rule::getInstance());
     EXPECT_TRUE(reader.action(section, false));
     EXPECT_EQ(recordOf(first(PHOTO_XML)).getData("工事件名"), "別の工事");

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"keyPhotoTwo",
                   {{"代表写真", "2"}},
                   {finding("代表写真", "×", "代表写真を入力する場合は「1」を入力してください。")}},
-        PhotoCase{"keyPhotoText",
-                  {{"代表写真", "あり"}},
+        PhotoCase{"keyPhotoZero",
+                  {{"代表写真", "0"}},
                   {finding("代表写真", "×", "代表写真を入力する場合は「1」を入力してください。")}},
         PhotoCase{"categoryOfAnotherClass",
                   {{"写真区分", "地質写真"}},
@@ -161,9 +161,11 @@ TEST_F(Photo300Check, EveryPhotoIsCheckedAndTheRunEnds)
         IPelna* photo = addPhoto("photo" + std::to_string(i) + ".jpg");
         ASSERT_NE(photo, nullptr);
         fillPhoto(photo, i + 1);
+        recordOf(photo).setData("写真区分", "着手前及び完成写真");
         recordOf(photo).setData("代表写真", "2");
     }
-    EXPECT_EQ(check().size(), 3u);
+    const Finding mark = finding("代表写真", "×", "代表写真を入力する場合は「1」を入力してください。");
+    EXPECT_EQ(check(), std::vector<Finding>(3, mark));
 }
 
 }  // namespace

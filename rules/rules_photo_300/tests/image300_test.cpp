@@ -219,7 +219,7 @@ TEST_F(Photo300Reader, AbsentPhotosAreRegisteredWhereTheFileNamesThemAndTheCheck
             break;
         more = checker->checkNextData();
     }
-    EXPECT_EQ(missing, (std::vector<std::string>{"ファイルが存在しません。", "ファイルが存在しません。"}));
+    EXPECT_EQ(missing, std::vector<std::string>(2, "登録時のパスにファイルがありません。"));
 }
 
 TEST_F(Photo300Reader, ANameLeavingThePhotoFolderRegistersNothing)

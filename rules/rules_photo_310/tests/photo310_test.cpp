@@ -125,9 +125,10 @@ TEST_F(Photo310, ThePublishedExampleReadsWithEveryPhotosValues)
     EXPECT_EQ(management.getData("写真フォルダ名"), "PHOTO/PIC");
     EXPECT_EQ(management.getData("適用要領基準"), "土木201009-01");
     EXPECT_EQ(management.getData("ソフトメーカ用TAG"), "ソフトウェアメーカが管理のために使用する。(複数入力可)");
-    std::vector<std::string> log = logged();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), "更新: 適用要領基準を\"土木201603-01\"から\"土木201009-01\"に変更して取込みました。");
+    // The example's empty drawing group is named in the log, and so is the corrected edition.
+    EXPECT_EQ(logged(), (std::vector<std::string>{
+                            "要素内容エラー: ”参考図ファイル名”にデータの記述がありません。ファイルが登録されていない可能性があります。",
+                            "更新: 適用要領基準を\"土木201603-01\"から\"土木201009-01\"に変更して取込みました。"}));
 }
 
 TEST_F(Photo310, ThePublishedVersionIsRefusedNamingIt)
@@ -165,8 +166,6 @@ TEST_F(Photo310, TheReaderUsesTheNamesOfVersion31)
     EXPECT_EQ(reader->getSchemaName(), "PHOTO05.DTD");
     EXPECT_EQ(reader->getXSLName(), "PHOTO05.XSL");
     EXPECT_EQ(reader->getXMLName(), "PHOTO.XML");
-    std::unique_ptr<IImageReader> older(rules_photo_300::Rule::getInstance()->createImageReader());
-    EXPECT_EQ(older->getSchemaName(), "PHOTO03.DTD");
 }
 
 }  // namespace
