@@ -135,6 +135,11 @@ struct FolderCase {
     std::vector<Finding> findings;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* out)
+{
+    *out << c.pic << " " << c.dra;
+}
+
 class Photo300FolderCheck : public Photo300Check, public ::testing::WithParamInterface<FolderCase> {};
 
 TEST_P(Photo300FolderCheck, NamesTheDeliveryFoldersExactly)

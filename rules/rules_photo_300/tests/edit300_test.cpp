@@ -128,6 +128,11 @@ struct StartCase {
     const char* logged;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.value;
+}
+
 class Photo300StartName : public Photo300Edit, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(Photo300StartName, ChecksTheFirstNameOfARenumbering)

@@ -244,6 +244,12 @@ struct StructCase {
     std::vector<std::string> findings;
 };
 
+void PrintTo(const StructCase& c, std::ostream* out)
+{
+    for (const char* entry : c.present)
+        *out << entry << " ";
+}
+
 class Photo300Structure : public Photo300Reader, public ::testing::WithParamInterface<StructCase> {};
 
 TEST_P(Photo300Structure, ReportsWhatTheMediumLacks)

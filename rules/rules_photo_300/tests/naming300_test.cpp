@@ -24,6 +24,11 @@ struct DivideCase {
     const char* number;
 };
 
+void PrintTo(const DivideCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DivideName : public ::testing::TestWithParam<DivideCase> {};
 
 TEST_P(DivideName, SplitsTheBaseIntoHeadAndTrailingDigits)
@@ -58,6 +63,11 @@ struct FollowCase {
     const char* previous;
     const char* expected;
 };
+
+void PrintTo(const FollowCase& c, std::ostream* out)
+{
+    *out << c.previous;
+}
 
 class Photo300Follow : public Photo300Naming, public ::testing::WithParamInterface<FollowCase> {};
 

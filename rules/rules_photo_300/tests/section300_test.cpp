@@ -226,6 +226,11 @@ struct NameCase {
     std::vector<std::string> log;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.held << " " << c.read;
+}
+
 class Photo300Names : public Photo300Section, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(Photo300Names, ANumberNeverFallsBelowTheOneTheProjectGives)
