@@ -198,7 +198,7 @@ fs::path writeSketch(const fs::path& folder)
 
 // The required elements of PHOTO.XML: the works' name, and of the photo its serial number,
 // class, title and day; the sketch is related to the photo as its reference drawing.
-void fillPhoto(RoadTest& road)
+void fillPhoto(RoadTest& road, bool namedByUser)
 {
     IPelna* management = road.first(PHOTO_XML);
     IPelna* photo = road.first(PHOTO_FILE);
@@ -207,6 +207,11 @@ void fillPhoto(RoadTest& road)
     ASSERT_NE(photo, nullptr);
     ASSERT_NE(sketch, nullptr);
     road.edit(management, "工事件名", "国道改良工事");
+    // 1.00 leaves the delivery names to the user, in capitals and at most 8.3
+    if (namedByUser) {
+        road.edit(photo, "写真ファイル名", "P0000001.JPG");
+        road.edit(sketch, "参考図", "D0000001.JPG");
+    }
     const std::pair<const char*, const char*> values[] = {
         {"シリアル番号", "1"}, {"写真-大分類", "工事"}, {"写真タイトル", "床掘り状況"}, {"撮影年月日", "2004-06-01"},
     };
@@ -221,21 +226,25 @@ void fillPhoto(RoadTest& road)
 
 // The row of an index and a photo edition with one photo and the sketch related to it.
 Road photoRoad(std::string name, const char* indexTag, const char* photoTag, const std::string& indexDtd,
-               const std::string& photoDtd, const std::string& photoName, const std::string& sketchName)
+               const std::string& photoDtd, bool namedByUser)
 {
+    const std::string photoName = "P0000001.JPG";
+    const std::string sketchName = "D0000001.JPG";
     return {std::move(name),
             {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {PHOTO_FOLDER_ID, photoTag}},
             {INDEX_FOLDER, PHOTO_FOLDER_ID},
             {{PIC_FOLDER, writePhoto}, {DRA_FOLDER, writeSketch}},
-            [](RoadTest& road) {
+            [namedByUser](RoadTest& road) {
                 fillIndex100(road);
-                fillPhoto(road);
+                fillPhoto(road, namedByUser);
             },
             {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
              "DISK01/PHOTO/PHOTO.XML", "DISK01/PHOTO/" + photoDtd + ".DTD", "DISK01/PHOTO/" + photoDtd + ".XSL",
              "DISK01/PHOTO/PIC/" + photoName, "DISK01/PHOTO/DRA/" + sketchName, "DISK01/PelnaLog.CSV"},
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n" + photoName + ",現場写真.jpg,PHOTO/PIC,1\r\n" +
-                sketchName + ",撮影位置図.jpg,PHOTO/DRA,1\r\n"};
+                sketchName + ",撮影位置図.jpg,PHOTO/DRA,1\r\n",
+            // the path a drawing was registered from
+            {"参考図filepath"}};
 }
 
 void fillIndex300(RoadTest& road)
@@ -268,7 +277,7 @@ void fillPhoto300(RoadTest& road)
 
 Road photoRoad300(std::string name, const char* photoTag, const std::string& photoDtd)
 {
-    Road road = photoRoad(std::move(name), "DEF_2008_5", photoTag, "INDE_D03", photoDtd, "P0000001.JPG", "D0000001.JPG");
+    Road road = photoRoad(std::move(name), "DEF_2008_5", photoTag, "INDE_D03", photoDtd, false);
     road.fill = fillPhoto300;
     return road;
 }
@@ -290,8 +299,8 @@ const std::vector<Road>& roads()
         drawingRoad("DRAWING_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillDrawing200, "INDE_D02", "DRAW02"),
-        photoRoad("PHOTO_100", GUIDELINE_100, GUIDELINE_100, "INDE_D01", "PHOTO01", "現場写真.JPG", "撮影位置図.JPG"),
-        photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", "P0000001.JPG", "D0000001.JPG"),
+        photoRoad("PHOTO_100", GUIDELINE_100, GUIDELINE_100, "INDE_D01", "PHOTO01", true),
+        photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", false),
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
     };

@@ -55,7 +55,7 @@ void valuesOf(const XcsXmlNode& element, const std::string& path, const std::set
     const std::string name = element.getValue();
     XcsXmlNode text = element.getFirstChild();
     if (!leaf || path.empty() || text.isNull() || text.getValue().empty() || name == "filepath" ||
-        name == "オリジナルfilepath" || name == "参考図filepath" || leftOut.count(name))
+        name == "オリジナルfilepath" || leftOut.count(name))
         return;
     out += path + "=" + text.getValue() + "\n";
 }

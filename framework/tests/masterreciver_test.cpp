@@ -102,7 +102,7 @@ TEST_F(MasterReciverTest, AMasterACommandDoesNotServeIsLeftAlone)
 {
     for (const Edit& edit : {Edit{32827, 9, PDF_ENTRY, "EX", "DOC", 0}, Edit{32829, 4, 1, "", "", 0},
                              Edit{32830, 2, 0, "", "TXT", regtest::REPORT_FOLDER},
-                             Edit{32827, EXTENSION_MASTER, 7, "EX", "DOC", 0}}) {
+                             Edit{32827, EXTENSION_MASTER, 9, "EX", "DOC", 0}}) {
         EXPECT_FALSE(run(edit)) << edit.command << " " << edit.masterId;
         EXPECT_EQ(extensions()->getCount(), 7u);
         EXPECT_EQ(pdfEntryField(), "PDF");

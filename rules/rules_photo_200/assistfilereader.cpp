@@ -85,7 +85,8 @@ bool AssistFileReader::setConstData(XcsXmlNode& node, bool overwrite)
 {
     brisco::PelnaXmlData* record = recordOf(firstOfType(PHOTO_XML));
     const XcsXmlNode first = firstElement(node.getFirstChild());
-    if (record && !first.isNull() && !first.getFirstChild().isNull()) {
+    // an empty first element (the optional works number) does not end the block
+    if (record && !first.isNull()) {
         auto store = [&](const std::string& name, const std::string& value) {
             if (overwrite || record->getData(name).empty())
                 record->setData(name, value);

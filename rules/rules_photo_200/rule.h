@@ -1,6 +1,7 @@
 #pragma once
 // The rule object of the PHOTO 2.00 guideline: serial delivery names, the 2.00 section, reader and
-// folder-name check, on the 1.00 relation, sequence, choices and image writer.
+// folder-name check and drawing names kept current on relation, on the 1.00 sequence, choices and
+// image writer.
 
 #include "rules/rules_photo_100/rule.h"
 #include "rules/rules_photo_200/assistfilecreater.h"
@@ -8,11 +9,12 @@
 #include "rules/rules_photo_200/datachecker.h"
 #include "rules/rules_photo_200/imagereader.h"
 #include "rules/rules_photo_200/namingrule.h"
+#include "rules/rules_photo_200/relate.h"
 
 namespace rules_photo_200 {
 
 // The 2.00 module has no read checker.
-using Operators = rules_skeleton::Creates<NamingRule, rules_photo_100::Relate, rules_photo_100::ImageCreater,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, rules_photo_100::ImageCreater,
                                           ImageReader, DataChecker, AssistFileCreater, AssistFileReader,
                                           rules_photo_100::ComboSelectDataCreater, rules_photo_100::SequenceOperator,
                                           brisco::IFileRegister, brisco::IFileRemover, brisco::IFileMover>;

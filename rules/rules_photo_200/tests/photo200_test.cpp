@@ -174,6 +174,22 @@ TEST_F(Photo200, photosAndRelatedDrawingsAreNamedByTheirPositionWithTheirExtensi
     EXPECT_EQ(naming.getImageFileName(first(1001)), "");
 }
 
+TEST_F(Photo200, aRelationWritesEveryDrawingsNewDeliveryNameIntoItsRecord)
+{
+    IPelna* a = photo("a.jpg", 1);
+    IPelna* loose = addDrawing("loose.jpg");
+    IPelna* plan = addDrawing("plan.gif");
+    ASSERT_TRUE(a && loose && plan);
+    EXPECT_EQ(recordOf(plan).getData("参考図ファイル名"), "");
+    ASSERT_TRUE(relate(a, plan));
+    EXPECT_EQ(recordOf(plan).getData("参考図ファイル名"), "D0000001.GIF");
+    EXPECT_EQ(recordOf(loose).getData("参考図ファイル名"), "");
+    // the drawing before it in the folder is counted now: the later one's number moves on
+    ASSERT_TRUE(relate(a, loose));
+    EXPECT_EQ(recordOf(loose).getData("参考図ファイル名"), "D0000001.JPG");
+    EXPECT_EQ(recordOf(plan).getData("参考図ファイル名"), "D0000002.GIF");
+}
+
 TEST_F(Photo200, theFolderNamesMustBeWrittenFromTheDeliverysRoot)
 {
     PelnaXmlData& record = recordOf(first(PHOTO_XML));
