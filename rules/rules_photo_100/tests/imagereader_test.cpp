@@ -174,13 +174,18 @@ TEST_F(PhotoRead, aPhotoXmlNamingAbsentPhotosRegistersThemAsNamedAndTheCheckRepo
     const auto photos = all(PHOTO_FILE);
     ASSERT_EQ(photos.size(), 2u);
     EXPECT_EQ(pathOf(photos[1]), (xml.parent_path() / "PIC" / "P0000009.JPG").string());
+    // the example records share a serial number; only the absent file is to be found
+    recordOf(photos[1]).setData("シリアル番号", "2");
     rules_photo_100::DataChecker checker(rules_photo_100::Rule::getInstance());
     std::vector<std::pair<IPelna*, std::vector<CheckResult>>> batches;
     for (bool more = checker.checkData(); more; more = checker.checkNextData())
         batches.emplace_back(checker.getCurrentObject(), checker.getCheckResults());
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].first, photos[1]);
-    EXPECT_FALSE(batches[0].second.empty());
+    std::vector<std::string> messages;
+    for (const CheckResult& r : batches[0].second)
+        messages.push_back(r.kind + " " + r.message);
+    EXPECT_EQ(messages, std::vector<std::string>{"ファイル整合 登録時のパスにファイルがありません。"});
 }
 
 TEST_F(PhotoRead, anEmptyFileNameOrOneLeadingOutsideThePhotoFolderRegistersNothingAndTheRestIsRead)
