@@ -266,6 +266,36 @@ void fillIndex300(RoadTest& road)
     fillIndexValues(road, false);
 }
 
+// From 3.00 the management record holds no works' name, and a works photo names its category.
+void fillPhoto300(RoadTest& road)
+{
+    fillIndex300(road);
+    IPelna* photo = road.first(PHOTO_FILE);
+    IPelna* sketch = road.first(PHOTO_DRAWING);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(sketch, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"シリアル番号", "1"}, {"写真-大分類", "工事"}, {"写真区分", "着手前及び完成写真"},
+        {"写真タイトル", "着手前全景"}, {"撮影年月日", "2008-05-01"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(photo, element, value);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(photo->getID()));
+    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    apptest::settle();
+    // A drawing registered before its relation has no delivery name yet; the user types it.
+    road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
+}
+
+Road photoRoad300(std::string name, const char* photoTag, const std::string& photoDtd)
+{
+    Road road = photoRoad(std::move(name), "DEF_2008_5", photoTag, "INDE_D03", photoDtd, false);
+    road.fill = fillPhoto300;
+    return road;
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -286,6 +316,8 @@ const std::vector<Road>& roads()
         drawingRoad("DRAWING_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillDrawing300, "INDE_D03", "DRAW03"),
         photoRoad("PHOTO_100", GUIDELINE_100, GUIDELINE_100, "INDE_D01", "PHOTO01", true),
         photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", false),
+        photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
+        photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
     };
     return table;
 }

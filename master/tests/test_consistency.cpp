@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 384u);
+    EXPECT_EQ(combinations, 768u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -237,7 +237,9 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             }
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
-            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
+            // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
+            const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
+            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
         }
     }
 }
@@ -265,8 +267,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00 and 2.00, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 14u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
+    EXPECT_EQ(checked, 16u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

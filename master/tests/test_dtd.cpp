@@ -249,9 +249,9 @@ Node surveyDocument(const SchemaVersion& v, bool fill)
 }
 
 // PHOTO.XML as the photo writers assemble it: the management record's general blocks (two in 1.0,
-// three after the version attribute in 2.0), then a photo with one related drawing: in 1.0 its
-// numbered name before "撮影箇所" and its MIME type at the photo's end, in 2.0 its whole record
-// before "撮影情報".
+// three after the version attribute in 2.0, all of them from 3.0 on, the photos before the maker
+// tags), then a photo with one related drawing: in 1.0 its numbered name before "撮影箇所" and its
+// MIME type at the photo's end, from 2.0 on its whole record before "撮影情報".
 Node photoDocument(const SchemaVersion& v, bool fill)
 {
     const bool first = v.header.at("VERSION") == "1.0";
@@ -277,6 +277,13 @@ Node photoDocument(const SchemaVersion& v, bool fill)
                                   [&](const Node& n) { return &n == shot; });
         photo.children.insert(place, drawing);
     }
+    if (std::stod(v.header.at("VERSION")) >= 3.0) {
+        root.children = management.children;
+        auto tag = std::find_if(root.children.begin(), root.children.end(),
+                                [](const Node& n) { return n.name == "ソフトメーカ用TAG"; });
+        root.children.insert(tag, photo);
+        return root;
+    }
     root.children.push_back(photo);
     return root;
 }
@@ -298,7 +305,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    ASSERT_EQ(versions.size(), 17u);  // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0; SURVEY 1.0, 1.1, 2.0, 2.01
+    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01
+    ASSERT_EQ(versions.size(), 19u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));

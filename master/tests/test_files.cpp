@@ -90,7 +90,7 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    EXPECT_EQ(dtds, 17u);
+    EXPECT_EQ(dtds, 19u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

@@ -123,6 +123,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {5, "1.0", "SURVEY.XML", "SURV01.DTD", "1.0"},     {5, "1.1", "SURVEY.XML", "SURV02.DTD", "1.1"},     {5, "2.01", "SURVEY.XML", "SURV04.DTD", "2.01"},
         {3, "3.0", "DRAWING.XML", "DRAW03.DTD", "03"},
         {4, "1.0", "PHOTO.XML", "PHOTO01.DTD", "1.0"},    {4, "2.0", "PHOTO.XML", "PHOTO02.DTD", "02"},
+        {4, "3.0", "PHOTO.XML", "PHOTO03.DTD", "03"},    {4, "3.1", "PHOTO.XML", "PHOTO05.DTD", "03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);
@@ -206,7 +207,7 @@ TEST_F(MasterSetOperators, StructuresListTheirSpecsAndBuildTheObjectTypeMaster)
         {"INDEX", {"DEF_2001_8", "DEF_2004_6", "DEF_2008_5"}, 2, "rules_index_"},
         {"REPORT", {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2008_5"}, 6, "rules_report_"},
         {"SURVEY", {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4"}, 6, "rules_survey_"},
-        {"PHOTO", {"DEF_2001_8", "DEF_2004_6"}, 7, "rules_photo_"},
+        {"PHOTO", {"DEF_2001_8", "DEF_2004_6", "DEF_2008_5", "DEF_2010_9"}, 7, "rules_photo_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

@@ -1,0 +1,398 @@
+#include "rules/rules_photo_300/imagereader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/checkresult.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/mediumfiles.h"
+#include "core/rules/xmlfileinforeader.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/formatstring.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_photo_300/assistfilereader.h"
+#include "rules/rules_photo_300/phototypes.h"
+
+namespace rules_photo_300 {
+
+namespace {
+
+constexpr const char* PHOTO_DIRECTORY = "PHOTO";
+constexpr const char* PIC_DIRECTORY = "PIC";
+constexpr const char* DRA_DIRECTORY = "DRA";
+constexpr const char* PHOTO_RECORD = "写真情報";
+constexpr const char* DRAWING_RECORD = "付加情報";
+constexpr const char* FILE_PATH = "filepath";
+constexpr const char* DRAWING_PATH = "参考図filepath";
+constexpr const char* VERSION_MISMATCH =
+    "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
+    "使用するDTDバージョンを%sにして読込んでください。";
+
+// A copy that an earlier read left read-only is writable again.
+void clearReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+// The file that a record names in the sub-folder `sub` of `folder`, both found in any letter case;
+// "" when the name is empty or leaves the sub-folder. A file that is not there is named as the
+// record has it.
+std::string fileBelow(const std::string& folder, const std::string& sub, const std::string& name)
+{
+    if (name.empty() || pelna::path::inside("", name).empty())
+        return std::string();
+    const std::string below = pelna::path::join(sub, name);
+    const std::string located = brisco::mediumfiles::locate(folder, below);
+    return located.empty() ? pelna::path::inside(folder, below) : located;
+}
+
+XcsXmlNode pathElement(XcsXmlDOMDocument& document, const std::string& tag, const std::string& path)
+{
+    XcsXmlNode element = document.getDocument().createElement(tag);
+    if (!path.empty())
+        element.appendChild(document.getDocument().createTextNode(path));
+    return element;
+}
+
+// Fills the element of that name below `record` with the path; false when it has none.
+bool fillExisting(XcsXmlDOMDocument& document, XcsXmlNode record, const std::string& tag, const std::string& path)
+{
+    XcsXmlNodeList existing = record.getElementsByTagName(tag);
+    if (existing.getLength() == 0)
+        return false;
+    XcsXmlNode element = existing.item(0);
+    XcsXmlNode text = element.getFirstChild();
+    if (text.isNull()) {
+        if (!path.empty())
+            element.appendChild(document.getDocument().createTextNode(path));
+    } else {
+        text.setValue(path);
+    }
+    return true;
+}
+
+// Puts the drawing's path element directly after the group's first child.
+void insertAfterFirst(XcsXmlNode group, const XcsXmlNode& element)
+{
+    XcsXmlNode first = group.getFirstChild();
+    group.insertBefore(element, first.isNull() ? XcsXmlNode() : first.getNextSibling());
+}
+
+std::vector<XcsXmlNode> elementsNamed(const XcsXmlNode& below, const char* tag)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = below.getElementsByTagName(tag);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+}  // namespace
+
+unsigned ImageReader::getSchemaType()
+{
+    return PHOTO_SCHEMA;
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    brisco::SchemaVersions* schema = schemas->getSchema(PHOTO_SCHEMA);
+    return schema ? schema->getSchemaVersion("3.0") : nullptr;
+}
+
+void ImageReader::setPelnaID(std::set<unsigned>& ids)
+{
+    ids.insert({PHOTO_XML, PHOTO_DTD, PHOTO_FILE, DRAWING_FILE});
+}
+
+bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+{
+    return pelnaId == PHOTO_XML || pelnaId == PHOTO_DTD;
+}
+
+std::string ImageReader::getRegFolder()
+{
+    return PHOTO_DIRECTORY;
+}
+
+unsigned ImageReader::getRegPelnaID()
+{
+    return PHOTO_FOLDER;
+}
+
+bool ImageReader::checkDTDVer(unsigned, std::string path)
+{
+    try {
+        XmlFileInfoReader head(path);
+        XMLFILE_INFO info;
+        if (!head.getXmlFileInfo(info))
+            return false;
+        if (info.dtdVersion.size() == 2 && cp932::equalsNoCase(info.dtdVersion, "03"))
+            return true;
+        std::string message;
+        brisco::formatString(message, VERSION_MISMATCH, info.dtdVersion.c_str());
+        throw brisco::PelnaCoreException(message.c_str());
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string ImageReader::copyXML(std::string source, std::string temporary)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return std::string();
+    const std::string target = pelna::path::join(pelna::path::join(temporary, PHOTO_DIRECTORY), version->getXMLName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return std::string();
+    clearReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string temporary)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string target =
+        pelna::path::join(pelna::path::join(temporary, PHOTO_DIRECTORY), version->getSchemaName());
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    clearReadOnly(target);
+    return true;
+}
+
+std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& path)
+{
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temporary = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temporary.empty())
+        throw brisco::PelnaCoreException();
+    preparation.createDirectoryForce(pelna::path::join(temporary, PHOTO_DIRECTORY), true);
+    const std::string work = copyXML(path, temporary);
+    copyDTD(temporary);
+    return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
+}
+
+std::string ImageReader::getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool report)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() > 0 && !found.item(0).getFirstChild().isNull())
+        return found.item(0).getFirstChild().getValue();
+    if (report)
+        tarnel::XmlReadHelper::ReadXmlElementError(tag);
+    return std::string();
+}
+
+void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, const std::string& folder,
+                                 const std::string& tag)
+{
+    for (const XcsXmlNode& file : elementsNamed(record, "写真ファイル情報")) {
+        const std::string path =
+            fileBelow(folder, PIC_DIRECTORY, getElementTextByTagName(file, "写真ファイル名", true));
+        if (!fillExisting(document, record, tag, path))
+            record.insertBefore(pathElement(document, tag, path), record.getFirstChild());
+    }
+}
+
+std::string ImageReader::mediumFile(brisco::ReadFileMap& files, const char* sub, const std::string& name)
+{
+    if (name.empty() || pelna::path::inside("", name).empty())
+        return std::string();
+    const std::string below = pelna::path::join(sub, name);
+    const auto found = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, below)));
+    if (found != files.end() && found->second)
+        return found->second->path;
+    const auto xml = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, getXMLName())));
+    if (xml != files.end() && xml->second)
+        return fileBelow(pelna::path::parent(xml->second->path), sub, name);
+    return fileBelow(m_sourceRoot, pelna::path::join(PHOTO_DIRECTORY, sub), name);
+}
+
+void ImageReader::addFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, brisco::ReadFileMap& files,
+                                 const std::string& tag)
+{
+    for (const XcsXmlNode& file : elementsNamed(record, "写真ファイル情報")) {
+        const std::string path = mediumFile(files, PIC_DIRECTORY, getElementTextByTagName(file, "写真ファイル名", true));
+        record.insertBefore(pathElement(document, tag, path), record.getFirstChild());
+    }
+}
+
+void ImageReader::addOrgFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, const std::string& folder,
+                                    const std::string& tag)
+{
+    for (const XcsXmlNode& group : elementsNamed(record, DRAWING_RECORD)) {
+        const std::string path = fileBelow(folder, DRA_DIRECTORY,
+                                           getElementTextByTagName(group, "参考図ファイル名", true));
+        if (!fillExisting(document, group, tag, path))
+            insertAfterFirst(group, pathElement(document, tag, path));
+    }
+}
+
+void ImageReader::addOrgFilePathTag(XcsXmlDOMDocument& document, XcsXmlNode record, brisco::ReadFileMap& files,
+                                    const std::string& tag)
+{
+    for (const XcsXmlNode& group : elementsNamed(record, DRAWING_RECORD)) {
+        const std::string path =
+            mediumFile(files, DRA_DIRECTORY, getElementTextByTagName(group, "参考図ファイル名", true));
+        insertAfterFirst(group, pathElement(document, tag, path));
+    }
+}
+
+void ImageReader::addPaths(XcsXmlDOMDocument& document, const std::string& folder, brisco::ReadFileMap* files)
+{
+    const std::vector<XcsXmlNode> photos = elementsNamed(document.getDocument().getDocumentElement(), PHOTO_RECORD);
+    for (const XcsXmlNode& photo : photos) {
+        if (files)
+            addFilePathTag(document, photo, *files, FILE_PATH);
+        else
+            addFilePathTag(document, photo, folder, FILE_PATH);
+    }
+    for (const XcsXmlNode& photo : photos) {
+        if (files)
+            addOrgFilePathTag(document, photo, *files, DRAWING_PATH);
+        else
+            addOrgFilePathTag(document, photo, folder, DRAWING_PATH);
+    }
+}
+
+bool ImageReader::readSection(XcsXmlNode root, bool overwrite)
+{
+    AssistFileReader reader(getIRule());
+    reader.action(root, overwrite);
+    return true;
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    checkDTDVer(PHOTO_XML, path);
+    std::unique_ptr<XcsXmlDOMDocument> document = loadWorkCopy(path);
+    if (!document)
+        return false;
+    try {
+        addPaths(*document, pelna::path::parent(path), nullptr);
+        return readSection(document->getDocument().getDocumentElement(), info && info->flag);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned,
+                               unsigned)
+{
+    getHierarchy();
+    const std::string work = pelna::path::join(pelna::path::join(workRoot, PHOTO_DIRECTORY), getXMLName());
+    // A medium without PHOTO.XML holds no photo data: nothing to read.
+    if (getXMLName().empty() || GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    copyDTD(workRoot);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    if (!document)
+        return false;
+    struct SourceOfRead {
+        std::string& root;
+        ~SourceOfRead() { root.clear(); }
+    } during{m_sourceRoot};
+    m_sourceRoot = sourceRoot;
+    try {
+        addPaths(*document, std::string(), &files);
+        readSection(document->getDocument().getDocumentElement(), true);
+        addMediaRole(files);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path, false))
+            return false;
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) != PHOTO_FOLDER)
+                continue;
+            XcsXmlNode section = item.getFirstChild();
+            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                section = section.getNextSibling();
+            return readAssistFile(info, section);
+        }
+        return false;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section)
+{
+    AssistFileReader reader(getIRule());
+    return reader.action(section, info && info->flag);
+}
+
+bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
+{
+    for (const std::string& name : {getXMLName(), getSchemaName(), getXSLName()}) {
+        if (name.empty())
+            continue;
+        const auto found = files.find(cp932::toUpper(pelna::path::join(PHOTO_DIRECTORY, name)));
+        if (found != files.end() && found->second)
+            found->second->taken = true;
+    }
+    return true;
+}
+
+bool ImageReader::checkStruct(std::vector<brisco::CheckResult>& results, std::string mediumPath)
+{
+    const std::string folder = pelna::path::join(mediumPath, PHOTO_DIRECTORY);
+    auto missing = [&](const char* kind, const std::string& message) {
+        brisco::CheckResult result;
+        result.kind = kind;
+        result.message = message;
+        results.push_back(result);
+    };
+    std::string message;
+    if (!findPath(folder)) {
+        brisco::formatString(message, "%sフォルダがありません。", PHOTO_DIRECTORY);
+        missing("フォルダ構成", message);
+    }
+    if (!findPath(pelna::path::join(folder, PIC_DIRECTORY))) {
+        brisco::formatString(message, "%s/%sフォルダがありません。", PHOTO_DIRECTORY, PIC_DIRECTORY);
+        missing("フォルダ構成", message);
+    }
+    for (const std::string& name : {getXMLName(), getSchemaName()}) {
+        if (!findPath(pelna::path::join(folder, name))) {
+            brisco::formatString(message, "%sがありません。", name.c_str());
+            missing("ファイル構成", message);
+        }
+    }
+    return true;
+}
+
+}  // namespace rules_photo_300

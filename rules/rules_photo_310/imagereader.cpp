@@ -1,0 +1,17 @@
+#include "rules/rules_photo_310/imagereader.h"
+
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/managerfetch.h"
+#include "rules/rules_photo_300/phototypes.h"
+
+namespace rules_photo_310 {
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    brisco::SchemaVersions* schema = schemas->getSchema(rules_photo_300::PHOTO_SCHEMA);
+    return schema ? schema->getSchemaVersion("3.1") : nullptr;
+}
+
+}  // namespace rules_photo_310

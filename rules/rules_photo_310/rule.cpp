@@ -1,0 +1,4 @@
+#include "rules/rules_photo_310/rule.h"
+#include "rules/skeleton/ruleentry.h"
+
+PELNA_RULE_MODULE(rules_photo_310::Rule)
