@@ -23,7 +23,11 @@
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/icommand.h"
+#include "framework/controllers/repeatelementeditcontroller.h"
 #include "framework/xmlinput/repeatparentdlg.h"
+#include "framework/xmlinput/xmlobserver.h"
+#include "platform/mfc/ccmdtarget.h"
+#include "platform/win/window.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
@@ -424,6 +428,100 @@ TEST_F(RepeatParentTest, deleteInTheValueColumnEmptiesOnlyAnEnterableCell)
             after = grid(shown).GetTextMatrix(2, 1);
         });
         EXPECT_EQ(after, c.after) << c.form;
+    }
+}
+
+// The view as the repeated-element controller sees it: a focused element of a
+// record, with the keyboard in the view.
+class FocusedElement : public veltro::XMLObserver {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 0; }
+    bool IsIncludeWnd(HWND) override { return true; }
+    bool isPaste() override { return false; }
+    bool isCut() override { return false; }
+    bool isCopy() override { return false; }
+    bool isRepeatElement() override { return repeatable; }
+    bool copy2Clipboard() override { return false; }
+    unsigned getPasteData(StringTokenizer&, std::list<veltro::ElementDataInfo>&) override { return 0; }
+    unsigned getSelectData(std::list<veltro::ElementDataInfo>&) override { return 0; }
+    std::string getSelElmentName() override { return element; }
+    int getRepeatDataIndex() override { return 0; }
+    int getRepeatParentDataIndex() override { return occurrence; }
+    unsigned getSelPelnaObjectID() override { return objectId; }
+    unsigned getSelPelnaObjID() override { return objectId; }
+
+    std::string element;
+    int occurrence = 0;
+    unsigned objectId = 0;
+    bool repeatable = false;
+};
+
+class EnabledState : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    bool enabled = false;
+};
+
+TEST_F(RepeatParentTest, theControllerEditsTheOutermostRepeatingParentOfTheFocusedElementAsOneUndoStep)
+{
+    store({{"n1", {"a"}}});
+    pelna::setFocusQuery([handle = frameHandle] { return handle; });
+    FocusedElement view;
+    view.objectId = file->getID();
+    veltro::RepeatElementEditController controller(PRODUCT);
+    controller.setTargetObserver(&view);
+    struct Case {
+        const char* name;
+        const char* element;
+        const char* rule;
+        bool dialog;
+        unsigned steps;
+    };
+    const Case cases[] = {
+        {"a value of the repeating parent", SPARE, nullptr, true, 1},
+        {"the rule module takes the edit", NOTE, "action", false, 0},
+        {"no direct input", "報告書ファイル名", nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.rule)
+            ::setenv("FIXTURE_REPEAT_REFUSE", c.rule, 1);
+        view.element = c.element;
+        const unsigned before = stack->getUndoListCount();
+        bool shown = false;
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+                shown = true;
+                CString caption;
+                dialog.GetWindowText(caption);
+                EXPECT_EQ(std::string(caption.GetString()), "その他設定");
+                clickCell(grid(dialog), 1, 0);
+                clickButton(dialog, veltro::CRepeatParentDlg::IDC_ADD);
+                typeInto(grid(dialog), 5, 1, "n2");
+                clickButton(dialog, IDOK);
+            });
+            EXPECT_EQ(controller.OnCommand(REPEAT_EDIT, nullptr), 1) << c.name;
+        }
+        EXPECT_EQ(shown, c.dialog) << c.name;
+        EXPECT_EQ(stack->getUndoListCount(), before + c.steps) << c.name;
+        if (c.steps) {
+            EXPECT_EQ(stored(), (Repetitions{{"n1", {"a"}}, {"n2", {""}}}));
+            std::list<std::string> names;
+            stack->getUndoList(names);
+            EXPECT_EQ(names.front(), "繰り返し項目入力");
+            EXPECT_TRUE(stack->undo());
+        }
+        EXPECT_EQ(stored(), (Repetitions{{"n1", {"a"}}})) << c.name;
+        ::unsetenv("FIXTURE_REPEAT_REFUSE");
+    }
+
+    // The toolbar button follows whether the focused element repeats.
+    for (bool repeatable : {true, false}) {
+        view.repeatable = repeatable;
+        EnabledState state;
+        state.m_nID = REPEAT_EDIT;
+        EXPECT_EQ(controller.OnUpdateCmdUI(&state), 1);
+        EXPECT_EQ(state.enabled, repeatable);
     }
 }
 
