@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +35,7 @@
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/ccombobox.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/ctreectrl.h"
@@ -827,6 +835,255 @@ TEST_F(DrawingTypesTest, theChoiceListsOfferAddedWorkTypesAndTheDrawingTypesOfTh
         data.push_back(choice.data + ":" + choice.display);
     EXPECT_EQ(data, (std::vector<std::string>{"LC:位置図", "PL:平面図", "PF:縦断図", "CS:横断図", "ST:構造図",
                                               "DT:詳細図", "HK:配筋詳細図"}));
+}
+
+constexpr const char* ADDED_WORK = "追加工種";
+constexpr const char* ADDED_WORK_NAME = "追加対象工種-名称";
+constexpr const char* ADDED_WORK_NUMBER = "追加対象工種-数値";
+constexpr const char* ADDED_WORK_SUMMARY = "追加対象工種-概要";
+constexpr int GRID = 1013;
+constexpr int GRID_ADD = 1100;
+constexpr int GRID_DELETE = 1203;
+
+using Values = std::vector<std::string>;
+
+CGrid& gridOf(CDialog& dialog)
+{
+    return *dynamic_cast<CGrid*>(dialog.GetDlgItem(GRID));
+}
+
+QTableWidget* tableOf(CGrid& grid)
+{
+    return static_cast<QTableWidget*>(pelna::mfc::widgetOf(grid.GetSafeHwnd()));
+}
+
+void keyOn(QWidget* target, Qt::Key code, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+    settle();
+}
+
+// Makes a cell current with the mouse, as the user picks a row before a button.
+void clickCell(CGrid& grid, long row, long col)
+{
+    QTableWidget* table = tableOf(grid);
+    const QRect cell =
+        table->visualRect(table->model()->index(static_cast<int>(row - grid.GetFixedRows()), static_cast<int>(col)));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(cell.center()), QPointF(table->viewport()->mapToGlobal(cell.center())),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+    }
+    settle();
+}
+
+// Types a value into a cell as the keyboard does: a key opens the editor, Enter ends it.
+void typeInCell(CGrid& grid, long row, long col, const std::string& text)
+{
+    grid.Select(row, col);
+    settle();
+    QTableWidget* table = tableOf(grid);
+    table->setFocus();
+    keyOn(table, Qt::Key_X, "x");
+    ASSERT_NE(grid.GetEditWindow(), nullptr) << "no editor on row " << row;
+    grid.SetEditText(text);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !table->isAncestorOf(editor))
+        editor = table->findChild<QLineEdit*>();
+    keyOn(editor ? editor : table, Qt::Key_Return);
+}
+
+// The grid below its header as "name=value" rows.
+Values gridRows(CDialog& dialog)
+{
+    Values rows;
+    CGrid& grid = gridOf(dialog);
+    for (long row = 1; row < grid.GetRows(); ++row)
+        rows.push_back(grid.GetTextMatrix(row, 0) + "=" + grid.GetTextMatrix(row, 1));
+    return rows;
+}
+
+long rowOf(CDialog& dialog, const std::string& name, int nth = 0)
+{
+    CGrid& grid = gridOf(dialog);
+    for (long row = 1; row < grid.GetRows(); ++row) {
+        if (grid.GetTextMatrix(row, 0) == name && nth-- == 0)
+            return row;
+    }
+    return -1;
+}
+
+// The work-type numbers of the common information and the added work types of the DRAWING.XML
+// record, edited through the module as the input view asks it to; a removed or renumbered work
+// type leaves or follows the drawings that use it in the same undo step.
+class WorkTypeNumbersTest : public DrawingTypesTest {
+protected:
+    void SetUp() override
+    {
+        DrawingTypesTest::SetUp();
+        second = registerDrawing(drawing, "second.p21");
+        ASSERT_NE(second, nullptr);
+    }
+
+    void editRecord(const std::string& element)
+    {
+        std::unique_ptr<brisco::IRepeatParentElement> editor(veltro::GuidelineLookup(PRODUCT).findOperator(
+            record, &brisco::RulesFactory::createRepeatParentElement));
+        ASSERT_NE(editor, nullptr);
+        std::string name = element;
+        EXPECT_TRUE(editor->action(record, name, 0));
+        settle();
+    }
+
+    Values common()
+    {
+        std::list<std::string> values;
+        recordOf(record).getData(WORK_TYPE, values);
+        return Values(values.begin(), values.end());
+    }
+
+    // The added work types as "name/number/summary".
+    Values addedWork()
+    {
+        Values found;
+        brisco::PelnaXmlData& data = recordOf(record);
+        const unsigned count = data.getCompositeElementCount(ADDED_WORK);
+        for (unsigned i = 0; i < count; ++i)
+            found.push_back(data.getData(ADDED_WORK, i, ADDED_WORK_NAME) + "/" +
+                            data.getData(ADDED_WORK, i, ADDED_WORK_NUMBER) + "/" +
+                            data.getData(ADDED_WORK, i, ADDED_WORK_SUMMARY));
+        return found;
+    }
+
+    Values workTypes() { return {recordOf(plan).getData(WORK_TYPE), recordOf(second).getData(WORK_TYPE)}; }
+
+    // Two added work types A (100) and B (101) typed into the grid dialog.
+    void addTwoWorkTypes()
+    {
+        pelna::ScriptedMessageBox boxes({IDOK, IDOK, IDOK});
+        dialogs.push_back([&](CDialog& dialog) {
+            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME), 1, "A工種");
+            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY), 1, "A概要");
+            clickCell(gridOf(dialog), rowOf(dialog, ADDED_WORK), 0);
+            clickOn(dialog.GetDlgItem(GRID_ADD));
+            ASSERT_EQ(rowOf(dialog, ADDED_WORK, 1), 5) << ::testing::PrintToString(gridRows(dialog));
+            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, 1), 1, "B工種");
+            typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, 1), 1, "B概要");
+            shown = gridRows(dialog);
+            grab(dialog.GetSafeHwnd(), "dialog276-addedwork.png");
+            clickOn(dialog.GetDlgItem(IDOK));
+        });
+        runDialogs([&] { editRecord(ADDED_WORK_NAME); });
+    }
+
+    IPelna* second = nullptr;
+    Values shown;
+};
+
+// A repeated number is refused with the later row made current; the dialog stays open.
+TEST_F(WorkTypeNumbersTest, equalWorkTypeNumbersAreRefusedAtTheLaterRow)
+{
+    edit(plan, WORK_TYPE, "001");
+    edit(second, WORK_TYPE, "002");
+    ASSERT_EQ(common(), (Values{"001", "002"}));
+    pelna::ScriptedMessageBox boxes({IDOK});
+    long current = 0;
+    bool open = false;
+    dialogs.push_back([&](CDialog& dialog) {
+        gridOf(dialog).SetTextMatrix(2, 1, "001");
+        clickOn(dialog.GetDlgItem(IDOK));
+        open = dialog.IsWindowVisible();
+        current = gridOf(dialog).GetRow();
+        dialog.EndDialog(IDCANCEL);
+    });
+    runDialogs([&] { editRecord(WORK_TYPE); });
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().text, "対象工種-数値が重複しています。");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(common(), (Values{"001", "002"}));
+}
+
+// Deleting a number tells once what it clears; every drawing with it loses its work type and
+// what depends on it, and one undo brings list and drawings back.
+TEST_F(WorkTypeNumbersTest, aDeletedWorkTypeNumberLeavesEveryDrawingThatUsesItInOneStep)
+{
+    IPelna* third = registerDrawing(drawing, "third.p21");
+    edit(plan, WORK_TYPE, "001");
+    edit(plan, DRAWING_TYPE, "PL");
+    edit(second, WORK_TYPE, "002");
+    edit(third, WORK_TYPE, "001");
+    ASSERT_EQ(common(), (Values{"001", "002"}));
+    pelna::ScriptedMessageBox boxes({IDYES, IDOK});
+    dialogs.push_back([&](CDialog& dialog) {
+        clickCell(gridOf(dialog), 1, 1);
+        clickOn(dialog.GetDlgItem(GRID_DELETE));
+        clickOn(dialog.GetDlgItem(IDOK));
+    });
+    runDialogs([&] { editRecord(WORK_TYPE); });
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text,
+              "対象工種を削除します。削除する対象工種を既に図面ファイルに設定している場合には、\n\n"
+              "図面種類、図面ファイル名、追加図面種類-略語などがクリアされます。");
+    EXPECT_EQ(boxes.shown()[1].type & 0xF, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(common(), (Values{"002"}));
+    EXPECT_EQ(workTypes(), (Values{"", "002"}));
+    EXPECT_EQ(recordOf(third).getData(WORK_TYPE), "");
+    EXPECT_EQ(recordOf(plan).getData(DRAWING_TYPE), "");
+
+    menuCommand(UNDO);
+    EXPECT_EQ(common(), (Values{"001", "002"}));
+    EXPECT_EQ(workTypes(), (Values{"001", "002"}));
+    EXPECT_EQ(recordOf(third).getData(WORK_TYPE), "001");
+    EXPECT_EQ(recordOf(plan).getData(DRAWING_TYPE), "PL");
+}
+
+// New added work types number themselves from 100 on and join the list of numbers.
+TEST_F(WorkTypeNumbersTest, addedWorkTypesNumberThemselvesFrom100AndJoinTheNumbers)
+{
+    addTwoWorkTypes();
+    EXPECT_EQ(shown, (Values{"追加工種=", "追加対象工種-名称=A工種", "追加対象工種-数値=100", "追加対象工種-概要=A概要",
+                             "追加工種=", "追加対象工種-名称=B工種", "追加対象工種-数値=101", "追加対象工種-概要=B概要"}));
+    EXPECT_EQ(addedWork(), (Values{"A工種/100/A概要", "B工種/101/B概要"}));
+    EXPECT_EQ(common(), (Values{"100", "101"}));
+    menuCommand(UNDO);
+    EXPECT_TRUE(addedWork().empty() || addedWork() == (Values{"//"}));
+}
+
+// Deleting the first added work type renumbers the second from 101 to 100: the drawings of the
+// deleted one lose their number, those of the renumbered one follow it, all undone at once.
+TEST_F(WorkTypeNumbersTest, deletingAnAddedWorkTypeClearsItsDrawingsAndRenumberedOnesFollow)
+{
+    addTwoWorkTypes();
+    ASSERT_EQ(addedWork(), (Values{"A工種/100/A概要", "B工種/101/B概要"}));
+    edit(plan, WORK_TYPE, "101");
+    edit(second, WORK_TYPE, "100");
+    ASSERT_EQ(common(), (Values{"100", "101"}));
+    pelna::ScriptedMessageBox boxes({IDYES, IDOK, IDOK});
+    dialogs.push_back([&](CDialog& dialog) {
+        clickCell(gridOf(dialog), rowOf(dialog, ADDED_WORK), 0);
+        clickOn(dialog.GetDlgItem(GRID_DELETE));
+        shown = gridRows(dialog);
+        clickOn(dialog.GetDlgItem(IDOK));
+    });
+    runDialogs([&] { editRecord(ADDED_WORK_NAME); });
+    EXPECT_EQ(shown, (Values{"追加工種=", "追加対象工種-名称=B工種", "追加対象工種-数値=100", "追加対象工種-概要=B概要"}));
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown()[0].text,
+              "追加工種を削除します。削除する追加工種を既に図面ファイルに設定している場合には、\n\n"
+              "図面種類、図面ファイル名、追加図面種類-略語などがクリアされます。");
+    EXPECT_EQ(addedWork(), (Values{"B工種/100/B概要"}));
+    EXPECT_EQ(workTypes(), (Values{"100", ""}));
+    EXPECT_EQ(common(), (Values{"100"}));
+
+    menuCommand(UNDO);
+    EXPECT_EQ(addedWork(), (Values{"A工種/100/A概要", "B工種/101/B概要"}));
+    EXPECT_EQ(workTypes(), (Values{"101", "100"}));
+    EXPECT_EQ(common(), (Values{"100", "101"}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
@@ -11,7 +14,10 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/commands/editdatamement.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/mement.h"
+#include "framework/xmlinput/commentdlg.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
@@ -19,6 +25,7 @@
 #include "rules/rules_drawing_300/datachecker.h"
 #include "rules/rules_drawing_300/dlg_addzumentype.h"
 #include "rules/rules_drawing_300/drawinguitree.h"
+#include "rules/rules_drawing_300/drw_repeatparentdlg.h"
 
 namespace rules_drawing_300 {
 
@@ -40,6 +47,74 @@ std::string valueAt(const std::vector<std::string>& names, const std::vector<std
 void plainMessage(const char* text)
 {
     ::MessageBox(veltro::mainwindow::handle(), text, "", MB_OK);
+}
+
+constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
+constexpr const char* FRAMEWORK_LIBRARY = "pelnaui.so";
+
+veltro::MacroCommand* newRepeatMacro()
+{
+    return newMacro(CMD_REPEAT_EDIT, veltro::loadShortName(CMD_REPEAT_EDIT, FRAMEWORK_LIBRARY));
+}
+
+bool isDataRecord(veltro::Mement* record)
+{
+    return dynamic_cast<veltro::EditDataMement*>(record) || dynamic_cast<veltro::EditRepeatDataMement*>(record);
+}
+
+// After the macro ran, its element updates are gathered behind the first structural record
+// (an occurrence appended or deleted), so that undo takes that record back first and the
+// values afterwards, whatever command left them.
+void regroupMements(veltro::MacroCommand* macro)
+{
+    std::list<veltro::ICommand*> commands;
+    macro->getCommandList(commands);
+    std::vector<veltro::Mement*> first;
+    std::vector<veltro::Mement*> second;
+    bool structural = false;
+    veltro::ICommand* holder = nullptr;
+    struct Taken {
+        veltro::ICommand* command;
+        std::vector<veltro::Mement*> records;
+    };
+    std::vector<Taken> taken;
+    for (veltro::ICommand* command : commands) {
+        veltro::MacroMement* records = command->getMement();
+        if (!records)
+            continue;
+        Taken own{command, {}};
+        std::vector<veltro::Mement*> kept;
+        while (veltro::Mement* record = records->pop()) {
+            own.records.push_back(record);
+            if (isDataRecord(record)) {
+                (structural ? second : first).push_back(record);
+            } else {
+                structural = true;
+                kept.push_back(record);
+            }
+        }
+        // The structural records go back in their order; the front one is taken again below.
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+            records->appendMement(*it);
+        if (!kept.empty())
+            holder = command;
+        taken.push_back(std::move(own));
+    }
+    if (structural && holder) {
+        veltro::MacroMement* records = holder->getMement();
+        veltro::Mement* front = records->pop();
+        for (veltro::Mement* record : first)
+            records->appendMement(record);
+        for (veltro::Mement* record : second)
+            records->appendMement(record);
+        records->appendMement(front);
+        return;
+    }
+    for (const Taken& own : taken) {
+        veltro::MacroMement* records = own.command->getMement();
+        for (auto it = own.records.rbegin(); it != own.records.rend(); ++it)
+            records->appendMement(*it);
+    }
 }
 
 }  // namespace
@@ -75,7 +150,117 @@ bool RepeatParentElement::action(IPelna* object, std::string& element, int index
     }
     if (is(SP_ADDED_TYPE_NAME) || is(SP_ADDED_TYPE_ABBREVIATION) || is(SP_ADDED_TYPE_SUMMARY))
         return actionDrawingType(object, element);
+    if (is(SP_WORK_TYPE))
+        return actionRepeat(object, element, index);
+    if (is(SP_ADDED_WORK_NAME) || is(SP_ADDED_WORK_NUMBER) || is(SP_ADDED_WORK_SUMMARY))
+        return actionParentComposite(object, element, index);
     return false;
+}
+
+bool RepeatParentElement::actionRepeat(IPelna* object, std::string& element, int index)
+{
+    std::list<std::string> entered;
+    {
+        pelna::ResourceModuleScope resources(brisco::CoreMain::getLibraryHandle(FRAMEWORK_LIBRARY));
+        veltro::CommentDlg dialog(object->getID(), element, static_cast<unsigned>(std::max(index, 0)), nullptr);
+        if (dialog.DoModal() != IDOK)
+            return true;
+        dialog.getCommenData(entered);
+    }
+    const std::vector<std::string> values(entered.begin(), entered.end());
+    veltro::MacroCommand* macro = newRepeatMacro();
+    try {
+        appendRepeatCommand(macro, object, element, values);
+        totalCheck(macro, object, element, values);
+    } catch (...) {
+        delete macro;
+        throw;
+    }
+    veltro::runProcessCommand(macro);
+    return true;
+}
+
+bool RepeatParentElement::actionParentComposite(IPelna* object, std::string& element, int index)
+{
+    brisco::PelnaXmlData* record = brisco::checker::xmlDataOf(object);
+    if (!record)
+        return false;
+    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    std::string composite;
+    for (std::string current = element;;) {
+        const brisco::MasterData item = schema.getElement(current);
+        if (item.isNull())
+            break;
+        const std::string parent = item.getParam(brisco::SchemaMasterOperator::SCM_PARENTNAME).toString();
+        if (parent.empty())
+            break;
+        brisco::MasterData parentItem = schema.getElement(parent);
+        if (parentItem.isNull())
+            break;
+        const unsigned appearance = parentItem.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+        if ((appearance == 2 || appearance == 3) && schema.isIncludeSpecial(parentItem, SPECIAL_IN_REPEAT_PARENT))
+            composite = parent;
+        current = parent;
+    }
+    if (composite.empty())
+        return false;
+
+    const std::string workType = DesignCommonFunction::getXMLSpecialElement(object, SP_WORK_TYPE);
+    const std::string nameElement = DesignCommonFunction::getXMLSpecialElement(object, SP_ADDED_WORK_NAME);
+
+    pelna::ResourceModuleScope resources(brisco::CoreMain::getLibraryHandle(FRAMEWORK_LIBRARY));
+    CDrw_RepeatParentDlg dialog(object, element, composite, static_cast<unsigned>(std::max(index, 0)), nullptr);
+    std::unique_ptr<veltro::MacroCommand> macro(newRepeatMacro());
+    dialog.setMacroCommand(macro.get());
+    if (dialog.DoModal() != IDOK || macro->getCount() == 0)
+        return true;
+
+    std::vector<CONST_TYPE> newList;
+    const std::vector<veltro::RepeatRowEntry>& rows = dialog.getOKList();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == nameElement)
+            newList.push_back({rows[i].value, i + 1 < rows.size() ? rows[i + 1].value : std::string(), ""});
+    }
+    std::vector<CONST_TYPE> oldList;
+    getOldData(object, composite, oldList);
+    std::vector<CONST_TYPE> deleted;
+    std::vector<CONST_TYPE> modified;
+    getDelModiList(newList, oldList, deleted, modified);
+
+    std::list<std::string> present;
+    record->getData(workType, present);
+    std::vector<std::string> numbers(present.begin(), present.end());
+    if (numbers.size() == 1 && numbers.front().empty())
+        numbers.clear();
+    bool changed = false;
+    for (const CONST_TYPE& entry : deleted) {
+        auto found = std::find(numbers.begin(), numbers.end(), entry.number);
+        if (found == numbers.end())
+            continue;
+        resetDrawingFile(macro.get(), workType, entry.number, "");
+        numbers.erase(found);
+        changed = true;
+    }
+    for (const CONST_TYPE& entry : modified) {
+        changed = true;
+        resetDrawingFile(macro.get(), workType, entry.oldNumber, entry.number);
+        std::replace(numbers.begin(), numbers.end(), entry.oldNumber, entry.number);
+    }
+    if (deleted.empty()) {
+        for (const CONST_TYPE& entry : newList) {
+            changed = true;
+            if (std::find(numbers.begin(), numbers.end(), entry.number) == numbers.end())
+                numbers.push_back(entry.number);
+        }
+    }
+    if (changed)
+        appendRepeatCommand(macro.get(), object, workType, numbers);
+    veltro::MacroCommand* running = macro.release();
+    veltro::runProcessCommand(running);
+    regroupMements(running);
+    return true;
 }
 
 bool RepeatParentElement::checkEndDialog(IPelna* object, std::string& element, std::vector<std::string>& values,

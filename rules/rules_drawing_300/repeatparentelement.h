@@ -39,6 +39,10 @@ public:
                         long& errorIndex) override;
     bool checkEndDialog(brisco::IPelna* object, std::string& element, long parentRow, long rowCount,
                         std::vector<std::string>& names, std::vector<std::string>& values, long& errorOffset) override;
+    // The work-type numbers in the repetition dialog.
+    virtual bool actionRepeat(brisco::IPelna* object, std::string& element, int index);
+    // The added work types in the grid dialog; false when no repeating composite holds `element`.
+    virtual bool actionParentComposite(brisco::IPelna* object, std::string& element, int index);
     // The added drawing type of a drawing in dialog 102; false when the framework should edit it.
     virtual bool actionDrawingType(brisco::IPelna* object, std::string& element);
 
