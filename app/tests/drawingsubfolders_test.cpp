@@ -1086,4 +1086,67 @@ TEST_F(WorkTypeNumbersTest, deletingAnAddedWorkTypeClearsItsDrawingsAndRenumbere
     EXPECT_EQ(common(), (Values{"100", "101"}));
 }
 
+// OK refuses a name that is already a work type (a standard one or another row) and a half-filled
+// row, with the dialog kept open and nothing written.
+TEST_F(WorkTypeNumbersTest, theAddedWorkTypeGridRefusesClashingNamesAndHalfFilledRows)
+{
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> rows;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{{"道路", "標準と同じ"}}, "追加対象工種-名称が重複しています。"},
+        {{{"A工種", "一つ目"}, {"A工種", "二つ目"}}, "追加対象工種-名称が重複しています。"},
+        {{{"", "概要だけ"}}, "追加対象工種-名称あるいは追加対象工種-概要の両方に入力する必要があります。"},
+        {{{"名称だけ", ""}}, "追加対象工種-名称あるいは追加対象工種-概要の両方に入力する必要があります。"},
+        // Only an occurrence still at the start number may stay blank; a later one must be named.
+        {{{"A工種", "一つ目"}, {"", "名称なし"}}, "追加対象工種-名称 を入力してください。"},
+        {{{"A工種", "一つ目"}, {"B工種", ""}}, "追加対象工種-概要 を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        pelna::ScriptedMessageBox boxes;
+        bool open = false;
+        dialogs.push_back([&](CDialog& dialog) {
+            for (std::size_t i = 0; i < c.rows.size(); ++i) {
+                if (i > 0) {
+                    clickCell(gridOf(dialog), rowOf(dialog, ADDED_WORK, static_cast<int>(i) - 1), 0);
+                    clickOn(dialog.GetDlgItem(GRID_ADD));
+                }
+                const int nth = static_cast<int>(i);
+                if (!c.rows[i].first.empty())
+                    typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_NAME, nth), 1, c.rows[i].first);
+                if (!c.rows[i].second.empty())
+                    typeInCell(gridOf(dialog), rowOf(dialog, ADDED_WORK_SUMMARY, nth), 1, c.rows[i].second);
+            }
+            shown = gridRows(dialog);
+            clickOn(dialog.GetDlgItem(IDOK));
+            open = dialog.IsWindowVisible();
+            dialog.EndDialog(IDCANCEL);
+        });
+        runDialogs([&] { editRecord(ADDED_WORK_NAME); });
+        Values texts;
+        for (const auto& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end())
+            << c.message << " among " << ::testing::PrintToString(texts) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(open) << c.message;
+        EXPECT_TRUE(addedWork().empty() || addedWork() == (Values{"//"})) << ::testing::PrintToString(addedWork());
+        EXPECT_EQ(common(), (Values{""}));
+    }
+}
+
+// An occurrence without a number shows the start number; left blank, OK writes no number.
+TEST_F(WorkTypeNumbersTest, aBlankAddedWorkTypeShowsTheStartNumberButIsWrittenWithoutIt)
+{
+    pelna::ScriptedMessageBox boxes;
+    dialogs.push_back([&](CDialog& dialog) {
+        shown = gridRows(dialog);
+        clickOn(dialog.GetDlgItem(IDOK));
+    });
+    runDialogs([&] { editRecord(ADDED_WORK_NAME); });
+    EXPECT_EQ(shown, (Values{"追加工種=", "追加対象工種-名称=", "追加対象工種-数値=100", "追加対象工種-概要="}));
+    EXPECT_TRUE(addedWork().empty() || addedWork() == (Values{"//"})) << ::testing::PrintToString(addedWork());
+    EXPECT_EQ(common(), (Values{""}));
+}
+
 }  // namespace

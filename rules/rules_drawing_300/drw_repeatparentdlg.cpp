@@ -49,7 +49,10 @@ void CDrw_RepeatParentDlg::ReadXMLNode(XcsXmlNode node, int level)
 {
     const std::string name = node.getValue();
     // An added work type without a number shows the first one.
-    if (node.getFirstChild().isNull() && isAutoNumberElement(name)) {
+    const XcsXmlNode first = node.getFirstChild();
+    const bool emptyText = first.isNull() || (first.getNodeType() == XcsXmlNode::TEXT_NODE && first.getValue().empty() &&
+                                              first.getNextSibling().isNull());
+    if (emptyText && isAutoNumberElement(name)) {
         m_grid.AddItem(name);
         createItem(name, veltro::formatString("%d", FIRST_NUMBER), m_grid.GetRows() - 1, level, true);
         return;
