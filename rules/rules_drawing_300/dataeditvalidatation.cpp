@@ -280,18 +280,9 @@ bool DataEditValidatation::updateCommonInfo(IPelna* object, const std::string& e
 bool DataEditValidatation::updateRepeatCommand(veltro::MacroCommand* macro, IPelna* commonRecord,
                                                const std::string& element, const std::list<std::string>& values)
 {
-    brisco::PelnaXmlData* record = recordOf(commonRecord);
-    if (!record)
+    if (!recordOf(commonRecord))
         return false;
-    std::list<std::string> present;
-    record->getData(element, present);
-    veltro::CommandParameter* bag = newBag(CMD_REPEAT_EDIT, commonRecord);
-    putText(bag, "ElementName", element);
-    for (const std::string& value : present)
-        putText(bag, "BeforeElementData", value);
-    for (const std::string& value : values)
-        putText(bag, "ElementData", value);
-    return appendToMacro(macro, CMD_REPEAT_EDIT, bag);
+    return appendRepeatUpdate(macro, commonRecord, element, std::vector<std::string>(values.begin(), values.end()));
 }
 
 }  // namespace rules_drawing_300

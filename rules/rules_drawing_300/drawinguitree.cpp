@@ -1,7 +1,9 @@
 #include "rules/rules_drawing_300/drawinguitree.h"
 
+#include <list>
 #include <set>
 
+#include "core/rules/checkermasters.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -9,6 +11,7 @@
 #include "core/runtime/msgloader.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
@@ -176,6 +179,23 @@ bool appendElementUpdate(veltro::MacroCommand* macro, IPelna* target, const std:
         putInt(bag, "ParentRepeatIndex", parentIndex);
     }
     return appendToMacro(macro, CMD_XML_UPDATE, bag);
+}
+
+bool appendRepeatUpdate(veltro::MacroCommand* macro, IPelna* target, const std::string& element,
+                        const std::vector<std::string>& values)
+{
+    if (!target)
+        return false;
+    std::list<std::string> present;
+    if (brisco::PelnaXmlData* record = brisco::checker::xmlDataOf(target))
+        record->getData(element, present);
+    veltro::CommandParameter* bag = newBag(CMD_REPEAT_EDIT, target);
+    putText(bag, "ElementName", element);
+    for (const std::string& value : present)
+        putText(bag, "BeforeElementData", value);
+    for (const std::string& value : values)
+        putText(bag, "ElementData", value);
+    return appendToMacro(macro, CMD_REPEAT_EDIT, bag);
 }
 
 }  // namespace rules_drawing_300

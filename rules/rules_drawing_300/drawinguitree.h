@@ -98,5 +98,8 @@ bool appendToMacro(veltro::MacroCommand* macro, unsigned id, veltro::CommandPara
 // Appends a 32771 update of one element of the target; with a repeat parent also its occurrence.
 bool appendElementUpdate(veltro::MacroCommand* macro, brisco::IPelna* target, const std::string& element,
                          const std::string& data, const std::string& repeatParent = "", int parentIndex = -1);
+// Appends a 32815 update that replaces all values of a repeated element of the target.
+bool appendRepeatUpdate(veltro::MacroCommand* macro, brisco::IPelna* target, const std::string& element,
+                        const std::vector<std::string>& values);
 
 }  // namespace rules_drawing_300

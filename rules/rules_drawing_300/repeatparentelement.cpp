@@ -393,17 +393,7 @@ bool RepeatParentElement::actionDrawingType(IPelna* object, std::string&)
 bool RepeatParentElement::appendRepeatCommand(veltro::MacroCommand* macro, IPelna* object, const std::string& element,
                                               const std::vector<std::string>& values)
 {
-    brisco::PelnaXmlData* record = brisco::checker::xmlDataOf(object);
-    std::list<std::string> present;
-    if (record)
-        record->getData(element, present);
-    veltro::CommandParameter* bag = newBag(CMD_REPEAT_EDIT, object);
-    putText(bag, "ElementName", element);
-    for (const std::string& value : present)
-        putText(bag, "BeforeElementData", value);
-    for (const std::string& value : values)
-        putText(bag, "ElementData", value);
-    return appendToMacro(macro, CMD_REPEAT_EDIT, bag);
+    return appendRepeatUpdate(macro, object, element, values);
 }
 
 bool RepeatParentElement::totalCheck(veltro::MacroCommand* macro, IPelna* object, const std::string& element,
