@@ -62,6 +62,7 @@ using namespace apptest;
 
 constexpr int OPTION_LIST = 1033;
 constexpr unsigned DRAWING_FOLDER = 3000;
+constexpr unsigned DRAWING_XML = 3001;
 constexpr unsigned DRAWING_FILE = 3003;
 
 // A one-page PDF.
@@ -146,6 +147,19 @@ void fillDrawing200(RoadTest& road)
         road.edit(drawing, element, value);
 }
 
+// From 3.00 the management file declares the work types and each drawing names its own.
+void fillDrawing300(RoadTest& road)
+{
+    fillDrawing200(road);
+    IPelna* management = road.first(DRAWING_XML);
+    IPelna* drawing = road.first(DRAWING_FILE);
+    ASSERT_TRUE(management && drawing);
+    road.edit(management, "対象工種-数値", "001");
+    road.edit(drawing, "対象工種-数値", "001");
+    // 3.00 knows the geodetic systems 00 and 01 only
+    road.edit(drawing, "測地系", "01");
+}
+
 // The row of an index and a drawing edition with one drawing: its two raster files are delivered
 // beside it under its delivery name and the next serial number.
 Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag, void (*fillIndexRecord)(RoadTest&),
@@ -189,6 +203,7 @@ const std::vector<Road>& roads()
         drawingRoad("DRAWING_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillDrawing200, "INDE_D02", "DRAW02"),
+        drawingRoad("DRAWING_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillDrawing300, "INDE_D03", "DRAW03"),
     };
     return table;
 }

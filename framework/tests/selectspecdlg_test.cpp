@@ -94,7 +94,7 @@ protected:
 // The fixture's project follows REPORT 1.00, so that version starts ticked.
 const std::vector<std::string> SHIPPED_ROWS = {"要領案名称", "業務管理ファイル", "INDEX 1.00", "INDEX 2.00", "INDEX 3.00",
                                                "報告書", "[x] REPORT 1.00", "REPORT 1.10", "REPORT 2.00", "REPORT 3.00",
-                                               "図面", "DRAWING 1.00", "DRAWING 1.10", "DRAWING 2.00",
+                                               "図面", "DRAWING 1.00", "DRAWING 1.10", "DRAWING 2.00", "DRAWING 3.00",
                                                "測量", "SURVEY 1.00", "SURVEY 1.10", "SURVEY 2.00", "SURVEY 2.00 (HNB)"};
 
 TEST_F(SelectSpecDlgTest, ShowsOneGroupRowPerGuidelineKindWithItsVersions)

@@ -8,6 +8,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masterdata.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/coremain.h"
@@ -303,8 +304,11 @@ unsigned AssistFileReader::getAddFolderNameList(IPelna* management)
 bool AssistFileReader::createAssistFileMaster()
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    m_master = std::make_unique<CommonMasterOperator>(
-        masters->getMaster({brisco::CoreMain::getActiveProductID(), PROJECT_FILE_MASTER}), true);
+    const brisco::MASTER_TYPE type{brisco::CoreMain::getActiveProductID(), PROJECT_FILE_MASTER};
+    // Before any project file was opened the master is made as opening one makes it.
+    if (!masters->getMaster(type))
+        brisco::AssistFileOperator::initAssistFileVoz();
+    m_master = std::make_unique<CommonMasterOperator>(masters->getMaster(type), true);
     return m_master->initData();
 }
 

@@ -1,5 +1,9 @@
 #include "rules/rules_drawing_300/imagecreater.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "core/rules/createmakerinfo.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -28,6 +32,7 @@ constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
 constexpr unsigned SPECIAL_SUBFOLDER = 1220;
+constexpr unsigned SPECIAL_SERIAL = 1006;
 
 // What only the project keeps: it never reaches DRAWING.XML.
 const char* const PROJECT_ONLY[] = {"filepath", "ライフサイクル",    "整理番号",          "図面種類",
@@ -176,6 +181,11 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
+    // Further raster files are numbered after the highest serial number of the drawings.
+    m_serial = 0;
+    for (IPelna* object : objects)
+        if (object->getType().pelnaID == DRAWING_FILE)
+            m_serial = std::max(m_serial, std::atoi(vanto::DesignCommonFunction::getXMLSpecialData(object, SPECIAL_SERIAL).c_str()));
     for (IPelna* object : objects) {
         switch (object->getType().pelnaID) {
         case DRAWING_DTD:
@@ -215,17 +225,25 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
     if (drawing->hasRole(ROLE_HASCADREFFILE))
         drawing->eraseRole(ROLE_HASCADREFFILE);
     veltro::STEPFileReader reader(drawing);
+    std::string delivered = path;
     if (reader.isIncludeRefFile()) {
-        if (!reader.write())
+        // Each raster file gets a delivery name of its own; one name for all would keep the last.
+        if (!reader.writeMulti(m_serial))
             return false;
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
-        const std::string raster = references.getRefOrgPath();
-        const std::int64_t rasterSize = !raster.empty() && isRegularFile(raster) ? getFileSize(raster) : 0;
+        std::vector<brisco::RefFile> rasters;
+        references.getRefList(rasters);
+        std::int64_t rasterSize = 0;
+        for (const brisco::RefFile& raster : rasters)
+            if (!raster.path.empty() && isRegularFile(raster.path))
+                rasterSize += getFileSize(raster.path);
         if (!checkFileSize(drawing, mediaSize, rasterSize))
             return false;
         deduct(list, mediaSize, rest, rasterSize, info, subfolder);
+        if (!references.getCadTmpPath().empty())
+            delivered = references.getCadTmpPath();
     }
-    const std::int64_t size = getFileSize(path);
+    const std::int64_t size = getFileSize(delivered);
     if (!checkFileSize(drawing, mediaSize, size))
         return false;
     deduct(list, mediaSize, rest, size, info, subfolder);

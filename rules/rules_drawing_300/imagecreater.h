@@ -54,6 +54,8 @@ private:
                      brisco::IMAGE_INFO* info);
 
     std::map<std::string, brisco::IPelna*> m_subfolders;
+    // The last serial number a raster file took.
+    int m_serial = 0;
 };
 
 }  // namespace rules_drawing_300

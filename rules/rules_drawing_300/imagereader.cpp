@@ -7,6 +7,7 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imagereaddatacreater.h"
@@ -80,6 +81,43 @@ bool isPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos;
+}
+
+// Removes the layout text between elements (a converted section keeps the indentation of the
+// file it came from), which the section reader would take for the value of a group.
+void dropLayoutText(XcsXmlNode element)
+{
+    bool hasElements = false;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        hasElements = hasElements || child.getNodeType() == XcsXmlNode::ELEMENT_NODE;
+    XcsXmlNode child = element.getFirstChild();
+    while (!child.isNull()) {
+        XcsXmlNode next = child.getNextSibling();
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+            dropLayoutText(child);
+        else if (hasElements && child.getNodeType() == XcsXmlNode::TEXT_NODE &&
+                 child.getValue().find_first_not_of(" \t\r\n") == std::string::npos)
+            element.removeChild(child);
+        child = next;
+    }
+}
+
+// Removes the elements the schema does not know: the core converts the management section of an
+// older file, the drawing sections keep their older form, whose project-only elements have no
+// place in 3.00.
+void dropUnknown(brisco::SchemaMasterOperator& schema, XcsXmlNode element)
+{
+    XcsXmlNode child = element.getFirstChild();
+    while (!child.isNull()) {
+        XcsXmlNode next = child.getNextSibling();
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            if (schema.getElement(child.getValue()).isNull())
+                element.removeChild(child);
+            else
+                dropUnknown(schema, child);
+        }
+        child = next;
+    }
 }
 
 }  // namespace
@@ -368,7 +406,8 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(path));
+    // The project file names no DTD, so a validating load could never succeed.
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
     try {
         XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
         for (int i = 0; i < items.getLength(); ++i) {
@@ -415,6 +454,12 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool)
                     break;
                 root.insertBefore(content.importNode(top, true), makerTag);
             }
+        }
+        dropLayoutText(root);
+        if (brisco::SchemaMaster* master = getSchemaMaster()) {
+            brisco::SchemaMasterOperator schema(master, false);
+            if (schema.initData())
+                dropUnknown(schema, root);
         }
         const std::string folder = pelna::path::parent(xmlPath);
         prepare(content, &folder, nullptr);

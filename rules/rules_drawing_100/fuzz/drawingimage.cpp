@@ -1,5 +1,5 @@
-// A medium with DRAWING 1.00 (or, built with DRAWING_EDITION 200, DRAWING 2.00 beside INDEX
-// 2.00) read back into an empty project: DRAWING.XML recognised from the image-load master and
+// A medium with DRAWING 1.00 (or, built with DRAWING_EDITION 200 or 300, DRAWING 2.00 or 3.00
+// beside INDEX 2.00 or 3.00) read back into an empty project: DRAWING.XML recognised from the image-load master and
 // read by the edition's module, its drawings registered. The first byte of the input picks the
 // file it stands for: DRAWING.XML or its DTD; the other files are the shipped examples. What the
 // input changed is put back afterwards.
@@ -24,7 +24,11 @@ using namespace brisco;
 
 namespace {
 
-#if defined(DRAWING_EDITION) && DRAWING_EDITION == 200
+#if defined(DRAWING_EDITION) && DRAWING_EDITION == 300
+const char* const FOLDER = "V300";
+const char* const INDEX_DTD = "INDE_D03.DTD";
+const char* const DRAWING_DTD = "DRAW03.DTD";
+#elif defined(DRAWING_EDITION) && DRAWING_EDITION == 200
 const char* const FOLDER = "V200";
 const char* const INDEX_DTD = "INDE_D02.DTD";
 const char* const DRAWING_DTD = "DRAW02.DTD";
@@ -52,6 +56,10 @@ fs::path layMedium(const fs::path& files)
     const auto* drawing = reinterpret_cast<const uint8_t*>("ISO-10303-21;\r\n");
     FuzzFolder::writeFile((medium / "DRAWING/D0PL001Z.P21").string(), drawing, 15);
     FuzzFolder::writeFile((medium / "DRAWING/D0PF002Z.SFC").string(), drawing, 15);
+#if defined(DRAWING_EDITION) && DRAWING_EDITION == 300
+    // the 3.00 example keeps its drawing in a sub-folder
+    FuzzFolder::writeFile((medium / "DRAWING/ROAD01/D0PL001Z.P21").string(), drawing, 15);
+#endif
     return medium;
 }
 
