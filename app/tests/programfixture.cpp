@@ -24,6 +24,7 @@
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace apptest {
@@ -325,6 +326,75 @@ void ProgramTest::tickFirstVersion(CDialog& dialog, unsigned kind)
     table->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(table, &press);
+}
+
+std::vector<UINT> ProgramTest::contextMenuFor(IPelna* object)
+{
+    std::vector<UINT> ids;
+    pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int, int, HWND) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+            ids.push_back(::GetMenuItemID(menu, i));
+        return 0;
+    });
+    auto* bag = new veltro::CommandParameter({PRODUCT, 28672, 0});
+    bag->setParameter("Target", new unsigned(object->getID()), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(28672, bag));
+    pelna::setPopupMenuChooser(previous);
+    return ids;
+}
+
+void ProgramTest::chooseInContextMenu(IPelna* object, UINT id)
+{
+    selectInTree(object);
+    bool offered = false;
+    pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int, int, HWND) -> UINT {
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+            offered = offered || ::GetMenuItemID(menu, i) == id;
+        return offered ? id : 0;
+    });
+    auto* bag = new veltro::CommandParameter({PRODUCT, 28672, 0});
+    bag->setParameter("Target", new unsigned(object->getID()), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(28672, bag));
+    pelna::setPopupMenuChooser(previous);
+    EXPECT_TRUE(offered) << "the menu did not offer " << id;
+    settle();
+}
+
+void ProgramTest::typeInto(CWnd* control, const std::string& text)
+{
+    ASSERT_NE(control, nullptr);
+    QWidget* widget = pelna::mfc::widgetOf(control->GetSafeHwnd());
+    ASSERT_NE(widget, nullptr);
+    if (QWidget* proxy = widget->focusProxy())
+        widget = proxy;
+    widget->setFocus();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(widget, &selectAll);
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &erase);
+    const QString typed = QString::fromStdString(text);
+    for (QChar character : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+    QCoreApplication::processEvents();
+}
+
+void ProgramTest::clickOn(CWnd* control)
+{
+    ASSERT_NE(control, nullptr);
+    QWidget* widget = pelna::mfc::widgetOf(control->GetSafeHwnd());
+    ASSERT_NE(widget, nullptr);
+    const QPoint point = widget->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, point, widget->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+    QCoreApplication::processEvents();
 }
 
 }  // namespace apptest

@@ -85,6 +85,14 @@ protected:
     static void clickRow(CGrid& grid, long row, long col = 0);
     // Ticks the first version row of a guideline kind with the space bar.
     static void tickFirstVersion(CDialog& dialog, unsigned kind);
+    // The ids of the tree's context menu as it opens on the object (the tree's selection as it is).
+    std::vector<UINT> contextMenuFor(brisco::IPelna* object);
+    // Opens the tree's context menu on the object and chooses the item `id`, as the mouse does.
+    void chooseInContextMenu(brisco::IPelna* object, UINT id);
+    // Replaces the text of an edit (or an editable combo box) by typing it, key by key.
+    static void typeInto(CWnd* control, const std::string& text);
+    // Presses and releases the left mouse button on the middle of a control.
+    static void clickOn(CWnd* control);
 
     // What the program asked the desktop to open, in order.
     std::vector<std::string> opened() const;

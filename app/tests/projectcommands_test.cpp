@@ -624,22 +624,6 @@ TEST_F(ProjectCommandsTest, anEditInTheFileListChangesTheRecordAsOneUndoableStep
 
 namespace {
 
-// The ids of the tree's context menu as the edition shows it for an object.
-std::vector<UINT> contextMenuFor(IPelna* object)
-{
-    std::vector<UINT> ids;
-    pelna::PopupMenuChooser previous = pelna::setPopupMenuChooser([&](HMENU menu, int, int, HWND) -> UINT {
-        for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
-            ids.push_back(::GetMenuItemID(menu, i));
-        return 0;
-    });
-    auto* bag = new veltro::CommandParameter({PRODUCT, 28672, 0});
-    bag->setParameter("Target", new unsigned(object->getID()), nullptr);
-    EXPECT_TRUE(veltro::processCommandWithParameter(28672, bag));
-    pelna::setPopupMenuChooser(previous);
-    return ids;
-}
-
 bool holds(const std::vector<UINT>& ids, UINT id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();

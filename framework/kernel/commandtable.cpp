@@ -53,6 +53,7 @@
 #include "framework/xmlinput/inputrulereceiver.h"
 #include "framework/xmlinput/xmlinputcontextmenureceiver.h"
 #include "framework/xmlinput/xmldatarepeateditreceiver.h"
+#include "framework/xmlinput/xmlupdateparentnodereceivers.h"
 #include "framework/xmlinput/xmlinputreciver.h"
 
 namespace veltro {
@@ -143,6 +144,8 @@ const CommandTableEntry table[] = {
     {32873, true, &make<RegulationFolderRemoveCommand>},
     {32874, true, &make<RegFolderSingleRemoveCommand>},
     {32878, false, &make<StartingCommand>},
+    {32880, true, &make<XMLUpdateParentNodeAppendCommand>},
+    {32881, true, &make<XMLUpdateParentNodeDeleteCommand>},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
+#include "platform/mfc/cframewnd.h"
 #include "platform/win/resource.h"
 #include "platform/win/window.h"
 
@@ -61,7 +62,11 @@ bool TreeContextMenuReceiver::action()
     if (top)
         ::DrawMenuBar(top);
     const POINT* point = getFirstParameter<POINT>(getParameter(), "POINT_XY");
-    if (HMENU popup = ::GetSubMenu(menu, 0))
+    HMENU popup = ::GetSubMenu(menu, 0);
+    // The controllers see the items before the menu shows, as when Windows opens a popup.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(mainwindow::get()); frame && popup)
+        frame->updateMenu(popup);
+    if (popup)
         ::TrackPopupMenu(popup, TPM_RIGHTBUTTON, point ? point->x : 0, point ? point->y : 0, 0, mainwindow::handle(),
                          nullptr);
     if (top)

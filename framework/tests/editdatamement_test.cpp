@@ -13,7 +13,6 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
-#include "platform/win/module.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -60,26 +59,13 @@ protected:
     void SetUp() override
     {
         RegistrationFixture::SetUp();
-        // Edit commands that only notify their bag stand in for the XML data input's; the
-        // element update 32771 and the list edit 32815 are the framework's own and notify the
-        // bag they were given.
-        module = LoadLibrary((std::string(PELNA_TEST_BINARY_DIR) + "/modules/extcommand.so").c_str());
-        ASSERT_NE(module, nullptr);
-        auto* utils = brisco::fetchManager<veltro::CommandUtils>(PRODUCT, veltro::CommandUtils::MANAGER_ID);
-        for (unsigned id : {32880u, 32881u})
-            utils->setExtensionCommand({id, module, false});
+        // The edit commands are the framework's own and notify the bag they were given.
         brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)
             ->appendSubject(new ReplaySubject(&replays));
         ASSERT_TRUE(registerFile(makeFile("edit.pdf"), report->getID()));
         file = lastRegistered(REPORT_FILE);
     }
-    void TearDown() override
-    {
-        RegistrationFixture::TearDown();
-        FreeLibrary(module);
-    }
 
-    HMODULE module = nullptr;
     brisco::IPelna* file = nullptr;
     std::vector<Replay> replays;
 };
@@ -111,10 +97,11 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
     cases.push_back({std::move(repeated), 32815,
                      {"ElementName=予備", "ElementData=一", "ElementData=二", "BeforeElementData=今"}});
     cases.push_back({std::move(cleared), 0, {}});
-    cases.push_back({std::make_unique<veltro::EditParentNodeAppendMement>("報告書ファイル情報", 2, id), 32880,
-                     {"RepeatParent=報告書ファイル情報", "ParentRepeatIndex=2"}});
-    cases.push_back({std::make_unique<veltro::EditParentNodeDeleteMement>("報告書ファイル情報", -1, id), 32881,
-                     {"RepeatParent=報告書ファイル情報"}});
+    cases.push_back({std::make_unique<veltro::EditParentNodeAppendMement>("その他", 0, id), 32880,
+                     {"RepeatParent=その他", "ParentRepeatIndex=0"}});
+    // The removal of the occurrence just appended: its values are emptied first.
+    cases.push_back({std::make_unique<veltro::EditParentNodeDeleteMement>("その他", -1, id), 32881,
+                     {"RepeatParent=その他"}});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         // A replayed update writes the record; each case starts from the same value.
         ASSERT_TRUE(data.setData("報告書名", "今の名前"));
@@ -125,9 +112,9 @@ TEST_F(EditDataMementTest, eachRecordReplaysItsCommandWithTheValuesToRestore)
             EXPECT_TRUE(replays.empty()) << i;
             continue;
         }
-        ASSERT_EQ(replays.size(), 1u) << i;
-        EXPECT_EQ(replays[0].id, cases[i].command) << i;
-        EXPECT_EQ(replays[0].keys, cases[i].keys) << i;
+        ASSERT_EQ(replays.size(), cases[i].command == 32881 ? 3u : 1u) << i;
+        EXPECT_EQ(replays.back().id, cases[i].command) << i;
+        EXPECT_EQ(replays.back().keys, cases[i].keys) << i;
     }
 }
 

@@ -43,6 +43,10 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
+#include "elementdialogs.h"
+#include "framework/xmlinput/commentdlg.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -797,6 +801,75 @@ TEST_F(XMLInputViewTest, copyAndPasteReachRowsNotYetFilled)
     EXPECT_EQ(record(files[2]).getData(TITLE), "遠い題");
     EXPECT_EQ(record(files[2]).getData(SUBTITLE), "遠い副題");
 
+}
+
+// A double click on a repeated value opens the element data dialog on its
+// values; OK writes the rows as one 32815 and one undo step.
+TEST_F(XMLInputViewTest, aDoubleClickOnARepeatedCellEditsItsValuesInTheDataDialogAsOneUndoStep)
+{
+    ASSERT_TRUE(open(files[0]));
+    ASSERT_TRUE(record(files[0]).setData(SPARE, std::list<std::string>{"一", "二"}));
+    settle();
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    const auto spare = [this] {
+        std::list<std::string> values;
+        record(files[0]).getData(SPARE, values);
+        return values;
+    };
+    struct Case {
+        const char* name;
+        bool ok;
+        const char* refuse;
+        std::list<std::string> after;
+        unsigned steps;
+    };
+    const Case cases[] = {
+        {"cancel", false, nullptr, {"一", "二"}, 0},
+        {"ok", true, nullptr, {"一", "二", "三"}, 1},
+        {"refused by the rule module", true, "before", {"一", "二"}, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.refuse) {
+            ::setenv("FIXTURE_EDIT_CHECK", "yes", 1);
+            ::setenv("FIXTURE_EDIT_REFUSE", c.refuse, 1);
+        }
+        ASSERT_TRUE(record(files[0]).setData(SPARE, std::list<std::string>{"一", "二"}));
+        settle();
+        const unsigned before = stack->getUndoListCount();
+        requests.clear();
+        std::string caption;
+        std::vector<std::string> rows;
+        {
+            pelna::ScriptedMessageBox boxes({IDYES});
+            pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+                // The keyboard goes to the dialog now.
+                pelna::setFocusQuery(nullptr);
+                CString text;
+                shown.GetWindowText(text);
+                caption = text.GetString();
+                auto& cells = *dynamic_cast<CGrid*>(shown.GetDlgItem(veltro::CommentDlg::IDC_GRID));
+                clickCell(cells, 2, 1);
+                clickButton(shown, veltro::CommentDlg::IDC_ADD);
+                typeInto(cells, 3, 1, "三");
+                for (long row = 1; row < cells.GetRows(); ++row)
+                    rows.push_back(cells.GetTextMatrix(row, 1));
+                clickButton(shown, c.ok ? IDOK : IDCANCEL);
+            });
+            clickCell(grid(), rowOf(files[0], SPARE), 1, true);
+            pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+        }
+        settle();
+        EXPECT_EQ(caption, "予備の編集") << c.name;
+        EXPECT_EQ(rows, (std::vector<std::string>{"一", "二", "三"})) << c.name;
+        EXPECT_EQ(spare(), c.after) << c.name;
+        EXPECT_EQ(stack->getUndoListCount(), before + c.steps) << c.name;
+        ::unsetenv("FIXTURE_EDIT_CHECK");
+        ::unsetenv("FIXTURE_EDIT_REFUSE");
+        if (c.steps) {
+            EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+            EXPECT_EQ(spare(), (std::list<std::string>{"一", "二"}));
+        }
+    }
 }
 
 }  // namespace

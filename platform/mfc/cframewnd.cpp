@@ -451,13 +451,20 @@ void CFrameWnd::SetMessageText(UINT id) {
 
 CWnd* CFrameWnd::GetMessageBar() { return FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR)); }
 
+// A handler may take items out of the menu: each item is found again by its id before it is asked.
 void CFrameWnd::updateMenu(HMENU menu) {
   CMenu* wrapper = CMenu::FromHandle(menu);
-  auto items = pelna::menuItems(menu);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].popup || (items[i].flags & MF_SEPARATOR)) continue;
+  std::vector<UINT> ids;
+  for (const auto& item : pelna::menuItems(menu)) {
+    if (!item.popup && !(item.flags & MF_SEPARATOR)) ids.push_back(item.id);
+  }
+  for (UINT id : ids) {
+    auto items = pelna::menuItems(menu);
+    size_t i = 0;
+    while (i < items.size() && (items[i].popup || (items[i].flags & MF_SEPARATOR) || items[i].id != id)) ++i;
+    if (i == items.size()) continue;
     CCmdUI state;
-    state.m_nID = items[i].id;
+    state.m_nID = id;
     state.m_nIndex = static_cast<UINT>(i);
     state.m_nIndexMax = static_cast<UINT>(items.size());
     state.m_pMenu = wrapper;

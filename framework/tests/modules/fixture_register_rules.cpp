@@ -10,12 +10,16 @@
 // when set, orders the records of the REPORT folder as the core's default does.
 // FIXTURE_POSITION_NAMES names a file after its place among the files of its
 // type in its folder (report01.pdf, ...). FIXTURE_CHECK_THROW makes a data checker that throws at its "first" step, or
-// at its "next" step after one finding.
+// at its "next" step after one finding. FIXTURE_REPEAT_REFUSE, when set to a
+// number, makes a repeat operator that refuses a dialog's list at that index
+// (the first group holding a value "x", for the group check); set to "action"
+// it takes every repeated edit itself.
 
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
@@ -25,6 +29,7 @@
 #include "core/rules/ifileremover.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/irelate.h"
+#include "core/rules/irepeatparentelement.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
@@ -160,6 +165,40 @@ public:
     FixtureRelate(IRule* owner, IPelna* acceptor) : IRelate(owner, acceptor) {}
 };
 
+class FixtureRepeat : public IRepeatParentElement {
+public:
+    explicit FixtureRepeat(IRule* owner) : IRepeatParentElement(owner) {}
+    bool action(IPelna*, std::string&, int) override { return setting() == "action"; }
+    bool checkEndDialog(IPelna*, std::string&, std::vector<std::string>&, long& result) override
+    {
+        return !refuseAt(result);
+    }
+    bool checkEndDialog(IPelna*, std::string&, long, long, std::vector<std::string>&,
+                        std::vector<std::string>& values, long& result) override
+    {
+        for (const std::string& value : values) {
+            if (value == "x")
+                return !refuseAt(result);
+        }
+        return true;
+    }
+
+private:
+    static std::string setting()
+    {
+        const char* which = std::getenv("FIXTURE_REPEAT_REFUSE");
+        return which ? which : "";
+    }
+    static bool refuseAt(long& result)
+    {
+        const std::string which = setting();
+        if (which.empty() || which == "action")
+            return false;
+        result = std::atol(which.c_str());
+        return true;
+    }
+};
+
 class FixtureRule : public IRule {
 public:
     HINSTANCE getModuleHandle() override { return PELNA_THIS_MODULE(); }
@@ -190,6 +229,10 @@ public:
     IDataEditValidatation* createDataEditValidation() override
     {
         return std::getenv("FIXTURE_EDIT_CHECK") ? new FixtureEditCheck(this) : nullptr;
+    }
+    IRepeatParentElement* createRepeatParentElement() override
+    {
+        return std::getenv("FIXTURE_REPEAT_REFUSE") ? new FixtureRepeat(this) : nullptr;
     }
 };
 

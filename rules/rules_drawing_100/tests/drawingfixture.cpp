@@ -21,10 +21,12 @@
 #include "core/tests/usermasterset.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/kernel/resourcemanager.h"
 #include "framework/kernel/threadmanager.h"
 #include "platform/win/registry.h"
 
@@ -76,6 +78,9 @@ void DrawingFixture::SetUp()
     install<veltro::ChangeManager>();
     install<veltro::ThreadManager>();
     install<veltro::LogManager>();
+    // A module that extends the tree's context menu registers its controllers and menu part.
+    install<veltro::ControllerManager>();
+    install<veltro::ResourceManager>();
 
     PelnaTypeMasterInitializer initializer(PRODUCT);
     ASSERT_TRUE(initializer.initData({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {DRAWING_FOLDER, drawingTag}}));
@@ -102,7 +107,7 @@ void DrawingFixture::TearDown()
     CoreMain::getHierarchyManager(PRODUCT)->removeAll();
     CoreMain::getObjectManager(PRODUCT)->removeAll();
     // The managers go before the process ends, while what they release still exists.
-    for (unsigned id : {109u, 108u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
+    for (unsigned id : {109u, 108u, 106u, 104u, 103u, 102u, 101u, 1u, 2u, 9u, 8u, 7u, 6u, 5u, 4u, 3u})
         CoreMain::appendManager({PRODUCT, id}, nullptr);
     std::error_code ignored;
     fs::remove_all(root, ignored);

@@ -1,0 +1,52 @@
+#pragma once
+// What the element data dialog and the repetition dialog share: the list that
+// describes one element from the schema master, the input rule of a value
+// cell, the choice-list events and the keys of their grids.
+
+#include <string>
+
+class CGrid;
+class CListCtrl;
+
+namespace brisco {
+class IPelna;
+class SchemaMasterOperator;
+}  // namespace brisco
+
+namespace veltro {
+
+class CommandParameter;
+
+namespace elementdlg {
+
+// The two columns and six labels of the information list.
+void setupInfoList(CListCtrl& list, int contentWidth);
+// The content column for `element`: the record's name and the schema master's entry.
+void fillInfoList(CListCtrl& list, brisco::IPelna* object, brisco::SchemaMasterOperator& schema,
+                  const std::string& element);
+
+// The text of a cell; empty for row or column -1.
+std::string cellText(const CGrid& grid, long row, long col);
+
+// Asks the main window how the element is entered (32788); the answer lands in
+// `bag`. -1 when the query did not run, else the form (2, no input, without an answer).
+int queryInputForm(unsigned objectId, const std::string& element, CommandParameter& bag);
+
+// The element's input rule applied to the grid for the value cell of `row`:
+// the editing mode, and for a choice list the entries whose display text no
+// other data row shows yet.
+void applyInputRule(CGrid& grid, unsigned objectId, const std::string& element, long row);
+
+// A drop-down opened: the entry that carries the cell's text becomes the chosen one.
+void selectEntryOfCell(CGrid& grid, long row, long col);
+// After an edit through a choice list: the cell keeps the chosen entry's value, not its text.
+void keepChosenValue(CGrid& grid, long row, long col, bool choosing);
+
+// Enter: the next row becomes current, which ends an open edit; the last row
+// stays. False when the key is left to the grid: an edit open on the last row
+// ends in place.
+bool moveToNextRow(CGrid& grid);
+
+}  // namespace elementdlg
+
+}  // namespace veltro
