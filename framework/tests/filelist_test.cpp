@@ -42,6 +42,7 @@
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/controlstyles.h"
+#include "schemaedit.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
@@ -752,6 +753,79 @@ TEST_F(FileListAttrTest, theTickedDataOfOneFileArePastedIntoFiveOthersAsOneUndoS
     }
     EXPECT_EQ(stack->getUndoListCount(), before);
     EXPECT_EQ(record(files[1]).getData(TITLE), "");
+}
+
+// Eleven report files whose subtitle is their serial number, one character long.
+class FileListRenumberTest : public FileListTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override
+    {
+        setSchemaField(user, "報告書副題", "スペシャル", "12");
+        setSchemaField(user, "報告書副題", "データ長", "1");
+        const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
+        std::ifstream in(structure, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::ofstream(structure, std::ios::binary)
+            << std::regex_replace(text.str(), std::regex("<registMax>3</registMax"), "<registMax>20</registMax");
+    }
+    void SetUp() override
+    {
+        FileListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int i = 4; i <= 11; ++i) {
+            ASSERT_TRUE(registerFile(makeFile("r" + std::to_string(i) + ".pdf"), report->getID()));
+            files.push_back(lastRegistered(REPORT_FILE));
+        }
+        for (IPelna* file : files)
+            ASSERT_TRUE(record(file).setData("報告書副題", "x"));
+    }
+    std::vector<std::string> serials()
+    {
+        std::vector<std::string> found;
+        for (IPelna* file : files)
+            found.push_back(record(file).getData("報告書副題"));
+        return found;
+    }
+};
+
+TEST_F(FileListRenumberTest, theListedRecordsAreNumberedInListOrderUntilANumberNoLongerFitsAsOneUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    ASSERT_EQ(names().size(), 11u);
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_TRUE(enabled(32819));
+    veltro::CommandManager* stack =
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned before = stack->getUndoListCount();
+    seenItems.clear();
+    EXPECT_EQ(menu(32819), 1);
+    const std::vector<std::string> numbered{"1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "x"};
+    EXPECT_EQ(serials(), numbered);
+    ASSERT_EQ(seenItems.size(), 1u);
+    EXPECT_EQ(seenItems[0].kind, 1u);
+    EXPECT_EQ(seenItems[0].title, "リナンバー");
+    EXPECT_EQ(seenItems[0].content, "10以上はリナンバリングできません。");
+    EXPECT_EQ(stack->getUndoListCount(), before + 1);
+    std::list<std::string> steps;
+    stack->getUndoList(steps);
+    EXPECT_EQ(steps.front(), "リナンバー");
+    EXPECT_EQ(menu(UNDO), 1);
+    EXPECT_EQ(serials(), std::vector<std::string>(11, "x"));
+    EXPECT_TRUE(stack->redo());
+    EXPECT_EQ(serials(), numbered);
+}
+
+// Without a serial-number element the button stays disabled.
+TEST_F(FileListTest, theRenumberButtonIsDisabledForATypeWithoutASerialNumber)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_FALSE(enabled(32819));
 }
 
 }  // namespace
