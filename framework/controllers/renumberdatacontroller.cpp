@@ -4,16 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/masters/commonmastermanager.h"
 #include "core/masters/masterdata.h"
-#include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasteroperator.h"
-#include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemaversions.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/commands/filelistsubject.h"
+#include "framework/controllers/listedtypeschema.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
@@ -64,25 +60,9 @@ bool RenumberDataController::onUpdate(CCmdUI* cmdUI)
 
 bool RenumberDataController::renumberElement(std::string& name, long& length)
 {
-    auto* subject = getTargetObserver() ? dynamic_cast<FileListSubject*>(getTargetObserver()->getSubject()) : nullptr;
-    if (!subject)
+    MasterData item;
+    if (!listedElementWithSpecial(getTargetObserver(), getProductID(), SPECIAL_SERIAL, name, &item))
         return false;
-    const unsigned typeId = subject->getPelnaID();
-    auto* masters = getManagerAs<CommonMasterManager>();
-    PelnaTypeMasterOperator types(masters->getMaster({getProductID(), MT_PELNATYPE}), false);
-    if (!types.initData())
-        return false;
-    SchemaVersions* master = getManagerAs<SchemaMasterManager>()->getSchema(types.getSchemaType(typeId));
-    if (!master)
-        return false;
-    SchemaMasterOperator schema(master, false);
-    if (!schema.initData())
-        return false;
-    const unsigned section = types.getSchemaSectionID(typeId);
-    name = schema.getElementName(section, SPECIAL_SERIAL);
-    if (name.empty())
-        return false;
-    const MasterData item = schema.getElement(section, SPECIAL_SERIAL);
     length = item.isNull() ? 0 : std::strtol(item.getParam(SchemaMasterOperator::SCM_DATALENGTH).toString().c_str(), nullptr, 10);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "framework/controllers/filelistcontrollers.h"
 #include "framework/controllers/filelistattreditcontroller.h"
 #include "framework/controllers/filelistmovecontroller.h"
+#include "framework/controllers/filerenamecontroller.h"
 #include "framework/controllers/xmleditcontroller.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/fileinfo.h"
@@ -117,6 +118,7 @@ bool FileListObserver::initUpdate()
         appendController(new FileListSortController(productId));
         appendController(new FileListMoveController(productId));
         appendController(new FileListAttrEditController(productId));
+        appendController(new FileRenameController(productId));
         for (unsigned id : {32815u, 32819u, 24787u, 24788u, 24789u, 24795u})
             appendController(controllers->createController(id, productId));
         appendController(new FileListContextMenuController(productId));

@@ -38,6 +38,7 @@
 #include "framework/panes/filelistobserver.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/dialogs/filelistattrcopydlg.h"
+#include "framework/dialogs/filerenamedlg.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/cbutton.h"
@@ -826,6 +827,64 @@ TEST_F(FileListTest, theRenumberButtonIsDisabledForATypeWithoutASerialNumber)
     pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
     clickCell(1, 0);
     EXPECT_FALSE(enabled(32819));
+}
+
+// Six files whose delivery names may be given by a pattern.
+class FileListRenameTest : public FileListAttrTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override
+    {
+        FileListAttrTest::editMasters(user);
+        addSpecialCode(user, "報告書ファイル名", 1, 17);
+    }
+};
+
+TEST_F(FileListRenameTest, fiveSelectedFilesTakeTheirNewDeliveryNamesAsOneUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_TRUE(enabled(32814));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        ASSERT_TRUE(record(files[i]).setData("報告書ファイル名", "REPORT0" + std::to_string(i + 1) + ".PDF"));
+    std::vector<std::string> before;
+    for (IPelna* file : files)
+        before.push_back(record(file).getData("報告書ファイル名"));
+    const QRect from = table()->visualRect(table()->model()->index(1, 0));
+    const QRect to = table()->visualRect(table()->model()->index(5, 0));
+    mouse(table()->viewport(), QEvent::MouseButtonPress, from.center());
+    mouse(table()->viewport(), QEvent::MouseMove, to.center());
+    mouse(table()->viewport(), QEvent::MouseButtonRelease, to.center());
+    veltro::CommandManager* commands =
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned steps = commands->getUndoListCount();
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            shown.SetDlgItemText(veltro::FileRenameDlg::FIXED_EDIT, "RPT");
+            shown.SetDlgItemText(veltro::FileRenameDlg::DIGITS_EDIT, "3");
+            shown.SetDlgItemText(veltro::FileRenameDlg::START_EDIT, "001");
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(menu(32814), 1);
+    }
+    EXPECT_EQ(commands->getUndoListCount(), steps + 1);
+    std::list<std::string> names;
+    commands->getUndoList(names);
+    EXPECT_EQ(names.front(), "リネーム");
+    EXPECT_EQ(record(files[0]).getData("報告書ファイル名"), before[0]) << "not selected";
+    for (std::size_t i = 1; i < files.size(); ++i)
+        EXPECT_EQ(record(files[i]).getData("報告書ファイル名"), "RPT00" + std::to_string(i) + ".PDF") << i;
+    EXPECT_EQ(menu(UNDO), 1);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(record(files[i]).getData("報告書ファイル名"), before[i]) << i;
+}
+
+TEST_F(FileListAttrTest, theRenameByPatternIsDisabledForATypeThatDoesNotOfferIt)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_FALSE(enabled(32814));
 }
 
 }  // namespace
