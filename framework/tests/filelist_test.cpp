@@ -641,18 +641,24 @@ TEST_F(FileListMoveTest, theMoveButtonsFollowTheSelectionAndTheSortAndASortedOrd
     EXPECT_EQ(static_cast<long>(stack()->getUndoListCount()), undoable);
 }
 
+// Lets the staged masters take up to `limit` report files.
+void raiseReportLimit(const std::filesystem::path& user, unsigned limit)
+{
+    const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
+    std::ifstream in(structure, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::ofstream(structure, std::ios::binary) << std::regex_replace(
+        text.str(), std::regex("<registMax>3</registMax"), "<registMax>" + std::to_string(limit) + "</registMax");
+}
+
 // Six report files: the attribute data of one copied into the five others.
 class FileListAttrTest : public FileListTest {
 protected:
     void editMasters(const std::filesystem::path& user) override
     {
-        const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
-        std::ifstream in(structure, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::ofstream(structure, std::ios::binary)
-            << std::regex_replace(text.str(), std::regex("<registMax>3</registMax"), "<registMax>9</registMax");
+        raiseReportLimit(user, 9);
     }
     void SetUp() override
     {
@@ -763,13 +769,7 @@ protected:
     {
         setSchemaField(user, "報告書副題", "スペシャル", "12");
         setSchemaField(user, "報告書副題", "データ長", "1");
-        const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
-        std::ifstream in(structure, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::ofstream(structure, std::ios::binary)
-            << std::regex_replace(text.str(), std::regex("<registMax>3</registMax"), "<registMax>20</registMax");
+        raiseReportLimit(user, 20);
     }
     void SetUp() override
     {
