@@ -17,6 +17,7 @@
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/previewcontrollers.h"
 #include "framework/controllers/relatecontroller.h"
+#include "framework/controllers/renumberdatacontroller.h"
 #include "framework/controllers/repeatelementeditcontroller.h"
 #include "framework/controllers/replacecontroller.h"
 #include "framework/controllers/requestrelaycontrollers.h"
@@ -41,6 +42,7 @@ constexpr unsigned FILE_LIST_APP_OPEN = 24788;
 constexpr unsigned FILE_LIST_PROPERTY = 24789;
 constexpr unsigned FILE_LIST_LINK_REF = 24795;
 constexpr unsigned REPEAT_EDIT = 32815;
+constexpr unsigned RENUMBER = 32819;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -133,6 +135,7 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
     case FILE_LIST_PROPERTY: return new FileListPropertyController(productId);
     case FILE_LIST_LINK_REF: return new FileListLinkRefController(productId);
     case REPEAT_EDIT: return new RepeatElementEditController(productId);
+    case RENUMBER: return new RenumberDataController(productId);
     default: return nullptr;
     }
 }

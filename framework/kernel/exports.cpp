@@ -7,6 +7,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/managertype.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/xmlinput/schemainfomationdlg.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controllerfactory.h"
@@ -105,6 +106,8 @@ CWnd* createToolBar(unsigned kind, unsigned id, CWnd* parent, veltro::Subject* s
         return creater.createInputXmlNavigator(parent, subject);
     if (kind == 4 && id == 130)
         return creater.createFileListToolBar(parent);
+    if ((kind == 3 || kind == 4) && id == 142)
+        return veltro::SchemaInfomationDlg::create(parent, subject);
     if (kind == 8 && id == 138)
         return creater.createPreViewToolBar(parent);
     return nullptr;

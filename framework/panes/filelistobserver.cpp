@@ -20,7 +20,9 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/filelistsubject.h"
 #include "framework/controllers/filelistcontrollers.h"
+#include "framework/controllers/filelistattreditcontroller.h"
 #include "framework/controllers/filelistmovecontroller.h"
+#include "framework/controllers/filerenamecontroller.h"
 #include "framework/controllers/xmleditcontroller.h"
 #include "framework/kernel/controllermanager.h"
 #include "framework/kernel/fileinfo.h"
@@ -115,6 +117,8 @@ bool FileListObserver::initUpdate()
         appendController(new XMLEditController(productId));
         appendController(new FileListSortController(productId));
         appendController(new FileListMoveController(productId));
+        appendController(new FileListAttrEditController(productId));
+        appendController(new FileRenameController(productId));
         for (unsigned id : {32815u, 32819u, 24787u, 24788u, 24789u, 24795u})
             appendController(controllers->createController(id, productId));
         appendController(new FileListContextMenuController(productId));

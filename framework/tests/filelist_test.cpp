@@ -13,9 +13,13 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,13 @@
 #include "framework/kernel/helpers.h"
 #include "framework/panes/filelistobserver.h"
 #include "framework/panes/filelistwnd.h"
+#include "framework/dialogs/filelistattrcopydlg.h"
+#include "framework/dialogs/filerenamedlg.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/mfc/clistctrl.h"
+#include "platform/mfc/cbutton.h"
+#include "platform/mfc/controlstyles.h"
+#include "schemaedit.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cfiledialog.h"
@@ -628,6 +639,252 @@ TEST_F(FileListMoveTest, theMoveButtonsFollowTheSelectionAndTheSortAndASortedOrd
     EXPECT_EQ(deliveryNames(), (std::vector<std::string>{"REPORT02.PDF", "REPORT03.PDF", "REPORT01.PDF"}));
     EXPECT_EQ(subject()->getSortDirection(), veltro::FileListSubject::NO_SORT);
     EXPECT_EQ(static_cast<long>(stack()->getUndoListCount()), undoable);
+}
+
+// Lets the staged masters take up to `limit` report files.
+void raiseReportLimit(const std::filesystem::path& user, unsigned limit)
+{
+    const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
+    std::ifstream in(structure, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::ofstream(structure, std::ios::binary) << std::regex_replace(
+        text.str(), std::regex("<registMax>3</registMax"), "<registMax>" + std::to_string(limit) + "</registMax");
+}
+
+// Six report files: the attribute data of one copied into the five others.
+class FileListAttrTest : public FileListTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override
+    {
+        raiseReportLimit(user, 9);
+    }
+    void SetUp() override
+    {
+        FileListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* name : {"d.pdf", "e.pdf", "f.pdf"}) {
+            ASSERT_TRUE(registerFile(makeFile(name), report->getID()));
+            files.push_back(lastRegistered(REPORT_FILE));
+        }
+    }
+
+    std::list<std::string> spare(IPelna* file)
+    {
+        std::list<std::string> values;
+        record(file).getData("予備", values);
+        return values;
+    }
+};
+
+TEST_F(FileListAttrTest, theTickedDataOfOneFileArePastedIntoFiveOthersAsOneUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    ASSERT_EQ(names().size(), 6u);
+    ASSERT_TRUE(record(files[0]).setData(TITLE, "共通の題"));
+    ASSERT_TRUE(record(files[0]).setData("報告書副題", "写さない副題"));
+    ASSERT_TRUE(record(files[0]).setData("予備", std::list<std::string>{"一", "二"}));
+    for (std::size_t i = 1; i < files.size(); ++i)
+        ASSERT_TRUE(record(files[i]).setData("報告書副題", "元の副題"));
+
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    std::vector<std::string> listed;
+    bool allAfterUntick = true;
+    bool okAfterUntickAll = true;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            auto* list = dynamic_cast<CListCtrl*>(shown.GetDlgItem(veltro::FileListAttrCopyDlg::IDC_ELEMENTS));
+            auto* all = dynamic_cast<CButton*>(shown.GetDlgItem(veltro::FileListAttrCopyDlg::IDC_COPY_ALL));
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                listed.push_back(list->GetItemText(row, 0).GetString());
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                list->SetCheck(row, FALSE);
+            okAfterUntickAll = shown.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+            all->SetCheck(BST_CHECKED);
+            shown.SendMessage(WM_COMMAND, MAKEWPARAM(veltro::FileListAttrCopyDlg::IDC_COPY_ALL, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(all->GetSafeHwnd()));
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                if (std::string(list->GetItemText(row, 0).GetString()) == "報告書副題")
+                    list->SetCheck(row, FALSE);
+            allAfterUntick = all->GetCheck() == BST_CHECKED;
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(menu(32796), 1);
+    }
+    // Elements without direct input (the file path, the delivery name) are not offered.
+    EXPECT_NE(std::find(listed.begin(), listed.end(), TITLE), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "filepath"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "報告書ファイル名"), listed.end());
+    EXPECT_FALSE(okAfterUntickAll);
+    EXPECT_FALSE(allAfterUntick);
+    ASSERT_FALSE(subject()->getCopyData().empty());
+
+    // The five others selected by dragging over them; one question, one undo step.
+    const QRect from = table()->visualRect(table()->model()->index(1, 0));
+    const QRect to = table()->visualRect(table()->model()->index(5, 0));
+    mouse(table()->viewport(), QEvent::MouseButtonPress, from.center());
+    mouse(table()->viewport(), QEvent::MouseMove, to.center());
+    mouse(table()->viewport(), QEvent::MouseButtonRelease, to.center());
+    veltro::CommandManager* stack =
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned before = stack->getUndoListCount();
+    {
+        pelna::ScriptedMessageBox boxes({IDYES});
+        EXPECT_EQ(menu(32797), 1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().text, "既に入力されている項目は上書きされます。よろしいですか？");
+    }
+    settle();
+    EXPECT_EQ(stack->getUndoListCount(), before + 1);
+    std::list<std::string> steps;
+    stack->getUndoList(steps);
+    EXPECT_EQ(steps.front(), "貼り付け");
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        EXPECT_EQ(record(files[i]).getData(TITLE), "共通の題") << i;
+        EXPECT_EQ(record(files[i]).getData("報告書副題"), "元の副題") << i;
+        EXPECT_EQ(spare(files[i]), (std::list<std::string>{"一", "二"})) << i;
+    }
+    EXPECT_EQ(menu(UNDO), 1);
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        EXPECT_EQ(record(files[i]).getData(TITLE), "") << i;
+        EXPECT_EQ(spare(files[i]), (std::list<std::string>{""})) << i;
+    }
+
+    // No is an answer too: nothing is written.
+    {
+        pelna::ScriptedMessageBox boxes({IDNO});
+        EXPECT_EQ(menu(32797), 1);
+    }
+    EXPECT_EQ(stack->getUndoListCount(), before);
+    EXPECT_EQ(record(files[1]).getData(TITLE), "");
+}
+
+// Eleven report files whose subtitle is their serial number, one character long.
+class FileListRenumberTest : public FileListTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override
+    {
+        setSchemaField(user, "報告書副題", "スペシャル", "12");
+        setSchemaField(user, "報告書副題", "データ長", "1");
+        raiseReportLimit(user, 20);
+    }
+    void SetUp() override
+    {
+        FileListTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int i = 4; i <= 11; ++i) {
+            ASSERT_TRUE(registerFile(makeFile("r" + std::to_string(i) + ".pdf"), report->getID()));
+            files.push_back(lastRegistered(REPORT_FILE));
+        }
+        for (IPelna* file : files)
+            ASSERT_TRUE(record(file).setData("報告書副題", "x"));
+    }
+    std::vector<std::string> serials()
+    {
+        std::vector<std::string> found;
+        for (IPelna* file : files)
+            found.push_back(record(file).getData("報告書副題"));
+        return found;
+    }
+};
+
+TEST_F(FileListRenumberTest, theListedRecordsAreNumberedInListOrderUntilANumberNoLongerFitsAsOneUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    ASSERT_EQ(names().size(), 11u);
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_TRUE(enabled(32819));
+    veltro::CommandManager* stack =
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned before = stack->getUndoListCount();
+    seenItems.clear();
+    EXPECT_EQ(menu(32819), 1);
+    const std::vector<std::string> numbered{"1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "x"};
+    EXPECT_EQ(serials(), numbered);
+    ASSERT_EQ(seenItems.size(), 1u);
+    EXPECT_EQ(seenItems[0].kind, 1u);
+    EXPECT_EQ(seenItems[0].title, "リナンバー");
+    EXPECT_EQ(seenItems[0].content, "10以上はリナンバリングできません。");
+    EXPECT_EQ(stack->getUndoListCount(), before + 1);
+    std::list<std::string> steps;
+    stack->getUndoList(steps);
+    EXPECT_EQ(steps.front(), "リナンバー");
+    EXPECT_EQ(menu(UNDO), 1);
+    EXPECT_EQ(serials(), std::vector<std::string>(11, "x"));
+    EXPECT_TRUE(stack->redo());
+    EXPECT_EQ(serials(), numbered);
+}
+
+// Without a serial-number element the button stays disabled.
+TEST_F(FileListTest, theRenumberButtonIsDisabledForATypeWithoutASerialNumber)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_FALSE(enabled(32819));
+}
+
+// Six files whose delivery names may be given by a pattern.
+class FileListRenameTest : public FileListAttrTest {
+protected:
+    void editMasters(const std::filesystem::path& user) override
+    {
+        FileListAttrTest::editMasters(user);
+        addSpecialCode(user, "報告書ファイル名", 1, 17);
+    }
+};
+
+TEST_F(FileListRenameTest, fiveSelectedFilesTakeTheirNewDeliveryNamesAsOneUndoStep)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_TRUE(enabled(32814));
+    for (std::size_t i = 0; i < files.size(); ++i)
+        ASSERT_TRUE(record(files[i]).setData("報告書ファイル名", "REPORT0" + std::to_string(i + 1) + ".PDF"));
+    std::vector<std::string> before;
+    for (IPelna* file : files)
+        before.push_back(record(file).getData("報告書ファイル名"));
+    const QRect from = table()->visualRect(table()->model()->index(1, 0));
+    const QRect to = table()->visualRect(table()->model()->index(5, 0));
+    mouse(table()->viewport(), QEvent::MouseButtonPress, from.center());
+    mouse(table()->viewport(), QEvent::MouseMove, to.center());
+    mouse(table()->viewport(), QEvent::MouseButtonRelease, to.center());
+    veltro::CommandManager* commands =
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned steps = commands->getUndoListCount();
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            shown.SetDlgItemText(veltro::FileRenameDlg::FIXED_EDIT, "RPT");
+            shown.SetDlgItemText(veltro::FileRenameDlg::DIGITS_EDIT, "3");
+            shown.SetDlgItemText(veltro::FileRenameDlg::START_EDIT, "001");
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(menu(32814), 1);
+    }
+    EXPECT_EQ(commands->getUndoListCount(), steps + 1);
+    std::list<std::string> names;
+    commands->getUndoList(names);
+    EXPECT_EQ(names.front(), "リネーム");
+    EXPECT_EQ(record(files[0]).getData("報告書ファイル名"), before[0]) << "not selected";
+    for (std::size_t i = 1; i < files.size(); ++i)
+        EXPECT_EQ(record(files[i]).getData("報告書ファイル名"), "RPT00" + std::to_string(i) + ".PDF") << i;
+    EXPECT_EQ(menu(UNDO), 1);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(record(files[i]).getData("報告書ファイル名"), before[i]) << i;
+}
+
+TEST_F(FileListAttrTest, theRenameByPatternIsDisabledForATypeThatDoesNotOfferIt)
+{
+    ASSERT_TRUE(open(report->getID()));
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(1, 0);
+    EXPECT_FALSE(enabled(32814));
 }
 
 }  // namespace

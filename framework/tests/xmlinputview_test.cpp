@@ -45,6 +45,7 @@
 #include "platform/win/window.h"
 #include "elementdialogs.h"
 #include "framework/xmlinput/commentdlg.h"
+#include "framework/xmlinput/schemainfomationdlg.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
@@ -870,6 +871,43 @@ TEST_F(XMLInputViewTest, aDoubleClickOnARepeatedCellEditsItsValuesInTheDataDialo
             EXPECT_EQ(spare(), (std::list<std::string>{"一", "二"}));
         }
     }
+}
+
+// The bar above the view names the version and comment of the records' schema; other
+// notifications leave it as it is, and Enter in it does nothing.
+TEST_F(XMLInputViewTest, theSchemaBarShowsTheVersionAndCommentOfTheShownSchema)
+{
+    brisco::fetchManager<veltro::ResourceManager>(PRODUCT, veltro::ResourceManager::MANAGER_ID)
+        ->setToolBar(3, 142, veltro::frameworkModule());
+    ASSERT_TRUE(open(files[0]));
+    veltro::SchemaInfomationDlg* bar = nullptr;
+    std::vector<HWND> pending{views->frames.back()->GetSafeHwnd()};
+    while (!pending.empty() && !bar) {
+        HWND window = pending.back();
+        pending.pop_back();
+        bar = dynamic_cast<veltro::SchemaInfomationDlg*>(CWnd::FromHandlePermanent(window));
+        for (HWND child : pelna::childWindows(window))
+            pending.push_back(child);
+    }
+    ASSERT_NE(bar, nullptr);
+    const auto text = [](CWnd& edit) {
+        CString value;
+        edit.GetWindowText(value);
+        return std::string(value.GetString());
+    };
+    EXPECT_EQ(text(bar->m_version), "1.0");
+    EXPECT_EQ(text(bar->m_comment), "報告書管理ファイル REPORT.XML 1.0");
+    bar->m_comment.SetWindowText("変えた");
+    ASSERT_TRUE(record(files[0]).setData(TITLE, "別の題"));
+    auto* bag = new veltro::CommandParameter({PRODUCT, XML_UPDATE, 0});
+    bag->setTarget(new unsigned(files[0]->getID()));
+    veltro::ICommand* change = veltro::createChangeCommand(PRODUCT, XML_UPDATE, 0, bag);
+    veltro::runInProcessCommand(change);
+    delete change;
+    EXPECT_EQ(text(bar->m_comment), "変えた");
+    MSG enter{bar->m_comment.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+    EXPECT_TRUE(bar->PreTranslateMessage(&enter));
+    shot(pelna::mfc::widgetOf(bar->GetSafeHwnd()), "schemabar.png");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/xmlinput/commentdlg.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 

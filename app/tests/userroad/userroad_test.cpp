@@ -217,6 +217,44 @@ protected:
         }
     }
 
+    // A repeated element's value typed into its first row in the element data dialog, which a
+    // double click on its cell opens; OK writes it.
+    void typeRepeated(const QString& name, const QString& value, const char* shot)
+    {
+        QTableWidget* grid = inputGrid(name);
+        ASSERT_NE(grid, nullptr) << name.toStdString();
+        int row = 0;
+        while (row < grid->rowCount() && !(grid->item(row, 0) && grid->item(row, 0)->text() == name))
+            ++row;
+        ASSERT_LT(row, grid->rowCount()) << name.toStdString();
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        settle();
+        hands.inModal(name + QStringLiteral("の編集"), [&](QWidget* dialog) {
+            expectCentredOnMain(dialog, "dialog 233");
+            QTableWidget* values = nullptr;
+            for (QTableWidget* table : dialog->findChildren<QTableWidget*>())
+                values = table;
+            ASSERT_NE(values, nullptr);
+            if (values->rowCount() == 0)
+                clickButton(dialog, QStringLiteral("追加"));
+            ASSERT_GT(values->rowCount(), 0);
+            const QModelIndex first = values->model()->index(0, 1);
+            UserHands::click(values->viewport(), values->visualRect(first).center());
+            UserHands::type(value);
+            UserHands::key(Qt::Key_Return);
+            settle();
+            EXPECT_EQ(values->model()->index(0, 1).data().toString(), value) << name.toStdString();
+            if (shot)
+                screenshot(shot);
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center());
+        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        settle();
+        EXPECT_TRUE(hands.done()) << hands.pending();
+    }
+
     // A path typed into the file dialog's name field, and Enter.
     static void typePath(QWidget* dialog, const fs::path& path)
     {
@@ -346,15 +384,21 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     settle();
     screenshot("06-index-input");
     ASSERT_NE(inputGrid(QStringLiteral("業務名称")), nullptr) << "the index's input view has its rows";
-    // Repeated elements are typed in their own editor, which the program does not have yet:
-    // they stay empty and the check finds them.
+    // Repeated elements are typed in their element data dialog, the others in their cell.
     std::vector<std::pair<QString, QString>> single;
+    std::vector<std::pair<QString, QString>> repeated;
     for (const auto& [name, value] : INDEX_VALUES) {
-        if (!recordOf(first(INDEX_FOLDER)).isRepeatData(name.toStdString()))
+        if (recordOf(first(INDEX_FOLDER)).isRepeatData(name.toStdString()))
+            repeated.emplace_back(name, value);
+        else
             single.emplace_back(name, value);
     }
-    ASSERT_LT(single.size(), INDEX_VALUES.size());
+    ASSERT_FALSE(repeated.empty());
     typeRows(single);
+    for (const auto& [name, value] : repeated)
+        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr);
+    for (const auto& [name, value] : repeated)
+        EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
     screenshot("07-index-typed");
 
     // Two report files registered into REPORT through the file dialog, by typing their paths.
