@@ -1,6 +1,7 @@
 #include "core/fuzz/fuzzhome.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -69,6 +70,29 @@ FuzzHome& FuzzHome::instance()
 {
     static FuzzHome home;
     return home;
+}
+
+// The core loads a rule module when an input names its guideline and frees it
+// afterwards. Held open here, a module stays mapped between inputs: libFuzzer
+// keeps the coverage counters of every module it saw loaded and clears them
+// before each input, and an input's memory is not counted with a module's
+// start-up.
+FuzzHome::Modules::Modules()
+{
+    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(rules, error)) {
+        if (entry.path().extension() != ".so")
+            continue;
+        if (void* handle = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL))
+            handles.push_back(handle);
+    }
+}
+
+FuzzHome::Modules::~Modules()
+{
+    for (void* handle : handles)
+        ::dlclose(handle);
 }
 
 FuzzHome::FuzzHome()

@@ -48,7 +48,17 @@ private:
     // Loads the master again when the input changed it (or it is gone).
     void reloadIfChanged(Master& master);
 
+    // Every rule module, open for the whole run (see the constructor).
+    struct Modules {
+        Modules();
+        ~Modules();
+        Modules(const Modules&) = delete;
+        Modules& operator=(const Modules&) = delete;
+        std::vector<void*> handles;
+    };
+
     FuzzFolder m_folder;
+    Modules m_modules;
     std::map<std::filesystem::path, File> m_files;
     std::vector<Master> m_masters;
 };
