@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/rules/irepeatparentelement.h"
+#include "core/rules/rulesfactory.h"
+#include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -65,6 +69,7 @@ constexpr unsigned DRAWING_FOLDER = 3000;
 constexpr unsigned DRAWING_XML = 3001;
 constexpr unsigned DRAWING_FILE = 3003;
 constexpr unsigned PHOTO_FOLDER_ID = 4000;
+constexpr UINT ADD_SUBFOLDER = 36875;
 
 // A one-page PDF.
 fs::path writePdf(const fs::path& folder)
@@ -106,12 +111,18 @@ Road reportRoad(std::string name, const char* indexTag, const char* reportTag, v
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nREPORT01.PDF,設計報告書.pdf,REPORT,1\r\n"};
 }
 
-// An SXF drawing that refers to two raster files beside it, one of them by a Japanese name.
-fs::path writeDrawing(const fs::path& folder)
+void fillIndex300(RoadTest& road)
 {
+    fillIndexValues(road, false);
+}
+
+// An SXF drawing that refers to two raster files beside it, one of them by a Japanese name.
+fs::path writeDrawingNamed(const fs::path& folder, const std::string& name)
+{
+    fs::create_directories(folder);
     std::ofstream(folder / "地図.tif", std::ios::binary) << "II*\0raster one";
     std::ofstream(folder / "site.tif", std::ios::binary) << "II*\0raster two";
-    const fs::path drawing = folder / "平面図.P21";
+    const fs::path drawing = folder / name;
     std::ofstream(drawing, std::ios::binary)
         << "ISO-10303-21;\r\nHEADER;\r\nFILE_NAME('plan.p21','2026-04-01T10:00:00',(''),(''),'','','');\r\n"
            "ENDSEC;\r\nDATA;\r\n#10=RASTER_FEATURE('1','$$RASTER$$\\X2\\573056F3\\X0\\.tif',10.0,20.0);\r\n"
@@ -119,27 +130,35 @@ fs::path writeDrawing(const fs::path& folder)
     return drawing;
 }
 
-// The required elements of a drawing: the parts of its delivery name D0PL001Z, its title and
-// the software that made it.
-void fillDrawing(RoadTest& road)
+fs::path writeDrawing(const fs::path& folder)
 {
-    IPelna* drawing = road.first(DRAWING_FILE);
-    ASSERT_NE(drawing, nullptr);
+    return writeDrawingNamed(folder, "平面図.P21");
+}
+
+// The required elements of a drawing: the parts of its delivery name D0PL00<number>Z, its title
+// and the software that made it.
+void fillDrawingOf(RoadTest& road, IPelna* drawing, const char* number)
+{
     const std::pair<const char*, const char*> values[] = {
-        {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"}, {"改訂履歴", "Z"}, {"図面番号", "1"},
+        {"ライフサイクル", "D"}, {"整理番号", "0"}, {"図面種類", "PL"}, {"改訂履歴", "Z"}, {"図面番号", number},
         {"図面名", "平面図"}, {"図面ファイル作成ソフトウェア名", "○○CAD"},
     };
     for (const auto& [element, value] : values)
         road.edit(drawing, element, value);
 }
 
-// From 2.00 on a drawing states its reference point in full: geodetic system, plane rectangular
-// coordinate system and the point's coordinates.
-void fillDrawing200(RoadTest& road)
+void fillDrawing(RoadTest& road)
 {
-    fillDrawing(road);
     IPelna* drawing = road.first(DRAWING_FILE);
     ASSERT_NE(drawing, nullptr);
+    fillDrawingOf(road, drawing, "1");
+}
+
+// From 2.00 on a drawing states its reference point in full: geodetic system, plane rectangular
+// coordinate system and the point's coordinates.
+void fillDrawing200Of(RoadTest& road, IPelna* drawing, const char* number)
+{
+    fillDrawingOf(road, drawing, number);
     const std::pair<const char*, const char*> values[] = {
         {"測地系", "02"}, {"基準点情報平面直角座標系番号", "06"}, {"基準点情報平面直角座標X座標", "-8298.682"},
         {"基準点情報平面直角座標Y座標", "-34857.294"},
@@ -148,17 +167,79 @@ void fillDrawing200(RoadTest& road)
         road.edit(drawing, element, value);
 }
 
-// From 3.00 the management file declares the work types and each drawing names its own.
-void fillDrawing300(RoadTest& road)
+void fillDrawing200(RoadTest& road)
 {
-    fillDrawing200(road);
-    IPelna* management = road.first(DRAWING_XML);
     IPelna* drawing = road.first(DRAWING_FILE);
-    ASSERT_TRUE(management && drawing);
-    road.edit(management, "対象工種-数値", "001");
+    ASSERT_NE(drawing, nullptr);
+    fillDrawing200Of(road, drawing, "1");
+}
+
+// From 3.00 each drawing names its work type.
+void fillDrawing300Of(RoadTest& road, IPelna* drawing, const char* number)
+{
+    fillDrawing200Of(road, drawing, number);
     road.edit(drawing, "対象工種-数値", "001");
     // 3.00 knows the geodetic systems 00 and 01 only
     road.edit(drawing, "測地系", "01");
+}
+
+// Dialog 101 from the tree's menu on the DRAWING folder, typed into and confirmed with the mouse.
+void addSubFolder(RoadTest& road, const std::string& name, const std::string& summary)
+{
+    IPelna* folder = road.first(DRAWING_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    int shown = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++shown;
+        RoadTest::typeInto(dialog.GetDlgItem(1009), name);
+        RoadTest::typeInto(dialog.GetDlgItem(1010), summary);
+        RoadTest::clickOn(dialog.GetDlgItem(IDOK));
+    });
+    road.chooseInContextMenu(folder, ADD_SUBFOLDER);
+    apptest::settle();
+    EXPECT_EQ(shown, 1) << name;
+}
+
+// A new drawing type entered in dialog 102, as the input view asks the module for it; the user
+// agrees to register it in the master of added types.
+void addDrawingType(IPelna* drawing, const std::string& name, const std::string& abbreviation,
+                    const std::string& summary)
+{
+    std::unique_ptr<brisco::IRepeatParentElement> editor(veltro::GuidelineLookup(PRODUCT).findOperator(
+        drawing, &brisco::RulesFactory::createRepeatParentElement));
+    ASSERT_NE(editor, nullptr);
+    pelna::ScriptedMessageBox boxes({IDOK});
+    int shown = 0;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        ++shown;
+        RoadTest::typeInto(dialog.GetDlgItem(1003), name);
+        RoadTest::typeInto(dialog.GetDlgItem(1009), abbreviation);
+        RoadTest::typeInto(dialog.GetDlgItem(1010), summary);
+        RoadTest::clickOn(dialog.GetDlgItem(IDOK));
+    });
+    std::string element = "追加図面種類-名称";
+    EXPECT_TRUE(editor->action(drawing, element, 0));
+    apptest::settle();
+    EXPECT_EQ(shown, 1);
+}
+
+// The management file declares the work types; the drawing in SUBB is of a drawing type added
+// for its work type.
+void fillDrawings300(RoadTest& road)
+{
+    fillIndex300(road);
+    IPelna* management = road.first(DRAWING_XML);
+    const std::vector<IPelna*> drawings = road.all(DRAWING_FILE);
+    ASSERT_NE(management, nullptr);
+    ASSERT_EQ(drawings.size(), 2u);
+    road.edit(management, "対象工種-数値", "001");
+    fillDrawing300Of(road, drawings[0], "1");
+    fillDrawing300Of(road, drawings[1], "2");
+    addDrawingType(drawings[1], "配筋詳細図", "HK", "鉄筋の配置");
+    // A drawing of a type other than the plans states its reference point in full.
+    road.edit(drawings[1], "基準点情報緯度", "0352250");
+    road.edit(drawings[1], "基準点情報経度", "1394516");
+    EXPECT_EQ(recordOf(drawings[1]).getData("図面種類"), "HK");
 }
 
 // The row of an index and a drawing edition with one drawing: its two raster files are delivered
@@ -180,6 +261,32 @@ Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag,
              "DISK01/DRAWING/D0PL002Z.TIF", "DISK01/PelnaLog.CSV"},
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nD0PL001Z.P21,平面図.P21,DRAWING,1\r\n",
             {"工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"}};
+}
+
+// From 3.00 the drawings go into two sub-folders the user makes first, each with its rasters.
+Road drawingRoad300()
+{
+    Road road = drawingRoad("DRAWING_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillDrawing200, "INDE_D03",
+                            "DRAW03");
+    road.prepare = [](RoadTest& walker) {
+        addSubFolder(walker, "SUBA", "一般図");
+        addSubFolder(walker, "SUBB", "詳細図");
+    };
+    road.files = {{DRAWING_FOLDER, writeDrawing, "SUBA"},
+                  {DRAWING_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder / "詳細", "配筋図.P21"); },
+                   "SUBB"}};
+    road.fill = fillDrawings300;
+    // DRAWING.XML carries an added type's abbreviation and summary only: read back, its
+    // abbreviation stands for its name.
+    road.notDelivered.insert("追加図面種類-名称");
+    road.imageFiles = {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL",
+                       "DISK01/DRAWING/DRAWING.XML", "DISK01/DRAWING/DRAW03.DTD", "DISK01/DRAWING/DRAW03.XSL",
+                       "DISK01/DRAWING/SUBA/D0PL001Z.P21", "DISK01/DRAWING/SUBA/D0PL001Z.TIF",
+                       "DISK01/DRAWING/SUBA/D0PL003Z.TIF", "DISK01/DRAWING/SUBB/D0HK002Z.P21",
+                       "DISK01/DRAWING/SUBB/D0HK002Z.TIF", "DISK01/DRAWING/SUBB/D0HK004Z.TIF", "DISK01/PelnaLog.CSV"};
+    road.log = "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n"
+               "D0PL001Z.P21,平面図.P21,DRAWING/SUBA,1\r\nD0HK002Z.P21,配筋図.P21,DRAWING/SUBB,1\r\n";
+    return road;
 }
 
 constexpr unsigned PIC_FOLDER = 4003;
@@ -261,11 +368,6 @@ Road photoRoad(std::string name, const char* indexTag, const char* photoTag, con
             {"参考図filepath"}};
 }
 
-void fillIndex300(RoadTest& road)
-{
-    fillIndexValues(road, false);
-}
-
 // From 3.00 the management record holds no works' name, and a works photo names its category.
 void fillPhoto300(RoadTest& road)
 {
@@ -313,7 +415,7 @@ const std::vector<Road>& roads()
         drawingRoad("DRAWING_100", GUIDELINE_100, GUIDELINE_100, fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_110", GUIDELINE_100, "DEF_2003_3", fillIndex100, fillDrawing, "INDE_D01", "DRAW01"),
         drawingRoad("DRAWING_200", "DEF_2004_6", "DEF_2004_6", fillIndex100, fillDrawing200, "INDE_D02", "DRAW02"),
-        drawingRoad("DRAWING_300", "DEF_2008_5", "DEF_2008_5", fillIndex300, fillDrawing300, "INDE_D03", "DRAW03"),
+        drawingRoad300(),
         photoRoad("PHOTO_100", GUIDELINE_100, GUIDELINE_100, "INDE_D01", "PHOTO01", true),
         photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", false),
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),

@@ -14,6 +14,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "core/tests/runprogram.h"
 #include "framework/commands/datacheckresultsubject.h"
 #include "framework/kernel/changemanager.h"
@@ -92,6 +93,15 @@ void finishProgress(veltro::ProgressDlg& progress)
     progress.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
 }
 
+IPelna* childNamed(IPelna* folder, const std::string& name)
+{
+    for (brisco::TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference()->getName() == name)
+            return child->getReference();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PrintTo(const Snapshot& shot, std::ostream* out)
@@ -151,6 +161,8 @@ fs::path RoadTest::runRoad(const Road& road, const fs::path& output)
         ADD_FAILURE() << road.name << ": no new project";
         return output;
     }
+    if (road.prepare)
+        road.prepare(*this);
     EXPECT_TRUE(registerFiles(road)) << road.name;
     if (road.fill)
         road.fill(*this);
@@ -172,6 +184,8 @@ bool RoadTest::registerFiles(const Road& road)
 {
     for (const FolderFile& file : road.files) {
         IPelna* folder = first(file.folder);
+        if (folder && !file.subFolder.empty())
+            folder = childNamed(folder, file.subFolder);
         if (!folder)
             return false;
         auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});

@@ -21,10 +21,12 @@ namespace apptest {
 
 class RoadTest;
 
-// A file generated into the source folder for one guideline folder; the generator answers its path.
+// A file generated into the source folder for one guideline folder, or for its sub-folder of that
+// name; the generator answers its path.
 struct FolderFile {
     unsigned folder;
     std::function<std::filesystem::path(const std::filesystem::path& sourceFolder)> generate;
+    std::string subFolder = {};
 };
 
 // One row of the road: a guideline selection and what the road needs of it.
@@ -42,8 +44,10 @@ struct Road {
     std::set<std::string> imageFiles;
     std::string log;
     // Elements that the project keeps and the management file leaves out: a medium read back
-    // has no value for them.
+    // has no value of its own for them.
     std::set<std::string> notDelivered = {};
+    // Runs on the new project before the files are registered (sub-folders made by the user).
+    std::function<void(RoadTest&)> prepare = {};
 };
 
 // What must survive the project file and the medium: the folder tree's rows and, per object with
@@ -68,7 +72,10 @@ class RoadTest : public ProgramTest {
 public:
     // What a row's filler uses.
     using ProgramTest::all;
+    using ProgramTest::chooseInContextMenu;
+    using ProgramTest::clickOn;
     using ProgramTest::first;
+    using ProgramTest::typeInto;
     // An element edit as the input grid sends it (32771).
     void edit(brisco::IPelna* object, const std::string& element, const std::string& value);
 
