@@ -107,6 +107,7 @@ bool DataChecker::checkData()
     setUserFile();
     for (KeyMap* map : {&m_photoNames, &m_drawingNames, &m_photoFiles, &m_drawingFiles, &m_photoSerials})
         map->clear();
+    m_taken.clear();
     m_currentObject = nullptr;
     postHeading();
     return check();
@@ -133,9 +134,8 @@ void DataChecker::postHeading()
 bool DataChecker::check()
 {
     m_results.clear();
-    while (!m_targets.empty()) {
-        IPelna* object = m_targets.front();
-        m_currentObject = object;
+    IPelna* object = nullptr;
+    while (nextTarget(object)) {
         switch (object ? object->getType().pelnaID : 0) {
         case PHOTO_XML:
             checkDTDVersion(object);
@@ -167,9 +167,23 @@ bool DataChecker::check()
             // an empty entry or a type of no photo check: passed over
             break;
         }
-        m_targets.remove(object);
         if (isResultFalse())
             return true;
+    }
+    return false;
+}
+
+// Taking from the front keeps a run over thousands of photos linear, which removing each
+// object's entries from the whole list did not.
+bool DataChecker::nextTarget(IPelna*& object)
+{
+    while (!m_targets.empty()) {
+        object = m_targets.front();
+        m_targets.pop_front();
+        if (m_taken.insert(object).second) {
+            m_currentObject = object;
+            return true;
+        }
     }
     return false;
 }

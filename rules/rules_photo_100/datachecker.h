@@ -5,6 +5,7 @@
 // are checked for existence. The checkers of the newer photo modules derive from it.
 
 #include <string>
+#include <unordered_set>
 
 #include "core/rules/idatachecker.h"
 
@@ -42,9 +43,15 @@ public:
 protected:
     // Adds the finding of a folder-name element whose value is not the expected one.
     void checkFolderName(const char* element, const char* expected);
+    // Takes the next object still to check into `object` (and the current object), passing over
+    // those listed again after their check, so that each is checked once; false when none is left.
+    bool nextTarget(brisco::IPelna*& object);
 
 private:
     void postHeading();
+
+    // The objects taken for checking in this run.
+    std::unordered_set<brisco::IPelna*> m_taken;
 
     KeyMap m_photoNames;
     KeyMap m_drawingNames;

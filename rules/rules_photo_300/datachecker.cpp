@@ -56,9 +56,8 @@ bool listed(const std::vector<const char*>& names, const std::string& category)
 bool DataChecker::check()
 {
     m_results.clear();
-    while (!m_targets.empty()) {
-        IPelna* object = m_targets.front();
-        m_currentObject = object;
+    IPelna* object = nullptr;
+    while (nextTarget(object)) {
         switch (object ? object->getType().pelnaID : 0) {
         case PHOTO_XML:
             checkDTDVersion(object);
@@ -89,7 +88,6 @@ bool DataChecker::check()
         default:
             break;
         }
-        m_targets.remove(object);
         if (object && isResultFalse())
             return true;
     }

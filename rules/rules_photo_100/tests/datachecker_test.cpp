@@ -1,6 +1,7 @@
 // The data check of the PHOTO folder over the shipped PHOTO 1.00 masters: the photo checks and
 // how the findings come in batches, one object at a time.
 
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,12 +36,26 @@ struct Batch {
     std::vector<Finding> findings;
 };
 
+// A checker whose list names every object to check twice.
+class ListedTwice : public rules_photo_100::DataChecker {
+public:
+    using DataChecker::DataChecker;
+    bool setUserFile() override
+    {
+        const bool found = DataChecker::setUserFile();
+        const std::list<IPelna*> once = m_targets;
+        m_targets.insert(m_targets.end(), once.begin(), once.end());
+        return found;
+    }
+};
+
 class PhotoCheck : public PhotoFixture {
 protected:
     // Every batch of one run, with the type of the object it belongs to.
+    template <typename Checker = rules_photo_100::DataChecker>
     std::vector<Batch> run()
     {
-        rules_photo_100::DataChecker checker(rules_photo_100::Rule::getInstance());
+        Checker checker(rules_photo_100::Rule::getInstance());
         std::vector<Batch> batches;
         for (bool more = checker.checkData(); more; more = checker.checkNextData()) {
             Batch batch{checker.getCurrentObject()->getType().pelnaID, {}};
@@ -206,6 +221,21 @@ TEST_F(PhotoCheck, eachObjectWithFindingsIsOneBatchInSequenceOrder)
         EXPECT_EQ(batch.type, PHOTO_FILE);
         EXPECT_EQ(batch.findings, std::vector<Finding>{MAJOR_CLASS});
     }
+}
+
+TEST_F(PhotoCheck, anObjectListedAgainIsCheckedOnceAndFindsNoDuplicateOfItself)
+{
+    IPelna* a = validPhoto("a.jpg", 1);
+    IPelna* b = validPhoto("b.jpg", 2);
+    IPelna* plan = addDrawing("plan.jpg");
+    ASSERT_TRUE(a && b && plan);
+    ASSERT_TRUE(relate(a, plan));
+    recordOf(plan).setData("参考図タイトル", "平面図");
+    recordOf(b).setData("写真-大分類", "宣伝");
+    const auto batches = run<ListedTwice>();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].type, PHOTO_FILE);
+    EXPECT_EQ(batches[0].findings, std::vector<Finding>{MAJOR_CLASS});
 }
 
 TEST_F(PhotoCheck, serialNumbersAndSourceFilesMayNotRepeatAndAnUnrelatedDrawingIsReported)
