@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,9 +33,11 @@ class CheckPDFFileInfoFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() /
-                   ("verikit_pdf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised case's name holds "/": it must not make a nested folder that the
+        // tear-down's removal would leave behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_folder = fs::temp_directory_path() / ("verikit_pdf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
         fs::create_directories(m_folder);
     }
     void TearDown() override { fs::remove_all(m_folder); }
