@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -40,8 +41,21 @@ void UserHands::poll()
 {
     QTimer::singleShot(20, &m_life, [this] { poll(); });
     QWidget* modal = QApplication::activeModalWidget();
-    const bool expected = !m_steps.empty() && modal && modal->isVisible() &&
-                          modal->windowTitle().contains(m_steps.front().title);
+    // A window whose step is still at work (a progress waited out) is neither a new step's
+    // window nor unexpected: the person is busy with it.
+    if (modal && std::find(m_acting.begin(), m_acting.end(), modal) != m_acting.end()) {
+        m_waiting = nullptr;
+        return;
+    }
+    const auto shows = [&](const Step& step) {
+        return modal && modal->isVisible() && modal->windowTitle().contains(step.title);
+    };
+    // A window may open over the one the front step waits for before that one was ever in front
+    // (a question asked as a progress opens); a person answers what is on top, then goes on below.
+    if (!m_steps.empty() && !shows(m_steps.front()) && m_steps.size() > 1 && shows(m_steps[1]) &&
+        openBelow(modal, m_steps.front().title))
+        std::swap(m_steps[0], m_steps[1]);
+    const bool expected = !m_steps.empty() && shows(m_steps.front());
     // With no window manager nothing gives a new window the focus when the X server is slow to
     // follow Qt's request; a person would click it, so it is asked again.
     if (expected && !modal->isActiveWindow())
@@ -53,9 +67,20 @@ void UserHands::poll()
     m_waiting = nullptr;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
+    m_acting.emplace_back(modal);
     // Let the window finish opening (focus, first paint) as a person waits to see it.
     QTest::qWait(100);
     step.act(modal);
+    m_acting.pop_back();
+}
+
+bool UserHands::openBelow(const QWidget* top, const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != top && window->isVisible() && window->isModal() && window->windowTitle().contains(title))
+            return true;
+    }
+    return false;
 }
 
 // A window that no step expects, or one that never takes the focus, is a fault of the road: it
@@ -67,9 +92,10 @@ void UserHands::unexpected(QWidget* modal)
         m_since = std::chrono::steady_clock::now();
         return;
     }
-    if (!modal || m_closing || std::chrono::steady_clock::now() - m_since < std::chrono::seconds(20))
+    if (!modal || modal == m_closing || std::chrono::steady_clock::now() - m_since < std::chrono::seconds(20))
         return;
-    m_closing = true;
+    // Closing may open another window (a question whether to stop); that one is closed in turn.
+    m_closing = modal;
     m_stuck.push_back(modal->windowTitle().toStdString() + (modal->isActiveWindow() ? "" : " (without the focus)"));
     screenshot(("stuck-" + std::to_string(m_stuck.size())).c_str());
     // A message box without a cancel button ignores a close.
@@ -78,7 +104,7 @@ void UserHands::unexpected(QWidget* modal)
     else
         modal->close();
     m_waiting = nullptr;
-    m_closing = false;
+    m_closing = nullptr;
 }
 
 QWidget* UserHands::focused()

@@ -47,9 +47,12 @@ private:
         Act act;
     };
     void poll();
+    // True when a modal window other than `top` whose title holds `title` is open.
+    static bool openBelow(const QWidget* top, const QString& title);
     void unexpected(QWidget* modal);
     bool m_polling = false;
-    bool m_closing = false;
+    QPointer<QWidget> m_closing;
+    std::vector<QPointer<QWidget>> m_acting;
     QObject m_life;
     QPointer<QWidget> m_waiting;
     std::chrono::steady_clock::time_point m_since;
