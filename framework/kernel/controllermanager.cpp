@@ -17,6 +17,7 @@
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/previewcontrollers.h"
 #include "framework/controllers/relatecontroller.h"
+#include "framework/controllers/renamecontroller.h"
 #include "framework/controllers/renumberdatacontroller.h"
 #include "framework/controllers/repeatelementeditcontroller.h"
 #include "framework/controllers/replacecontroller.h"
@@ -100,6 +101,7 @@ bool ControllerManager::create()
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
+        appendController(new RenameController(productId));
         return true;
     } catch (...) {
         deleteData();
