@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,12 +17,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -843,6 +846,163 @@ TEST_F(ProjectCommandsTest, theIndexFileIsPreviewedAsItsManagementXmlWithTheStyl
     EXPECT_EQ(text().find("xml-stylesheet"), std::string::npos);
     request(32863);
     EXPECT_NE(text().find("xml-stylesheet"), std::string::npos);
+}
+
+// What the preview's save is to choose: the encoding's place in the list,
+// and whether the DTD and the style sheet go beside the file.
+struct SaveChoice {
+    const char* what;
+    int encoding;
+    bool dtd;
+    bool styleSheet;
+};
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return read.str();
+}
+
+// xmllint's verdict on a file and its DTD; empty when valid.
+std::string invalidity(const fs::path& file)
+{
+    const std::string command = "xmllint --noout --valid '" + file.string() + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe)
+        return "xmllint did not start";
+    std::string said;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get()))
+        said += buffer;
+    const int status = ::pclose(pipe.release());
+    return status == 0 ? std::string() : said + " (status " + std::to_string(status) + ")";
+}
+
+class PreviewSaveTest : public ProjectCommandsTest {
+protected:
+    void SetUp() override
+    {
+        ProjectCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(newProject());
+        index = first(INDEX_FOLDER);
+        ASSERT_NE(index, nullptr);
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24777, 0});
+        bag->setTarget(new unsigned(index->getID()));
+        ASSERT_TRUE(veltro::inProcessCommandWithParameter(24777, bag));
+        settle();
+    }
+
+    // The save button with the dialog answered as a user does: the encoding
+    // chosen with the arrow key, the boxes clicked, the file picked.
+    void save(const SaveChoice& choice, const fs::path& target, std::string* offered = nullptr)
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            auto& files = static_cast<CFileDialog&>(shown);
+            if (offered)
+                *offered = static_cast<const char*>(files.GetFileName());
+            QWidget* list = pelna::mfc::widgetOf(files.GetDlgItem(1135)->GetSafeHwnd());
+            list->setFocus();
+            for (int i = 0; i < choice.encoding; ++i) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(list, &down);
+            }
+            if (files.IsDlgButtonChecked(1137) != (choice.dtd ? BST_CHECKED : BST_UNCHECKED))
+                clickOn(files.GetDlgItem(1137));
+            if (files.IsDlgButtonChecked(1138) != (choice.styleSheet ? BST_CHECKED : BST_UNCHECKED))
+                clickOn(files.GetDlgItem(1138));
+            files.selectPath(target.c_str());
+            grab(files.GetSafeHwnd(), "xmlsavedlg.png");
+            files.EndDialog(IDOK);
+        });
+        request(32858);
+    }
+
+    IPelna* index = nullptr;
+};
+
+TEST_F(PreviewSaveTest, theSavedXmlHasTheChosenEncodingAndItsDtdAndStyleSheetBesideItAndIsValid)
+{
+    const SaveChoice choices[] = {{"Shift-JIS with the DTD", 0, true, false},
+                                  {"UTF-16 with the DTD and the style sheet", 1, true, true},
+                                  {"Shift-JIS with the style sheet only", 0, false, true}};
+    int n = 0;
+    for (const SaveChoice& choice : choices) {
+        SCOPED_TRACE(choice.what);
+        const fs::path folder = home / ("saved" + std::to_string(n++));
+        fs::create_directories(folder);
+        const fs::path target = folder / "INDEX_D.XML";
+        pelna::ScriptedMessageBox boxes;
+        std::string offered;
+        save(choice, target, &offered);
+        EXPECT_EQ(offered, index->getImageName()) << "the delivery name is offered";
+        EXPECT_TRUE(boxes.shown().empty());
+        ASSERT_TRUE(fs::exists(target));
+        const std::string text = readAll(target);
+        std::string dtd, xsl;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".DTD" || extension == ".dtd")
+                dtd = entry.path().filename().string();
+            if (extension == ".XSL" || extension == ".xsl")
+                xsl = entry.path().filename().string();
+            EXPECT_NE(entry.path().filename().string().front(), '.') << "no file of the save is left over";
+        }
+        if (choice.encoding == 1) {
+            ASSERT_GE(text.size(), 2u);
+            EXPECT_TRUE((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF'))
+                << "UTF-16 begins with its byte order mark";
+        } else {
+            EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"", 0), 0u) << text.substr(0, 60);
+        }
+        EXPECT_EQ(!dtd.empty(), choice.dtd);
+        EXPECT_EQ(!xsl.empty(), choice.styleSheet);
+        // The style-sheet reference is ASCII in either encoding's bytes only for Shift-JIS.
+        if (choice.encoding == 0)
+            EXPECT_EQ(text.find("xml-stylesheet") != std::string::npos, choice.styleSheet);
+        if (choice.dtd)
+            EXPECT_EQ(invalidity(target), "");
+    }
+}
+
+TEST_F(PreviewSaveTest, aSaveWhereNoFileCanBeMadeSaysSoAndLeavesNothing)
+{
+    // A folder that cannot take a file, for root too: its parent is a regular file.
+    const fs::path plain = home / "plain";
+    std::ofstream(plain) << "x";
+    // A folder whose chosen name is taken by a folder: the finished file cannot go there.
+    const fs::path taken = home / "taken";
+    fs::create_directories(taken / "INDEX_D.XML");
+    for (const fs::path& target : {plain / "INDEX_D.XML", taken / "INDEX_D.XML"}) {
+        SCOPED_TRACE(target.string());
+        pelna::ScriptedMessageBox boxes;
+        save({"", 0, true, true}, target);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "ファイルの保存に失敗しました。");
+    }
+    EXPECT_EQ(readAll(plain), "x");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(taken))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"INDEX_D.XML"}) << "no half file and no copies";
+    EXPECT_TRUE(fs::is_directory(taken / "INDEX_D.XML"));
+}
+
+TEST_F(PreviewSaveTest, aCancelledSaveWritesNothingAndSaysNothing)
+{
+    const fs::path folder = home / "cancelled";
+    fs::create_directories(folder);
+    pelna::ScriptedMessageBox boxes;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        static_cast<CFileDialog&>(shown).selectPath((folder / "INDEX_D.XML").c_str());
+        shown.EndDialog(IDCANCEL);
+    });
+    request(32858);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace veltro {
 
 namespace {
 
+constexpr unsigned XML_SAVE = 32858;
 constexpr unsigned XML_RELOAD = 32859;
 constexpr unsigned GO_BACK = 32860;
 constexpr unsigned GO_FORWARD = 32861;
@@ -24,6 +25,7 @@ constexpr unsigned XML_STYLE_SHEET = 32863;
 int XmlPreViewController::OnCommand(unsigned id, void*)
 {
     switch (id) {
+    case XML_SAVE: return onSaveXML();
     case XML_RELOAD: return onReload();
     case XML_PLAIN: return onPreviewByXML();
     case XML_STYLE_SHEET: return onPreviewByXSL();
@@ -34,6 +36,7 @@ int XmlPreViewController::OnCommand(unsigned id, void*)
 int XmlPreViewController::OnUpdateCmdUI(CCmdUI* cmdUI)
 {
     switch (cmdUI->m_nID) {
+    case XML_SAVE:
     case XML_RELOAD:
     case GO_BACK:
     case GO_FORWARD:
@@ -70,6 +73,11 @@ bool XmlPreViewController::onPreviewByXSL()
 bool XmlPreViewController::onPreviewByXML()
 {
     return processDefaultCommond(XML_PLAIN);
+}
+
+bool XmlPreViewController::onSaveXML()
+{
+    return processDefaultCommond(XML_SAVE);
 }
 
 bool XmlPreViewController::onReload()

@@ -4,7 +4,7 @@
 namespace veltro {
 
 // The tool buttons of a preview showing a management XML file: plain XML or
-// through its style sheet, and reload; each becomes a notification for the
+// through its style sheet, save and reload; each becomes a notification for the
 // object shown, which the preview's observer carries out.
 class XmlPreViewController : public Controller {
 public:
@@ -16,6 +16,7 @@ public:
     bool processDefaultCommond(unsigned id);
     bool onPreviewByXSL();
     bool onPreviewByXML();
+    bool onSaveXML();
     bool onReload();
     bool onUpdateXSL(CCmdUI* cmdUI);
     bool onUpdateXML(CCmdUI* cmdUI);

@@ -1,17 +1,27 @@
 #include "framework/dialogs/replacedlg.h"
 
+#include <cstdlib>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/findsubjects.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandgroup.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
 #include "framework/panes/findresultobservers.h"
 #include "framework/dialogs/targetlist.h"
+#include "interfaces/verikit/verikit.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -29,11 +39,16 @@ constexpr int REPLACE_EDIT = 1018;
 constexpr int REPLACE_ALL = 1021;
 constexpr int CLOSE = 1022;
 constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned REPLACE_COMMAND = 24686;
 constexpr unsigned SEARCH_START = 32785;
 constexpr unsigned SEARCH_ENDED = 61308;
 constexpr unsigned ALL_REPLACED = 61309;
 constexpr unsigned NO_FIND_STRING = 61310;
 constexpr unsigned NO_TARGET = 61311;
+constexpr unsigned NOT_REPLACED = 61400;
+constexpr unsigned SOME_NOT_REPLACED = 61401;
+// Refusals listed in the box after a replace-all; the count names the rest.
+constexpr std::size_t LISTED_REFUSALS = 10;
 
 const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
     {ReplaceDlg::IDD, [] {
@@ -71,6 +86,18 @@ std::string editText(CWnd& dialog, int id)
     CString text;
     dialog.GetDlgItemText(id, text);
     return static_cast<const char*>(text);
+}
+
+std::string formatted(unsigned id, const std::string& first, const std::string& second = std::string())
+{
+    std::string text;
+    brisco::MsgLoader(frameworkModule()).loadMsg(id, text, first, second, "", "");
+    return text;
+}
+
+unsigned long columnNumber(const brisco::MasterData& item, const char* column)
+{
+    return std::strtoul(item.getParam(column).toString().c_str(), nullptr, 10);
 }
 
 }  // namespace
@@ -225,14 +252,51 @@ std::string ReplaceDlg::replaceAll(const std::string& text, const std::string& f
     return result;
 }
 
-void ReplaceDlg::replaceCurrent()
+bool ReplaceDlg::fitsElement(unsigned objectId, const std::string& element, const std::string& text,
+                             std::string& reason)
+{
+    using brisco::SchemaMasterOperator;
+    auto* objects = brisco::fetchManager<brisco::ObjectManager>(brisco::CoreMain::getActiveProductID(),
+                                                               brisco::ObjectManager::MANAGER_ID);
+    brisco::IPelna* object = objects->getIPelna(objectId);
+    auto* record = object && object->hasRole(brisco::ROLE_XMLDATA)
+                       ? dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA))
+                       : nullptr;
+    if (!record || !record->getSchemaMaster())
+        return true;
+    SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return true;
+    const brisco::MasterData item = schema.getElement(element);
+    if (item.isNull())
+        return true;
+    const auto length = static_cast<unsigned>(columnNumber(item, SchemaMasterOperator::SCM_DATALENGTH));
+    const auto kind = static_cast<unsigned>(columnNumber(item, SchemaMasterOperator::SCM_INPUTTYPE));
+    reason.clear();
+    return CheckDataLenChar(text, length, reason) && CheckDataExpChar(text, kind, reason);
+}
+
+void ReplaceDlg::replaceCurrent(std::vector<std::string>* refused)
 {
     const FindData match = m_subject->getFindData();
+    const unsigned objectId = m_subject->getFindObject();
+    const std::string text = replaceAll(match.elementData, m_findString, m_replaceString);
+    std::string reason;
+    if (!fitsElement(objectId, match.elementName, text, reason)) {
+        brisco::IPelna* object =
+            brisco::fetchManager<brisco::ObjectManager>(m_productId, brisco::ObjectManager::MANAGER_ID)
+                ->getIPelna(objectId);
+        const std::string where = (object ? object->getImageName() : std::string()) + " " + match.elementName;
+        if (refused)
+            refused->push_back(where + ": " + reason);
+        else
+            frameworkMessageBox(formatted(NOT_REPLACED, where, reason), MB_OK | MB_ICONWARNING);
+        return;
+    }
     auto* bag = new CommandParameter({m_productId, XML_UPDATE, 0});
-    bag->setTarget(new unsigned(m_subject->getFindObject()));
+    bag->setTarget(new unsigned(objectId));
     bag->setParameter("ElementName", new std::string(match.elementName), nullptr);
-    bag->setParameter("ElementData", new std::string(replaceAll(match.elementData, m_findString, m_replaceString)),
-                      nullptr);
+    bag->setParameter("ElementData", new std::string(text), nullptr);
     bag->setParameter("GeneralInt", new int(match.repeatIndex), nullptr);
     bag->setParameter("ParentRepeatIndex", new int(match.parentRepeatIndex), nullptr);
     bag->setParameter("RepeatParent", new std::string(match.repeatParent), nullptr);
@@ -244,8 +308,22 @@ void ReplaceDlg::onReplaceAll()
     m_running = false;
     if (!checkInput())
         return;
-    for (bool found = startSearch(); found; found = m_subject->findNextData(true))
-        replaceCurrent();
+    std::vector<std::string> refused;
+    {
+        // Every replacement of the run is undone in one step.
+        CommandGroup group(REPLACE_COMMAND, extractLine(loadFrameworkString(REPLACE_COMMAND), 1));
+        for (bool found = startSearch(); found; found = m_subject->findNextData(true))
+            replaceCurrent(&refused);
+    }
+    if (!refused.empty()) {
+        std::string listed;
+        for (std::size_t i = 0; i < refused.size() && i < LISTED_REFUSALS; ++i)
+            listed += "\n" + refused[i];
+        if (refused.size() > LISTED_REFUSALS)
+            listed += "\n…";
+        frameworkMessageBox(formatted(SOME_NOT_REPLACED, std::to_string(refused.size()), listed),
+                            MB_OK | MB_ICONWARNING);
+    }
     frameworkMessageBox(loadFrameworkString(ALL_REPLACED), MB_OK);
 }
 

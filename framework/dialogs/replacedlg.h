@@ -4,6 +4,7 @@
 // element texts, one match or all of them, each as an undoable element update.
 
 #include <string>
+#include <vector>
 
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/cdialog.h"
@@ -30,6 +31,10 @@ public:
 
     // Every occurrence of `from`, left to right and never overlapping, becomes `to`.
     static std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
+    // Whether `text` keeps the byte limit (CP932) and the character kind of the
+    // element in the object's record; `reason` says why not.
+    static bool fitsElement(unsigned objectId, const std::string& element, const std::string& text,
+                            std::string& reason);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -45,7 +50,10 @@ private:
     bool checkInput();
     void reset();
     bool startSearch();
-    void replaceCurrent();
+    // Replaces the current match unless the new text breaks the element's
+    // input rule: then the refusal is added to `refused`, or shown at once
+    // without a list.
+    void replaceCurrent(std::vector<std::string>* refused = nullptr);
 
     CButton m_selectAll;
     CCheckListBox m_targetList;

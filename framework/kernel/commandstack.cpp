@@ -58,6 +58,16 @@ bool CommandStack::clear()
     return true;
 }
 
+std::vector<ICommand*> CommandStack::takeAll()
+{
+    std::vector<ICommand*> commands;
+    commands.reserve(m_undo.size());
+    while (!m_undo.empty())
+        commands.push_back(m_undo.popBottom());
+    clearRedoStack();
+    return commands;
+}
+
 void CommandStack::clearRedoStack()
 {
     while (!m_redo.empty())

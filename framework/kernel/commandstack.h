@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "framework/kernel/stack.h"
 
 namespace veltro {
@@ -18,6 +20,8 @@ public:
     ICommand* undo();
     ICommand* redo();
     bool clear();
+    // Hands the undo side over, oldest first, and drops the redo side.
+    std::vector<ICommand*> takeAll();
     bool empty() const { return m_undo.empty(); }
     bool redoempty() const { return m_redo.empty(); }
     unsigned getStackSize() const { return m_capacity; }

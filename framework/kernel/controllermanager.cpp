@@ -17,6 +17,7 @@
 #include "framework/controllers/newcreatecontroller.h"
 #include "framework/controllers/previewcontrollers.h"
 #include "framework/controllers/relatecontroller.h"
+#include "framework/controllers/renamecontroller.h"
 #include "framework/controllers/renumberdatacontroller.h"
 #include "framework/controllers/repeatelementeditcontroller.h"
 #include "framework/controllers/replacecontroller.h"
@@ -25,6 +26,7 @@
 #include "framework/controllers/treecontroller.h"
 #include "framework/controllers/undocontroller.h"
 #include "framework/controllers/virtualfilecontroller.h"
+#include "framework/controllers/xmlinputcontextfunctioncontroller.h"
 #include "framework/controllers/xmlinputcontrollers.h"
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
@@ -37,6 +39,7 @@ constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
 constexpr unsigned FOLDER_TREE = 32792;
 constexpr unsigned FILE_LIST = 24780;
+constexpr unsigned XML_INPUT_FILE_FUNCTIONS = 24781;
 constexpr unsigned FILE_LIST_PREVIEW = 24787;
 constexpr unsigned FILE_LIST_APP_OPEN = 24788;
 constexpr unsigned FILE_LIST_PROPERTY = 24789;
@@ -100,6 +103,7 @@ bool ControllerManager::create()
         appendController(new LinkReferenceController(productId));
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
+        appendController(new RenameController(productId));
         return true;
     } catch (...) {
         deleteData();
@@ -136,6 +140,7 @@ Controller* ControllerManager::createController(unsigned id, unsigned productId)
     case FILE_LIST_LINK_REF: return new FileListLinkRefController(productId);
     case REPEAT_EDIT: return new RepeatElementEditController(productId);
     case RENUMBER: return new RenumberDataController(productId);
+    case XML_INPUT_FILE_FUNCTIONS: return new XMLInputContextFunctionController(productId);
     default: return nullptr;
     }
 }

@@ -1,6 +1,13 @@
 #include "framework/panes/filepreviewobserver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
@@ -9,11 +16,16 @@
 #include "framework/commands/managementxmlfile.h"
 #include "framework/controllers/xmlpreviewcontroller.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/mainwindow.h"
 #include "framework/kernel/subject.h"
 #include "framework/panes/preview.h"
 #include "framework/xmlinput/xmlpreview.h"
+#include "framework/xmlinput/xmlsavedlg.h"
 #include "platform/mfc/cframewnd.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/resource.h"
 
 namespace veltro {
 
@@ -21,6 +33,10 @@ namespace {
 
 constexpr unsigned PREVIEW = 24777;
 constexpr unsigned REFRESH = 24782;
+constexpr unsigned XML_SAVE = 32858;
+constexpr unsigned SAVE_FAILED = 61263;
+constexpr DWORD SAVE_FLAGS = 0x1806;
+const char* const SAVE_FILTER = "XML文書 (*.XML)|*.XML||";
 constexpr unsigned XML_RELOAD = 32859;
 constexpr unsigned XML_PLAIN = 32862;
 constexpr unsigned XML_STYLE_SHEET = 32863;
@@ -29,6 +45,62 @@ void titleFrame(CWnd* view, const std::string& title)
 {
     if (CFrameWnd* frame = view->GetParentFrame())
         frame->SetWindowText(title.c_str());
+}
+
+// A file made beside its final path and put in its place only once complete,
+// so that a failed save leaves neither a half file nor a changed old one.
+class FileBeside {
+public:
+    explicit FileBeside(const std::filesystem::path& target) : m_target(target)
+    {
+        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            return;
+        // mkstemp makes the file private; a saved file gets the usual mode.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        m_temp = pattern;
+    }
+    ~FileBeside()
+    {
+        if (!m_temp.empty())
+            ::unlink(m_temp.c_str());
+    }
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+
+    // Empty when the folder cannot take a file.
+    const std::string& path() const { return m_temp; }
+    bool commit()
+    {
+        if (m_temp.empty() || std::rename(m_temp.c_str(), m_target.c_str()) != 0)
+            return false;
+        m_temp.clear();
+        return true;
+    }
+
+private:
+    std::filesystem::path m_target;
+    std::string m_temp;
+};
+
+// Copies `source` into `folder` under its own name.
+bool copyBeside(const std::string& source, const std::filesystem::path& folder)
+{
+    FileBeside copy(folder / std::filesystem::path(source).filename());
+    std::error_code error;
+    return !copy.path().empty() &&
+           std::filesystem::copy_file(source, copy.path(), std::filesystem::copy_options::overwrite_existing, error) &&
+           copy.commit();
+}
+
+bool saveFailed()
+{
+    frameworkMessageBox(loadFrameworkString(SAVE_FAILED), MB_OK);
+    return false;
 }
 
 }  // namespace
@@ -63,6 +135,8 @@ bool FilePreViewObserver::update(CommandParameter* bag)
         return refresh();
     case XML_RELOAD:
         return reloadXml();
+    case XML_SAVE:
+        return saveXml();
     case XML_PLAIN:
         return showXmlPlain();
     case XML_STYLE_SHEET:
@@ -140,6 +214,39 @@ bool FilePreViewObserver::showXml(bool styleSheet)
     m_styleSheet = styleSheet;
     view->setStyleSheet(styleSheet);
     view->Refresh();
+    return true;
+}
+
+bool FilePreViewObserver::saveXml()
+{
+    FilePreViewSubject* subject = previewSubject();
+    brisco::IPelna* object = subject ? subject->getIPelna() : nullptr;
+    if (!object)
+        return false;
+    std::string path;
+    bool shiftJis = true;
+    bool withStyleSheet = false;
+    bool withDtd = false;
+    {
+        pelna::ResourceModuleScope resources(frameworkModule());
+        XMLSaveDlg dialog(FALSE, ".XML", object->getImageName().c_str(), SAVE_FLAGS, SAVE_FILTER, mainwindow::get());
+        if (dialog.DoModal() != IDOK)
+            return true;
+        path = static_cast<const char*>(dialog.GetPathName());
+        shiftJis = dialog.getEncodingIndex() == XMLSaveDlg::SHIFT_JIS;
+        withStyleSheet = dialog.withStyleSheet();
+        withDtd = dialog.withDTD();
+    }
+    FileBeside saved(path);
+    if (saved.path().empty() || !writeManagementXml(object, saved.path(), shiftJis, withStyleSheet, withDtd) ||
+        !saved.commit())
+        return saveFailed();
+    // The copies go into the folder of the saved file under their own names.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (withStyleSheet && !copyBeside(subject->getXSLPath(), folder))
+        return saveFailed();
+    if (withDtd && !copyBeside(subject->getDTDPath(), folder))
+        return saveFailed();
     return true;
 }
 

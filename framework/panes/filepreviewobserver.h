@@ -1,7 +1,8 @@
 #pragma once
 // The observer of a preview window: hands its subject's file to the window's
 // view and shows it; a refresh reads the file again, and for a management
-// file makes its XML anew from the project's records first.
+// file makes its XML anew from the project's records first; such a file can
+// also be saved elsewhere.
 
 #include "framework/kernel/observer.h"
 
@@ -26,6 +27,9 @@ public:
     virtual bool reloadXml();
     virtual bool showXmlWithStyleSheet();
     virtual bool showXmlPlain();
+    // Asks where and how to save the management XML of the shown object, and
+    // writes it there with the DTD and style sheet beside it as chosen.
+    virtual bool saveXml();
 
 private:
     FilePreViewSubject* previewSubject();

@@ -3,6 +3,7 @@
 #include <list>
 #include <string>
 
+#include "framework/kernel/commandgroup.h"
 #include "framework/kernel/commandstack.h"
 #include "framework/kernel/mement.h"
 #include "kernelfixture.h"
@@ -145,6 +146,61 @@ TEST_F(CommandManagerTest, clearDropsTheOwnStackAndLeavesAnotherToItsOwner)
     EXPECT_EQ(trace.alive, 1);
     EXPECT_EQ(stack->getUndoListCount(), 0u);
     EXPECT_FALSE(other.empty());
+}
+
+// Commands processed while a group is open end as one step on the stack that
+// was active before: undone newest first, redone in their order, and not cut
+// by the stack's thirty.
+TEST_F(CommandManagerTest, aGroupPutsTheCommandsRunWhileOpenOnTheStackAsOneStep)
+{
+    struct Case {
+        int commands;
+        std::list<std::string> names;
+    };
+    const Case cases[] = {{0, {"before"}}, {1, {"c1", "before"}}, {40, {"全体", "before"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commands);
+        stack->clear();
+        ASSERT_TRUE(utils->processCommand(fwtest::makeCommand(trace, "before", 24682, true)));
+        trace.events.clear();
+        {
+            veltro::CommandGroup group(24686, "全体");
+            for (int i = 1; i <= c.commands; ++i)
+                ASSERT_TRUE(utils->processCommand(fwtest::makeCommand(trace, "c" + std::to_string(i), 24682, true)));
+            EXPECT_EQ(stack->getUndoListCount(), static_cast<unsigned>(c.commands)) << "the group's own stack";
+        }
+        EXPECT_EQ(undoNames(), c.names);
+        if (c.commands == 0)
+            continue;
+        trace.events.clear();
+        ASSERT_TRUE(stack->undo());
+        ASSERT_EQ(trace.events.size(), static_cast<std::size_t>(c.commands));
+        EXPECT_EQ(trace.events.front(), "undo c" + std::to_string(c.commands));
+        EXPECT_EQ(trace.events.back(), "undo c1");
+        EXPECT_EQ(undoNames(), std::list<std::string>{"before"});
+        trace.events.clear();
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(trace.events.front(), "do c1");
+        EXPECT_EQ(trace.events.back(), "do c" + std::to_string(c.commands));
+    }
+}
+
+TEST(CommandStack, takeAllHandsTheUndoSideOverOldestFirstAndDropsTheRedoSide)
+{
+    Trace trace;
+    veltro::CommandStack stack;
+    for (const char* name : {"A", "B", "C"})
+        stack.push(fwtest::makeCommand(trace, name, 1, true));
+    stack.undo();
+    std::vector<veltro::ICommand*> taken = stack.takeAll();
+    EXPECT_TRUE(stack.empty());
+    EXPECT_TRUE(stack.redoempty());
+    EXPECT_EQ(trace.alive, 2) << "the undone command went with the redo side";
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0]->getName(), "A");
+    EXPECT_EQ(taken[1]->getName(), "B");
+    for (veltro::ICommand* command : taken)
+        delete command;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -88,6 +89,25 @@ inline void clickButton(CWnd& dialog, int id)
     const QPoint centre = button->rect().center();
     mouseOn(button, QEvent::MouseButtonPress, centre);
     mouseOn(button, QEvent::MouseButtonRelease, centre);
+}
+
+// Text typed into a dialog's edit: ASCII by keys, anything else committed as
+// an input method does.
+inline void typeText(CWnd& dialog, int id, const std::string& text)
+{
+    QWidget* edit = pelna::mfc::widgetOf(dialog.GetDlgItem(id)->GetSafeHwnd());
+    edit->setFocus();
+    for (const QChar c : QString::fromStdString(text)) {
+        if (c.unicode() < 0x80) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &press);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(edit, &commit);
+        }
+    }
+    settleEvents();
 }
 
 inline QTableWidget* tableOf(CGrid& grid)

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +49,7 @@
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "elementdialogs.h"
 #include "registrationfixture.h"
 
 using namespace regtest;
@@ -58,6 +61,7 @@ constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr unsigned FIND = 24685;
 constexpr unsigned REPLACE = 24686;
 constexpr unsigned UNDO = 24680;
+constexpr unsigned REDO = 24681;
 const char* const ELEMENT = "報告書名";
 const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
 
@@ -253,6 +257,17 @@ protected:
         barObserver->setActivePage(pages[tab]);
         pages[tab]->GetListCtrl().SetItemState(index, LVIS_SELECTED, LVIS_SELECTED);
     }
+    static std::string replaceAllOf(const std::string& text, const std::string& from, const std::string& to)
+    {
+        return veltro::ReplaceDlg::replaceAll(text, from, to);
+    }
+    // Newest first.
+    std::list<std::string> undoNames()
+    {
+        std::list<std::string> names;
+        brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID)->getUndoList(names);
+        return names;
+    }
     unsigned undoCount()
     {
         return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID)
@@ -408,7 +423,7 @@ TEST_F(FindTest, switchingToADataSearchKeepsTheCheckedFoldersAndAddsNoCheck)
     EXPECT_EQ(checks[1], checks[0]) << "this project has no index file to add";
 }
 
-TEST_F(FindTest, replaceAllMakesOneUndoStepPerReplacement)
+TEST_F(FindTest, replaceAllIsOneUndoStepNamedAfterTheReplacement)
 {
     record(files[0]).setData(ELEMENT, "abcab");
     record(files[1]).setData(ELEMENT, "xyz");
@@ -434,12 +449,172 @@ TEST_F(FindTest, replaceAllMakesOneUndoStepPerReplacement)
     EXPECT_EQ(record(files[2]).getData(ELEMENT), "x");
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。");
-    EXPECT_EQ(undoCount(), before + 2);
-    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
-    EXPECT_EQ(record(files[2]).getData(ELEMENT), "ab");
-    EXPECT_EQ(record(files[0]).getData(ELEMENT), "xcx");
+    ASSERT_EQ(undoCount(), before + 1);
+    EXPECT_EQ(undoNames().front(), "置換");
     EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
     EXPECT_EQ(record(files[0]).getData(ELEMENT), "abcab");
+    EXPECT_EQ(record(files[2]).getData(ELEMENT), "ab");
+    EXPECT_EQ(undoCount(), before);
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, REDO, 0), 1);
+    EXPECT_EQ(record(files[0]).getData(ELEMENT), "xcx");
+    EXPECT_EQ(record(files[2]).getData(ELEMENT), "x");
+}
+
+TEST_F(FindTest, aSingleReplacementIsAStepOfItsOwn)
+{
+    record(files[0]).setData(ELEMENT, "ab");
+    windows->tree = &tree;
+    const unsigned before = undoCount();
+    pelna::ScriptedMessageBox boxes;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        type(dialog, 1012, "ab");
+        type(dialog, 1018, "x");
+        dialog.GetDlgItem(1021)->SendMessage(BM_CLICK);
+        dialog.GetDlgItem(1022)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(command(REPLACE), 1);
+    EXPECT_EQ(record(files[0]).getData(ELEMENT), "x");
+    ASSERT_EQ(undoCount(), before + 1);
+    EXPECT_EQ(undoNames().front(), "データ更新") << "no macro around one update";
+}
+
+// 報告書名 holds at most 127 bytes in CP932 of full-width text with half-width
+// letters and digits (kind 5).
+TEST_F(FindTest, aReplacementThatBreaksTheElementsRuleIsReportedAndNotWritten)
+{
+    const std::string kana63 = [] {
+        std::string text;
+        for (int i = 0; i < 63; ++i)
+            text += "あ";
+        return text;
+    }();
+    // `other` is the text of a second record in the same run.
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string to;
+        bool written;
+        std::string reason;
+        std::string other;
+    };
+    const std::string kind5 = "全角文字（ただし英数字は半角）で記入しなければなりません。";
+    const Case cases[] = {
+        {"127 bytes exactly", "aQQ", kana63, true, "", "QQ"},
+        {"128 bytes", "aQQc", kana63, false, "127バイト以内で記入しなければなりません。（128バイトです。）", "QQ"},
+        {"half-width katakana", "aQQc", "ｶ", false, kind5 + "（「ｶ」は使用できません。）", "xyz"},
+        {"full-width letters", "aQQc", "ＡＢ", false, kind5 + "（「Ａ」は使用できません。）", "xyz"},
+        {"a character outside CP932", "aQQc", "😀", false, "「😀」は使用できない文字です。" + kind5, "xyz"},
+    };
+    windows->tree = &tree;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record(files[0]).setData(ELEMENT, c.text);
+        record(files[2]).setData(ELEMENT, c.other);
+        const unsigned before = undoCount();
+        pelna::ScriptedMessageBox boxes;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            type(dialog, 1012, "QQ");
+            type(dialog, 1018, c.to);
+            dialog.GetDlgItem(1021)->SendMessage(BM_CLICK);
+            dialog.GetDlgItem(1022)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(command(REPLACE), 1);
+        EXPECT_EQ(record(files[0]).getData(ELEMENT), c.written ? replaceAllOf(c.text, "QQ", c.to) : c.text);
+        const std::string other = replaceAllOf(c.other, "QQ", c.to);
+        EXPECT_EQ(record(files[2]).getData(ELEMENT), other) << "a value within the rule is still replaced";
+        EXPECT_EQ(undoCount(), before + (c.written || other != c.other ? 1 : 0));
+        const auto shown = boxes.shown();
+        ASSERT_EQ(shown.size(), c.written ? 1u : 2u) << shown.front().text;
+        if (!c.written) {
+            EXPECT_EQ(shown[0].text, "置換後の文字列が入力規則に合わない1件は置換しませんでした。\n" +
+                                         files[0]->getImageName() + " " + ELEMENT + ": " + c.reason);
+            EXPECT_EQ(shown[0].type & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+        }
+        EXPECT_EQ(shown.back().text, "全て置換しました。");
+    }
+}
+
+TEST_F(FindTest, aStepReplacementThatBreaksTheRuleSaysWhyAndKeepsTheMatch)
+{
+    record(files[0]).setData(ELEMENT, "aQQc");
+    windows->tree = &tree;
+    const unsigned before = undoCount();
+    pelna::ScriptedMessageBox boxes;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        auto& replace = dynamic_cast<veltro::ReplaceDlg&>(dialog);
+        type(dialog, 1012, "QQ");
+        type(dialog, 1018, "ｶ");
+        dialog.GetDlgItem(1015)->SendMessage(BM_CLICK);
+        dialog.GetDlgItem(1016)->SendMessage(BM_CLICK);
+        EXPECT_TRUE(replace.isRunning()) << "the refused match stays the current one";
+        dialog.GetDlgItem(1022)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(command(REPLACE), 1);
+    EXPECT_EQ(record(files[0]).getData(ELEMENT), "aQQc");
+    EXPECT_EQ(undoCount(), before);
+    const auto shown = boxes.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "置換後の文字列が入力規則に合わないため、置換しませんでした。\n" + files[0]->getImageName() +
+                                 " " + ELEMENT + "\n全角文字（ただし英数字は半角）で記入しなければなりません。（「ｶ」は使用できません。）");
+}
+
+// A delivery of many report files: the count limit of the report type is lifted.
+class ManyRecordsTest : public FindTest {
+protected:
+    static constexpr int RECORDS = 1000;
+
+    void editMasters(const std::filesystem::path& user) override
+    {
+        const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
+        std::ifstream in(structure, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string limit = "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax";
+        for (auto at = text.find(limit); at != std::string::npos; at = text.find(limit, at))
+            text.replace(at, limit.size(), "<registMax>2000</registMax");
+        std::ofstream(structure, std::ios::binary) << text;
+    }
+};
+
+TEST_F(ManyRecordsTest, replaceAllChangesEveryHitOfAThousandRecordsAndOneUndoRestoresThem)
+{
+    while (files.size() < RECORDS) {
+        ASSERT_TRUE(registerFile(makeFile("r" + std::to_string(files.size()) + ".pdf"), report->getID()));
+        files.push_back(lastRegistered(REPORT_FILE));
+    }
+    // Every third record holds the text twice, the others once or not at all.
+    auto original = [](std::size_t i) {
+        return i % 3 == 0 ? "旧名-" + std::to_string(i) + "-旧名" : i % 3 == 1 ? "旧名" + std::to_string(i) : "別名";
+    };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        record(files[i]).setData(ELEMENT, original(i));
+    // The registrations are no steps of the replacement.
+    brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID)->clear();
+    windows->tree = &tree;
+    const unsigned before = undoCount();
+    pelna::ScriptedMessageBox boxes;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+        typeText(dialog, 1012, "旧名");
+        typeText(dialog, 1018, "新名称");
+        shotOf(dialog, "replacedlg.png");
+        clickButton(dialog, 1021);
+        clickButton(dialog, 1022);
+    });
+    EXPECT_EQ(command(REPLACE), 1);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        wrong += record(files[i]).getData(ELEMENT) != replaceAllOf(original(i), "旧名", "新名称");
+    EXPECT_EQ(wrong, 0u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。");
+    EXPECT_EQ(undoCount(), before + 1);
+
+    EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
+    wrong = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        wrong += record(files[i]).getData(ELEMENT) != original(i);
+    EXPECT_EQ(wrong, 0u) << "one undo restores every record";
+    EXPECT_EQ(undoCount(), before);
 }
 
 TEST_F(FindTest, stepByStepReplacementFollowsTheRunningSearch)

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QInputMethodEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnauserfolder.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/changemanager.h"
@@ -45,6 +48,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -72,11 +76,16 @@ public:
         std::string rename;
     };
 
-    explicit RequestRecorder(std::vector<Request>* seen) : Controller(PRODUCT), m_seen(seen) {}
+    RequestRecorder(std::vector<Request>* seen, const bool* renamesGoOn)
+        : Controller(PRODUCT), m_seen(seen), m_renamesGoOn(renamesGoOn)
+    {
+    }
 
     int OnCommand(unsigned id, void* extra) override
     {
         if (id != 32769 && id != 32835 && id != 28672)
+            return 0;
+        if (id == 32835 && *m_renamesGoOn)
             return 0;
         auto* bag = static_cast<veltro::CommandParameter*>(extra);
         Request request;
@@ -97,6 +106,7 @@ public:
 
 private:
     std::vector<Request>* m_seen;
+    const bool* m_renamesGoOn;
 };
 
 class TreePaneTest : public RegistrationFixture {
@@ -120,7 +130,7 @@ protected:
         ASSERT_TRUE(subject->initUpdate());
         brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID)->appendSubject(subject);
         brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID)
-            ->appendController(new RequestRecorder(&requests));
+            ->appendController(new RequestRecorder(&requests, &renamesGoOn));
 
         veltro::CommandParameter created({PRODUCT, 32792, 0});
         ASSERT_TRUE(subject->update(&created));
@@ -235,6 +245,8 @@ protected:
     veltro::TreeSubject* subject = nullptr;
     veltro::TreeObserver* observer = nullptr;
     std::vector<RequestRecorder::Request> requests;
+    // A rename request goes on to the controllers of the program.
+    bool renamesGoOn = false;
 };
 
 TEST_F(TreePaneTest, aNewProjectShowsItsTreeInTheModelsOrder)
@@ -334,6 +346,171 @@ TEST_F(TreePaneTest, onlyAUserFolderHasItsLabelEditedAndTheNewNameIsSentAsARenam
     ASSERT_NE(edit, nullptr);
     tree().EndEditLabelNow(TRUE);
     EXPECT_TRUE(requests.empty());
+}
+
+// The in-place rename through the program's own controller: the Edit menu's
+// item starts the edit, the keyboard types and ends it.
+class TreeRenameTest : public TreePaneTest {
+protected:
+    static constexpr unsigned START_RENAME = 24689;
+
+    void SetUp() override
+    {
+        TreePaneTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        renamesGoOn = true;
+        user = addUserFolder(org->getTreeMainRef());
+        dynamic_cast<brisco::PelnaUserFolder&>(user->getRole(brisco::ROLE_USERFOLDER)).setFolderName("打合せ");
+        veltro::CommandParameter added({PRODUCT, 24683, 1});
+        added.setTarget(new unsigned(org->getID()));
+        added.setParameter("ObjectID", new unsigned(user->getID()), nullptr);
+        ASSERT_TRUE(subject->update(&added));
+        row = subject->findData(user->getTreeMainRef());
+        ASSERT_NE(row, nullptr);
+    }
+
+    veltro::ControllerManager* controllers()
+    {
+        return brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
+    }
+    veltro::CommandManager* commands()
+    {
+        return brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    }
+    bool startEnabled()
+    {
+        CCmdUI state;
+        state.m_nID = START_RENAME;
+        EXPECT_EQ(controllers()->OnCmdMsg(START_RENAME, -1, &state, nullptr), 1);
+        return state.enabled();
+    }
+    // A click on a row's label, as the mouse gives it.
+    void clickRow(HTREEITEM item)
+    {
+        CRect label;
+        tree().GetItemRect(item, &label, TRUE);
+        QWidget* widget = pelna::mfc::widgetOf(tree().m_hWnd);
+        QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+        const QPoint point = target->mapFrom(widget, QPoint(label.CenterPoint().x, label.CenterPoint().y));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        }
+        settle();
+    }
+    void key(QWidget* target, Qt::Key code)
+    {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+        settle();
+    }
+    // Edit > rename on the selected row, the old text replaced by typing,
+    // then Enter or Esc.
+    void renameInPlace(const std::string& name, Qt::Key end = Qt::Key_Return)
+    {
+        ASSERT_EQ(controllers()->OnCmdMsg(START_RENAME, 273, nullptr, nullptr), 1);
+        settle();
+        CEdit* edit = tree().GetEditControl();
+        ASSERT_NE(edit, nullptr) << "the label edit opened";
+        QWidget* field = pelna::mfc::widgetOf(edit->m_hWnd);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(field, &all);
+        key(field, Qt::Key_Delete);
+        for (const QChar c : QString::fromStdString(name)) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(field, &commit);
+        }
+        settle();
+        grab("renameinplace.png");
+        key(field, end);
+    }
+    std::string shown() { return tree().GetItemText(row, 0).GetString(); }
+
+    IPelna* user = nullptr;
+    HTREEITEM row = nullptr;
+};
+
+TEST_F(TreeRenameTest, onlyAUserFolderSelectedEnablesTheRenameItem)
+{
+    ASSERT_TRUE(registerFile(makeFile("報告.pdf"), report->getID()));
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    struct Case {
+        const char* what;
+        IPelna* object;
+        bool enabled;
+    };
+    const Case cases[] = {{"a guideline folder", report, false},
+                          {"a file", file, false},
+                          {"a user folder", user, true}};
+    for (const Case& c : cases) {
+        HTREEITEM item = subject->findData(c.object->getTreeMainRef());
+        ASSERT_NE(item, nullptr) << c.what;
+        clickRow(item);
+        EXPECT_EQ(tree().GetSelectedItem(), item) << c.what;
+        EXPECT_EQ(startEnabled(), c.enabled) << c.what;
+    }
+}
+
+TEST_F(TreeRenameTest, aRenameInPlaceIsOneStepThatUndoAndRedoTakeWhole)
+{
+    clickRow(row);
+    const unsigned before = commands()->getUndoListCount();
+    renameInPlace("工程会議");
+    EXPECT_EQ(user->getName(), "工程会議");
+    EXPECT_EQ(shown(), "工程会議");
+    ASSERT_EQ(commands()->getUndoListCount(), before + 1);
+    std::list<std::string> names;
+    commands()->getUndoList(names);
+    EXPECT_EQ(names.front(), "名前の変更");
+
+    ASSERT_TRUE(commands()->undo());
+    EXPECT_EQ(user->getName(), "打合せ");
+    EXPECT_EQ(shown(), "打合せ");
+    ASSERT_TRUE(commands()->redo());
+    EXPECT_EQ(user->getName(), "工程会議");
+    EXPECT_EQ(shown(), "工程会議");
+}
+
+TEST_F(TreeRenameTest, escapeOrARefusedNameLeavesTheFolderAndTheUndoListAsTheyWere)
+{
+    IPelna* sibling = addUserFolder(org->getTreeMainRef());
+    dynamic_cast<brisco::PelnaUserFolder&>(sibling->getRole(brisco::ROLE_USERFOLDER)).setFolderName("工程会議");
+    clickRow(row);
+    const unsigned before = commands()->getUndoListCount();
+    struct Case {
+        const char* what;
+        std::string name;
+        Qt::Key end;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"Esc", "別名", Qt::Key_Escape, {}},
+        {"a sibling's name", "工程会議", Qt::Key_Return,
+         {"名前を変更できません。指定された名前は既に存在します。別の名前を指定してください。"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelna::ScriptedMessageBox boxes;
+        renameInPlace(c.name, c.end);
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.messages);
+        if (tree().GetEditControl())
+            tree().EndEditLabelNow(TRUE);
+        settle();
+        EXPECT_EQ(user->getName(), "打合せ");
+        EXPECT_EQ(shown(), "打合せ");
+        EXPECT_EQ(commands()->getUndoListCount(), before);
+    }
 }
 
 TEST_F(TreePaneTest, aRenameChangesEveryRowOfTheObject)

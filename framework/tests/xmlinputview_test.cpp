@@ -25,6 +25,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
@@ -47,6 +48,7 @@
 #include "framework/xmlinput/commentdlg.h"
 #include "framework/xmlinput/schemainfomationdlg.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/cfiledialog.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
@@ -908,6 +910,84 @@ TEST_F(XMLInputViewTest, theSchemaBarShowsTheVersionAndCommentOfTheShownSchema)
     MSG enter{bar->m_comment.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
     EXPECT_TRUE(bar->PreTranslateMessage(&enter));
     shot(pelna::mfc::widgetOf(bar->GetSafeHwnd()), "schemabar.png");
+}
+
+}  // namespace
+
+namespace {
+
+std::string pathOf(IPelna* file)
+{
+    return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getPath();
+}
+
+// The file functions of the view menu take the record of the focused row: its
+// link target is chosen anew as one undo step, a file another record of the
+// folder uses is refused, and without the focus the view leaves the commands.
+TEST_F(XMLInputViewTest, theLinkTargetOfTheFocusedRowsFileIsChosenAnewAsOneUndoStep)
+{
+    constexpr unsigned LINK_REFERENCE = 24785;
+    ASSERT_TRUE(open(files[0]));
+    auto* controllers = brisco::fetchManager<veltro::ControllerManager>(PRODUCT, veltro::ControllerManager::MANAGER_ID);
+    auto state = [&](unsigned id) {
+        CCmdUI item;
+        item.m_nID = id;
+        item.Enable(FALSE);
+        controllers->OnCmdMsg(id, -1, &item, nullptr);
+        return item.enabled();
+    };
+    const std::string before = pathOf(files[1]);
+    const std::string elsewhere = makeFile("差替え.pdf");
+    struct Choice {
+        std::string path;
+        int answer;
+        std::string changedTo;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Choice> choices = {
+        {elsewhere, IDCANCEL, before, {}},
+        {before, IDOK, before, {}},
+        {pathOf(files[2]), IDOK, before, {"既に同じファイルが登録されています。" + pathOf(files[2])}},
+        {elsewhere, IDOK, elsewhere, {}},
+    };
+    pelna::setFocusQuery([handle = grid().m_hWnd] { return handle; });
+    clickCell(grid(), rowOf(files[1], TITLE), 1);
+    EXPECT_TRUE(state(LINK_REFERENCE));
+    EXPECT_TRUE(state(24777)) << "a management record can be previewed";
+    const unsigned undoable = stack->getUndoListCount();
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.path);
+        std::string title, filter;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            auto& dialog = static_cast<CFileDialog&>(shown);
+            title = dialog.m_ofn.lpstrTitle ? dialog.m_ofn.lpstrTitle : "";
+            dialog.selectPath(c.path.c_str());
+            shown.EndDialog(c.answer);
+        });
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_TRUE(controllers->OnCmdMsg(LINK_REFERENCE, 273, nullptr, nullptr));
+        settle();
+        EXPECT_EQ(title, "リンク先の参照");
+        EXPECT_EQ(pathOf(files[1]), c.changedTo);
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.shown())
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.boxes);
+    }
+    EXPECT_EQ(stack->getUndoListCount(), undoable + 1);
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(pathOf(files[1]), before);
+
+    // The focus elsewhere: the view's controller takes no command.
+    pelna::setFocusQuery([] { return HWND(nullptr); });
+    bool asked = false;
+    pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+        asked = true;
+        shown.EndDialog(IDCANCEL);
+    });
+    controllers->OnCmdMsg(LINK_REFERENCE, 273, nullptr, nullptr);
+    EXPECT_FALSE(asked);
+    pelna::setFocusQuery(nullptr);
 }
 
 }  // namespace
