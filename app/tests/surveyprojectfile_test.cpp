@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "apptestenvironment.h"
 #include "core/runtime/ipelna.h"
@@ -22,10 +23,13 @@ constexpr unsigned LOCATION_RECORD = 6003;
 constexpr unsigned DOC_FOLDER = 6087;
 constexpr unsigned DOCUMENT_FILE = 6088;
 constexpr unsigned VIRTUAL_REGISTER = 24707;
+const char* const DEFAULT_AREA_NAME = "新規場所情報";
 
 struct Edition {
     const char* guideline;
     const char* name;
+    // 1.00: the project file counts the survey kinds, and the count comes back with it.
+    bool countsKinds;
 };
 
 void PrintTo(const Edition& edition, std::ostream* out) { *out << "SURVEY " << edition.name; }
@@ -62,7 +66,24 @@ TEST_P(SurveyProjectFile, locationRecordsAndDocumentsComeBackWithTheirValues)
     ASSERT_EQ(all(DOCUMENT_FILE).size(), 2u);
     edit(all(DOCUMENT_FILE)[0], "ドキュメント種類", "実施報告書");
     edit(all(DOCUMENT_FILE)[1], "ドキュメント種類", "協議書");
-    const Snapshot before = snapshot();
+    // Opened again, a location record stands under the name of its area.
+    Snapshot before = snapshot();
+    const char* const areas[] = {"本町地区", "新町地区"};
+    for (std::vector<std::string>* lines : {&before.rows, &before.records}) {
+        std::size_t next = 0;
+        for (std::string& line : *lines) {
+            const std::size_t at = line.find(DEFAULT_AREA_NAME);
+            if (at != std::string::npos && next < 2)
+                line.replace(at, std::string(DEFAULT_AREA_NAME).size(), areas[next++]);
+        }
+    }
+    if (GetParam().countsKinds) {
+        const std::string areaCount = "場所情報/測量区域数=2\n";
+        for (std::string& record : before.records) {
+            if (const std::size_t at = record.find(areaCount); at != std::string::npos)
+                record.insert(at + areaCount.size(), "測量情報/測量種類数=0\n");
+        }
+    }
 
     ASSERT_NO_FATAL_FAILURE(saveAndReopen(home / "out" / "project.qds"));
     EXPECT_EQ(snapshot(), before);
@@ -73,8 +94,8 @@ TEST_P(SurveyProjectFile, locationRecordsAndDocumentsComeBackWithTheirValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SurveyProjectFile,
-                         ::testing::Values(Edition{"DEF_2002_7", "100"}, Edition{"DEF_2003_3", "110"},
-                                           Edition{"DEF_2004_6", "200"}, Edition{"DEF_2005_4", "HNB"}),
+                         ::testing::Values(Edition{"DEF_2002_7", "100", true}, Edition{"DEF_2003_3", "110", false},
+                                           Edition{"DEF_2004_6", "200", false}, Edition{"DEF_2005_4", "HNB", false}),
                          [](const auto& info) { return std::string("SURVEY_") + info.param.name; });
 
 }  // namespace
