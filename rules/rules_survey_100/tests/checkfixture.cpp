@@ -1,7 +1,5 @@
 #include "checkfixture.h"
 
-#include "masterrows.h"
-
 #include <fstream>
 
 #include "core/rules/idatachecker.h"
@@ -11,6 +9,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "masterrows.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
 namespace fs = std::filesystem;

@@ -327,12 +327,21 @@ protected:
     SurveyInfo110() : KindFixture("DEF_2003_3", "V110") {}
 };
 
-TEST_F(SurveyInfo110, aSubdivisionIsTakenAsReadWithoutLogAndADocumentHeldAlreadyIsNotTakenAgain)
+TEST_F(SurveyInfo110, aSubdivisionIsTakenAsReadWithoutLogADocumentHeldAlreadyIsNotTakenAgainAndEarlierEntriesStay)
 {
     ASSERT_NE(addInfo(CHIKEI, "T0Z"), nullptr);
     IPelna* held = addDocument("実施報告書.pdf", "実施報告書");
     ASSERT_NE(held, nullptr);
     const std::string heldPath = dynamic_cast<PelnaRealFile&>(held->getRole(ROLE_REALFILE)).getPath();
+    {
+        CommonMasterOperator master(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE}),
+                                    true);
+        ASSERT_TRUE(master.initData());
+        MasterData earlier = master.appendData();
+        ASSERT_FALSE(earlier.isNull());
+        earlier.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
+        earlier.setParam(CommonMasterOperator::PRT_DISP, MasterItem("WORK"));
+    }
     Reader reader(rules_survey_110::Rule::getInstance());
     XcsXmlNode read = section(location("3", "本町") +
                               info("地形測量", "T01", "3", "/SURVEY/CHIKEI/DATA/T01", "/SURVEY/CHIKEI/WORK/T01") +
@@ -347,6 +356,7 @@ TEST_F(SurveyInfo110, aSubdivisionIsTakenAsReadWithoutLogAndADocumentHeldAlready
     EXPECT_EQ(takeLog(), Texts{});
     EXPECT_EQ(all(DOCUMENT_FILE).size(), 1u);
     EXPECT_EQ(valuesOf(held, {"ドキュメント種類"}), Texts{"実施報告書"});
+    EXPECT_EQ(exchangeEntries(), Texts{"WORK||"}) << "1.10 leaves the entries of an earlier read";
 }
 
 }  // namespace
