@@ -6,19 +6,13 @@
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
-#include "core/runtime/msgloader.h"
-#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_survey_100/surveyedition.h"
@@ -32,7 +26,6 @@ using brisco::TreeNode;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;
 constexpr unsigned OVERWRITTEN_TEXT = 61343;
 constexpr unsigned OVERWRITE_TITLE = 61346;
 constexpr unsigned MANAGEMENT_FILE_ROLE = 0x4;
@@ -41,13 +34,6 @@ constexpr int TAKE_EMPTY_ONLY = 2;
 
 const char* const AREA_NUMBER_ELEMENT = "測量区域番号";
 const char* const STANDARD = "適用要領基準";
-
-std::string frameworkText(unsigned id)
-{
-    std::string text;
-    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle("pelnaui.so")).loadMsg(id, text);
-    return text;
-}
 
 void logUpdate(const std::string& content)
 {
@@ -97,24 +83,32 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             if (!isElement(child))
                 continue;
             const std::string name = child.getValue();
+            XcsXmlNode first = child.getFirstChild();
             if (name == "基礎情報" || name == "その他" || (!ed.twoHundredScheme && name == "ソフトウェア情報")) {
-                XcsXmlNode first = child.getFirstChild();
                 result = setBaseInfo(first, overwrite) && result;
             } else if (name == "場所情報") {
-                if (ed.oneHundredScheme) {
-                    XcsXmlNode first = child.getFirstChild();
-                    result = setFieldEntries(first, overwrite) && result;
-                } else {
-                    result = setFieldInfo(child, overwrite) && result;
-                }
+                result = (ed.oneHundredScheme ? setFieldEntries(first, overwrite) : setFieldInfo(child, overwrite)) &&
+                         result;
+            } else if (name == "測量情報") {
+                result = setSurveyInfo(ed.oneHundredScheme ? first : child, overwrite) && result;
             } else if (ed.twoHundredScheme && name == "ソフトメーカ用TAG") {
                 result = setBaseInfo(child, overwrite) && result;
+            } else if (name == "survdoc") {
+                result = registFilesFromNode(child, "survdocfilepath", "") && result;
+            } else if (ed.oneHundredScheme && (name == "surv_rosen" || name == "surv_kasen" || name == "surv_youchi")) {
+                result = registFilesFromNode(child, name + "filepath", name + "_folder") && result;
             }
         }
     } catch (...) {
         return false;
     }
+    createTempSurveyExchangeFile();
     return result;
+}
+
+void AssistFileReader::logTakenAs(const std::string& element, const std::string& read, const std::string& now)
+{
+    logUpdate(veltro::formatString("%s\"%s\"は\"%s\"として取込みました。", element.c_str(), read.c_str(), now.c_str()));
 }
 
 bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
@@ -178,8 +172,7 @@ bool AssistFileReader::setFieldInfo(XcsXmlNode& location, bool overwrite)
         copyValues(first, record, overwrite, true);
         const std::string after = record->getData(AREA_NUMBER_ELEMENT);
         if (after != before && edition().twoHundredScheme)
-            logUpdate(veltro::formatString("%s\"%s\"は\"%s\"として取込みました。", AREA_NUMBER_ELEMENT, after.c_str(),
-                                           before.c_str()));
+            logTakenAs(AREA_NUMBER_ELEMENT, after, before);
         // The project's own numbering wins.
         record->setData(AREA_NUMBER_ELEMENT, before);
         m_areaRecords[getElementTextByTagName(location, AREA_NUMBER_ELEMENT, false)] = record;
@@ -212,29 +205,6 @@ bool AssistFileReader::setFieldEntries(XcsXmlNode& first, bool overwrite)
     return result;
 }
 
-PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* parent, const std::string& name)
-{
-    if (!parent)
-        return nullptr;
-    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
-    std::unique_ptr<veltro::ICommand> command(utils->createCommand(VIRTUAL_REGISTER_COMMAND));
-    if (!command)
-        return nullptr;
-    auto* parameter = new veltro::CommandParameter(command->getType());
-    command->setParameter(parameter);
-    parameter->setTarget(new unsigned(parent->getID()));
-    parameter->setParameter("PelnaID", new unsigned(LOCATION_RECORD), nullptr);
-    parameter->setParameter("Rename", new std::string(name), nullptr);
-    parameter->setParameter("ReadImage", new bool(true), nullptr);
-    utils->inProcessCommand(command.get());
-    const unsigned* id = veltro::getFirstParameter<unsigned>(command->getParameter(), "ObjectID");
-    IPelna* object = id ? brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(*id)
-                        : nullptr;
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
-}
-
 void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
 {
     if (!edition().twoHundredScheme || !data || !data->getSchemaMaster())
@@ -255,8 +225,8 @@ void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& eleme
     else
         label = data->getData(schema.getElementName(data->getSectionType(), 1u));
     veltro::sendLogOutputItem(LogOutputItem{
-        2, frameworkText(OVERWRITE_TITLE),
-        veltro::formatString(frameworkText(OVERWRITTEN_TEXT).c_str(), label.c_str(), element.c_str()), {}, {}, {}});
+        2, veltro::loadFrameworkString(OVERWRITE_TITLE),
+        veltro::formatString(veltro::loadFrameworkString(OVERWRITTEN_TEXT).c_str(), label.c_str(), element.c_str()), {}, {}, {}});
 }
 
 std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)

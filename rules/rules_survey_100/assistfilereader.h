@@ -1,8 +1,11 @@
 #pragma once
 // Reads the survey section of a project file back: the management record's blocks into the
-// SURVEY.XML record and each location element into a new location record that the project
-// numbers. Every survey edition's rule hands out this class; it follows the rule's edition
-// (the 1.00 section holds its records inside containers, 2.00 on imports and logs what changes).
+// SURVEY.XML record, each location element into a new location record that the project
+// numbers, each survey-information element into a record of its kind folder, and the files the
+// section lists registered again. Every survey edition's rule hands out this class; it follows
+// the rule's edition (the 1.00 section holds its records inside containers, 2.00 on imports and
+// logs what changes). Survey-info records that had to take new names leave exchange entries
+// for the kind modules in the project-file master.
 
 #include <map>
 #include <string>
@@ -11,6 +14,7 @@
 #include "core/rules/iassistfilereader.h"
 
 namespace brisco {
+class CommonMasterOperator;
 class IPelna;
 class PelnaXmlData;
 class TreeNode;
@@ -34,6 +38,8 @@ public:
     static unsigned tokenizer(const std::string& text, const std::string& delimiters, std::vector<std::string>& out);
     // The location records this reader made, by the number the section gave them.
     const std::map<std::string, brisco::PelnaXmlData*>& areaRecords() const { return m_areaRecords; }
+    // The survey-info records this read made, by the record-folder path the section gave them.
+    const std::map<std::string, brisco::PelnaXmlData*>& recordFolders() const { return m_recordFolders; }
 
 protected:
     void setLogOutput(brisco::PelnaXmlData* data, const std::string& element) override;
@@ -43,6 +49,28 @@ protected:
     // A new location record named `name` under the SURVEY folder, numbered by the project; null
     // when the registration made none.
     virtual brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, const std::string& name);
+
+    // One survey-information element (1.00: the first child of the container) into a record of
+    // the kind folder its survey class names, related to its location record.
+    bool setSurveyInfo(XcsXmlNode& element, bool overwrite);
+    // The name for a new survey-info record in the folder: the next of the series whose names
+    // contain `name` less its last byte, or `name` when the folder has none.
+    std::string getResigerName(brisco::IPelna* folder, std::string name);
+    // Relates the object to the target (32772); false when the command raised an error.
+    bool AutoRelateRegulationFolder(brisco::IPelna* target, brisco::IPelna* object);
+    // Registers each file that an entry of the file-list element names, in the folder its
+    // folder-path element names (the DOC folder without one), and copies the entry's values.
+    bool registFilesFromNode(const XcsXmlNode& element, const std::string& fileTag, const std::string& folderTag);
+    // 2.00 on: the id of a document registered under the path (case ignored), 0 when none.
+    unsigned IsExistDocFile(brisco::IPelna* folder, std::string path);
+    // The id of the file registered from the path into the folder, 0 when it was refused.
+    unsigned doFileResigter(brisco::IPelna* folder, std::string path);
+
+    // The "TEMPSURVEY" entries of the project-file master for the records whose folders were
+    // renamed; false when the master cannot be opened.
+    bool createTempSurveyExchangeFile();
+    bool appendCommonMaster(brisco::CommonMasterOperator& master, std::string first, std::string second,
+                            std::string display, std::string condition);
 
     std::string getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report);
     brisco::TreeNode* getBaseNode();
@@ -59,8 +87,14 @@ protected:
     brisco::TreeNode* m_baseNode = nullptr;
 
 private:
+    // The log entry that the element's value read as `read` stands as `now`.
+    static void logTakenAs(const std::string& element, const std::string& read, const std::string& now);
     bool copyValues(XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend);
     bool setFieldEntries(XcsXmlNode& first, bool overwrite);
+    bool setSurveyInfoEntries(XcsXmlNode& first, bool overwrite);
+    // The kind folder whose level-1 class name is `surveyClass` and the regulation it stands
+    // under; null when none matches or the folder is not in the tree.
+    brisco::IPelna* kindFolderOf(const std::string& surveyClass, std::string& regulation);
 };
 
 }  // namespace rules_survey_100
