@@ -12,6 +12,15 @@ using namespace mastertest;
 
 namespace {
 
+std::string withoutComments(std::string text)
+{
+    for (size_t at = text.find("<!--"); at != std::string::npos; at = text.find("<!--", at)) {
+        const size_t end = text.find("-->", at + 4);
+        text.erase(at, end == std::string::npos ? std::string::npos : end + 3 - at);
+    }
+    return text;
+}
+
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -84,13 +93,16 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
                 ASSERT_GE(i, 4u);
                 EXPECT_EQ(bytes.substr(i - 2, 2), std::string("\r\0", 2)) << "line end at byte " << i;
             }
-        // A Shift_JIS management file names the DTD's elements whichever table its parser reads
-        // it with: no character of the DTD reads differently in CP932 and in Shift_JIS.
-        const std::string text = bytes.substr(2);
+        // A Shift_JIS file names the DTD's elements whichever table its parser reads it with: no
+        // character of the declarations reads differently in CP932 and in Shift_JIS (the published
+        // exchange-data DTDs have a wave dash in a comment).
+        const std::string text =
+            convert("UTF-8", "UTF-16LE", withoutComments(convert("UTF-16LE", "UTF-8", bytes.substr(2))));
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    EXPECT_EQ(dtds, 19u);
+    // 19 of the management files; the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
+    EXPECT_EQ(dtds, 38u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

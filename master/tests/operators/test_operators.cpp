@@ -139,6 +139,35 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
     EXPECT_FALSE(m_schemas->getSchema(999)->isSchemaEditable());
 }
 
+// The boring checks and readers ask for the exchange-data schemas by version and copy the DTD
+// beside the master file; the user cannot edit them.
+TEST_F(MasterSetOperators, ExchangeDataSchemasAreTheOnesTheBoringChecksAskFor)
+{
+    struct Case {
+        unsigned schema;
+        std::string version, dtd, data;
+    };
+    const std::vector<Case> cases = {
+        {7, "2.00", "BED0200.DTD", "2.00"}, {7, "2.01", "BED0201.DTD", "2.01"}, {7, "2.10", "BED0210.DTD", "2.10"},
+        {10, "2.10", "ST0210.DTD", "2.10"}, {20, "2.00", "T_IND_02.DTD", "02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dtd);
+        SchemaMaster* v = version(c.schema, c.version);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getSchemaName(), c.dtd);
+        EXPECT_EQ(v->getVerData(), c.data);
+        EXPECT_EQ(v->getXMLName(), "");
+        EXPECT_TRUE(v->existSchemaFile());
+        EXPECT_FALSE(m_schemas->getSchema(c.schema)->isSchemaEditable());
+    }
+    // The data-sheet check copies the group DTD and the sheet's own DTD from the same folder.
+    const fs::path sheets = fs::path(version(20, "2.00")->getPath()).parent_path();
+    for (const char* dtd : {"T_GRP_02.DTD", "A1205_02.DTD", "B1314_02.DTD"})
+        EXPECT_TRUE(fs::exists(sheets / dtd)) << dtd;
+    EXPECT_EQ(version(7, "1.10"), nullptr);  // no published DTD
+}
+
 TEST_F(MasterSetOperators, SchemaRowsGiveTheElementsFoundByRole)
 {
     for (const char* v : {"1.0", "2.0", "3.0"}) {

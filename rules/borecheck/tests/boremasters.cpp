@@ -29,6 +29,11 @@ fs::path dataFolder()
     return fs::path(PELNA_SOURCE_DIR) / "rules" / "borecheck" / "tests" / "data";
 }
 
+fs::path shippedSchemas()
+{
+    return fs::path(PELNA_SOURCE_DIR) / "master" / "1009" / "schema";
+}
+
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -145,9 +150,8 @@ void writeMasters(const fs::path& folder)
               "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>GTST.DTD</NAME><XMLNAME>GRNDTST.XML</XMLNAME>"
               "<XSLNAME/><PREVIEWXSLNAME/><items><example>"
                   + row("", "", 0) + "</example>" + soil + "</items></schema>\n");
-    fs::copy(dataFolder() / "BED", folder / "schema" / "BED", fs::copy_options::recursive);
-    fs::copy(dataFolder() / "ST", folder / "schema" / "ST", fs::copy_options::recursive);
-    fs::copy(dataFolder() / "DS", folder / "schema" / "DS", fs::copy_options::recursive);
+    for (const char* schema : {"BED", "ST", "DS"})
+        fs::copy(shippedSchemas() / schema, folder / "schema" / schema, fs::copy_options::recursive);
     writeFile(folder / "conf" / "BORING_TEST_CODE_H16_06.csv", "01,せん断条件1\n02,せん断条件2\n1,圧密1\n2,圧密2\n");
     writeFile(folder / "APPMASTER.XML",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<appmaster><example><appdata><appex/><appname/>"

@@ -1,8 +1,8 @@
 #pragma once
 // A product of its own for the boring checks and readers, shared by the tests and the fuzz
-// targets: the BED schemas of the fixture data (type 7), a boring record schema (type 3) whose
-// items carry the boring's special codes, managers registered by hand and a small tree: root,
-// BORING folder, boring exchange data objects (5005) below it.
+// targets: the shipped exchange-data schemas (BED type 7, ST 10, DS 20), a boring record schema
+// (type 3) whose items carry the boring's special codes, managers registered by hand and a small
+// tree: root, BORING folder, boring exchange data objects (5005) below it.
 
 #include <filesystem>
 #include <string>
@@ -31,6 +31,8 @@ inline constexpr unsigned T_GRAPH = 5035;
 inline constexpr unsigned T_SKETCH = 5037;
 
 std::filesystem::path dataFolder();
+// The exchange-data schemas of the shipped master set: BED, ST and DS with their DTDs.
+std::filesystem::path shippedSchemas();
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 // The clean fixture file of a BED version ("2.00", "2.01", "2.10") or of the soil-test list

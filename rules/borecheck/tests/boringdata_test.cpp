@@ -18,6 +18,12 @@ namespace {
 const char* const VERSIONS[] = {"2.00", "2.01", "2.10"};
 const char* const LOAD_FAILED = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×";
 const char* const MISMATCH = "BORING.XMLの内容とボーリング交換用データの内容が異なっています。";
+// The optional groups of the clean files, whole: the derrick of 2.10, the harbour codes before it.
+const char* const DERRICK = "    <櫓種類>\n      <櫓種類コード>1</櫓種類コード>\n      <櫓種類名称>スキッド</櫓種類名称>\n"
+                            "    </櫓種類>\n";
+const char* const HARBOUR = "    <港湾局指定コード>\n      <櫓種類コード>1</櫓種類コード>\n      <建設局>テスト建設局</建設局>\n"
+                            "      <都道府県>東京都</都道府県>\n      <港名>テスト港</港名>\n      <調査者>調査一郎</調査者>\n"
+                            "    </港湾局指定コード>\n";
 
 // Replaces the n-th (0-based) occurrence of `from`.
 std::string replaced(std::string text, const std::string& from, const std::string& to, int nth = 0)
@@ -150,6 +156,19 @@ TEST_F(BoringDataCheck, EachRuleReportsTheFileBrokenForIt)
         {"soil symbol required in 2.00", "2.00", {set("土質岩種区分_土質岩種記号1", "テスト", "")},
          {finding("土質岩種区分_土質岩種記号1", "必須項目に入力されていません。")}},
         {"soil symbol optional in 2.01", "2.01", {set("土質岩種区分_土質岩種記号1", "テスト", "")}, {}},
+        {"derrick code out of range", "2.10", {set("櫓種類コード", "1", "5")},
+         {finding("櫓種類コード", "1～4または9でなければいけません。")}},
+        {"derrick code 9 for another derrick", "2.10", {set("櫓種類コード", "1", "9")}, {}},
+        {"derrick name left empty", "2.10", {set("櫓種類名称", "スキッド", "")}, {}},
+        {"no derrick group", "2.10", {{DERRICK, ""}}, {}},
+        {"harbour derrick code out of range", "2.00", {set("櫓種類コード", "1", "0")},
+         {finding("櫓種類コード", "1～4または9でなければいけません。")}},
+        {"harbour derrick code out of range in 2.01", "2.01", {set("櫓種類コード", "1", "10")},
+         {finding("櫓種類コード", "1～4または9でなければいけません。")}},
+        // A group of the title may be left part empty: only the core groups are checked whole.
+        {"harbour item empty where the group requires it", "2.00", {set("建設局", "テスト建設局", "")}, {}},
+        {"harbour item optional in 2.01", "2.01", {set("港名", "テスト港", "")}, {}},
+        {"no harbour group", "2.00", {{HARBOUR, ""}}, {}},
         {"element unknown to the DTD", "2.10", {{"<調査名>", "<調査名称>"}, {"</調査名>", "</調査名称>"}}, {LOAD_FAILED}},
         {"truncated file", "2.10", {{"</ボーリング情報>", "</ボーリング"}}, {LOAD_FAILED}},
     };

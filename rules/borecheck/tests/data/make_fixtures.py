@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Builds the test fixtures of borecheck from the published DTDs beside this script.
+"""Builds the exchange-data schemas of the master set and the test fixtures of borecheck from the
+published DTDs in the master set (master/1009/schema/BED, ST and DS).
 
-For every BED version and soil-test list version: SCHEMAMST.XML (one row per element of the DTD:
-parent, data type, required flag, format, special code) and a clean file, BED<version>.XML or
-STLIST<version>.XML, holding every element the DTD requires and the optional ones the checks look
-at, with values that pass every rule and agree with the records of the test product.
+For every BED version, soil-test list version and data-sheet edition: the master's SCHEMAMST.XML
+(one row per element of the DTD: parent, data type, required flag, format, special code) beside its
+DTD, and here a clean file, BED<version>.XML, STLIST<version>.XML or TS001A01.XML, holding every
+element the DTD requires and every optional one but the local coordinates, with values that pass
+every rule and agree with the records of the test product.
 Run it again after changing a DTD or a value; the tests read only the files it writes.
 """
 import re
 import pathlib
 
 HERE = pathlib.Path(__file__).parent
+MASTER = HERE.parents[3] / "master" / "1009" / "schema"
 
 SPECIAL = {"ボーリング連番": 1008, "ボーリング名": 1009, "緯度_度": 1010, "緯度_分": 1050, "緯度_秒": 1051,
            "経度_度": 1011, "経度_分": 1052, "経度_秒": 1053, "孔口標高": 1012, "総掘進長": 1013,
@@ -20,7 +23,7 @@ SPECIAL = {"ボーリング連番": 1008, "ボーリング名": 1009, "緯度_�
 COUNTS = {"土質岩種区分": 1, "色調": 2, "観察記事": 1, "標準貫入試験": 1, "ルジオン試験": 2, "ルジオン試験詳細データ": 1,
           "相対密度稠度": 1, "硬軟区分": 1, "風化区分": 1, "透水試験": 1, "試料採取": 1, "孔内水位": 1,
           "地下水検層試験": 1, "地下水検層試験詳細データ": 1, "地下水検層試験_測定時間": 1}
-SKIP_OPTIONAL = {"ローカル座標", "港湾局指定コード", "櫓種類"}
+SKIP_OPTIONAL = {"ローカル座標"}
 
 VALUES = {
     "事業工事名": "テスト事業", "調査名": "テスト調査", "調査目的": "01", "調査対象": "01", "ボーリング名": "BH-1",
@@ -30,7 +33,8 @@ VALUES = {
     "調査期間_開始年月日": "2004-05-01", "調査期間_終了年月日": "2004-05-31", "調査会社_TEL": "03-0000-0000",
     "孔口標高": "12.50", "総掘進長": "20.00", "柱状図様式": "1", "掘進角度": "90", "掘進方向": "0", "地盤勾配": "0",
     "試錐機_方法": "1", "ハンマー落下用具_コード": "1", "ハンマー落下用具_名称": "半自動落下",
-    "N値記録用具_コード": "1", "N値記録用具_名称": "手動", "櫓種類コード": "1",
+    "N値記録用具_コード": "1", "N値記録用具_名称": "手動", "櫓種類コード": "1", "櫓種類名称": "スキッド",
+    "建設局": "テスト建設局", "都道府県": "東京都", "港名": "テスト港", "調査者": "調査一郎",
     "土質岩種区分_下端深度": "20.00", "色調_下端深度": ["5.00", "20.00"],
     "観察記事_上端深度": "0.00", "観察記事_下端深度": "5.00",
     "標準貫入試験_開始深度": "1.00", "標準貫入試験_0_10打撃回数": "3", "標準貫入試験_10_20打撃回数": "4",
@@ -166,10 +170,10 @@ def instance(elements, name, depth, seen, value, skip, counts):
     return out + f"{pad}</{name}>\n"
 
 
-def schema_text(dtd, version, root, elements, order, comment, xml_name):
+def schema_text(dtd, version, root, elements, order, comment):
     return (f'<?xml version="1.0" encoding="UTF-8"?>\n<schemamaster>\n  <DATE>2004-04-01</DATE>\n'
             f"  <COMMENT>{comment} {version}</COMMENT>\n  <VERSIONDATA>{version}</VERSIONDATA>\n"
-            f"  <VERSION>{version}</VERSION>\n  <NAME>{dtd.name}</NAME>\n  <XMLNAME>{xml_name}</XMLNAME>\n"
+            f"  <VERSION>{version}</VERSION>\n  <NAME>{dtd.name}</NAME>\n  <XMLNAME/>\n"
             f"  <XSLNAME/>\n  <PREVIEWXSLNAME/>\n  <example><項目><項目名/><親項目名/><属性/><データ型/><入力必須/>"
             f"<データ長/><書式/><表現/><出現回数/><最上位/><セクション/><スペシャル/><デフォルト値/><繰り返し上限/>"
             f"<記入例/><基準項目/><入力方式/></項目></example>\n{rows(elements, order, root)}\n</schemamaster>\n")
@@ -206,29 +210,30 @@ def sheet_value(name, occurrence):
 
 
 def main():
-    for folder in sorted((HERE / "DS").iterdir()):
+    # Exchange files are no management files of the image: their schemas name no XML file.
+    for folder in sorted((MASTER / "DS").iterdir()):
         schema_dtd = folder / "T_IND_02.DTD"
         sheet_dtd = folder / "A1205_02.DTD"
         elements, order, root, _ = parse(sheet_dtd.read_bytes().decode("utf-16"), folder)
         (folder / "SCHEMAMST.XML").write_text(
-            schema_text(schema_dtd, "2.00", root, elements, order, "電子データシート", "TS001A01.XML")
+            schema_text(schema_dtd, "2.00", root, elements, order, "電子データシート")
             .replace("<VERSIONDATA>2.00</VERSIONDATA>", "<VERSIONDATA>02</VERSIONDATA>"), encoding="utf-8")
         body = instance(elements, root, 0, {}, sheet_value, {"ローカル座標"}, SHEET_COUNTS)
-        write_instance(folder / "TS001A01.XML", root, "02", sheet_dtd, body)
-    for folder in sorted((HERE / "ST").iterdir()):
+        write_instance(HERE / "DS" / folder.name / "TS001A01.XML", root, "02", sheet_dtd, body)
+    for folder in sorted((MASTER / "ST").iterdir()):
         dtd = next(folder.glob("*.DTD"))
         elements, order, root, version = parse(dtd.read_bytes().decode("utf-16"))
-        (folder / "SCHEMAMST.XML").write_text(schema_text(dtd, version, root, elements, order, "土質試験結果一覧表",
-                                                          "STLIST.XML"), encoding="utf-8")
-        write_instance(folder / f"STLIST{version.replace('.', '')}.XML", root, version, dtd,
+        (folder / "SCHEMAMST.XML").write_text(schema_text(dtd, version, root, elements, order, "土質試験結果一覧表"),
+                                              encoding="utf-8")
+        write_instance(HERE / "ST" / folder.name / f"STLIST{version.replace('.', '')}.XML", root, version, dtd,
                        instance(elements, root, 0, {}, lambda n, o: value_of(n, o, LIST_VALUES),
                                 SKIP_LIST_OPTIONAL, COUNTS))
-    for folder in sorted((HERE / "BED").iterdir()):
+    for folder in sorted((MASTER / "BED").iterdir()):
         dtd = next(folder.glob("*.DTD"))
         elements, order, root, version = parse(dtd.read_bytes().decode("utf-16"))
-        schema = schema_text(dtd, version, root, elements, order, "ボーリング交換用データ", "BED0001.XML")
+        schema = schema_text(dtd, version, root, elements, order, "ボーリング交換用データ")
         (folder / "SCHEMAMST.XML").write_text(schema, encoding="utf-8")
-        write_instance(folder / f"BED{version.replace('.', '')}.XML", root, version, dtd,
+        write_instance(HERE / "BED" / folder.name / f"BED{version.replace('.', '')}.XML", root, version, dtd,
                        instance(elements, root, 0, {}, value_of, SKIP_OPTIONAL, COUNTS))
 
 
