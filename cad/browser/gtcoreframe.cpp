@@ -633,14 +633,20 @@ LRESULT CGtCoreFrame::onCloseRequest() {
 }
 
 void CGtCoreFrame::showBusyCursor(bool busy) {
-  // The arrow with the hourglass over the whole window while thumbnails are made; the window
-  // layer keeps a window's cursor itself, so it is set when the work starts and ends.
-  QWidget* widget = pelna::mfc::widgetOf(GetSafeHwnd());
-  if (!widget) return;
+  // The arrow with the hourglass over the whole window while thumbnails are made. The window
+  // layer keeps a window's cursor itself, so it is set when the work starts and ends; the
+  // splitter's panes have an arrow of their own, which they get back.
+  QWidget* window = pelna::mfc::widgetOf(GetSafeHwnd());
+  if (!window) return;
+  std::vector<QWidget*> panes;
+  for (CWnd* pane : {static_cast<CWnd*>(GetTreeView()), static_cast<CWnd*>(GetListView())})
+    if (QWidget* widget = pane ? pelna::mfc::widgetOf(pane->GetSafeHwnd()) : nullptr) panes.push_back(widget);
   if (busy) {
-    widget->setCursor(Qt::BusyCursor);
+    window->setCursor(Qt::BusyCursor);
+    for (QWidget* pane : panes) pane->setCursor(Qt::BusyCursor);
   } else {
-    widget->unsetCursor();
+    window->unsetCursor();
+    for (QWidget* pane : panes) pane->setCursor(Qt::ArrowCursor);
   }
 }
 
