@@ -26,9 +26,17 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
 
 BOOL CImageList::DeleteImageList() {
   if (!m_hImageList) return FALSE;
-  wrappers().erase(m_hImageList);
-  delete m_hImageList;
+  HIMAGELIST list = m_hImageList;
   m_hImageList = nullptr;
+  // A wrapper FromHandle made for the list goes with it; it no longer holds the list, so its own
+  // destruction deletes nothing. When it is this object, it is destroyed last, on the way out.
+  std::unique_ptr<CImageList> wrapper;
+  if (auto found = wrappers().find(list); found != wrappers().end()) {
+    wrapper = std::move(found->second);
+    wrappers().erase(found);
+    if (wrapper) wrapper->m_hImageList = nullptr;
+  }
+  delete list;
   return TRUE;
 }
 
@@ -56,8 +64,17 @@ int CImageList::add(const QImage& image) {
 
 int CImageList::Add(HICON icon) { return icon ? add(icon->image) : -1; }
 
+int CImageList::addStrip(const QImage& image) {
+  // A bitmap n images wide is n images side by side, as a toolbar's or a tree's strip is.
+  const int width = m_hImageList ? m_hImageList->cx : 0;
+  if (width <= 0 || image.width() < 2 * width || image.width() % width != 0) return add(image);
+  const int first = GetImageCount();
+  for (int x = 0; x < image.width(); x += width) add(image.copy(x, 0, width, image.height()));
+  return first;
+}
+
 int CImageList::Add(CBitmap* bitmap, CBitmap*) {
-  return bitmap && bitmap->m_hObject ? add(bitmap->m_hObject->image) : -1;
+  return bitmap && bitmap->m_hObject ? addStrip(bitmap->m_hObject->image) : -1;
 }
 
 int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
@@ -70,7 +87,7 @@ int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
       if ((line[x] & 0x00FFFFFF) == key) line[x] = 0;
     }
   }
-  return add(image);
+  return addStrip(image);
 }
 
 BOOL CImageList::Replace(int index, HICON icon) {
