@@ -14,6 +14,16 @@ std::map<HIMAGELIST, std::unique_ptr<CImageList>>& wrappers() {
   return *map;
 }
 
+// A bitmap n images wide is n images side by side, as a toolbar's or a tree's strip is; any
+// other bitmap is one image. Answers the first image's index.
+template <typename AddOne>
+int addParts(const QImage& image, int width, AddOne addOne) {
+  if (width <= 0 || image.width() < 2 * width || image.width() % width != 0) return addOne(image);
+  const int first = addOne(image.copy(0, 0, width, image.height()));
+  for (int x = width; x < image.width(); x += width) addOne(image.copy(x, 0, width, image.height()));
+  return first;
+}
+
 }  // namespace
 
 CImageList::~CImageList() { DeleteImageList(); }
@@ -64,17 +74,9 @@ int CImageList::add(const QImage& image) {
 
 int CImageList::Add(HICON icon) { return icon ? add(icon->image) : -1; }
 
-int CImageList::addStrip(const QImage& image) {
-  // A bitmap n images wide is n images side by side, as a toolbar's or a tree's strip is.
-  const int width = m_hImageList ? m_hImageList->cx : 0;
-  if (width <= 0 || image.width() < 2 * width || image.width() % width != 0) return add(image);
-  const int first = GetImageCount();
-  for (int x = 0; x < image.width(); x += width) add(image.copy(x, 0, width, image.height()));
-  return first;
-}
-
 int CImageList::Add(CBitmap* bitmap, CBitmap*) {
-  return bitmap && bitmap->m_hObject ? addStrip(bitmap->m_hObject->image) : -1;
+  if (!bitmap || !bitmap->m_hObject || !m_hImageList) return -1;
+  return addParts(bitmap->m_hObject->image, m_hImageList->cx, [this](const QImage& part) { return add(part); });
 }
 
 int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
@@ -87,7 +89,8 @@ int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
       if ((line[x] & 0x00FFFFFF) == key) line[x] = 0;
     }
   }
-  return addStrip(image);
+  if (!m_hImageList) return -1;
+  return addParts(image, m_hImageList->cx, [this](const QImage& part) { return add(part); });
 }
 
 BOOL CImageList::Replace(int index, HICON icon) {

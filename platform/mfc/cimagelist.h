@@ -55,7 +55,6 @@ class CImageList : public CObject {
 
  private:
   int add(const QImage& image);
-  int addStrip(const QImage& image);
 };
 
 // The handle of an image list that may be null (null gives null).

@@ -421,7 +421,7 @@ TEST_F(BrowserMenus, AHostMakesTheModelessBrowserWithTheLibrarysMenuAndAccelerat
   ASSERT_TRUE(settleUntil([this] { return !list->IsWorkerRunning(); }));
   CString title;
   frame->GetWindowText(title);
-  EXPECT_EQ(std::string(title.GetString()).substr(0, 6), "G-Bits");
+  EXPECT_EQ(std::string(title.GetString()), "G-Bits") << "the document string's first part";
 
   const std::vector<Shown> bar = shownItems(::GetMenu(frame->GetSafeHwnd()));
   ASSERT_EQ(texts(bar), (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "ツール(&T)", "表示(&V)", "ヘルプ(&H)"}));
