@@ -1,6 +1,8 @@
 #include "cad/browser/cadchecksettingdlg.h"
 
 #include "cad/browser/browserdialogs.h"
+#include "cad/browser/browserhelp.h"
+#include "cad/browser/gtcoreids.h"
 #include "cad/browser/pathfunctions.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/messagebox.h"
@@ -27,7 +29,10 @@ pelna::DialogTemplate selectTemplate() {
 
 }  // namespace
 
-CDrawingSelectDlg::CDrawingSelectDlg(CWnd* parent) { InitModalIndirect(selectTemplate(), parent); }
+CDrawingSelectDlg::CDrawingSelectDlg(CWnd* parent) {
+  InitModalIndirect(selectTemplate(), parent);
+  mapCommand(gtcore::ID_HELP, [this] { gtcore::ShowHelp(GetSafeHwnd(), HELP_ID); });
+}
 
 BOOL CDrawingSelectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -48,14 +53,16 @@ CCadCheckSettingDlg::CCadCheckSettingDlg(CWnd* parent, std::string programFolder
     : m_programFolder(std::move(programFolder)) {
   InitModalIndirect(settingTemplate(), parent);
   mapCommand(SELECT_ID, [this] { selectForRows(); });
+  mapCommand(gtcore::ID_HELP, [this] { gtcore::ShowHelp(GetSafeHwnd(), HELP_ID); });
 }
 
 BOOL CCadCheckSettingDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_list.SubclassDlgItem(LIST_ID, this);
-  m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  m_list.Initialize();
   const std::string folder = LayerTemplateFolder(m_programFolder);
   if (GetPathAttributes(folder.c_str()) & 0x10) ScanLayerTemplates(folder.c_str(), m_templates);
+  for (const LayerTemplateEntry& entry : m_templates) m_list.DropDown().AddString(entry.name.c_str());
   LVCOLUMN column{};
   if (!m_list.GetColumn(0, &column)) {
     m_list.InsertColumn(0, "ファイル名", LVCFMT_LEFT, 200);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/browser/combolistctrl.h"
 #include "cad/browser/layertemplates.h"
 #include "platform/mfc/ccombobox.h"
 #include "platform/mfc/cdialog.h"
@@ -14,6 +15,7 @@
 class CDrawingSelectDlg : public CDialog {
  public:
   static constexpr UINT LIST_ID = 2002;
+  static constexpr UINT HELP_ID = 6011;
 
   explicit CDrawingSelectDlg(CWnd* parent);
   BOOL OnInitDialog() override;
@@ -31,11 +33,12 @@ class CCadCheckSettingDlg : public CDialog {
  public:
   static constexpr UINT LIST_ID = 1000;
   static constexpr UINT SELECT_ID = 2000;
+  static constexpr UINT HELP_ID = 6007;
 
   CCadCheckSettingDlg(CWnd* parent, std::string programFolder);
   BOOL OnInitDialog() override;
   void OnOK() override;
-  CListCtrl& List() { return m_list; }
+  CComboListCtrl& List() { return m_list; }
   const std::vector<LayerTemplateEntry>& Templates() const { return m_templates; }
 
   std::vector<std::string> m_drawings;
@@ -46,5 +49,5 @@ class CCadCheckSettingDlg : public CDialog {
 
   std::string m_programFolder;
   std::vector<LayerTemplateEntry> m_templates;
-  CListCtrl m_list;
+  CComboListCtrl m_list;
 };

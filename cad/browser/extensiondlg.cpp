@@ -1,6 +1,8 @@
 #include "cad/browser/extensiondlg.h"
 
 #include "cad/browser/browserdialogs.h"
+#include "cad/browser/browserhelp.h"
+#include "cad/browser/gtcoreids.h"
 #include "platform/mfc/controlstyles.h"
 
 namespace {
@@ -18,6 +20,7 @@ pelna::DialogTemplate extensionTemplate() {
 CExtensionDlg::CExtensionDlg(std::vector<std::unique_ptr<veltro::COrvikExtdItem>>& types, CWnd* parent)
     : m_types(types) {
   InitModalIndirect(extensionTemplate(), parent);
+  mapCommand(gtcore::ID_HELP, [this] { gtcore::ShowHelp(GetSafeHwnd(), HELP_ID); });
 }
 
 BOOL CExtensionDlg::OnInitDialog() {

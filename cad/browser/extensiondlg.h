@@ -11,6 +11,7 @@
 class CExtensionDlg : public CDialog {
  public:
   static constexpr UINT LIST_ID = 1000;
+  static constexpr UINT HELP_ID = 6001;
 
   CExtensionDlg(std::vector<std::unique_ptr<veltro::COrvikExtdItem>>& types, CWnd* parent);
   CListCtrl& List() { return m_list; }

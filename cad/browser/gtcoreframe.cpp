@@ -13,6 +13,7 @@
 #include <iostream>
 #include <thread>
 
+#include "cad/browser/browserhelp.h"
 #include "cad/browser/cadcheck.h"
 #include "cad/browser/extensiondlg.h"
 #include "cad/browser/gtcoreids.h"
@@ -23,11 +24,13 @@
 #include "cad/browser/pathfunctions.h"
 #include "cad/browser/postlater.h"
 #include "cad/browser/shellitemidlist.h"
+#include "platform/mfc/afxwin.h"
 #include "platform/mfc/userprofile.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "platform/win/resource.h"
 #include "platform/win/shell.h"
 
 using namespace gtcore;
@@ -225,10 +228,16 @@ CGtCoreFrame::CGtCoreFrame() {
   mapUpdateCommandUI(ID_HOME_PAGE, [this](CCmdUI* ui) {
     ui->Enable(::access(JoinPath(m_szModuleDir, "qvx.url").c_str(), R_OK) == 0);
   });
+  // The framework's help commands and F1 while a command runs: no help file is shipped.
+  for (UINT id : {ID_HELP_FINDER, ID_HELP_INDEX, ID_HELP_USING, ID_CONTEXT_HELP})
+    mapCommand(id, [this] { gtcore::ShowHelp(GetSafeHwnd(), 0); });
+  mapCommand(ID_HELP, [this] {
+    if (m_nCurrentCommand >= 0) gtcore::ShowHelp(GetSafeHwnd(), static_cast<UINT>(m_nCurrentCommand));
+  });
   mapCommand(IDC_OK, [this] { onOK(); });
   mapCommand(IDC_CANCEL, [this] { onCancel(); });
-  mapCommandRange(ID_SEND_TO_FIRST, ID_SEND_TO_LAST, [](UINT) {
-    // No send-to folder is read here (see the list view).
+  mapCommandRange(ID_SEND_TO_FIRST, ID_SEND_TO_LAST, [this](UINT id) {
+    if (COrvikListView* list = GetListView()) list->OnSendTo(id);
   });
 }
 
@@ -250,15 +259,16 @@ int CGtCoreFrame::OnCreate(LPCREATESTRUCT create) {
   if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
                              CRect(0, 0, 0, 0), ID_TOOLBAR))
     return -1;
-  static const UINT browserButtons[] = {ID_CUT, ID_COPY, ID_PASTE, ID_CLEAR, ID_SEPARATOR, ID_THUMBNAILS,
-                                        ID_DETAILS, ID_SEPARATOR, ID_ABOUT};
-  static const UINT dialogButtons[] = {ID_THUMBNAILS, ID_DETAILS};
   static const std::pair<UINT, const char*> pictures[] = {
       {ID_CUT, "edit-cut"},           {ID_COPY, "edit-copy"},           {ID_PASTE, "edit-paste"},
       {ID_CLEAR, "edit-delete"},      {ID_THUMBNAILS, "view-grid-symbolic"}, {ID_DETAILS, "view-list-symbolic"},
       {ID_ABOUT, "help-about"}};
-  const bool ok = m_bModeless ? m_wndToolBar.SetButtons(browserButtons, 9) : m_wndToolBar.SetButtons(dialogButtons, 2);
-  if (!ok) return -1;
+  {
+    // A dialog's caller has made this library the resource source already; a host of the
+    // modeless browser has not.
+    pelna::ResourceModuleScope resources(m_bModeless ? gtcore::Module() : AfxGetResourceHandle());
+    if (!m_wndToolBar.LoadToolBar(m_bModeless ? IDR_MAINFRAME : IDR_DIALOG_TOOLBAR)) return -1;
+  }
   for (const auto& [id, theme] : pictures) {
     const int index = m_wndToolBar.CommandToIndex(id);
     if (index >= 0) m_wndToolBar.SetButtonIcon(index, theme);
@@ -267,6 +277,11 @@ int CGtCoreFrame::OnCreate(LPCREATESTRUCT create) {
   if (!m_wndFileBar.Create(this, ID_FILE_BAR)) return -1;
   m_wndFileBar.UpdateData(FALSE);
   if (!m_bModeless) m_wndFileBar.ShowWindow(SW_SHOW);
+  if (m_bModeless) {
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+  }
   if (m_bModeless) {
     WINDOWPLACEMENT placement;
     if (LoadWindowPlacement(&placement)) {
@@ -617,14 +632,36 @@ LRESULT CGtCoreFrame::onCloseRequest() {
   return 1;
 }
 
+void CGtCoreFrame::showBusyCursor(bool busy) {
+  // The arrow with the hourglass over the whole window while thumbnails are made. The window
+  // layer keeps a window's cursor itself, so it is set when the work starts and ends; the
+  // splitter's panes have an arrow of their own, which they get back.
+  QWidget* window = pelna::mfc::widgetOf(GetSafeHwnd());
+  if (!window) return;
+  std::vector<QWidget*> panes;
+  for (CWnd* pane : {static_cast<CWnd*>(GetTreeView()), static_cast<CWnd*>(GetListView())})
+    if (QWidget* widget = pane ? pelna::mfc::widgetOf(pane->GetSafeHwnd()) : nullptr) panes.push_back(widget);
+  if (busy) {
+    window->setCursor(Qt::BusyCursor);
+    for (QWidget* pane : panes) pane->setCursor(Qt::BusyCursor);
+  } else {
+    window->unsetCursor();
+    for (QWidget* pane : panes) pane->setCursor(Qt::ArrowCursor);
+  }
+}
+
 LRESULT CGtCoreFrame::onProgress(WPARAM stage, LPARAM value) {
   COrvikListView* list = GetListView();
   if (!m_wndStatusBar.GetSafeHwnd() || !list) return 0;
   switch (stage) {
-    case 0: m_wndStatusBar.ProgressStart(static_cast<int>(value)); break;
+    case 0:
+      m_wndStatusBar.ProgressStart(static_cast<int>(value));
+      showBusyCursor(true);
+      break;
     case 1: m_wndStatusBar.ProgressPos(static_cast<int>(value)); break;
     case 2: {
       m_wndStatusBar.ProgressEnd();
+      showBusyCursor(false);
       // Drawings whose plug-in gave no picture show their icon; the status bar names them.
       const std::vector<std::string> failures = list->TakeThumbnailFailures();
       std::string text;
@@ -678,7 +715,12 @@ BOOL CGtCoreFrame::PreTranslateMessage(MSG* message) {
   if (message && message->message == WM_KEYDOWN) {
     const bool control = ::GetKeyState(VK_CONTROL) < 0;
     const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+    if (message->wParam == VK_F1 && !shift && !control && m_nHelpID != 0)
+      gtcore::ShowHelp(GetSafeHwnd(), static_cast<UINT>(m_nHelpID));
     switch (message->wParam) {
+      case VK_TAB:
+        if (cycleFocus(shift)) return TRUE;
+        break;
       case VK_RETURN: onOK(); return TRUE;
       case VK_ESCAPE: onCancel(); return TRUE;
       case VK_F5:
@@ -699,7 +741,68 @@ BOOL CGtCoreFrame::PreTranslateMessage(MSG* message) {
   return CFrameWnd::PreTranslateMessage(message);
 }
 
+void CGtCoreFrame::focusTree() {
+  if (COrvikTreeView* tree = GetTreeView()) tree->GetTreeCtrl().SetFocus();
+}
+
+void CGtCoreFrame::focusList() {
+  COrvikListView* list = GetListView();
+  if (!list) return;
+  if (list->IsDetailsMode()) {
+    CListCtrl& control = list->GetListCtrl();
+    control.SetFocus();
+    if (control.GetSelectedCount() == 0 && control.GetItemCount() > 0) control.SetItemState(0, LVIS_FOCUSED, LVIS_FOCUSED);
+  } else {
+    list->SetFocus();
+    list->Invalidate();
+  }
+}
+
+bool CGtCoreFrame::cycleFocus(bool shift) {
+  COrvikTreeView* tree = GetTreeView();
+  COrvikListView* list = GetListView();
+  if (!tree || !list) return false;
+  const HWND focus = ::GetFocus();
+  if (!focus) {
+    focusTree();
+    return true;
+  }
+  const bool dialog = !m_bModeless;
+  if (focus == tree->GetSafeHwnd() || focus == tree->GetTreeCtrl().GetSafeHwnd()) {
+    if (shift && dialog) {
+      if (CWnd* cancel = m_wndFileBar.GetDlgItem(IDC_CANCEL)) cancel->SetFocus();
+    } else {
+      focusList();
+    }
+    return true;
+  }
+  if (focus == list->GetSafeHwnd() || focus == list->GetListCtrl().GetSafeHwnd()) {
+    if (shift || !dialog) {
+      focusTree();
+      list->Invalidate();
+    } else {
+      m_wndFileBar.NameEdit().SetFocus();
+    }
+    return true;
+  }
+  if (!dialog || !m_wndFileBar.GetSafeHwnd() || !::IsChild(m_wndFileBar.GetSafeHwnd(), focus)) return false;
+  if (!shift && ::GetDlgCtrlID(focus) == static_cast<int>(IDC_CANCEL)) {
+    focusTree();
+    return true;
+  }
+  if (shift && focus == m_wndFileBar.NameEdit().GetSafeHwnd()) {
+    focusList();
+    return true;
+  }
+  return false;
+}
+
 void CGtCoreFrame::OnClose() {
+  if (m_bModeless) {
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+  }
   if (m_bModeless) {
     WINDOWPLACEMENT placement;
     CRect window;

@@ -171,6 +171,11 @@ class CGtCoreFrame : public CFrameWnd {
   void showSelectionNames(bool pressOK);
   LRESULT onCloseRequest();
   LRESULT onProgress(WPARAM stage, LPARAM value);
+  void showBusyCursor(bool busy);
+  // Tab between the tree, the list and (as a dialog) the file bar; false: the normal route.
+  bool cycleFocus(bool shift);
+  void focusTree();
+  void focusList();
 
   COrvikDoc* m_pDocument = nullptr;
   std::unique_ptr<COrvikDoc> m_ownDocument;

@@ -10,6 +10,7 @@
 #include "platform/mfc/userprofile.h"
 #include "framework/kernel/waitcursor.h"
 #include "platform/win/message.h"
+#include "platform/win/resource.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ int CGtFileDialog::DoModal() {
   const bool keep = (m_dwFlags & GTFD_KEEP_SETTINGS) != 0;
   if (keep) loadSettings();
   veltro::WaitCursor wait;
+  // The frame's bars come from this library's resources for the whole run.
+  pelna::ResourceModuleScope resources(gtcore::Module());
   COrvikDoc document;
   document.OnNewDocument();
   CGtCoreFrame frame;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "cad/browser/gtfilefind.h"
 #include "cad/browser/pathfunctions.h"
 #include "platform/text/cp932.h"
 #include "platform/win/registry.h"
@@ -49,15 +50,17 @@ std::string LayerTemplateFolder(const std::string& programFolder) {
 }
 
 int ScanLayerTemplates(const char* folder, std::vector<LayerTemplateEntry>& table) {
-  std::error_code failed;
-  for (fs::directory_iterator entry(folder ? folder : "", failed), end; !failed && entry != end;
-       entry.increment(failed)) {
-    std::error_code kind;
+  CGtFileFind find;
+  BOOL more = find.FindFile(JoinPath(folder ? folder : "", "*.*").c_str());
+  while (more) {
+    more = find.FindNextFile();
+    if (find.IsDots()) continue;
+    const std::string path = find.GetFilePath();
     // A link to a folder is not followed: the scan stays below the template folder.
-    if (entry->is_directory(kind) && !entry->is_symlink(kind)) {
-      ScanLayerTemplates(entry->path().c_str(), table);
-    } else if (entry->is_regular_file(kind)) {
-      addTemplate(entry->path(), table);
+    if (find.IsDirectory()) {
+      if (!IsShortcutPath(path.c_str())) ScanLayerTemplates(path.c_str(), table);
+    } else {
+      addTemplate(path, table);
     }
   }
   return 1;

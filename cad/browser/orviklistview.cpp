@@ -21,6 +21,9 @@
 #include "cad/browser/orvikdoc.h"
 #include "cad/browser/pathfunctions.h"
 #include "cad/browser/postlater.h"
+#include "cad/browser/sendto.h"
+#include "platform/mfc/cmenu.h"
+#include "platform/win/resource.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/coledroptarget.h"
@@ -128,6 +131,8 @@ int COrvikListView::OnCreate(LPCREATESTRUCT create) {
   }
   m_viewTarget.Register(this);
   m_listTarget.Register(&m_list);
+  CWnd* main = AfxGetMainWnd();
+  if (!m_checkStatus.Create(this, dynamic_cast<CGtCoreFrame*>(main) ? main : nullptr)) return -1;
   return 0;
 }
 
@@ -135,6 +140,7 @@ void COrvikListView::OnDestroy() {
   StopWorker();
   JoinWorker(true);
   DeleteAllItems(ITEMS | TYPES);
+  if (m_checkStatus.GetSafeHwnd()) m_checkStatus.DestroyWindow();
   if (COrvikDoc* document = GetDocument()) document->RemoveView(this);
   CView::OnDestroy();
 }
@@ -526,6 +532,16 @@ void COrvikListView::OnDraw(CDC* dc) {
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       QString::fromStdString(" " + row->name));
   }
+  if (m_banding) {
+    // The band: a dotted rectangle inverting what lies under it.
+    const CRect band = bandRect();
+    painter->save();
+    painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRect(band.left, band.top, band.Width(), band.Height()));
+    painter->restore();
+  }
 }
 
 void COrvikListView::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
@@ -561,7 +577,13 @@ void COrvikListView::OnLButtonDown(UINT flags, CPoint point) {
   m_dragFrom = point;
   m_pressedSelected = -1;
   if (index < 0) {
+    // A band from here selects what it touches when the button comes up.
     m_selection.clear();
+    m_banding = true;
+    m_bandFrom = point;
+    m_bandTo = point;
+    Invalidate(FALSE);
+    return;
   } else if (IsSelectedItem(index) && !(flags & (MK_CONTROL | MK_SHIFT))) {
     // A press on a selected item keeps the selection, which may be dragged; a plain click
     // selects the item alone when the button comes up.
@@ -587,7 +609,33 @@ void COrvikListView::OnLButtonDown(UINT flags, CPoint point) {
   Invalidate(FALSE);
 }
 
+CRect COrvikListView::bandRect() const {
+  CRect band(std::min(m_bandFrom.x, m_bandTo.x), std::min(m_bandFrom.y, m_bandTo.y),
+             std::max(m_bandFrom.x, m_bandTo.x), std::max(m_bandFrom.y, m_bandTo.y));
+  return band;
+}
+
 void COrvikListView::OnLButtonUp(UINT flags, CPoint point) {
+  if (m_banding) {
+    m_banding = false;
+    m_bandTo = clampToClient(point);
+    const CRect band = bandRect();
+    m_selection.clear();
+    const bool single = (m_list.GetStyle() & LVS_SINGLESEL) != 0;
+    for (int index = 0; index < m_list.GetItemCount(); ++index) {
+      CRect cell;
+      if (!GetItemRect(index, &cell, 0)) continue;
+      // Touching counts: a band of no width still takes the cells it crosses.
+      if (cell.left <= band.right && band.left <= cell.right && cell.top <= band.bottom && band.top <= cell.bottom) {
+        SetSelectedItem(index, 0);
+        if (single) break;
+      }
+    }
+    if (CGtCoreFrame* owner = frame()) owner->SendMessage(REFRESH, 0, 0);
+    Invalidate(FALSE);
+    CView::OnLButtonUp(flags, point);
+    return;
+  }
   if (m_dragArmed && m_pressedSelected >= 0 && !IsDetailsMode()) {
     m_selection.clear();
     SetSelectedItem(m_pressedSelected, 0);
@@ -599,8 +647,25 @@ void COrvikListView::OnLButtonUp(UINT flags, CPoint point) {
   CView::OnLButtonUp(flags, point);
 }
 
+CPoint COrvikListView::clampToClient(CPoint point) const {
+  // The band stays inside the view, as the pointer does while it is drawn.
+  CRect client;
+  GetClientRect(&client);
+  return CPoint(std::clamp<int>(point.x, 0, std::max<int>(0, client.Width() - 1)),
+                std::clamp<int>(point.y, 0, std::max<int>(0, client.Height() - 1)));
+}
+
 void COrvikListView::OnMouseMove(UINT flags, CPoint point) {
   CView::OnMouseMove(flags, point);
+  if (m_banding) {
+    if (!(flags & MK_LBUTTON)) {
+      m_banding = false;
+    } else {
+      m_bandTo = clampToClient(point);
+    }
+    Invalidate(FALSE);
+    return;
+  }
   if (!m_dragArmed || !(flags & MK_LBUTTON) || IsDetailsMode()) {
     m_dragArmed = m_dragArmed && (flags & MK_LBUTTON);
     return;
@@ -708,6 +773,51 @@ BOOL COrvikListView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return TRUE;
   }
   return CView::OnWndMsg(message, wParam, lParam, result);
+}
+
+void COrvikListView::OnContextMenu(CWnd*, CPoint point) {
+  CMenu menu;
+  {
+    pelna::ResourceModuleScope resources(gtcore::Module());
+    if (!menu.LoadMenu(gtcore::IDR_LIST_MENU)) return;
+  }
+  CMenu* popup = menu.GetSubMenu(0);
+  if (!popup) return;
+  CFrameWnd* owner = GetParentFrame();
+  if (CGtCoreFrame* browser = frame()) {
+    if (browser->m_bModeless) {
+      // The send-to popup sits after the view popup and its separator.
+      constexpr UINT SEND_TO = 2;
+      if (GetSelectedCount() == 0) {
+        popup->EnableMenuItem(gtcore::ID_CAD_CHECK, MF_BYCOMMAND | MF_GRAYED);
+        popup->EnableMenuItem(SEND_TO, MF_BYPOSITION | MF_GRAYED);
+      }
+      m_sendTo = gtcore::FindSendToLinks(browser->m_szModuleDir);
+      if (CMenu* sendTo = popup->GetSubMenu(SEND_TO)) gtcore::FillSendToMenu(*sendTo, m_sendTo);
+      if (m_sendTo.empty()) popup->EnableMenuItem(SEND_TO, MF_BYPOSITION | MF_GRAYED);
+    } else {
+      // A file dialog chooses files: nothing is sent or checked from it.
+      popup->DeleteMenu(gtcore::ID_CAD_CHECK, MF_BYCOMMAND);
+      popup->DeleteMenu(2, MF_BYPOSITION);
+      popup->DeleteMenu(1, MF_BYPOSITION);
+    }
+  }
+  if (point.x == -1 && point.y == -1) {
+    // From the keyboard: at the view's top left corner.
+    CRect window;
+    GetWindowRect(&window);
+    point = window.TopLeft();
+  }
+  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner);
+}
+
+void COrvikListView::OnSendTo(UINT id) {
+  const std::size_t index = id - gtcore::ID_SEND_TO_FIRST;
+  if (id < gtcore::ID_SEND_TO_FIRST || index >= m_sendTo.size()) return;
+  std::vector<std::string> paths;
+  for (int row : GetSelectedRows())
+    if (COrvikFileItem* item = GetMatchItem(row)) paths.push_back(item->GetEntityPathName());
+  gtcore::SendTo(m_sendTo[index], paths);
 }
 
 std::vector<std::string> COrvikListView::SelectedPaths() const {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "cad/browser/cadcheckprogressdlg.h"
 #include "cad/browser/filedrag.h"
 #include "cad/browser/gtimagelist.h"
 #include "framework/panes/thumbnailplugins.h"
@@ -69,6 +70,8 @@ class COrvikListView : public CView {
   std::vector<int> GetSelectedRows() const;
   int GetSelectedCount() const { return static_cast<int>(GetSelectedRows().size()); }
   bool IsSelectedItem(int index) const;
+  // Whether a band is being drawn from an empty spot.
+  bool IsBanding() const { return m_banding; }
   void SetSelectedItem(int index, int toggle);
   void SetSelectedNotAsync(int toDetails);
   void SetScrollBar();
@@ -106,11 +109,18 @@ class COrvikListView : public CView {
   BOOL CanEdit(UINT id) const;
   // Copies or moves dropped files into the folder shown.
   BOOL DropFiles(const std::vector<std::string>& paths, bool move);
+  // Starts the program of send-to entry `id` (32774 ...) with the selected files.
+  void OnSendTo(UINT id);
+  // The shortcuts the send-to popup listed when the context menu last opened.
+  const std::vector<std::string>& GetSendToLinks() const { return m_sendTo; }
   // Drags the selection out of the view; the effect of its drop.
   DROPEFFECT DoDragDrop(DWORD effects);
   // What the view answers to files dragged over it and dropped on it (either mode).
   DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
   BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+
+  // The status of a running CAD standard check, hidden until a check shows it.
+  CCadCheckProgressDlg& GetCheckStatusDlg() { return m_checkStatus; }
 
   COrvikDoc* GetDocument() const;
   void OnInitialUpdate() override;
@@ -127,6 +137,7 @@ class COrvikListView : public CView {
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnContextMenu(CWnd* window, CPoint point) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -137,6 +148,8 @@ class COrvikListView : public CView {
   void work(HWND frameWindow);
   void openItem(int row);
   void insertRow(COrvikFileItem* item);
+  CRect bandRect() const;
+  CPoint clampToClient(CPoint point) const;
 
   std::vector<std::unique_ptr<veltro::COrvikExtdItem>> m_types;
   std::vector<std::unique_ptr<COrvikFileItem>> m_items;
@@ -168,4 +181,10 @@ class COrvikListView : public CView {
   bool m_dragArmed = false;
   CPoint m_dragFrom;
   int m_pressedSelected = -1;
+  // The band being drawn from an empty spot with the button down.
+  bool m_banding = false;
+  std::vector<std::string> m_sendTo;
+  CCadCheckProgressDlg m_checkStatus;
+  CPoint m_bandFrom;
+  CPoint m_bandTo;
 };

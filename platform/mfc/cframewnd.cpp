@@ -220,7 +220,9 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& 
 }
 
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context) {
+  // A document string holds its parts on lines: the window's title is the first.
   std::string title = pelna::loadString(nullptr, id);
+  title = title.substr(0, title.find('\n'));
   if (!Create(nullptr, title.c_str(), style, RECT{0, 0, 800, 600}, parent, nullptr, 0, context)) return FALSE;
   if (HMENU menu = ::LoadMenu(nullptr, id)) ::SetMenu(m_hWnd, menu);
   m_hAccelTable = ::LoadAccelerators(nullptr, id);

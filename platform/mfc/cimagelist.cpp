@@ -14,6 +14,16 @@ std::map<HIMAGELIST, std::unique_ptr<CImageList>>& wrappers() {
   return *map;
 }
 
+// A bitmap n images wide is n images side by side, as a toolbar's or a tree's strip is; any
+// other bitmap is one image. Answers the first image's index.
+template <typename AddOne>
+int addParts(const QImage& image, int width, AddOne addOne) {
+  if (width <= 0 || image.width() < 2 * width || image.width() % width != 0) return addOne(image);
+  const int first = addOne(image.copy(0, 0, width, image.height()));
+  for (int x = width; x < image.width(); x += width) addOne(image.copy(x, 0, width, image.height()));
+  return first;
+}
+
 }  // namespace
 
 CImageList::~CImageList() { DeleteImageList(); }
@@ -26,9 +36,17 @@ BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
 
 BOOL CImageList::DeleteImageList() {
   if (!m_hImageList) return FALSE;
-  wrappers().erase(m_hImageList);
-  delete m_hImageList;
+  HIMAGELIST list = m_hImageList;
   m_hImageList = nullptr;
+  // A wrapper FromHandle made for the list goes with it; it no longer holds the list, so its own
+  // destruction deletes nothing. When it is this object, it is destroyed last, on the way out.
+  std::unique_ptr<CImageList> wrapper;
+  if (auto found = wrappers().find(list); found != wrappers().end()) {
+    wrapper = std::move(found->second);
+    wrappers().erase(found);
+    if (wrapper) wrapper->m_hImageList = nullptr;
+  }
+  delete list;
   return TRUE;
 }
 
@@ -57,7 +75,8 @@ int CImageList::add(const QImage& image) {
 int CImageList::Add(HICON icon) { return icon ? add(icon->image) : -1; }
 
 int CImageList::Add(CBitmap* bitmap, CBitmap*) {
-  return bitmap && bitmap->m_hObject ? add(bitmap->m_hObject->image) : -1;
+  if (!bitmap || !bitmap->m_hObject || !m_hImageList) return -1;
+  return addParts(bitmap->m_hObject->image, m_hImageList->cx, [this](const QImage& part) { return add(part); });
 }
 
 int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
@@ -70,7 +89,8 @@ int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
       if ((line[x] & 0x00FFFFFF) == key) line[x] = 0;
     }
   }
-  return add(image);
+  if (!m_hImageList) return -1;
+  return addParts(image, m_hImageList->cx, [this](const QImage& part) { return add(part); });
 }
 
 BOOL CImageList::Replace(int index, HICON icon) {

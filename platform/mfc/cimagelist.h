@@ -40,7 +40,9 @@ class CImageList : public CObject {
   static CImageList* FromHandle(HIMAGELIST list);
 
   int GetImageCount() const;
-  // The image is scaled to the list's size; answers its index, -1 for a missing image.
+  // The image is scaled to the list's size; answers its index, -1 for a missing image. A bitmap
+  // two or more images wide (a whole multiple of the list's width) adds one image per width and
+  // answers the first one's index.
   int Add(HICON icon);
   int Add(CBitmap* bitmap, CBitmap* mask);
   int Add(CBitmap* bitmap, COLORREF maskColor);

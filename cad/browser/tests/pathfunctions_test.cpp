@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "browserenvironment.h"
+#include "cad/browser/gtfilefind.h"
 #include "cad/browser/pathfunctions.h"
 #include "cad/browser/shellitemidlist.h"
 
@@ -77,4 +78,29 @@ TEST(ShellItemIDList, APathBecomesOneItemPerComponentAndBack) {
   EXPECT_FALSE(ids.SetPath("plans"));
   EXPECT_FALSE(ids.SetPath("/home/../etc"));
   EXPECT_EQ(ids.GetPath(), "/home/user/plans");
+}
+
+TEST(GtFileFind, APathIsTheFolderOneSeparatorAndTheName) {
+  // In the file system's root as in any other folder, with or without a separator given.
+  for (const char* pattern : {"/*", "/tmp/*", "/tmp/../tmp/*"}) {
+    SCOPED_TRACE(pattern);
+    CGtFileFind find;
+    BOOL more = find.FindFile(pattern);
+    ASSERT_TRUE(more);
+    int seen = 0;
+    while (more) {
+      more = find.FindNextFile();
+      if (find.IsDots()) continue;
+      ++seen;
+      const std::string path = find.GetFilePath();
+      EXPECT_EQ(path, find.GetRoot() + find.GetFileName());
+      EXPECT_EQ(path.find("//"), std::string::npos) << path;
+      EXPECT_EQ(GetPathLastName(path.c_str()), find.GetFileName());
+    }
+    EXPECT_GT(seen, 0);
+  }
+  CGtFileFind root;
+  ASSERT_TRUE(root.FindFile("/tm?"));
+  root.FindNextFile();
+  EXPECT_EQ(root.GetFilePath(), "/tmp");
 }

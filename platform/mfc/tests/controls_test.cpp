@@ -129,6 +129,20 @@ class TabParent : public CWnd {
   bool refuse = false;
 };
 
+TEST(Controls, AnImageListGoesWithTheWrapperMadeForItsHandle) {
+  // A control asked for its image list makes a wrapper of the handle; the owner's list is then
+  // deleted, and a new list may get the same handle value without meeting the old wrapper.
+  for (int round = 0; round < 3; ++round) {
+    auto owner = std::make_unique<CImageList>();
+    ASSERT_TRUE(owner->Create(16, 16, ILC_COLOR32, 1, 1));
+    CImageList* wrapper = CImageList::FromHandle(owner->m_hImageList);
+    ASSERT_NE(wrapper, owner.get());
+    EXPECT_EQ(wrapper->m_hImageList, owner->m_hImageList);
+    EXPECT_EQ(wrapper->GetImageCount(), 0);
+    owner.reset();
+  }
+}
+
 TEST(Controls, TabControlAsksBeforeChangingAndKeepsItemData) {
   TabParent parent;
   ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
@@ -139,6 +153,25 @@ TEST(Controls, TabControlAsksBeforeChangingAndKeepsItemData) {
   CBitmap red;
   red.CreateBitmap(16, 16, 1, 32, nullptr);
   EXPECT_EQ(images.Add(&red, RGB(255, 255, 255)), 0);
+  // A strip of three pictures side by side is three images, each its own part of the strip.
+  std::vector<std::uint32_t> strip(48 * 16, 0xFFFFFFFF);
+  for (int y = 0; y < 16; ++y) {
+    strip[static_cast<std::size_t>(y * 48 + 16 + 3)] = 0xFF00FF00;
+    strip[static_cast<std::size_t>(y * 48 + 32 + 5)] = 0xFF0000FF;
+  }
+  CBitmap three;
+  three.CreateBitmap(48, 16, 1, 32, strip.data());
+  EXPECT_EQ(images.Add(&three, RGB(255, 255, 255)), 1);
+  ASSERT_EQ(images.GetImageCount(), 4);
+  EXPECT_EQ(images.image(1).pixel(3, 0), 0u) << "white is transparent";
+  EXPECT_EQ(images.image(2).pixel(3, 7), 0xFF00FF00u);
+  EXPECT_EQ(images.image(3).pixel(5, 7), 0xFF0000FFu);
+  EXPECT_EQ(images.image(3).pixel(3, 7), 0u);
+  // A picture of another size is scaled into one image.
+  CBitmap wide;
+  wide.CreateBitmap(24, 16, 1, 32, nullptr);
+  EXPECT_EQ(images.Add(&wide, RGB(255, 255, 255)), 4);
+  EXPECT_EQ(images.GetImageCount(), 5);
   tabs.SetImageList(&images);
   int page = 7;
   std::string label = "ログ";
