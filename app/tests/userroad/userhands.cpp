@@ -36,26 +36,81 @@ std::string UserHands::pending() const
     return titles;
 }
 
+ShowOrder::ShowOrder()
+{
+    qApp->installEventFilter(this);
+}
+
+ShowOrder::~ShowOrder()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool ShowOrder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            std::erase(m_shown, widget);
+            m_shown.emplace_back(widget);
+        }
+    }
+    return false;
+}
+
+QWidget* ShowOrder::front() const
+{
+    for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+bool ShowOrder::isOpen(const QString& title, const QWidget* except) const
+{
+    return std::any_of(m_shown.begin(), m_shown.end(), [&](const QPointer<QWidget>& window) {
+        return window && window != except && window->isVisible() && window->windowTitle().contains(title);
+    });
+}
+
+std::vector<QPointer<QWidget>> ShowOrder::open() const
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (const QPointer<QWidget>& window : m_shown) {
+        if (window && window->isVisible())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
 // A fresh timer each round, so that polling goes on inside the modal loop an act opens.
 void UserHands::poll()
 {
     QTimer::singleShot(20, &m_life, [this] { poll(); });
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = m_order.front();
     // A window whose step is still at work (a progress waited out) is neither a new step's
     // window nor unexpected: the person is busy with it.
-    if (modal && std::find(m_acting.begin(), m_acting.end(), modal) != m_acting.end()) {
+    if (modal && acting(modal)) {
         m_waiting = nullptr;
         return;
     }
-    const auto shows = [&](const Step& step) {
-        return modal && modal->isVisible() && modal->windowTitle().contains(step.title);
-    };
-    // A window may open over the one the front step waits for before that one was ever in front
-    // (a question asked as a progress opens); a person answers what is on top, then goes on below.
-    if (!m_steps.empty() && !shows(m_steps.front()) && m_steps.size() > 1 && shows(m_steps[1]) &&
-        openBelow(modal, m_steps.front().title))
+    // A window that was open before the innermost step began waits until that step is done: its
+    // own step would run inside the other's and hold it up.
+    if (modal && !m_acting.empty() &&
+        std::find(m_acting.back().below.begin(), m_acting.back().below.end(), modal) != m_acting.back().below.end()) {
+        m_waiting = nullptr;
+        return;
+    }
+    const auto names = [&](const Step& step) { return modal && modal->windowTitle().contains(step.title); };
+    // A question may open over a progress before the hands ever saw the progress in front; a
+    // person answers what is in front, then goes on with the window below.
+    if (m_steps.size() > 1 && !names(m_steps[0]) && names(m_steps[1]) && m_order.isOpen(m_steps[0].title, modal)) {
+        note(QStringLiteral("[%1] opened over [%2]").arg(m_steps[1].title, m_steps[0].title));
         std::swap(m_steps[0], m_steps[1]);
-    const bool expected = !m_steps.empty() && shows(m_steps.front());
+    }
+    const bool expected = !m_steps.empty() && names(m_steps.front());
     // With no window manager nothing gives a new window the focus when the X server is slow to
     // follow Qt's request; a person would click it, so it is asked again.
     if (expected && !modal->isActiveWindow())
@@ -67,20 +122,30 @@ void UserHands::poll()
     m_waiting = nullptr;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
-    m_acting.emplace_back(modal);
+    note(QStringLiteral("step [%1] in \"%2\"").arg(step.title, modal->windowTitle()));
+    m_acting.push_back({modal, m_order.open()});
     // Let the window finish opening (focus, first paint) as a person waits to see it.
     QTest::qWait(100);
     step.act(modal);
     m_acting.pop_back();
+    note(QStringLiteral("step [%1] done").arg(step.title));
 }
 
-bool UserHands::openBelow(const QWidget* top, const QString& title)
+bool UserHands::acting(const QWidget* window) const
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != top && window->isVisible() && window->isModal() && window->windowTitle().contains(title))
-            return true;
-    }
-    return false;
+    return std::any_of(m_acting.begin(), m_acting.end(), [&](const Acting& step) { return step.window == window; });
+}
+
+std::string UserHands::history() const
+{
+    return m_history;
+}
+
+void UserHands::note(const QString& what)
+{
+    static const auto start = std::chrono::steady_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    m_history += std::to_string(ms.count()) + " ms: " + what.toStdString() + "\n";
 }
 
 // A window that no step expects, or one that never takes the focus, is a fault of the road: it
@@ -97,6 +162,7 @@ void UserHands::unexpected(QWidget* modal)
     // Closing may open another window (a question whether to stop); that one is closed in turn.
     m_closing = modal;
     m_stuck.push_back(modal->windowTitle().toStdString() + (modal->isActiveWindow() ? "" : " (without the focus)"));
+    note(QStringLiteral("closed \"%1\" unanswered, waiting for %2").arg(modal->windowTitle(), QString::fromStdString(pending())));
     screenshot(("stuck-" + std::to_string(m_stuck.size())).c_str());
     // A message box without a cancel button ignores a close.
     if (auto* dialog = qobject_cast<QDialog*>(modal))

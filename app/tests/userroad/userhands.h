@@ -18,18 +18,39 @@
 
 namespace userroad {
 
+// The modal windows in the order they were shown: the last one shown is the one in front, whose
+// modal loop runs innermost and must end before any window below it can.
+class ShowOrder : public QObject {
+public:
+    ShowOrder();
+    ~ShowOrder() override;
+    QWidget* front() const;
+    bool isOpen(const QString& title, const QWidget* except) const;
+    std::vector<QPointer<QWidget>> open() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QPointer<QWidget>> m_shown;
+};
+
 class UserHands {
 public:
     using Act = std::function<void(QWidget*)>;
 
-    // Once a modal window whose title holds `title` is open and active, `act` runs in it.
-    // Steps run in the order they were given.
+    // Once a modal window whose title holds `title` is in front and active, `act` runs in it.
+    // Steps run in the order they were given, but for a window that opened over the one the front
+    // step waits for before the hands saw that one: it is answered first.
     void inModal(const QString& title, Act act);
     // True when every step given has run.
     bool done() const { return m_steps.empty(); }
     std::string pending() const;
     // The modal windows that no step expected (or that never took the focus), closed unanswered.
     const std::vector<std::string>& stuck() const { return m_stuck; }
+    // What the hands did, in order, with the time of each: which step ran in which window, what
+    // was closed unanswered (for a failure's message).
+    std::string history() const;
 
     // A key with modifiers, to the focused widget of the active window.
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -47,16 +68,24 @@ private:
         Act act;
     };
     void poll();
-    // True when a modal window other than `top` whose title holds `title` is open.
-    static bool openBelow(const QWidget* top, const QString& title);
+    bool acting(const QWidget* window) const;
+    ShowOrder m_order;
     void unexpected(QWidget* modal);
     bool m_polling = false;
     QPointer<QWidget> m_closing;
-    std::vector<QPointer<QWidget>> m_acting;
+    // The windows whose steps are at work, innermost last, each with the windows that were
+    // already open when its step began: those lie below it and wait until its step is done.
+    struct Acting {
+        QPointer<QWidget> window;
+        std::vector<QPointer<QWidget>> below;
+    };
+    std::vector<Acting> m_acting;
     QObject m_life;
     QPointer<QWidget> m_waiting;
     std::chrono::steady_clock::time_point m_since;
     std::vector<std::string> m_stuck;
+    std::string m_history;
+    void note(const QString& what);
     std::deque<Step> m_steps;
 };
 

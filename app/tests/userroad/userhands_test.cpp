@@ -13,31 +13,36 @@
 namespace userroad {
 namespace {
 
-// A window opened over the awaited one before the hands ever saw that one in front is answered
-// first, then the one below; nothing is left stuck.
-TEST(UserHands, aWindowOpenedOverTheAwaitedOneIsAnsweredFirstThenTheOneBelow)
+// A question asked while a progress shows is answered whether the hands saw the progress in
+// front first or the question opened over it at once; the progress's step then waits out the work.
+TEST(UserHands, aQuestionOverAProgressIsAnsweredWhetherOrNotTheProgressWasSeenFirst)
 {
-    std::vector<std::string> answered;
-    UserHands hands;
-    hands.inModal(QStringLiteral("処理中"), [&](QWidget* window) {
-        answered.push_back("below");
-        static_cast<QDialog*>(window)->accept();
-    });
-    hands.inModal(QStringLiteral("設定"), [&](QWidget* window) {
-        answered.push_back("top");
-        static_cast<QDialog*>(window)->accept();
-    });
-    QDialog below;
-    below.setWindowTitle(QStringLiteral("処理中"));
-    QTimer::singleShot(0, &below, [&] {
-        QDialog top(&below);
-        top.setWindowTitle(QStringLiteral("設定"));
-        top.exec();
-    });
-    below.exec();
-    EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(answered, (std::vector<std::string>{"top", "below"}));
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    for (const int askAfter : {0, 300}) {
+        std::vector<std::string> answered;
+        bool asked = false;
+        UserHands hands;
+        hands.inModal(QStringLiteral("処理中"), [&](QWidget* window) {
+            UserHands::waitUntil([&] { return asked; }, 10000);
+            answered.push_back("progress");
+            static_cast<QDialog*>(window)->accept();
+        });
+        hands.inModal(QStringLiteral("設定"), [&](QWidget* window) {
+            answered.push_back("question");
+            asked = true;
+            static_cast<QDialog*>(window)->accept();
+        });
+        QDialog progress;
+        progress.setWindowTitle(QStringLiteral("処理中"));
+        QTimer::singleShot(askAfter, &progress, [&] {
+            QDialog question(&progress);
+            question.setWindowTitle(QStringLiteral("設定"));
+            question.exec();
+        });
+        progress.exec();
+        EXPECT_TRUE(hands.done()) << askAfter << hands.pending() << hands.history();
+        EXPECT_EQ(answered, (std::vector<std::string>{"question", "progress"})) << askAfter << hands.history();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << askAfter << hands.history();
+    }
 }
 
 // A window whose step is still at work (a long progress waited out) is left open however long

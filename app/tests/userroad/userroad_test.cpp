@@ -107,7 +107,7 @@ protected:
         UserHands::key(Qt::Key_N, Qt::ControlModifier);
         settle();
         EXPECT_TRUE(hands.done()) << hands.pending();
-        EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
         ASSERT_NE(first(INDEX_FOLDER), nullptr);
         EXPECT_TRUE(UserHands::waitUntil([&] { return mainWidget->isActiveWindow(); }, 3000))
             << "the main window has the focus back once the dialog is closed";
@@ -275,6 +275,14 @@ protected:
         return nullptr;
     }
 
+    static std::string textOfButtons(QWidget* dialog)
+    {
+        std::string texts;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            texts += "[" + button->text().toStdString() + (button->isVisible() ? "" : " hidden") + "]";
+        return texts;
+    }
+
     // The text a message box shows.
     static QString textOf(QWidget* dialog)
     {
@@ -295,7 +303,13 @@ protected:
     {
         if (shot)
             screenshot(shot);
-        EXPECT_TRUE(UserHands::waitUntil([&] { return button(dialog, QStringLiteral("OK")) != nullptr; }, 120000));
+        const QPointer<QWidget> window = dialog;
+        EXPECT_TRUE(UserHands::waitUntil([&] { return window && button(dialog, QStringLiteral("OK")) != nullptr; }, 120000))
+            << (window ? (window->isVisible() ? "the progress shows: " : "the progress is hidden: ") +
+                             textOfButtons(dialog)
+                       : std::string("the progress is gone"));
+        if (!window)
+            return;
         clickButton(dialog, QStringLiteral("OK"));
     }
 
@@ -455,11 +469,11 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     });
     // The check asks for its PDF settings while its progress shows.
     hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, "14-checking"); });
-    hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
+    hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
     UserHands::key(Qt::Key_D, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     screenshot("15-check-results");
     EXPECT_GT(checkRows(), before) << "the findings show in the result bar";
 
@@ -474,7 +488,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         UserHands::key(Qt::Key_Return);
     });
     hands.inModal(QStringLiteral("データチェック中"), [&](QWidget* dialog) { finishProgress(dialog, nullptr); });
-    hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget*) { UserHands::key(Qt::Key_Return); });
+    hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
     hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
         EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
         screenshot("16b-go-on");
@@ -488,7 +502,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     });
     clickToolButton(QStringLiteral("イメージ作成"));
     EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     const fs::path medium = outputFolder() / "DISK01";
     EXPECT_TRUE(fs::is_regular_file(medium / "INDEX_D.XML"));
     EXPECT_TRUE(fs::is_regular_file(medium / "REPORT" / "REPORT.XML"));
@@ -529,7 +543,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     });
     menu(Qt::Key_F, Qt::Key_R);
     EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     ASSERT_NE(first(REPORT_FILE), nullptr) << "the medium is read into a project";
     EXPECT_EQ(all(REPORT_FILE).size(), 2u);
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData("業務名称"), "○○川流域治水計画業務");
@@ -550,7 +564,7 @@ TEST_F(UserRoad, theProjectAfterAClosedOneShowsItsFindingsInItsResultBar)
     UserHands::key(Qt::Key_D, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     screenshot("second-project-results");
     EXPECT_GT(checkRows(), 0u) << "the second project's findings show";
     EXPECT_TRUE(resultsOnScreen()) << "the check tab is drawn where the user sees it";
@@ -606,7 +620,7 @@ TEST_F(UserRoad, aTemplateIsMadeInTheTemplateDialogByKeyboardAndMouse)
     settle();
     UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
     EXPECT_TRUE(hands.done()) << hands.pending();
-    EXPECT_EQ(hands.stuck(), std::vector<std::string>{});
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     const fs::path made = home / "data" / "PELNA" / "1009" / "template" / ("1009_" + std::to_string(REPORT_FILE) + "_標準.DTP");
     EXPECT_TRUE(fs::exists(made));
 }
