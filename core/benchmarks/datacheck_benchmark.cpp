@@ -1,14 +1,19 @@
-// The record checks of a data-check run over 10,000 records of one type.
+// The record checks of a data-check run over 10,000 and 100,000 records of one type, each with a
+// file of its own, against validating the management file that holds the records with `xmllint
+// --valid` and a stat of every registered file, in the same run.
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "benchenvironment.h"
 #include "core/masters/commonmastermanager.h"
@@ -33,7 +38,8 @@ namespace {
 // A product of its own: the managers below are made by hand, beside the core's product of the
 // other benchmarks of the run.
 constexpr unsigned PRODUCT = 9002;
-constexpr int RECORDS = 10000;
+constexpr int RECORDS = 100000;
+constexpr int RUNS[] = {10000, 100000};
 
 void writeText(const fs::path& path, const std::string& text)
 {
@@ -118,7 +124,11 @@ struct Project : benchenv::Project {
                             "<データ長>16</データ長><表現>3</表現><書式>REPORT*.PDF</書式><スペシャル>1</スペシャル>")
                       + row("キーワード", "報告書ファイル", 1, "<出現回数>2</出現回数><データ長>20</データ長>")
                       + "</items></schema>\n");
-        writeText(root / "source.pdf", "%PDF-1.4\n");
+        writeText(masters / "schema" / "CHK" / "V100" / "CHK.DTD",
+                  "<!ELEMENT 報告書データ (報告書ファイル*)>\n"
+                  "<!ELEMENT 報告書ファイル (報告書名,作成日,通し番号,ファイル名,キーワード*)>\n"
+                  "<!ELEMENT 報告書名 (#PCDATA)>\n<!ELEMENT 作成日 (#PCDATA)>\n<!ELEMENT 通し番号 (#PCDATA)>\n"
+                  "<!ELEMENT ファイル名 (#PCDATA)>\n<!ELEMENT キーワード (#PCDATA)>\n");
 
         enter();
         objects = new ObjectManager({PRODUCT, ObjectManager::MANAGER_ID});
@@ -131,22 +141,42 @@ struct Project : benchenv::Project {
         CoreMain::appendManager({PRODUCT, PelnaInfoFactory::MANAGER_ID}, new PelnaInfoFactory({PRODUCT, 7}));
         rule.setProductID(PRODUCT);
 
+        std::string records;
         for (int i = 0; i < RECORDS; ++i) {
             // A fresh schema set for each record: the set's record list grows with every operator
             // opened on it, and a record built from a grown list holds its elements twice.
             freshSchemas();
-            IPelna* object = objects->create({PRODUCT, 300, 0x61}, 0);
-            dynamic_cast<PelnaRealFile&>(object->getRole(0x1)).setPath((root / "source.pdf").string());
-            auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(0x20));
             const std::string n = std::to_string(i + 1);
+            const fs::path file = root / "files" / ("report" + n + ".pdf");
+            writeText(file, "%PDF-1.4\n");
+            IPelna* object = objects->create({PRODUCT, 300, 0x61}, 0);
+            dynamic_cast<PelnaRealFile&>(object->getRole(0x1)).setPath(file.string());
+            auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(0x20));
             data.setData("報告書名", "第" + n + "回報告書");
             data.setData("作成日", "2004-06-01");
             data.setData("通し番号", n);
             data.setData("ファイル名", "REPORT" + n + ".PDF");
             targets.push_back(object);
+            files.push_back(file.string());
+            records += "<報告書ファイル><報告書名>第" + n + "回報告書</報告書名><作成日>2004-06-01</作成日><通し番号>" + n
+                       + "</通し番号><ファイル名>REPORT" + n + ".PDF</ファイル名></報告書ファイル>\n";
+            if (std::find(std::begin(RUNS), std::end(RUNS), i + 1) != std::end(RUNS))
+                writeManagementFile(i + 1, records);
         }
         freshSchemas();
     }
+
+    // The records a run of `count` checks, as the management file holding them has them.
+    void writeManagementFile(int count, const std::string& records)
+    {
+        const fs::path file = managementFile(count);
+        writeText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE 報告書データ SYSTEM \"CHK.DTD\">\n"
+                        "<報告書データ>\n" + records + "</報告書データ>\n");
+        fs::copy_file(masters / "schema" / "CHK" / "V100" / "CHK.DTD", file.parent_path() / "CHK.DTD",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    fs::path managementFile(int count) const { return root / ("data" + std::to_string(count)) / "CHK.XML"; }
 
     ~Project() override
     {
@@ -169,22 +199,55 @@ struct Project : benchenv::Project {
     SchemaMasterManager* schemas = nullptr;
     NullRule rule;
     std::list<IPelna*> targets;
+    std::vector<std::string> files;
 };
 
-void BM_DataCheck10000Records(benchmark::State& state)
+Project& project()
 {
-    static Project project;
-    project.activate();
+    static Project instance;
+    instance.activate();
+    return instance;
+}
+
+void BM_DataCheck(benchmark::State& state)
+{
+    Project& checked = project();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::list<IPelna*> targets(checked.targets.begin(), std::next(checked.targets.begin(), static_cast<long>(count)));
     std::size_t findings = 0;
     for (auto _ : state) {
-        RunChecker checker(&project.rule, project.targets);
+        RunChecker checker(&checked.rule, targets);
         for (bool more = checker.checkData(); more; more = checker.checkNextData())
             findings += checker.getCheckResults().size();
     }
-    state.counters["records"] = RECORDS;
     state.counters["findings"] = static_cast<double>(findings);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
-BENCHMARK(BM_DataCheck10000Records)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The floor: validate the records' management file, and look at every registered file.
+void BM_ValidateAndStat(benchmark::State& state)
+{
+    Project& checked = project();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::string file = checked.managementFile(static_cast<int>(count)).string();
+    for (auto _ : state) {
+        if (!benchenv::runTool({"xmllint", "--valid", "--noout", file})) {
+            state.SkipWithError("xmllint --valid failed");
+            break;
+        }
+        std::size_t found = 0;
+        struct stat status {};
+        for (std::size_t i = 0; i < count; ++i)
+            found += ::stat(checked.files[i].c_str(), &status) == 0 ? 1 : 0;
+        if (found != count) {
+            state.SkipWithError("files missing");
+            break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+}
+
+BENCHMARK(BM_DataCheck)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(RUNS[0])->Arg(RUNS[1]);
+BENCHMARK(BM_ValidateAndStat)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(RUNS[0])->Arg(RUNS[1]);
 
 }  // namespace

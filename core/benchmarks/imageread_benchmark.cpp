@@ -1,11 +1,13 @@
-// Reading a delivery image of 1,000 report files of 500 KB back into a project with the real
-// index and report rule modules and the framework's command managers, against validating its two management files with
-// `xmllint --valid` and a scan of every file of the medium, in the same run.
+// Reading a delivery image of 100, 1,000 and 5,000 report files of 500 KB back into a project with
+// the real index and report rule modules and the framework's command managers, against validating
+// its two management files with `xmllint --valid` and a scan of every file of the medium, in the
+// same run.
 
 #include <benchmark/benchmark.h>
 
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,7 +46,6 @@ constexpr unsigned PRODUCT = 1009;
 constexpr unsigned INDEX_FOLDER = 1001;
 constexpr unsigned REPORT_FOLDER = 2000;
 constexpr unsigned REPORT_FILE = 2003;
-constexpr std::size_t FILE_COUNT = 1000;
 constexpr std::size_t FILE_SIZE = 500 * 1024;
 
 template <typename T>
@@ -82,17 +83,19 @@ std::size_t countOf(unsigned pelnaId)
 }
 
 // The shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00 with
-// FILE_COUNT report files, and its image written once.
+// `count` report files, and its image written once.
 struct Environment : benchenv::GuidelineProject {
+    std::size_t count;
     fs::path root;
     fs::path medium;
 
-    Environment()
+    explicit Environment(std::size_t files)
         : benchenv::GuidelineProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2001_8"}, {REPORT_FOLDER, "DEF_2001_8"}}),
-          root(benchenv::home() / "imageread-bench"),
+          count(files),
+          root(benchenv::home() / ("imageread-bench-" + std::to_string(files))),
           medium(root / "image" / "DISK01")
     {
-        benchenv::writeReportSources(root / "source", FILE_COUNT, FILE_SIZE);
+        benchenv::writeReportSources(root / "source", count, FILE_SIZE);
     }
 
     ~Environment() override
@@ -129,7 +132,7 @@ struct Environment : benchenv::GuidelineProject {
         TreeNode* folder = benchenv::firstOfType(REPORT_FOLDER)->getTreeMainRef();
         TreeNode* before = benchenv::firstOfType(2004) ? benchenv::firstOfType(2004)->getTreeMainRef() : nullptr;
         const unsigned roles = types()->getRoleType(REPORT_FILE);
-        for (std::size_t i = 0; i < FILE_COUNT; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             IPelna* report = CoreMain::getObjectManager(PRODUCT)->create({PRODUCT, REPORT_FILE, roles}, 0);
             if (before)
                 CoreMain::getHierarchyManager(PRODUCT)->insertBefore(report, before);
@@ -155,16 +158,20 @@ struct Environment : benchenv::GuidelineProject {
     }
 };
 
-Environment& environment()
+// One project per size; the sources and image of each stay for the run.
+Environment& environment(std::size_t count)
 {
-    static Environment instance;
-    instance.activate();
-    return instance;
+    static std::map<std::size_t, std::unique_ptr<Environment>> projects;
+    std::unique_ptr<Environment>& project = projects[count];
+    if (!project)
+        project = std::make_unique<Environment>(count);
+    project->activate();
+    return *project;
 }
 
 void BM_ReadImageBack(benchmark::State& state)
 {
-    Environment& env = environment();
+    Environment& env = environment(static_cast<std::size_t>(state.range(0)));
     pelna::ScriptedMessageBox boxes;
     for (auto _ : state) {
         state.PauseTiming();
@@ -186,19 +193,19 @@ void BM_ReadImageBack(benchmark::State& state)
         fs::remove_all(preparation.getTemporaryPath());
         state.PauseTiming();
         const std::size_t read = countOf(REPORT_FILE);
-        if (read != FILE_COUNT) {
+        if (read != env.count) {
             state.SkipWithError(("report files read: " + std::to_string(read)).c_str());
             break;
         }
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));
 }
 
 // The floor: what any reader must do at least, validate the management files and look at each file.
 void BM_ValidateAndScan(benchmark::State& state)
 {
-    Environment& env = environment();
+    Environment& env = environment(static_cast<std::size_t>(state.range(0)));
     const std::string index = (env.medium / "INDEX_D.XML").string();
     const std::string report = (env.medium / "REPORT" / "REPORT.XML").string();
     for (auto _ : state) {
@@ -215,15 +222,15 @@ void BM_ValidateAndScan(benchmark::State& state)
             }
         }
         benchmark::DoNotOptimize(bytes);
-        if (files < FILE_COUNT) {
+        if (files < env.count) {
             state.SkipWithError("files missing");
             break;
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));
 }
 
-BENCHMARK(BM_ReadImageBack)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ValidateAndScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadImageBack)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_ValidateAndScan)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(100)->Arg(1000)->Arg(5000);
 
 }  // namespace

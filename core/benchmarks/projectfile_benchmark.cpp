@@ -1,4 +1,4 @@
-// Opening a project file of 10,000 registered files through the core (the
+// Opening a project file of 1,000, 10,000 and 100,000 registered files through the core (the
 // file read, the object-type master rebuilt, the rule module's section read
 // into a new tree), against a bare Xerces DOM parse of the same file in the
 // same run.
@@ -9,6 +9,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -23,28 +25,34 @@ using namespace brisco;
 
 namespace {
 
-constexpr std::size_t FILE_COUNT = 10000;
-
 struct Environment : benchenv::Environment {
+    std::size_t count;
     fs::path project;
 
-    Environment() : benchenv::Environment("projectfile-bench"), project(root / "x.qds") {}
+    explicit Environment(std::size_t files)
+        : benchenv::Environment("projectfile-bench-" + std::to_string(files)), count(files), project(root / "x.qds")
+    {
+    }
 
     void build() override
     {
         TreeNode* folder = createReportFolder();
-        for (std::size_t i = 0; i < FILE_COUNT; ++i)
+        for (std::size_t i = 0; i < count; ++i)
             createReport(folder, root / "source" / ("report" + std::to_string(i) + ".pdf"), i);
         if (!AssistFileOperator(benchenv::PRODUCT).createAssistFile(project.string()))
             throw std::runtime_error("project file not written");
     }
 };
 
-Environment& environment()
+// One project file per size, written once for the run.
+Environment& environment(std::size_t count)
 {
-    static Environment instance;
-    instance.activate();
-    return instance;
+    static std::map<std::size_t, std::unique_ptr<Environment>> projects;
+    std::unique_ptr<Environment>& project = projects[count];
+    if (!project)
+        project = std::make_unique<Environment>(count);
+    project->activate();
+    return *project;
 }
 
 void emptyProject()
@@ -55,7 +63,7 @@ void emptyProject()
 
 void BM_OpenProjectFile(benchmark::State& state)
 {
-    Environment& env = environment();
+    Environment& env = environment(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         emptyProject();
@@ -64,12 +72,12 @@ void BM_OpenProjectFile(benchmark::State& state)
         if (!reader.initRead(env.project.string()) || !reader.readAssistFile())
             state.SkipWithError("project file not read");
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));
 }
 
 void BM_DomParse(benchmark::State& state)
 {
-    Environment& env = environment();
+    Environment& env = environment(static_cast<std::size_t>(state.range(0)));
     xercesc::XMLPlatformUtils::Initialize();
     for (auto _ : state) {
         xercesc::XercesDOMParser parser;
@@ -79,10 +87,10 @@ void BM_DomParse(benchmark::State& state)
             state.SkipWithError("project file not parsed");
     }
     xercesc::XMLPlatformUtils::Terminate();
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));
 }
 
 }  // namespace
 
-BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DomParse)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_DomParse)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1000)->Arg(10000)->Arg(100000);

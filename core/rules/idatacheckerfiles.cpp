@@ -1,8 +1,11 @@
 // The checks of files, names, serial numbers and relations of IDataChecker.
 
 #include <list>
+#include <string>
+#include <utility>
 
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -212,13 +215,21 @@ std::string IDataChecker::getSerialNoData(IPelna* object)
     if (!data)
         return std::string();
     auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
-    auto schema = checker::openSchema(schemas->getSchema(data->getSchemaType()));
+    SchemaVersions* version = schemas->getSchema(data->getSchemaType());
+    // Asked twice for every record of a check: the element's name is kept for the schema's revision.
+    // Whether the schema has such an element, and its name.
+    using SerialElement = std::pair<bool, std::string>;
+    thread_local RevisionCache<const void*, SerialElement> serialElements;
+    const unsigned long long revision = version && version->isLoad() ? version->getRevision() : 0;
+    if (const SerialElement* known = serialElements.find(revision, version))
+        return known->first ? data->getData(known->second) : std::string();
+    auto schema = checker::openSchema(version);
     if (!schema)
         return std::string();
     MasterData row = schema->getSpecialElement(10u);
-    if (row.isNull())
-        return std::string();
-    return data->getData(row.getParam(S::SCM_NAME).toString());
+    const SerialElement found{!row.isNull(), row.isNull() ? std::string() : row.getParam(S::SCM_NAME).toString()};
+    serialElements.keep(revision, version, found);
+    return found.first ? data->getData(found.second) : std::string();
 }
 
 std::string IDataChecker::getTargetSpecialValue(unsigned code)

@@ -5,6 +5,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -102,12 +103,29 @@ TreeNode* IImageReader::getBaseNode()
 
 std::string IImageReader::getFileNameTag(unsigned pelnaId)
 {
+    // Every record of a read asks for its type's file name element: the answer is kept for the
+    // revision of the object-type master and checked against the revision of the schema.
+    struct FileNameTag {
+        unsigned schemaType = 0;
+        unsigned long long schemaRevision = 0;
+        std::string tag;
+    };
+    thread_local RevisionCache<unsigned, FileNameTag> kept;
     IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
+    const unsigned long long typesRevision = master && master->isLoad() ? master->getRevision() : 0;
+    if (const FileNameTag* known = kept.find(typesRevision, pelnaId)) {
+        SchemaVersions* schema = schemaOf(known->schemaType);
+        if (schema && schema->isLoad() && known->schemaRevision != 0 && schema->getRevision() == known->schemaRevision)
+            return known->tag;
+    }
     SchemaVersions* schema = nullptr;
+    unsigned schemaType = 0;
     if (master) {
         PelnaTypeMasterOperator types(master, false);
-        if (types.initData() && !types.getPelnaType(pelnaId).isNull())
-            schema = schemaOf(types.getSchemaType(pelnaId));
+        if (types.initData() && !types.getPelnaType(pelnaId).isNull()) {
+            schemaType = types.getSchemaType(pelnaId);
+            schema = schemaOf(schemaType);
+        }
     }
     auto op = checker::openSchema(schema);
     if (!op)
@@ -115,7 +133,9 @@ std::string IImageReader::getFileNameTag(unsigned pelnaId)
     unsigned section = 0;
     if (!checker::sectionOfType(pelnaId, section))
         return std::string();
-    return op->getElementName(section, 1u);
+    std::string tag = op->getElementName(section, 1u);
+    kept.keep(typesRevision, pelnaId, {schemaType, schema->getRevision(), tag});
+    return tag;
 }
 
 bool IImageReader::clearTagDataFromParentTag(unsigned pelnaId, const std::string& parent)

@@ -324,6 +324,28 @@ TEST_F(DataCheckerTest, DuplicatesCountPerObjectType)
     EXPECT_TRUE(checker.checkSerialHeadZero(first));
 }
 
+// The serial number's element is asked for twice a record; a schema loaded again gives the new one.
+TEST_F(DataCheckerTest, SerialNumberFollowsTheSchemaLoadedAgain)
+{
+    IPelna* object = record("a", {{"通し番号", "07"}, {"頁数", "12"}});
+    StepChecker checker(&rule, {});
+    EXPECT_FALSE(checker.checkSerialHeadZero(object));
+    EXPECT_FALSE(checker.checkSerialHeadZero(object));
+    ASSERT_EQ(checker.getCheckResults().size(), 2u);
+
+    const fs::path schemaFile = masters / "schema" / "CHK" / "V100" / "SCHEMAMST.XML";
+    std::string schema = readText(schemaFile);
+    const std::string serial = "<表現>1</表現><スペシャル>10</スペシャル>";
+    const std::string pages = "<項目名>頁数</項目名>";
+    ASSERT_NE(schema.find(serial), std::string::npos);
+    schema.replace(schema.find(serial), serial.size(), "<表現>1</表現>");
+    schema.replace(schema.find(pages), pages.size(), pages + "<スペシャル>10</スペシャル>");
+    writeText(schemaFile, schema);
+    freshSchemas();
+    EXPECT_TRUE(checker.checkSerialHeadZero(object)) << "the pages are the serial number now";
+    EXPECT_EQ(checker.getCheckResults().size(), 2u);
+}
+
 TEST_F(DataCheckerTest, FileOfRecordReadFromImage)
 {
     IPelna* read = objects->create({PRODUCT, T_REPORT, 0x71}, 0);

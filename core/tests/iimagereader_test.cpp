@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
 #include "core/rules/iimagereader.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -63,6 +68,36 @@ TEST_F(ImageReaderTest, DefaultsReadNothing)
     IPelna* object = report("a.pdf", folderNode);
     reader.addMediaRole(files);
     EXPECT_FALSE(object->hasRole(ROLE_MEDIA));
+}
+
+// The tag is asked for every record of a read; a master loaded again gives the new answer.
+TEST_F(ImageReaderTest, FileNameTagFollowsReloadedMasters)
+{
+    PlainReader reader(&rule);
+    ASSERT_EQ(reader.getFileNameTag(T_REPORT), "ファイル名");
+    ASSERT_EQ(reader.getFileNameTag(T_REPORT), "ファイル名");
+
+    const std::filesystem::path schemaFile = masters / "schema" / "CHK" / "V100" / "SCHEMAMST.XML";
+    std::string schema = readText(schemaFile);
+    const std::string named = "<項目名>ファイル名</項目名>";
+    ASSERT_NE(schema.find(named), std::string::npos);
+    schema.replace(schema.find(named), named.size(), "<項目名>成果品名</項目名>");
+    writeText(schemaFile, schema);
+    freshSchemas();
+    EXPECT_EQ(reader.getFileNameTag(T_REPORT), "成果品名");
+
+    // The report type moved to a section without a file name element.
+    const std::filesystem::path typesFile = masters / "PELNATYPE.XML";
+    std::string types = readText(typesFile);
+    const std::size_t report = types.find("<pelnaID>300</pelnaID>");
+    const std::string section = "<schemaSectionID>2</schemaSectionID>";
+    const std::size_t at = types.find(section, report);
+    ASSERT_NE(at, std::string::npos);
+    types.replace(at, section.size(), "<schemaSectionID>7</schemaSectionID>");
+    writeText(typesFile, types);
+    IMaster* master = CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_PELNATYPE});
+    ASSERT_TRUE(master->load(typesFile.string(), true));
+    EXPECT_EQ(reader.getFileNameTag(T_REPORT), "");
 }
 
 TEST_F(ImageReaderTest, MediumNumbersFromTheFileMap)

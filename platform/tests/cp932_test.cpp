@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,31 @@ TEST(Cp932, ConvertsBothWaysAndKeepsTheWaveDash) {
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, "報告書ｱA～");
   EXPECT_FALSE(cp932::toUtf8("\x81").has_value());
+}
+
+// Conversions follow one another on the same thread: one that failed half-way, on a character
+// without a code or a cut sequence, leaves nothing behind for the next.
+TEST(Cp932, EachConversionStartsAfresh) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> bytes;
+  };
+  const std::vector<Case> cases = {
+      {"報告", std::string("\x95\xf1\x8d\x90")},
+      {"報\xe3\x81", std::nullopt},
+      {"ｱA", std::string("\xb1" "A")},
+      {"報告😀書", std::nullopt},
+      {"～", std::string("\x81\x60")},
+      {"", std::string()},
+      {"\xe3", std::nullopt},
+      {"書", std::string("\x8f\x91")},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) EXPECT_EQ(cp932::fromUtf8(c.text), c.bytes) << c.text;
+  }
+  std::optional<std::string> onOtherThread;
+  std::thread([&onOtherThread] { onOtherThread = cp932::fromUtf8("報告書"); }).join();
+  EXPECT_EQ(onOtherThread, std::string("\x95\xf1\x8d\x90\x8f\x91"));
 }
 
 // What iconv itself makes of the bytes, converted in one go: the answer decoding must give.

@@ -310,7 +310,9 @@ std::string_view truncate(std::string_view text, std::size_t maxBytes) {
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8) {
-  Converter converter("CP932", "UTF-8");
+  // Asked for every value a check or an image writes: opening a converter costs far more than a
+  // short conversion, and each conversion starts from the initial state.
+  thread_local Converter converter("CP932", "UTF-8");
   return converter.convert(utf8);
 }
 
