@@ -4,6 +4,9 @@
 # is paid once per suite. A suite named in PELNA_SEPARATE_SUITES (cmake/
 # pelna.cmake, with the reason) keeps one process per case instead.
 
+# CTest reads its scripts under old policies; the functions here keep these.
+cmake_policy(VERSION 3.25)
+
 # A suite's time limit: the single case's old limit, and more for each case.
 set(PELNA_SUITE_TIMEOUT_BASE 300)
 set(PELNA_SUITE_TIMEOUT_PER_CASE 15)
