@@ -62,6 +62,10 @@ function(pelna_write_suites executable output workdir runner separate)
     string(APPEND exe " ${quoted}")
   endforeach()
   string(STRIP "${exe}" exe)
+  # Named and labelled after the executable too (test_core:Objects; `ctest -L
+  # test_core`): suites of the same name live in several executables.
+  get_filename_component(target "${executable}" NAME)
+  pelna_quote("${target}" label)
   pelna_quote("${workdir}" dir)
   set(script "")
   foreach(suite IN LISTS suites)
@@ -70,22 +74,22 @@ function(pelna_write_suites executable output workdir runner separate)
     list(LENGTH cases count)
     if(suite IN_LIST separate)
       foreach(case IN LISTS cases)
-        pelna_quote("${suite}.${case}" name)
+        pelna_quote("${target}:${suite}.${case}" name)
         pelna_quote("--gtest_filter=${suite}.${case}" filter)
         string(APPEND script
           "add_test(${name} ${exe} ${filter})\n"
           "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir}"
-          " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${PELNA_SUITE_TIMEOUT_BASE})\n")
+          " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${PELNA_SUITE_TIMEOUT_BASE})\n")
       endforeach()
       continue()
     endif()
     math(EXPR timeout "${PELNA_SUITE_TIMEOUT_BASE} + ${PELNA_SUITE_TIMEOUT_PER_CASE} * (${count} - 1)")
-    pelna_quote("${suite}" name)
+    pelna_quote("${target}:${suite}" name)
     pelna_quote("--gtest_filter=${suite}.*" filter)
     string(APPEND script
       "add_test(${name} ${exe} ${filter})\n"
       "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir}"
-      " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout}")
+      " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${timeout}")
     # A run whose filter matches nothing passes; only a suite with cases counts.
     if(count EQUAL 0 OR suite MATCHES "^DISABLED_")
       string(APPEND script " DISABLED TRUE")
