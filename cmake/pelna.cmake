@@ -149,9 +149,15 @@ function(pelna_add_library target)
   endif()
 endfunction()
 
-# Suites whose cases cannot share a process, each with its reason; every
-# other suite runs as one process (cmake/pelnasuites.cmake).
-set(PELNA_SEPARATE_SUITES)
+# Suites whose cases cannot share a process (executable:suite), each with its
+# reason; every other suite runs as one process (cmake/pelnasuites.cmake).
+set(PELNA_SEPARATE_SUITES
+  # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
+  # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
+  # the loaded row above the view; what the scrolled view leaves behind is not
+  # found yet.
+  test_framework:XMLInputViewTest
+)
 
 # A library's tests: one GoogleTest executable per library, one CTest case per
 # suite (its cases in one process, so the sanitizer runtime starts once per

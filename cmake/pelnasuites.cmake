@@ -2,7 +2,7 @@
 # a GoogleTest executable for its cases and writes one CTest case per suite,
 # all cases of the suite in one process, so the sanitizer runtime's start-up
 # is paid once per suite. A suite named in PELNA_SEPARATE_SUITES (cmake/
-# pelna.cmake, with the reason) keeps one process per case instead.
+# pelna.cmake, as executable:suite with the reason) keeps one process per case.
 
 # CTest reads its scripts under old policies; the functions here keep these.
 cmake_policy(VERSION 3.25)
@@ -72,7 +72,7 @@ function(pelna_write_suites executable output workdir runner separate)
     set(cases ${cases_${suite}})
     list(FILTER cases EXCLUDE REGEX "^DISABLED_")
     list(LENGTH cases count)
-    if(suite IN_LIST separate)
+    if("${target}:${suite}" IN_LIST separate)
       foreach(case IN LISTS cases)
         pelna_quote("${target}:${suite}.${case}" name)
         pelna_quote("--gtest_filter=${suite}.${case}" filter)
