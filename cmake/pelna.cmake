@@ -23,8 +23,9 @@ function(pelna_precompile target kind)
   endif()
 endfunction()
 
-# Whether a target links Qt's widgets, directly or through our libraries.
-function(pelna_links_qt target out)
+# Whether a target links a library whose name matches `pattern`, directly or
+# through our libraries.
+function(pelna_reaches target pattern out)
   set(pending ${target})
   set(seen)
   set(result FALSE)
@@ -34,7 +35,7 @@ function(pelna_links_qt target out)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "^Qt6?::")
+    if(current MATCHES "${pattern}")
       set(result TRUE)
       break()
     endif()
@@ -57,6 +58,12 @@ function(pelna_links_qt target out)
       endif()
     endforeach()
   endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Whether a target links Qt's widgets, directly or through our libraries.
+function(pelna_links_qt target out)
+  pelna_reaches(${target} "^Qt6?::" result)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
@@ -142,8 +149,19 @@ function(pelna_add_library target)
   endif()
 endfunction()
 
-# A library's tests: one GoogleTest executable per library, each test its own
-# CTest case (the core and the framework hold process-wide singletons).
+# Suites whose cases cannot share a process (executable:suite), each with its
+# reason; every other suite runs as one process (cmake/pelnasuites.cmake).
+set(PELNA_SEPARATE_SUITES
+  # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
+  # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
+  # the loaded row above the view; what the scrolled view leaves behind is not
+  # found yet.
+  test_framework:XMLInputViewTest
+)
+
+# A library's tests: one GoogleTest executable per library, one CTest case per
+# suite (its cases in one process, so the sanitizer runtime starts once per
+# suite). The suites are listed when CTest starts, from the executable as built.
 function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -153,9 +171,45 @@ function(pelna_add_test target)
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PELNA_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A runner such as scripts/xvfb-test, given as CMAKE_CROSSCOMPILING_EMULATOR.
+  get_target_property(runner ${target} CROSSCOMPILING_EMULATOR)
+  if(NOT runner)
+    set(runner "")
+  endif()
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"set(executable [==[$<TARGET_FILE:${target}>]==])
+set(suites [==[${base}_suites.cmake]==])
+if(EXISTS \"\${executable}\")
+  if(NOT EXISTS \"\${suites}\" OR
+     NOT \"\${suites}\" IS_NEWER_THAN \"\${executable}\" OR
+     NOT \"\${suites}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR
+     NOT \"\${suites}\" IS_NEWER_THAN [==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
+    include([==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
+    pelna_write_suites(\"\${executable}\" \"\${suites}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==])
+  endif()
+  include(\"\${suites}\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
+  set_property(GLOBAL APPEND PROPERTY PELNA_TEST_TARGETS ${target})
+endfunction()
+
+# Called once, after every folder: each test executable gets the resets
+# (testreset/) that put the process back after each case, the core's where it
+# loads the core.
+function(pelna_finish_tests)
+  get_property(targets GLOBAL PROPERTY PELNA_TEST_TARGETS)
+  foreach(target IN LISTS targets)
+    target_link_libraries(${target} PRIVATE pelna_testreset)
+    pelna_reaches(${target} "^pelnabase$" core)
+    if(core)
+      target_link_libraries(${target} PRIVATE pelna_testreset_core)
+    endif()
+  endforeach()
 endfunction()
 
 # A small shared library that a test loads at run time (fixture modules).

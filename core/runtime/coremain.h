@@ -33,6 +33,9 @@ public:
     CoreMain& operator=(const CoreMain&) = delete;
 
     static CoreMain* getInstance();
+    // Ends the instance as the core's unloading does (at exit); the next
+    // getInstance() starts an empty one. Test processes end it between cases.
+    static void destroyInstance();
 
     // Start-up (exports Initialize / GetCommandTarget).
     static void initialize(unsigned productId);
@@ -80,8 +83,6 @@ private:
     static void appendAddInLibrary(const std::string& name, HINSTANCE handle);
     static LibraryList& getLibraryList();
     static LibraryList& getAddInLibraryList();
-
-    static void destroyInstance();
 
     ManagerMap m_managers;
     std::map<unsigned, std::string> m_initProducts;
