@@ -157,6 +157,9 @@ set(PELNA_SEPARATE_SUITES
   # the loaded row above the view; what the scrolled view leaves behind is not
   # found yet.
   test_framework:XMLInputViewTest
+  # Each case is a user's session from the program's start (one instance per
+  # user, its windows and settings as a fresh start leaves them).
+  test_userroad:UserRoad
 )
 
 # A library's tests: one GoogleTest executable per library, one CTest case per
