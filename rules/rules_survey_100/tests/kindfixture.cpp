@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/masterdata.h"
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfilemaster.h"
 #include "core/runtime/coremain.h"
@@ -200,6 +202,26 @@ std::vector<std::string> KindFixture::namesIn(unsigned folderType)
             names.push_back(child->getReference()->getName());
     }
     return names;
+}
+
+std::vector<std::string> KindFixture::exchangeEntries()
+{
+    CommonMasterOperator master(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE}), false);
+    std::vector<std::string> found;
+    if (!master.initData())
+        return found;
+    std::vector<MasterData> entries;
+    master.getData(entries, "TEMPSURVEY", "");
+    for (MasterData& entry : entries) {
+        std::list<MasterItem> data;
+        entry.getParam(CommonMasterOperator::PRT_DATA, data);
+        std::string pair;
+        for (const MasterItem& item : data)
+            pair += (pair.empty() ? "" : ">") + item.toString();
+        found.push_back(entry.getParam(CommonMasterOperator::PRT_DISP).toString() + "|" +
+                        entry.getParam(CommonMasterOperator::PRT_CONDITION).toString() + "|" + pair);
+    }
+    return found;
 }
 
 }  // namespace surveytest

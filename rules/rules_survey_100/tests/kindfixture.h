@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> takeLog();
     // The names of the virtual records in the folder of the type, in tree order.
     std::vector<std::string> namesIn(unsigned folderType);
+    // The exchange entries of the project-file master as "display|condition|old>new".
+    static std::vector<std::string> exchangeEntries();
 
     // The element names of the edition's survey-info record.
     std::string subdivisionElement() const;

@@ -76,27 +76,6 @@ bool related(IPelna* one, IPelna* other)
     return dynamic_cast<PelnaRelate&>(one->getRole(ROLE_RELATE)).isRelate(other);
 }
 
-// The exchange entries of the project-file master as "display|condition|old>new".
-Texts exchangeEntries()
-{
-    CommonMasterOperator master(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE}), false);
-    Texts found;
-    if (!master.initData())
-        return found;
-    std::vector<MasterData> entries;
-    master.getData(entries, "TEMPSURVEY", "");
-    for (MasterData& entry : entries) {
-        std::list<MasterItem> data;
-        entry.getParam(CommonMasterOperator::PRT_DATA, data);
-        std::string pair;
-        for (const MasterItem& item : data)
-            pair += (pair.empty() ? "" : ">") + item.toString();
-        found.push_back(entry.getParam(CommonMasterOperator::PRT_DISP).toString() + "|" +
-                        entry.getParam(CommonMasterOperator::PRT_CONDITION).toString() + "|" + pair);
-    }
-    return found;
-}
-
 class SurveyInfo200 : public surveytest::KindFixture {
 protected:
     SurveyInfo200() : KindFixture("DEF_2004_6", "V200") {}

@@ -40,26 +40,6 @@ std::string info(const std::string& subdivision, const std::string& resultPath, 
            "</地籍調査記録フォルダパス名></測量情報>";
 }
 
-Texts exchangeEntries()
-{
-    CommonMasterOperator master(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE}), false);
-    Texts found;
-    if (!master.initData())
-        return found;
-    std::vector<MasterData> entries;
-    master.getData(entries, "TEMPSURVEY", "");
-    for (MasterData& entry : entries) {
-        std::list<MasterItem> data;
-        entry.getParam(CommonMasterOperator::PRT_DATA, data);
-        std::string pair;
-        for (const MasterItem& item : data)
-            pair += (pair.empty() ? "" : ">") + item.toString();
-        found.push_back(entry.getParam(CommonMasterOperator::PRT_DISP).toString() + "|" +
-                        entry.getParam(CommonMasterOperator::PRT_CONDITION).toString() + "|" + pair);
-    }
-    return found;
-}
-
 class SurveyInfoHnb : public surveytest::KindFixture {
 protected:
     SurveyInfoHnb() : KindFixture("DEF_2005_4", "V201") {}
