@@ -195,19 +195,24 @@ HBITMAP CGtImageList::LoadImageA(const char* path)
     unsigned long number = 0;
     if (GetImageInfo(path, time, number) != CURRENT)
         return nullptr;
-    std::ifstream in(bitmapPath(number), std::ios::binary);
+    std::ifstream in(bitmapPath(number), std::ios::binary | std::ios::ate);
+    // The sizes in the headers are checked against the file before anything is allocated for them.
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(0);
     unsigned char header[FILE_HEADER];
     if (!in.read(reinterpret_cast<char*>(header), FILE_HEADER) || header[0] != 'B' || header[1] != 'M')
         return nullptr;
     const std::uint32_t offset = readU32(header + 10);
-    if (offset < FILE_HEADER + INFO_HEADER)
+    if (offset < FILE_HEADER + INFO_HEADER || offset > fileSize)
         return nullptr;
     std::string info(offset - FILE_HEADER, '\0');
     if (!in.read(info.data(), static_cast<std::streamsize>(info.size())))
         return nullptr;
     const std::uint32_t imageSize = readU32(reinterpret_cast<const unsigned char*>(info.data()) + 20);
+    if (imageSize > fileSize - offset)
+        return nullptr;
     std::string pixels(imageSize, '\0');
-    if (imageSize > (1u << 28) || !in.read(pixels.data(), static_cast<std::streamsize>(pixels.size())))
+    if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size())))
         return nullptr;
     const QByteArray whole = QByteArray(reinterpret_cast<const char*>(header), FILE_HEADER) +
                              QByteArray(info.data(), static_cast<qsizetype>(info.size())) +

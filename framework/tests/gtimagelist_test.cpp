@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "framework/panes/gtimagelist.h"
@@ -169,6 +171,40 @@ TEST_F(ThumbnailCache, aChangedFileAndAMissingBitmapAreToldApartAndWrittenAgainU
     EXPECT_EQ(cache.LoadImageA(other.c_str()), nullptr);
     drop(drawn);
     drop(redrawn);
+}
+
+// A cached bitmap whose headers claim more than the file holds is not read (the fuzz corpus keeps
+// the file whose claimed pixel size of 3 GB the reader once allocated).
+TEST_F(ThumbnailCache, aBitmapWhoseHeadersClaimMoreThanTheFileHoldsReadsAsNothing)
+{
+    CGtImageList cache;
+    const std::string file = source("plan.dxf");
+    HBITMAP drawn = picture(10, 10, qRgb(10, 200, 10));
+    ASSERT_EQ(cache.SaveImage(file.c_str(), nullptr, drawn), 1);
+    long time = 0;
+    unsigned long number = 0;
+    ASSERT_EQ(cache.GetImageInfo(file.c_str(), time, number), CGtImageList::CURRENT);
+    std::string bytes;
+    {
+        std::ifstream in(cache.bitmapPath(number), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 54u);
+    const auto claim = [&](std::size_t at, std::uint32_t value) {
+        std::string changed = bytes;
+        for (int i = 0; i < 4; ++i)
+            changed[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        std::ofstream(cache.bitmapPath(number), std::ios::binary | std::ios::trunc) << changed;
+        return cache.LoadImageA(file.c_str());
+    };
+    EXPECT_EQ(claim(10, 0xFFFFFFF0u), nullptr) << "pixel offset past the end";
+    EXPECT_EQ(claim(34, 0xC30C0C19u), nullptr) << "pixel size past the end";
+    EXPECT_EQ(claim(34, static_cast<std::uint32_t>(bytes.size())), nullptr) << "one image more than is left";
+    std::ofstream(cache.bitmapPath(number), std::ios::binary | std::ios::trunc) << bytes;
+    HBITMAP read = cache.LoadImageA(file.c_str());
+    EXPECT_NE(read, nullptr) << "the untouched file still reads";
+    drop(read);
+    drop(drawn);
 }
 
 }  // namespace
