@@ -245,7 +245,8 @@ endfunction()
 #
 # The fuzz build (PELNA_FUZZ) links it with libFuzzer into build-fuzz/fuzz/;
 # the test build links it with a replay main that feeds it every corpus file
-# once, as the CTest case fuzz_replay.<name>.
+# once, as the CTest case fuzz_replay.<name>, after checking that libFuzzer
+# would take the dictionary.
 function(pelna_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
   set(target fuzz_${name})
@@ -269,6 +270,10 @@ function(pelna_add_fuzz_target name)
       "${name} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict\n")
   else()
     target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
-    add_test(NAME fuzz_replay.${name} COMMAND ${target} "${corpus}")
+    set(dictionary)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
+      set(dictionary "--dict=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
+    endif()
+    add_test(NAME fuzz_replay.${name} COMMAND ${target} ${dictionary} "${corpus}")
   endif()
 endfunction()
