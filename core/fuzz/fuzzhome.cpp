@@ -73,19 +73,21 @@ FuzzHome& FuzzHome::instance()
 }
 
 // The core loads a rule module when an input names its guideline and frees it
-// afterwards. Held open here, a module stays mapped between inputs: libFuzzer
-// keeps the coverage counters of every module it saw loaded and clears them
-// before each input, and an input's memory is not counted with a module's
-// start-up.
+// afterwards, and frees at start-up each add-in that does not serve without
+// the user interface. Held open here, a module stays mapped between inputs:
+// libFuzzer keeps the coverage counters of every module it saw loaded and
+// clears them before each input, and an input's memory is not counted with a
+// module's start-up.
 FuzzHome::Modules::Modules()
 {
-    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(rules, error)) {
-        if (entry.path().extension() != ".so")
-            continue;
-        if (void* handle = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL))
-            handles.push_back(handle);
+    for (const char* folder : {"RULES", "ADDIN"}) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(fs::path(PELNA_STAGE) / folder, error)) {
+            if (entry.path().extension() != ".so")
+                continue;
+            if (void* handle = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL))
+                handles.push_back(handle);
+        }
     }
 }
 

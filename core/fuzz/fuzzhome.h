@@ -48,7 +48,7 @@ private:
     // Loads the master again when the input changed it (or it is gone).
     void reloadIfChanged(Master& master);
 
-    // Every rule module, open for the whole run (see the constructor).
+    // Every rule module and add-in, open for the whole run (see the constructor).
     struct Modules {
         Modules();
         ~Modules();
