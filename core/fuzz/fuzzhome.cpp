@@ -211,8 +211,12 @@ void FuzzHome::reset()
     restoreMasterFiles();
     for (Master& each : m_masters)
         reloadIfChanged(each);
-    fs::remove_all(files());
-    fs::create_directories(files());
+    // Most inputs leave one file or none; the folder itself stays.
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::directory_iterator(files()))
+        made.push_back(entry.path());
+    for (const fs::path& path : made)
+        fs::remove_all(path);
 }
 
 namespace {
