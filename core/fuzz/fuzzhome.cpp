@@ -14,6 +14,7 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/revisioncache.h"
+#include "core/masters/specdefmasteroperator.h"
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
@@ -139,6 +140,11 @@ FuzzHome::FuzzHome()
         m_masters.push_back({static_cast<unsigned>(std::stoul((*it)[1])), (masters() / (*it)[2].str()).string(), 0});
     for (Master& each : m_masters)
         reloadIfChanged(each);
+    SpecDefMasterOperator specs(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_SPECDEF}), false);
+    if (specs.initData()) {
+        for (unsigned i = 1; i <= specs.getCount(); ++i)
+            m_guidelines.push_back(specs.indexOf(i).getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt());
+    }
 }
 
 fs::path FuzzHome::masters() const
@@ -205,6 +211,11 @@ void FuzzHome::reset()
 {
     CoreMain::getHierarchyManager(PRODUCT)->removeAll();
     CoreMain::getObjectManager(PRODUCT)->removeAll();
+    // The rule modules an input's guidelines loaded: the next input loads its
+    // own, as a fresh read does, and does not lean on this one's.
+    for (unsigned guideline : m_guidelines)
+        if (CoreMain::getSpecLibraryHandle(PRODUCT, guideline))
+            CoreMain::loadRuleLibrary(PRODUCT, guideline, "");
     // Values built from the masters of this input; a kept record node holds
     // its whole document.
     RevisionCaches::clearThread();

@@ -75,4 +75,6 @@ private:
     std::map<std::filesystem::path, File> m_files;
     std::unique_ptr<FolderWatch> m_watch;
     std::vector<Master> m_masters;
+    // The object-type ids of the guidelines, whose rule modules reset() frees.
+    std::vector<unsigned> m_guidelines;
 };
