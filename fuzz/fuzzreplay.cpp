@@ -1,9 +1,9 @@
 // The main of a fuzz target in the test build: feeds every file of the corpus
 // folders (or the files) named on the command line to the target once, in
-// name order, so that every input that ever crashed is tried again. A
-// dictionary named with --dict=FILE is first read as libFuzzer reads it: it
-// refuses a whole dictionary for one line it cannot parse, and the target then
-// does not start at all.
+// name order, so that every input that ever crashed is tried again. A target's
+// LLVMFuzzerInitialize runs first, as under libFuzzer. A dictionary named with
+// --dict=FILE is read as libFuzzer reads it: it refuses a whole dictionary for
+// one line it cannot parse, and the target then does not start at all.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Defined by a target that prepares itself before its first input, as libFuzzer calls it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -98,6 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s CORPUS-FOLDER-OR-FILE...\n", argv[0]);
         return 2;
     }
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
     size_t replayed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];

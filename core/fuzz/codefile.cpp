@@ -44,3 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     search.checkFindDataInFileIgnoreWidthChar(value, path);
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzHome::warmUp("codefile", LLVMFuzzerTestOneInput);
+    return 0;
+}

@@ -19,3 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reader.getSpecBaseName(name);
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzHome::warmUp("fileinfo", LLVMFuzzerTestOneInput);
+    return 0;
+}

@@ -1,15 +1,20 @@
 #include "core/fuzz/fuzzhome.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/revisioncache.h"
+#include "core/masters/specdefmasteroperator.h"
 #include "core/masters/imaster.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
@@ -72,20 +77,36 @@ FuzzHome& FuzzHome::instance()
     return home;
 }
 
+void FuzzHome::warmUp(const char* target, int (*input)(const uint8_t*, size_t))
+{
+    instance();
+    std::vector<fs::path> seeds;
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNA_SOURCE_DIR) / "core/fuzz/corpus" / target))
+        if (entry.is_regular_file())
+            seeds.push_back(entry.path());
+    std::sort(seeds.begin(), seeds.end());
+    for (const fs::path& seed : seeds) {
+        const std::string bytes = readFile(seed);
+        input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+}
+
 // The core loads a rule module when an input names its guideline and frees it
-// afterwards. Held open here, a module stays mapped between inputs: libFuzzer
-// keeps the coverage counters of every module it saw loaded and clears them
-// before each input, and an input's memory is not counted with a module's
-// start-up.
+// afterwards, and frees at start-up each add-in that does not serve without
+// the user interface. Held open here, a module stays mapped between inputs:
+// libFuzzer keeps the coverage counters of every module it saw loaded and
+// clears them before each input, and an input's memory is not counted with a
+// module's start-up.
 FuzzHome::Modules::Modules()
 {
-    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(rules, error)) {
-        if (entry.path().extension() != ".so")
-            continue;
-        if (void* handle = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL))
-            handles.push_back(handle);
+    for (const char* folder : {"RULES", "ADDIN"}) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(fs::path(PELNA_STAGE) / folder, error)) {
+            if (entry.path().extension() != ".so")
+                continue;
+            if (void* handle = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_LOCAL))
+                handles.push_back(handle);
+        }
     }
 }
 
@@ -109,6 +130,7 @@ FuzzHome::FuzzHome()
     for (const auto& entry : fs::recursive_directory_iterator(masters()))
         if (entry.is_regular_file())
             m_files[entry.path()] = {readFile(entry.path()), entry.last_write_time()};
+    m_watch = std::make_unique<FolderWatch>(masters());
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     // The common masters (manager 3) of the configuration, loaded now and kept.
@@ -118,6 +140,11 @@ FuzzHome::FuzzHome()
         m_masters.push_back({static_cast<unsigned>(std::stoul((*it)[1])), (masters() / (*it)[2].str()).string(), 0});
     for (Master& each : m_masters)
         reloadIfChanged(each);
+    SpecDefMasterOperator specs(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_SPECDEF}), false);
+    if (specs.initData()) {
+        for (unsigned i = 1; i <= specs.getCount(); ++i)
+            m_guidelines.push_back(specs.indexOf(i).getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt());
+    }
 }
 
 fs::path FuzzHome::masters() const
@@ -130,37 +157,42 @@ fs::path FuzzHome::files() const
     return fs::path(m_folder.path()) / "files";
 }
 
+void FuzzHome::restoreFile(const fs::path& path)
+{
+    auto known = m_files.find(path);
+    std::error_code ec;
+    if (known == m_files.end()) {
+        fs::remove_all(path, ec);
+        return;
+    }
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == known->second.content.size() &&
+        fs::last_write_time(path, ec) == known->second.written)
+        return;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        fs::remove_all(path, ec);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(known->second.content.data()),
+                          known->second.content.size());
+    fs::last_write_time(path, known->second.written);
+}
+
 void FuzzHome::restoreMasterFiles()
 {
-    std::vector<fs::path> extra;
-    size_t present = 0;
-    for (auto it = fs::recursive_directory_iterator(masters()); it != fs::recursive_directory_iterator(); ++it) {
-        auto known = m_files.find(it->path());
-        if (it->is_directory())
-            continue;
-        if (known == m_files.end()) {
-            extra.push_back(it->path());
-            continue;
-        }
-        ++present;
-        std::error_code ec;
-        if (it->file_size(ec) == known->second.content.size() && it->last_write_time(ec) == known->second.written)
-            continue;
-        fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-        FuzzFolder::writeFile(it->path().string(), reinterpret_cast<const uint8_t*>(known->second.content.data()),
-                              known->second.content.size());
-        fs::last_write_time(it->path(), known->second.written);
+    if (std::optional<std::set<fs::path>> touched = m_watch->touched()) {
+        for (const fs::path& path : *touched)
+            restoreFile(path);
+    } else {
+        std::vector<fs::path> present;
+        for (const auto& entry : fs::recursive_directory_iterator(masters()))
+            if (!entry.is_directory())
+                present.push_back(entry.path());
+        for (const fs::path& path : present)
+            restoreFile(path);
+        for (const auto& [path, file] : m_files)
+            restoreFile(path);
     }
-    for (const fs::path& path : extra)
-        fs::remove_all(path);
-    if (present == m_files.size())
-        return;
-    for (const auto& [path, file] : m_files) {
-        if (fs::exists(path))
-            continue;
-        FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(file.content.data()), file.content.size());
-        fs::last_write_time(path, file.written);
-    }
+    // The writes above are not the next input's.
+    m_watch->forget();
 }
 
 void FuzzHome::reloadIfChanged(Master& master)
@@ -179,11 +211,23 @@ void FuzzHome::reset()
 {
     CoreMain::getHierarchyManager(PRODUCT)->removeAll();
     CoreMain::getObjectManager(PRODUCT)->removeAll();
+    // The rule modules an input's guidelines loaded: the next input loads its
+    // own, as a fresh read does, and does not lean on this one's.
+    for (unsigned guideline : m_guidelines)
+        if (CoreMain::getSpecLibraryHandle(PRODUCT, guideline))
+            CoreMain::loadRuleLibrary(PRODUCT, guideline, "");
+    // Values built from the masters of this input; a kept record node holds
+    // its whole document.
+    RevisionCaches::clearThread();
     restoreMasterFiles();
     for (Master& each : m_masters)
         reloadIfChanged(each);
-    fs::remove_all(files());
-    fs::create_directories(files());
+    // Most inputs leave one file or none; the folder itself stays.
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::directory_iterator(files()))
+        made.push_back(entry.path());
+    for (const fs::path& path : made)
+        fs::remove_all(path);
 }
 
 namespace {

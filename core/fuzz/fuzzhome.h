@@ -1,9 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fuzz/folderwatch.h"
 #include "core/masters/specdefitem.h"
 
 #include "fuzz/fuzzfolder.h"
@@ -12,14 +16,19 @@
 // per process: a temporary home whose user master set is the shipped one, with
 // the core's managers. reset() puts back what one input changed, and only
 // that: the master files an input wrote and the masters whose documents
-// changed. Every common master stays loaded between inputs, so that an input
-// ends with the memory it started with.
+// changed. Every common master stays loaded between inputs and the caches an
+// input filled are emptied, so that an input ends with the memory it started
+// with and libFuzzer's leak check after each input stays on.
 class FuzzHome
 {
 public:
     static constexpr unsigned PRODUCT = 1009;
 
     static FuzzHome& instance();
+    // Makes the home and feeds every seed of the target's corpus to it once,
+    // so that what the core keeps for the whole run (caches that live as long
+    // as the process, the rule modules' own) is there before the first input.
+    static void warmUp(const char* target, int (*input)(const uint8_t*, size_t));
 
     // The user's copy of the master set.
     std::filesystem::path masters() const;
@@ -48,7 +57,7 @@ private:
     // Loads the master again when the input changed it (or it is gone).
     void reloadIfChanged(Master& master);
 
-    // Every rule module, open for the whole run (see the constructor).
+    // Every rule module and add-in, open for the whole run (see the constructor).
     struct Modules {
         Modules();
         ~Modules();
@@ -57,8 +66,15 @@ private:
         std::vector<void*> handles;
     };
 
+    // Puts back one file of the master set: its content when it is one of the
+    // set, gone when the input made it.
+    void restoreFile(const std::filesystem::path& path);
+
     FuzzFolder m_folder;
     Modules m_modules;
     std::map<std::filesystem::path, File> m_files;
+    std::unique_ptr<FolderWatch> m_watch;
     std::vector<Master> m_masters;
+    // The object-type ids of the guidelines, whose rule modules reset() frees.
+    std::vector<unsigned> m_guidelines;
 };

@@ -83,3 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzHome::warmUp("masters", LLVMFuzzerTestOneInput);
+    return 0;
+}

@@ -9,8 +9,23 @@
 
 namespace brisco {
 
+// Every cache of a thread, emptied together.
+class RevisionCaches {
+public:
+    // Frees what every cache of the calling thread keeps, for a caller that
+    // has put back the masters the values were built from.
+    static void clearThread();
+
+protected:
+    RevisionCaches();
+    virtual ~RevisionCaches();
+    RevisionCaches(const RevisionCaches&) = delete;
+    RevisionCaches& operator=(const RevisionCaches&) = delete;
+    virtual void clear() = 0;
+};
+
 template <typename Key, typename Value>
-class RevisionCache {
+class RevisionCache : public RevisionCaches {
 public:
     bool knows(unsigned long long revision) const { return revision != 0 && m_kept.count(revision) != 0; }
 
@@ -33,6 +48,8 @@ public:
     }
 
 private:
+    void clear() override { m_kept.clear(); }
+
     static constexpr std::size_t KEPT_REVISIONS = 16;
     std::map<unsigned long long, std::map<Key, Value>> m_kept;
 };
