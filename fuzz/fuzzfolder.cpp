@@ -8,9 +8,11 @@
 #include <system_error>
 #include <vector>
 
-FuzzFolder::FuzzFolder()
+FuzzFolder::FuzzFolder() : FuzzFolder(std::filesystem::temp_directory_path().string()) {}
+
+FuzzFolder::FuzzFolder(const std::string& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelna-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::path(parent) / "pelna-fuzz-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data()))

@@ -10,6 +10,8 @@ class FuzzFolder
 {
 public:
     FuzzFolder();
+    // A folder below parent instead of the temporary folder.
+    explicit FuzzFolder(const std::string& parent);
     ~FuzzFolder();
     FuzzFolder(const FuzzFolder&) = delete;
     FuzzFolder& operator=(const FuzzFolder&) = delete;

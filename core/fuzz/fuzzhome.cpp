@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/revisioncache.h"
@@ -59,6 +60,18 @@ void layMasters(const fs::path& user)
     // Current already: the start-up keeps this set.
     std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
     std::ofstream(user / "PELNA.XML") << coreConfig();
+}
+
+// The home in memory where the machine has a memory file system: an input
+// writes, copies and removes many small files, and on a disk their journal
+// is shared with every other process that writes.
+std::string homeParent()
+{
+    const fs::path memory = "/dev/shm";
+    std::error_code error;
+    if (fs::is_directory(memory, error) && ::access(memory.c_str(), W_OK | X_OK) == 0)
+        return memory.string();
+    return fs::temp_directory_path().string();
 }
 
 std::string readFile(const fs::path& path)
@@ -116,7 +129,7 @@ FuzzHome::Modules::~Modules()
         ::dlclose(handle);
 }
 
-FuzzHome::FuzzHome()
+FuzzHome::FuzzHome() : m_folder(homeParent())
 {
     const fs::path root = m_folder.path();
     fs::create_directories(root / "config");

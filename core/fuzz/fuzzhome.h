@@ -38,7 +38,8 @@ public:
     // False when the masters cannot make it.
     bool newProject(const std::vector<SpecDefItem>& guidelines);
     // The shipped master set as the user's copy again, every changed master
-    // reloaded from it, an empty project tree and an empty files folder.
+    // reloaded from it, an empty project tree, no rule module of a guideline
+    // loaded, empty revision caches and an empty files folder.
     void reset();
 
 private:
