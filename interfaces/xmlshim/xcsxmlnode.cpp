@@ -39,6 +39,22 @@ DOMElement* requireElement(DOMNode* node, const char* operation)
     return static_cast<DOMElement*>(node);
 }
 
+// A node that stands in its document's tree: its topmost ancestor is the document.
+bool inTree(const DOMNode* node)
+{
+    while (const DOMNode* parent = node->getParentNode())
+        node = parent;
+    return node->getNodeType() == DOMNode::DOCUMENT_NODE;
+}
+
+// After a change below `changed`. Nodes not yet placed, or taken out, are no
+// part of what the document holds.
+void noteChange(xmlshim::detail::DocumentData& document, const DOMNode* changed)
+{
+    if (inTree(changed))
+        document.noteEdit();
+}
+
 } // namespace
 
 XcsXmlNode::XcsXmlNode() = default;
@@ -104,11 +120,17 @@ XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode
 {
     requireNode(m_node, "insertBefore");
     requireNode(newChild.m_node, "insertBefore (new child)");
+    // A child moved out of the tree changes the document as much as one put in.
+    const bool moved = inTree(newChild.m_node);
     try {
         m_node->insertBefore(newChild.m_node, refChild.m_node);
     } catch (const DOMException& error) {
         raiseDomError("insertBefore", error);
     }
+    if (moved)
+        m_document->noteEdit();
+    else
+        noteChange(*m_document, m_node);
     return newChild;
 }
 
@@ -126,6 +148,7 @@ XcsXmlNode XcsXmlNode::removeChild(const XcsXmlNode& oldChild)
     } catch (const DOMException& error) {
         raiseDomError("removeChild", error);
     }
+    noteChange(*m_document, m_node);
     return oldChild;
 }
 
@@ -154,6 +177,7 @@ void XcsXmlNode::removeAttribute(const std::string& name)
     } catch (const DOMException& error) {
         raiseDomError("removeAttribute", error);
     }
+    noteChange(*m_document, element);
 }
 
 void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
@@ -164,6 +188,7 @@ void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
     } catch (const DOMException& error) {
         raiseDomError("setAttribute", error);
     }
+    noteChange(*m_document, element);
 }
 
 std::string XcsXmlNode::getAttribute(const std::string& name) const
@@ -202,6 +227,7 @@ void XcsXmlNode::setValue(const std::string& value)
     } catch (const DOMException& error) {
         raiseDomError("setValue", error);
     }
+    noteChange(*m_document, m_node);
 }
 
 XcsXmlNode XcsXmlNode::cloneNode(bool deep) const
