@@ -107,12 +107,12 @@ bool IMaster::isData() const
 
 unsigned long long IMaster::getRevision() const
 {
-    if (m_lockOwner)
-        return 0;
     // An editor that changed nothing leaves the revision, so what readers
     // built from it stays theirs; every change to the document ends it.
     std::lock_guard lock(m_shared->mutex);
-    const unsigned long long stamp = m_shared->document ? m_shared->document->editStamp() : 0;
+    if (!m_shared->document)
+        return 0;
+    const unsigned long long stamp = m_shared->document->editStamp();
     if (stamp != m_shared->stamp) {
         m_shared->stamp = stamp;
         m_shared->revision = nextRevision();

@@ -39,9 +39,9 @@ public:
 
     // Differs after every change to the document (a load, an edit through an
     // operator or a record, a header written), across all masters, and stays
-    // while it has none: an editor's lock taken and given back alone changes
-    // nothing. 0 while an editor holds the lock. What is built from the
-    // document may be kept under it.
+    // while it has none, also while an editor holds the lock: the lock alone
+    // changes nothing. 0 for a master without a document. What is built from
+    // the document may be kept under it.
     virtual unsigned long long getRevision() const;
 
 protected:

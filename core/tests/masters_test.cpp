@@ -274,8 +274,8 @@ TEST_F(MasterFiles, ReadersOfAReloadedMasterSeeTheNewFile)
     }
 }
 
-// Readers keep what they built under a revision: an editor that only looks
-// leaves it, and each change, whatever it goes through, ends it.
+// Readers and editors keep what they built under a revision: an editor that
+// only looks leaves it, and each change, whatever it goes through, ends it.
 TEST_F(MasterFiles, TheRevisionFollowsTheContentNotTheLock)
 {
     struct Step {
@@ -289,10 +289,11 @@ TEST_F(MasterFiles, TheRevisionFollowsTheContentNotTheLock)
         {"a reader", false, [](IMaster& m) { AppOperator reader(&m, false); reader.initData(); }},
         {"an editor that only reads", false,
          [](IMaster& m) {
+             const unsigned long long before = m.getRevision();
              AppOperator editor(&m, true);
-             EXPECT_EQ(m.getRevision(), 0u);
              ASSERT_TRUE(editor.initData());
              editor.indexOf(1).getParam("name");
+             EXPECT_EQ(m.getRevision(), before);
          }},
         {"a parameter written", true,
          [](IMaster& m) {
@@ -626,6 +627,39 @@ TEST_F(SchemaMasters, ObjectTypeLookupsFollowTheEditor)
         ASSERT_TRUE(editor.removeData(1));
     }
     expectLookups("that record removed", {{T_FILE, "報告書ファイル", T_FOLDER}, {2100, "報告書2", 0}});
+}
+
+// An editor answers from what it keeps as readers do, and each of its own
+// edits is in its next answer.
+TEST_F(SchemaMasters, AnEditorsLookupsFollowItsOwnEdits)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator spec(&structure, false);
+    std::vector<MasterData> list;
+    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    {
+        P reader(types, false);
+        ASSERT_TRUE(reader.initData());
+        EXPECT_EQ(reader.getName(T_FOLDER), "REPORT");
+    }
+    P editor(types, true);
+    ASSERT_TRUE(editor.initData());
+    EXPECT_EQ(editor.getName(T_FOLDER), "REPORT");
+    EXPECT_EQ(editor.getName(2100), "");
+    ASSERT_TRUE(editor.getPelnaType(T_FOLDER).setParam(P::PRT_NAME, MasterItem("報告書フォルダ")));
+    EXPECT_EQ(editor.getName(T_FOLDER), "報告書フォルダ");
+    ASSERT_TRUE(editor.importType(list[0]));
+    EXPECT_EQ(editor.getName(2100), "報告書2");
+    const unsigned imported = editor.getCount();
+    ASSERT_TRUE(editor.indexOf(imported).setParam(P::PRT_PELNAID, MasterItem(2199u)));
+    EXPECT_EQ(editor.getName(2100), "");
+    EXPECT_EQ(editor.getName(2199), "報告書2");
+    ASSERT_TRUE(editor.removeData(imported));
+    EXPECT_EQ(editor.getName(2199), "");
+    EXPECT_EQ(editor.getName(T_FOLDER), "報告書フォルダ");
 }
 
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)
