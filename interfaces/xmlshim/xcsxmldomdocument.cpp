@@ -145,8 +145,10 @@ struct XcsXmlDOMDocument::Settings
     // What editStamp() answers; the caller holds the mutex.
     unsigned long long stamp() const
     {
-        const unsigned long long edited = document ? document->edited.load(std::memory_order_relaxed) : 0;
-        return std::max(replaced, edited);
+        if (!document)
+            return replaced;
+        document->watched.store(true, std::memory_order_relaxed);
+        return std::max(replaced, document->edited.load(std::memory_order_relaxed));
     }
 
     std::shared_ptr<DocumentData> document;

@@ -48,10 +48,16 @@ bool inTree(const DOMNode* node)
 }
 
 // After a change below `changed`. Nodes not yet placed, or taken out, are no
-// part of what the document holds.
+// part of what the document holds; a document whose stamp nobody reads takes
+// every change as one to its tree rather than walk up for each.
+bool watchedAndLoose(const xmlshim::detail::DocumentData& document, const DOMNode* changed)
+{
+    return document.watched.load(std::memory_order_relaxed) && !inTree(changed);
+}
+
 void noteChange(xmlshim::detail::DocumentData& document, const DOMNode* changed)
 {
-    if (inTree(changed))
+    if (!watchedAndLoose(document, changed))
         document.noteEdit();
 }
 
@@ -121,7 +127,7 @@ XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode
     requireNode(m_node, "insertBefore");
     requireNode(newChild.m_node, "insertBefore (new child)");
     // A child moved out of the tree changes the document as much as one put in.
-    const bool moved = inTree(newChild.m_node);
+    const bool moved = !watchedAndLoose(*m_document, newChild.m_node);
     try {
         m_node->insertBefore(newChild.m_node, refChild.m_node);
     } catch (const DOMException& error) {

@@ -44,6 +44,9 @@ struct DocumentData
     bool standalone;
     // 0 until its tree is first changed after it was made.
     std::atomic<unsigned long long> edited{0};
+    // Whether a holder's stamp was asked for: only then is it worth telling a
+    // change to the tree from one to nodes not placed in it.
+    std::atomic<bool> watched{false};
 };
 
 } // namespace xmlshim::detail
