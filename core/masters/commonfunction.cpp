@@ -82,7 +82,7 @@ IPelna* firstOfType(HierarchyManager* hierarchy, unsigned folderType)
     return node != nullptr ? node->getReference() : nullptr;
 }
 
-// 0 (nothing kept) when the master is missing or being edited.
+// 0 (nothing kept) when the master is missing or has no document.
 unsigned long long revisionOf(unsigned masterType)
 {
     try {

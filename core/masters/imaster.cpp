@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "core/masters/masterdataex.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -25,6 +26,9 @@ struct IMaster::Shared {
     std::unique_ptr<MasterDocument> document;
     MasterRecordList records;
     unsigned long long revision = nextRevision();
+    // The document's edit stamp that the revision stands for.
+    unsigned long long stamp = 0;
+    std::mutex mutex;
 
     ~Shared()
     {
@@ -83,7 +87,6 @@ bool IMaster::getLock(IMasterOperator* op)
 {
     if (!m_lockOwner) {
         m_lockOwner = op;
-        changed();
         return true;
     }
     return m_lockOwner == op;
@@ -94,7 +97,6 @@ bool IMaster::unLock(IMasterOperator* op)
     if (m_lockOwner != op)
         return false;
     m_lockOwner = nullptr;
-    changed();
     return true;
 }
 
@@ -105,11 +107,22 @@ bool IMaster::isData() const
 
 unsigned long long IMaster::getRevision() const
 {
-    return m_lockOwner ? 0 : m_shared->revision;
+    // An editor that changed nothing leaves the revision, so what readers
+    // built from it stays theirs; every change to the document ends it.
+    std::lock_guard lock(m_shared->mutex);
+    if (!m_shared->document)
+        return 0;
+    const unsigned long long stamp = m_shared->document->editStamp();
+    if (stamp != m_shared->stamp) {
+        m_shared->stamp = stamp;
+        m_shared->revision = nextRevision();
+    }
+    return m_shared->revision;
 }
 
 void IMaster::changed()
 {
+    std::lock_guard lock(m_shared->mutex);
     m_shared->revision = nextRevision();
 }
 

@@ -37,10 +37,11 @@ public:
     virtual MasterDocument& getMasterDocument();
     virtual MasterRecordList* getVozDataList();
 
-    // Differs after every change the document may have had (a load, an editor's
-    // lock taken or given back, a header written), across all masters; 0 while
-    // an editor holds the lock. What is built from the document may be kept
-    // under it.
+    // Differs after every change to the document (a load, an edit through an
+    // operator or a record, a header written), across all masters, and stays
+    // while it has none, also while an editor holds the lock: the lock alone
+    // changes nothing. 0 for a master without a document. What is built from
+    // the document may be kept under it.
     virtual unsigned long long getRevision() const;
 
 protected:

@@ -57,7 +57,7 @@ IMasterOperator::~IMasterOperator()
 
 bool IMasterOperator::isEditable() const { return m_editable; }
 IMaster& IMasterOperator::getMaster() const { return *m_master; }
-unsigned long long IMasterOperator::readRevision() const { return m_editable ? 0 : m_master->getRevision(); }
+unsigned long long IMasterOperator::readRevision() const { return m_master->getRevision(); }
 const std::string& IMasterOperator::getTargetName() const { return m_targetName; }
 void IMasterOperator::setTargetName(const std::string& name) { m_targetName = name; }
 

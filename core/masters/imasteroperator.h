@@ -43,7 +43,7 @@ protected:
     virtual XcsXmlNodeList* createTargetList();
 
     IMaster& getMaster() const;
-    // The master's revision while this operator cannot edit it; 0 when it can.
+    // The master's revision, under which what this operator finds may be kept.
     unsigned long long readRevision() const;
     const std::string& getTargetName() const;
     void setTargetName(const std::string& name);

@@ -1,8 +1,7 @@
 #pragma once
 // An index over an operator's records, built once for a revision of its master
 // and built again when the count of records is no longer the one it was built
-// for. Revision 0 (an editor at work) has none: what is read can change under
-// it. One cache per index type and thread.
+// for. Revision 0 (no document) has none. One cache per index type and thread.
 
 #include "core/masters/revisioncache.h"
 

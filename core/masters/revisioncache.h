@@ -1,7 +1,7 @@
 #pragma once
 // Values built from one revision of a master's document (IMaster::getRevision)
 // and kept while that revision lasts. A revision never comes back, so only a
-// few are kept; revision 0 (an editor at work) is never kept. One per thread.
+// few are kept; revision 0 (no document) is never kept. One per thread.
 
 #include <cstddef>
 #include <map>

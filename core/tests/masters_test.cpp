@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
+#include <set>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
@@ -270,6 +272,79 @@ TEST_F(MasterFiles, ReadersOfAReloadedMasterSeeTheNewFile)
         EXPECT_EQ(reader.indexOf(1).getParam("name").toString(), "表示");
         EXPECT_EQ(reader.createDataByExample().getValue(), "appdata");
     }
+}
+
+// Readers and editors keep what they built under a revision: an editor that
+// only looks leaves it, and each change, whatever it goes through, ends it.
+TEST_F(MasterFiles, TheRevisionFollowsTheContentNotTheLock)
+{
+    struct Step {
+        const char* what;
+        bool changes;
+        std::function<void(IMaster&)> run;
+    };
+    const fs::path other = root / "OTHER.XML";
+    writeFile(other, toShiftJis(APPMASTER));
+    const Step steps[] = {
+        {"a reader", false, [](IMaster& m) { AppOperator reader(&m, false); reader.initData(); }},
+        {"an editor that only reads", false,
+         [](IMaster& m) {
+             const unsigned long long before = m.getRevision();
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             editor.indexOf(1).getParam("name");
+             EXPECT_EQ(m.getRevision(), before);
+         }},
+        {"a parameter written", true,
+         [](IMaster& m) {
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             ASSERT_TRUE(editor.indexOf(1).setParam("name", MasterItem("表示")));
+         }},
+        {"a parameter appended", true,
+         [](IMaster& m) {
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             editor.indexOf(1).appendParam("ext", MasterItem("TXT"));
+         }},
+        {"a record appended", true,
+         [](IMaster& m) {
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             editor.appendData();
+         }},
+        {"a blank record made but not placed", false,
+         [](IMaster& m) {
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             editor.createDataByExample();
+         }},
+        {"a record removed", true,
+         [](IMaster& m) {
+             AppOperator editor(&m, true);
+             ASSERT_TRUE(editor.initData());
+             ASSERT_TRUE(editor.removeData(3));
+         }},
+        {"the same file loaded again", true, [this](IMaster& m) { ASSERT_TRUE(m.load(file.string(), true)); }},
+        {"another file loaded", true, [&other](IMaster& m) { ASSERT_TRUE(m.load(other.string(), true)); }},
+    };
+    std::set<unsigned long long> seen{master->getRevision()};
+    ASSERT_NE(master->getRevision(), 0u);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const unsigned long long before = master->getRevision();
+        step.run(*master);
+        const unsigned long long after = master->getRevision();
+        ASSERT_NE(after, 0u);
+        if (step.changes)
+            EXPECT_TRUE(seen.insert(after).second);
+        else
+            EXPECT_EQ(after, before);
+    }
+    // Another master never answers a revision of this one.
+    IMaster second({PRODUCT, MT_APPLICATION});
+    ASSERT_TRUE(second.load(other.string(), true));
+    EXPECT_EQ(seen.count(second.getRevision()), 0u);
 }
 
 TEST(MasterItem, NumbersAndFlags)
@@ -552,6 +627,39 @@ TEST_F(SchemaMasters, ObjectTypeLookupsFollowTheEditor)
         ASSERT_TRUE(editor.removeData(1));
     }
     expectLookups("that record removed", {{T_FILE, "報告書ファイル", T_FOLDER}, {2100, "報告書2", 0}});
+}
+
+// An editor answers from what it keeps as readers do, and each of its own
+// edits is in its next answer.
+TEST_F(SchemaMasters, AnEditorsLookupsFollowItsOwnEdits)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator spec(&structure, false);
+    std::vector<MasterData> list;
+    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    {
+        P reader(types, false);
+        ASSERT_TRUE(reader.initData());
+        EXPECT_EQ(reader.getName(T_FOLDER), "REPORT");
+    }
+    P editor(types, true);
+    ASSERT_TRUE(editor.initData());
+    EXPECT_EQ(editor.getName(T_FOLDER), "REPORT");
+    EXPECT_EQ(editor.getName(2100), "");
+    ASSERT_TRUE(editor.getPelnaType(T_FOLDER).setParam(P::PRT_NAME, MasterItem("報告書フォルダ")));
+    EXPECT_EQ(editor.getName(T_FOLDER), "報告書フォルダ");
+    ASSERT_TRUE(editor.importType(list[0]));
+    EXPECT_EQ(editor.getName(2100), "報告書2");
+    const unsigned imported = editor.getCount();
+    ASSERT_TRUE(editor.indexOf(imported).setParam(P::PRT_PELNAID, MasterItem(2199u)));
+    EXPECT_EQ(editor.getName(2100), "");
+    EXPECT_EQ(editor.getName(2199), "報告書2");
+    ASSERT_TRUE(editor.removeData(imported));
+    EXPECT_EQ(editor.getName(2199), "");
+    EXPECT_EQ(editor.getName(T_FOLDER), "報告書フォルダ");
 }
 
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)

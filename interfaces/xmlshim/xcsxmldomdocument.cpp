@@ -30,6 +30,7 @@ using xercesc::DOMNode;
 using xmlshim::detail::Access;
 using xmlshim::detail::DocumentData;
 using xmlshim::detail::fromXml;
+using xmlshim::detail::nextEditStamp;
 using xmlshim::detail::PlainDocument;
 using xmlshim::detail::XercesRuntime;
 using xmlshim::detail::raiseDomError;
@@ -93,10 +94,12 @@ struct XcsXmlDOMDocument::Settings
     };
 
     Settings() = default;
+    // A copy is content of its own.
     Settings(const Settings& other)
         : path(other.path)
         , charCode(other.charCode)
         , format(other.format)
+        , replaced(nextEditStamp())
     {
         std::lock_guard lock(other.mutex);
         if (other.plain) {
@@ -116,6 +119,7 @@ struct XcsXmlDOMDocument::Settings
         path = std::move(other.path);
         charCode = other.charCode;
         format = other.format;
+        replaced = other.replaced;
         return *this;
     }
 
@@ -136,6 +140,15 @@ struct XcsXmlDOMDocument::Settings
         std::lock_guard lock(mutex);
         plain.reset();
         document = std::move(replacement);
+        replaced = nextEditStamp();
+    }
+    // What editStamp() answers; the caller holds the mutex.
+    unsigned long long stamp() const
+    {
+        if (!document)
+            return replaced;
+        document->watched.store(true, std::memory_order_relaxed);
+        return std::max(replaced, document->edited.load(std::memory_order_relaxed));
     }
 
     std::shared_ptr<DocumentData> document;
@@ -143,6 +156,8 @@ struct XcsXmlDOMDocument::Settings
     std::string path;
     int charCode = -1; // not set
     bool format = true;
+    // When the content was last replaced, or a plain copy's text changed.
+    unsigned long long replaced = nextEditStamp();
     // Readers on several threads may ask for a plain copy's nodes at once.
     mutable std::mutex mutex;
 };
@@ -166,6 +181,12 @@ XcsXmlDOMDocument& XcsXmlDOMDocument::operator=(const XcsXmlDOMDocument& other)
         *m_settings = std::move(copy);
     }
     return *this;
+}
+
+unsigned long long XcsXmlDOMDocument::editStamp() const
+{
+    std::lock_guard lock(m_settings->mutex);
+    return m_settings->stamp();
 }
 
 XcsXmlDocument XcsXmlDOMDocument::getDocument() const
@@ -270,6 +291,7 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
                     if (!plain->content.holdsElements(at))
                         plain->content.setText(at, text);
                 }
+                m_settings->replaced = nextEditStamp();
                 return true;
             }
         }
@@ -402,6 +424,7 @@ void XcsXmlDOMDocument::setStyleSheet(const std::string& href)
             document->removeChild(child)->release();
         child = next;
     }
+    data->noteEdit();
     if (href.empty())
         return;
     std::u16string text = toXml("type=\"text/xsl\" href=\"" + href + "\"");
@@ -412,6 +435,7 @@ void XcsXmlDOMDocument::setStyleSheet(const std::string& href)
     } catch (const DOMException& error) {
         raiseDomError("setStyleSheet", error);
     }
+    data->noteEdit();
 }
 
 void XcsXmlDOMDocument::setDocType(const std::string& systemId, bool standalone)
@@ -425,6 +449,7 @@ void XcsXmlDOMDocument::setDocType(const std::string& systemId, bool standalone)
         throw XcsXmlException("setDocType: the document has no root element");
     if (systemId.find('"') != std::string::npos)
         throw XcsXmlException("setDocType: \"" + systemId + "\" cannot stand as a system identifier");
+    data->noteEdit();
     try {
         if (DOMNode* old = document->getDoctype())
             document->removeChild(old)->release();

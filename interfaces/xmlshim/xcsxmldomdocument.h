@@ -43,6 +43,12 @@ public:
     XcsXmlDocument createDocument(const std::string& rootName);
     // The file last loaded or saved; "" for none.
     std::string getPath() const;
+    // A number that differs after every change to what the holder holds: a
+    // load, a new, copied or taken-over document, a change through it or
+    // through any node of its tree (also by a holder sharing it). Numbers are
+    // drawn from one sequence for the process: one once answered never stands
+    // for other content, in this holder or any other.
+    unsigned long long editStamp() const;
 
     // Text (value of the first child) of the first element of that name; "".
     std::string getXmlData(const std::string& name) const;

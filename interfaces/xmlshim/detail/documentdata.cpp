@@ -8,6 +8,12 @@
 
 namespace xmlshim::detail {
 
+unsigned long long nextEditStamp()
+{
+    static std::atomic<unsigned long long> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 DocumentData::DocumentData(std::shared_ptr<DocumentMemory> memory, xercesc::DOMDocument* document,
                            std::string encoding, bool standalone)
     : runtime(XercesRuntime::acquire())

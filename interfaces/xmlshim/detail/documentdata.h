@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,11 @@
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 
 namespace xmlshim::detail {
+
+// A new number of one sequence for the whole process: each change that a
+// holder or a document notes takes the next one, so that no two contents ever
+// bear the same.
+unsigned long long nextEditStamp();
 
 // One Xerces document, shared by every handle into it.
 struct DocumentData
@@ -25,6 +31,9 @@ struct DocumentData
     // A deep copy (DOCTYPE, instructions and all).
     std::shared_ptr<DocumentData> clone() const;
 
+    // A change to the document's tree; edited is then a number not seen before.
+    void noteEdit() { edited.store(nextEditStamp(), std::memory_order_relaxed); }
+
     // Declared first so that Xerces outlives the document's release.
     std::shared_ptr<XercesRuntime> runtime;
     // Outlives the document, which a copy shares.
@@ -33,6 +42,11 @@ struct DocumentData
     // The encoding the document was read with; "" for a built document.
     std::string encoding;
     bool standalone;
+    // 0 until its tree is first changed after it was made.
+    std::atomic<unsigned long long> edited{0};
+    // Whether a holder's stamp was asked for: only then is it worth telling a
+    // change to the tree from one to nodes not placed in it.
+    std::atomic<bool> watched{false};
 };
 
 } // namespace xmlshim::detail
