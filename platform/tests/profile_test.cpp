@@ -97,6 +97,36 @@ TEST(ProfileTest, WritesKeysIntoTheirSectionsAndKeepsTheRest)
               "Type=2\n");
 }
 
+// Many edits through one file object: keys added to and removed from early sections move the
+// later ones, and removing the first of two sections of one name makes the second count.
+TEST(ProfileTest, OneFileKeepsFindingItsSectionsThroughManyEdits)
+{
+    PlatformTestFolder folder;
+    folder.write("a.ini", "[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n[C]\nk=4\n");
+    pelna::ProfileFile profile(folder.file("a.ini"));
+    for (int i = 0; i < 200; ++i)
+        profile.setValue("A", "n" + std::to_string(i), std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        profile.setValue("Section" + std::to_string(i), "k", std::to_string(i));
+    profile.removeKey("A", "n7");
+    profile.setValue("b", "extra", "x");
+    EXPECT_EQ(profile.value("A", "n199").value_or("none"), "199");
+    EXPECT_EQ(profile.value("A", "n7").value_or("none"), "none");
+    EXPECT_EQ(profile.value("B", "k").value_or("none"), "2");
+    EXPECT_EQ(profile.value("B", "extra").value_or("none"), "x");
+    EXPECT_EQ(profile.value("C", "k").value_or("none"), "4");
+    EXPECT_EQ(profile.value("SECTION49", "k").value_or("none"), "49");
+    EXPECT_EQ(profile.value("A", "k").value_or("none"), "1") << "the first of repeated sections";
+    profile.removeSection("A");
+    EXPECT_EQ(profile.value("A", "k").value_or("none"), "3") << "the later [a] counts now";
+    EXPECT_EQ(profile.value("A", "n3").value_or("none"), "none");
+    EXPECT_EQ(profile.value("C", "k").value_or("none"), "4");
+    EXPECT_EQ(profile.value("Section0", "k").value_or("none"), "0");
+    ASSERT_TRUE(profile.save());
+    const std::string text = folder.read("a.ini");
+    EXPECT_EQ(text.rfind("[B]\nk=2\nextra=x\n[a]\nk=3\n[C]\nk=4\n[Section0]\nk=0\n", 0), 0u) << text.substr(0, 80);
+}
+
 TEST(ProfileTest, WritingCreatesTheFileAndFailsWhereItCannot)
 {
     PlatformTestFolder folder;

@@ -27,6 +27,10 @@ std::string trim(const std::string& text)
 // The name of a section header line, or nothing.
 std::optional<std::string> headerName(const std::string& line)
 {
+    // Most lines are keys: they are told apart without copying them.
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] != '[')
+        return std::nullopt;
     const std::string text = trim(line);
     if (text.size() < 2 || text.front() != '[')
         return std::nullopt;
@@ -70,12 +74,22 @@ ProfileFile::ProfileFile(const std::string& path)
 
 std::size_t ProfileFile::findSection(const std::string& section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = headerName(lines_[i]);
-        if (name && cp932::equalsNoCase(*name, section))
-            return i;
+    if (!indexed_) {
+        sections_.clear();
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (const auto name = headerName(lines_[i]))
+                sections_.emplace(cp932::toUpper(*name), i);
+        indexed_ = true;
     }
-    return lines_.size();
+    const auto found = sections_.find(cp932::toUpper(section));
+    return found == sections_.end() ? lines_.size() : found->second;
+}
+
+void ProfileFile::shiftSections(std::size_t from, long by)
+{
+    for (auto& entry : sections_)
+        if (entry.second >= from)
+            entry.second = static_cast<std::size_t>(static_cast<long>(entry.second) + by);
 }
 
 std::size_t ProfileFile::sectionEnd(std::size_t header) const
@@ -116,6 +130,8 @@ void ProfileFile::setValue(const std::string& section, const std::string& key, c
     std::size_t header = findSection(section);
     if (header >= lines_.size()) {
         lines_.push_back("[" + section + "]");
+        if (const auto name = headerName(lines_.back()))
+            sections_.emplace(cp932::toUpper(*name), lines_.size() - 1);
         lines_.push_back(line);
         return;
     }
@@ -131,20 +147,26 @@ void ProfileFile::setValue(const std::string& section, const std::string& key, c
         if (keyName(lines_[i]))
             at = i + 1;
     lines_.insert(lines_.begin() + static_cast<long>(at), line);
+    shiftSections(at, 1);
 }
 
 void ProfileFile::removeKey(const std::string& section, const std::string& key)
 {
     const std::size_t line = findKey(findSection(section), key);
-    if (line < lines_.size())
+    if (line < lines_.size()) {
         lines_.erase(lines_.begin() + static_cast<long>(line));
+        shiftSections(line, -1);
+    }
 }
 
 void ProfileFile::removeSection(const std::string& section)
 {
     const std::size_t header = findSection(section);
-    if (header < lines_.size())
+    if (header < lines_.size()) {
         lines_.erase(lines_.begin() + static_cast<long>(header), lines_.begin() + static_cast<long>(sectionEnd(header)));
+        // A later section of the same name now counts.
+        indexed_ = false;
+    }
 }
 
 bool ProfileFile::save() const

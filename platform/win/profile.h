@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pelna {
@@ -33,10 +34,17 @@ class ProfileFile {
   std::size_t sectionEnd(std::size_t header) const;
   // The line of the key within the section starting at `header`, or lines_.size().
   std::size_t findKey(std::size_t header, const std::string& key) const;
+  // Moves the header lines at or after `from` by `by` lines, after lines were added or taken away.
+  void shiftSections(std::size_t from, long by);
 
   std::string path_;
   bool readable_ = true;
   std::vector<std::string> lines_;
+  // The header line of each section by its upper-cased name (the first of repeated names), made
+  // at the first look-up and kept in step with lines_: a file of many sections is otherwise
+  // searched line by line for every value.
+  mutable std::unordered_map<std::string, std::size_t> sections_;
+  mutable bool indexed_ = false;
 };
 
 }  // namespace pelna
