@@ -207,7 +207,7 @@ endfunction()
 function(pelna_finish_tests)
   get_property(targets GLOBAL PROPERTY PELNA_TEST_TARGETS)
   foreach(target IN LISTS targets)
-    target_link_libraries(${target} PRIVATE pelna_testreset)
+    target_link_libraries(${target} PRIVATE pelna_testreset pelna_testshared)
     pelna_reaches(${target} "^pelnabase$" core)
     if(core)
       target_link_libraries(${target} PRIVATE pelna_testreset_core)
@@ -271,4 +271,22 @@ function(pelna_add_fuzz_target name)
     target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
     add_test(NAME fuzz_replay.${name} COMMAND ${target} "${corpus}")
   endif()
+endfunction()
+
+# Targets built file by file even in a unity build (CMAKE_UNITY_BUILD): their
+# files still define file-local names that clash with a neighbour's once the
+# files are compiled together.
+set(PELNA_NOT_UNITY
+  pelnaui test_framework pelnamfc pelnabase test_rules_survey_200 test_rules_survey_100
+  rules_survey_100 test_rules_report_300 rules_report_300 test_rules_report_100 rules_report_100
+  test_rules_photo_300 rules_photo_300 rules_photo_200 test_rules_photo_100 test_rules_drawing_300
+  rules_drawing_300 rules_drawing_100 test_borecheck borecheck test_mfc test_master_operators test_master
+  xmlshim test_design designui bench_core gtmodel gtcore test_app
+)
+
+# Called once, after every folder.
+function(pelna_finish_unity_build)
+  foreach(target IN LISTS PELNA_NOT_UNITY)
+    set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+  endforeach()
 endfunction()
