@@ -280,8 +280,8 @@ set(PELNA_NOT_UNITY
   pelnaui test_framework test_rules_survey_200 test_rules_survey_100
   rules_survey_100 test_rules_report_300 rules_report_300 test_rules_report_100 rules_report_100
   test_rules_photo_300 rules_photo_300 rules_photo_200 test_rules_photo_100 test_rules_drawing_300
-  rules_drawing_300 rules_drawing_100 test_borecheck borecheck test_mfc test_master_operators test_master
-  xmlshim test_design designui bench_core gtmodel gtcore test_app
+  rules_drawing_300 rules_drawing_100 test_borecheck test_master_operators test_master
+  test_design test_app bench_core
 )
 
 # Called once, after every folder.
