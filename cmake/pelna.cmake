@@ -277,10 +277,7 @@ endfunction()
 # files still define file-local names that clash with a neighbour's once the
 # files are compiled together.
 set(PELNA_NOT_UNITY
-  bench_core test_master test_master_operators test_borecheck
-  rules_survey_100 test_rules_survey_100 test_rules_survey_200 rules_report_100 test_rules_report_100
-  rules_report_300 test_rules_report_300 rules_photo_200 rules_photo_300 test_rules_photo_100
-  test_rules_photo_300 rules_drawing_100 rules_drawing_300 test_rules_drawing_300
+  bench_core
 )
 
 # Called once, after every folder.
