@@ -252,7 +252,7 @@ function(pelna_add_fuzz_target name)
   set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport pelna_testshared)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
