@@ -273,9 +273,9 @@ function(pelna_add_fuzz_target name)
   endif()
 endfunction()
 
-# Targets built file by file even in a unity build (CMAKE_UNITY_BUILD): their
-# files still define file-local names that clash with a neighbour's once the
-# files are compiled together.
+# Targets built file by file even in a unity build (CMAKE_UNITY_BUILD). The
+# core's benchmarks still build, file by file, environments of the same names
+# (Environment, PRODUCT, FILE_SIZE) with other contents.
 set(PELNA_NOT_UNITY
   bench_core
 )
@@ -283,6 +283,9 @@ set(PELNA_NOT_UNITY
 # Called once, after every folder.
 function(pelna_finish_unity_build)
   foreach(target IN LISTS PELNA_NOT_UNITY)
-    set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+    # Test and benchmark targets exist only when the tests are built.
+    if(TARGET ${target})
+      set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+    endif()
   endforeach()
 endfunction()
