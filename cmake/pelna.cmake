@@ -207,7 +207,7 @@ endfunction()
 function(pelna_finish_tests)
   get_property(targets GLOBAL PROPERTY PELNA_TEST_TARGETS)
   foreach(target IN LISTS targets)
-    target_link_libraries(${target} PRIVATE pelna_testreset)
+    target_link_libraries(${target} PRIVATE pelna_testreset pelna_testshared)
     pelna_reaches(${target} "^pelnabase$" core)
     if(core)
       target_link_libraries(${target} PRIVATE pelna_testreset_core)
@@ -253,7 +253,7 @@ function(pelna_add_fuzz_target name)
   set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport pelna_testshared)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -276,4 +276,21 @@ function(pelna_add_fuzz_target name)
     endif()
     add_test(NAME fuzz_replay.${name} COMMAND ${target} ${dictionary} "${corpus}")
   endif()
+endfunction()
+
+# Targets built file by file even in a unity build (CMAKE_UNITY_BUILD). The
+# core's benchmarks still build, file by file, environments of the same names
+# (Environment, PRODUCT, FILE_SIZE) with other contents.
+set(PELNA_NOT_UNITY
+  bench_core
+)
+
+# Called once, after every folder.
+function(pelna_finish_unity_build)
+  foreach(target IN LISTS PELNA_NOT_UNITY)
+    # Test and benchmark targets exist only when the tests are built.
+    if(TARGET ${target})
+      set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+    endif()
+  endforeach()
 endfunction()

@@ -9,7 +9,7 @@ namespace tarnel {
 
 namespace {
 
-constexpr UINT RELATE = 24687;
+constexpr UINT RELATE_COMMAND = 24687;
 constexpr UINT REGISTER_VIRTUAL = 24707;
 
 void removeCommand(HMENU popup, UINT id)
@@ -25,7 +25,7 @@ bool DesignTreeContextMenuReceiver::checkMenu(brisco::IPelna* object, HMENU menu
     if (popup && object) {
         if (!object->hasRole(brisco::ROLE_FOLDER)) {
             if (object->hasRole(brisco::ROLE_VIRTUALFILE))
-                removeCommand(popup, RELATE);
+                removeCommand(popup, RELATE_COMMAND);
             removeCommand(popup, REGISTER_VIRTUAL);
         } else if (!judgeFolderType(object)) {
             removeCommand(popup, REGISTER_VIRTUAL);

@@ -8,7 +8,7 @@ namespace tarnel {
 
 namespace {
 
-constexpr UINT CONTROL_ID = 1000;
+constexpr UINT PDF_VIEW_ID = 1000;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ int CPreviewPDFView::OnCreate(LPCREATESTRUCT create)
 
 bool CPreviewPDFView::createControl()
 {
-    return m_pdf.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, CONTROL_ID) != FALSE;
+    return m_pdf.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, PDF_VIEW_ID) != FALSE;
 }
 
 void CPreviewPDFView::OnInitialUpdate()

@@ -25,6 +25,7 @@
 
 #include "app/corvelapp.h"
 #include "app/mainframe.h"
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "roadfixture.h"
@@ -65,9 +66,9 @@ using brisco::TreeNode;
 using namespace apptest;
 
 constexpr int OPTION_LIST = 1033;
-constexpr unsigned DRAWING_FOLDER = 3000;
-constexpr unsigned DRAWING_XML = 3001;
-constexpr unsigned DRAWING_FILE = 3003;
+using apptest::DRAWING_FOLDER;
+using apptest::DRAWING_XML;
+using apptest::DRAWING_FILE;
 constexpr unsigned PHOTO_FOLDER_ID = 4000;
 constexpr UINT ADD_SUBFOLDER = 36875;
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "addins/testsupport/pdfpages.h"
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/coremain.h"
@@ -69,7 +70,7 @@ constexpr unsigned TOOL_SETTINGS = 25111;
 constexpr unsigned FIRST_TOOL = 25095;
 constexpr unsigned CLOSE_PROJECT = 24581;
 constexpr unsigned XML_INPUT = 24781;
-constexpr unsigned UNDO = 24680;
+using apptest::UNDO;
 
 std::string itemText(HMENU menu, unsigned id)
 {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "design/designcommandfunction.h"
 #include "design/relatefilecommandex.h"
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
+using apptest::ORG_FOLDER;
 constexpr unsigned OUTER = 39990;
 
 // A rule module's command: its receiver runs what the test gives it.

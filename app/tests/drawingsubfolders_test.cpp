@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -49,16 +50,16 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using namespace apptest;
 
-constexpr unsigned DRAWING_FOLDER = 3000;
-constexpr unsigned DRAWING_XML = 3001;
-constexpr unsigned DRAWING_FILE = 3003;
+using apptest::DRAWING_FOLDER;
+using apptest::DRAWING_XML;
+using apptest::DRAWING_FILE;
 constexpr unsigned SUBFOLDER = 3004;
 constexpr const char* GUIDELINE_300 = "DEF_2008_5";
 
 constexpr UINT ADD = 36875;
 constexpr UINT REMOVE = 36876;
 constexpr UINT MOVE = 36877;
-constexpr unsigned UNDO = 24680;
+using apptest::UNDO;
 constexpr unsigned REDO = 24681;
 
 // The sub-folder elements of the DRAWING.XML record.

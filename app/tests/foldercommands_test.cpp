@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -20,7 +21,7 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
+using apptest::ORG_FOLDER;
 
 class FolderCommandsTest : public ProgramTest {
 protected:

@@ -26,6 +26,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace apptest {
 
@@ -45,13 +46,7 @@ bool deleteSpecItems(std::string key, void* value)
 
 }  // namespace
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
 std::string titleOf(CWnd* window)
 {

@@ -18,6 +18,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/ctreectrl.h"
+#include "testreset/testshared.h"
 
 class CGrid;
 
@@ -30,13 +31,13 @@ class WindowManager;
 
 namespace apptest {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 constexpr unsigned INDEX_FOLDER = 1001;
 constexpr unsigned REPORT_FOLDER = 2000;
 constexpr unsigned REPORT_FILE = 2003;
 inline const char* const GUIDELINE_100 = "DEF_2001_8";
 
-std::string readFile(const std::filesystem::path& path);
+using pelnatest::readFile;
 std::string titleOf(CWnd* window);
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 // A one-page PDF as the report guideline wants it: bookmarks, a thumbnail of its page, and a

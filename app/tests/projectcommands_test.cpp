@@ -627,7 +627,7 @@ TEST_F(ProjectCommandsTest, anEditInTheFileListChangesTheRecordAsOneUndoableStep
 
 namespace {
 
-bool holds(const std::vector<UINT>& ids, UINT id)
+bool listHolds(const std::vector<UINT>& ids, UINT id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -641,9 +641,9 @@ TEST_F(ProjectCommandsTest, theTreeMenuOffersVirtualFilesOnlyWhereTheGuidelineHa
     for (IPelna* object : {first(REPORT_FOLDER), first(REPORT_FILE), first(INDEX_FOLDER)}) {
         const std::vector<UINT> ids = contextMenuFor(object);
         EXPECT_FALSE(ids.empty()) << object->getName();
-        EXPECT_FALSE(holds(ids, 24707)) << object->getName();
+        EXPECT_FALSE(listHolds(ids, 24707)) << object->getName();
     }
-    EXPECT_TRUE(holds(contextMenuFor(first(REPORT_FOLDER)), 24682));
+    EXPECT_TRUE(listHolds(contextMenuFor(first(REPORT_FOLDER)), 24682));
 }
 
 // "仮想ファイル登録" stays under a folder only when a type after the folder's
@@ -689,8 +689,8 @@ TEST_F(ProjectCommandsTest, theTreeMenuKeepsVirtualFilesUnderAFolderWhoseLaterCh
     for (const Case& c : cases) {
         const std::vector<UINT> ids = contextMenuFor(c.object);
         ASSERT_FALSE(ids.empty()) << c.object->getType().pelnaID;
-        EXPECT_EQ(holds(ids, 24707), c.registersVirtualFiles) << c.object->getType().pelnaID;
-        EXPECT_EQ(holds(ids, 24687), c.relates) << c.object->getType().pelnaID;
+        EXPECT_EQ(listHolds(ids, 24707), c.registersVirtualFiles) << c.object->getType().pelnaID;
+        EXPECT_EQ(listHolds(ids, 24687), c.relates) << c.object->getType().pelnaID;
     }
 }
 

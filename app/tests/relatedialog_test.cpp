@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
+using apptest::ORG_FOLDER;
 
 class RelateDialogTest : public ProgramTest {
 protected:

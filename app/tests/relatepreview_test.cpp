@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
+using apptest::ORG_FOLDER;
 constexpr unsigned PREVIEW = 24777;
 constexpr unsigned PREVIEW_WINDOW = 8;
 constexpr unsigned SPLIT_WINDOW = 10;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -26,8 +27,8 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
-constexpr unsigned UNDO = 24680;
+using apptest::ORG_FOLDER;
+using apptest::UNDO;
 
 class ReportMoveTest : public ProgramTest {
 protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "mediareadfixture.h"
 #include "programfixture.h"
@@ -34,7 +35,7 @@ using brisco::IPelna;
 using brisco::TreeNode;
 using namespace apptest;
 
-constexpr unsigned ORG_FOLDER = 2004;
+using apptest::ORG_FOLDER;
 constexpr unsigned ORIGINAL = 2005;
 
 class ReportOriginalsTest : public MediaReadProgramTest {

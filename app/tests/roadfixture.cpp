@@ -1,3 +1,4 @@
+#include "app/tests/testids.h"
 #include "roadfixture.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ using brisco::IPelna;
 namespace {
 
 constexpr unsigned MIB = 1048576;
-constexpr unsigned REPORT_CONTROL = 2001;
+using apptest::REPORT_CONTROL;
 
 // The element values of a record below its root, one line "parent/element=text" each, in
 // document order. An empty element counts as absent; the source path of a file is left out:

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -31,11 +32,11 @@ namespace {
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned SURVEY_FOLDER = 6000;
-constexpr unsigned DOC_FOLDER = 6087;
-constexpr unsigned DOCUMENT_FILE = 6088;
+using apptest::SURVEY_FOLDER;
+using apptest::DOC_FOLDER;
+using apptest::DOCUMENT_FILE;
 constexpr unsigned FILE_LIST = 24780;
-constexpr unsigned UNDO = 24680;
+using apptest::UNDO;
 const char* const KIND = "ドキュメント種類";
 const std::vector<std::string> DOCUMENT_KINDS = {"実施報告書", "協議書", "特記仕様書", "精度管理表",
                                                  "その他資料"};

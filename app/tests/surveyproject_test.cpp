@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "core/runtime/ipelna.h"
@@ -16,10 +17,10 @@ namespace {
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned SURVEY_FOLDER = 6000;
-constexpr unsigned LOCATION_RECORD = 6003;
-constexpr unsigned VIRTUAL_REGISTER = 24707;
-constexpr unsigned UNDO = 24680;
+using apptest::SURVEY_FOLDER;
+using apptest::LOCATION_RECORD;
+using apptest::VIRTUAL_REGISTER;
+using apptest::UNDO;
 
 brisco::PelnaXmlData& recordOf(IPelna* object)
 {

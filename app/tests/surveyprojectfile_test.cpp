@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
@@ -18,23 +19,23 @@ namespace {
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned SURVEY_FOLDER = 6000;
-constexpr unsigned LOCATION_RECORD = 6003;
-constexpr unsigned DOC_FOLDER = 6087;
-constexpr unsigned DOCUMENT_FILE = 6088;
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using apptest::SURVEY_FOLDER;
+using apptest::LOCATION_RECORD;
+using apptest::DOC_FOLDER;
+using apptest::DOCUMENT_FILE;
+using apptest::VIRTUAL_REGISTER;
 const char* const DEFAULT_AREA_NAME = "新規場所情報";
 
-struct Edition {
+struct ProjectFileEdition {
     const char* guideline;
     const char* name;
     // 1.00: the project file counts the survey kinds, and the count comes back with it.
     bool countsKinds;
 };
 
-void PrintTo(const Edition& edition, std::ostream* out) { *out << "SURVEY " << edition.name; }
+void PrintTo(const ProjectFileEdition& edition, std::ostream* out) { *out << "SURVEY " << edition.name; }
 
-class SurveyProjectFile : public RoadTest, public ::testing::WithParamInterface<Edition> {
+class SurveyProjectFile : public RoadTest, public ::testing::WithParamInterface<ProjectFileEdition> {
 protected:
     IPelna* addArea(const std::string& name)
     {
@@ -94,8 +95,8 @@ TEST_P(SurveyProjectFile, locationRecordsAndDocumentsComeBackWithTheirValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SurveyProjectFile,
-                         ::testing::Values(Edition{"DEF_2002_7", "100", true}, Edition{"DEF_2003_3", "110", false},
-                                           Edition{"DEF_2004_6", "200", false}, Edition{"DEF_2005_4", "HNB", false}),
+                         ::testing::Values(ProjectFileEdition{"DEF_2002_7", "100", true}, ProjectFileEdition{"DEF_2003_3", "110", false},
+                                           ProjectFileEdition{"DEF_2004_6", "200", false}, ProjectFileEdition{"DEF_2005_4", "HNB", false}),
                          [](const auto& info) { return std::string("SURVEY_") + info.param.name; });
 
 }  // namespace

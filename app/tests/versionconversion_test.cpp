@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
@@ -46,7 +47,7 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-constexpr unsigned REPORT_CONTROL = 2001;
+using apptest::REPORT_CONTROL;
 const char* const INDEX_200 = "DEF_2004_6";
 const char* const GUIDELINE_300 = "DEF_2008_5";
 const char* const DONE = "要領案の変更が完了しました。";

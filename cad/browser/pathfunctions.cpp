@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int FOLDER = 0x10;
+constexpr int FOLDER_ATTRIBUTE = 0x10;
 constexpr int READ_ONLY = 0x01;
 constexpr int HIDDEN = 0x02;
 
@@ -23,7 +23,7 @@ int GetPathAttributes(const char* path) {
   if (!path || !*path) return 0;
   struct stat status {};
   if (::stat(path, &status) != 0) return 0;
-  int attributes = S_ISDIR(status.st_mode) ? FOLDER : 0;
+  int attributes = S_ISDIR(status.st_mode) ? FOLDER_ATTRIBUTE : 0;
   if (::access(path, W_OK) != 0) attributes |= READ_ONLY;
   const std::string name = GetPathLastName(path);
   if (!name.empty() && name.front() == '.' && name != "." && name != "..") attributes |= HIDDEN;
@@ -33,14 +33,14 @@ int GetPathAttributes(const char* path) {
 std::string GetPathFileName(const char* path) {
   std::string text = path ? path : "";
   if (!text.empty() && text.back() == '/') text.pop_back();
-  if (GetPathAttributes(text.c_str()) & FOLDER) return {};
+  if (GetPathAttributes(text.c_str()) & FOLDER_ATTRIBUTE) return {};
   const std::string::size_type slash = text.find_last_of('/');
   return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
 std::string GetPathFolder(const char* path, int withSlash) {
   std::string text = withoutTrailingSlash(path ? path : "");
-  if (GetPathAttributes(text.c_str()) & FOLDER) {
+  if (GetPathAttributes(text.c_str()) & FOLDER_ATTRIBUTE) {
     if (withSlash && text.size() > 1) text += '/';
     return text;
   }

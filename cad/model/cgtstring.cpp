@@ -30,7 +30,7 @@ void copyFaceName(LOGFONT& font, std::string_view name) {
   font.lfFaceName[length] = '\0';
 }
 
-double distance(const CGtPoint& a, const CGtPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double pointDistance(const CGtPoint& a, const CGtPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -114,8 +114,8 @@ void CGtString::OnPrint(CDC* dc, const CGtLineType*) const {
   apMatrixMode(1);
 
   LOGFONT font{};
-  font.lfHeight = gtcurve::DeviceInt(distance(de, dg));
-  font.lfWidth = gtcurve::DeviceInt(distance(df, dg) * 0.5);
+  font.lfHeight = gtcurve::DeviceInt(pointDistance(de, dg));
+  font.lfWidth = gtcurve::DeviceInt(pointDistance(df, dg) * 0.5);
   font.lfEscapement = font.lfOrientation = gtcurve::DeviceInt(angle * 572.9577951308232);
   font.lfWeight = FW_NORMAL;
   font.lfItalic = slant_ != 0 ? 1 : 0;

@@ -21,14 +21,14 @@ const char* const PelnaTypeMasterOperator::PRT_REGISTMAX = "registMax";
 
 namespace {
 
-const char* const TARGET = "pelna_object";
+const char* const TYPE_TARGET = "pelna_object";
 
 } // namespace
 
 PelnaTypeMasterOperator::PelnaTypeMasterOperator(IMaster* master, bool editable)
     : IMasterOperator(master, MT_PELNATYPE, editable)
 {
-    setTargetName(TARGET);
+    setTargetName(TYPE_TARGET);
 }
 
 PelnaTypeMasterOperator::~PelnaTypeMasterOperator() = default;

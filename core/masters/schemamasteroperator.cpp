@@ -28,13 +28,13 @@ const char* const SchemaMasterOperator::SCM_INPUTFORM = "入力方式";
 
 namespace {
 
-const char* const TARGET = "項目";
+const char* const SCHEMA_TARGET = "項目";
 
 } // namespace
 
 SchemaMasterOperator::SchemaMasterOperator(IMaster* master, bool lock) : IMasterOperator(master, MT_SCHEMA, lock)
 {
-    setTargetName(TARGET);
+    setTargetName(SCHEMA_TARGET);
 }
 
 SchemaMasterOperator::~SchemaMasterOperator() = default;

@@ -10,7 +10,7 @@ namespace brisco {
 
 namespace {
 
-const char* const SCHEMAMST_FILE = "SCHEMAMST.XML";
+const char* const SCHEMA_MASTER_FILE = "SCHEMAMST.XML";
 
 } // namespace
 
@@ -35,7 +35,7 @@ bool SchemaVersions::loadSchema(const std::string& folder)
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || name == "." || name == "..")
             continue;
         auto version = std::make_unique<SchemaMaster>(getType(), this);
-        const std::string path = pelna::path::join(pelna::path::join(folder, name), SCHEMAMST_FILE);
+        const std::string path = pelna::path::join(pelna::path::join(folder, name), SCHEMA_MASTER_FILE);
         if (version->load(path, true) && setVersion(version.get()))
             version.release();
     } while (FindNextFile(find, &data));

@@ -16,7 +16,7 @@ const char* const SpecDefMasterOperator::MFM_SCHEMA = "構造スキーマ";
 
 namespace {
 
-const char* const TARGET = "管理フォルダ";
+const char* const SPECDEF_TARGET = "管理フォルダ";
 const char* const STRUCT_FILE = "STRUCT.XML";
 
 } // namespace
@@ -24,7 +24,7 @@ const char* const STRUCT_FILE = "STRUCT.XML";
 SpecDefMasterOperator::SpecDefMasterOperator(IMaster* master, bool editable)
     : IMasterOperator(master, MT_SPECDEF, editable)
 {
-    setTargetName(TARGET);
+    setTargetName(SPECDEF_TARGET);
 }
 
 SpecDefMasterOperator::~SpecDefMasterOperator() = default;

@@ -6,7 +6,7 @@ namespace brisco {
 
 namespace {
 
-const char* const KEY_NAME = "templatename";
+const char* const TEMPLATE_KEY = "templatename";
 const char* const KEY_PELNAID = "pelnaID";
 const char* const KEY_PRODUCTID = "productID";
 
@@ -34,7 +34,7 @@ bool TemplateMaster::setPelnaID(std::string pelnaId)
 bool TemplateMaster::setName(std::string name, std::string path)
 {
     setPath(path);
-    return getMasterDocument().setXmlData(KEY_NAME, name, true);
+    return getMasterDocument().setXmlData(TEMPLATE_KEY, name, true);
 }
 
 unsigned TemplateMaster::getPelnaID()
@@ -44,7 +44,7 @@ unsigned TemplateMaster::getPelnaID()
 
 std::string TemplateMaster::getName()
 {
-    return getMasterDocument().getXmlData(KEY_NAME);
+    return getMasterDocument().getXmlData(TEMPLATE_KEY);
 }
 
 } // namespace brisco

@@ -54,7 +54,7 @@ CommonMasterManager* commonMasters(unsigned productId)
     return fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
 }
 
-IMaster* activeMaster(unsigned masterType)
+IMaster* productMaster(unsigned masterType)
 {
     const unsigned product = CoreMain::getActiveProductID();
     return commonMasters(product)->getMaster({product, masterType});
@@ -198,7 +198,7 @@ bool AssistFileOperator::readAssistFile()
             reader.reset();
         }
 
-        CommonMasterOperator templates(activeMaster(MT_TEMPLATEAPPLY), true);
+        CommonMasterOperator templates(productMaster(MT_TEMPLATEAPPLY), true);
         if (templates.initData()) {
             for (const XcsXmlNode& item : elementsNamed(document, TEMPLATE_ITEMTAG)) {
                 MasterData record = templates.appendData();
@@ -263,7 +263,7 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
         }
 
         XcsXmlNode templateElement = root.appendChild(document.createElement(TEMPLATE_TAG));
-        CommonMasterOperator templates(activeMaster(MT_TEMPLATEAPPLY), true);
+        CommonMasterOperator templates(productMaster(MT_TEMPLATEAPPLY), true);
         if (templates.initData()) {
             for (unsigned i = 1; i <= templates.getCount(); ++i) {
                 MasterData record = templates.indexOf(i);
@@ -301,7 +301,7 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
 
 bool AssistFileOperator::setAssistFilePath(const std::string& path)
 {
-    CommonMasterOperator entries(activeMaster(MT_ASSISTFILE), true);
+    CommonMasterOperator entries(productMaster(MT_ASSISTFILE), true);
     if (!entries.initData())
         return false;
     std::vector<MasterData> found;

@@ -47,7 +47,7 @@ unsigned decimal(const std::string& text)
     return static_cast<unsigned>(std::atoi(text.c_str()));
 }
 
-IMaster* activeMaster(unsigned masterType)
+IMaster* requiredMaster(unsigned masterType)
 {
     const unsigned product = CoreMain::getActiveProductID();
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
@@ -93,7 +93,7 @@ bool AssistFileOperator::initPelnaTypeMasterNewSpecOnly()
     m_newSpecIds.clear();
     m_conflictSpecIds.clear();
     try {
-        SpecDefMasterOperator specs(activeMaster(MT_SPECDEF), false);
+        SpecDefMasterOperator specs(requiredMaster(MT_SPECDEF), false);
         if (!specs.initData() || specs.getCount() == 0)
             return false;
         std::vector<SpecDefItem> merged;
@@ -151,7 +151,7 @@ bool AssistFileOperator::createNewPelnaItem(unsigned id)
     HierarchyManager* hierarchy = hierarchyOf(m_productId);
     if (objects == nullptr)
         throw PelnaCoreException();
-    PelnaTypeMasterOperator types(activeMaster(MT_PELNATYPE), false);
+    PelnaTypeMasterOperator types(requiredMaster(MT_PELNATYPE), false);
     types.initData();
     for (unsigned i = 1; i <= types.getCount(); ++i) {
         const MasterData record = types.indexOf(i);
@@ -217,7 +217,7 @@ bool AssistFileOperator::takingAssistFile(int mode)
                 continue;
             const unsigned id = decimal(item.getAttribute(ATTRI_PELNAID));
             if (contains(m_conflictSpecIds, id)) {
-                SpecDefMasterOperator specs(activeMaster(MT_SPECDEF), false);
+                SpecDefMasterOperator specs(requiredMaster(MT_SPECDEF), false);
                 if (!specs.initData() || specs.getCount() == 0)
                     return false;
                 const std::string name = specs.getSpecDataByPelnaID(id).getParam(SpecDefMasterOperator::MFM_NAME).toString();

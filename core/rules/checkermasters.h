@@ -15,6 +15,9 @@ class SchemaVersions;
 
 namespace checker {
 
+// The result column's mark of a finding.
+inline constexpr const char* ERROR_MARK = "×";
+
 // Common master `masterTypeId` of the active product; throws when manager 3 is missing.
 IMaster* activeCommonMaster(unsigned masterTypeId);
 // A read-only operator over the schema whose initData succeeded, else null.

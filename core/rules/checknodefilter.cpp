@@ -1,18 +1,14 @@
 #include "core/rules/checknodefilter.h"
 
-#include <cstdlib>
-
 #include "core/masters/schemamasteroperator.h"
+#include "core/rules/checkermasters.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 
 namespace brisco {
 
 namespace {
 
-int column(const MasterData& row, const char* name)
-{
-    return std::atoi(row.getParam(name).toString().c_str());
-}
+using checker::column;
 
 } // namespace
 

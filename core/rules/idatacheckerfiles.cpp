@@ -26,7 +26,7 @@ namespace {
 
 using S = SchemaMasterOperator;
 
-const char* const ERROR_MARK = "×";
+using checker::ERROR_MARK;
 const char* const WARNING_MARK = "△";
 
 bool specialIs(const MasterData& row, unsigned code)

@@ -23,7 +23,7 @@ namespace {
 using S = SchemaMasterOperator;
 using checker::column;
 
-const char* const ERROR_MARK = "×";
+using checker::ERROR_MARK;
 
 bool hasSpecial(const MasterData& row, unsigned code)
 {

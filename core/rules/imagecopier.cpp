@@ -28,9 +28,6 @@ namespace brisco {
 
 namespace {
 
-constexpr IMAGETYPE NEW_MEDIUM = 0;
-constexpr IMAGETYPE STYLE_SHEET = 1;
-
 using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
 
 std::string copying(const std::string& name)

@@ -13,7 +13,7 @@ namespace brisco {
 
 namespace {
 
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+constexpr unsigned FILE_NAME_CODE = 1;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void storeImageFileNames(const std::list<IPelna*>& objects)
             if (!schemaOperator.initData())
                 continue;
             known = elements.emplace(std::make_pair(schema, section),
-                                     schemaOperator.getElementName(section, SPECIAL_FILE_NAME)).first;
+                                     schemaOperator.getElementName(section, FILE_NAME_CODE)).first;
         }
         const std::string& element = known->second;
         const std::string name = object->getImageName();

@@ -30,6 +30,8 @@ struct IMAGE_INFO {
 // An entry without object is a marker: 0 starts a new medium, 1 asks for the
 // style sheet of the management file written last.
 using IMAGETYPE = unsigned;
+inline constexpr IMAGETYPE NEW_MEDIUM = 0;
+inline constexpr IMAGETYPE STYLE_SHEET = 1;
 using ImageList = std::list<std::pair<IPelna*, IMAGETYPE>>;
 // One entry per real file copied, with the number of its medium.
 using ImageResultList = std::list<std::pair<IPelna*, unsigned>>;

@@ -31,7 +31,6 @@ namespace {
 
 constexpr std::int64_t MEDIA_RESERVE = 10000000;
 constexpr std::int64_t RESERVE_FILE_EXTRA = 15728640;
-constexpr IMAGETYPE NEW_MEDIUM = 0;
 
 using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
 

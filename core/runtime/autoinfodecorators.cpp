@@ -21,7 +21,7 @@ namespace brisco {
 
 namespace {
 
-IMaster* activeMaster(unsigned masterTypeId)
+IMaster* productCommonMaster(unsigned masterTypeId)
 {
     auto* manager = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
     return manager->getMaster({CoreMain::getActiveProductID(), masterTypeId});
@@ -69,7 +69,7 @@ bool MakedFileDecorator::decorate(IPelna* object)
 {
     if (!object || !object->hasRole(ROLE_REALFILE))
         return true;
-    IMaster* master = activeMaster(MT_APPLICATION);
+    IMaster* master = productCommonMaster(MT_APPLICATION);
     if (!master)
         return false;
     AppMasterOperator apps(master, false);
@@ -92,8 +92,8 @@ bool MIMEDecorator::decorate(IPelna* object)
 {
     if (!object || !object->hasRole(ROLE_REALFILE))
         return true;
-    IMaster* extensions = activeMaster(MT_EXTENSION);
-    IMaster* types = activeMaster(MT_PELNATYPE);
+    IMaster* extensions = productCommonMaster(MT_EXTENSION);
+    IMaster* types = productCommonMaster(MT_PELNATYPE);
     if (!extensions || !types)
         return false;
     ExtMasterOperator extOperator(extensions, false);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/rules/irule.h"
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -20,9 +21,9 @@ class SchemaMasterManager;
 
 namespace checktest {
 
-inline constexpr unsigned PRODUCT = 1009;
-inline constexpr unsigned T_ROOT = 100;
-inline constexpr unsigned T_FOLDER = 200;
+using pelnatest::PRODUCT;
+using pelnatest::T_ROOT;
+using pelnatest::T_FOLDER;
 // Real file with a record of section 2 (schema 1), relation role.
 inline constexpr unsigned T_REPORT = 300;
 // The same record under a second type.

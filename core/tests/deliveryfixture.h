@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/masters/specdefitem.h"
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -19,15 +20,15 @@ class TreeNode;
 
 namespace deliverytest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned REPORT_FOLDER = 2000;
 inline constexpr unsigned INDEX_FOLDER = 1001;
 inline constexpr const char* REPORT_200 = "DEF_2004_6";
 inline constexpr const char* RULE_MODULE = "fixture_report_rules.so";
 inline constexpr const char* INDEX_MODULE = "fixture_index_rules.so";
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& text);
+using pelnatest::readFile;
+using pelnatest::writeFile;
 std::vector<std::string> readLines(const std::filesystem::path& path);
 
 // Sets XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR to folders below a new temporary folder.

@@ -18,21 +18,6 @@ namespace objectmodeltest {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& path, const std::string& text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void TempFolder::SetUp()
 {
     std::string pattern = (fs::temp_directory_path() / "objectmodel-XXXXXX").string();

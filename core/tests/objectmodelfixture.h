@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "testreset/testshared.h"
+
 namespace brisco {
 class IPelna;
 class TreeNode;
@@ -19,19 +21,19 @@ class SchemaMasterManager;
 
 namespace objectmodeltest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 
 // Object types of the fixture object-type master.
-inline constexpr unsigned T_ROOT = 100;       // root folder (0x80 | 0x200)
-inline constexpr unsigned T_FOLDER = 200;     // guideline folder (0x80 | 0x100)
+using pelnatest::T_ROOT;    // root folder (0x80 | 0x200)
+using pelnatest::T_FOLDER;  // guideline folder (0x80 | 0x100)
 inline constexpr unsigned T_FILE = 300;       // real file (0x1)
 inline constexpr unsigned T_RECORD = 400;     // management record (0x4 | 0x20), schema 1, section 2
 inline constexpr unsigned T_MIXED = 500;      // real file, relate, folder (0x1 | 0x40 | 0x80)
 inline constexpr unsigned T_ODDBIT = 600;     // 0x20000: a bit without a role class
 inline constexpr unsigned T_UNSECTIONED = 700; // 0x20 with a schema that has no such section
 
-void writeFile(const std::filesystem::path& path, const std::string& text);
-std::string readFile(const std::filesystem::path& path);
+using pelnatest::readFile;
+using pelnatest::writeFile;
 
 // A fresh temporary folder, removed at the end; XDG folders point into it.
 class TempFolder : public ::testing::Test {

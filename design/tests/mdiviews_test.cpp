@@ -33,6 +33,7 @@
 #include "design/wndmanager.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/panes/rzmreferview.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/csplitterwnd.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/commandparameter.h"
@@ -47,12 +48,13 @@
 #include "platform/win/message.h"
 #include "platform/win/registry.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 constexpr WPARAM CLOSE_VIEW = 32770;
 
 const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -76,13 +78,6 @@ const char* const REPORT_XML = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                "  </報告書ファイル情報>\n"
                                "</reportdata>\n";
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 std::string titleOf(CWnd* window)
 {

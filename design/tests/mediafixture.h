@@ -16,6 +16,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -24,13 +25,13 @@ class PelnaXmlData;
 
 namespace mediatest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned INDEX_FOLDER = 1001;
 inline constexpr unsigned REPORT_FOLDER = 2000;
 inline constexpr unsigned REPORT_FILE = 2003;
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& text);
+using pelnatest::readFile;
+using pelnatest::writeFile;
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 
 // One entry of the image-load master; an empty folder or applied guideline is an empty element.

@@ -28,7 +28,7 @@ constexpr unsigned IMAGE_READ = 24584;
 constexpr unsigned DIRECT_READ = 32876;
 const char* const READ_FAILED = "納品媒体読込を正常に終了することができませんでした。";
 
-std::string textOf(CWnd* window)
+std::string windowText(CWnd* window)
 {
     CString text;
     window->GetWindowText(text);
@@ -74,7 +74,7 @@ protected:
                 }
                 folders->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
             } else if (auto* medium = dynamic_cast<veltro::ImageReadSelectDlg*>(&shown)) {
-                seen.mediumPrompts.push_back(textOf(medium->GetDlgItem(veltro::ImageReadSelectDlg::IDC_PROMPT)));
+                seen.mediumPrompts.push_back(windowText(medium->GetDlgItem(veltro::ImageReadSelectDlg::IDC_PROMPT)));
                 if (next.empty()) {
                     shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
                     return;
@@ -83,7 +83,7 @@ protected:
                 next.erase(next.begin());
                 shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
             } else if (dynamic_cast<veltro::SpecCompetitionDlg*>(&shown)) {
-                seen.competitionCaptions.push_back(textOf(&shown));
+                seen.competitionCaptions.push_back(windowText(&shown));
                 shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
             } else {
                 ADD_FAILURE() << "unexpected dialog";
@@ -199,7 +199,7 @@ TEST_F(MediaReadTest, aMediumNamedAtStartUpIsReadWholeIntoTheSameProjectAndTitle
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(seen.mediumPrompts.empty()) << "a single medium asks for no other";
-    EXPECT_EQ(textOf(frame), medium.string() + "/INDEX_D.XML");
+    EXPECT_EQ(windowText(frame), medium.string() + "/INDEX_D.XML");
     EXPECT_GE(frame->refreshes, 1);
     EXPECT_EQ(readFoldersLeft(), std::vector<fs::path>{});
     for (const auto& box : boxes.shown())

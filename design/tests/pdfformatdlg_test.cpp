@@ -22,15 +22,16 @@
 #include "platform/win/registry.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using tarnel::PDFFormatDlg;
 
 namespace {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 
-const char* const CONFIG = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char* const PDF_SETTINGS = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna>
   <manager id="3" lib="pelnabase.so"/>
   <master id="7" mgrid="3">CODEMASTER.XML</master>
@@ -60,7 +61,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         fs::copy(fs::path(PELNA_SOURCE_DIR) / "master" / std::to_string(PRODUCT), user, fs::copy_options::recursive);
         std::ofstream(user / "MASTERVERSION.TXT") << "999999\n";
-        std::ofstream(user / "PELNA.XML") << CONFIG;
+        std::ofstream(user / "PELNA.XML") << PDF_SETTINGS;
         {
             // The shipped default size is replaced by the case's, or removed for none.
             std::string codes = std::regex_replace(

@@ -13,9 +13,9 @@ using namespace mediatest;
 namespace {
 
 // The binder, counting the competitions it hands to the dialog.
-class Binder : public veltro::ImageReadDataCreaterEx {
+class BindingReader : public veltro::ImageReadDataCreaterEx {
 public:
-    Binder() : ImageReadDataCreaterEx(PRODUCT) {}
+    BindingReader() : ImageReadDataCreaterEx(PRODUCT) {}
     using ImageReadDataCreaterEx::setSpecItems;
     using ImageReadDataCreaterEx::specItems;
 
@@ -78,7 +78,7 @@ protected:
         return out;
     }
 
-    Binder binder;
+    BindingReader binder;
 };
 
 TEST_F(ReadBindingTest, aDecisionIsKeptPerFolderAndFileAndTheClosingPassBindsThroughIt)

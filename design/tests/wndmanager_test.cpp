@@ -16,25 +16,20 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/maintree.h"
 #include "framework/panes/resultobserver.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
+#include "testreset/testshared.h"
 
 namespace {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 bool keepWindow(std::string key, void*)
 {

@@ -9,23 +9,18 @@
 #include "design/wndmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/observer.h"
+#include "framework/tests/settle.h"
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/cmdiframewnd.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/win/message.h"
+#include "testreset/testshared.h"
 
 namespace {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 class ViewObserver : public veltro::Observer {
 public:

@@ -1,11 +1,12 @@
 #include "framework/commands/appmasterdlgsubject.h"
 
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned DIALOG_CANCELLED = 32834;
+using frameworkids::DIALOG_CANCELLED;
 }  // namespace
 
 bool AppMasterDlgSubject::initUpdate()

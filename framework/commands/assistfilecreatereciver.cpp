@@ -13,7 +13,7 @@
 namespace veltro {
 
 namespace {
-constexpr unsigned SAVE_FAILED = 61273;
+constexpr unsigned ASSIST_SAVE_FAILED = 61273;
 }
 
 bool AssistFileCreateReciver::action()
@@ -24,7 +24,7 @@ bool AssistFileCreateReciver::action()
             return false;
         const unsigned productId = getProductID();
         if (!brisco::AssistFileOperator(productId).createAssistFile(*path)) {
-            frameworkMessageBox(loadFrameworkString(SAVE_FAILED), MB_OK);
+            frameworkMessageBox(loadFrameworkString(ASSIST_SAVE_FAILED), MB_OK);
             return false;
         }
         registerRecentProjectFile(getParameter());

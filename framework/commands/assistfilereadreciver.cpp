@@ -16,18 +16,19 @@
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned NEW_PROJECT = 32792;
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned CLOSE_PROJECT = 24581;
+using frameworkids::NEW_READ_PROJECT;
+using frameworkids::REFRESH;
+using frameworkids::CLOSE_PROJECT;
 constexpr unsigned CONVERT = 25078;
-constexpr unsigned MISSING_FILE = 61330;
+using frameworkids::MISSING_FILE;
 constexpr unsigned OPEN_FAILED = 61294;
-constexpr unsigned OTHER_VERSION = 61318;
+using frameworkids::OTHER_VERSION;
 const char* const UNREADABLE =
     "中間ファイルの初期化に失敗しました。\n認識できないデータが含まれている可能性があります。";
 
@@ -120,9 +121,9 @@ bool AssistFileReadReciver::readInto(brisco::AssistFileOperator& reader, const s
     const unsigned productId = getProductID();
     auto* windows = brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
     Observer* before = windows->getMainTreeObserver();
-    auto* empty = new CommandParameter({productId, NEW_PROJECT, 0});
+    auto* empty = new CommandParameter({productId, NEW_READ_PROJECT, 0});
     empty->setParameter("GeneralInt", new int(0), nullptr);
-    mainwindow::sendRequest(NEW_PROJECT, empty);
+    mainwindow::sendRequest(NEW_READ_PROJECT, empty);
     // The file's guidelines could not make a project (say, its default kind is
     // missing): reading on would fill no tree and report the open as done.
     Observer* after = windows->getMainTreeObserver();

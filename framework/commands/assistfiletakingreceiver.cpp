@@ -15,17 +15,18 @@
 #include "framework/kernel/waitdlgfactory.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned MISSING_FILE = 61330;
+using frameworkids::REFRESH;
+using frameworkids::MISSING_FILE;
 constexpr unsigned IMPORT_FAILED = 61295;
-constexpr unsigned OTHER_VERSION = 61318;
+using frameworkids::OTHER_VERSION;
 
-void showError(const std::string& text)
+void showTakingError(const std::string& text)
 {
     frameworkMessageBox(text, MB_OK | MB_ICONERROR);
 }
@@ -40,14 +41,14 @@ bool AssistFileTakingReceiver::action()
         if (!path)
             return false;
         if (::access(path->c_str(), F_OK) != 0) {
-            showError(formatString(loadFrameworkString(MISSING_FILE).c_str(), path->c_str()));
+            showTakingError(formatString(loadFrameworkString(MISSING_FILE).c_str(), path->c_str()));
             return false;
         }
         return take(*path, mode ? *mode : 0);
     } catch (const brisco::PelnaCoreException& failure) {
-        showError(failure.what());
+        showTakingError(failure.what());
     } catch (...) {
-        showError(loadFrameworkString(IMPORT_FAILED));
+        showTakingError(loadFrameworkString(IMPORT_FAILED));
     }
     return false;
 }
@@ -60,7 +61,7 @@ bool AssistFileTakingReceiver::take(const std::string& path, int mode)
         if (!importer.initTaking(path))
             return false;
     } catch (const brisco::IllegalAssistFileVersion&) {
-        showError(loadFrameworkString(OTHER_VERSION));
+        showTakingError(loadFrameworkString(OTHER_VERSION));
         return false;
     }
     std::unique_ptr<cWaitDialog> wait(WaitDlgFactory::getInstance()->createWaitDlg());

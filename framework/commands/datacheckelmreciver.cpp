@@ -16,13 +16,14 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CHECK_RESULT = 32793;
-constexpr unsigned ELEMENT_CHECK_END = 32848;
+using frameworkids::CHECK_RESULT;
+using frameworkids::ELEMENT_CHECK_END;
 
 // The command target takes over the bag; without a main window nobody would.
 void sendToMainWindow(CommandParameter* bag)

@@ -12,12 +12,13 @@
 #include "framework/kernel/threadmanager.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned DATA_CHECK = 24877;
+using frameworkids::DATA_CHECK;
 constexpr unsigned RESULT_SAVE = 32849;
 constexpr unsigned RESULT_CLEAR_LAST = 32853;
 

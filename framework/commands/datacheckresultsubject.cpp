@@ -1,13 +1,14 @@
 #include "framework/commands/datacheckresultsubject.h"
 
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CHECK_RESULT = 32793;
-constexpr unsigned ELEMENT_CHECK_END = 32848;
+using frameworkids::CHECK_RESULT;
+using frameworkids::ELEMENT_CHECK_END;
 
 }  // namespace
 

@@ -18,13 +18,14 @@
 #include "platform/win/kernel.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CHECK_RESULT = 32793;
-constexpr unsigned USER_FOLDER_TYPE = 999000;
+using frameworkids::CHECK_RESULT;
+using frameworkids::USER_FOLDER_TYPE;
 constexpr const char* RUNNING = "データチェック実行中です。しばらくお待ちください。";
 constexpr const char* CANCELLED = "データチェックをキャンセルしました。";
 constexpr const char* COMPLETED = "データチェックが完了しました。";

@@ -3,11 +3,12 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandstack.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned NO_LIMIT = 0xFFFFFFFF;
+using frameworkids::NO_LIMIT;
 }  // namespace
 
 DialogCommandStack::~DialogCommandStack()

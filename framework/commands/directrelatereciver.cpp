@@ -22,6 +22,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -29,9 +30,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned RELATE = 32772;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::FILE_REGISTER;
+using frameworkids::RELATE;
+using frameworkids::IMAGE_NAME_UPDATE;
 
 bool isWithin(TreeNode* node, TreeNode* top)
 {

@@ -8,6 +8,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -15,10 +16,10 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned PARENT_APPEND = 32880;
-constexpr unsigned PARENT_DELETE = 32881;
+using frameworkids::XML_UPDATE;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::PARENT_APPEND;
+using frameworkids::PARENT_DELETE;
 
 // The object of an id, null for any failure (the manager missing included).
 IPelna* lookUp(unsigned id)

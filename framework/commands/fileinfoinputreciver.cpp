@@ -19,7 +19,7 @@ namespace veltro {
 
 namespace {
 
-bool isWithin(brisco::TreeNode* node, brisco::TreeNode* top)
+bool liesWithin(brisco::TreeNode* node, brisco::TreeNode* top)
 {
     for (; node; node = node->getParentNode()) {
         if (node == top)
@@ -37,7 +37,7 @@ bool refreshCopies(brisco::IPelna* object, TreeObserver& tree, TreeSubject& rows
         return true;
     brisco::NoMainTreeNodeFilter copies;
     brisco::NodeIterator walk(top, true, &copies);
-    for (brisco::TreeNode* node = walk.getNext(); node && isWithin(node, top); node = walk.getNext()) {
+    for (brisco::TreeNode* node = walk.getNext(); node && liesWithin(node, top); node = walk.getNext()) {
         brisco::IPelna* shown = node->getReference();
         if (!shown || shown->getTreeMainRef() != object->getTreeMainRef())
             continue;

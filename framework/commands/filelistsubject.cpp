@@ -21,6 +21,7 @@
 #include "framework/commands/filelistsortfunctors.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,10 +29,10 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr unsigned FILE_NAME_TITLE = 61219;
-constexpr unsigned SIZE_TITLE = 61220;
-constexpr unsigned TIME_TITLE = 61221;
-constexpr unsigned PATH_TITLE = 61222;
+using frameworkids::FILE_NAME_TITLE;
+using frameworkids::SIZE_TITLE;
+using frameworkids::TIME_TITLE;
+using frameworkids::PATH_TITLE;
 constexpr int NUMERIC_DATA = 2;
 
 unsigned firstTarget(CommandParameter* bag)

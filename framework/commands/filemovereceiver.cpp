@@ -21,6 +21,7 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,8 +29,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned FILE_MOVE = 32803;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::FILE_MOVE;
+using frameworkids::IMAGE_NAME_UPDATE;
 
 IPelna* objectOf(TreeNode* node)
 {

@@ -31,6 +31,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -39,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned PREVIEW_WINDOW = 8;
-constexpr unsigned RELATE_PREVIEW_SPLIT = 10;
+using frameworkids::RELATE_PREVIEW_SPLIT;
 constexpr unsigned SET_THE_DISK = 61320;
 constexpr unsigned NOT_ON_DISK = 61335;
 constexpr unsigned FILE_NOT_FOUND = 61317;

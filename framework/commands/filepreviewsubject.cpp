@@ -4,17 +4,18 @@
 #include "core/runtime/objectmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned XML_SAVE = 32858;
-constexpr unsigned XML_RELOAD = 32859;
-constexpr unsigned XML_PLAIN = 32862;
-constexpr unsigned XML_STYLE_SHEET = 32863;
+using frameworkids::PREVIEW;
+using frameworkids::REFRESH;
+using frameworkids::XML_SAVE;
+using frameworkids::XML_RELOAD;
+using frameworkids::XML_PLAIN;
+using frameworkids::XML_STYLE_SHEET;
 
 }  // namespace
 

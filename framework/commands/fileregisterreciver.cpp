@@ -26,6 +26,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -33,8 +34,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned TEMPLATE_APPLY = 32826;
+using frameworkids::FILE_REGISTER;
+using frameworkids::TEMPLATE_APPLY;
 constexpr unsigned DUPLICATE_MESSAGE = 61326;
 
 enum HookKind : unsigned { BEFORE = 0, ACTION = 1, AFTER = 2 };

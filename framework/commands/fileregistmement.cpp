@@ -16,14 +16,15 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 using namespace brisco;
 
 namespace {
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::FILE_REGISTER;
+using frameworkids::IMAGE_NAME_UPDATE;
 }  // namespace
 
 FileRegistMement::FileRegistMement(IPelna* object)

@@ -2,11 +2,12 @@
 
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned FILE_REMOVE = 24684;
+using frameworkids::FILE_REMOVE;
 }
 
 bool FileRemoveMemento::action()

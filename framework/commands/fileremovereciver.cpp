@@ -22,6 +22,7 @@
 #include "framework/commands/virtualfileregistermement.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -29,7 +30,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::IMAGE_NAME_UPDATE;
 
 // These keys point at things the bag does not own: the undo record's bag and
 // the tree node just taken out.

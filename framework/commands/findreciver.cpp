@@ -16,16 +16,17 @@
 #include "framework/panes/resultobserver.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
 constexpr unsigned SHOW_RESULT_BAR = 24783;
-constexpr unsigned FILE_HIT = 32781;
-constexpr unsigned DATA_HIT = 32783;
-constexpr unsigned SEARCH_START = 32785;
-constexpr unsigned CLEAR = 32851;
+using frameworkids::FILE_HIT;
+using frameworkids::DATA_HIT;
+using frameworkids::SEARCH_START;
+using frameworkids::CLEAR;
 
 CommandParameter* hitBag(unsigned productId, unsigned id, unsigned objectId)
 {

@@ -2,14 +2,15 @@
 
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned FILE_HIT = 32781;
-constexpr unsigned DATA_HIT = 32783;
-constexpr unsigned SEARCH_START = 32785;
+using frameworkids::FILE_HIT;
+using frameworkids::DATA_HIT;
+using frameworkids::SEARCH_START;
 
 }  // namespace
 

@@ -17,16 +17,17 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/text/cp932.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned SEARCH_START = 32785;
-constexpr unsigned DATA_FOCUS = 32798;
-constexpr unsigned TREE_FOCUS = 32864;
-constexpr unsigned XML_INPUT = 24781;
-constexpr unsigned DATA_ROW = 32877;
+using frameworkids::SEARCH_START;
+using frameworkids::DATA_FOCUS;
+using frameworkids::TREE_FOCUS;
+using frameworkids::XML_INPUT;
+using frameworkids::DATA_ROW;
 
 brisco::ObjectManager* objectManager()
 {

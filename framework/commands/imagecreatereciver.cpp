@@ -27,6 +27,7 @@
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
 #include "platform/win/shell.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -34,8 +35,8 @@ namespace {
 
 constexpr unsigned CHECK_BEFORE_IMAGE = 5;
 constexpr unsigned WRITE_REPORT = 4;
-constexpr unsigned CLEAR_RESULTS = 32851;
-constexpr int CHECK_RESULT_OBSERVER = 8;
+using frameworkids::CLEAR_RESULTS;
+using frameworkids::CHECK_RESULT_OBSERVER;
 constexpr unsigned IMAGE_WRITTEN = 40961;
 constexpr unsigned NOT_COMPLETED = 61269;
 constexpr unsigned GO_ON = 61333;

@@ -18,6 +18,7 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -27,7 +28,7 @@ using brisco::MasterData;
 
 namespace {
 
-constexpr unsigned MSG_COMPETITION = 61337;
+using frameworkids::MSG_COMPETITION;
 
 brisco::IMaster* commonMaster(unsigned type)
 {
@@ -57,19 +58,19 @@ std::unique_ptr<brisco::SpecDefMasterOperator> specMaster()
     return specs;
 }
 
-std::string field(const MasterData& entry, const char* name)
+std::string fieldText(const MasterData& entry, const char* name)
 {
     return entry.getParam(name).toString();
 }
 
 unsigned number(const MasterData& entry, const char* name)
 {
-    return static_cast<unsigned>(std::atoi(field(entry, name).c_str()));
+    return static_cast<unsigned>(std::atoi(fieldText(entry, name).c_str()));
 }
 
 SpecDefItem bindingOf(const MasterData& entry)
 {
-    return {number(entry, ImageLoadMasterOperator::LOADMAP_ID), field(entry, ImageLoadMasterOperator::LOADMAP_SPEC)};
+    return {number(entry, ImageLoadMasterOperator::LOADMAP_ID), fieldText(entry, ImageLoadMasterOperator::LOADMAP_SPEC)};
 }
 
 const SpecDefItem* bound(const std::vector<SpecDefItem>& items, unsigned id)
@@ -191,8 +192,8 @@ bool ImageReadDataCreaterEx::findRegFile(std::string folder)
     RegulationList locations;
     for (unsigned i = 1; i <= loads->getCount(); ++i) {
         const MasterData entry = loads->indexOf(i);
-        setRegulationList(locations, field(entry, ImageLoadMasterOperator::LOADMAP_FILENAME),
-                          field(entry, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
+        setRegulationList(locations, fieldText(entry, ImageLoadMasterOperator::LOADMAP_FILENAME),
+                          fieldText(entry, ImageLoadMasterOperator::LOADMAP_FOLDERNAME));
     }
     std::vector<SpecDefItem>& items = specItems();
     for (const auto& [file, folderName] : locations) {

@@ -29,6 +29,7 @@
 #include "platform/mfc/cwnd.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -38,10 +39,10 @@ using brisco::MasterData;
 
 namespace {
 
-constexpr unsigned CHECK_RESULT = 32793;
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned MSG_READ_FAILED = 61274;
-constexpr unsigned MSG_COMPETITION = 61337;
+using frameworkids::CHECK_RESULT;
+using frameworkids::REFRESH;
+using frameworkids::MSG_READ_FAILED;
+using frameworkids::MSG_COMPETITION;
 
 void showReadFailed()
 {

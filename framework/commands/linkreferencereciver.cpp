@@ -21,6 +21,7 @@
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,8 +29,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned REFRESH = 24782;
+using frameworkids::XML_UPDATE;
+using frameworkids::REFRESH;
 constexpr unsigned FOLDER_CHANGED = 61348;
 constexpr int FILE_NAME_ITEM = 14;
 

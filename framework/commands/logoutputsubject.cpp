@@ -2,12 +2,13 @@
 
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned LOG_OUTPUT = 32837;
+using frameworkids::LOG_OUTPUT;
 
 }  // namespace
 

@@ -12,12 +12,13 @@
 #include "framework/kernel/mement.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned TEMPLATE_MASTER = 4;
+using frameworkids::TEMPLATE_MASTER;
 
 std::string textOf(CommandParameter* bag, const char* key)
 {

@@ -8,14 +8,15 @@
 #include "core/runtime/coremain.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned MASTER_UPDATE = 32827;
-constexpr unsigned SCHEMA_MASTER = 1;
-constexpr unsigned TEMPLATE_MASTER = 4;
+using frameworkids::MASTER_UPDATE;
+using frameworkids::SCHEMA_MASTER;
+using frameworkids::TEMPLATE_MASTER;
 
 // Lends `bag` to `command` for one run: afterwards the bag names its own command again and the
 // temporary command cannot free it.

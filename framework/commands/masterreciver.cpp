@@ -16,15 +16,16 @@
 #include "core/runtime/managerfetch.h"
 #include "framework/commands/mastermemento.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned SCHEMA_MASTER = 1;
-constexpr unsigned APPLICATION_MASTER = 2;
-constexpr unsigned EXTENSION_MASTER = 3;
-constexpr unsigned TEMPLATE_MASTER = 4;
+using frameworkids::SCHEMA_MASTER;
+using frameworkids::APPLICATION_MASTER;
+using frameworkids::EXTENSION_MASTER;
+using frameworkids::TEMPLATE_MASTER;
 constexpr unsigned COMMON_MASTER = 7;
 
 unsigned unsignedOf(CommandParameter* bag, const char* key)
@@ -33,13 +34,13 @@ unsigned unsignedOf(CommandParameter* bag, const char* key)
     return value ? *value : 0;
 }
 
-std::string textOf(CommandParameter* bag, const char* key)
+std::string nodeText(CommandParameter* bag, const char* key)
 {
     const std::string* value = getFirstParameter<std::string>(bag, key);
     return value ? *value : std::string();
 }
 
-brisco::IMaster* commonMaster(unsigned type)
+brisco::IMaster* productCommonMaster(unsigned type)
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
     return masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
@@ -56,13 +57,13 @@ std::unique_ptr<brisco::IMasterOperator> createMasterOperator(CommandParameter* 
     case SCHEMA_MASTER:
         return std::make_unique<brisco::SchemaMasterOperator>(getFirstParameter<brisco::IMaster>(bag, "IMaster"), true);
     case APPLICATION_MASTER:
-        return std::make_unique<brisco::AppMasterOperator>(commonMaster(brisco::MT_APPLICATION), true);
+        return std::make_unique<brisco::AppMasterOperator>(productCommonMaster(brisco::MT_APPLICATION), true);
     case EXTENSION_MASTER:
-        return std::make_unique<brisco::ExtMasterOperator>(commonMaster(brisco::MT_EXTENSION), true);
+        return std::make_unique<brisco::ExtMasterOperator>(productCommonMaster(brisco::MT_EXTENSION), true);
     case TEMPLATE_MASTER:
         return std::make_unique<brisco::TemplateMasterOperator>(getFirstParameter<brisco::IMaster>(bag, "IMaster"), true);
     case COMMON_MASTER:
-        return std::make_unique<brisco::CommonMasterOperator>(commonMaster(brisco::MT_CODE), true);
+        return std::make_unique<brisco::CommonMasterOperator>(productCommonMaster(brisco::MT_CODE), true);
     default:
         return nullptr;
     }
@@ -117,11 +118,11 @@ bool MasterUpdateReciver::action()
     brisco::MasterData entry = entryOf(op.get(), getParameter());
     if (entry.isNull())
         return false;
-    const std::string name = textOf(getParameter(), "ElementName");
+    const std::string name = nodeText(getParameter(), "ElementName");
     const std::string old = entry.getParam(name).toString();
     if (!appendRecord(getMement(), std::make_unique<MasterUpdateMemento>(getParameter(), old)))
         return false;
-    return entry.setParam(name, brisco::MasterItem(textOf(getParameter(), "ElementData")));
+    return entry.setParam(name, brisco::MasterItem(nodeText(getParameter(), "ElementData")));
 }
 
 bool MasterItemReciver::action()
@@ -145,11 +146,11 @@ bool MasterItemReciver::record()
 
 bool MasterItemReciver::onExtMaster()
 {
-    brisco::ExtMasterOperator op(commonMaster(brisco::MT_EXTENSION), true);
+    brisco::ExtMasterOperator op(productCommonMaster(brisco::MT_EXTENSION), true);
     if (!op.initData())
         return false;
     const unsigned pelnaId = unsignedOf(getParameter(), "PelnaID");
-    const std::string extension = textOf(getParameter(), "ElementData");
+    const std::string extension = nodeText(getParameter(), "ElementData");
     if (!(m_append ? op.appendExt(pelnaId, extension) : op.removeExt(pelnaId, extension)))
         return false;
     if (!record())
@@ -163,7 +164,7 @@ std::unique_ptr<brisco::IMasterOperator> MasterItemReciver::createSchemaMasterOp
         brisco::CoreMain::getSchemaMasterManager(getProductID())->getSchema(unsignedOf(getParameter(), "ScetionType"));
     if (!versions)
         return nullptr;
-    brisco::SchemaMaster* version = versions->getSchemaVersion(textOf(getParameter(), "SchemaVersion"));
+    brisco::SchemaMaster* version = versions->getSchemaVersion(nodeText(getParameter(), "SchemaVersion"));
     if (!version)
         return nullptr;
     return std::make_unique<brisco::SchemaMasterOperator>(version, true);
@@ -175,8 +176,8 @@ bool MasterItemReciver::onSchemaMaster()
     brisco::MasterData entry = entryOf(op.get(), getParameter());
     if (entry.isNull())
         return false;
-    const std::string name = textOf(getParameter(), "ElementName");
-    const brisco::MasterItem value(textOf(getParameter(), "ElementData"));
+    const std::string name = nodeText(getParameter(), "ElementName");
+    const brisco::MasterItem value(nodeText(getParameter(), "ElementData"));
     if (m_append)
         entry.appendParam(name, value);
     else

@@ -30,15 +30,16 @@
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/cframewnd.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned TREE_BAR = 1;
-constexpr unsigned RESULT_BAR = 2;
+using frameworkids::TREE_BAR;
+using frameworkids::RESULT_BAR;
 constexpr unsigned FIND_RESULT = 7;
-constexpr unsigned ADD_RESULT_TAB = 32786;
+using frameworkids::ADD_RESULT_TAB;
 constexpr unsigned CREATE_BY_MASTER = 0x1;
 const char* const PROJECT_FILE_PATH = "ASSISTFILEPATH";
 const char* const NEW_TITLE = "新規";

@@ -10,6 +10,7 @@
 #include "framework/commands/relationremoval.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -17,7 +18,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned REGULATION_FOLDER_REGISTER = 32872;
+using frameworkids::REGULATION_FOLDER_REGISTER;
 
 }  // namespace
 

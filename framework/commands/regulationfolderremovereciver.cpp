@@ -12,6 +12,7 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -19,8 +20,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned FILE_REMOVE = 24684;
-constexpr unsigned USER_FOLDER_REMOVE = 24688;
+using frameworkids::FILE_REMOVE;
+using frameworkids::USER_FOLDER_REMOVE;
 constexpr unsigned SINGLE_FOLDER_REMOVE = 32874;
 
 }  // namespace

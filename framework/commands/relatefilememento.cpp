@@ -9,6 +9,7 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -16,9 +17,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::RELATE;
+using frameworkids::UNRELATE;
+using frameworkids::IMAGE_NAME_UPDATE;
 
 bool runPairCommand(unsigned id, unsigned acceptorId, unsigned senderId)
 {

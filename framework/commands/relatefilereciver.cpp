@@ -29,6 +29,7 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/mement.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -36,8 +37,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::UNRELATE;
+using frameworkids::IMAGE_NAME_UPDATE;
 constexpr unsigned MAXIMUM_REACHED = 61266;
 constexpr unsigned ALREADY_RELATED = 61256;
 

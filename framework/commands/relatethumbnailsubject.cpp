@@ -5,11 +5,12 @@
 #include "core/runtime/pelnarelate.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned PREVIEW = 24777;
+using frameworkids::PREVIEW;
 }
 
 SubjectFilter* RelateThumbNailSubject::createFilter()

@@ -13,13 +13,14 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mement.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 using namespace brisco;
 
 namespace {
-constexpr unsigned UNRELATE = 32773;
+using frameworkids::UNRELATE;
 }
 
 bool hasRelations(IPelna* object)

@@ -19,6 +19,7 @@
 #include "framework/panes/treesubject.h"
 #include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -26,10 +27,10 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned RENAME = 32835;
-constexpr unsigned PROHIBITED_CHARACTERS = 61231;
-constexpr unsigned HAS_PROHIBITED = 61232;
-constexpr unsigned TOO_LONG = 61233;
+using frameworkids::RENAME;
+using frameworkids::PROHIBITED_CHARACTERS;
+using frameworkids::HAS_PROHIBITED;
+using frameworkids::TOO_LONG;
 constexpr unsigned DUPLICATE = 61261;
 constexpr unsigned ENTER_A_NAME = 61262;
 constexpr std::size_t MAX_NAME_BYTES = 255;

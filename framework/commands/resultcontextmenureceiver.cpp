@@ -4,15 +4,16 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/resourcemanager.h"
 #include "platform/win/window.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned RESULT_MENU = 28676;
-constexpr UINT SAVE_FILE = 32849;
-constexpr UINT COPY_CLIP = 32850;
-constexpr UINT CHECK_STOP = 32854;
+using frameworkids::RESULT_MENU;
+using frameworkids::SAVE_FILE;
+using frameworkids::COPY_CLIP;
+using frameworkids::CHECK_STOP;
 constexpr unsigned LAST_TAB = 3;
 
 HWND topLevelOf(HWND window)

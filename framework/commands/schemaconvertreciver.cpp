@@ -37,6 +37,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -47,9 +48,9 @@ namespace {
 constexpr unsigned CAPTION = 61265;
 constexpr unsigned DONE = 61332;
 constexpr unsigned FAILED = 61319;
-constexpr unsigned CLOSE_ALL_VIEWS = 25177;
-constexpr unsigned CLEAR_RESULTS = 32851;
-constexpr unsigned REFRESH = 24782;
+using frameworkids::CLOSE_ALL_VIEWS;
+using frameworkids::CLEAR_RESULTS;
+using frameworkids::REFRESH;
 constexpr const char* NONE = "NONE";
 constexpr const char* SCHEMANONE = "SCHEMANONE";
 constexpr const char* LOWER_REFUSED =

@@ -22,6 +22,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -29,7 +30,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
+using frameworkids::XML_UPDATE;
 constexpr const char* APPLIED = "テンプレート適用";
 
 }  // namespace

@@ -27,7 +27,7 @@ using namespace brisco;
 namespace {
 
 constexpr const char* FOLDER = "テンプレートパス";
-constexpr const char* APPLIED = "テンプレート適用";
+constexpr const char* TEMPLATE_APPLIED = "テンプレート適用";
 
 IMaster* settingsMaster()
 {
@@ -66,7 +66,7 @@ bool store(CommonMasterOperator& settings, TemplateDlgSubject& subject, Template
     }
     appendEntry(settings, FOLDER, "", subject.getTemplateFolderPath());
     for (const auto& [xmlFileId, name] : subject.getSelectedMap())
-        appendEntry(settings, APPLIED, std::to_string(xmlFileId), name);
+        appendEntry(settings, TEMPLATE_APPLIED, std::to_string(xmlFileId), name);
     IMaster* master = fetchManager<CommonMasterManager>(CoreMain::getActiveProductID(), CommonMasterManager::MANAGER_ID)
                           ->getMaster({subject.getProductID(), MT_TEMPLATEAPPLY});
     return master && saveReadOnly(master) && templates.save();

@@ -16,6 +16,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/thumbnailobserver.h"
 #include "platform/mfc/cwnd.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -23,8 +24,8 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned THUMBNAIL = 24784;
+using frameworkids::REFRESH;
+using frameworkids::THUMBNAIL;
 constexpr unsigned THUMBNAIL_WINDOW = 9;
 
 IPelna* firstTargetObject(CommandParameter* bag)

@@ -15,6 +15,7 @@
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -22,7 +23,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned USER_FOLDER_REMOVE = 24688;
+using frameworkids::USER_FOLDER_REMOVE;
 
 // Default names count on for the whole process, undo and redo included.
 unsigned userFolderCounter = 1;

@@ -13,6 +13,7 @@
 #include "framework/commands/placeofobject.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -20,7 +21,7 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned USER_FOLDER_REGISTER = 24683;
+using frameworkids::USER_FOLDER_REGISTER;
 
 // The removed node belongs to nobody now: the bag only names it.
 bool keepNode(std::string key, void*)

@@ -6,11 +6,12 @@
 #include "framework/commands/placeofobject.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
+using frameworkids::VIRTUAL_FILE_REGISTER;
 }
 
 VirtualFileRegisterMement::VirtualFileRegisterMement(brisco::IPelna* object)

@@ -22,6 +22,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -29,9 +30,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
-constexpr unsigned TEMPLATE_APPLY = 32826;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::VIRTUAL_FILE_REGISTER;
+using frameworkids::TEMPLATE_APPLY;
+using frameworkids::IMAGE_NAME_UPDATE;
 constexpr unsigned NEW_NAME = 4;
 constexpr unsigned BASE_NAME = 16;
 

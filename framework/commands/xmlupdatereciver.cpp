@@ -31,6 +31,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -38,15 +39,15 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+using frameworkids::SPECIAL_FILE_NAME;
 constexpr unsigned SPECIAL_NAMING = 13;
 constexpr unsigned SPECIAL_RECORD_NAME = 16;
-constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
-constexpr unsigned RENAME = 32835;
+using frameworkids::SPECIAL_IN_REPEAT_PARENT;
+using frameworkids::RENAME;
 constexpr unsigned NAME_CHANGED = 32867;
 constexpr unsigned NAME_CHANGED_AFTER = 32868;
-constexpr unsigned FILE_INFO_INPUT = 32842;
-constexpr unsigned DATA_CHECK_ELEMENT = 32847;
+using frameworkids::FILE_INFO_INPUT;
+using frameworkids::DATA_CHECK_ELEMENT;
 
 PelnaXmlData* recordOf(IPelna* object)
 {

@@ -14,22 +14,23 @@
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned REFRESH = 24782;
+using frameworkids::REFRESH;
 constexpr unsigned ENVIRONMENT = 24587;
 constexpr unsigned APP_MASTER = 24589;
 constexpr unsigned SCHEMA_CONVERT = 24590;
 constexpr unsigned APP_MASTER_UPDATE = 32833;
 constexpr unsigned APP_MASTER_CANCEL = 32834;
-constexpr unsigned CLOSE_PROJECT = 24581;
+using frameworkids::CLOSE_PROJECT;
 constexpr unsigned SAVE_PROJECT = 24579;
 constexpr unsigned EXIT = 24582;
-constexpr unsigned CLOSE_ALL_VIEWS = 25177;
-constexpr unsigned CLOSE_VIEW = 32770;
+using frameworkids::CLOSE_ALL_VIEWS;
+using frameworkids::CLOSE_VIEW;
 constexpr unsigned VERSION_BOX = 25277;
 constexpr unsigned HELP = 25278;
 constexpr unsigned FAQ = 25279;

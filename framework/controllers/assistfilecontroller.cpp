@@ -22,17 +22,18 @@
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "platform/win/window.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CLOSE_PROJECT = 24581;
+using frameworkids::CLOSE_PROJECT;
 constexpr unsigned OPEN_TITLE = 61275;
 constexpr unsigned SAVE_TITLE = 61276;
 constexpr unsigned IMPORT_TITLE = 61296;
 constexpr DWORD OPEN_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-constexpr DWORD SAVE_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr DWORD ASSIST_SAVE_FLAGS = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 constexpr DWORD IMPORT_FLAGS = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 const char* const PROJECT_FILE_PATH = "ASSISTFILEPATH";
 const char* const SAVE_FOLDER = "ASSISTFILEINITPATH";
@@ -212,7 +213,7 @@ bool AssistFileController::onAssistFileCreate()
     for (;;) {
         const std::string extension = getDefaultExt();
         const std::string filter = getFileFilter();
-        CFileDialog dialog(FALSE, extension.c_str(), nullptr, SAVE_FLAGS, filter.c_str(), mainwindow::get());
+        CFileDialog dialog(FALSE, extension.c_str(), nullptr, ASSIST_SAVE_FLAGS, filter.c_str(), mainwindow::get());
         const std::string title = loadFrameworkString(SAVE_TITLE);
         dialog.m_ofn.lpstrTitle = title.c_str();
         brisco::IMaster* master = projectFileMaster(getProductID());

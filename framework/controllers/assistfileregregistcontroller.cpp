@@ -12,12 +12,13 @@
 #include "framework/panes/recentfileregister.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned CLOSE_PROJECT = 24581;
-constexpr unsigned OPEN = 24578;
+using frameworkids::CLOSE_PROJECT;
+using frameworkids::OPEN;
 }  // namespace
 
 int AssistFileRegRegistController::OnCommand(unsigned id, void* extra)

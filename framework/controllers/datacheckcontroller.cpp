@@ -35,25 +35,26 @@
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/text/cp932.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned DATA_CHECK = 24877;
-constexpr unsigned CHECK_RESULT = 32793;
+using frameworkids::DATA_CHECK;
+using frameworkids::CHECK_RESULT;
 constexpr unsigned CHECK_ELEMENT = 32847;
-constexpr unsigned CHECK_ELEMENT_RESULT = 32848;
-constexpr unsigned SAVE_FILE = 32849;
-constexpr unsigned COPY_CLIP = 32850;
-constexpr unsigned CLEAR = 32851;
-constexpr unsigned RESULT_APP_OPEN = 32852;
-constexpr unsigned RESULT_PREVIEW = 32853;
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned APP_OPEN = 24778;
-constexpr unsigned CHECK_STOP = 32854;
+using frameworkids::CHECK_ELEMENT_RESULT;
+using frameworkids::SAVE_FILE;
+using frameworkids::COPY_CLIP;
+using frameworkids::CLEAR;
+using frameworkids::RESULT_APP_OPEN;
+using frameworkids::RESULT_PREVIEW;
+using frameworkids::PREVIEW;
+using frameworkids::APP_OPEN;
+using frameworkids::CHECK_STOP;
 constexpr unsigned ADJUST_CHAR_WIDTH = 32871;
-constexpr unsigned XML_UPDATE = 32771;
+using frameworkids::XML_UPDATE;
 constexpr unsigned NO_ADJUSTMENT = 11;
 constexpr unsigned UNDER_REPEATED_PARENT = 23;
 constexpr unsigned ADJUSTED_CONTENT = 61314;

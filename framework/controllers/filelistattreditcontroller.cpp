@@ -21,6 +21,7 @@
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -30,10 +31,10 @@ namespace {
 
 constexpr unsigned COPY_ATTR = 32796;
 constexpr unsigned PASTE_ATTR = 32797;
-constexpr unsigned PASTE = 24679;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned PARENT_APPEND = 32880;
-constexpr unsigned PARENT_DELETE = 32881;
+using frameworkids::PASTE;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::PARENT_APPEND;
+using frameworkids::PARENT_DELETE;
 constexpr unsigned MSG_OVERWRITE = 61327;
 
 int countOf(PelnaXmlData* record, const std::string& name)

@@ -22,6 +22,7 @@
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -30,12 +31,12 @@ using brisco::TreeNode;
 
 namespace {
 
-constexpr unsigned FILE_LIST = 24780;
-constexpr unsigned FILE_REMOVE = 24684;
-constexpr unsigned VIEW_SCROLL = 32789;
-constexpr unsigned FIRST_ROW_REMOVED = 32795;
-constexpr unsigned ROW_SELECT = 32780;
-constexpr unsigned SORT = 32801;
+using frameworkids::FILE_LIST;
+using frameworkids::FILE_REMOVE;
+constexpr unsigned FILE_LIST_SCROLL = 32789;
+using frameworkids::FIRST_ROW_REMOVED;
+using frameworkids::ROW_SELECT;
+using frameworkids::SORT;
 constexpr unsigned ASK_ONE = 61300;
 constexpr unsigned ASK_ROWS = 61244;
 
@@ -57,7 +58,7 @@ int FileListController::OnCommand(unsigned id, void* extra)
 {
     switch (id) {
     case FILE_LIST: return action() ? 1 : 0;
-    case VIEW_SCROLL: return scrollAction(extra) ? 1 : 0;
+    case FILE_LIST_SCROLL: return scrollAction(extra) ? 1 : 0;
     case FIRST_ROW_REMOVED: return initAction(extra) ? 1 : 0;
     default: return 0;
     }
@@ -148,7 +149,7 @@ bool FileListController::scrollAction(void* parameter)
     if (!bag)
         return false;
     const COMMAND_TYPE type = bag->getType();
-    return notify({type.productId, VIEW_SCROLL, type.flags}, bag);
+    return notify({type.productId, FILE_LIST_SCROLL, type.flags}, bag);
 }
 
 bool FileListController::initAction(void* parameter)

@@ -25,6 +25,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/panes/filelistobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -34,13 +35,13 @@ using brisco::RelateMasterOperator;
 namespace {
 
 constexpr unsigned SEQUENCE_UPDATE = 32802;
-constexpr unsigned FILE_MOVE = 32803;
+using frameworkids::FILE_MOVE;
 constexpr unsigned MOVE_UP = 32804;
 constexpr unsigned MOVE_DOWN = 32805;
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned RELATE = 32772;
-constexpr unsigned UNRELATE = 32773;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::XML_UPDATE;
+using frameworkids::RELATE;
+using frameworkids::UNRELATE;
+using frameworkids::IMAGE_NAME_UPDATE;
 constexpr unsigned NAMING_SPECIAL = 1;
 constexpr unsigned EXCHANGED_SPECIAL = 24;
 

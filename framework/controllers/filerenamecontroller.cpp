@@ -14,26 +14,27 @@
 #include "framework/panes/filelistobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned RENAME = 32814;
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+constexpr unsigned FILE_RENAME = 32814;
+using frameworkids::XML_UPDATE;
+using frameworkids::SPECIAL_FILE_NAME;
 constexpr unsigned SPECIAL_NAMED_BY_PATTERN = 17;
 
 }  // namespace
 
 int FileRenameController::OnCommand(unsigned id, void*)
 {
-    return id == RENAME && onRename() ? 1 : 0;
+    return id == FILE_RENAME && onRename() ? 1 : 0;
 }
 
 int FileRenameController::OnUpdateCmdUI(CCmdUI* cmdUI)
 {
-    return cmdUI && cmdUI->m_nID == RENAME && onUpdateRename(cmdUI) ? 1 : 0;
+    return cmdUI && cmdUI->m_nID == FILE_RENAME && onUpdateRename(cmdUI) ? 1 : 0;
 }
 
 bool FileRenameController::onUpdateRename(CCmdUI* cmdUI)
@@ -75,11 +76,11 @@ bool FileRenameController::onRename()
             return true;
         names = dialog.getRenameList();
     }
-    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(RENAME, true));
+    std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(FILE_RENAME, true));
     if (!macro)
         throw brisco::PelnaCoreException();
     std::string text;
-    brisco::MsgLoader(frameworkModule()).loadMsg(RENAME, text);
+    brisco::MsgLoader(frameworkModule()).loadMsg(FILE_RENAME, text);
     macro->setName(extractLine(text, 1));
     const std::string element = getFileNameElement();
     auto id = ids.begin();

@@ -18,23 +18,24 @@
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
 constexpr unsigned FIND = 24685;
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned APP_OPEN = 24778;
-constexpr unsigned FILE_HIT = 32781;
-constexpr unsigned DATA_HIT = 32783;
-constexpr unsigned SEARCH_START = 32785;
-constexpr unsigned DATA_FOCUS = 32798;
-constexpr unsigned CLEAR = 32851;
-constexpr unsigned RESULT_APP_OPEN = 32852;
-constexpr unsigned RESULT_PREVIEW = 32853;
+using frameworkids::PREVIEW;
+using frameworkids::APP_OPEN;
+using frameworkids::FILE_HIT;
+using frameworkids::DATA_HIT;
+using frameworkids::SEARCH_START;
+using frameworkids::DATA_FOCUS;
+using frameworkids::CLEAR;
+using frameworkids::RESULT_APP_OPEN;
+using frameworkids::RESULT_PREVIEW;
 constexpr unsigned ROW_FOCUS = 32865;
-constexpr unsigned DATA_ROW = 32877;
+using frameworkids::DATA_ROW;
 
 WindowManager* windowManager(unsigned productId)
 {

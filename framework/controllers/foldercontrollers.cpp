@@ -8,6 +8,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -15,10 +16,10 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned USER_FOLDER_REGISTER = 24683;
-constexpr unsigned USER_FOLDER_REMOVE = 24688;
-constexpr unsigned FILE_REMOVE = 24684;
-constexpr unsigned REGULATION_FOLDER_REGISTER = 32872;
+using frameworkids::USER_FOLDER_REGISTER;
+using frameworkids::USER_FOLDER_REMOVE;
+using frameworkids::FILE_REMOVE;
+using frameworkids::REGULATION_FOLDER_REGISTER;
 constexpr unsigned REGULATION_FOLDER_REMOVE = 32873;
 
 IPelna* selectedObject()

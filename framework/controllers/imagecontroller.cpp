@@ -38,6 +38,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -49,13 +50,13 @@ namespace {
 
 constexpr unsigned IMAGE_CREATE = 24977;
 constexpr unsigned IMAGE_READ = 24584;
-constexpr unsigned DIRECT_READ = 32876;
+using frameworkids::DIRECT_READ;
 constexpr unsigned PART_READ = 32816;
 constexpr unsigned ALL_READ = 32817;
 constexpr unsigned GUIDELINE_CHOICE = 32791;
-constexpr unsigned NEW_PROJECT = 32792;
+using frameworkids::NEW_READ_PROJECT;
 constexpr unsigned OPEN_PROJECT_FILE = 24578;
-constexpr unsigned MSG_READ_FAILED = 61274;
+using frameworkids::MSG_READ_FAILED;
 constexpr unsigned MSG_READ_TITLE = 61321;
 constexpr unsigned MSG_DEPENDENCY = 61336;
 constexpr unsigned MSG_NOT_A_TARGET = 61349;
@@ -189,7 +190,7 @@ bool ImageController::doPartRead(brisco::READIMAGE_INFO info, bool opened)
     std::unique_ptr<MacroCommand> macro = makeMacro(PART_READ);
     if (!opened) {
         append(*macro, GUIDELINE_CHOICE, newBag(GUIDELINE_CHOICE));
-        append(*macro, NEW_PROJECT, newBag(NEW_PROJECT));
+        append(*macro, NEW_READ_PROJECT, newBag(NEW_READ_PROJECT));
     }
     for (const auto& [id, file] : info.files) {
         CommandParameter* bag = newBag(PART_READ);
@@ -289,9 +290,9 @@ bool ImageController::doImageRead(const std::string& indexFile)
             initializer.makePelnaTypeMaster();
 
         if (!windows->getMainTreeObserver()) {
-            CommandParameter* bag = newBag(NEW_PROJECT);
+            CommandParameter* bag = newBag(NEW_READ_PROJECT);
             bag->setParameter("GeneralInt", new int(0), nullptr);
-            if (!processCommandWithParameter(NEW_PROJECT, bag)) {
+            if (!processCommandWithParameter(NEW_READ_PROJECT, bag)) {
                 deleteTemporaryFolder(temporary);
                 return false;
             }

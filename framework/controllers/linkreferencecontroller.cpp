@@ -35,6 +35,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -42,13 +43,13 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned LINK_REFERENCE = 24785;
+using frameworkids::LINK_REFERENCE;
 constexpr unsigned LINK_MACRO = 24786;
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned LOG_CLEAR = 32840;
-constexpr unsigned DUPLICATE = 61326;
-constexpr unsigned ALL_FILES = 61334;
-constexpr DWORD OPEN_FLAGS = 0x1804;
+using frameworkids::REFRESH;
+using frameworkids::LOG_CLEAR;
+constexpr unsigned LINK_DUPLICATE = 61326;
+using frameworkids::ALL_FILES;
+constexpr DWORD LINK_OPEN_FLAGS = 0x1804;
 
 bool isLinkedFile(IPelna* object)
 {
@@ -60,7 +61,7 @@ std::string pathOf(IPelna* object)
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
 
-IPelna* selectedObject()
+IPelna* selectedLinkObject()
 {
     TreeNode* node = TreeController::getSelectNode();
     return node ? node->getReference() : nullptr;
@@ -129,7 +130,7 @@ std::string LinkReferenceController::getFilePath(IPelna* object)
 
 IPelna* LinkReferenceController::getParentIPelna()
 {
-    IPelna* object = selectedObject();
+    IPelna* object = selectedLinkObject();
     TreeNode* main = object ? object->getTreeMainRef() : nullptr;
     TreeNode* parent = main ? main->getParentNode() : nullptr;
     return parent ? parent->getReference() : nullptr;
@@ -173,7 +174,7 @@ void chooseLinkTarget(unsigned productId, IPelna* object, const std::string& cur
                       const std::function<bool(const std::string&)>& isFree)
 {
     const std::string title = extractLine(loadFrameworkString(LINK_REFERENCE), 1);
-    CFileDialog dialog(TRUE, nullptr, current.c_str(), OPEN_FLAGS, filter.c_str(), mainwindow::get());
+    CFileDialog dialog(TRUE, nullptr, current.c_str(), LINK_OPEN_FLAGS, filter.c_str(), mainwindow::get());
     dialog.m_ofn.lpstrTitle = title.c_str();
     if (dialog.DoModal() != IDOK)
         return;
@@ -181,7 +182,7 @@ void chooseLinkTarget(unsigned productId, IPelna* object, const std::string& cur
     if (chosen == current)
         return;
     if (!isFree(chosen)) {
-        frameworkMessageBox(formatString(loadFrameworkString(DUPLICATE).c_str(), chosen.c_str()), MB_OK | MB_ICONWARNING);
+        frameworkMessageBox(formatString(loadFrameworkString(LINK_DUPLICATE).c_str(), chosen.c_str()), MB_OK | MB_ICONWARNING);
         return;
     }
     auto* bag = new CommandParameter({productId, LINK_REFERENCE, 1});
@@ -208,7 +209,7 @@ bool LinkReferenceController::checkRegistFilePath(std::string path)
 
 bool LinkReferenceController::action()
 {
-    IPelna* object = selectedObject();
+    IPelna* object = selectedLinkObject();
     if (!object || !object->hasRole(ROLE_REALFILE))
         return true;
     chooseLinkTarget(getProductID(), object, getFilePath(object), getFilterString(object),
@@ -218,7 +219,7 @@ bool LinkReferenceController::action()
 
 bool LinkReferenceController::onUpdateLinkRef(CCmdUI* cmdUI)
 {
-    IPelna* object = selectedObject();
+    IPelna* object = selectedLinkObject();
     if (!TreeController::getSelectNode()) {
         cmdUI->Enable(FALSE);
         return false;

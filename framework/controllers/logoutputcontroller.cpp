@@ -10,15 +10,16 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned LOG_OUTPUT = 32837;
-constexpr unsigned SAVE_FILE = 32838;
-constexpr unsigned COPY_CLIP = 32839;
-constexpr unsigned CLEAR = 32840;
+using frameworkids::LOG_OUTPUT;
+using frameworkids::LOG_SAVE_FILE;
+using frameworkids::LOG_COPY_CLIP;
+using frameworkids::LOG_CLEAR;
 constexpr unsigned LOG_TAB = 3;
 
 // The controller owns the bag it is handed: until a command takes it, and when
@@ -45,11 +46,11 @@ int LogOutputController::OnCommand(unsigned id, void* extra)
     switch (id) {
     case LOG_OUTPUT:
         return onLogOutput(extra);
-    case SAVE_FILE:
+    case LOG_SAVE_FILE:
         return onSaveFile();
-    case COPY_CLIP:
+    case LOG_COPY_CLIP:
         return onCopyClip();
-    case CLEAR:
+    case LOG_CLEAR:
         return onClear();
     default:
         return 0;
@@ -62,9 +63,9 @@ int LogOutputController::OnUpdateCmdUI(CCmdUI* cmdUI)
     case LOG_OUTPUT:
         onUpdateLogOutput(cmdUI);
         return 1;
-    case SAVE_FILE:
-    case COPY_CLIP:
-    case CLEAR:
+    case LOG_SAVE_FILE:
+    case LOG_COPY_CLIP:
+    case LOG_CLEAR:
         onUpdateSaveFile(cmdUI);
         return 1;
     default:
@@ -90,19 +91,19 @@ bool LogOutputController::onLogOutput(void* bag)
 
 bool LogOutputController::onClear()
 {
-    runWithNewBag(getProductID(), CLEAR);
+    runWithNewBag(getProductID(), LOG_CLEAR);
     return true;
 }
 
 bool LogOutputController::onSaveFile()
 {
-    runWithNewBag(getProductID(), SAVE_FILE);
+    runWithNewBag(getProductID(), LOG_SAVE_FILE);
     return true;
 }
 
 bool LogOutputController::onCopyClip()
 {
-    runWithNewBag(getProductID(), COPY_CLIP);
+    runWithNewBag(getProductID(), LOG_COPY_CLIP);
     return true;
 }
 

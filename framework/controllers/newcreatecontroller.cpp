@@ -14,12 +14,13 @@
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CLOSE_PROJECT = 24581;
+using frameworkids::CLOSE_PROJECT;
 constexpr unsigned CHOOSE_GUIDELINES = 32791;
 const char* const SAVE_FOLDER = "ASSISTFILEINITPATH";
 

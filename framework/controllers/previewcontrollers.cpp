@@ -15,6 +15,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/filelistobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -31,9 +32,9 @@ IPelna* firstSelected(Controller& controller)
 
 namespace {
 
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned APP_OPEN = 24778;
-constexpr unsigned PROPERTY = 24779;
+using frameworkids::PREVIEW;
+using frameworkids::APP_OPEN;
+using frameworkids::PROPERTY;
 
 // Runs a command over a bag of its own in process; the command and the bag go with it.
 bool runOwnBag(unsigned id, std::unique_ptr<CommandParameter> bag)

@@ -14,6 +14,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr unsigned RELATE_DIALOG = 24687;
 using namespace relatedlg;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
+using frameworkids::IMAGE_NAME_UPDATE;
 
 }  // namespace
 

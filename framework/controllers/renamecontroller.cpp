@@ -9,13 +9,14 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
 constexpr unsigned START_RENAME = 24689;
-constexpr unsigned RENAME = 32835;
+using frameworkids::RENAME;
 
 }  // namespace
 

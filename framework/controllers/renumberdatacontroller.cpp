@@ -17,6 +17,7 @@
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/observer.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -24,8 +25,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned RENUMBER = 32819;
-constexpr unsigned XML_UPDATE = 32771;
+using frameworkids::RENUMBER;
+using frameworkids::XML_UPDATE;
 constexpr unsigned SPECIAL_SERIAL = 12;
 constexpr unsigned MSG_TOO_LARGE = 61328;
 

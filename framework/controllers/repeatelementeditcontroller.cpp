@@ -24,6 +24,7 @@
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -31,10 +32,10 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned DATA_CHECK_ELEMENT = 32847;
-constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
-constexpr unsigned NO_INPUT = 2;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::DATA_CHECK_ELEMENT;
+using frameworkids::SPECIAL_IN_REPEAT_PARENT;
+using frameworkids::NO_INPUT;
 
 PelnaXmlData* recordOf(IPelna* object)
 {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr unsigned REPLACE = 24686;
 
-WindowManager* windowManager(unsigned productId)
+WindowManager* replaceWindows(unsigned productId)
 {
     return brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
 }
@@ -45,7 +45,7 @@ int ReplaceController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 TreeObserver* ReplaceController::getObserver()
 {
-    return dynamic_cast<TreeObserver*>(windowManager(getProductID())->getMainTreeObserver());
+    return dynamic_cast<TreeObserver*>(replaceWindows(getProductID())->getMainTreeObserver());
 }
 
 brisco::TreeNode* ReplaceController::getSelectNode()
@@ -122,7 +122,7 @@ bool ReplaceController::onReplace()
 
 bool ReplaceController::onUpdateReplace(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(windowManager(getProductID())->getMainTreeObserver() ? TRUE : FALSE);
+    cmdUI->Enable(replaceWindows(getProductID())->getMainTreeObserver() ? TRUE : FALSE);
     return true;
 }
 

@@ -7,22 +7,23 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned INPUT_RULE = 32788;
+using frameworkids::INPUT_RULE;
 constexpr unsigned NAME_UPDATE = 32820;
-constexpr unsigned IMAGE_NAME_UPDATE = 32822;
-constexpr unsigned MASTER_UPDATE = 32827;
-constexpr unsigned MASTER_APPEND = 32828;
-constexpr unsigned MASTER_REMOVE = 32829;
-constexpr unsigned MASTER_ITEM_APPEND = 32830;
-constexpr unsigned MASTER_ITEM_REMOVE = 32831;
-constexpr unsigned INPUT_MODE = 32856;
-constexpr unsigned MASTER_FILE_COPY = 32869;
-constexpr unsigned MASTER_FILE_REMOVE = 32870;
+using frameworkids::IMAGE_NAME_UPDATE;
+using frameworkids::MASTER_UPDATE;
+using frameworkids::MASTER_APPEND;
+using frameworkids::MASTER_REMOVE;
+using frameworkids::MASTER_ITEM_APPEND;
+using frameworkids::MASTER_ITEM_REMOVE;
+using frameworkids::INPUT_MODE;
+using frameworkids::MASTER_FILE_COPY;
+using frameworkids::MASTER_FILE_REMOVE;
 
 // The command of the id with the sender's bag, which it owns from here on;
 // without a command for the id the bag is released here.

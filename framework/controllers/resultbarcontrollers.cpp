@@ -9,14 +9,15 @@
 #include "framework/kernel/windowmanager.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cwnd.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
 constexpr unsigned VIEW_RESULT_BAR = 24783;
-constexpr unsigned ADD_RESULT_TAB = 32786;
-constexpr unsigned RESULT_MENU = 28676;
+using frameworkids::ADD_RESULT_TAB;
+using frameworkids::RESULT_MENU;
 
 bool notify(unsigned productId, unsigned id, CommandParameter* bag)
 {

@@ -12,7 +12,7 @@ namespace veltro {
 
 namespace {
 
-constexpr unsigned SCHEMA_MASTER = 24588;
+constexpr unsigned SCHEMA_MASTER_COMMAND = 24588;
 constexpr unsigned GRID_CHECK = 32841;
 constexpr unsigned ITEM_APPEND = 32830;
 constexpr unsigned ITEM_REMOVE = 32831;
@@ -29,12 +29,12 @@ T valueOf(CommandParameter* bag, const char* key, T fallback)
 
 int SchemaMasterController::OnCommand(unsigned id, void*)
 {
-    return id == SCHEMA_MASTER && doModal() ? 1 : 0;
+    return id == SCHEMA_MASTER_COMMAND && doModal() ? 1 : 0;
 }
 
 int SchemaMasterController::OnUpdateCmdUI(CCmdUI* cmdUI)
 {
-    if (cmdUI->m_nID != SCHEMA_MASTER)
+    if (cmdUI->m_nID != SCHEMA_MASTER_COMMAND)
         return 0;
     cmdUI->Enable(TRUE);
     return 1;
@@ -42,7 +42,7 @@ int SchemaMasterController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 bool SchemaMasterController::doModal()
 {
-    processCommandWithParameter(SCHEMA_MASTER, new CommandParameter(COMMAND_TYPE{}));
+    processCommandWithParameter(SCHEMA_MASTER_COMMAND, new CommandParameter(COMMAND_TYPE{}));
     return true;
 }
 

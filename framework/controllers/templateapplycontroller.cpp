@@ -5,11 +5,12 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned TEMPLATE_APPLY = 32826;
+using frameworkids::TEMPLATE_APPLY;
 }  // namespace
 
 int TemplateApplyController::OnCommand(unsigned id, void* extra)

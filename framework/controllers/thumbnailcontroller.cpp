@@ -9,11 +9,12 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned THUMBNAIL = 24784;
+using frameworkids::THUMBNAIL;
 }
 
 int ThumbNailController::OnCommand(unsigned id, void*)

@@ -26,6 +26,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/ctreectrl.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -33,22 +34,22 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned APP_OPEN = 24778;
-constexpr unsigned PROPERTY = 24779;
-constexpr unsigned XML_INPUT = 24781;
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned CLOSE_ALL_VIEWS = 25177;
+using frameworkids::FILE_REGISTER;
+using frameworkids::APP_OPEN;
+using frameworkids::PROPERTY;
+using frameworkids::XML_INPUT;
+using frameworkids::PREVIEW;
+using frameworkids::CLOSE_ALL_VIEWS;
 constexpr unsigned DROP_REGISTER = 32769;
 constexpr unsigned DIRECT_RELATE = 32774;
-constexpr unsigned DOUBLE_CLICK = 32836;
-constexpr unsigned TREE_FOCUS = 32864;
+using frameworkids::DOUBLE_CLICK;
+using frameworkids::TREE_FOCUS;
 constexpr unsigned SELECT_IN_XML_INPUT = 32879;
 constexpr unsigned REGISTER_TITLE = 24789;
-constexpr unsigned ALL_FILES = 61334;
+using frameworkids::ALL_FILES;
 constexpr DWORD REGISTER_DIALOG_FLAGS = 0x1A04;
-constexpr unsigned TREE_BAR = 1;
-constexpr unsigned RESULT_BAR = 2;
+using frameworkids::TREE_BAR;
+using frameworkids::RESULT_BAR;
 
 enum RegisterKind : unsigned { REFUSED = 0, INTO_FOLDER = 1, INTO_PARENT = 2, INTO_PARENT_UNRELATED = 3, RELATE = 4 };
 

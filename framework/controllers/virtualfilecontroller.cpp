@@ -10,6 +10,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -17,9 +18,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
+using frameworkids::VIRTUAL_FILE_REGISTER;
 constexpr unsigned REGISTER_OF = 2;
-constexpr unsigned NONE = 3;
+constexpr unsigned REGISTER_NONE = 3;
 
 PelnaTypeMasterOperator typeMaster(unsigned productId)
 {
@@ -77,7 +78,7 @@ bool VirtualFileController::onUpdateVirtualFile(CCmdUI* cmdUI)
             return true;
         }
         if (!folder->hasRole(ROLE_FOLDER) || !judgeFolderType(folder)) {
-            cmdUI->SetText(loadFrameworkString(NONE).c_str());
+            cmdUI->SetText(loadFrameworkString(REGISTER_NONE).c_str());
             cmdUI->Enable(FALSE);
             return true;
         }

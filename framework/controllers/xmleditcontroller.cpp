@@ -15,6 +15,7 @@
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/clipboard.h"
 #include "platform/mfc/cwnd.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr unsigned COPY = 24677;
 constexpr unsigned CUT = 24678;
-constexpr unsigned PASTE = 24679;
+using frameworkids::PASTE;
 
 // The clipboard's text; empty when it cannot be opened or holds none.
 std::string clipboardText(HWND owner)

@@ -14,6 +14,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/xmlinput/xmlinputobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -21,11 +22,11 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned APP_OPEN = 24778;
-constexpr unsigned PROPERTY = 24779;
-constexpr unsigned LINK_REFERENCE = 24785;
-constexpr unsigned ALL_FILES = 61334;
+using frameworkids::PREVIEW;
+using frameworkids::APP_OPEN;
+using frameworkids::PROPERTY;
+using frameworkids::LINK_REFERENCE;
+using frameworkids::ALL_FILES;
 
 bool runInProcess(unsigned id, std::unique_ptr<CommandParameter> bag)
 {

@@ -12,19 +12,20 @@
 #include "framework/kernel/helpers.h"
 #include "framework/xmlinput/xmlinputobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned XML_INPUT = 24781;
-constexpr unsigned VIEW_SCROLL = 32790;
+using frameworkids::XML_INPUT;
+using frameworkids::VIEW_SCROLL;
 constexpr unsigned SELECT_FILE = 32879;
 constexpr unsigned TOP = 32806;
 constexpr unsigned UP = 32807;
 constexpr unsigned DOWN = 32808;
 constexpr unsigned BOTTOM = 32809;
-constexpr unsigned SELECT_NUMBER = 32810;
+using frameworkids::SELECT_NUMBER;
 
 // The sender's bag as a notification of its own type; the bag goes with the command.
 bool passOn(unsigned id, void* parameter)

@@ -8,17 +8,18 @@
 #include "framework/kernel/helpers.h"
 #include "framework/panes/filepreviewobserver.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned XML_SAVE = 32858;
-constexpr unsigned XML_RELOAD = 32859;
+using frameworkids::XML_SAVE;
+using frameworkids::XML_RELOAD;
 constexpr unsigned GO_BACK = 32860;
 constexpr unsigned GO_FORWARD = 32861;
-constexpr unsigned XML_PLAIN = 32862;
-constexpr unsigned XML_STYLE_SHEET = 32863;
+using frameworkids::XML_PLAIN;
+using frameworkids::XML_STYLE_SHEET;
 
 }  // namespace
 

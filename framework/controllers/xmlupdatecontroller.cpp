@@ -27,6 +27,7 @@
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/win/messagebox.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -34,9 +35,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
+using frameworkids::XML_UPDATE;
 constexpr unsigned SPECIAL_PROPAGATE = 24;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+using frameworkids::SPECIAL_FILE_NAME;
 const char* const DIGITS = "0123546789";
 
 PelnaXmlData& recordOf(IPelna* object)
@@ -44,7 +45,7 @@ PelnaXmlData& recordOf(IPelna* object)
     return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
 }
 
-IMaster* typeMaster(unsigned productId)
+IMaster* typeMasterOf(unsigned productId)
 {
     return getManagerAs<CommonMasterManager>()->getMaster({productId, MT_PELNATYPE});
 }
@@ -52,7 +53,7 @@ IMaster* typeMaster(unsigned productId)
 // The schema master of an object type; null when a master cannot be read.
 std::unique_ptr<SchemaMasterOperator> schemaOf(unsigned productId, unsigned typeId)
 {
-    PelnaTypeMasterOperator types(typeMaster(productId), false);
+    PelnaTypeMasterOperator types(typeMasterOf(productId), false);
     if (!types.initData())
         return nullptr;
     SchemaVersions* versions = getManagerAs<SchemaMasterManager>()->getSchema(types.getSchemaType(typeId));
@@ -246,7 +247,7 @@ bool XMLUpdateController::updateSubRelate(MacroCommand* macro, IPelna* object, s
 {
     if (!IsFileNameElement(object, name))
         return true;
-    RelateMasterOperator relations(typeMaster(getProductID()));
+    RelateMasterOperator relations(typeMasterOf(getProductID()));
     if (!relations.initData())
         return true;
     const unsigned typeId = object->getType().pelnaID;

@@ -25,29 +25,30 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned MASTER_UPDATE = 32827;
-constexpr unsigned MASTER_REMOVE = 32829;
-constexpr unsigned MASTER_ITEM_APPEND = 32830;
-constexpr unsigned MASTER_ITEM_REMOVE = 32831;
-constexpr unsigned DIALOG_CANCELLED = 32834;
-constexpr unsigned APPLICATION_MASTER = 2;
-constexpr unsigned EXTENSION_MASTER = 3;
+using frameworkids::MASTER_UPDATE;
+using frameworkids::MASTER_REMOVE;
+using frameworkids::MASTER_ITEM_APPEND;
+using frameworkids::MASTER_ITEM_REMOVE;
+using frameworkids::DIALOG_CANCELLED;
+using frameworkids::APPLICATION_MASTER;
+using frameworkids::EXTENSION_MASTER;
 constexpr unsigned ROLE_VIRTUAL = 0x2;
-constexpr unsigned ROLE_GUIDELINE = 0x100;
+using frameworkids::ROLE_GUIDELINE;
 constexpr unsigned ROLE_USER_FOLDER = 0x400;
-constexpr unsigned ROLE_REGISTER = 0x1000;
+using frameworkids::ROLE_REGISTER;
 constexpr DWORD_PTR EXTENSION_ITEM = static_cast<DWORD_PTR>(-1);
 constexpr std::size_t MAX_EXTENSION = 10;
 constexpr std::size_t MAX_APPLICATION = 30;
 const char* const NEW_ROW = "<新規作成>";
 const char* const ALREADY_EXISTS = "入力した拡張子は既に存在します。";
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources appmasterDialogs(PELNA_THIS_MODULE(), {
     {AppMasterDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int NAME_EDIT = 1120;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources createfolderDialogs(PELNA_THIS_MODULE(), {
     {CreateFolderDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

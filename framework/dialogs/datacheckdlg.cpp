@@ -21,20 +21,21 @@
 #include "framework/dialogs/targetlist.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr int SELECT_ALL = 1024;
-constexpr int TARGET_LIST = 1023;
+constexpr int CHECK_SELECT_ALL = 1024;
+constexpr int CHECK_TARGET_LIST = 1023;
 constexpr int ADJUST_WIDTH = 1025;
-constexpr unsigned CLEAR_RESULTS = 32851;
+using frameworkids::CLEAR_RESULTS;
 constexpr unsigned ADJUST_CHARACTERS = 32871;
-constexpr unsigned USER_FOLDER_TYPE = 999000;
-constexpr int CHECK_RESULT_OBSERVER = 8;
+using frameworkids::USER_FOLDER_TYPE;
+using frameworkids::CHECK_RESULT_OBSERVER;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources datacheckDialogs(PELNA_THIS_MODULE(), {
     {DataCheckDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
@@ -46,8 +47,8 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
          const DWORD child = WS_CHILD | WS_VISIBLE;
          dialog.items = {
              {WC_BUTTON, "チェック対象の選択", -1, child | BS_GROUPBOX, 0, 7, 7, 217, 116},
-             {WC_BUTTON, "全てチェック対象にする", SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 19, 140, 10},
-             {WC_LISTBOX, "", TARGET_LIST,
+             {WC_BUTTON, "全てチェック対象にする", CHECK_SELECT_ALL, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 19, 140, 10},
+             {WC_LISTBOX, "", CHECK_TARGET_LIST,
               child | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0, 14, 32,
               203, 84},
              {WC_BUTTON, "オプション", -1, child | BS_GROUPBOX, 0, 7, 127, 160, 43},
@@ -92,8 +93,8 @@ void sendToMainWindow(unsigned id, CommandParameter* bag)
 
 DataCheckDlg::DataCheckDlg(CWnd* parent) : CDialog(IDD, parent)
 {
-    mapCommand(SELECT_ALL, [this] { onSelectAll(); });
-    mapControlNotify(TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
+    mapCommand(CHECK_SELECT_ALL, [this] { onSelectAll(); });
+    mapControlNotify(CHECK_TARGET_LIST, LBN_SELCHANGE, [this] { onSelectionChange(); });
 }
 
 DataCheckDlg::~DataCheckDlg() = default;
@@ -111,13 +112,13 @@ std::list<unsigned>& DataCheckDlg::getTargets()
 void DataCheckDlg::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, SELECT_ALL, m_selectAll);
+    DDX_Control(exchange, CHECK_SELECT_ALL, m_selectAll);
 }
 
 BOOL DataCheckDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_targetList.SubclassDlgItem(TARGET_LIST, this);
+    m_targetList.SubclassDlgItem(CHECK_TARGET_LIST, this);
     m_targetList.SetCheckStyle(BS_CHECKBOX);
     m_targetList.ResetContent();
     fillTargets();

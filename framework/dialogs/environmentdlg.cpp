@@ -20,6 +20,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 #include "platform/win/window.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,7 +29,7 @@ using brisco::MasterData;
 
 namespace {
 
-constexpr long CHECK_COLUMN = 0;
+using frameworkids::CHECK_COLUMN;
 constexpr long TEXT_COLUMN = 1;
 constexpr COLORREF GROUP_BACK = 0x6600FF;
 constexpr COLORREF GROUP_TEXT = 0xFFFFFF;
@@ -46,7 +47,7 @@ const char* const FIXED_MEDIA_SIZE = "固定メディアサイズ";
 const char* const MAX_MEDIA_SIZE = "最大メディアサイズ";
 const char* const OPTION_GROUPS[] = {"入力オプション", "イメージ作成オプション", "その他オプション"};
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources environmentDialogs(PELNA_THIS_MODULE(), {
     {EnvironmentDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

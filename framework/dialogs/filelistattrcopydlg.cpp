@@ -13,6 +13,7 @@
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -22,10 +23,10 @@ using brisco::MasterData;
 using brisco::SchemaMasterOperator;
 
 constexpr unsigned SPECIAL_NOT_COPIED = 20;
-constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
-constexpr unsigned NO_INPUT = 2;
+using frameworkids::SPECIAL_IN_REPEAT_PARENT;
+using frameworkids::NO_INPUT;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources filelistattrcopyDialogs(PELNA_THIS_MODULE(), {
     {FileListAttrCopyDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -20,6 +20,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -27,9 +28,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned PROHIBITED_CHARACTERS = 61231;
-constexpr unsigned HAS_PROHIBITED = 61232;
-constexpr unsigned TOO_LONG = 61233;
+using frameworkids::PROHIBITED_CHARACTERS;
+using frameworkids::HAS_PROHIBITED;
+using frameworkids::TOO_LONG;
 constexpr unsigned SERIAL_TOO_LONG = 61235;
 constexpr unsigned PREVIEW_TEXT = 61236;
 constexpr unsigned TOO_MANY_FILES = 61237;
@@ -37,7 +38,7 @@ constexpr unsigned OVER_ISO_LEVEL_1 = 61316;
 constexpr std::size_t MAX_FIXED_BYTES = 215;
 constexpr std::size_t ISO_NAME_LENGTH = 8;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources filerenameDialogs(PELNA_THIS_MODULE(), {
     {FileRenameDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -17,6 +17,7 @@
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -24,13 +25,13 @@ namespace {
 
 constexpr int FILE_RADIO = 1010;
 constexpr int DATA_RADIO = 1011;
-constexpr int FIND_EDIT = 1012;
-constexpr int TARGET_LIST = 1013;
-constexpr int SELECT_ALL = 1014;
+using frameworkids::FIND_EDIT;
+using frameworkids::TARGET_LIST;
+using frameworkids::SELECT_ALL;
 constexpr unsigned NO_FIND_STRING = 61306;
 constexpr unsigned NO_TARGET = 61307;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources findDialogs(PELNA_THIS_MODULE(), {
     {FindDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

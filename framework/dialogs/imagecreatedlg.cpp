@@ -35,6 +35,7 @@
 #include "platform/win/module.h"
 #include "platform/win/path.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -60,7 +61,7 @@ constexpr unsigned START_OUT_OF_RANGE = 61322;
 constexpr unsigned FIRST_MEDIUM = 1;
 constexpr unsigned LAST_MEDIUM = 1000;
 constexpr std::int64_t MEGABYTE = 1048576;
-constexpr unsigned USER_FOLDER_TYPE = 999000;
+using frameworkids::USER_FOLDER_TYPE;
 constexpr unsigned DRIVE_FIXED = 3;
 // The user's setting that keeps the last output folder.
 constexpr const char* SETTINGS_SECTION = "Settings";
@@ -78,7 +79,7 @@ const pelna::StringTable strings(PELNA_THIS_MODULE(), {
     {START_OUT_OF_RANGE, "開始メディア番号が(%u-%u)の範囲にありません。"},
 });
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources imagecreateDialogs(PELNA_THIS_MODULE(), {
     {ImageCreateDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

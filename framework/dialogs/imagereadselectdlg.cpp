@@ -18,7 +18,7 @@ constexpr unsigned MSG_SET_MEDIUM = 61320;
 // The edit gives at most this many bytes, as a buffer of MAX_PATH with its terminating zero.
 constexpr std::size_t PATH_LIMIT = 259;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources imagereadselectDialogs(PELNA_THIS_MODULE(), {
     {ImageReadSelectDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int OPTION_GROUP = -1;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources insertfromDialogs(PELNA_THIS_MODULE(), {
     {InsertFromDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

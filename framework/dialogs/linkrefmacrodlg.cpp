@@ -20,7 +20,7 @@ namespace {
 const char* const FROM_PROMPT = "ファイルの元の位置を指定してください。";
 const char* const TO_PROMPT = "変換後の位置（現在のファイルの位置）を指定してください。";
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources linkrefmacroDialogs(PELNA_THIS_MODULE(), {
     {LinkRefMacroDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -16,7 +16,7 @@ namespace {
 using namespace relatedlg;
 constexpr int COLUMN_WIDTH = 500;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources relateDialogs(PELNA_THIS_MODULE(), {
     {RelateDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -7,14 +7,15 @@
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clistctrl.h"
+#include "framework/kernel/frameworkids.h"
 #include "platform/mfc/ctabctrl.h"
 
 namespace veltro {
 
 // The commands and notifications that the relate dialog's parts exchange.
 namespace relatedlg {
-inline constexpr unsigned RELATE = 32772;
-inline constexpr unsigned UNRELATE = 32773;
+using frameworkids::RELATE;
+using frameworkids::UNRELATE;
 inline constexpr unsigned DIALOG_INIT = 32776;
 inline constexpr unsigned OWNER_CHANGED = 32777;
 inline constexpr unsigned CATEGORY_CHANGED = 32778;

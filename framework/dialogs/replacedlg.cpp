@@ -25,32 +25,33 @@
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr int FIND_EDIT = 1012;
-constexpr int TARGET_LIST = 1013;
-constexpr int SELECT_ALL = 1014;
+using frameworkids::FIND_EDIT;
+using frameworkids::TARGET_LIST;
+using frameworkids::SELECT_ALL;
 constexpr int FIND_NEXT = 1015;
-constexpr int REPLACE = 1016;
+constexpr int REPLACE_BUTTON = 1016;
 constexpr int REPLACE_EDIT = 1018;
 constexpr int REPLACE_ALL = 1021;
 constexpr int CLOSE = 1022;
-constexpr unsigned XML_UPDATE = 32771;
+using frameworkids::XML_UPDATE;
 constexpr unsigned REPLACE_COMMAND = 24686;
-constexpr unsigned SEARCH_START = 32785;
+using frameworkids::SEARCH_START;
 constexpr unsigned SEARCH_ENDED = 61308;
 constexpr unsigned ALL_REPLACED = 61309;
-constexpr unsigned NO_FIND_STRING = 61310;
-constexpr unsigned NO_TARGET = 61311;
+constexpr unsigned REPLACE_NO_FIND_STRING = 61310;
+constexpr unsigned REPLACE_NO_TARGET = 61311;
 constexpr unsigned NOT_REPLACED = 61400;
 constexpr unsigned SOME_NOT_REPLACED = 61401;
 // Refusals listed in the box after a replace-all; the count names the rest.
 constexpr std::size_t LISTED_REFUSALS = 10;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources replaceDialogs(PELNA_THIS_MODULE(), {
     {ReplaceDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
@@ -72,7 +73,7 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
               child | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0,
               16, 68, 175, 98},
              {WC_BUTTON, "次を検索", FIND_NEXT, button, 0, 207, 7, 57, 14},
-             {WC_BUTTON, "置換", REPLACE, button, 0, 207, 24, 57, 14},
+             {WC_BUTTON, "置換", REPLACE_BUTTON, button, 0, 207, 24, 57, 14},
              {WC_BUTTON, "全て置換", REPLACE_ALL, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 207, 41, 57, 14},
              {WC_BUTTON, "閉じる", CLOSE, button, 0, 207, 58, 57, 14},
          };
@@ -105,7 +106,7 @@ unsigned long columnNumber(const brisco::MasterData& item, const char* column)
 ReplaceDlg::ReplaceDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     mapCommand(FIND_NEXT, [this] { onFindNext(); });
-    mapCommand(REPLACE, [this] { onReplace(); });
+    mapCommand(REPLACE_BUTTON, [this] { onReplace(); });
     mapCommand(REPLACE_ALL, [this] { onReplaceAll(); });
     mapCommand(CLOSE, [this] { OnCancel(); });
     mapCommand(SELECT_ALL, [this] { onSelectAll(); });
@@ -172,14 +173,14 @@ void ReplaceDlg::onFindStringChange()
 bool ReplaceDlg::checkInput()
 {
     if (editText(*this, FIND_EDIT).empty()) {
-        frameworkMessageBox(loadFrameworkString(NO_FIND_STRING), MB_OK);
+        frameworkMessageBox(loadFrameworkString(REPLACE_NO_FIND_STRING), MB_OK);
         return false;
     }
     for (int i = 0; i < m_targetList.GetCount(); ++i) {
         if (m_targetList.GetCheck(i))
             return true;
     }
-    frameworkMessageBox(loadFrameworkString(NO_TARGET), MB_OK);
+    frameworkMessageBox(loadFrameworkString(REPLACE_NO_TARGET), MB_OK);
     return false;
 }
 

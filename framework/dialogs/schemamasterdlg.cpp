@@ -28,6 +28,7 @@
 #include "platform/mfc/gridcombolist.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -36,11 +37,11 @@ using brisco::SchemaMasterOperator;
 
 namespace {
 
-constexpr unsigned MASTER_UPDATE = 32827;
+using frameworkids::MASTER_UPDATE;
 constexpr unsigned MOVE_SPECIAL = 32841;
 constexpr unsigned SECTION_CHANGED = 32843;
-constexpr unsigned SAVE_FAILED = 61263;
-constexpr unsigned NO_LIMIT = 0xFFFFFFFF;
+using frameworkids::SAVE_FAILED;
+using frameworkids::NO_LIMIT;
 constexpr unsigned FILE_INFORMATION = 15;
 constexpr unsigned ROLE_MANAGEMENT_FILE = 0x4;
 constexpr long SPECIAL_COL = 3;
@@ -48,7 +49,7 @@ constexpr long DEFAULT_COL = 4;
 constexpr long COLUMNS = 8;
 constexpr int MARGIN = 10;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources schemamasterDialogs(PELNA_THIS_MODULE(), {
     {SchemaMasterDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | DS_MODALFRAME;

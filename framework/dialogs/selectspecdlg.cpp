@@ -11,6 +11,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 #include <cstdlib>
 
@@ -18,13 +19,13 @@ namespace veltro {
 
 namespace {
 
-constexpr COLORREF GROUP_BACK = 0xFFC090;
+constexpr COLORREF SPEC_GROUP_BACK = 0xFFC090;
 constexpr COLORREF HEADER_BACK = 0xE9FFFF;
-constexpr long CHECK_COLUMN = 0;
+using frameworkids::CHECK_COLUMN;
 constexpr long CENTRE_PICTURE = 4;
 const char* const DEFAULT_SPEC = "DEFAULT";
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources selectspecDialogs(PELNA_THIS_MODULE(), {
     {SelectSpecDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
@@ -143,7 +144,7 @@ void SelectSpecDlg::addSpecDefRow(const std::string& name, unsigned id)
     m_grid.SetCell(gridCellText, row, 0, row, 1, name);
     m_grid.SetMergeCells(1);
     m_grid.SetMergeRow(row, true);
-    m_grid.SetCell(gridCellBackColor, row, 0, row, 1, static_cast<long>(GROUP_BACK));
+    m_grid.SetCell(gridCellBackColor, row, 0, row, 1, static_cast<long>(SPEC_GROUP_BACK));
     m_grid.SetRowData(row, static_cast<long>(id));
 }
 

@@ -27,7 +27,7 @@ constexpr unsigned MSG_CONFIRM_CAPTION = 61339;
 constexpr unsigned MSG_CONFIRM_CANCEL = 61340;
 const char* const SPEC_NONE = "NONE";
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources speccompetitionDialogs(PELNA_THIS_MODULE(), {
     {SpecCompetitionDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

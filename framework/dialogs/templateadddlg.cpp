@@ -16,7 +16,7 @@ constexpr unsigned SAME_NAME = 61331;
 constexpr unsigned REFUSED_CHARACTERS = 61231;
 constexpr unsigned REFUSED_NAME = 61232;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources templateaddDialogs(PELNA_THIS_MODULE(), {
     {TemplateAddDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

@@ -31,6 +31,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -39,21 +40,21 @@ using namespace templatedlg;
 
 namespace {
 
-constexpr unsigned MASTER_UPDATE = 32827;
-constexpr unsigned MASTER_APPEND = 32828;
-constexpr unsigned MASTER_FILE_REMOVE = 32870;
-constexpr unsigned INPUT_RULE = 32788;
-constexpr unsigned TEMPLATE_MASTER = 4;
-constexpr unsigned ROLE_FILES = ROLE_REALFILE | ROLE_VIRTUALFILE;
-constexpr unsigned ROLE_GUIDELINE = 0x100;
-constexpr unsigned ROLE_REGISTER = 0x1000;
+using frameworkids::MASTER_UPDATE;
+using frameworkids::MASTER_APPEND;
+using frameworkids::MASTER_FILE_REMOVE;
+using frameworkids::INPUT_RULE;
+using frameworkids::TEMPLATE_MASTER;
+using frameworkids::ROLE_FILES;
+using frameworkids::ROLE_GUIDELINE;
+using frameworkids::ROLE_REGISTER;
 constexpr unsigned LIST_COLUMN = 61248;
 constexpr unsigned BROWSE_PROMPT = 61246;
-constexpr unsigned BROWSE_CAPTION = 61247;
+constexpr unsigned TEMPLATE_BROWSE_CAPTION = 61247;
 constexpr unsigned READ_ONLY_FOLDER = 61253;
-constexpr long VALUE_COL = 1;
+using frameworkids::VALUE_COL;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources templateDialogs(PELNA_THIS_MODULE(), {
     {TemplateDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | DS_MODALFRAME;
@@ -511,7 +512,7 @@ void TemplateDlg::onDelete()
 int TemplateDlg::browseCallback(HWND window, UINT message, LPARAM, LPARAM data)
 {
     if (message == BFFM_INITIALIZED) {
-        ::SetWindowText(window, loadFrameworkString(BROWSE_CAPTION).c_str());
+        ::SetWindowText(window, loadFrameworkString(TEMPLATE_BROWSE_CAPTION).c_str());
         ::SendMessage(window, BFFM_SETSELECTION, TRUE, data);
     }
     return 0;

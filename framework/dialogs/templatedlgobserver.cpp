@@ -29,6 +29,7 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -37,14 +38,14 @@ using namespace templatedlg;
 
 namespace {
 
-constexpr unsigned MASTER_FILE_COPY = 32869;
-constexpr unsigned TEMPLATE_MASTER = 4;
+using frameworkids::MASTER_FILE_COPY;
+using frameworkids::TEMPLATE_MASTER;
 constexpr unsigned NO_NAME = 61251;
 constexpr unsigned NO_SOURCE = 61252;
 constexpr unsigned SPECIAL_HIDDEN = 20;
 constexpr unsigned SPECIAL_DELIVERY_NAME = 1;
 constexpr int FORM_NO_INPUT = 2;
-constexpr long VALUE_COL = 1;
+using frameworkids::VALUE_COL;
 constexpr const char* APPLIED = "テンプレート適用";
 
 int numberOf(const MasterData& item, const char* column)
@@ -57,7 +58,7 @@ TemplateMasterManager* templates()
     return fetchActiveManager<TemplateMasterManager>(TemplateMasterManager::MANAGER_ID);
 }
 
-IMaster* typeMaster()
+IMaster* templateTypeMaster()
 {
     return fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID)
         ->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
@@ -144,7 +145,7 @@ SchemaMasterOperator* TemplateDlgObserver::getSchVozOperator(unsigned targetId)
         return nullptr;
     auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
     fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(typeMaster(), false);
+    PelnaTypeMasterOperator types(templateTypeMaster(), false);
     if (!types.initData())
         return nullptr;
     SchemaVersions* versions = schemas->getSchema(types.getSchemaType(targetId));
@@ -159,7 +160,7 @@ bool TemplateDlgObserver::shownItems(unsigned targetId, std::vector<MasterData>&
     std::unique_ptr<SchemaMasterOperator> schema(getSchVozOperator(targetId));
     if (!schema)
         return false;
-    PelnaTypeMasterOperator types(typeMaster(), false);
+    PelnaTypeMasterOperator types(templateTypeMaster(), false);
     if (!types.initData())
         return false;
     std::vector<MasterData> section;

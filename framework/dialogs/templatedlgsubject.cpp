@@ -13,6 +13,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -21,7 +22,7 @@ using namespace templatedlg;
 
 namespace {
 
-constexpr unsigned ROLE_FILES = ROLE_REALFILE | ROLE_VIRTUALFILE;
+using frameworkids::ROLE_FILES;
 
 IMaster* typeMaster(unsigned productId)
 {

@@ -27,15 +27,16 @@
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/shell.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned TREE_BAR = 1;
-constexpr unsigned RESULT_BAR = 2;
-constexpr unsigned RELATE_PREVIEW_SPLIT = 10;
-constexpr unsigned CLOSE_VIEW = 32770;
+using frameworkids::TREE_BAR;
+using frameworkids::RESULT_BAR;
+using frameworkids::RELATE_PREVIEW_SPLIT;
+using frameworkids::CLOSE_VIEW;
 
 }  // namespace
 

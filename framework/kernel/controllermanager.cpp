@@ -31,6 +31,7 @@
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/controller.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -38,14 +39,14 @@ namespace {
 constexpr int CODE_COMMAND = 273;  // WM_COMMAND
 constexpr int CODE_UPDATE_UI = -1;
 constexpr unsigned FOLDER_TREE = 32792;
-constexpr unsigned FILE_LIST = 24780;
+using frameworkids::FILE_LIST;
 constexpr unsigned XML_INPUT_FILE_FUNCTIONS = 24781;
 constexpr unsigned FILE_LIST_PREVIEW = 24787;
 constexpr unsigned FILE_LIST_APP_OPEN = 24788;
 constexpr unsigned FILE_LIST_PROPERTY = 24789;
 constexpr unsigned FILE_LIST_LINK_REF = 24795;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned RENUMBER = 32819;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::RENUMBER;
 }  // namespace
 
 ControllerManager::ControllerManager(brisco::MANAGER_TYPE type) : PelnaManager(type) {}

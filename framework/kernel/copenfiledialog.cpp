@@ -11,7 +11,7 @@ constexpr int OVERWRITE_ALL = 1010;
 constexpr int OVERWRITE_NONE = 1011;
 constexpr int EMPTY_ONLY = 1012;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources copenfiledialogDialogs(PELNA_THIS_MODULE(), {
     {IMPORT_TEMPLATE, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;

@@ -3,13 +3,14 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/mainwindow.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace {
 
 constexpr unsigned FIRST_KIND_STRING = 61283;
 // The string table goes on with unrelated messages after the reserved kinds.
 constexpr unsigned KIND_COUNT = 10;
-constexpr unsigned LOG_OUTPUT = 32837;
+using frameworkids::LOG_OUTPUT;
 
 }  // namespace
 

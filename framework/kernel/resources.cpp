@@ -11,7 +11,7 @@ using pelna::menuCommand;
 using pelna::menuPopup;
 using pelna::menuSeparator;
 
-const pelna::StringTable strings(PELNA_THIS_MODULE(), {
+const pelna::StringTable frameworkStrings(PELNA_THIS_MODULE(), {
     {4, "新規%s"},
     // Titles of the MDI children of the views: previews and thumbnails, XML input, file list.
     {101, "プレビュー"},

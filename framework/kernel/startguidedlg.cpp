@@ -12,20 +12,21 @@
 #include "platform/win/message.h"
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned NEW_PROJECT = 24577;
-constexpr unsigned OPEN = 24578;
+using frameworkids::NEW_PROJECT;
+using frameworkids::OPEN;
 constexpr unsigned READ_MEDIA = 24584;
 constexpr unsigned NEW_BITMAP = 175;
 constexpr unsigned OPEN_BITMAP = 174;
 constexpr unsigned READ_BITMAP = 176;
 constexpr int PICTURE = 32;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources startguideDialogs(PELNA_THIS_MODULE(), {
     {StartGuideDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;

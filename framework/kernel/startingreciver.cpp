@@ -6,14 +6,15 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mainwindow.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned NEW_PROJECT = 24577;
-constexpr unsigned OPEN = 24578;
-constexpr unsigned DIRECT_READ = 32876;
+using frameworkids::NEW_PROJECT;
+using frameworkids::OPEN;
+using frameworkids::DIRECT_READ;
 
 // The requests whose handlers read their extra argument as a text; another handler would take
 // the text for a parameter bag.

@@ -9,7 +9,7 @@ namespace veltro {
 
 namespace {
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources tabsheetDialogs(PELNA_THIS_MODULE(), {
     {TabDialog::TEMPLATE, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_CHILD | WS_VISIBLE | WS_BORDER | DS_SETFONT;

@@ -14,7 +14,7 @@ constexpr UINT WAIT_DIALOG = 144;
 constexpr int MESSAGE_TEXT = 1028;
 constexpr int ABORT_BUTTON = 1;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources waitdlgfactoryDialogs(PELNA_THIS_MODULE(), {
     {WAIT_DIALOG, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;

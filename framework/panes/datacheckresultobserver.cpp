@@ -19,17 +19,18 @@
 #include "framework/panes/resultexport.h"
 #include "framework/panes/resultobserver.h"
 #include "platform/text/cp932.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned ADD_RESULT_TAB = 32786;
-constexpr unsigned CHECK_RESULT = 32793;
-constexpr unsigned CHECK_ELEMENT_RESULT = 32848;
-constexpr unsigned SAVE_FILE = 32849;
-constexpr unsigned COPY_CLIP = 32850;
-constexpr unsigned CLEAR = 32851;
+using frameworkids::ADD_RESULT_TAB;
+using frameworkids::CHECK_RESULT;
+using frameworkids::CHECK_ELEMENT_RESULT;
+using frameworkids::SAVE_FILE;
+using frameworkids::COPY_CLIP;
+using frameworkids::CLEAR;
 constexpr int ELEMENT_COLUMN = 3;
 constexpr int DATA_COLUMN = 7;
 

@@ -34,6 +34,7 @@
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -43,13 +44,13 @@ using brisco::SchemaMasterOperator;
 
 namespace {
 
-constexpr unsigned FILE_NAME_TITLE = 61219;
-constexpr unsigned SIZE_TITLE = 61220;
-constexpr unsigned TIME_TITLE = 61221;
-constexpr unsigned PATH_TITLE = 61222;
+using frameworkids::FILE_NAME_TITLE;
+using frameworkids::SIZE_TITLE;
+using frameworkids::TIME_TITLE;
+using frameworkids::PATH_TITLE;
 constexpr unsigned TITLE_FORMAT = 61228;
-constexpr unsigned FIRST_ROW_REMOVED = 32795;
-constexpr UINT NO_MARK = 1017;
+using frameworkids::FIRST_ROW_REMOVED;
+using frameworkids::NO_MARK;
 constexpr long FILE_COLS = 3;
 constexpr COLORREF PALE_YELLOW = 0xE9FFFF;
 constexpr long PICTURE_RIGHT = 7;

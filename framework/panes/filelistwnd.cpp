@@ -29,23 +29,24 @@
 #include "platform/mfc/csplitterwnd.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned ROW_SELECT = 32780;
-constexpr unsigned INPUT_RULE = 32788;
+using frameworkids::XML_UPDATE;
+using frameworkids::ROW_SELECT;
+using frameworkids::INPUT_RULE;
 constexpr unsigned SCROLL_NOTICE = 32789;
-constexpr unsigned SORT = 32801;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned INPUT_MODE = 32856;
+using frameworkids::SORT;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::INPUT_MODE;
 constexpr unsigned ELEMENT_EDITOR = 32882;
-constexpr unsigned CONTEXT_MENU = 28673;
+constexpr unsigned FILE_LIST_CONTEXT_MENU = 28673;
 constexpr WPARAM CLOSE_VIEW = 32770;
 
-constexpr UINT NO_MARK = 1017;
+using frameworkids::NO_MARK;
 constexpr UINT MARK_UP = 204;
 constexpr UINT MARK_DOWN = 203;
 constexpr int MARK_SIZE = 17;
@@ -587,7 +588,7 @@ void FileListWnd::OnContextMenu(CWnd*, CPoint point)
         m_grid.Select(mouseRow, std::max(m_grid.GetMouseCol(), 0L));
     }
     if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, CONTEXT_MENU, MAKELPARAM(point.x, point.y));
+        ::SendMessage(main, WM_USER, FILE_LIST_CONTEXT_MENU, MAKELPARAM(point.x, point.y));
 }
 
 bool FileListWnd::scrollFileList(long row, SCROLL_DIRECTION direction)

@@ -26,20 +26,21 @@
 #include "platform/mfc/cframewnd.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned PREVIEW = 24777;
-constexpr unsigned REFRESH = 24782;
-constexpr unsigned XML_SAVE = 32858;
-constexpr unsigned SAVE_FAILED = 61263;
-constexpr DWORD SAVE_FLAGS = 0x1806;
+using frameworkids::PREVIEW;
+using frameworkids::REFRESH;
+using frameworkids::XML_SAVE;
+using frameworkids::SAVE_FAILED;
+constexpr DWORD PREVIEW_SAVE_FLAGS = 0x1806;
 const char* const SAVE_FILTER = "XML文書 (*.XML)|*.XML||";
-constexpr unsigned XML_RELOAD = 32859;
-constexpr unsigned XML_PLAIN = 32862;
-constexpr unsigned XML_STYLE_SHEET = 32863;
+using frameworkids::XML_RELOAD;
+using frameworkids::XML_PLAIN;
+using frameworkids::XML_STYLE_SHEET;
 
 void titleFrame(CWnd* view, const std::string& title)
 {
@@ -229,7 +230,7 @@ bool FilePreViewObserver::saveXml()
     bool withDtd = false;
     {
         pelna::ResourceModuleScope resources(frameworkModule());
-        XMLSaveDlg dialog(FALSE, ".XML", object->getImageName().c_str(), SAVE_FLAGS, SAVE_FILTER, mainwindow::get());
+        XMLSaveDlg dialog(FALSE, ".XML", object->getImageName().c_str(), PREVIEW_SAVE_FLAGS, SAVE_FILTER, mainwindow::get());
         if (dialog.DoModal() != IDOK)
             return true;
         path = static_cast<const char*>(dialog.GetPathName());

@@ -17,15 +17,16 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/xmlinput/pxdoperator.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned FILE_HIT = 32781;
-constexpr unsigned ADD_RESULT_TAB = 32786;
-constexpr unsigned CLEAR = 32851;
-constexpr unsigned DATA_ROW = 32877;
+using frameworkids::FILE_HIT;
+using frameworkids::ADD_RESULT_TAB;
+using frameworkids::CLEAR;
+using frameworkids::DATA_ROW;
 
 // The file tab names no element: its element column lies beyond its columns.
 constexpr int FILE_ELEMENT_COLUMN = 3;

@@ -11,6 +11,7 @@
 #include "framework/kernel/wndprocvisitor.h"
 #include "framework/panes/findresultprocvisitor.h"
 #include "platform/mfc/ctabctrl.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -18,10 +19,10 @@ IMPLEMENT_DYNCREATE(FindResultWnd, CListView)
 
 namespace {
 
-constexpr unsigned TREE_FOCUS = 32864;
-constexpr unsigned FILE_LIST = 24780;
+using frameworkids::TREE_FOCUS;
+using frameworkids::FILE_LIST;
 constexpr unsigned FILE_LIST_FOCUS = 32865;
-constexpr unsigned XML_INPUT = 24781;
+using frameworkids::XML_INPUT;
 constexpr unsigned XML_INPUT_FOCUS = 32798;
 constexpr int CHECKED_COLUMN = 6;
 constexpr int ELEMENT_TEXT_MAX = 255;

@@ -10,16 +10,17 @@
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/resultexport.h"
 #include "platform/mfc/clipboard.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned ADD_RESULT_TAB = 32786;
-constexpr unsigned LOG_OUTPUT = 32837;
-constexpr unsigned SAVE_FILE = 32838;
-constexpr unsigned COPY_CLIP = 32839;
-constexpr unsigned CLEAR = 32840;
+using frameworkids::ADD_RESULT_TAB;
+using frameworkids::LOG_OUTPUT;
+using frameworkids::LOG_SAVE_FILE;
+using frameworkids::LOG_COPY_CLIP;
+using frameworkids::LOG_CLEAR;
 
 struct Column {
     const char* caption;
@@ -56,11 +57,11 @@ bool LogOutputObserver::update(CommandParameter* bag)
         return initWindow(bag);
     case LOG_OUTPUT:
         return addData(bag);
-    case SAVE_FILE:
+    case LOG_SAVE_FILE:
         return saveFile();
-    case COPY_CLIP:
+    case LOG_COPY_CLIP:
         return copyClip();
-    case CLEAR:
+    case LOG_CLEAR:
         return clearData(bag);
     default:
         return false;

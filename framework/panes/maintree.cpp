@@ -13,7 +13,7 @@ namespace veltro {
 
 namespace {
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources maintreeDialogs(PELNA_THIS_MODULE(), {
     {MainTree::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_CHILD | WS_VISIBLE | DS_SETFONT;

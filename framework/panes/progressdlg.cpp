@@ -13,7 +13,7 @@ constexpr int MESSAGE_LINE = 1064;
 constexpr int PROGRESS_BAR = 1057;
 constexpr int CANCEL_BUTTON = IDCANCEL;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources progressDialogs(PELNA_THIS_MODULE(), {
     {ProgressDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME;

@@ -9,6 +9,7 @@
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/text/cp932.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::size_t MAXIMUM = 3;
 constexpr UINT FIRST_ITEM = 24591;
 constexpr UINT LAST_ITEM = 24593;
-constexpr UINT NEW_PROJECT = 24577;
+using frameworkids::NEW_PROJECT;
 
 std::string valueName(std::size_t index)
 {

@@ -8,13 +8,14 @@
 #include "framework/kernel/mainwindow.h"
 #include "framework/kernel/tabsheet.h"
 #include "platform/mfc/cframewnd.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
 constexpr unsigned TOGGLE_RESULT_BAR = 24783;
-constexpr unsigned ADD_RESULT_TAB = 32786;
+using frameworkids::ADD_RESULT_TAB;
 
 }  // namespace
 

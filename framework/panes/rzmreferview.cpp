@@ -19,12 +19,13 @@
 #include "platform/win/message.h"
 #include "platform/win/path.h"
 #include "platform/win/shell.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned PREVIEW = 24777;
+using frameworkids::PREVIEW;
 constexpr WPARAM CLOSE_VIEW = 32770;
 // Posted by the loader after each finished picture.
 constexpr UINT PICTURE_MADE = WM_USER + 0x7F00;

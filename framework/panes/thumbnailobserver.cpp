@@ -21,7 +21,7 @@ namespace veltro {
 using brisco::IPelna;
 
 namespace {
-constexpr unsigned TITLE_FORMAT = 61301;
+constexpr unsigned THUMBNAIL_TITLE_FORMAT = 61301;
 }
 
 bool ThumbNailObserver::update(CommandParameter* bag)
@@ -88,7 +88,7 @@ bool ThumbNailObserver::showThumbNail(CommandParameter* bag)
         brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
         if (!title[0] && parent && parent->getReference())
             frame->SetWindowText(
-                formatString(loadFrameworkString(TITLE_FORMAT).c_str(), parent->getReference()->getName().c_str()).c_str());
+                formatString(loadFrameworkString(THUMBNAIL_TITLE_FORMAT).c_str(), parent->getReference()->getName().c_str()).c_str());
     }
     view->SetScrollBar();
     view->update();

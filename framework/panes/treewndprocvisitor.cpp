@@ -16,15 +16,16 @@
 #include "platform/mfc/cedit.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned CONTEXT_MENU = 28672;
-constexpr unsigned DOUBLE_CLICK = 32836;
+constexpr unsigned TREE_CONTEXT_MENU = 28672;
+using frameworkids::DOUBLE_CLICK;
 constexpr unsigned DROPPED_FILES = 32769;
-constexpr unsigned RENAME = 32835;
+using frameworkids::RENAME;
 
 CommandParameter* newRequest(unsigned id)
 {
@@ -100,11 +101,11 @@ bool TreeWndProcVisitor::contextMenu(LPARAM lParam)
     if (!item)
         return false;
     tree->SetFocus();
-    CommandParameter* bag = newRequest(CONTEXT_MENU);
+    CommandParameter* bag = newRequest(TREE_CONTEXT_MENU);
     bag->setParameter("TREEITEM", new HTREEITEM(item), nullptr);
     bag->setParameter("WndHandle", new HWND(tree->m_hWnd), nullptr);
     bag->setParameter("POINT_XY", new POINT{screen.x, screen.y}, nullptr);
-    return mainwindow::sendRequest(CONTEXT_MENU, bag);
+    return mainwindow::sendRequest(TREE_CONTEXT_MENU, bag);
 }
 
 bool TreeWndProcVisitor::doubleClick(LPARAM lParam)

@@ -10,6 +10,7 @@
 
 #include "framework/kernel/custumtoolbar.h"
 #include "framework/kernel/resourcemanager.h"
+#include "framework/tests/settle.h"
 #include "kernelfixture.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
@@ -34,14 +35,6 @@ const pelna::StringTable strings(texts, {{24577, "新しいプロジェクトを
                                          {24578, "プロジェクトを開く"},
                                          {24579, "長い\n" + longTip + "\n三行目"}});
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
-
 class CustumToolBarTest : public fwtest::KernelFixture {
 protected:
     void SetUp() override
@@ -58,14 +51,14 @@ protected:
         bar.SetBarStyle(bar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        settle();
+        settle(3);
     }
     void TearDown() override
     {
         bar.DestroyWindow();
         status.DestroyWindow();
         frame.DestroyWindow();
-        settle();
+        settle(3);
         KernelFixture::TearDown();
     }
 

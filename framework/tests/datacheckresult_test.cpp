@@ -25,6 +25,7 @@
 #include "framework/panes/datacheckresultobserver.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/progressdlg.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/win/message.h"
@@ -35,7 +36,7 @@ using namespace regtest;
 
 namespace {
 
-constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+using frameworktest::CODE_COMMAND;  // WM_COMMAND
 
 // Stands for a shown project in the update rules: the check takes the root.
 class ShownTree : public veltro::Observer {

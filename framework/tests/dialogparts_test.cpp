@@ -5,20 +5,13 @@
 #include "framework/kernel/csxbutton.h"
 #include "framework/kernel/statusbarwithprogress.h"
 #include "framework/kernel/tabsheet.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cstatic.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 class DialogPartsTest : public ::testing::Test {
 protected:
@@ -30,7 +23,7 @@ protected:
     void TearDown() override
     {
         frame.DestroyWindow();
-        settle();
+        settle(3);
     }
 
     CWnd* page(const char* text)
@@ -203,7 +196,7 @@ TEST(WaitDlgFactory, onlyTheOutermostCommandShowsAndClosesTheWaitDialog)
     EXPECT_TRUE(factory->releaseWaitDlg(outer));
     EXPECT_EQ(waitDialogsShown(), 0);
     EXPECT_TRUE(factory->releaseWaitDlg(nullptr));
-    settle();
+    settle(3);
 }
 
 }  // namespace

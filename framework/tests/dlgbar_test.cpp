@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/kernel/dlgbar.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/cdockbar.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/controlstyles.h"
@@ -31,14 +32,6 @@ pelna::DialogResources dialogs(
      {RESULT_DIALOG, pelna::DialogTemplate{WS_CHILD | WS_VISIBLE, 0, 0, 0, 200, 60, "", "ＭＳ Ｐゴシック", 9,
                                            {{WC_STATIC, "チェック結果", 1003, WS_VISIBLE | SS_LEFT, 0, 4, 4, 100, 10},
                                             {WC_EDIT, "", 1004, WS_VISIBLE | WS_BORDER, 0, 4, 18, 190, 36}}}}});
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 CSize windowSize(const CWnd& window)
 {

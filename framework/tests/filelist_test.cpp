@@ -39,6 +39,8 @@
 #include "framework/panes/filelistwnd.h"
 #include "framework/dialogs/filelistattrcopydlg.h"
 #include "framework/dialogs/filerenamedlg.h"
+#include "framework/tests/settle.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/cbutton.h"
@@ -62,19 +64,11 @@ using brisco::IPelna;
 
 constexpr unsigned FILE_LIST = 24780;
 constexpr unsigned FILE_REMOVE = 24684;
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned UNDO = 24680;
+using frameworktest::XML_UPDATE;
+using frameworktest::UNDO;
 constexpr unsigned PROPERTY = 24779;
 constexpr unsigned LINK_REFERENCE = 24785;
 const char* const TITLE = "報告書名";
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // The edition's window manager as far as the file list goes: each list in a
 // frame of its own, once per folder.

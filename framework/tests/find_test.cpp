@@ -40,6 +40,8 @@
 #include "framework/panes/findresultobservers.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
+#include "framework/tests/settle.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cdockbar.h"
@@ -57,21 +59,13 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+using frameworktest::CODE_COMMAND;  // WM_COMMAND
 constexpr unsigned FIND = 24685;
 constexpr unsigned REPLACE = 24686;
-constexpr unsigned UNDO = 24680;
+using frameworktest::UNDO;
 constexpr unsigned REDO = 24681;
 const char* const ELEMENT = "報告書名";
 const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // Stands for a shown project in the update rules; nothing is selected in it.
 class ShownTree : public veltro::Observer {

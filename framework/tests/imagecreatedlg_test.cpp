@@ -21,6 +21,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnauserfolder.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/ccombobox.h"
 #include "platform/mfc/clistbox.h"
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int SPEC_FOLDER_LIST = 1032;
 constexpr int OPTION_LIST = 1033;
-constexpr int DIR_TREE = 1043;
+using frameworktest::DIR_TREE;
 constexpr int CREATE_FOLDER = 1048;
 constexpr int MEDIA_NUM = 1076;
 constexpr int REQUIRED_SIZE = 1078;

@@ -1,3 +1,4 @@
+#include "framework/tests/testids.h"
 #include "imagedialoguser.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace dialogtest {
 
 namespace {
 
-constexpr int DIR_TREE = 1043;
+using frameworktest::DIR_TREE;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/tests/testids.h"
 #include "platform/win/imm.h"
 #include "registrationfixture.h"
 #include "schemaedit.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using namespace regtest;
 using brisco::IPelna;
 
-constexpr unsigned INPUT_RULE = 32788;
+using frameworktest::INPUT_RULE;
 constexpr unsigned INPUT_MODE = 32856;
 const char* const CHOICE = "報告書ファイル作成ソフトウェア名";
 const char* const CHOICE_OR_TEXT = "受注者説明文";

@@ -21,10 +21,11 @@
 #include "framework/kernel/logmanager.h"
 #include "framework/kernel/subject.h"
 #include "framework/kernel/subjectfilter.h"
+#include "testreset/testshared.h"
 
 namespace fwtest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 
 class KernelFixture : public ::testing::Test {
 protected:

@@ -10,10 +10,11 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnahascadreffile.h"
 #include "core/runtime/pelnarealfile.h"
+#include "testreset/testshared.h"
 
 namespace sxftest {
 
-constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 constexpr unsigned DRAWING = 3003;
 
 class RealFile : public brisco::PelnaRealFile {

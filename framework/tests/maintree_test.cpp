@@ -11,6 +11,7 @@
 
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/panes/maintree.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
-
 class MainTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,7 +27,7 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr));
         pelna::ResourceModuleScope scope(veltro::frameworkModule());
         ASSERT_TRUE(pane.Create(veltro::MainTree::IDD, &host));
-        settle();
+        settle(3);
     }
     void TearDown() override
     {
@@ -58,7 +51,7 @@ TEST_F(MainTreeTest, theTwoColumnsFitAPaneOfTheirWidthWithoutAScrollBar)
     EXPECT_EQ(tree.GetColumnsWidth(), 360);
     EXPECT_EQ(tree.GetHeaderCtrl().GetDlgCtrlID(), 337);
     pane.MoveWindow(0, 0, 500, 300);
-    settle();
+    settle(3);
     EXPECT_FALSE(pane.getScrollBar().IsWindowVisible());
     EXPECT_EQ(tree.getOffset(), 0);
 }
@@ -66,7 +59,7 @@ TEST_F(MainTreeTest, theTwoColumnsFitAPaneOfTheirWidthWithoutAScrollBar)
 TEST_F(MainTreeTest, narrowerColumnsScrollInStepsOfSixAndStopBeforeTheLimit)
 {
     pane.MoveWindow(0, 0, 200, 300);
-    settle();
+    settle(3);
     CScrollBar& bar = pane.getScrollBar();
     ASSERT_TRUE(bar.IsWindowVisible());
     const int limit = bar.GetScrollLimit();
@@ -75,7 +68,7 @@ TEST_F(MainTreeTest, narrowerColumnsScrollInStepsOfSixAndStopBeforeTheLimit)
     pane.getTreeCtrl()->InsertItem("REPORT");
     scroll(SB_THUMBTRACK, 7);
     EXPECT_EQ(bar.GetScrollPos(), 12);
-    settle();
+    settle(3);
     if (const char* dir = std::getenv("PELNA_SHOT_DIR"))
         pelna::mfc::widgetOf(pane.m_hWnd)->grab().toImage().save(QString::fromUtf8(dir) + "/scrolled.png");
     EXPECT_EQ(pane.getTreeCtrl()->getOffset(), -12);

@@ -15,12 +15,13 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/tests/testids.h"
 #include "registrationfixture.h"
 
 namespace {
 
-constexpr unsigned EXTENSION_MASTER = 3;
-constexpr unsigned PDF_ENTRY = 2;
+using frameworktest::EXTENSION_MASTER;
+using frameworktest::PDF_ENTRY;
 
 class MasterReciverTest : public regtest::RegistrationFixture {
 protected:

@@ -13,6 +13,7 @@
 #include "core/runtime/coremain.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/controlstyles.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr unsigned INIT_COMMAND = 32791;
-constexpr unsigned INDEX_FOLDER = 1001;
+using frameworktest::INDEX_FOLDER;
 
 bool deleteSpecItems(std::string key, void* value)
 {

@@ -1,3 +1,4 @@
+#include "framework/tests/testids.h"
 #include "registrationfixture.h"
 
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/registry.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -36,7 +38,7 @@ namespace regtest {
 
 namespace {
 
-constexpr int CODE_COMMAND = 273;
+using frameworktest::CODE_COMMAND;
 constexpr unsigned LOG_OUTPUT = 32837;
 
 const char* const RULE_MODULE = "fixture_register_rules.so";
@@ -58,19 +60,9 @@ const char* const VIRTUAL_TYPE = R"(><pelna_object
   ></pelna_object
   >)";
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
-void writeFile(const fs::path& path, const std::string& text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using pelnatest::writeFile;
 
 }  // namespace
 

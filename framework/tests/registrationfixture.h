@@ -17,6 +17,7 @@
 #include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -29,7 +30,7 @@ class CommandParameter;
 
 namespace regtest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned ROOT = 0;
 inline constexpr unsigned REPORT_FOLDER = 2000;
 inline constexpr unsigned REPORT_FILE = 2003;

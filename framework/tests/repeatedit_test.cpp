@@ -14,6 +14,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "framework/tests/testids.h"
 #include "registrationfixture.h"
 #include "schemaedit.h"
 
@@ -24,7 +25,7 @@ using namespace regtest;
 using brisco::IPelna;
 using Values = std::list<std::string>;
 
-constexpr unsigned REPEAT_EDIT = 32815;
+using frameworktest::REPEAT_EDIT;
 const char* const REPEATED = "予備";
 const char* const PARENT = "その他";
 

@@ -24,6 +24,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/icommand.h"
 #include "framework/controllers/repeatelementeditcontroller.h"
+#include "framework/tests/testids.h"
 #include "framework/xmlinput/repeatparentdlg.h"
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/ccmdtarget.h"
@@ -46,7 +47,7 @@ const char* const NOTE = "受注者説明文";
 const char* const SPARE = "予備";
 constexpr unsigned APPEND = 32880;
 constexpr unsigned REMOVE = 32881;
-constexpr unsigned REPEAT_EDIT = 32815;
+using frameworktest::REPEAT_EDIT;
 
 // One repetition as the record holds it: the note and the spare values.
 struct Repetition {

@@ -18,6 +18,7 @@
 #include "framework/controllers/requestrelaycontrollers.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "registrationfixture.h"
 
@@ -25,9 +26,9 @@ namespace {
 
 using namespace regtest;
 
-constexpr unsigned EXTENSION_MASTER = 3;
-constexpr unsigned PDF_ENTRY = 2;
-constexpr unsigned UNDO = 24680;
+using frameworktest::EXTENSION_MASTER;
+using frameworktest::PDF_ENTRY;
+using frameworktest::UNDO;
 
 class RequestRelayTest : public RegistrationFixture {
 protected:

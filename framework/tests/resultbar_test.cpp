@@ -24,6 +24,8 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/logoutputobserver.h"
 #include "framework/panes/resultobserver.h"
+#include "framework/tests/settle.h"
+#include "framework/tests/testids.h"
 #include "kernelfixture.h"
 #include "registrationfixture.h"
 #include "platform/mfc/ccmdtarget.h"
@@ -37,16 +39,8 @@
 namespace {
 
 constexpr unsigned ADD_RESULT_TAB = 32786;
-constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+using frameworktest::CODE_COMMAND;  // WM_COMMAND
 const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // The main window: records every request and hands it to the command target;
 // a request nobody takes is released by its sender.

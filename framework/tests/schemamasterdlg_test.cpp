@@ -36,6 +36,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ using veltro::SchemaMasterDlg;
 
 constexpr long SPECIAL = 3;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
 // The text of a list box entry or a combo box entry.
 std::vector<std::string> entries(CListBox& list)

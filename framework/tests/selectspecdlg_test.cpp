@@ -12,6 +12,7 @@
 
 #include "framework/dialogs/selectspecdlg.h"
 #include "framework/kernel/frameworkmodule.h"
+#include "framework/tests/testids.h"
 #include "platform/mfc/cgeometry.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/mfc/widgetpeer.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr unsigned INDEX_FOLDER = 1001;
+using frameworktest::INDEX_FOLDER;
 
 class OpenSpecDlg : public veltro::SelectSpecDlg {
 public:

@@ -36,6 +36,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ namespace fs = std::filesystem;
 using namespace regtest;
 using brisco::CommonMasterOperator;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
 template <typename T>
 T& control(CDialog& dialog, int id)

@@ -30,6 +30,7 @@
 #include "platform/win/files.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ using brisco::CommonMasterOperator;
 using veltro::TemplateAddDlg;
 using veltro::TemplateDlg;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
 struct AddAnswer {
     std::string name;

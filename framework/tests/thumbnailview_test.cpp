@@ -26,6 +26,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/panes/gtimagelist.h"
 #include "framework/panes/rzmreferview.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/error.h"
@@ -43,14 +44,6 @@ using brisco::IPelna;
 
 constexpr unsigned THUMBNAIL = 24784;
 constexpr unsigned REFRESH = 24782;
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 class ThumbWindows : public FixtureWindowManager {
 public:

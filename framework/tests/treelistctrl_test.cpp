@@ -9,6 +9,7 @@
 
 #include "framework/panes/tlitem.h"
 #include "framework/panes/treelistctrl.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/message.h"
 #include "platform/win/window.h"
@@ -17,14 +18,6 @@ namespace {
 
 using veltro::TLItem;
 using veltro::TreeListCtrl;
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // Fields joined with line feeds, as the record holds them.
 std::string joined(const std::vector<std::string>& fields)
@@ -215,7 +208,7 @@ TEST_F(TreeListCtrlTest, aClickOnTheExpandButtonDoesNotSelectTheRow)
     tree.InsertItem("a.pdf", folder);
     HTREEITEM other = tree.InsertItem("ORG");
     host.ShowWindow(SW_SHOW);
-    settle();
+    settle(3);
     tree.SelectItem(other);
     CRect row;
     ASSERT_TRUE(tree.GetItemRect(folder, &row, TRUE));

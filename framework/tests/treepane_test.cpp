@@ -41,6 +41,7 @@
 #include "framework/panes/treecontextmenureceiver.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "framework/tests/settle.h"
 #include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/widgetpeer.h"
@@ -56,14 +57,6 @@ namespace {
 using namespace regtest;
 using brisco::IPelna;
 using brisco::TreeNode;
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // What reached the main window from the tree, with the bag's keys read out;
 // it takes the bags as the commands would.

@@ -6,13 +6,14 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controllermanager.h"
+#include "framework/tests/testids.h"
 #include "kernelfixture.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "testcommands.h"
 
 namespace {
 
-constexpr int CODE_COMMAND = 273;  // WM_COMMAND
+using frameworktest::CODE_COMMAND;  // WM_COMMAND
 
 // The application's controllers over a command stack of three registrations.
 class UndoControllerTest : public fwtest::KernelFixture {

@@ -35,6 +35,8 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/resourcemanager.h"
+#include "framework/tests/settle.h"
+#include "framework/tests/testids.h"
 #include "framework/xmlinput/xmlinputnaviobserver.h"
 #include "framework/xmlinput/xmlinputobserver.h"
 #include "framework/xmlinput/xmlinputsubject.h"
@@ -58,25 +60,17 @@ using namespace regtest;
 using brisco::IPelna;
 
 constexpr unsigned XML_INPUT = 24781;
-constexpr unsigned INPUT_RULE = 32788;
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned UNDO = 24680;
+using frameworktest::INPUT_RULE;
+using frameworktest::XML_UPDATE;
+using frameworktest::UNDO;
 const char* const TITLE = "報告書名";
 const char* const SUBTITLE = "報告書副題";
-const char* const FILE_NAME = "報告書ファイル名";
+using frameworktest::FILE_NAME;
 // The input items of the management file's record and of a report file's, in document order.
 const std::vector<std::string> FOLDER_ROWS = {"報告書フォルダ名", "報告書オリジナルファイルフォルダ名", "適用要領基準",
                                               "ソフトウェア名", "バージョン情報", "ソフトウェアメーカ名", "ソフトメーカ用TAG"};
 const std::vector<std::string> REPORT_ROWS = {"報告書名", "報告書副題", "報告書ファイル名", "報告書ファイル日本語名",
                                               "報告書ファイル作成ソフトウェア名", "受注者説明文", "予備"};
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        pelna::pumpMessages();
-    }
-}
 
 // Records every request that reaches the main window and passes it on to its
 // controller; the input-rule query of an element listed in `forms` it answers

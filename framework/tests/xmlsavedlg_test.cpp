@@ -13,7 +13,7 @@ namespace {
 using pelna::mfc::ModalDriverScope;
 using veltro::XMLSaveDlg;
 
-constexpr const char* FILTER = "XML文書 (*.XML)|*.XML||";
+constexpr const char* XML_FILTER = "XML文書 (*.XML)|*.XML||";
 constexpr DWORD FLAGS = 0x1806;
 
 struct Choice {
@@ -58,7 +58,7 @@ Shown run(XMLSaveDlg& dialog, const Choice* choose, int result)
 
 TEST(XMLSaveDlgTest, acceptingAtOnceSavesShiftJisWithTheDtdAndWithoutTheStyleSheet)
 {
-    XMLSaveDlg dialog(FALSE, ".XML", "REPORT.XML", FLAGS, FILTER);
+    XMLSaveDlg dialog(FALSE, ".XML", "REPORT.XML", FLAGS, XML_FILTER);
     const Shown seen = run(dialog, nullptr, IDOK);
     EXPECT_EQ(seen.answer, IDOK);
     EXPECT_EQ(seen.entries, (std::vector<std::string>{"SHIFT_JIS", "UNICODE (UTF-16)"}));
@@ -75,13 +75,13 @@ TEST(XMLSaveDlgTest, acceptingAtOnceSavesShiftJisWithTheDtdAndWithoutTheStyleShe
 TEST(XMLSaveDlgTest, theChoicesOfAnAcceptedFileAreKeptAndACancelledDialogKeepsTheFirstOnes)
 {
     const Choice utf16{1, false, true};
-    XMLSaveDlg accepted(FALSE, ".XML", "REPORT.XML", FLAGS, FILTER);
+    XMLSaveDlg accepted(FALSE, ".XML", "REPORT.XML", FLAGS, XML_FILTER);
     run(accepted, &utf16, IDOK);
     EXPECT_EQ(accepted.getEncodingIndex(), XMLSaveDlg::UTF16);
     EXPECT_FALSE(accepted.withDTD());
     EXPECT_TRUE(accepted.withStyleSheet());
 
-    XMLSaveDlg cancelled(FALSE, ".XML", "REPORT.XML", FLAGS, FILTER);
+    XMLSaveDlg cancelled(FALSE, ".XML", "REPORT.XML", FLAGS, XML_FILTER);
     EXPECT_EQ(run(cancelled, &utf16, IDCANCEL).answer, IDCANCEL);
     EXPECT_EQ(cancelled.getEncodingIndex(), 0);
     EXPECT_FALSE(cancelled.withDTD());

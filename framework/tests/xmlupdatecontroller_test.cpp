@@ -18,6 +18,7 @@
 #include "framework/controllers/xmlupdatecontroller.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/tests/testids.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
@@ -27,11 +28,11 @@ namespace fs = std::filesystem;
 using namespace regtest;
 using brisco::IPelna;
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned UNDO = 24680;
+using frameworktest::XML_UPDATE;
+using frameworktest::UNDO;
 const char* const PLAIN = "報告書名";
 const char* const PROPAGATED = "報告書ファイル日本語名";
-const char* const FILE_NAME = "報告書ファイル名";
+using frameworktest::FILE_NAME;
 const char* const ORIGINAL_FILE_NAME = "報告書オリジナルファイル名";
 
 class XMLUpdateControllerTest : public RegistrationFixture {

@@ -24,6 +24,7 @@
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -31,11 +32,11 @@ namespace {
 
 using brisco::IPelna;
 
-constexpr unsigned INPUT_MODE = 32856;
+using frameworkids::INPUT_MODE;
 constexpr long NUMBER_WIDTH = 500;
-constexpr long DATA_WIDTH = 4520;
+constexpr long COMMENT_DATA_WIDTH = 4520;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources commentDialogs(PELNA_THIS_MODULE(), {
     {CommentDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
@@ -144,7 +145,7 @@ bool CommentDlg::initFormat()
         }
     }
     m_grid.SetColWidth(0, NUMBER_WIDTH);
-    m_grid.SetColWidth(1, DATA_WIDTH);
+    m_grid.SetColWidth(1, COMMENT_DATA_WIDTH);
     m_grid.SetSelectionMode(1);
     const long initial = static_cast<long>(m_initialIndex) + 1;
     if (initial < m_grid.GetRows()) {

@@ -14,6 +14,7 @@
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro::elementdlg {
 
@@ -21,7 +22,7 @@ namespace {
 
 using brisco::SchemaMasterOperator;
 
-constexpr unsigned INPUT_RULE = 32788;
+using frameworkids::INPUT_RULE;
 constexpr unsigned LABELS[] = {61219, 61223, 61240, 61226, 61225, 61227};
 constexpr long EDIT_NONE = 0;
 constexpr long EDIT_KEYBOARD = 1;

@@ -24,6 +24,7 @@
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/message.h"
 #include "platform/win/module.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -32,15 +33,15 @@ namespace {
 using brisco::MasterData;
 using brisco::SchemaMasterOperator;
 
-constexpr unsigned INPUT_RULE = 32788;
-constexpr unsigned INPUT_MODE = 32856;
+using frameworkids::INPUT_RULE;
+using frameworkids::INPUT_MODE;
 constexpr short TEXT_NODE = 3;
 constexpr long NAME_WIDTH = 2250;
-constexpr long DATA_WIDTH = 5020;
-constexpr unsigned NO_INPUT = 2;
+constexpr long REPEAT_DATA_WIDTH = 5020;
+using frameworkids::NO_INPUT;
 constexpr COLORREF REQUIRED_COLOURS[] = {0x010101, 0x0101FF, 0xFF0101};
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources repeatparentDialogs(PELNA_THIS_MODULE(), {
     {CRepeatParentDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
@@ -77,7 +78,7 @@ void paint(CGrid& grid, long row, long col, COLORREF colour)
     grid.SetCell(gridCellBackColor, row, col, row, col, static_cast<long>(colour));
 }
 
-unsigned numberOf(const MasterData& item, const char* field)
+unsigned fieldNumber(const MasterData& item, const char* field)
 {
     return item.isNull() ? 0 : item.getParam(field).toUInt();
 }
@@ -170,7 +171,7 @@ bool CRepeatParentDlg::initFormat()
     m_grid.SetFormatString(
         formatString("%s |<%s", loadFrameworkString(61223).c_str(), loadFrameworkString(61224).c_str()));
     m_grid.SetColWidth(0, NAME_WIDTH);
-    m_grid.SetColWidth(1, DATA_WIDTH);
+    m_grid.SetColWidth(1, REPEAT_DATA_WIDTH);
 
     m_initialRow = 1;
     m_occurrenceCounter = 0;
@@ -227,7 +228,7 @@ void CRepeatParentDlg::createItem(std::string name, std::string value, long row,
             m_grid.SetTextMatrix(row, 1, value);
         paint(m_grid, row, 0, VALUE_NAME_BACK);
         paint(m_grid, row, 1, VALUE_BACK);
-        setRequiredColor(numberOf(m_schema->getElement(name), SchemaMasterOperator::SCM_REQUIRED), row);
+        setRequiredColor(fieldNumber(m_schema->getElement(name), SchemaMasterOperator::SCM_REQUIRED), row);
     } else {
         const COLORREF back = level == 1 ? REPETITION_BACK : NESTED_BACK;
         paint(m_grid, row, 0, back);
@@ -296,7 +297,7 @@ bool CRepeatParentDlg::IsEditable(const std::string& element)
         const MasterData entry = m_schema->indexOf(i);
         if (textOf(entry, SchemaMasterOperator::SCM_PARENTNAME) == element) {
             inChildren = true;
-            if (numberOf(entry, SchemaMasterOperator::SCM_INPUTFORM) != NO_INPUT)
+            if (fieldNumber(entry, SchemaMasterOperator::SCM_INPUTFORM) != NO_INPUT)
                 return true;
         } else if (inChildren) {
             return false;
@@ -307,7 +308,7 @@ bool CRepeatParentDlg::IsEditable(const std::string& element)
 
 void CRepeatParentDlg::EnableButtonState(std::string element)
 {
-    const unsigned appearance = numberOf(m_schema->getElement(element), SchemaMasterOperator::SCM_APPEARANCE);
+    const unsigned appearance = fieldNumber(m_schema->getElement(element), SchemaMasterOperator::SCM_APPEARANCE);
     const long row = m_grid.GetRow();
     if (row < 1 || row >= m_grid.GetRows() || (appearance != 2 && appearance != 3) || !IsEditable(element)) {
         m_addButton.EnableWindow(FALSE);

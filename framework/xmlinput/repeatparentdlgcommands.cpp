@@ -21,6 +21,7 @@
 #include "framework/xmlinput/repeatparentdlg.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,10 +29,10 @@ namespace {
 
 using brisco::SchemaMasterOperator;
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned PARENT_APPEND = 32880;
-constexpr unsigned PARENT_DELETE = 32881;
+using frameworkids::XML_UPDATE;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::PARENT_APPEND;
+using frameworkids::PARENT_DELETE;
 
 void setText(CommandParameter* bag, const char* key, const std::string& text)
 {

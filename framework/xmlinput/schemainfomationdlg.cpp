@@ -12,16 +12,17 @@
 #include "platform/win/message.h"
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr unsigned FILE_LIST = 24780;
-constexpr unsigned XML_INPUT = 24781;
+using frameworkids::FILE_LIST;
+using frameworkids::XML_INPUT;
 constexpr COLORREF WHITE = 0xFFFFFF;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources schemainfomationDialogs(PELNA_THIS_MODULE(), {
     {SchemaInfomationDlg::IDD, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_CHILD | DS_SETFONT;

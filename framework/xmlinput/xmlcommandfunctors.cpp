@@ -12,6 +12,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "platform/text/cp932.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -19,8 +20,8 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned REPEAT_EDIT = 32815;
+using frameworkids::XML_UPDATE;
+using frameworkids::REPEAT_EDIT;
 
 PelnaXmlData* recordOf(IPelna* object)
 {

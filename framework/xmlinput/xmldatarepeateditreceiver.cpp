@@ -17,6 +17,7 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/mement.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -24,9 +25,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned SPECIAL_IN_REPEAT_PARENT = 23;
-constexpr unsigned FILE_INFO_INPUT = 32842;
-constexpr unsigned DATA_CHECK_ELEMENT = 32847;
+using frameworkids::SPECIAL_IN_REPEAT_PARENT;
+using frameworkids::FILE_INFO_INPUT;
+using frameworkids::DATA_CHECK_ELEMENT;
 
 std::list<std::string> textsOf(CommandParameter* bag, const char* key)
 {

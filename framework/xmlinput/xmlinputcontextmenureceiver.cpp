@@ -6,12 +6,13 @@
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/menuseparators.h"
 #include "platform/win/menu.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
 
-constexpr UINT PREVIEW = 24777;
+using frameworkids::PREVIEW;
 constexpr UINT OPEN_WITH = 24778;
 constexpr UINT PROPERTIES = 24779;
 constexpr UINT LINK = 24785;

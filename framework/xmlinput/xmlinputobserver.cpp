@@ -26,6 +26,7 @@
 #include "framework/xmlinput/xmlinputview.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -36,12 +37,12 @@ using brisco::SchemaMasterOperator;
 
 namespace {
 
-constexpr long NAME_COL = 0;
-constexpr long DATA_COL = 1;
-constexpr long NUMBER_COL = 5;
+using frameworkids::NAME_COL;
+using frameworkids::DATA_COL;
+using frameworkids::NUMBER_COL;
 constexpr COLORREF FIXED_COLOUR = 0xE9FFFF;
 constexpr COLORREF HEADING_COLOUR = 0xFFC090;
-constexpr COLORREF REQUIRED_COLOURS[] = {0x010101, 0x0101FF, 0xFF0101};
+constexpr COLORREF GRID_REQUIRED_COLOURS[] = {0x010101, 0x0101FF, 0xFF0101};
 constexpr COLORREF ROW_COLOURS[] = {0xFFFFFF, 0xE9FFFF, 0xCCFFCC, 0xFFFFCC};
 constexpr unsigned HEADINGS[] = {61223, 61224, 61225, 61226, 61227};
 constexpr long WIDTHS[] = {3000, 2000, 800, 1000};
@@ -63,7 +64,7 @@ int intKey(CommandParameter* bag, const char* key, int fallback)
     return value ? *value : fallback;
 }
 
-int column(const MasterData& item, const char* name)
+int itemColumn(const MasterData& item, const char* name)
 {
     return std::atoi(item.getParam(name).toString().c_str());
 }
@@ -344,11 +345,11 @@ bool XMLInputObserver::setRowData(long row, std::string& data, MasterData& item,
     texts.data = data;
     texts.length = item.getParam(SchemaMasterOperator::SCM_DATALENGTH).toString();
     texts.inputType = brisco::SchemaDefsType::getInputTypeString(
-        static_cast<brisco::SchemaDefsType::INPUTTYPE>(column(item, SchemaMasterOperator::SCM_INPUTTYPE)));
+        static_cast<brisco::SchemaDefsType::INPUTTYPE>(itemColumn(item, SchemaMasterOperator::SCM_INPUTTYPE)));
     texts.example = item.getParam(SchemaMasterOperator::SCM_EXAMPLE).toString();
     texts.number = std::to_string(inputSubject()->getListIndex(objectId, -1) + 1);
     const bool written = setGridRowData(row, texts);
-    setRequiredColor(static_cast<unsigned>(column(item, SchemaMasterOperator::SCM_REQUIRED)), row);
+    setRequiredColor(static_cast<unsigned>(itemColumn(item, SchemaMasterOperator::SCM_REQUIRED)), row);
     return written;
 }
 
@@ -369,7 +370,7 @@ bool XMLInputObserver::setRequiredColor(unsigned code, long row)
 {
     if (code > 2)
         return false;
-    requireGrid().SetCell(gridCellForeColor, row, NAME_COL, row, NAME_COL, static_cast<long>(REQUIRED_COLOURS[code]));
+    requireGrid().SetCell(gridCellForeColor, row, NAME_COL, row, NAME_COL, static_cast<long>(GRID_REQUIRED_COLOURS[code]));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/xmlinput/xmlinputsubject.h"
 #include "interfaces/xmlshim/stringtokenizer.h"
 #include "platform/mfc/cgrid.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -24,8 +25,8 @@ using brisco::SchemaMasterOperator;
 
 namespace {
 
-constexpr long NAME_COL = 0;
-constexpr long DATA_COL = 1;
+using frameworkids::NAME_COL;
+using frameworkids::DATA_COL;
 
 int inputFormOf(const MasterData& item)
 {

@@ -29,12 +29,12 @@ using brisco::PelnaXmlData;
 
 namespace {
 
-constexpr unsigned TITLE_FORMAT = 61267;
+constexpr unsigned XML_TITLE_FORMAT = 61267;
 
 // Where the last window calculation of any XML input view found its top record.
 long listIndexHint = 0;
 
-std::string stringKey(CommandParameter* bag, const char* key)
+std::string windowStringKey(CommandParameter* bag, const char* key)
 {
     const std::string* value = getFirstParameter<std::string>(bag, key);
     return value ? *value : std::string();
@@ -172,7 +172,7 @@ bool XMLInputObserver::setDataFocus(CommandParameter* bag)
         return true;
     const int* parentIndex = getFirstParameter<int>(bag, "ParentRepeatIndex");
     const int position = XmlInputPXDOperator(record, sections)
-                             .getShowElementIndex(stringKey(bag, "ElementName"), stringKey(bag, "RepeatParent"),
+                             .getShowElementIndex(windowStringKey(bag, "ElementName"), windowStringKey(bag, "RepeatParent"),
                                                   parentIndex ? *parentIndex : 0);
     if (position == PXDOperator::NOT_SHOWN)
         return true;
@@ -234,7 +234,7 @@ bool XMLInputObserver::setWindowTitle()
     if (!named)
         return false;
     const std::string title =
-        formatString(loadFrameworkString(TITLE_FORMAT).c_str(), types.getName(named->getType().pelnaID).c_str());
+        formatString(loadFrameworkString(XML_TITLE_FORMAT).c_str(), types.getName(named->getType().pelnaID).c_str());
     CWnd* view = getTargetWindow();
     CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
     if (!frame)

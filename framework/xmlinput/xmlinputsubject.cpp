@@ -29,7 +29,7 @@ using brisco::TreeNode;
 
 namespace {
 
-unsigned firstTarget(CommandParameter* bag)
+unsigned firstTargetId(CommandParameter* bag)
 {
     const unsigned* id = getFirstParameter<unsigned>(bag, "Target");
     return id ? *id : 0;
@@ -54,7 +54,7 @@ TreeNode* rootNode()
     return getManagerAs<brisco::HierarchyManager>()->getRoot();
 }
 
-IPelna* firstObjectOfType(unsigned typeId)
+IPelna* firstOfType(unsigned typeId)
 {
     brisco::PelnaIDFilter filter(typeId, true);
     brisco::NodeIterator nodes(rootNode(), true, &filter);
@@ -74,7 +74,7 @@ IPelna* firstManagementFolderObject(unsigned productId)
         brisco::MasterData entry = types.indexOf(i);
         if (entry.getParam(brisco::PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt() & brisco::ROLE_CONTROLFILE) {
             const unsigned id = entry.getParam(brisco::PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-            return id ? firstObjectOfType(id) : nullptr;
+            return id ? firstOfType(id) : nullptr;
         }
     }
     return nullptr;
@@ -193,7 +193,7 @@ unsigned XMLInputSubject::getObjectByIndex(unsigned index)
 
 bool XMLInputSubjectFilter::isInList(CommandParameter* bag)
 {
-    const unsigned target = firstTarget(bag);
+    const unsigned target = firstTargetId(bag);
     if (target && subject()->isIncludeObject(target))
         return true;
     const unsigned* other = getFirstParameter<unsigned>(bag, "ObjectID");
@@ -205,13 +205,13 @@ bool XMLInputSubjectFilter::isRegistrationIncluded(CommandParameter* bag)
     IPelna* record = subject()->getIPelna();
     if (!record || record->hasRole(brisco::ROLE_INDEXCONTROLFILE))
         return false;
-    IPelna* registered = objectOf(firstTarget(bag));
+    IPelna* registered = objectOf(firstTargetId(bag));
     return !registered || registered->getTreeMainRef() != rootNode();
 }
 
 bool XMLInputSubjectFilter::isRecordIncluded(CommandParameter* bag)
 {
-    IPelna* object = objectOf(firstTarget(bag));
+    IPelna* object = objectOf(firstTargetId(bag));
     return object && subject()->isIncludeObject(object->getID());
 }
 
@@ -253,7 +253,7 @@ bool XMLInputSubjectFilter::isInclude(CommandParameter* bag)
     case 32798:
         return isRecordIncluded(bag);
     case 32879:
-        return subject()->isIncludeObject(firstTarget(bag));
+        return subject()->isIncludeObject(firstTargetId(bag));
     default:
         return false;
     }
@@ -356,7 +356,7 @@ bool XMLInputSubjectFilter::fillList(unsigned folderTypeId)
 
 bool XMLInputSubjectFilter::createDataList(CommandParameter* bag)
 {
-    IPelna* record = objectOf(firstTarget(bag));
+    IPelna* record = objectOf(firstTargetId(bag));
     subject()->setIPelna(record);
     getManagerAs<brisco::HierarchyManager>();
     if (!record)
@@ -413,12 +413,12 @@ bool XMLInputSubjectFilter::setActiveFile(FILE_FOCUS_MOVE move)
 bool XMLInputSubjectFilter::setActiveFile(CommandParameter* bag)
 {
     const int* number = getFirstParameter<int>(bag, "XMLInputNumber");
-    return subject()->setActiveFile(firstTarget(bag), number ? static_cast<unsigned>(*number) : 0);
+    return subject()->setActiveFile(firstTargetId(bag), number ? static_cast<unsigned>(*number) : 0);
 }
 
 bool XMLInputSubjectFilter::selectFile(CommandParameter* bag)
 {
-    const unsigned target = firstTarget(bag);
+    const unsigned target = firstTargetId(bag);
     const unsigned index = subject()->getListIndex(target, -1);
     return subject()->setActiveFile(target, index + 1);
 }

@@ -21,6 +21,7 @@
 #include "framework/xmlinput/xmlobserver.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -28,23 +29,23 @@ IMPLEMENT_DYNCREATE(XMLInputView, CView)
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned INPUT_RULE = 32788;
-constexpr unsigned VIEW_SCROLL = 32790;
-constexpr unsigned SELECT_NUMBER = 32810;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned INPUT_MODE = 32856;
+using frameworkids::XML_UPDATE;
+using frameworkids::INPUT_RULE;
+using frameworkids::VIEW_SCROLL;
+using frameworkids::SELECT_NUMBER;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::INPUT_MODE;
 constexpr unsigned SPECIAL_INPUT = 32882;
-constexpr unsigned CONTEXT_MENU = 28675;
-constexpr unsigned CLOSE_VIEW = 32770;
+constexpr unsigned XML_CONTEXT_MENU = 28675;
+using frameworkids::CLOSE_VIEW;
 constexpr unsigned SPECIAL_REPEATED = 23;
 constexpr unsigned SPECIAL_VISITOR = 26;
-constexpr long NAME_COL = 0;
-constexpr long DATA_COL = 1;
+using frameworkids::NAME_COL;
+using frameworkids::DATA_COL;
 constexpr long EXAMPLE_COL = 4;
-constexpr long NUMBER_COL = 5;
+using frameworkids::NUMBER_COL;
 
-enum InputForm : unsigned { FREE_TEXT = 0, LIST_ONLY = 1, NO_INPUT = 2, LIST_OR_TEXT = 3 };
+enum InputForm : unsigned { FREE_TEXT = 0, LIST_ONLY = 1, NO_INPUT_FORM = 2, LIST_OR_TEXT = 3 };
 
 CommandParameter* newBag(unsigned id, unsigned flags)
 {
@@ -83,9 +84,9 @@ unsigned inputFormOf(unsigned objectId, const std::string& name)
 {
     std::unique_ptr<CommandParameter> bag(newBag(INPUT_RULE, 0));
     if (!XMLObserver::getInputForm(objectId, name, bag.get()))
-        return NO_INPUT;
+        return NO_INPUT_FORM;
     const int* form = getFirstParameter<int>(bag.get(), "InputRuleForm");
-    return form ? static_cast<unsigned>(*form) : NO_INPUT;
+    return form ? static_cast<unsigned>(*form) : NO_INPUT_FORM;
 }
 
 }  // namespace
@@ -172,7 +173,7 @@ void XMLInputView::OnShowWindow(BOOL show, UINT status)
 void XMLInputView::OnContextMenu(CWnd*, CPoint point)
 {
     POINT where{point.x, point.y};
-    ::SendMessage(mainwindow::handle(), WM_USER, CONTEXT_MENU, reinterpret_cast<LPARAM>(&where));
+    ::SendMessage(mainwindow::handle(), WM_USER, XML_CONTEXT_MENU, reinterpret_cast<LPARAM>(&where));
 }
 
 void XMLInputView::OnDestroy()
@@ -291,7 +292,7 @@ bool XMLInputView::setCellCondition(unsigned objectId, long row)
     case FREE_TEXT:
         m_grid.SetEditable(1);
         break;
-    case NO_INPUT:
+    case NO_INPUT_FORM:
         m_grid.SetEditable(0);
         break;
     case LIST_ONLY:
@@ -326,7 +327,7 @@ void XMLInputView::OnBeforeEdit(long row, long col, bool& cancel)
         return;
     }
     try {
-        cancel = getInputForm(row, DATA_COL) == NO_INPUT || isVisitorCell() || isRepeatDataCell();
+        cancel = getInputForm(row, DATA_COL) == NO_INPUT_FORM || isVisitorCell() || isRepeatDataCell();
     } catch (...) {
         cancel = true;
     }
@@ -405,7 +406,7 @@ bool XMLInputView::setEmptyString(long row, long rowSel)
             last = m_grid.GetRow();
         }
         for (long r = first; r <= last; ++r) {
-            if (getInputForm(r, NAME_COL) == NO_INPUT || !hasRowData(m_grid, r))
+            if (getInputForm(r, NAME_COL) == NO_INPUT_FORM || !hasRowData(m_grid, r))
                 continue;
             CommandParameter* bag = newBag(XML_UPDATE, 1);
             bag->setTarget(new unsigned(static_cast<unsigned>(rowDataOf(m_grid, r))));

@@ -12,11 +12,12 @@
 #include "platform/mfc/clipboard.h"
 #include "platform/win/globalmemory.h"
 #include "platform/win/message.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
 namespace {
-constexpr unsigned INPUT_RULE = 32788;
+using frameworkids::INPUT_RULE;
 
 // Closes the clipboard on every way out.
 struct OpenedClipboard {

@@ -16,7 +16,7 @@ constexpr int WITH_STYLE_SHEET = 1138;
 constexpr unsigned SHIFT_JIS_TEXT = 61229;
 constexpr unsigned UTF16_TEXT = 61230;
 
-const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
+const pelna::DialogResources xmlsaveDialogs(PELNA_THIS_MODULE(), {
     {SAVE_TEMPLATE, [] {
          pelna::DialogTemplate dialog;
          dialog.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;

@@ -18,6 +18,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "framework/kernel/frameworkids.h"
 
 namespace veltro {
 
@@ -25,9 +26,9 @@ using namespace brisco;
 
 namespace {
 
-constexpr unsigned XML_UPDATE = 32771;
-constexpr unsigned REPEAT_EDIT = 32815;
-constexpr unsigned PARENT_DELETE = 32881;
+using frameworkids::XML_UPDATE;
+using frameworkids::REPEAT_EDIT;
+using frameworkids::PARENT_DELETE;
 constexpr short TEXT_NODE = 3;
 
 struct Target {

@@ -10,18 +10,13 @@
 #include <unistd.h>
 
 #include "masterset.h"
+#include "testreset/testshared.h"
 
 using namespace mastertest;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using pelnatest::readFile;
 
 void writeFile(const fs::path& path, const std::string& content)
 {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "masterset.h"
+#include "testreset/testshared.h"
 
 using namespace mastertest;
 
@@ -21,13 +22,7 @@ std::string withoutComments(std::string text)
     return text;
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using pelnatest::readFile;
 
 std::vector<fs::path> shippedXml()
 {

@@ -44,9 +44,9 @@ LRESULT animateProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(ANIMATE_CLASS, animateProc, makeAnimation); }
-} registration;
+struct AnimateRegistration {
+  AnimateRegistration() { pelna::mfc::registerWindowClass(ANIMATE_CLASS, animateProc, makeAnimation); }
+} animateRegistration;
 
 }  // namespace
 

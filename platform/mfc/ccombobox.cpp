@@ -15,7 +15,7 @@ namespace {
 
 using pelna::mfc::widgetOf;
 
-void notifyParent(HWND window, WORD code) {
+void notifyComboParent(HWND window, WORD code) {
   ::SendMessage(::GetParent(window), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(window), code),
                 reinterpret_cast<LPARAM>(window));
 }
@@ -34,13 +34,13 @@ QWidget* makeCombo(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   box->setEditable(type != CBS_DROPDOWNLIST);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setProperty("pelna.sorted", (create.style & CBS_SORT) != 0);
-  QObject::connect(box, &QComboBox::activated, [window] { notifyParent(window, CBN_SELCHANGE); });
+  QObject::connect(box, &QComboBox::activated, [window] { notifyComboParent(window, CBN_SELCHANGE); });
   QObject::connect(box, &QComboBox::currentTextChanged,
                    [window](const QString& text) { pelna::peerChangedText(window, text.toStdString()); });
   if (QLineEdit* edit = box->lineEdit()) {
     QObject::connect(edit, &QLineEdit::textEdited, [window] {
-      notifyParent(window, CBN_EDITUPDATE);
-      notifyParent(window, CBN_EDITCHANGE);
+      notifyComboParent(window, CBN_EDITUPDATE);
+      notifyComboParent(window, CBN_EDITCHANGE);
     });
   }
   return box;
@@ -149,9 +149,9 @@ LRESULT comboProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_COMBOBOX, comboProc, makeCombo); }
-} registration;
+struct ComboBoxRegistration {
+  ComboBoxRegistration() { pelna::mfc::registerWindowClass(WC_COMBOBOX, comboProc, makeCombo); }
+} comboBoxRegistration;
 
 }  // namespace
 

@@ -185,12 +185,12 @@ class DropDownFilter : public QObject {
   UINT id_;
 };
 
-struct Registration {
-  Registration() {
+struct ControlBarRegistration {
+  ControlBarRegistration() {
     pelna::mfc::registerWindowClass(toolbarClass, barProc, makeToolBar);
     pelna::mfc::registerWindowClass(statusClass, barProc, makeStatusBar);
   }
-} registration;
+} controlBarRegistration;
 
 QLabel* pane(HWND window, int index) {
   QWidget* bar = pelna::mfc::widgetOf(window);

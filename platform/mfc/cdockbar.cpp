@@ -137,12 +137,12 @@ bool placedOrigin(HWND window, POINT& origin) {
   return true;
 }
 
-struct Registration {
-  Registration() {
+struct DockBarRegistration {
+  DockBarRegistration() {
     pelna::mfc::registerWindowClass(dockBarClass, dockBarProc, makeDockBar);
     pelna::setPlacedOriginQuery(placedOrigin);
   }
-} registration;
+} dockBarRegistration;
 
 }  // namespace
 

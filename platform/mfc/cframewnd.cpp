@@ -149,12 +149,12 @@ LRESULT frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
-struct Registration {
-  Registration() {
+struct FrameWndRegistration {
+  FrameWndRegistration() {
     pelna::mfc::registerWindowClass(frameClass, frameProc, makeFrame);
     pelna::mfc::setMenuBarBuilder(buildMenuBar);
   }
-} registration;
+} frameWndRegistration;
 
 }  // namespace
 

@@ -62,7 +62,7 @@ T* wrapperOf(std::map<HGDIOBJ, std::unique_ptr<T>>& wrappers, HGDIOBJ object) {
   return slot.get();
 }
 
-COLORREF toColorRef(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
+COLORREF colorRefOf(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
 
 HGDIOBJ stock(int index) {
   // Stock objects live as long as the process; the map stays reachable so they are not leaks.
@@ -243,13 +243,13 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
                 : style == Qt::DashDotDotLine ? PS_DASHDOTDOT
                 : style == Qt::NoPen          ? PS_NULL
                                               : PS_SOLID;
-    *static_cast<LOGPEN*>(buffer) = LOGPEN{kind, POINT{object->pen.width(), 0}, toColorRef(object->pen.color())};
+    *static_cast<LOGPEN*>(buffer) = LOGPEN{kind, POINT{object->pen.width(), 0}, colorRefOf(object->pen.color())};
     return sizeof(LOGPEN);
   }
   if (object->kind == HGDIOBJ__::Brush && size >= static_cast<int>(sizeof(LOGBRUSH))) {
     bool none = object->brush.style() == Qt::NoBrush;
     *static_cast<LOGBRUSH*>(buffer) = LOGBRUSH{static_cast<UINT>(none ? BS_NULL : BS_SOLID),
-                                               toColorRef(object->brush.color()), 0};
+                                               colorRefOf(object->brush.color()), 0};
     return sizeof(LOGBRUSH);
   }
   if (object->kind == HGDIOBJ__::Font && size >= static_cast<int>(sizeof(LOGFONT))) {

@@ -21,9 +21,9 @@ LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 QWidget* makeGrid(HWND window, const CREATESTRUCT&, QWidget* parent) { return new GridWidget(window, parent); }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_GRID, gridProc, makeGrid); }
-} registration;
+struct GridRegistration {
+  GridRegistration() { pelna::mfc::registerWindowClass(WC_GRID, gridProc, makeGrid); }
+} gridRegistration;
 
 COLORREF fromQColor(const QColor& color) {
   return static_cast<COLORREF>(color.red() | (color.green() << 8) | (color.blue() << 16));

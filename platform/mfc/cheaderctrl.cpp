@@ -232,9 +232,9 @@ LRESULT headerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_HEADER, headerProc, makeHeader); }
-} registration;
+struct HeaderRegistration {
+  HeaderRegistration() { pelna::mfc::registerWindowClass(WC_HEADER, headerProc, makeHeader); }
+} headerRegistration;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 using pelna::mfc::widgetOf;
 
-void notifyParent(HWND window, WORD code) {
+void notifyListParent(HWND window, WORD code) {
   ::SendMessage(::GetParent(window), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(window), code),
                 reinterpret_cast<LPARAM>(window));
 }
@@ -42,10 +42,10 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
                                                    : QAbstractItemView::SingleSelection);
   list->setProperty("pelna.sorted", (style & LBS_SORT) != 0);
   if (style & LBS_NOTIFY) {
-    QObject::connect(list, &QListWidget::itemSelectionChanged, [window] { notifyParent(window, LBN_SELCHANGE); });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyParent(window, LBN_DBLCLK); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, [window] { notifyListParent(window, LBN_SELCHANGE); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyListParent(window, LBN_DBLCLK); });
   }
-  QObject::connect(list, &QListWidget::itemChanged, [window] { notifyParent(window, CLBN_CHKCHANGE); });
+  QObject::connect(list, &QListWidget::itemChanged, [window] { notifyListParent(window, CLBN_CHKCHANGE); });
   // A list that wants the keyboard sees its keys and clicks before the list acts on them.
   if (style & LBS_WANTKEYBOARDINPUT) pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::All);
   return list;
@@ -183,9 +183,9 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_LISTBOX, listProc, makeList); }
-} registration;
+struct ListBoxRegistration {
+  ListBoxRegistration() { pelna::mfc::registerWindowClass(WC_LISTBOX, listProc, makeList); }
+} listBoxRegistration;
 
 }  // namespace
 

@@ -457,7 +457,7 @@ BOOL itemRect(ListWidget* list, int index, int column, int code, RECT* rect) {
   return TRUE;
 }
 
-LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT listViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT font = 0; pelna::mfc::fontMessage(window, message, wParam, font)) return font;
   ListWidget* list = listOf(window);
   if (!list) return ::DefWindowProc(window, message, wParam, lParam);
@@ -694,16 +694,16 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
+QWidget* makeListView(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   auto* list = new ListWidget(window, static_cast<DWORD>(create.style), parent);
   pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::Control);
   pelna::mfc::useViewportAsClientArea(window, list);
   return list;
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_LISTVIEW, listProc, makeList); }
-} registration;
+struct ListViewRegistration {
+  ListViewRegistration() { pelna::mfc::registerWindowClass(WC_LISTVIEW, listViewProc, makeListView); }
+} listViewRegistration;
 
 }  // namespace
 

@@ -30,9 +30,9 @@ QWidget* makeChild(HWND window, const CREATESTRUCT&, QWidget* parent) {
   return sub;
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(childClass, ::DefWindowProc, makeChild); }
-} registration;
+struct MdiChildRegistration {
+  MdiChildRegistration() { pelna::mfc::registerWindowClass(childClass, ::DefWindowProc, makeChild); }
+} mdiChildRegistration;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 

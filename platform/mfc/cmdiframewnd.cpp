@@ -66,9 +66,9 @@ QWidget* makeClient(HWND window, const CREATESTRUCT&, QWidget* parent) {
   return area;
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(clientClass, clientProc, makeClient); }
-} registration;
+struct MdiClientRegistration {
+  MdiClientRegistration() { pelna::mfc::registerWindowClass(clientClass, clientProc, makeClient); }
+} mdiClientRegistration;
 
 }  // namespace
 

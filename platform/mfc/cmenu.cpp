@@ -10,7 +10,7 @@
 
 namespace {
 
-std::map<HMENU, std::unique_ptr<CMenu>>& wrappers() {
+std::map<HMENU, std::unique_ptr<CMenu>>& menuWrappers() {
   static auto* map = new std::map<HMENU, std::unique_ptr<CMenu>>;
   return *map;
 }
@@ -62,10 +62,10 @@ HMENU GetSafeHmenu(const CMenu* menu) { return menu ? menu->GetSafeHmenu() : nul
 
 CMenu* CMenu::FromHandle(HMENU menu) {
   if (!menu || !IsMenu(menu)) return nullptr;
-  for (auto it = wrappers().begin(); it != wrappers().end();) {
-    it = IsMenu(it->first) ? std::next(it) : wrappers().erase(it);
+  for (auto it = menuWrappers().begin(); it != menuWrappers().end();) {
+    it = IsMenu(it->first) ? std::next(it) : menuWrappers().erase(it);
   }
-  auto& slot = wrappers()[menu];
+  auto& slot = menuWrappers()[menu];
   if (!slot) {
     slot = std::make_unique<CMenu>();
     slot->m_hMenu = menu;

@@ -311,8 +311,8 @@ QWidget* makeHost(HWND window, const CREATESTRUCT&, QWidget* parent) {
   return new pelna::mfc::HostWidget(window, parent);
 }
 
-struct Registration {
-  Registration() {
+struct ControlRegistration {
+  ControlRegistration() {
     pelna::mfc::registerWindowClass(AFX_WND_CLASS, CALLBACK_genericProc, makeHost);
     pelna::mfc::registerWindowClass(WC_DIALOG, CALLBACK_genericProc, makeDialog);
     pelna::mfc::registerWindowClass(WC_BUTTON, buttonProc, makeButton);
@@ -320,6 +320,6 @@ struct Registration {
     pelna::mfc::registerWindowClass(WC_STATIC, staticProc, makeStatic);
     pelna::mfc::registerWindowClass(PROGRESS_CLASS, progressProc, makeProgress);
   }
-} registration;
+} controlRegistration;
 
 }  // namespace

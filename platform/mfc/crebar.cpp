@@ -132,9 +132,9 @@ QWidget* makeRebar(HWND window, const CREATESTRUCT&, QWidget* parent) {
   return new pelna::mfc::HostWidget(window, parent);
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(REBARCLASSNAME, rebarProc, makeRebar); }
-} registration;
+struct RebarRegistration {
+  RebarRegistration() { pelna::mfc::registerWindowClass(REBARCLASSNAME, rebarProc, makeRebar); }
+} rebarRegistration;
 
 }  // namespace
 

@@ -191,9 +191,9 @@ LRESULT scrollProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_SCROLLBAR, scrollProc, makeScrollBar); }
-} registration;
+struct ScrollBarRegistration {
+  ScrollBarRegistration() { pelna::mfc::registerWindowClass(WC_SCROLLBAR, scrollProc, makeScrollBar); }
+} scrollBarRegistration;
 
 }  // namespace
 

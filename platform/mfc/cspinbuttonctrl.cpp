@@ -158,9 +158,9 @@ LRESULT spinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(UPDOWN_CLASS, spinProc, makeSpin); }
-} registration;
+struct SpinRegistration {
+  SpinRegistration() { pelna::mfc::registerWindowClass(UPDOWN_CLASS, spinProc, makeSpin); }
+} spinRegistration;
 
 }  // namespace
 

@@ -193,9 +193,9 @@ LRESULT tabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_TABCONTROL, tabProc, makeTab); }
-} registration;
+struct TabRegistration {
+  TabRegistration() { pelna::mfc::registerWindowClass(WC_TABCONTROL, tabProc, makeTab); }
+} tabRegistration;
 
 }  // namespace
 

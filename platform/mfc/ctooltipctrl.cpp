@@ -79,9 +79,9 @@ LRESULT tipProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(TOOLTIPS_CLASS, tipProc, makeTip); }
-} registration;
+struct ToolTipRegistration {
+  ToolTipRegistration() { pelna::mfc::registerWindowClass(TOOLTIPS_CLASS, tipProc, makeTip); }
+} toolTipRegistration;
 
 }  // namespace
 

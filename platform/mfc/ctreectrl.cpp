@@ -725,9 +725,9 @@ QWidget* makeTree(HWND window, const CREATESTRUCT& create, QWidget* parent) {
   return tree;
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(WC_TREEVIEW, treeProc, makeTree); }
-} registration;
+struct TreeViewRegistration {
+  TreeViewRegistration() { pelna::mfc::registerWindowClass(WC_TREEVIEW, treeProc, makeTree); }
+} treeViewRegistration;
 
 }  // namespace
 

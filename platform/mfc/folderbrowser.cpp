@@ -21,7 +21,7 @@ const char* const treeClass = "PelnaFolderTree";
 constexpr int PROMPT = 14146;
 constexpr int TREE = 14145;
 
-QWidget* makeTree(HWND, const CREATESTRUCT&, QWidget* parent) {
+QWidget* makeFolderTree(HWND, const CREATESTRUCT&, QWidget* parent) {
   auto* tree = new QTreeView(parent);
   auto* model = new QFileSystemModel(tree);
   model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -33,14 +33,14 @@ QWidget* makeTree(HWND, const CREATESTRUCT&, QWidget* parent) {
   return tree;
 }
 
-struct Registration {
-  Registration() { pelna::mfc::registerWindowClass(treeClass, ::DefWindowProc, makeTree); }
-} registration;
+struct FolderTreeRegistration {
+  FolderTreeRegistration() { pelna::mfc::registerWindowClass(treeClass, ::DefWindowProc, makeFolderTree); }
+} folderTreeRegistration;
 
-QTreeView* treeOf(HWND dialog) { return qobject_cast<QTreeView*>(pelna::mfc::widgetOf(::GetDlgItem(dialog, TREE))); }
+QTreeView* folderTreeOf(HWND dialog) { return qobject_cast<QTreeView*>(pelna::mfc::widgetOf(::GetDlgItem(dialog, TREE))); }
 
 std::string selectedFolder(HWND dialog) {
-  QTreeView* tree = treeOf(dialog);
+  QTreeView* tree = folderTreeOf(dialog);
   auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
   if (!model || !tree->currentIndex().isValid()) return "";
   return model->filePath(tree->currentIndex()).toStdString();
@@ -50,7 +50,7 @@ class FolderBrowserDialog : public CDialog {
  public:
   explicit FolderBrowserDialog(const BROWSEINFO& info) : info_(info) {
     mapMessage(BFFM_SETSELECTION, [this](WPARAM, LPARAM lParam) -> LRESULT {
-      QTreeView* tree = treeOf(m_hWnd);
+      QTreeView* tree = folderTreeOf(m_hWnd);
       auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
       const char* path = reinterpret_cast<const char*>(lParam);
       if (!model || !path || !std::filesystem::is_directory(path)) return FALSE;

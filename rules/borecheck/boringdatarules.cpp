@@ -25,7 +25,7 @@ bool isAnyOf(const std::string& name, std::initializer_list<const char*> names)
     return std::any_of(names.begin(), names.end(), [&name](const char* n) { return name == n; });
 }
 
-double number(const std::string& text)
+double depthNumber(const std::string& text)
 {
     return std::strtod(text.c_str(), nullptr);
 }
@@ -51,7 +51,7 @@ bool notShallowerThan(const XcsXmlNode& previous, const XcsXmlNode& element, Che
         return true;
     const std::string before = elementText(previous);
     const std::string depth = elementText(element);
-    if (isDepthText(before) && isDepthText(depth) && number(before) > number(depth)) {
+    if (isDepthText(before) && isDepthText(depth) && depthNumber(before) > depthNumber(depth)) {
         fail(record, "一つ前の深度より小さな値になっています。");
         return false;
     }
@@ -76,7 +76,7 @@ bool BoringDataChecker::checkTopBottomDepth(const XcsXmlNode& element, CheckResu
         return true;
     const std::string top = elementText(before);
     const std::string bottom = elementText(element);
-    if (isDepthText(top) && isDepthText(bottom) && number(top) > number(bottom)) {
+    if (isDepthText(top) && isDepthText(bottom) && depthNumber(top) > depthNumber(bottom)) {
         fail(record, "上端深度以上でなければいけません。");
         return false;
     }
@@ -330,7 +330,7 @@ bool BoringDataChecker::checkFinalDepth(const XcsXmlNode& element, CheckResult& 
         return true;
     const std::string total = elementText(totalElement);
     const std::string depth = elementText(element);
-    if (isDepthText(depth) && isDepthText(total) && number(depth) > number(total)) {
+    if (isDepthText(depth) && isDepthText(total) && depthNumber(depth) > depthNumber(total)) {
         fail(record,
              "最終深度は、総掘進長の数値以下でなければなりません。ただし、最終深度で標準貫入試験等の試験を実施している場合は問題ありません。",
              "△");

@@ -26,7 +26,7 @@ const char* const REQUIRED_02[] = {
     "経緯度読取精度", "測地系", "標高", "上端深度", "下端深度",
 };
 
-bool hasTextValue(const XcsXmlNode& element)
+bool hasOwnText(const XcsXmlNode& element)
 {
     const XcsXmlNode first = element.getFirstChild();
     return !first.isNull() && first.getNodeType() == XcsXmlNode::TEXT_NODE;
@@ -63,7 +63,7 @@ std::string DSCInd01::sampleCode(const std::string& word)
 bool DSCInd01::compareWithTestData(const XcsXmlNode& element, CheckResult& record)
 {
     record.mark = "×";
-    if (!hasTextValue(element))
+    if (!hasOwnText(element))
         return true;
     const std::string name = element.getValue();
     for (const char* text : {"地点名", "フォルダ名"})
@@ -112,7 +112,7 @@ std::string DSCInd02::sampleCode(const std::string& word)
 bool DSCInd02::checkCodes(const XcsXmlNode& element, CheckResult& record)
 {
     record.mark = "×";
-    if (!hasTextValue(element))
+    if (!hasOwnText(element))
         return true;
     const std::string name = element.getValue();
     const std::string value = elementText(element);

@@ -17,6 +17,7 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/drawingtypes.h"
+#include "rules/rules_drawing_100/libraryids.h"
 #include "rules/rules_drawing_100/namingrule.h"
 
 namespace rules_drawing_100 {
@@ -33,7 +34,7 @@ constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
 constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
-constexpr unsigned SPECIAL_SERIAL = 1006;
+using drawing100ids::SPECIAL_SERIAL;
 
 // The elements that only the project keeps: they never reach DRAWING.XML.
 const char* const PROJECT_ONLY[] = {"filepath", "工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"};

@@ -23,7 +23,7 @@ constexpr const char* FILE_PATH = "filepath";
 using Section = std::unique_ptr<brisco::MasterDocument>;
 using brisco::nextElement;
 
-void reportFailure(unsigned pelnaId)
+void reportConvertFailure(unsigned pelnaId)
 {
     tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(pelnaId));
 }
@@ -110,11 +110,11 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool o
             continue;
         if (isConvertedBase(first)) {
             if (!readConvertedBase(first, overwrite))
-                reportFailure(DRAWING_XML);
+                reportConvertFailure(DRAWING_XML);
         } else if (isNamed(first, FILE_PATH)) {
             XcsXmlNode drawing = first.getParentNode();
             if (!setDrawFileData(drawing, xmlPath))
-                reportFailure(DRAWING_FILE);
+                reportConvertFailure(DRAWING_FILE);
         }
     }
     return true;

@@ -1,3 +1,4 @@
+#include "rules/rules_drawing_100/libraryids.h"
 #include "rules/rules_drawing_100/namingrule.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ constexpr unsigned SPECIAL_LIFE_CYCLE = 1002;
 constexpr unsigned SPECIAL_REFERENCE = 1003;
 constexpr unsigned SPECIAL_DRAWING_TYPE = 1004;
 constexpr unsigned SPECIAL_REVISION = 1005;
-constexpr unsigned SPECIAL_SERIAL = 1006;
+using drawing100ids::SPECIAL_SERIAL;
 constexpr unsigned XML_UPDATE = 32771;
 
 // The leading digits as a number; 0 when the text holds anything but digits.

@@ -15,6 +15,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_drawing_300/drawingtypes.h"
+#include "rules/rules_drawing_300/libraryids.h"
 
 namespace rules_drawing_300 {
 
@@ -23,14 +24,14 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr const char* SECTION_ROOT = "drawingdata";
+using drawing300ids::SECTION_ROOT;
 constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
-constexpr const char* ADDED_TYPES_BLOCK = "追加図面情報";
-constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
-constexpr const char* ADDED_WORK_NAME = "追加対象工種-名称";
-constexpr unsigned ADDED_TYPES_MASTER = 84;
+using drawing300ids::ADDED_TYPES_BLOCK;
+using drawing300ids::MAKER_TAG;
+using drawing300ids::ADDED_WORK_NAME;
+using drawing300ids::ADDED_TYPES_MASTER;
 
-brisco::PelnaXmlData& recordOf(IPelna* object)
+brisco::PelnaXmlData& recordFor(IPelna* object)
 {
     return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
 }
@@ -53,7 +54,7 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         const unsigned type = object->getType().pelnaID;
         if (type == DRAWING_XML) {
             management = object;
-            XcsXmlNode root = recordOf(object).getXmlDocument()->getDocument().getDocumentElement();
+            XcsXmlNode root = recordFor(object).getXmlDocument()->getDocument().getDocumentElement();
             section.setAttribute(VERSION_ATTRIBUTE, root.getAttribute(VERSION_ATTRIBUTE));
             for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling())
                 section.appendChild(document.importNode(child, true));
@@ -61,7 +62,7 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
             XcsXmlNodeList tags = section.getElementsByTagName(MAKER_TAG);
             makerTag = tags.getLength() > 0 ? tags.item(0) : XcsXmlNode();
         } else if (type == DRAWING_FILE) {
-            XcsXmlNode root = recordOf(object).getXmlDocument()->getDocument().getDocumentElement();
+            XcsXmlNode root = recordFor(object).getXmlDocument()->getDocument().getDocumentElement();
             section.insertBefore(document.importNode(root, true), makerTag);
         }
     }
@@ -97,7 +98,7 @@ bool AssistFileCreater::IsRegister(const std::string& target, IPelna* management
                 return true;
         }
         XcsXmlNodeList names =
-            recordOf(management).getXmlDocument()->getDocument().getDocumentElement().getElementsByTagName(
+            recordFor(management).getXmlDocument()->getDocument().getDocumentElement().getElementsByTagName(
                 ADDED_WORK_NAME);
         if (names.getLength() == 0)
             return true;

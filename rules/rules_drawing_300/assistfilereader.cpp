@@ -32,6 +32,7 @@
 #include "rules/rules_drawing_100/drawingnames.h"
 #include "rules/rules_drawing_100/registercommand.h"
 #include "rules/rules_drawing_300/drawingtypes.h"
+#include "rules/rules_drawing_300/libraryids.h"
 #include "rules/rules_drawing_300/registereddrawing.h"
 
 namespace rules_drawing_300 {
@@ -45,11 +46,11 @@ namespace {
 
 constexpr const char* COMMON_INFO = "共通情報";
 constexpr const char* DRAWING_RECORD = "図面情報";
-constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
-constexpr const char* ADDED_TYPES_BLOCK = "追加図面情報";
+using drawing300ids::MAKER_TAG;
+using drawing300ids::ADDED_TYPES_BLOCK;
 constexpr const char* ITEM = "pelnaitem";
-constexpr const char* ADDED_WORK = "追加工種";
-constexpr const char* ADDED_WORK_NAME = "追加対象工種-名称";
+using drawing300ids::ADDED_WORK;
+using drawing300ids::ADDED_WORK_NAME;
 constexpr const char* ADDED_WORK_NUMBER = "追加対象工種-数値";
 constexpr const char* ADDED_WORK_SUMMARY = "追加対象工種-概要";
 constexpr const char* SUBFOLDER = "サブフォルダ";
@@ -59,7 +60,7 @@ constexpr const char* WORK_NUMBER = "対象工種-数値";
 constexpr const char* PARKED_WORKS = "TEMPDRAW01";
 constexpr const char* PARKED_FOLDERS = "TEMPDRAW02";
 constexpr const char* FRAMEWORK = "pelnaui.so";
-constexpr unsigned ADDED_TYPES_MASTER = 84;
+using drawing300ids::ADDED_TYPES_MASTER;
 constexpr unsigned PROJECT_FILE_MASTER = 11;
 constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;

@@ -34,16 +34,16 @@ constexpr unsigned WORK_TYPE = 1001;
 constexpr unsigned DRAWING_TYPE = 1004;
 constexpr unsigned SYSTEM_NUMBER = 1007;
 constexpr unsigned GEODETIC_DATUM = 1200;
-constexpr unsigned ADDED_WORK_NUMBER = 1213;
-constexpr unsigned ADDED_WORK_SUMMARY = 1214;
-constexpr unsigned SUBFOLDER_NAME = 1215;
-constexpr unsigned SUBFOLDER_SUMMARY = 1216;
+constexpr unsigned ADDED_WORK_NUMBER_CODE = 1213;
+constexpr unsigned ADDED_WORK_SUMMARY_CODE = 1214;
+constexpr unsigned SUBFOLDER_NAME_CODE = 1215;
+constexpr unsigned SUBFOLDER_SUMMARY_CODE = 1216;
 constexpr unsigned ADDED_TYPE_DATA = 1218;
-constexpr unsigned SUBFOLDER = 1220;
+constexpr unsigned SUBFOLDER_CODE = 1220;
 constexpr unsigned NEW_LAYER = 1225;
 constexpr unsigned LAYER_NAME = 1226;
 constexpr unsigned LAYER_SUMMARY = 1227;
-constexpr unsigned ADDED_WORK = 1232;
+constexpr unsigned ADDED_WORK_CODE = 1232;
 constexpr unsigned SUBFOLDER_GROUP = 1233;
 constexpr unsigned COORDINATES = 1235;
 constexpr unsigned CODE_MASTER = 7;
@@ -54,7 +54,7 @@ constexpr const char* ERROR_MARK = "×";
 const int SYSTEM_RANGE[1][2] = {{1, 19}};
 const int ADDED_WORK_RANGE[1][2] = {{100, 999}};
 
-std::string textOf(const XcsXmlNode& node)
+std::string checkedText(const XcsXmlNode& node)
 {
     if (node.isNull())
         return std::string();
@@ -297,20 +297,20 @@ void DataChecker::checkOrder(CheckResult& record)
 
 void DataChecker::checkAddConst(CheckResult& record)
 {
-    const std::string number = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK_NUMBER);
-    const std::string summary = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK_SUMMARY);
+    const std::string number = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK_NUMBER_CODE);
+    const std::string summary = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK_SUMMARY_CODE);
     if (number.empty())
         return;
-    record.repeatParent = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK);
+    record.repeatParent = DesignCommonFunction::getXMLSpecialElement(m_currentObject, ADDED_WORK_CODE);
     XcsXmlNodeList numbers = documentOf(m_currentObject).getElementsByTagName(number);
     for (int i = 0; i < numbers.getLength(); ++i) {
         const XcsXmlNode element = numbers.item(i);
         record.repeatIndex = 0;
         record.parentIndex = static_cast<unsigned>(i);
         const int ranges[1][2] = {{ADDED_WORK_RANGE[0][0], ADDED_WORK_RANGE[0][1]}};
-        checkValueRanges(record, number, textOf(element), ranges, 1, 3);
+        checkValueRanges(record, number, checkedText(element), ranges, 1, 3);
         const XcsXmlNode next = followingNamed(element, summary);
-        if (!textOf(element).empty() && !next.isNull() && textOf(next).empty()) {
+        if (!checkedText(element).empty() && !next.isNull() && checkedText(next).empty()) {
             record.item = summary;
             record.message = "工種を追加した場合、概要を記入しなければなりません。";
             append(record);
@@ -320,8 +320,8 @@ void DataChecker::checkAddConst(CheckResult& record)
 
 void DataChecker::checkSubFolder(CheckResult& record)
 {
-    const std::string name = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_NAME);
-    const std::string summary = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_SUMMARY);
+    const std::string name = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_NAME_CODE);
+    const std::string summary = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_SUMMARY_CODE);
     if (name.empty())
         return;
     record.repeatParent = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_GROUP);
@@ -329,7 +329,7 @@ void DataChecker::checkSubFolder(CheckResult& record)
     XcsXmlNodeList names = documentOf(m_currentObject).getElementsByTagName(name);
     for (int i = 0; i < names.getLength(); ++i) {
         const XcsXmlNode element = names.item(i);
-        const std::string text = textOf(element);
+        const std::string text = checkedText(element);
         if (text.empty())
             continue;
         if (!seen.insert(text).second) {
@@ -340,7 +340,7 @@ void DataChecker::checkSubFolder(CheckResult& record)
             append(record);
         }
         const XcsXmlNode next = followingNamed(element, summary);
-        if (!next.isNull() && textOf(next).empty()) {
+        if (!next.isNull() && checkedText(next).empty()) {
             record.repeatIndex = 0;
             record.parentIndex = static_cast<unsigned>(i);
             record.item = summary;
@@ -361,7 +361,7 @@ void DataChecker::checkPosNo(CheckResult& record)
         record.repeatIndex = 0;
         record.parentIndex = static_cast<unsigned>(i);
         const int ranges[1][2] = {{SYSTEM_RANGE[0][0], SYSTEM_RANGE[0][1]}};
-        checkValueRanges(record, name, textOf(numbers.item(i)), ranges, 1, 2);
+        checkValueRanges(record, name, checkedText(numbers.item(i)), ranges, 1, 2);
     }
 }
 
@@ -382,14 +382,14 @@ void DataChecker::checkFileConstNum(CheckResult& record)
 
 void DataChecker::checkFileSubfolder(CheckResult& record)
 {
-    const std::string name = DesignCommonFunction::getXMLSpecialData(m_currentObject, SUBFOLDER);
+    const std::string name = DesignCommonFunction::getXMLSpecialData(m_currentObject, SUBFOLDER_CODE);
     brisco::TreeNode* node = m_currentObject->getTreeMainRef();
     if (name.empty() || !node)
         return;
     brisco::TreeNode* parent = node->getParentNode();
     if (parent && parent->getReference() && parent->getReference()->getName() == name)
         return;
-    record.item = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER);
+    record.item = DesignCommonFunction::getXMLSpecialElement(m_currentObject, SUBFOLDER_CODE);
     brisco::formatString(record.message, "サブフォルダ\"%s\"に存在しません。", name.c_str());
     append(record);
 }
@@ -407,7 +407,7 @@ void DataChecker::checkLayer(CheckResult& record)
     XcsXmlNodeList layers = documentOf(m_currentObject).getElementsByTagName(name);
     for (int i = 0; i < layers.getLength(); ++i) {
         const XcsXmlNode element = layers.item(i);
-        const std::string layer = textOf(element);
+        const std::string layer = checkedText(element);
         if (layer.empty())
             continue;
         record.repeatIndex = 0;
@@ -422,7 +422,7 @@ void DataChecker::checkLayer(CheckResult& record)
             append(record);
         }
         const XcsXmlNode next = followingNamed(element, summary);
-        if (!next.isNull() && textOf(next).empty()) {
+        if (!next.isNull() && checkedText(next).empty()) {
             record.item = summary;
             record.message = "レイヤを追加した場合、概要を記入しなければなりません。";
             append(record);

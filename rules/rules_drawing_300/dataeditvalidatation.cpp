@@ -24,7 +24,7 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-brisco::PelnaXmlData* recordOf(IPelna* object)
+brisco::PelnaXmlData* editedRecordOf(IPelna* object)
 {
     return brisco::checker::xmlDataOf(object);
 }
@@ -65,7 +65,7 @@ bool DataEditValidatation::action(IPelna*, const std::string&, veltro::CommandPa
 bool DataEditValidatation::xmlDataUpdate(IPelna* object, std::string element, std::string value,
                                          veltro::CommandParameter* parameter)
 {
-    brisco::PelnaXmlData* record = recordOf(object);
+    brisco::PelnaXmlData* record = editedRecordOf(object);
     if (!record || element.empty() || record->getData(element) == value)
         return true;
     veltro::CommandParameter* bag = newBag(CMD_XML_UPDATE, object);
@@ -132,7 +132,7 @@ bool DataEditValidatation::IsNormal(IPelna* object, const std::string& drawingTy
                                     veltro::CommandParameter* parameter)
 {
     try {
-        brisco::PelnaXmlData* record = recordOf(object);
+        brisco::PelnaXmlData* record = editedRecordOf(object);
         if (!record)
             return false;
         auto schema = brisco::checker::openSchema(record->getSchemaMaster());
@@ -163,7 +163,7 @@ bool DataEditValidatation::IsAddMember(IPelna* object, const std::string& drawin
     try {
         std::string key = workType;
         IPelna* control = firstInTree(DRAWING_XML);
-        brisco::PelnaXmlData* common = recordOf(control);
+        brisco::PelnaXmlData* common = editedRecordOf(control);
         brisco::MasterDocument* document = common ? common->getXmlDocument() : nullptr;
         if (!document)
             return false;
@@ -227,11 +227,11 @@ bool DataEditValidatation::beforeAction(IPelna* object, const std::string& eleme
 
 bool DataEditValidatation::IsExistData(IPelna* object, const std::string& element, const std::string& value)
 {
-    if (!object || !recordOf(object))
+    if (!object || !editedRecordOf(object))
         return false;
     IPelna* folder = firstInTree(DRAWING_FOLDER);
     for (IPelna* drawing : subtreeOfTypes(folder, {DRAWING_FILE})) {
-        brisco::PelnaXmlData* record = recordOf(drawing);
+        brisco::PelnaXmlData* record = editedRecordOf(drawing);
         if (drawing != object && record && record->getData(element) == value)
             return true;
     }
@@ -245,7 +245,7 @@ bool DataEditValidatation::updateCommonInfo(IPelna* object, const std::string& e
         return true;
     IPelna* folder = firstInTree(DRAWING_FOLDER);
     IPelna* common = folder ? firstBelow(folder->getTreeMainRef(), DRAWING_XML) : nullptr;
-    brisco::PelnaXmlData* record = recordOf(common);
+    brisco::PelnaXmlData* record = editedRecordOf(common);
     if (!record)
         return true;
     const bool removeOld = !oldValue.empty() && !IsExistData(object, element, oldValue);
@@ -280,7 +280,7 @@ bool DataEditValidatation::updateCommonInfo(IPelna* object, const std::string& e
 bool DataEditValidatation::updateRepeatCommand(veltro::MacroCommand* macro, IPelna* commonRecord,
                                                const std::string& element, const std::list<std::string>& values)
 {
-    if (!recordOf(commonRecord))
+    if (!editedRecordOf(commonRecord))
         return false;
     return appendRepeatUpdate(macro, commonRecord, element, std::vector<std::string>(values.begin(), values.end()));
 }

@@ -14,14 +14,15 @@
 #include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_drawing_300/drawinguitree.h"
+#include "rules/rules_drawing_300/libraryids.h"
 
 namespace rules_drawing_300 {
 
 namespace {
 
 constexpr int EDIT_NAME = 1009;
-constexpr int STATIC_LIMIT = 1002;
-constexpr int EDIT_SUMMARY = 1010;
+using drawing300ids::STATIC_LIMIT;
+using drawing300ids::EDIT_SUMMARY;
 
 constexpr UINT MSG_NO_NAME = 1000;
 constexpr UINT MSG_NO_SUMMARY = 1001;

@@ -17,6 +17,7 @@
 #include "interfaces/verikit/formcheck.h"
 #include "platform/win/messagebox.h"
 #include "rules/rules_drawing_300/drawinguitree.h"
+#include "rules/rules_drawing_300/libraryids.h"
 
 namespace rules_drawing_300 {
 
@@ -25,9 +26,9 @@ using vanto::DesignCommonFunction;
 namespace {
 
 constexpr int COMBO_NAME = 1003;
-constexpr int STATIC_LIMIT = 1002;
+using drawing300ids::STATIC_LIMIT;
 constexpr int EDIT_ABBREVIATION = 1009;
-constexpr int EDIT_SUMMARY = 1010;
+using drawing300ids::EDIT_SUMMARY;
 constexpr unsigned ABBREVIATION_LENGTH = 2;
 
 using brisco::CommonMasterOperator;

@@ -27,6 +27,7 @@
 #include "rules/rules_drawing_100/drawingnames.h"
 #include "rules/rules_drawing_300/assistfilereader.h"
 #include "rules/rules_drawing_300/drawingtypes.h"
+#include "rules/rules_drawing_300/libraryids.h"
 
 namespace rules_drawing_300 {
 
@@ -37,14 +38,14 @@ constexpr const char* DTD_VERSION = "03";
 constexpr const char* VERSION_MISMATCH =
     "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
     "使用するDTDバージョンを%sにして読込んでください。";
-constexpr const char* ADDED_WORK = "追加工種";
-constexpr const char* ADDED_WORK_NAME = "追加対象工種-名称";
+using drawing300ids::ADDED_WORK;
+using drawing300ids::ADDED_WORK_NAME;
 constexpr const char* ADDED_TYPE = "追加図面種類";
 constexpr const char* ADDED_TYPE_NAME = "追加図面種類-名称";
-constexpr const char* ADDED_TYPES_BLOCK = "追加図面情報";
+using drawing300ids::ADDED_TYPES_BLOCK;
 constexpr const char* MASTER_ITEM = "masteritem";
-constexpr const char* SECTION_ROOT = "drawingdata";
-constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
+using drawing300ids::SECTION_ROOT;
+using drawing300ids::MAKER_TAG;
 
 // The parts of the delivery name D0PL001Z.P21 that the writer leaves out: element, start, length.
 struct NamePart {
@@ -62,7 +63,7 @@ void reportSerious()
 }
 
 // The value of the node's first child; "" for a missing node or child.
-std::string textOf(const XcsXmlNode& node)
+std::string nodeTextOf(const XcsXmlNode& node)
 {
     if (node.isNull())
         return std::string();
@@ -205,7 +206,7 @@ void ImageReader::addConstTag(XcsXmlDocument document, XcsXmlNode addedWork)
     XcsXmlNode first = addedWork.getFirstChild();
     if (first.isNull() || first.getFirstChild().isNull())
         return;
-    addElement(document, addedWork, first, ADDED_WORK_NAME, textOf(first));
+    addElement(document, addedWork, first, ADDED_WORK_NAME, nodeTextOf(first));
 }
 
 void ImageReader::addZumenList(XcsXmlDocument document, XcsXmlNode record)
@@ -216,16 +217,16 @@ void ImageReader::addZumenList(XcsXmlDocument document, XcsXmlNode record)
     XcsXmlNode first = added.getFirstChild();
     if (first.isNull() || first.getFirstChild().isNull())
         return;
-    addElement(document, added, first, ADDED_TYPE_NAME, textOf(first));
+    addElement(document, added, first, ADDED_TYPE_NAME, nodeTextOf(first));
     ADDZUMEN_INFO info;
     // the work type the drawing belongs to, wherever the record places it
-    info.target = textOf(firstNamed(record, "対象工種-数値"));
+    info.target = nodeTextOf(firstNamed(record, "対象工種-数値"));
     XcsXmlNode child = added.getFirstChild();
-    info.condition = textOf(child);
+    info.condition = nodeTextOf(child);
     child = child.isNull() ? child : child.getNextSibling();
-    info.data = textOf(child);
+    info.data = nodeTextOf(child);
     child = child.isNull() ? child : child.getNextSibling();
-    info.disp = textOf(child);
+    info.disp = nodeTextOf(child);
     for (const ADDZUMEN_INFO& known : m_addedTypes)
         if (known == info)
             return;
@@ -265,8 +266,8 @@ bool ImageReader::namesOf(XcsXmlNode record, std::string& subfolder, std::string
     XcsXmlNode name = firstNamed(record, "図面ファイル名");
     if (name.isNull() || name.getFirstChild().isNull())
         return false;
-    fileName = textOf(name);
-    subfolder = textOf(firstNamed(record, "格納サブフォルダ"));
+    fileName = nodeTextOf(name);
+    subfolder = nodeTextOf(firstNamed(record, "格納サブフォルダ"));
     // Names from a management file never lead out of the DRAWING folder.
     if (!isPlainName(fileName) || (!subfolder.empty() && !isPlainName(subfolder))) {
         reportSerious();

@@ -5,12 +5,13 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_photo_100/photoxml.h"
+#include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
 
 namespace {
 
-constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
+using photo200ids::VERSION_ATTRIBUTE;
 
 }  // namespace
 

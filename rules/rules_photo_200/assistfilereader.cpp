@@ -13,6 +13,7 @@
 #include "rules/rules_photo_100/photorecords.h"
 #include "rules/rules_photo_100/photoxml.h"
 #include "rules/rules_photo_100/phototypes.h"
+#include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
 
@@ -25,7 +26,7 @@ using photoxml::textOf;
 
 namespace {
 
-constexpr const char* DRAWING_RECORD = "付加情報";
+using photo200ids::DRAWING_RECORD;
 
 bool hasChildElement(const XcsXmlNode& node)
 {

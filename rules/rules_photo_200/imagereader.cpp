@@ -19,6 +19,7 @@
 #include "rules/rules_photo_100/photoxml.h"
 #include "rules/rules_photo_100/phototypes.h"
 #include "rules/rules_photo_200/assistfilereader.h"
+#include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
 
@@ -31,8 +32,8 @@ using photoxml::textOf;
 
 namespace {
 
-constexpr const char* DRAWING_RECORD = "付加情報";
-constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
+using photo200ids::DRAWING_RECORD;
+using photo200ids::VERSION_ATTRIBUTE;
 
 using Section = std::unique_ptr<brisco::MasterDocument>;
 
@@ -41,13 +42,13 @@ void reportFailure(unsigned pelnaId)
     tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(pelnaId));
 }
 
-bool hasChildElement(const XcsXmlNode& node)
+bool holdsChildElement(const XcsXmlNode& node)
 {
     return !firstElement(node.getFirstChild()).isNull();
 }
 
 // The element after `node` in document order inside `top`; null past its last descendant.
-XcsXmlNode nextInside(XcsXmlNode node, const XcsXmlNode& top)
+XcsXmlNode nextWithin(XcsXmlNode node, const XcsXmlNode& top)
 {
     while (!node.isNull() && node != top) {
         const XcsXmlNode next = firstElement(node.getNextSibling());
@@ -132,7 +133,7 @@ bool ImageReader::setPicData(const std::string& xmlPath, unsigned id, XcsXmlNode
             const std::string name = cursor.getValue();
             brisco::MasterData row = schema->getElement(name);
             if (!row.isNull() && schema->isIncludeSpecial(row, SPECIAL_NOT_READ)) {
-                cursor = nextInside(cursor, photo);
+                cursor = nextWithin(cursor, photo);
                 continue;
             }
             if (!row.isNull() && schema->isIncludeSpecial(row, SPECIAL_FILE_NAME) && object)
@@ -141,15 +142,15 @@ bool ImageReader::setPicData(const std::string& xmlPath, unsigned id, XcsXmlNode
                 setRepeatData(record, cursor);
             else
                 record->setData(name, textOf(cursor));
-            cursor = nextInside(cursor, photo);
+            cursor = nextWithin(cursor, photo);
         } else if (sameName(cursor.getValue(), DRAWING_RECORD)) {
             const XcsXmlNode group = cursor;
             setDraFileData(xmlPath, id, cursor);
-            cursor = nextInside(group, photo);
-        } else if (hasChildElement(cursor)) {
+            cursor = nextWithin(group, photo);
+        } else if (holdsChildElement(cursor)) {
             cursor = firstElement(cursor.getFirstChild());
         } else {
-            cursor = nextInside(cursor, photo);
+            cursor = nextWithin(cursor, photo);
         }
     }
     return true;

@@ -24,6 +24,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_photo_100/photocommands.h"
 #include "rules/rules_photo_100/photoxml.h"
+#include "rules/rules_photo_300/libraryids.h"
 #include "rules/rules_photo_300/namingrule.h"
 #include "rules/rules_photo_300/phototypes.h"
 
@@ -40,9 +41,9 @@ constexpr unsigned FILE_REGISTER = 24682;
 constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
 constexpr unsigned OVERWRITTEN_TEXT = 61343;
 constexpr unsigned OVERWRITE_TITLE = 61346;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
-constexpr std::size_t NAME_LENGTH = 12;
-constexpr const char* DRAWING_RECORD = "付加情報";
+using photo300ids::SPECIAL_FILE_NAME;
+using photo300ids::NAME_LENGTH;
+using photo300ids::DRAWING_RECORD;
 
 std::string frameworkText(unsigned id)
 {

@@ -16,6 +16,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/verikit/charcheck.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_photo_300/libraryids.h"
 #include "rules/rules_photo_300/phototypes.h"
 
 namespace rules_photo_300 {
@@ -27,10 +28,10 @@ namespace {
 constexpr const char* PHOTO_NAME = "写真ファイル名";
 constexpr const char* DRAWING_NAME = "参考図ファイル名";
 constexpr const char* SERIAL = "シリアル番号";
-constexpr std::size_t NAME_LENGTH = 12;
+using photo300ids::NAME_LENGTH;
 constexpr std::size_t SERIAL_LENGTH = 7;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
-constexpr unsigned SPECIAL_SERIAL = 10;
+using photo300ids::SPECIAL_FILE_NAME;
+using photo300ids::SPECIAL_SERIAL;
 constexpr unsigned long SERIAL_LIMIT = 9999999;
 // Character kinds of the outside check: half-width digits; half-width letters and digits.
 constexpr unsigned DIGITS = 1;
@@ -54,7 +55,7 @@ bool isAlphanumeric(const std::string& text)
     return true;
 }
 
-bool sameText(const std::string& a, const std::string& b)
+bool sameValue(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && cp932::equalsNoCase(a, b);
 }
@@ -98,7 +99,7 @@ std::optional<bool> extensionAllowed(const std::string& element, const std::stri
 // put the file outside its folder.
 bool nameShape(const std::string& element, const std::string& value)
 {
-    if (value.size() != NAME_LENGTH || !sameText(value.substr(0, 1), fixedLetter(element)) || value[8] != '.')
+    if (value.size() != NAME_LENGTH || !sameValue(value.substr(0, 1), fixedLetter(element)) || value[8] != '.')
         return false;
     if (!extensionAllowed(element, value.substr(9)).value_or(false))
         return false;
@@ -115,7 +116,7 @@ std::optional<std::string> numberOf(IPelna* sibling, const std::string& element,
     const std::string name = vanto::DesignCommonFunction::getXMLSpecialData(sibling, SPECIAL_FILE_NAME);
     if (position < 0)
         return part(name, 1, SERIAL_LENGTH);
-    if (!sameText(part(name, 1, position + 1), head))
+    if (!sameValue(part(name, 1, position + 1), head))
         return std::nullopt;
     return part(name, position + 2, SERIAL_LENGTH - 1 - position);
 }
@@ -215,7 +216,7 @@ bool DataEditValidatation::CheckSameName(IPelna* object, const std::string& seri
         if (sibling == own || !sibling->getReference())
             continue;
         const std::string name = vanto::DesignCommonFunction::getXMLSpecialData(sibling->getReference(), SPECIAL_FILE_NAME);
-        if (sameText(part(name, 1, SERIAL_LENGTH), serial))
+        if (sameValue(part(name, 1, SERIAL_LENGTH), serial))
             return false;
     }
     return true;
@@ -269,7 +270,7 @@ bool DataEditValidatation::checkEndDialog(std::list<unsigned>& ids, std::list<st
     const std::string letter = fixedLetter(element);
     if (value.size() != NAME_LENGTH || letter.empty())
         return false;
-    if (!sameText(value.substr(0, 1), letter)) {
+    if (!sameValue(value.substr(0, 1), letter)) {
         refuse(element, "固定文字の先頭は「" + letter + "」でなければいけません。");
         return false;
     }

@@ -23,6 +23,7 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_photo_300/assistfilereader.h"
+#include "rules/rules_photo_300/libraryids.h"
 #include "rules/rules_photo_300/phototypes.h"
 
 namespace rules_photo_300 {
@@ -33,7 +34,7 @@ constexpr const char* PHOTO_DIRECTORY = "PHOTO";
 constexpr const char* PIC_DIRECTORY = "PIC";
 constexpr const char* DRA_DIRECTORY = "DRA";
 constexpr const char* PHOTO_RECORD = "写真情報";
-constexpr const char* DRAWING_RECORD = "付加情報";
+using photo300ids::DRAWING_RECORD;
 constexpr const char* FILE_PATH = "filepath";
 constexpr const char* DRAWING_PATH = "参考図filepath";
 constexpr const char* VERSION_MISMATCH =

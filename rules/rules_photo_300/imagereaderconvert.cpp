@@ -10,13 +10,14 @@
 #include "platform/win/path.h"
 #include "rules/rules_photo_300/assistfilereader.h"
 #include "rules/rules_photo_300/imagereader.h"
+#include "rules/rules_photo_300/libraryids.h"
 #include "rules/rules_photo_300/phototypes.h"
 
 namespace rules_photo_300 {
 
 namespace {
 
-constexpr const char* DRAWING_RECORD = "付加情報";
+using photo300ids::DRAWING_RECORD;
 constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
 constexpr const char* DTD_VERSION = "DTD_version";
 

@@ -1,3 +1,4 @@
+#include "rules/rules_photo_300/libraryids.h"
 #include "rules/rules_photo_300/namingrule.h"
 
 #include <cstdio>
@@ -23,18 +24,18 @@ using brisco::IPelna;
 
 namespace {
 
-constexpr unsigned SPECIAL_FILE_NAME = 1;
-constexpr unsigned SPECIAL_SERIAL = 10;
+using photo300ids::SPECIAL_FILE_NAME;
+using photo300ids::SPECIAL_SERIAL;
 // A delivery name of the photo folder is at most "P0000001.JPG" long.
-constexpr std::size_t NAME_LENGTH = 12;
+using photo300ids::NAME_LENGTH;
 
-bool isRelated(IPelna* object)
+bool isRelatedName(IPelna* object)
 {
     return object->hasRole(brisco::ROLE_RELATE) &&
            dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateCount() != 0;
 }
 
-bool isDigit(char c)
+bool isDigitChar(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -92,7 +93,7 @@ void NamingRule::divideName(const std::string& name, std::string& head, std::str
     const std::size_t dot = name.rfind('.');
     const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
     std::size_t start = base.size();
-    while (start > 0 && isDigit(base[start - 1]))
+    while (start > 0 && isDigitChar(base[start - 1]))
         --start;
     head = base.substr(0, start);
     number = base.substr(start);
@@ -150,7 +151,7 @@ unsigned NamingRule::getParentIndex(IPelna* object)
     unsigned count = 0;
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* each = node->getReference();
-        if (!each || (type == DRAWING_FILE && !isRelated(each)))
+        if (!each || (type == DRAWING_FILE && !isRelatedName(each)))
             continue;
         ++count;
         if (each->getID() == object->getID())

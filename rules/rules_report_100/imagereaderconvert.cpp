@@ -31,7 +31,7 @@ using Section = std::unique_ptr<brisco::MasterDocument>;
 using brisco::fillSectionFrom;
 using brisco::newSectionDocument;
 
-void reportFailure(unsigned pelnaId)
+void reportConvertFailure(unsigned pelnaId)
 {
     tarnel::XmlReadHelper::ReadXmlSeriousError("PelnaID=" + std::to_string(pelnaId));
 }
@@ -115,16 +115,16 @@ bool ImageReader::readConvertFile(ConvertList& list, std::string xmlPath, bool o
         XcsXmlNode section = first.getParentNode();
         if (isBaseData(first)) {
             if (!setConvertedBaseData(first, overwrite))
-                reportFailure(REPORT_XML);
+                reportConvertFailure(REPORT_XML);
         } else if (isNamed(first, FILE_PATH)) {
             unsigned fileId = 0;
             if (setReportFileData(section, xmlPath, fileId))
                 lastReport = getPelnaXmlData(fileId);
             else
-                reportFailure(REPORT_FILE);
+                reportConvertFailure(REPORT_FILE);
         } else if (isNamed(first, ORG_FILE_PATH) && lastReport) {
             if (!setReportOrgData(lastReport, section, xmlPath))
-                reportFailure(ORG_FILE);
+                reportConvertFailure(ORG_FILE);
         }
     }
     return true;

@@ -25,6 +25,7 @@
 #include "rules/rules_report_100/registercommand.h"
 #include "rules/rules_report_100/reportnames.h"
 #include "rules/rules_report_100/reporttypes.h"
+#include "rules/rules_report_300/libraryids.h"
 
 namespace rules_report_300 {
 
@@ -34,7 +35,7 @@ using namespace rules_report_100;
 
 namespace {
 
-constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
+using report300ids::MAKER_TAG;
 constexpr const char* FRAMEWORK = "pelnaui.so";
 constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
 constexpr unsigned OVERWRITTEN_TEXT = 61343;

@@ -14,6 +14,7 @@
 #include "interfaces/verikit/charcheck.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_report_100/reporttypes.h"
+#include "rules/rules_report_300/libraryids.h"
 #include "rules/rules_report_300/numbercharacters.h"
 
 namespace rules_report_300 {
@@ -26,11 +27,11 @@ using rules_report_100::REPORT_FOLDER;
 
 namespace {
 
-constexpr const char* REPORT_NAME = "報告書ファイル名";
-constexpr const char* ORG_NAME = "報告書オリジナルファイル名";
+using report300ids::REPORT_NAME;
+using report300ids::ORG_NAME;
 constexpr unsigned NAME_LENGTH = 12;
 constexpr unsigned LAST_NUMBER = 359;
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+using report300ids::SPECIAL_FILE_NAME;
 // Character kinds of the outside check: digits, and digits or capital letters.
 constexpr unsigned DIGITS = 1;
 constexpr unsigned DIGITS_AND_CAPITALS = 3;

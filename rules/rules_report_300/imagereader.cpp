@@ -21,6 +21,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_report_100/reportnames.h"
 #include "rules/rules_report_100/reporttypes.h"
+#include "rules/rules_report_300/libraryids.h"
 
 namespace rules_report_300 {
 
@@ -30,9 +31,9 @@ constexpr const char* REPORT_DIRECTORY = "REPORT";
 constexpr const char* ORG_DIRECTORY = "ORG";
 constexpr const char* FILE_PATH = "filepath";
 constexpr const char* ORG_FILE_PATH = "オリジナルfilepath";
-constexpr const char* REPORT_NAME = "報告書ファイル名";
-constexpr const char* ORG_NAME = "報告書オリジナルファイル名";
-constexpr const char* MAKER_TAG = "ソフトメーカ用TAG";
+using report300ids::REPORT_NAME;
+using report300ids::ORG_NAME;
+using report300ids::MAKER_TAG;
 constexpr const char* OTHER_GROUP = "その他";
 constexpr const char* DTD_VERSION = "DTD_version";
 

@@ -1,3 +1,4 @@
+#include "rules/rules_report_300/libraryids.h"
 #include "rules/rules_report_300/namingrule.h"
 
 #include "core/masters/schemamasteroperator.h"
@@ -17,7 +18,7 @@ using rules_report_100::REPORT_FILE;
 
 namespace {
 
-constexpr unsigned SPECIAL_FILE_NAME = 1;
+using report300ids::SPECIAL_FILE_NAME;
 
 IPelna* firstRelated(IPelna* object)
 {

@@ -16,6 +16,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* SECTION_ROOT = "SURVEY";
 constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
 constexpr const char* LOCATION = "場所情報";
-constexpr const char* SURVEY_INFO = "測量情報";
+using survey100ids::SURVEY_INFO;
 constexpr const char* OTHER = "その他";
 
 PelnaXmlData& recordOf(IPelna* object)

@@ -15,6 +15,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -28,11 +29,11 @@ namespace {
 
 constexpr unsigned OVERWRITTEN_TEXT = 61343;
 constexpr unsigned OVERWRITE_TITLE = 61346;
-constexpr unsigned MANAGEMENT_FILE_ROLE = 0x4;
+using survey100ids::MANAGEMENT_FILE_ROLE;
 constexpr int TAKE_NOTHING_OF_THE_BASE = 1;
 constexpr int TAKE_EMPTY_ONLY = 2;
 
-const char* const AREA_NUMBER_ELEMENT = "測量区域番号";
+using survey100ids::AREA_NUMBER_ELEMENT;
 const char* const STANDARD = "適用要領基準";
 
 void logUpdate(const std::string& content)

@@ -23,6 +23,7 @@
 #include "framework/kernel/logoutputitem.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/assistfilereader.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -36,7 +37,7 @@ using brisco::TreeNode;
 namespace {
 
 constexpr unsigned VIRTUAL_REGISTER_COMMAND = 24707;
-constexpr unsigned FILE_REGISTER_COMMAND = 24682;
+using survey100ids::FILE_REGISTER_COMMAND;
 constexpr unsigned RELATE_OBJECTS_COMMAND = 32772;
 constexpr unsigned REGISTERED_TWICE_TEXT = 61326;
 constexpr int TAKE_NOTHING_EXISTING = 1;
@@ -63,7 +64,7 @@ unsigned createdId(veltro::ICommand& command)
     return id ? *id : 0;
 }
 
-bool isElement(const XcsXmlNode& node)
+bool isElementNode(const XcsXmlNode& node)
 {
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
 }
@@ -134,7 +135,7 @@ bool AssistFileReader::registFilesFromNode(const XcsXmlNode& element, const std:
     const bool reuse = edition().twoHundredScheme;
     bool result = true;
     for (XcsXmlNode entry = element.getFirstChild(); !entry.isNull(); entry = entry.getNextSibling()) {
-        if (!isElement(entry))
+        if (!isElementNode(entry))
             continue;
         const std::string folderPath =
             folderTag.empty() ? std::string(DOC_FOLDER_PATH) : getElementTextByTagName(entry, folderTag, false);

@@ -12,6 +12,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/assistfilereader.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveyedition.h"
@@ -26,7 +27,7 @@ namespace {
 
 const char* const SURVEY_CLASS_ELEMENT = "測量区分";
 const char* const AREA_REFERENCE_ELEMENT = "測量区域No";
-const char* const AREA_NUMBER_ELEMENT = "測量区域番号";
+using survey100ids::AREA_NUMBER_ELEMENT;
 const char* const KIND_ENTRY_100 = "測量種類細部情報";
 
 struct Kind {

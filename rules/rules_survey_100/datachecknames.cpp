@@ -11,6 +11,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -18,7 +19,7 @@ namespace rules_survey_100 {
 
 namespace {
 
-constexpr const char* FINDING = "×";
+using survey100ids::FINDING;
 constexpr const char* NAMING_RULE = "ファイル命名規則";
 constexpr std::size_t PREFIX_LENGTH = 5;
 

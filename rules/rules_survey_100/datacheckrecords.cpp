@@ -18,6 +18,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -29,7 +30,7 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr const char* FINDING = "×";
+using survey100ids::FINDING;
 
 // The data result kinds of each survey kind: a registered file below one of them asks for the
 // record's result folder path.

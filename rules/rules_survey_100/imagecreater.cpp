@@ -23,6 +23,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -40,7 +41,7 @@ constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned VIRTUAL_FILE_ROLE = 0x2;
 
-const char* const SURVEY_INFO = "測量情報";
+using survey100ids::SURVEY_INFO;
 const char* const OTHER_DATA_PATH = "その他データフォルダパス名";
 const char* const NO_VALID_RECORD =
     "有効な測量情報が１つも登録されていません。測量管理ファイルの作成が出来ません。";

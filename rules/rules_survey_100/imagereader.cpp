@@ -36,6 +36,7 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/assistfilereader.h"
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -48,7 +49,7 @@ using brisco::TreeNode;
 namespace {
 
 constexpr unsigned SURVEY_SCHEMA = 5;
-constexpr unsigned FILE_REGISTER_COMMAND = 24682;
+using survey100ids::FILE_REGISTER_COMMAND;
 constexpr const char* SURVEY_DIRECTORY = "SURVEY";
 constexpr const char* DOC_DIRECTORY = "DOC";
 

@@ -1,3 +1,4 @@
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveydatachecker.h"
 
 #include <cstdlib>
@@ -27,7 +28,7 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr const char* FINDING = "×";
+using survey100ids::FINDING;
 // The cadastral kind's result kind outside the subdivision folders, which the edition keeps
 // apart from the kind's counted group.
 constexpr unsigned TISEKI_OTHRS_KIND = 6579;

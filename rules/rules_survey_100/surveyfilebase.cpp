@@ -1,3 +1,4 @@
+#include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyfilebase.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ using brisco::TreeNode;
 
 namespace {
 
-constexpr unsigned MANAGEMENT_FILE_ROLE = 0x4;
+using survey100ids::MANAGEMENT_FILE_ROLE;
 // The relation type from a result kind to the objects it is related to.
 constexpr auto RESULT_RELATION = brisco::RelateMasterOperator::RELATE_SUB;
 

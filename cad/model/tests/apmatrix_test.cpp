@@ -1,5 +1,6 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtupointlist.h"
+#include "cad/model/tests/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,6 @@ namespace {
 CGtPoint mapped(double x, double y) {
   CGtPoint out;
   apCalc3x1(CGtPoint(x, y), out);
-  return out;
-}
-
-void expectPoint(const CGtPoint& p, double x, double y) {
-  EXPECT_NEAR(p.x, x, 1e-9);
-  EXPECT_NEAR(p.y, y, 1e-9);
-}
-
-std::vector<CGtUPoint> points(const CGtUPointList& list) {
-  std::vector<CGtUPoint> out;
-  for (POSITION p = list.GetHeadPosition(); p;) out.push_back(list.GetNext(p));
   return out;
 }
 

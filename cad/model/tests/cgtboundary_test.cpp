@@ -17,10 +17,6 @@ namespace {
 
 class Boundary : public ModelTest {};
 
-CGtLine* line(double x0, double y0, double x1, double y1) {
-  return new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y1));
-}
-
 std::unique_ptr<CGtBoundary> square(double x0, double y0, double x1, double y1) {
   return std::unique_ptr<CGtBoundary>(squareLoop(x0, y0, x1, y1));
 }

@@ -12,8 +12,6 @@ namespace {
 
 class Dimension : public ModelTest {};
 
-CGtRect around(double x, double y, double half = 0.05) { return CGtRect(x - half, y - half, x + half, y + half); }
-
 bool hit(const CGtElement& e, const CGtRect& rect) {
   CGtBorrowedBlock hits;
   e.Selection(nullptr, rect, hits);

@@ -14,8 +14,8 @@ namespace {
 class TileHatch : public ModelTest {};
 
 
-struct Region {
-  Region(double size) : outer(squareLoop(0, 0, size, size)) { ws.AddBoundary(outer, 0); }
+struct Square {
+  Square(double size) : outer(squareLoop(0, 0, size, size)) { ws.AddBoundary(outer, 0); }
   CGtWorkspace ws;
   CGtBoundary* outer;
 };
@@ -30,7 +30,7 @@ CGtBlock dotUnit() {
 }  // namespace
 
 TEST_F(TileHatch, CopiesFallOnTheLatticeAndAreClipped) {
-  Region region(30);
+  Square region(30);
   CGtHatchTile tile;
   tile.SetOutBoundary(region.outer);
   tile.SetLength1(10);
@@ -53,7 +53,7 @@ TEST_F(TileHatch, CopiesFallOnTheLatticeAndAreClipped) {
 }
 
 TEST_F(TileHatch, TheUnitIsRotatedThenScaled) {
-  Region region(100);
+  Square region(100);
   CGtHatchTile tile;
   tile.SetOutBoundary(region.outer);
   tile.SetPoint(CGtPoint(50.5, 50.5));
@@ -73,7 +73,7 @@ TEST_F(TileHatch, TheUnitIsRotatedThenScaled) {
 }
 
 TEST_F(TileHatch, UnusableStepsGiveAnEmptyPattern) {
-  Region region(10);
+  Square region(10);
   for (double step : {0.0, -1.0}) {
     CGtHatchTile tile;
     tile.SetOutBoundary(region.outer);
@@ -84,7 +84,7 @@ TEST_F(TileHatch, UnusableStepsGiveAnEmptyPattern) {
 }
 
 TEST_F(TileHatch, DefinedPatternsTileTheNamedUnit) {
-  Region region(400);
+  Square region(400);
   struct Case {
     const char* name;
     bool filled;
@@ -115,7 +115,7 @@ TEST_F(TileHatch, DefinedPatternsTileTheNamedUnit) {
 }
 
 TEST_F(TileHatch, LatticesTooDenseForTheRegionGiveAnEmptyPattern) {
-  Region region(10);
+  Square region(10);
   struct Case {
     const char* name;
     bool emptyUnit;

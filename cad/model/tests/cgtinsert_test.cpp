@@ -14,10 +14,6 @@ namespace {
 
 class Insert : public ModelTest {};
 
-CGtLine* line(double x0, double y0, double x1, double y1) {
-  return new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y1));
-}
-
 // A workspace with one block "B" holding a spot at (1, 1); the block stays the workspace's.
 struct OneBlock {
   OneBlock() {

@@ -18,8 +18,6 @@ bool arrowHit(int kind, const CGtPoint& tip, double direction, const CGtRect& re
   return !hits.IsEmpty();
 }
 
-CGtRect around(double x, double y, double half = 0.05) { return CGtRect(x - half, y - half, x + half, y + half); }
-
 CGtLabel leader(std::vector<CGtPoint> vertices, int arrow = 6) {
   CGtLabel l;
   l.SetCount(static_cast<int>(vertices.size()));

@@ -3,6 +3,7 @@
 
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtelement.h"
+#include "cad/model/cgtline.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,16 @@ inline std::vector<CGtPoint> points(const CGtPointList& list) {
   std::vector<CGtPoint> out;
   for (POSITION p = list.GetHeadPosition(); p;) out.push_back(list.GetNext(p));
   return out;
+}
+
+// A new line, for a container that takes it.
+inline CGtLine* line(double x0, double y0, double x1, double y1) {
+  return new CGtLine(CGtPoint(x0, y0), CGtPoint(x1, y1));
+}
+
+// A small square around the point, as a pick.
+inline CGtRect around(double x, double y, double half = 0.05) {
+  return CGtRect(x - half, y - half, x + half, y + half);
 }
 
 // Both matrices at the identity, model mode selected.

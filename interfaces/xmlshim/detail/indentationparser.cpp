@@ -21,7 +21,7 @@ bool isBlank(const XMLCh* text, XMLSize_t length)
     return true;
 }
 
-bool hasElementChild(const DOMNode* node)
+bool hasDomElementChild(const DOMNode* node)
 {
     for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
         if (child->getNodeType() == DOMNode::ELEMENT_NODE)
@@ -124,7 +124,7 @@ void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsig
 {
     // White space that is the element's whole text is kept, and stays.
     if (m_holding) {
-        const bool indentation = fCurrentParent && hasElementChild(fCurrentParent);
+        const bool indentation = fCurrentParent && hasDomElementChild(fCurrentParent);
         if (!indentation)
             xercesc::XercesDOMParser::docCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(),
                                                     false);

@@ -22,13 +22,14 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "testreset/testshared.h"
 
 using namespace brisco;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kProduct = 1009;
+using pelnatest::PRODUCT;
 
 struct Step {
     unsigned schema;
@@ -94,18 +95,18 @@ std::string outline(const XcsXmlNode& node)
     return out;
 }
 
-class TempFolder {
+class ConversionFolder {
 public:
-    TempFolder()
+    ConversionFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "conversiontest-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }
-    ~TempFolder() { fs::remove_all(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    ~ConversionFolder() { fs::remove_all(m_path); }
+    ConversionFolder(const ConversionFolder&) = delete;
+    ConversionFolder& operator=(const ConversionFolder&) = delete;
     const fs::path& path() const { return m_path; }
 
 private:
@@ -116,7 +117,7 @@ class ShippedConversion : public ::testing::TestWithParam<Step> {
 protected:
     void SetUp() override
     {
-        m_schemas = std::make_unique<SchemaMasterManager>(MANAGER_TYPE{kProduct, 4});
+        m_schemas = std::make_unique<SchemaMasterManager>(MANAGER_TYPE{PRODUCT, 4});
         ASSERT_TRUE(m_schemas->setMasterType(1, mastertest::schemaFolder().string()));
     }
 
@@ -138,7 +139,7 @@ protected:
     }
 
     // The shipped example of the version, loaded beside its DTD.
-    std::unique_ptr<XmlDOMDocument<>> example(const std::string& v, const TempFolder& folder)
+    std::unique_ptr<XmlDOMDocument<>> example(const std::string& v, const ConversionFolder& folder)
     {
         const mastertest::SchemaVersion found = *mastertest::findVersion(mastertest::schemaVersions(GetParam().kind), v);
         const std::string xml = found.header.at("XMLNAME");
@@ -162,7 +163,7 @@ protected:
     int validate(XmlDOMDocument<>& document, const std::string& v, std::string* out)
     {
         const mastertest::SchemaVersion found = *mastertest::findVersion(mastertest::schemaVersions(GetParam().kind), v);
-        TempFolder folder;
+        ConversionFolder folder;
         fs::copy_file(found.path / found.header.at("NAME"), folder.path() / found.header.at("NAME"));
         const fs::path file = folder.path() / found.header.at("XMLNAME");
         // what only the project keeps goes, as the writers leave it out of the delivered file
@@ -219,7 +220,7 @@ TEST_P(ShippedConversion, aValidFileOfOneVersionBecomesAValidFileOfTheOther)
 {
     XWConverter converter(conversionFile(GetParam()).string());
     ASSERT_TRUE(converter.isReady());
-    TempFolder folder;
+    ConversionFolder folder;
     for (const bool toLower : {false, true}) {
         const std::string from = toLower ? GetParam().higher : GetParam().lower;
         const std::string to = toLower ? GetParam().lower : GetParam().higher;
@@ -325,7 +326,7 @@ TEST_P(ShippedConversionMapping, theValueArrivesInItsNewElementAndComesBack)
         "<基準点情報><測地系>01</測地系><平面直角座標><基準点情報平面直角座標系番号>06</基準点情報平面直角座標系番号>"
         "</平面直角座標></基準点情報><その他><受注者説明文>D1</受注者説明文><予備>Y1</予備></その他></図面情報>"
         "</drawingdata>";
-    TempFolder folder;
+    ConversionFolder folder;
     const fs::path file = folder.path() / "lower.xml";
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");

@@ -31,13 +31,14 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/error.h"
 #include "platform/win/registry.h"
+#include "testreset/testshared.h"
 
 using namespace brisco;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kProduct = 1009;
+using pelnatest::PRODUCT;
 
 fs::path productSet() { return fs::path(PELNA_SOURCE_DIR) / "master" / "1009"; }
 
@@ -45,25 +46,25 @@ class MasterSetOperators : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_common = std::make_unique<CommonMasterManager>(MANAGER_TYPE{kProduct, 3});
+        m_common = std::make_unique<CommonMasterManager>(MANAGER_TYPE{PRODUCT, 3});
         for (const auto& [id, file] : std::vector<std::pair<unsigned, const char*>>{
                  {2, "APPMASTER.XML"}, {3, "EXTMASTER.XML"}, {5, "PELNATYPE.XML"}, {6, "PUBLICRECORDS.XML"},
                  {7, "CODEMASTER.XML"}, {8, "TEMPLATEAPPLY.XML"}, {81, "schema/SPECDEF.XML"}, {83, "IMAGELOAD.XML"}})
             ASSERT_TRUE(m_common->setMasterType(id, (productSet() / file).string()));
-        m_schemas = std::make_unique<SchemaMasterManager>(MANAGER_TYPE{kProduct, 4});
+        m_schemas = std::make_unique<SchemaMasterManager>(MANAGER_TYPE{PRODUCT, 4});
         ASSERT_TRUE(m_schemas->setMasterType(1, (productSet() / "schema").string()));
     }
 
     IMaster* master(unsigned id)
     {
-        IMaster* m = m_common->getMaster(MASTER_TYPE{kProduct, id});
+        IMaster* m = m_common->getMaster(MASTER_TYPE{PRODUCT, id});
         EXPECT_NE(m, nullptr) << "master " << id;
         return m;
     }
 
     std::unique_ptr<IMaster> structure(const std::string& folder)
     {
-        auto m = std::make_unique<IMaster>(MASTER_TYPE{kProduct, 82});
+        auto m = std::make_unique<IMaster>(MASTER_TYPE{PRODUCT, 82});
         EXPECT_TRUE(m->load((productSet() / "schema" / folder / "STRUCT.XML").string(), true));
         return m;
     }
@@ -474,15 +475,15 @@ class MasterSetInitializer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto* common = new CommonMasterManager(MANAGER_TYPE{kProduct, 3});
+        auto* common = new CommonMasterManager(MANAGER_TYPE{PRODUCT, 3});
         for (const auto& [id, file] : std::vector<std::pair<unsigned, const char*>>{
                  {5, "PELNATYPE.XML"}, {81, "schema/SPECDEF.XML"}})
             common->setMasterType(id, (productSet() / file).string());
-        CoreMain::appendManager(MANAGER_TYPE{kProduct, 3}, common);
-        auto* schemas = new SchemaMasterManager(MANAGER_TYPE{kProduct, 4});
-        CoreMain::appendManager(MANAGER_TYPE{kProduct, 4}, schemas);
+        CoreMain::appendManager(MANAGER_TYPE{PRODUCT, 3}, common);
+        auto* schemas = new SchemaMasterManager(MANAGER_TYPE{PRODUCT, 4});
+        CoreMain::appendManager(MANAGER_TYPE{PRODUCT, 4}, schemas);
         ASSERT_TRUE(schemas->setMasterType(1, (productSet() / "schema").string()));
-        CoreMain::setActiveProductID(kProduct);
+        CoreMain::setActiveProductID(PRODUCT);
     }
 };
 
@@ -500,7 +501,7 @@ TEST_F(MasterSetInitializer, EverySelectionBuildsTheObjectTypeMasterAndMakesItsV
     for (const Edition& i : index)
         for (const Edition& r : report) {
             SCOPED_TRACE(i.tag + " + " + r.tag);
-            PelnaTypeMasterInitializer init(kProduct);
+            PelnaTypeMasterInitializer init(PRODUCT);
             ASSERT_TRUE(init.initData({{0, "DEFAULT"}, {1001, i.tag}, {2000, r.tag}}));
             IMaster* master = init.makePelnaTypeMaster();
             ASSERT_NE(master, nullptr);
@@ -510,12 +511,12 @@ TEST_F(MasterSetInitializer, EverySelectionBuildsTheObjectTypeMasterAndMakesItsV
             for (unsigned n = 1; n <= types.getCount(); ++n)
                 ids.push_back(types.indexOf(n).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt());
             EXPECT_EQ(ids, order);
-            SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(kProduct);
+            SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(PRODUCT);
             ASSERT_NE(schemas->getSchema(1)->getCurVersion(), nullptr);
             EXPECT_EQ(schemas->getSchema(1)->getVerNo(), i.version);
             EXPECT_EQ(schemas->getSchema(2)->getVerNo(), r.version);
             EXPECT_EQ(schemas->getSchema(999)->getVerNo(), "1.0");
-            SpecDefMasterOperator specDef(CoreMain::getCommonMasterManager(kProduct)->getMaster({kProduct, 81}), false);
+            SpecDefMasterOperator specDef(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, 81}), false);
             ASSERT_TRUE(specDef.initData());
             EXPECT_EQ(specDef.getSpecDataByPelnaID(1001).getParam(SpecDefMasterOperator::MFM_SPEC).toString(), i.tag);
             EXPECT_EQ(specDef.getSpecDataByPelnaID(2000).getParam(SpecDefMasterOperator::MFM_SPEC).toString(), r.tag);
@@ -524,7 +525,7 @@ TEST_F(MasterSetInitializer, EverySelectionBuildsTheObjectTypeMasterAndMakesItsV
 
 TEST_F(MasterSetInitializer, NoGuidelineLeavesOnlyTheRootAndTheUserFolderTypes)
 {
-    PelnaTypeMasterInitializer init(kProduct);
+    PelnaTypeMasterInitializer init(PRODUCT);
     ASSERT_TRUE(init.initData({{0, "DEFAULT"}}));
     PelnaTypeMasterOperator types(init.makePelnaTypeMaster(), false);
     ASSERT_TRUE(types.initData());

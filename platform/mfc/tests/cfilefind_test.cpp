@@ -15,14 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("cfilefind-" + std::to_string(::getpid()))) {
+struct FindFolder {
+  FindFolder() : path(fs::temp_directory_path() / ("cfilefind-" + std::to_string(::getpid()))) {
     fs::create_directories(path / "sub");
     std::ofstream(path / "a.dxf") << "12345";
     std::ofstream(path / "B.DXF") << "x";
     std::ofstream(path / ".hidden") << "";
   }
-  ~Folder() { fs::remove_all(path); }
+  ~FindFolder() { fs::remove_all(path); }
   fs::path path;
 };
 
@@ -45,7 +45,7 @@ std::map<std::string, std::tuple<std::string, bool, unsigned long long>> walk(co
 }
 
 TEST(CFileFind, EveryEntryOnceWithItsPathAndKind) {
-  Folder folder;
+  FindFolder folder;
   int last = 0;
   auto all = walk((folder.path / "*.*").string(), last);
   EXPECT_EQ(last, 1) << "the last entry is told once";
@@ -71,7 +71,7 @@ TEST(CFileFind, EveryEntryOnceWithItsPathAndKind) {
 }
 
 TEST(CFileFind, NothingToFindAnswersFalseAtOnce) {
-  Folder folder;
+  FindFolder folder;
   for (const fs::path& pattern : {folder.path / "none" / "*.*", folder.path / "*.jww"}) {
     SCOPED_TRACE(pattern.string());
     CFileFind find;

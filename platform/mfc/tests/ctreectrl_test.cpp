@@ -89,7 +89,7 @@ void key(QWidget* target, int code) {
   QCoreApplication::sendEvent(target, &press);
 }
 
-QPoint centre(const RECT& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+QPoint itemCentre(const RECT& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 TEST(TreeCtrl, LabelEditEndsAsItsHandlersAnswer) {
   struct Case {
@@ -179,8 +179,8 @@ TEST(TreeCtrl, SelectionChangesAreAskedForAndTold) {
   host.keepSelection = 0;
   RECT label;
   ASSERT_TRUE(host.tree.GetItemRect(second, &label, TRUE));
-  click(host.view()->viewport(), centre(label));
-  click(host.view()->viewport(), centre(label), QEvent::MouseButtonRelease);
+  click(host.view()->viewport(), itemCentre(label));
+  click(host.view()->viewport(), itemCentre(label), QEvent::MouseButtonRelease);
   EXPECT_EQ(host.tree.GetSelectedItem(), second);
   ASSERT_EQ(host.changed.size(), 2u);
   EXPECT_EQ(host.changed[1].from, first);

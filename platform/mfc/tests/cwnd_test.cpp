@@ -19,7 +19,7 @@ namespace {
 
 using mfctest::settle;
 
-pelna::DialogResources dialogs(
+pelna::DialogResources windowDialogs(
     PELNA_THIS_MODULE(),
     {{173, pelna::DialogTemplate{WS_POPUP | WS_CAPTION, 0, 0, 0, 120, 60, "開始", "ＭＳ Ｐゴシック", 9,
                                  {{WC_BUTTON, "新規", 1036, WS_VISIBLE | WS_TABSTOP, 0, 7, 7, 50, 14},

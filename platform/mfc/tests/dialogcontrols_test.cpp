@@ -1,4 +1,4 @@
-// The controls that dialogs are made of: combo and list boxes, check lists, spin buttons and the
+// The controls that controlDialogs are made of: combo and list boxes, check lists, spin buttons and the
 // animation, and a dialog with all of them grabbed as a picture.
 
 #include "platform/mfc/canimatectrl.h"
@@ -29,7 +29,7 @@ namespace {
 
 using mfctest::settle;
 
-pelna::DialogResources dialogs(
+pelna::DialogResources controlDialogs(
     PELNA_THIS_MODULE(),
     {{160, pelna::DialogTemplate{
                WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 0, 330, 200, "環境設定", "ＭＳ Ｐゴシック", 9,

@@ -27,7 +27,7 @@ using mfctest::settle;
 constexpr UINT gridDialog = 276;
 constexpr int gridId = 1013;
 
-pelna::DialogResources dialogs(
+pelna::DialogResources gridDialogs(
     PELNA_THIS_MODULE(),
     {{gridDialog, pelna::DialogTemplate{WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 0, 260, 150, "設定", "ＭＳ Ｐゴシック", 9,
                                         {{WC_STATIC, "繰り返し要素", 1000, SS_LEFT | WS_VISIBLE, 0, 7, 7, 120, 10},

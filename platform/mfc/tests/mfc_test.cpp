@@ -43,7 +43,7 @@ pelna::MenuResources menus(
 
 pelna::AcceleratorResources accelerators(testModule, {{128, {{FVIRTKEY | FCONTROL, 'N', 24577}}}});
 
-pelna::DialogResources dialogs(
+pelna::DialogResources mfcDialogs(
     testModule,
     {{140, pelna::DialogTemplate{DS_SETFONT | WS_POPUP | WS_CAPTION, 0, 0, 0, 200, 100, "テスト",
                                  "ＭＳ Ｐゴシック", 9,
@@ -171,7 +171,7 @@ TEST(Dialog, WorkersResourceModuleGivesTheTemplateOfItsModalDialog) {
   settle();
 }
 
-class Target : public CWnd {
+class MessageTarget : public CWnd {
  public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_USER) {
@@ -184,7 +184,7 @@ class Target : public CWnd {
 };
 
 TEST(Messages, SentFromAWorkerRunOnTheGuiThreadAndAnswerTheSender) {
-  Target target;
+  MessageTarget target;
   ASSERT_TRUE(target.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
   std::atomic<LRESULT> answer{0};
   std::atomic<bool> done{false};

@@ -18,6 +18,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "platform/text/cp932.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -34,19 +35,9 @@ fs::path shippedSchemas()
     return fs::path(PELNA_SOURCE_DIR) / "master" / "1009" / "schema";
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using pelnatest::writeFile;
 
 std::string cleanList(const std::string& version)
 {

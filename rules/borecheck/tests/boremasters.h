@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -17,8 +18,8 @@ class SchemaMasterManager;
 
 namespace boretest {
 
-inline constexpr unsigned PRODUCT = 1009;
-inline constexpr unsigned T_ROOT = 100;
+using pelnatest::PRODUCT;
+using pelnatest::T_ROOT;
 inline constexpr unsigned T_BORING = 5000;
 inline constexpr unsigned T_BED = 5005;
 inline constexpr unsigned T_LIST = 5016;
@@ -33,8 +34,8 @@ inline constexpr unsigned T_SKETCH = 5037;
 std::filesystem::path dataFolder();
 // The exchange-data schemas of the shipped master set: BED, ST and DS with their DTDs.
 std::filesystem::path shippedSchemas();
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& bytes);
+using pelnatest::readFile;
+using pelnatest::writeFile;
 // The clean fixture file of a BED version ("2.00", "2.01", "2.10") or of the soil-test list
 // ("2.10"), as UTF-8 text.
 std::string cleanBed(const std::string& version);

@@ -10,13 +10,14 @@
 #include "borefixture.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "rules/borecheck/tests/testids.h"
 
 using namespace boretest;
 
 namespace {
 
 const char* const VERSIONS[] = {"2.00", "2.01", "2.10"};
-const char* const LOAD_FAILED = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×";
+using borechecktest::LOAD_FAILED;
 const char* const MISMATCH = "BORING.XMLの内容とボーリング交換用データの内容が異なっています。";
 // The optional groups of the clean files, whole: the derrick of 2.10, the harbour codes before it.
 const char* const DERRICK = "    <櫓種類>\n      <櫓種類コード>1</櫓種類コード>\n      <櫓種類名称>スキッド</櫓種類名称>\n"

@@ -14,20 +14,21 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "rules/borecheck/tests/testids.h"
 
 using namespace boretest;
 
 namespace {
 
-const char* const LOAD_FAILED = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×";
-const char* const DIFFERS = "GRNDTST.XMLの内容とデータシート交換用データの内容が異なっています。";
+using borechecktest::LOAD_FAILED;
+const char* const SHEET_DIFFERS = "GRNDTST.XMLの内容とデータシート交換用データの内容が異なっています。";
 
-std::string el(const std::string& name, const std::string& value)
+std::string sheetElement(const std::string& name, const std::string& value)
 {
     return "<" + name + ">" + value + "</" + name + ">";
 }
 
-std::string finding(const std::string& element, const std::string& message)
+std::string sheetFinding(const std::string& element, const std::string& message)
 {
     return element + "|" + message + "|×";
 }
@@ -96,36 +97,36 @@ struct SheetCase {
 TEST_F(DataSheet, EachRuleReportsTheSheetBrokenForIt)
 {
     const std::vector<SheetCase> cases = {
-        {"empty tester", {{el("試験者", "試験太郎"), el("試験者", "")}}, {}, {}, {finding("試験者", "必須項目に入力されていません。")}},
-        {"site name with a blank", {}, {{"地点名", "BH-1 "}}, {}, {finding("地点名", DIFFERS)}},
-        {"height written otherwise", {}, {{"標高", "12.5"}}, {}, {finding("標高", DIFFERS)}},
-        {"height with a unit is not compared", {{el("標高", "12.50"), el("標高", "12.50m")}}, {}, {}, {}},
+        {"empty tester", {{sheetElement("試験者", "試験太郎"), sheetElement("試験者", "")}}, {}, {}, {sheetFinding("試験者", "必須項目に入力されていません。")}},
+        {"site name with a blank", {}, {{"地点名", "BH-1 "}}, {}, {sheetFinding("地点名", SHEET_DIFFERS)}},
+        {"height written otherwise", {}, {{"標高", "12.5"}}, {}, {sheetFinding("標高", SHEET_DIFFERS)}},
+        {"height with a unit is not compared", {{sheetElement("標高", "12.50"), sheetElement("標高", "12.50m")}}, {}, {}, {}},
         {"little disturbed sample", {}, {}, {{"試料採取情報", "乱れの少ない試料"}}, {}},
-        {"disturbed sample", {}, {}, {{"試料採取情報", "乱した試料"}}, {finding("試料採取情報", DIFFERS)}},
-        {"top depth of the wrong form", {{el("上端深度", "1.00"), el("上端深度", "1.0")}}, {}, {},
-         {finding("上端深度", "入力書式と一致していません。(整数部分3桁,小数部分2桁で記入してください。)"), finding("上端深度", DIFFERS)}},
-        {"location method 04", {{el("経緯度取得方法_コード", "01"), el("経緯度取得方法_コード", "04")}}, {}, {},
-         {finding("経緯度取得方法_コード", "指定されたコード（01～03,09）以外の値が設定されています。")}},
-        {"reading precision 00", {{el("経緯度読取精度", "1"), el("経緯度読取精度", "00")}}, {}, {},
-         {finding("経緯度読取精度", "指定されたコード（0～4）以外の値が設定されています。")}},
-        {"empty graph number", {{el("グラフ番号", "1"), el("グラフ番号", "")}}, {}, {},
-         {finding("グラフ番号", "必須項目に入力されていません。")}},
-        {"graph image not registered", {{el("イメージファイル名", "G001.JPG"), el("イメージファイル名", "G002.JPG")}}, {}, {},
-         {finding("イメージファイル名", "グラフイメージファイルが存在しません。『G002.JPG』")}},
-        {"graph image registered in other case", {}, {}, {}, {finding("イメージファイル名", "グラフイメージファイルが存在しません。『G001.JPG』")},
+        {"disturbed sample", {}, {}, {{"試料採取情報", "乱した試料"}}, {sheetFinding("試料採取情報", SHEET_DIFFERS)}},
+        {"top depth of the wrong form", {{sheetElement("上端深度", "1.00"), sheetElement("上端深度", "1.0")}}, {}, {},
+         {sheetFinding("上端深度", "入力書式と一致していません。(整数部分3桁,小数部分2桁で記入してください。)"), sheetFinding("上端深度", SHEET_DIFFERS)}},
+        {"location method 04", {{sheetElement("経緯度取得方法_コード", "01"), sheetElement("経緯度取得方法_コード", "04")}}, {}, {},
+         {sheetFinding("経緯度取得方法_コード", "指定されたコード（01～03,09）以外の値が設定されています。")}},
+        {"reading precision 00", {{sheetElement("経緯度読取精度", "1"), sheetElement("経緯度読取精度", "00")}}, {}, {},
+         {sheetFinding("経緯度読取精度", "指定されたコード（0～4）以外の値が設定されています。")}},
+        {"empty graph number", {{sheetElement("グラフ番号", "1"), sheetElement("グラフ番号", "")}}, {}, {},
+         {sheetFinding("グラフ番号", "必須項目に入力されていません。")}},
+        {"graph image not registered", {{sheetElement("イメージファイル名", "G001.JPG"), sheetElement("イメージファイル名", "G002.JPG")}}, {}, {},
+         {sheetFinding("イメージファイル名", "グラフイメージファイルが存在しません。『G002.JPG』")}},
+        {"graph image registered in other case", {}, {}, {}, {sheetFinding("イメージファイル名", "グラフイメージファイルが存在しません。『G001.JPG』")},
          true, {}, {{"グラフイメージファイル名", "g001.jpg"}}},
-        {"test without its TS folder", {{el("イメージファイル名", "G001.JPG"), el("イメージファイル名", "G002.JPG")}}, {}, {}, {}, false},
-        {"line type of one character", {{el("軸_線種", "00"), el("軸_線種", "4")}}, {}, {},
-         {finding("軸_線種", "指定されたコード（00～04）以外の値が設定されています。")}},
-        {"graph direction 2", {{el("グラフの向き", "0"), el("グラフの向き", "2")}}, {}, {},
-         {finding("グラフの向き", "指定されたコード（0～1）以外の値が設定されています。")}},
-        {"angle of a whole turn", {{el("軸タイトル_回転角", "0"), el("軸タイトル_回転角", "360")}}, {}, {}, {}},
-        {"negative angle", {{el("軸タイトル_回転角", "0"), el("軸タイトル_回転角", "-0.5")}}, {}, {},
-         {finding("軸タイトル_回転角", "角度は0～360度でなければいけません。")}},
-        {"XY values without a comma", {{el("XY値", "10,50.0"), el("XY値", "10 50.0")}}, {}, {},
-         {finding("XY値", "カンマ区切りのデータでなければいけません。")}},
-        {"axis number of no axis", {{el("使用するY軸番号", "2"), el("使用するY軸番号", "3")}}, {}, {},
-         {finding("使用するY軸番号", "【使用するY軸番号】「3」は【軸番号】に使用されていません。")}},
+        {"test without its TS folder", {{sheetElement("イメージファイル名", "G001.JPG"), sheetElement("イメージファイル名", "G002.JPG")}}, {}, {}, {}, false},
+        {"line type of one character", {{sheetElement("軸_線種", "00"), sheetElement("軸_線種", "4")}}, {}, {},
+         {sheetFinding("軸_線種", "指定されたコード（00～04）以外の値が設定されています。")}},
+        {"graph direction 2", {{sheetElement("グラフの向き", "0"), sheetElement("グラフの向き", "2")}}, {}, {},
+         {sheetFinding("グラフの向き", "指定されたコード（0～1）以外の値が設定されています。")}},
+        {"angle of a whole turn", {{sheetElement("軸タイトル_回転角", "0"), sheetElement("軸タイトル_回転角", "360")}}, {}, {}, {}},
+        {"negative angle", {{sheetElement("軸タイトル_回転角", "0"), sheetElement("軸タイトル_回転角", "-0.5")}}, {}, {},
+         {sheetFinding("軸タイトル_回転角", "角度は0～360度でなければいけません。")}},
+        {"XY values without a comma", {{sheetElement("XY値", "10,50.0"), sheetElement("XY値", "10 50.0")}}, {}, {},
+         {sheetFinding("XY値", "カンマ区切りのデータでなければいけません。")}},
+        {"axis number of no axis", {{sheetElement("使用するY軸番号", "2"), sheetElement("使用するY軸番号", "3")}}, {}, {},
+         {sheetFinding("使用するY軸番号", "【使用するY軸番号】「3」は【軸番号】に使用されていません。")}},
         {"sheet DTD of another version", {}, {}, {}, {LOAD_FAILED}, true, {{"datasheet_dtd_filename", "T_IND_01.DTD"}}},
         {"sheet that does not load", {{"</土の液性限界塑性限界試験データシート情報>", "</土の液性"}}, {}, {}, {LOAD_FAILED}},
     };

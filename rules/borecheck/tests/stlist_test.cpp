@@ -13,20 +13,21 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "rules/borecheck/tests/testids.h"
 
 using namespace boretest;
 
 namespace {
 
-const char* const LOAD_FAILED = "ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×";
-const char* const DIFFERS = "STLIST.XMLの内容とデータシート交換用データの内容が異なっています。";
+using borechecktest::LOAD_FAILED;
+const char* const LIST_DIFFERS = "STLIST.XMLの内容とデータシート交換用データの内容が異なっています。";
 
-std::string el(const std::string& name, const std::string& value)
+std::string listElement(const std::string& name, const std::string& value)
 {
     return "<" + name + ">" + value + "</" + name + ">";
 }
 
-std::string finding(const std::string& element, const std::string& message)
+std::string listFinding(const std::string& element, const std::string& message)
 {
     return element + "|" + message + "|×";
 }
@@ -80,38 +81,38 @@ struct ListCase {
 TEST_F(SoilTestList, EachRuleReportsTheListBrokenForIt)
 {
     const std::vector<ListCase> cases = {
-        {"empty title item", {{el("調査名", "テスト調査"), el("調査名", "")}}, {}, {},
-         {finding("調査名", "必須項目に入力されていません。")}},
-        {"empty client, the last title item", {{el("発注機関名称", "テスト"), el("発注機関名称", "")}}, {}, {},
-         {finding("発注機関名称", "必須項目に入力されていません。")}},
-        {"title date of the wrong form", {{el("整理年月日", "2004-06-01"), el("整理年月日", "2004/06/01")}}, {}, {},
-         {finding("整理年月日", "入力書式と一致していません。(CCYY-MM-DD形式で記入してください。)")}},
-        {"folder that is not in the project", {{el("フォルダ名", "BRG0001"), el("フォルダ名", "BRG0009")}}, {}, {},
-         {finding("フォルダ名", "STLIST.XMLの BRG0009フォルダが存在しません。")}},
-        {"sample number of no data sheet", {{el("試料連番", "1"), el("試料連番", "2")}}, {}, {},
-         {finding("試料連番", "STLIST.XMLの 試料連番 2 に対する電子データファイルが存在しません。")}},
-        {"sample number with a leading zero", {{el("試料連番", "1"), el("試料連番", "01")}}, {}, {},
-         {finding("試料連番", "STLIST.XMLの 試料連番 01 に対する電子データファイルが存在しません。")}},
-        {"height written otherwise", {{el("標高", "12.50"), el("標高", "12.5")}}, {}, {}, {finding("標高", DIFFERS)}},
-        {"height with a unit is not compared", {{el("標高", "12.50"), el("標高", "12.50m")}}, {}, {}, {}},
-        {"other site name", {}, {{"地点名", "BH-2"}}, {}, {finding("地点名", DIFFERS)}},
-        {"other sample depth", {}, {}, {{"試験下端深度", "1.90"}}, {finding("下端深度", DIFFERS)}},
+        {"empty title item", {{listElement("調査名", "テスト調査"), listElement("調査名", "")}}, {}, {},
+         {listFinding("調査名", "必須項目に入力されていません。")}},
+        {"empty client, the last title item", {{listElement("発注機関名称", "テスト"), listElement("発注機関名称", "")}}, {}, {},
+         {listFinding("発注機関名称", "必須項目に入力されていません。")}},
+        {"title date of the wrong form", {{listElement("整理年月日", "2004-06-01"), listElement("整理年月日", "2004/06/01")}}, {}, {},
+         {listFinding("整理年月日", "入力書式と一致していません。(CCYY-MM-DD形式で記入してください。)")}},
+        {"folder that is not in the project", {{listElement("フォルダ名", "BRG0001"), listElement("フォルダ名", "BRG0009")}}, {}, {},
+         {listFinding("フォルダ名", "STLIST.XMLの BRG0009フォルダが存在しません。")}},
+        {"sample number of no data sheet", {{listElement("試料連番", "1"), listElement("試料連番", "2")}}, {}, {},
+         {listFinding("試料連番", "STLIST.XMLの 試料連番 2 に対する電子データファイルが存在しません。")}},
+        {"sample number with a leading zero", {{listElement("試料連番", "1"), listElement("試料連番", "01")}}, {}, {},
+         {listFinding("試料連番", "STLIST.XMLの 試料連番 01 に対する電子データファイルが存在しません。")}},
+        {"height written otherwise", {{listElement("標高", "12.50"), listElement("標高", "12.5")}}, {}, {}, {listFinding("標高", LIST_DIFFERS)}},
+        {"height with a unit is not compared", {{listElement("標高", "12.50"), listElement("標高", "12.50m")}}, {}, {}, {}},
+        {"other site name", {}, {{"地点名", "BH-2"}}, {}, {listFinding("地点名", LIST_DIFFERS)}},
+        {"other sample depth", {}, {}, {{"試験下端深度", "1.90"}}, {listFinding("下端深度", LIST_DIFFERS)}},
         {"little disturbed sample reads as undisturbed", {}, {}, {{"試料採取情報", "乱れの少ない試料"}}, {}},
-        {"disturbed sample", {}, {}, {{"試料採取情報", "乱した試料"}}, {finding("試料採取情報", DIFFERS)}},
-        {"longitude degrees of two characters", {{el("経度_度", "139"), el("経度_度", "99")}}, {{"経度_度", "99"}}, {},
-         {finding("経度_度", "入力書式と一致していません。(3文字で記入してください。)"), finding("経度_度", "122～153でなければいけません。")}},
-        {"seconds of 60", {{el("経度_秒", "0.0"), el("経度_秒", "60")}}, {{"経度_秒", "60"}}, {},
-         {finding("経度_秒", "0.0000～59.9999でなければいけません。")}},
-        {"empty minutes", {{el("経度_分", "30"), el("経度_分", "")}}, {{"経度_分", ""}}, {},
-         {finding("経度_分", "必須項目に入力されていません。")}},
-        {"empty reading precision", {{el("経緯度読取精度", "1"), el("経緯度読取精度", "")}}, {}, {},
-         {finding("経緯度読取精度", "必須項目に入力されていません。"), finding("経緯度読取精度", "0～4でなければいけません。")}},
-        {"method code 04", {{el("経緯度取得方法_コード", "01"), el("経緯度取得方法_コード", "04")}}, {}, {},
-         {finding("経緯度取得方法_コード", "01～03また09でなければいけません。")}},
-        {"shear code found in the code table", {{el("せん断試験条件コード", "01"), el("せん断試験条件コード", "2")}}, {}, {}, {}},
-        {"shear code not in the code table", {{el("せん断試験条件コード", "01"), el("せん断試験条件コード", "77")}}, {}, {},
-         {finding("せん断試験条件コード", "指定されたコード以外の値が設定されています。")}},
-        {"sample state", {{el("試料の状態", "1"), el("試料の状態", "9")}}, {}, {}, {finding("試料の状態", "1～8でなければいけません。")}},
+        {"disturbed sample", {}, {}, {{"試料採取情報", "乱した試料"}}, {listFinding("試料採取情報", LIST_DIFFERS)}},
+        {"longitude degrees of two characters", {{listElement("経度_度", "139"), listElement("経度_度", "99")}}, {{"経度_度", "99"}}, {},
+         {listFinding("経度_度", "入力書式と一致していません。(3文字で記入してください。)"), listFinding("経度_度", "122～153でなければいけません。")}},
+        {"seconds of 60", {{listElement("経度_秒", "0.0"), listElement("経度_秒", "60")}}, {{"経度_秒", "60"}}, {},
+         {listFinding("経度_秒", "0.0000～59.9999でなければいけません。")}},
+        {"empty minutes", {{listElement("経度_分", "30"), listElement("経度_分", "")}}, {{"経度_分", ""}}, {},
+         {listFinding("経度_分", "必須項目に入力されていません。")}},
+        {"empty reading precision", {{listElement("経緯度読取精度", "1"), listElement("経緯度読取精度", "")}}, {}, {},
+         {listFinding("経緯度読取精度", "必須項目に入力されていません。"), listFinding("経緯度読取精度", "0～4でなければいけません。")}},
+        {"method code 04", {{listElement("経緯度取得方法_コード", "01"), listElement("経緯度取得方法_コード", "04")}}, {}, {},
+         {listFinding("経緯度取得方法_コード", "01～03また09でなければいけません。")}},
+        {"shear code found in the code table", {{listElement("せん断試験条件コード", "01"), listElement("せん断試験条件コード", "2")}}, {}, {}, {}},
+        {"shear code not in the code table", {{listElement("せん断試験条件コード", "01"), listElement("せん断試験条件コード", "77")}}, {}, {},
+         {listFinding("せん断試験条件コード", "指定されたコード以外の値が設定されています。")}},
+        {"sample state", {{listElement("試料の状態", "1"), listElement("試料の状態", "9")}}, {}, {}, {listFinding("試料の状態", "1～8でなければいけません。")}},
         {"list that does not load", {{"</SOILTESTLIST>", "</SOILTEST"}}, {}, {}, {LOAD_FAILED}},
     };
     for (const ListCase& c : cases) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -16,7 +17,7 @@ class PelnaXmlData;
 
 namespace drawingtest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned DRAWING_FOLDER = 3000;
 inline constexpr unsigned DRAWING_XML = 3001;
 inline constexpr unsigned DRAWING_FILE = 3003;

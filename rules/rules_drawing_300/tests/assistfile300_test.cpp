@@ -28,6 +28,7 @@
 #include "rules/rules_drawing_300/assistfilereader.h"
 #include "rules/rules_drawing_300/imagereader.h"
 #include "rules/rules_drawing_300/rule.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -38,11 +39,7 @@ namespace {
 
 constexpr unsigned ADDED_TYPES = 84;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using pelnatest::readFile;
 
 std::string textOf(XcsXmlNode parent, const char* name)
 {

@@ -27,6 +27,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_drawing_300/imagereader.h"
 #include "rules/rules_drawing_300/rule.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -35,19 +36,11 @@ using namespace drawing300test;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using pelnatest::readFile;
 
-void writeFile(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using pelnatest::writeFile;
 
-std::string textOf(XcsXmlNode parent, const char* name)
+std::string nodeText(XcsXmlNode parent, const char* name)
 {
     XcsXmlNodeList found = parent.getElementsByTagName(name);
     if (found.getLength() == 0)
@@ -131,11 +124,11 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
         SCOPED_TRACE(std::string(c.fileName ? c.fileName : "no name") + " in " + (c.subfolder ? c.subfolder : "-"));
         XcsXmlNode drawing = record(c.fileName, c.subfolder);
         reader->addFilePathTag(content, drawing, folder.string(), "filepath");
-        EXPECT_EQ(textOf(drawing, "filepath"), c.path);
+        EXPECT_EQ(nodeText(drawing, "filepath"), c.path);
         std::string parts;
         for (const char* element : {"ライフサイクル", "整理番号", "図面種類", "改訂履歴"})
-            if (textOf(drawing, element) != "(none)")
-                parts += textOf(drawing, element);
+            if (nodeText(drawing, element) != "(none)")
+                parts += nodeText(drawing, element);
         EXPECT_EQ(parts, c.parts);
         if (c.path != "(none)") {
             EXPECT_EQ(drawing.getFirstChild().getValue(), "filepath") << "the path stands first";
@@ -171,13 +164,13 @@ TEST_F(Drawing300Reader, aRecordOfAMediumTakesThePathTheMediumFoundForItsFile)
         SCOPED_TRACE(std::string(c.fileName) + " in " + (c.subfolder ? c.subfolder : "-"));
         XcsXmlNode drawing = record(c.fileName, c.subfolder);
         reader->addFilePathTag(content, drawing, files, "filepath");
-        EXPECT_EQ(textOf(drawing, "filepath"), c.path);
+        EXPECT_EQ(nodeText(drawing, "filepath"), c.path);
     }
     // Without the management file among the medium's files only the name is left.
     files.erase("DRAWING/DRAWING.XML");
     XcsXmlNode drawing = record("D0PL003A.P21", "ROAD02");
     reader->addFilePathTag(content, drawing, files, "filepath");
-    EXPECT_EQ(textOf(drawing, "filepath"), "D0PL003A.P21");
+    EXPECT_EQ(nodeText(drawing, "filepath"), "D0PL003A.P21");
 }
 
 TEST_F(Drawing300Reader, eachAddedDrawingTypeIsNamedFromItsAbbreviationAndListedOnce)
@@ -189,9 +182,9 @@ TEST_F(Drawing300Reader, eachAddedDrawingTypeIsNamedFromItsAbbreviationAndListed
     XcsXmlNode empty = record("D0XX004Z.P21", nullptr, "");
     for (XcsXmlNode drawing : {first, again, other, empty})
         reader->addFilePathTag(content, drawing, folder.string(), "filepath");
-    EXPECT_EQ(textOf(first, "追加図面種類-名称"), "ZZ");
-    EXPECT_EQ(textOf(other, "追加図面種類-名称"), "YY");
-    EXPECT_EQ(textOf(empty, "追加図面種類-名称"), "(none)");
+    EXPECT_EQ(nodeText(first, "追加図面種類-名称"), "ZZ");
+    EXPECT_EQ(nodeText(other, "追加図面種類-名称"), "YY");
+    EXPECT_EQ(nodeText(empty, "追加図面種類-名称"), "(none)");
     XcsXmlNode type = first.getElementsByTagName("追加図面種類").item(0);
     EXPECT_EQ(type.getFirstChild().getValue(), "追加図面種類-名称") << "the name leads its block";
     using Info = rules_drawing_300::ADDZUMEN_INFO;
@@ -203,10 +196,10 @@ TEST_F(Drawing300Reader, eachAddedDrawingTypeIsNamedFromItsAbbreviationAndListed
     ASSERT_EQ(blocks.getLength(), 1);
     XcsXmlNodeList items = blocks.item(0).getElementsByTagName("masteritem");
     ASSERT_EQ(items.getLength(), 2);
-    EXPECT_EQ(textOf(items.item(1), "対象"), "001");
-    EXPECT_EQ(textOf(items.item(1), "条件"), "YY");
-    EXPECT_EQ(textOf(items.item(1), "データ"), "YY");
-    EXPECT_EQ(textOf(items.item(1), "表示"), "概要");
+    EXPECT_EQ(nodeText(items.item(1), "対象"), "001");
+    EXPECT_EQ(nodeText(items.item(1), "条件"), "YY");
+    EXPECT_EQ(nodeText(items.item(1), "データ"), "YY");
+    EXPECT_EQ(nodeText(items.item(1), "表示"), "概要");
 }
 
 TEST_F(Drawing300Reader, onlyAFileOfVersion03IsReadAnotherVersionIsNamedInTheMessage)

@@ -19,19 +19,14 @@
 #include "core/runtime/treenode.h"
 #include "core/tests/usermasterset.h"
 #include "platform/win/registry.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
 
 namespace indextest {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using pelnatest::readFile;
 
 void IndexModule::SetUp()
 {

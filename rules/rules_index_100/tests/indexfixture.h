@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -18,10 +19,10 @@ class TreeNode;
 
 namespace indextest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned INDEX = 1001;
 
-std::string readFile(const std::filesystem::path& path);
+using pelnatest::readFile;
 
 class IndexModule : public ::testing::Test {
 protected:

@@ -9,10 +9,11 @@
 
 #include "core/rules/imageinfo.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "testreset/testshared.h"
 
 namespace phototest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr unsigned PHOTO_FOLDER = 4000;
 inline constexpr unsigned PHOTO_XML = 4001;
 inline constexpr unsigned PHOTO_DTD = 4002;

@@ -23,7 +23,7 @@ namespace {
 
 using PhotoRule = PhotoFixture;
 
-std::vector<IPelna*> relatedOf(IPelna* object)
+std::vector<IPelna*> ruleRelatedOf(IPelna* object)
 {
     auto& relate = dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE));
     return {relate.getRelateList().begin(), relate.getRelateList().end()};
@@ -60,7 +60,7 @@ TEST_F(PhotoRule, aDrawingServesAnyNumberOfPhotosButEachPhotoOnceAndAtMostThree)
     // the core's own rule would refuse a drawing that already has a relation
     EXPECT_TRUE(relate(b, plan));
     EXPECT_FALSE(relate(a, plan));
-    EXPECT_EQ(relatedOf(plan), (std::vector<IPelna*>{a, b}));
+    EXPECT_EQ(ruleRelatedOf(plan), (std::vector<IPelna*>{a, b}));
     for (const char* name : {"d2.jpg", "d3.jpg"})
         EXPECT_TRUE(relate(a, addDrawing(name))) << name;
     // a fourth drawing is refused with the limit's message (the command itself ends normally)
@@ -77,9 +77,9 @@ TEST_F(PhotoRule, aDrawingServesAnyNumberOfPhotosButEachPhotoOnceAndAtMostThree)
     }
     EXPECT_EQ(told, (std::vector<std::string>{"写真ファイルの関連付け最大数は3個です。",
                                               "写真ファイルの関連付け最大数は0個です。"}));
-    EXPECT_EQ(relatedOf(a).size(), 3u);
-    EXPECT_TRUE(relatedOf(fourth).empty());
-    EXPECT_EQ(relatedOf(b), std::vector<IPelna*>{plan});
+    EXPECT_EQ(ruleRelatedOf(a).size(), 3u);
+    EXPECT_TRUE(ruleRelatedOf(fourth).empty());
+    EXPECT_EQ(ruleRelatedOf(b), std::vector<IPelna*>{plan});
 }
 
 TEST_F(PhotoRule, theSequenceHasTheManagementRecordThenEachPhotoWithItsDrawingsThenTheUnrelatedOnes)

@@ -31,13 +31,13 @@ std::vector<std::string> childNames(const XcsXmlNode& node)
     return names;
 }
 
-std::vector<IPelna*> relatedOf(IPelna* object)
+std::vector<IPelna*> sectionRelatedOf(IPelna* object)
 {
     auto& relate = dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE));
     return {relate.getRelateList().begin(), relate.getRelateList().end()};
 }
 
-std::string pathOf(IPelna* object)
+std::string sectionPath(IPelna* object)
 {
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
@@ -98,7 +98,7 @@ TEST_F(PhotoSection, aPhotoWithTwoDrawingsAndALooseDrawingComeBackRelatedAsTheyW
     const auto drawings = all(DRAWING_FILE);
     ASSERT_EQ(photos.size(), 2u);
     ASSERT_EQ(drawings.size(), 3u);
-    EXPECT_EQ(pathOf(photos[0]), (root / "source" / "a.jpg").string());
+    EXPECT_EQ(sectionPath(photos[0]), (root / "source" / "a.jpg").string());
     EXPECT_EQ(recordOf(photos[0]).getData("写真タイトル"), "着手前");
     EXPECT_EQ(recordOf(photos[0]).getData("撮影箇所"), "測点1");
     EXPECT_EQ(recordOf(photos[1]).getData("写真タイトル"), "完成");
@@ -109,13 +109,13 @@ TEST_F(PhotoSection, aPhotoWithTwoDrawingsAndALooseDrawingComeBackRelatedAsTheyW
     IPelna* r2 = nullptr;
     IPelna* rLoose = nullptr;
     for (IPelna* d : drawings) {
-        const std::string path = pathOf(d);
+        const std::string path = sectionPath(d);
         (path.ends_with("d1.jpg") ? r1 : path.ends_with("d2.jpg") ? r2 : rLoose) = d;
     }
     ASSERT_TRUE(r1 && r2 && rLoose);
-    EXPECT_EQ(relatedOf(photos[0]), (std::vector<IPelna*>{r1, r2}));
-    EXPECT_EQ(relatedOf(photos[1]), std::vector<IPelna*>{r2});
-    EXPECT_TRUE(relatedOf(rLoose).empty());
+    EXPECT_EQ(sectionRelatedOf(photos[0]), (std::vector<IPelna*>{r1, r2}));
+    EXPECT_EQ(sectionRelatedOf(photos[1]), std::vector<IPelna*>{r2});
+    EXPECT_TRUE(sectionRelatedOf(rLoose).empty());
     EXPECT_EQ(recordOf(r1).getData("参考図"), "位置図.jpg");
     EXPECT_EQ(recordOf(r1).getData("参考図-MIME"), "image/jpeg");
     EXPECT_EQ(recordOf(r1).getData("参考図filepath"), (root / "source" / "d1.jpg").string());

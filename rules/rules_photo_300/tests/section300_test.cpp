@@ -44,7 +44,7 @@ unsigned relations(IPelna* object)
     return dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount();
 }
 
-std::string pathOf(IPelna* object)
+std::string sectionPath(IPelna* object)
 {
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
@@ -138,28 +138,28 @@ TEST_F(Photo300Section, HoldsEachPhotoWithItsDrawingsAndTheUnrelatedOnesApart)
     const std::vector<std::string> parts = childNames(record);
     ASSERT_GE(parts.size(), 4u);
     EXPECT_EQ(parts[0], "filepath");
-    EXPECT_EQ(record.getFirstChild().getFirstChild().getValue(), pathOf(photo));
+    EXPECT_EQ(record.getFirstChild().getFirstChild().getValue(), sectionPath(photo));
     const auto attached = std::find(parts.begin(), parts.end(), "付加情報");
     ASSERT_NE(attached, parts.end());
     EXPECT_EQ(*(attached + 1), "撮影情報") << "a related drawing goes before the photo's 撮影情報";
     XcsXmlNode unreg = section.getElementsByTagName("unreg").item(0);
     ASSERT_EQ(childNames(unreg), std::vector<std::string>{"付加情報"});
     EXPECT_EQ(unreg.getFirstChild().getElementsByTagName("参考図filepath").item(0).getFirstChild().getValue(),
-              pathOf(loose));
+              sectionPath(loose));
 
     // Read into a new project: the files registered again, the relation made again.
-    const std::string photoPath = pathOf(photo);
+    const std::string photoPath = sectionPath(photo);
     removeProject();
     buildProject();
     EXPECT_TRUE(readNode(section));
     ASSERT_EQ(all(PHOTO_FILE).size(), 1u);
     ASSERT_EQ(all(DRAWING_FILE).size(), 2u);
     IPelna* photoRead = all(PHOTO_FILE)[0];
-    EXPECT_EQ(pathOf(photoRead), photoPath);
+    EXPECT_EQ(sectionPath(photoRead), photoPath);
     EXPECT_EQ(recordOf(photoRead).getData("写真タイトル"), "着手前");
     for (IPelna* each : all(DRAWING_FILE)) {
-        const bool isPlan = pathOf(each).find("plan.jpg") != std::string::npos;
-        EXPECT_EQ(relations(each), isPlan ? 1u : 0u) << pathOf(each);
+        const bool isPlan = sectionPath(each).find("plan.jpg") != std::string::npos;
+        EXPECT_EQ(relations(each), isPlan ? 1u : 0u) << sectionPath(each);
         if (isPlan)
             EXPECT_EQ(recordOf(each).getData("参考図タイトル"), "平面図");
     }
@@ -200,7 +200,7 @@ TEST_F(Photo300Section, ImportingAPhotoAlreadyRegisteredLogsItAndUpdatesItsRecor
     ASSERT_NE(photo, nullptr);
     recordOf(photo).setData("写真ファイル名", "P0000001.JPG");
     recordOf(photo).setData("写真タイトル", "前");
-    EXPECT_TRUE(read(photoRecord(pathOf(photo), "P0000001.JPG", "後"), 0));
+    EXPECT_TRUE(read(photoRecord(sectionPath(photo), "P0000001.JPG", "後"), 0));
     EXPECT_EQ(all(PHOTO_FILE).size(), 1u);
     EXPECT_EQ(recordOf(photo).getData("写真タイトル"), "後");
     // One entry for the photo found and one for the replaced title (the framework's texts are not
@@ -212,7 +212,7 @@ TEST_F(Photo300Section, APathInAnotherLetterCaseFindsTheRegisteredPhoto)
 {
     IPelna* photo = addPhoto("Case.jpg");
     ASSERT_NE(photo, nullptr);
-    std::string other = pathOf(photo);
+    std::string other = sectionPath(photo);
     other.replace(other.size() - 8, 8, "CASE.JPG");
     EXPECT_TRUE(read(photoRecord(other, "P0000001.JPG", "t")));
     EXPECT_EQ(all(PHOTO_FILE).size(), 1u);
@@ -238,7 +238,7 @@ TEST_P(Photo300Names, ANumberNeverFallsBelowTheOneTheProjectGives)
     IPelna* photo = addPhoto("one.jpg");
     ASSERT_NE(photo, nullptr);
     recordOf(photo).setData("写真ファイル名", GetParam().held);
-    EXPECT_TRUE(read(photoRecord(pathOf(photo), GetParam().read, "t")));
+    EXPECT_TRUE(read(photoRecord(sectionPath(photo), GetParam().read, "t")));
     EXPECT_EQ(recordOf(photo).getData("写真ファイル名"), GetParam().stored);
     EXPECT_EQ(logged(), GetParam().log);
 }
@@ -296,14 +296,14 @@ TEST_F(Photo300Section, AnImportOfKindOneStopsAtTheFirstUnrelatedDrawingPresent)
     IPelna* present = addDrawing("present.jpg");
     ASSERT_NE(present, nullptr);
     const fs::path later = photoFile("later.jpg");
-    EXPECT_TRUE(read("<unreg>" + drawingRecord(pathOf(present), "D0000001.JPG", "a") +
+    EXPECT_TRUE(read("<unreg>" + drawingRecord(sectionPath(present), "D0000001.JPG", "a") +
                          drawingRecord(later, "D0000002.JPG", "b") + "</unreg>",
                      1));
     EXPECT_EQ(all(DRAWING_FILE).size(), 1u) << "the drawings after the present one are not read";
     EXPECT_EQ(window.log.size(), 1u) << "one entry for the drawing found";
 
     window.log.clear();
-    EXPECT_TRUE(read("<unreg>" + drawingRecord(pathOf(present), "D0000001.JPG", "a") +
+    EXPECT_TRUE(read("<unreg>" + drawingRecord(sectionPath(present), "D0000001.JPG", "a") +
                          drawingRecord(later, "D0000002.JPG", "b") + "</unreg>"));
     ASSERT_EQ(all(DRAWING_FILE).size(), 2u);
     EXPECT_EQ(relations(all(DRAWING_FILE)[1]), 0u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/rules/imageinfo.h"
+#include "testreset/testshared.h"
 
 namespace brisco {
 class IPelna;
@@ -22,14 +23,14 @@ class TreeNode;
 
 namespace reporttest {
 
-inline constexpr unsigned PRODUCT = 1009;
+using pelnatest::PRODUCT;
 inline constexpr const char* INDEX_100 = "DEF_2001_8";
 inline constexpr const char* REPORT_100 = "DEF_2001_8";
 
 // Each entry of an image list as (object type or 0, entry kind).
 std::vector<std::pair<unsigned, brisco::IMAGETYPE>> entries(const brisco::ImageList& list);
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& text);
+using pelnatest::readFile;
+using pelnatest::writeFile;
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 
 class ReportFixture : public ::testing::Test {

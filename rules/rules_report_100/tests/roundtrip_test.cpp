@@ -22,7 +22,7 @@ using namespace reporttest;
 
 namespace {
 
-std::string pathOf(IPelna* object)
+std::string roundTripPath(IPelna* object)
 {
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
@@ -69,7 +69,7 @@ TEST_F(RoundTripTest, theProjectFileSectionReadsBackIntoTheSameFilesAndValues)
     std::vector<std::string> paths;
     for (IPelna* report : all(2003)) {
         before.push_back(values(report));
-        paths.push_back(pathOf(report));
+        paths.push_back(roundTripPath(report));
     }
     const std::string project = (root / "project.qds").string();
     ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
@@ -84,7 +84,7 @@ TEST_F(RoundTripTest, theProjectFileSectionReadsBackIntoTheSameFilesAndValues)
     ASSERT_EQ(all(2003).size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(values(all(2003)[i]), before[i]) << i;
-        EXPECT_EQ(pathOf(all(2003)[i]), paths[i]);
+        EXPECT_EQ(roundTripPath(all(2003)[i]), paths[i]);
     }
     EXPECT_EQ(base().getData("適用要領基準"), "土木201108-01");
 }
@@ -118,7 +118,7 @@ TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
     for (std::size_t i = 0; i < 2; ++i) {
         IPelna* report = all(2003)[i];
         EXPECT_EQ(values(report), before[i]) << i;
-        EXPECT_EQ(pathOf(report), (medium / "REPORT" / before[i][1]).string());
+        EXPECT_EQ(roundTripPath(report), (medium / "REPORT" / before[i][1]).string());
         ASSERT_TRUE(report->hasRole(ROLE_MEDIA));
         EXPECT_EQ(dynamic_cast<PelnaMedia&>(report->getRole(ROLE_MEDIA)).getMediaNum(), 1);
     }
@@ -155,7 +155,7 @@ TEST_F(RoundTripTest, aNameLeadingOutOfTheFolderIsNotRegisteredAndAMediumWithout
                                          1, 1));
     }
     ASSERT_EQ(all(2003).size(), 1u);
-    EXPECT_EQ(pathOf(all(2003)[0]), (medium / "REPORT" / "REPORT02.PDF").string());
+    EXPECT_EQ(roundTripPath(all(2003)[0]), (medium / "REPORT" / "REPORT02.PDF").string());
 
     removeProject();
     buildProject();

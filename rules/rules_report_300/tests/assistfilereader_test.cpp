@@ -17,6 +17,7 @@
 #include "platform/mfc/cwinapp.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_report_300/rule.h"
+#include "rules/rules_report_300/tests/testids.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -24,7 +25,7 @@ using namespace reporttest;
 
 namespace {
 
-constexpr const char* REPORT_NAME = "報告書ファイル名";
+using report300test::REPORT_NAME;
 
 class Report300Section : public ReportFixture {
 protected:

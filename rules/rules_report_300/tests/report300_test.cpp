@@ -27,6 +27,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_report_300/rule.h"
+#include "rules/rules_report_300/tests/testids.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -34,7 +35,7 @@ using namespace reporttest;
 
 namespace {
 
-constexpr const char* REPORT_NAME = "報告書ファイル名";
+using report300test::REPORT_NAME;
 constexpr const char* ORG_NAME = "報告書オリジナルファイル名";
 
 class Report300Test : public ReportFixture {
@@ -142,7 +143,7 @@ TEST_P(Report300Edit, onlyTheTwoNumberCharactersMayChangeAndTheyMustGrow)
 }
 
 constexpr const char* FORMAT = "編集できるのは末尾２桁の英数字部分です。";
-constexpr const char* SIZE = "前のファイルより大きい番号を入力してください。";
+constexpr const char* REPORT_SIZE = "前のファイルより大きい番号を入力してください。";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Report300Edit,
@@ -150,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{REPORT_NAME, "report09.pdf", nullptr}, EditCase{REPORT_NAME, "REPORT0A.PDF", FORMAT},
                       EditCase{REPORT_NAME, "REPORT00.PDF", FORMAT}, EditCase{REPORT_NAME, "REPORTa0.PDF", FORMAT},
                       EditCase{REPORT_NAME, "REPORT09.DOCX", FORMAT}, EditCase{REPORT_NAME, "REPAAA09.PDF", FORMAT},
-                      EditCase{REPORT_NAME, "REPORT07.PDF", SIZE}, EditCase{REPORT_NAME, "REPORT05.PDF", SIZE},
+                      EditCase{REPORT_NAME, "REPORT07.PDF", REPORT_SIZE}, EditCase{REPORT_NAME, "REPORT05.PDF", REPORT_SIZE},
                       EditCase{REPORT_NAME, "REPORTZ9.PDF", nullptr}, EditCase{REPORT_NAME, "", ""},
                       EditCase{ORG_NAME, "REP08_03.DOC", nullptr}, EditCase{ORG_NAME, "REP07_03.DOC", FORMAT},
-                      EditCase{ORG_NAME, "REP08_01.DOC", SIZE},
+                      EditCase{ORG_NAME, "REP08_01.DOC", REPORT_SIZE},
                       EditCase{ORG_NAME, "REP08_00.DOC", FORMAT}, EditCase{"報告書名", "何でも", nullptr}));
 
 TEST_F(Report300Test, aMediumReadsBackThroughTheSectionReaderWithItsStoredNames)

@@ -36,12 +36,12 @@ public:
     using SurveyClassMasterOperator::m_createLevelNameList;
 };
 
-struct Edition {
+struct ClassMasterEdition {
     const char* file;
     std::vector<std::string> surveyClasses;
 };
 
-const Edition EDITIONS[] = {
+const ClassMasterEdition EDITIONS[] = {
     {"surveyclass_def_2002_7.xml", {"基準点測量", "水準測量", "地形測量", "路線測量", "河川測量", "用地測量", "ドキュメント"}},
     {"surveyclass_def_2003_3.xml", {"基準点測量", "水準測量", "地形測量", "路線測量", "河川測量", "用地測量", "ドキュメント"}},
     {"surveyclass_def_2004_6.xml", {"基準点測量", "水準測量", "地形測量", "路線測量", "河川測量", "用地測量", "ドキュメント"}},
@@ -51,7 +51,7 @@ const Edition EDITIONS[] = {
 
 TEST(SurveyClassMaster, eachEditionNamesItsLevelsSurveyClassesAndDocumentKinds)
 {
-    for (const Edition& edition : EDITIONS) {
+    for (const ClassMasterEdition& edition : EDITIONS) {
         SCOPED_TRACE(edition.file);
         auto master = loadMaster(confFolder() / edition.file);
         SurveyClassMasterOperator classes(master.get(), false);

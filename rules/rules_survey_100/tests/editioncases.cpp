@@ -32,13 +32,13 @@ namespace {
 
 using Edition = surveytest::SurveyFixture;
 
-class Creater : public rules_survey_100::ImageCreater {
+class EditionCreater : public rules_survey_100::ImageCreater {
 public:
-    Creater() : ImageCreater(expectation().rule) {}
+    EditionCreater() : ImageCreater(expectation().rule) {}
     using ImageCreater::createImageList;
 };
 
-std::vector<unsigned> typesListed(Creater& creater)
+std::vector<unsigned> typesListed(EditionCreater& creater)
 {
     std::list<IPelna*> objects;
     EXPECT_TRUE(creater.createImageList(objects));
@@ -55,11 +55,11 @@ TEST_F(Edition, theImageListsTheSurveyObjectsAndNamesTheStorageFoldersOfThisEdit
     IPelna* kind = make(6004, ROLE_FOLDER, survey(), "KITEN");
     make(6088, ROLE_REALFILE, make(6087, ROLE_FOLDER, survey(), "DOC"), "a.pdf");
     {
-        Creater creater;
+        EditionCreater creater;
         EXPECT_EQ(typesListed(creater), expectation().listedWithoutResults);
     }
     make(6011, ROLE_VIRTUALFILE, make(6006, ROLE_FOLDER, make(6005, ROLE_FOLDER, kind, "KITEN01"), "W01_A"), "成果");
-    Creater creater;
+    EditionCreater creater;
     EXPECT_EQ(typesListed(creater), (std::vector<unsigned>{6000, 6001, 6002, 6087, 6088}));
     std::list<unsigned> ids;
     creater.setDefaultFolderID(ids);
@@ -79,7 +79,7 @@ TEST_F(Edition, aSurveyXmlWithoutSurveyInfoKeepsItsLocationsUnlessTheOneHundredC
     std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
     std::list<std::string> errors;
     ASSERT_TRUE(document->load(file.string(), errors, false));
-    Creater creater;
+    EditionCreater creater;
     EXPECT_TRUE(creater.createXMLData(document.get())) << "no survey-info record: no message, no failure";
     const XcsXmlNode top = document->getDocument().getDocumentElement();
     EXPECT_EQ(top.getElementsByTagName("場所情報").getLength(), expectation().dropsUncountedAreas ? 0 : 1);

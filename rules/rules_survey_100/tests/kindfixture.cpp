@@ -20,6 +20,7 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "masterrows.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_survey_100/tests/testids.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -28,7 +29,7 @@ namespace surveytest {
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey100test::VIRTUAL_REGISTER;
 
 struct KindType {
     unsigned folder;

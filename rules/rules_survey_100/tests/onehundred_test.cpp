@@ -24,6 +24,7 @@
 #include "rules/rules_survey_100/rule.h"
 #include "rules/rules_survey_100/sequenceoperator.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_survey_100/tests/testids.h"
 #include "surveyfixture.h"
 
 using namespace brisco;
@@ -34,7 +35,7 @@ using surveytest::PRODUCT;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey100test::VIRTUAL_REGISTER;
 constexpr unsigned FILE_REMOVE = 24684;
 using Texts = std::vector<std::string>;
 

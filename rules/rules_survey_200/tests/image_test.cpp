@@ -29,6 +29,7 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
+#include "rules/rules_survey_200/tests/testids.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -42,7 +43,7 @@ using surveytest::PRODUCT;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey200test::VIRTUAL_REGISTER;
 
 
 // The creater with its protected steps open to the tests.

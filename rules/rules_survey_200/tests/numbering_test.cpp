@@ -14,6 +14,7 @@
 #include "framework/kernel/helpers.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
+#include "rules/rules_survey_200/tests/testids.h"
 
 using namespace brisco;
 using rules_survey_100::LOCATION_RECORD;
@@ -22,7 +23,7 @@ using surveytest::PRODUCT;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey200test::VIRTUAL_REGISTER;
 constexpr unsigned FILE_REMOVE = 24684;
 
 using Texts = std::vector<std::string>;

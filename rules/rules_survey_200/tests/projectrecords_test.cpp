@@ -23,6 +23,7 @@
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
+#include "rules/rules_survey_200/tests/testids.h"
 
 using namespace brisco;
 using rules_survey_100::DOC_FOLDER;
@@ -33,7 +34,7 @@ using surveytest::PRODUCT;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey200test::VIRTUAL_REGISTER;
 
 class SurveyProjectRecords : public surveytest::SurveyFixture {
 protected:

@@ -22,6 +22,7 @@
 #include "rules/rules_survey_110/rule.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
+#include "rules/rules_survey_200/tests/testids.h"
 
 using namespace brisco;
 using rules_survey_100::LOCATION_RECORD;
@@ -31,7 +32,7 @@ using surveytest::PRODUCT;
 
 namespace {
 
-constexpr unsigned VIRTUAL_REGISTER = 24707;
+using survey200test::VIRTUAL_REGISTER;
 using Texts = std::vector<std::string>;
 
 const Texts AREA_ELEMENTS = {"測量区域番号", "測量区域名", "西側境界座標経度", "東側境界座標経度", "北側境界座標緯度",

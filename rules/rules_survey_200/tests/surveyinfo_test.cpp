@@ -37,9 +37,9 @@ constexpr unsigned CHIKEI_INFO = rules_survey_100::CHIKEI_INFO;
 using Texts = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-class Reader : public rules_survey_100::AssistFileReader {
+class InfoReader : public rules_survey_100::AssistFileReader {
 public:
-    explicit Reader(IRule* rule) : AssistFileReader(rule) {}
+    explicit InfoReader(IRule* rule) : AssistFileReader(rule) {}
     using AssistFileReader::createTempSurveyExchangeFile;
     using AssistFileReader::getResigerName;
 };
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(SurveyInfo200, aSurveyInfoElementBecomesARecordOfItsKindFolderRelatedToItsAreaAndNumberedAsIt)
 {
-    Reader reader(rules_survey_200::Rule::getInstance());
+    InfoReader reader(rules_survey_200::Rule::getInstance());
     XcsXmlNode read = section(location("3", "本町") +
                               info("地形測量", "T01A", "3", "/SURVEY/CHIKEI/DATA/T01A", "/SURVEY/CHIKEI/WORK/T01A"));
     ASSERT_TRUE(reader.action(read, true));
@@ -107,7 +107,7 @@ TEST_F(SurveyInfo200, aSubdivisionWhoseSeriesTheFolderHoldsTakesItsNextNameAndAB
 {
     ASSERT_NE(addInfo(CHIKEI, "T01A"), nullptr);
     ASSERT_NE(addInfo(CHIKEI, "T01B"), nullptr);
-    Reader reader(rules_survey_200::Rule::getInstance());
+    InfoReader reader(rules_survey_200::Rule::getInstance());
     // 数値地形図データ is a result-kind class of the class master.
     XcsXmlNode read = section(info("地形測量", "T01A", "", "/SURVEY/CHIKEI/DATA/T01A", "/SURVEY/CHIKEI/WORK/T01A") +
                               info("地形測量", "数値地形図データ", "", "/SURVEY/CHIKEI/DATA/X", "/SURVEY/CHIKEI/WORK/X"));
@@ -135,7 +135,7 @@ TEST_F(SurveyInfo200, anElementThatNamesNoKindOrNoSubdivisionRegistersNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reader reader(rules_survey_200::Rule::getInstance());
+        InfoReader reader(rules_survey_200::Rule::getInstance());
         XcsXmlNode read = section(c.element);
         EXPECT_EQ(reader.action(read, true), c.answer);
         EXPECT_TRUE(all(CHIKEI_INFO).empty());
@@ -145,7 +145,7 @@ TEST_F(SurveyInfo200, anElementThatNamesNoKindOrNoSubdivisionRegistersNothing)
 
 TEST_F(SurveyInfo200, theNextNameFollowsTheLastRecordWhoseNameHoldsTheSeries)
 {
-    Reader reader(rules_survey_200::Rule::getInstance());
+    InfoReader reader(rules_survey_200::Rule::getInstance());
     IPelna* folder = first(CHIKEI);
     EXPECT_EQ(reader.getResigerName(folder, "T01A"), "T01A") << "an empty folder";
     EXPECT_EQ(reader.getResigerName(folder, ""), "");
@@ -172,7 +172,7 @@ TEST_F(SurveyInfo200, renamedRecordFoldersLeaveExchangeEntriesThatReplaceThoseOf
             entry.setParam(CommonMasterOperator::PRT_DATA, MasterItem("old"));
         }
     }
-    Reader reader(rules_survey_200::Rule::getInstance());
+    InfoReader reader(rules_survey_200::Rule::getInstance());
     XcsXmlNode read = section(info("地形測量", "T01", "", "/SURVEY/CHIKEI/DATA/T01", "/SURVEY/CHIKEI/WORK/T01") +
                               info("地形測量", "R01A", "", "", "/SURVEY/CHIKEI/WORK/R01A") +
                               info("地形測量", "S01A", "", "/SURVEY/CHIKEI/DATA", "/SURVEY/CHIKEI/WORK/S01A") +
@@ -215,7 +215,7 @@ TEST_F(SurveyInfo200, theSectionsDocumentsAreRegisteredAgainOrMetAgainAsTheReadA
 
     // A normal read: the document held under the path (in other letters) takes the values.
     {
-        Reader reader(rules_survey_200::Rule::getInstance());
+        InfoReader reader(rules_survey_200::Rule::getInstance());
         XcsXmlNode read = section(list);
         EXPECT_TRUE(reader.action(read, true));
         ASSERT_EQ(all(DOCUMENT_FILE).size(), 2u);
@@ -245,7 +245,7 @@ TEST_F(SurveyInfo200, theSectionsDocumentsAreRegisteredAgainOrMetAgainAsTheReadA
         const std::size_t before = all(DOCUMENT_FILE).size();
         const std::string third = (root / "source" / ("追加" + std::to_string(c.mode) + ".pdf")).string();
         reporttest::writeFile(third, "x");
-        Reader reader(rules_survey_200::Rule::getInstance());
+        InfoReader reader(rules_survey_200::Rule::getInstance());
         XcsXmlNode taken = section("<survdoc>" + documentEntry(heldPath, "特記仕様書") + documentEntry(third, "その他資料") +
                                    "</survdoc>");
         EXPECT_TRUE(reader.actionTaking(taken, c.mode));
@@ -260,7 +260,7 @@ TEST_F(SurveyInfo200, anEntryWithoutAPathIsPassedOverAndTheListAnswersFalse)
 {
     const std::string present = (root / "source" / "協議書.pdf").string();
     reporttest::writeFile(present, "x");
-    Reader reader(rules_survey_200::Rule::getInstance());
+    InfoReader reader(rules_survey_200::Rule::getInstance());
     XcsXmlNode read = section("<survdoc>" + documentEntry("", "協議書") + documentEntry(present, "協議書") + "</survdoc>");
     EXPECT_FALSE(reader.action(read, true));
     ASSERT_EQ(all(DOCUMENT_FILE).size(), 1u) << "the following entry is still read";
@@ -321,7 +321,7 @@ TEST_F(SurveyInfo110, aSubdivisionIsTakenAsReadWithoutLogADocumentHeldAlreadyIsN
         earlier.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
         earlier.setParam(CommonMasterOperator::PRT_DISP, MasterItem("WORK"));
     }
-    Reader reader(rules_survey_110::Rule::getInstance());
+    InfoReader reader(rules_survey_110::Rule::getInstance());
     XcsXmlNode read = section(location("3", "本町") +
                               info("地形測量", "T01", "3", "/SURVEY/CHIKEI/DATA/T01", "/SURVEY/CHIKEI/WORK/T01") +
                               "<survdoc>" + documentEntry(heldPath, "協議書") + "</survdoc>");
