@@ -29,10 +29,10 @@ using namespace browsertest;
 
 namespace {
 
-class Browser : public BrowserTest {
+class Browser : public BrowserFrameTest {
  protected:
   void SetUp() override {
-    BrowserTest::SetUp();
+    BrowserFrameTest::SetUp();
     write("site/plan.dxf", planDxf());
     write("site/broken.dxf", brokenDxf());
     write("site/notes.txt", "not a drawing");
@@ -40,37 +40,8 @@ class Browser : public BrowserTest {
     write("site/old/keep.dxf", planDxf());
     write("site/new/readme.txt", "x");
   }
-  void TearDown() override {
-    if (frame) {
-      if (COrvikListView* list = frame->GetListView()) {
-        list->StopWorker();
-        list->JoinWorker(true);
-      }
-      frame->DestroyWindow();
-      frame.reset();
-    }
-    BrowserTest::TearDown();
-  }
-
   // A modeless browser opened at `folder`, in details (1) or thumbnail (0) mode.
-  void open(const fs::path& folder, int view) {
-    frame = std::make_unique<CGtCoreFrame>();
-    frame->m_nInitView = view;
-    ASSERT_TRUE(frame->Create(nullptr, "G-Bits", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 560)));
-    frame->SetInitDir(folder.c_str());
-    frame->InitialUpdateFrame();
-    frame->ShowWindow(SW_SHOW);
-    settle();
-    list = frame->GetListView();
-    tree = frame->GetTreeView();
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(tree, nullptr);
-    waitForWorker();
-  }
-  void waitForWorker() {
-    ASSERT_TRUE(settleUntil([this] { return !list->IsWorkerRunning(); }));
-    settle();
-  }
+  void open(const fs::path& folder, int view) { openFrame(folder, view); }
   std::vector<std::string> names() const {
     std::vector<std::string> shown;
     for (int row = 0; row < list->GetListCtrl().GetItemCount(); ++row) shown.push_back(list->GetRow(row)->name);
@@ -87,15 +58,6 @@ class Browser : public BrowserTest {
     for (const std::string& name : chosen) control.SetItemState(row(name), LVIS_SELECTED, LVIS_SELECTED);
   }
   std::string shownFolder() const { return frame->GetDocument()->GetPathName(); }
-  static int cacheStatus(const std::string& path) {
-    long time = 0;
-    unsigned long number = 0;
-    return static_cast<int>(CGtImageList().GetImageInfo(path.c_str(), time, number));
-  }
-
-  std::unique_ptr<CGtCoreFrame> frame;
-  COrvikListView* list = nullptr;
-  COrvikTreeView* tree = nullptr;
 };
 
 }  // namespace

@@ -60,10 +60,10 @@ std::unique_ptr<QMimeData> filesData(const std::vector<std::string>& paths) {
   return data;
 }
 
-class BrowserDrag : public BrowserTest {
+class BrowserDrag : public BrowserFrameTest {
  protected:
   void SetUp() override {
-    BrowserTest::SetUp();
+    BrowserFrameTest::SetUp();
     write("site/plan.dxf", planDxf());
     write("site/second.dxf", planDxf());
     write("site/old/keep.dxf", planDxf());
@@ -72,36 +72,14 @@ class BrowserDrag : public BrowserTest {
   }
   void TearDown() override {
     SetFileDragLoop({});
-    if (frame) {
-      if (COrvikListView* list = frame->GetListView()) {
-        list->StopWorker();
-        list->JoinWorker(true);
-      }
-      frame->DestroyWindow();
-      frame.reset();
-    }
-    BrowserTest::TearDown();
+    BrowserFrameTest::TearDown();
   }
   void open(int view) {
-    frame = std::make_unique<CGtCoreFrame>();
-    frame->m_nInitView = view;
-    ASSERT_TRUE(frame->Create(nullptr, "G-Bits", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 560)));
-    frame->SetInitDir((root / "site").c_str());
-    frame->InitialUpdateFrame();
-    frame->ShowWindow(SW_SHOW);
-    settle();
-    list = frame->GetListView();
-    tree = frame->GetTreeView();
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(tree, nullptr);
+    openFrame(root / "site", view);
     CBrowserTreeCtrl& control = tree->GetTreeCtrl();
     control.Expanding(control.GetSelectedItem());
     control.Expand(control.GetSelectedItem(), TVE_EXPAND);
     waitForWorker();
-  }
-  void waitForWorker() {
-    ASSERT_TRUE(settleUntil([this] { return !list->IsWorkerRunning(); }));
-    settle();
   }
   int row(const std::string& name) const {
     for (int index = 0; index < list->GetRowCount(); ++index)
@@ -152,15 +130,7 @@ class BrowserDrag : public BrowserTest {
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 12));
     settle();
   }
-  static int cacheStatus(const fs::path& path) {
-    long time = 0;
-    unsigned long number = 0;
-    return static_cast<int>(CGtImageList().GetImageInfo(path.c_str(), time, number));
-  }
 
-  std::unique_ptr<CGtCoreFrame> frame;
-  COrvikListView* list = nullptr;
-  COrvikTreeView* tree = nullptr;
   QList<QUrl> dragged;
   DROPEFFECT offered = DROPEFFECT_NONE;
   HTREEITEM highlighted = nullptr;

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <thread>
 
+#include "cad/browser/gtimagelist.h"
+#include "cad/browser/orviklistview.h"
+#include "cad/browser/orviktreeview.h"
 #include "cad/dxfio/tests/drawingfiles.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
@@ -142,6 +145,45 @@ std::string BrowserTest::write(const std::string& relative, const std::string& t
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
+}
+
+void BrowserFrameTest::TearDown() {
+  if (frame) {
+    if (COrvikListView* view = frame->GetListView()) {
+      view->StopWorker();
+      view->JoinWorker(true);
+    }
+    frame->DestroyWindow();
+    frame.reset();
+  }
+  BrowserTest::TearDown();
+}
+
+void BrowserFrameTest::openFrame(const fs::path& folder, int view, const std::string& moduleDir) {
+  frame = std::make_unique<CGtCoreFrame>();
+  frame->m_nInitView = view;
+  ASSERT_TRUE(frame->Create(nullptr, "G-Bits", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 560)));
+  if (!moduleDir.empty()) frame->m_szModuleDir = moduleDir;
+  frame->SetInitDir(folder.c_str());
+  frame->InitialUpdateFrame();
+  frame->ShowWindow(SW_SHOW);
+  settle();
+  list = frame->GetListView();
+  tree = frame->GetTreeView();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(tree, nullptr);
+  waitForWorker();
+}
+
+void BrowserFrameTest::waitForWorker() {
+  ASSERT_TRUE(settleUntil([this] { return !list->IsWorkerRunning(); }));
+  settle();
+}
+
+int BrowserFrameTest::cacheStatus(const fs::path& path) {
+  long time = 0;
+  unsigned long number = 0;
+  return static_cast<int>(CGtImageList().GetImageInfo(path.c_str(), time, number));
 }
 
 }  // namespace browsertest

@@ -4,11 +4,14 @@
 // and recorded, and drawings written into a folder.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cad/browser/gtcoreframe.h"
 #include "platform/mfc/cwinapp.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/types.h"
@@ -47,6 +50,25 @@ class BrowserTest : public ::testing::Test {
   int reply_ = IDYES;
   std::string previousInstall_;
   std::filesystem::path base_;
+};
+
+// A browser frame over the test's folders, closed with its thumbnail worker stopped after
+// each test.
+class BrowserFrameTest : public BrowserTest {
+ protected:
+  void TearDown() override;
+
+  // A modeless browser opened at `folder` in details (1) or thumbnail (0) mode; `moduleDir`,
+  // when given, stands for the program's folder (where its send-to folder is).
+  void openFrame(const std::filesystem::path& folder, int view, const std::string& moduleDir = {});
+  // Runs events until the list's thumbnail worker has stopped.
+  void waitForWorker();
+  // What the thumbnail cache knows of the file (a CGtImageList status).
+  static int cacheStatus(const std::filesystem::path& path);
+
+  std::unique_ptr<CGtCoreFrame> frame;
+  COrvikListView* list = nullptr;
+  COrvikTreeView* tree = nullptr;
 };
 
 }  // namespace browsertest

@@ -82,40 +82,18 @@ void saveMenu(HMENU menu, const char* name) {
   shown.grab().save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/" + name));
 }
 
-class BrowserMenus : public BrowserTest {
+class BrowserMenus : public BrowserFrameTest {
  protected:
   void SetUp() override {
-    BrowserTest::SetUp();
+    BrowserFrameTest::SetUp();
     for (const char* name : {"a.dxf", "b.dxf", "c.dxf", "d.dxf", "e.dxf", "f.dxf"}) write(std::string("site/") + name, planDxf());
   }
   void TearDown() override {
     pelna::setPopupMenuChooser(previousChooser_);
-    if (frame) {
-      if (COrvikListView* list = frame->GetListView()) {
-        list->StopWorker();
-        list->JoinWorker(true);
-      }
-      frame->DestroyWindow();
-      frame.reset();
-    }
-    BrowserTest::TearDown();
+    BrowserFrameTest::TearDown();
   }
-  void open(int view) {
-    frame = std::make_unique<CGtCoreFrame>();
-    frame->m_nInitView = view;
-    ASSERT_TRUE(frame->Create(nullptr, "G-Bits", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 560)));
-    // The program's folder, with its send-to folder, is the test's installation.
-    frame->m_szModuleDir = install.string() + "/";
-    frame->SetInitDir((root / "site").c_str());
-    frame->InitialUpdateFrame();
-    frame->ShowWindow(SW_SHOW);
-    settle();
-    list = frame->GetListView();
-    tree = frame->GetTreeView();
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(settleUntil([this] { return !list->IsWorkerRunning(); }));
-    settle();
-  }
+  // The program's folder, with its send-to folder, is the test's installation.
+  void open(int view) { openFrame(root / "site", view, install.string() + "/"); }
   QWidget* viewWidget() const { return pelna::mfc::clientWidgetOf(list->GetSafeHwnd()); }
   int row(const std::string& name) const {
     for (int index = 0; index < list->GetRowCount(); ++index)
@@ -153,10 +131,6 @@ class BrowserMenus : public BrowserTest {
     fs::create_directories(install / "SendTo");
     fs::create_symlink(target, install / "SendTo" / name);
   }
-
-  std::unique_ptr<CGtCoreFrame> frame;
-  COrvikListView* list = nullptr;
-  COrvikTreeView* tree = nullptr;
 
  private:
   pelna::PopupMenuChooser previousChooser_;
