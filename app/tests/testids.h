@@ -1,17 +1,23 @@
 #pragma once
 // Numbers and names that several of the program's tests use: one definition each.
 
+#include "rules/rules_drawing_100/drawingtypes.h"
+#include "rules/rules_report_100/reporttypes.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
 namespace apptest {
 
-inline constexpr unsigned DOCUMENT_FILE = 6088;
-inline constexpr unsigned DOC_FOLDER = 6087;
-inline constexpr unsigned DRAWING_FILE = 3003;
-inline constexpr unsigned DRAWING_FOLDER = 3000;
-inline constexpr unsigned DRAWING_XML = 3001;
-inline constexpr unsigned LOCATION_RECORD = 6003;
-inline constexpr unsigned ORG_FOLDER = 2004;
-inline constexpr unsigned REPORT_CONTROL = 2001;
-inline constexpr unsigned SURVEY_FOLDER = 6000;
+// The guidelines' object types, as their modules define them.
+using rules_drawing_100::DRAWING_FILE;
+using rules_drawing_100::DRAWING_FOLDER;
+using rules_drawing_100::DRAWING_XML;
+using rules_report_100::ORG_FOLDER;
+using rules_survey_100::DOC_FOLDER;
+using rules_survey_100::DOCUMENT_FILE;
+using rules_survey_100::LOCATION_RECORD;
+using rules_survey_100::SURVEY_FOLDER;
+// The report's management file.
+inline constexpr unsigned REPORT_CONTROL = rules_report_100::REPORT_XML;
 inline constexpr unsigned UNDO = 24680;
 inline constexpr unsigned VIRTUAL_REGISTER = 24707;
 

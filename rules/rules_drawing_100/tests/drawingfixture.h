@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "rules/rules_drawing_100/drawingtypes.h"
 #include "testreset/testshared.h"
 
 namespace brisco {
@@ -18,9 +19,9 @@ class PelnaXmlData;
 namespace drawingtest {
 
 using pelnatest::PRODUCT;
-inline constexpr unsigned DRAWING_FOLDER = 3000;
-inline constexpr unsigned DRAWING_XML = 3001;
-inline constexpr unsigned DRAWING_FILE = 3003;
+using rules_drawing_100::DRAWING_FILE;
+using rules_drawing_100::DRAWING_FOLDER;
+using rules_drawing_100::DRAWING_XML;
 
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
 

@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "core/rules/imageinfo.h"
+#include "rules/rules_photo_100/phototypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "testreset/testshared.h"
 
 namespace phototest {
 
 using pelnatest::PRODUCT;
-inline constexpr unsigned PHOTO_FOLDER = 4000;
-inline constexpr unsigned PHOTO_XML = 4001;
-inline constexpr unsigned PHOTO_DTD = 4002;
-inline constexpr unsigned PIC_FOLDER = 4003;
-inline constexpr unsigned PHOTO_FILE = 4004;
-inline constexpr unsigned DRA_FOLDER = 4005;
-inline constexpr unsigned DRAWING_FILE = 4006;
+using rules_photo_100::DRA_FOLDER;
+using rules_photo_100::DRAWING_FILE;
+using rules_photo_100::PHOTO_DTD;
+using rules_photo_100::PHOTO_FILE;
+using rules_photo_100::PHOTO_FOLDER;
+using rules_photo_100::PHOTO_XML;
+using rules_photo_100::PIC_FOLDER;
 
 using reporttest::readFile;
 using reporttest::recordOf;
