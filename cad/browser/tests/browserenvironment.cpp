@@ -14,6 +14,7 @@
 #include "cad/browser/orviktreeview.h"
 #include "cad/dxfio/tests/drawingfiles.h"
 #include "platform/mfc/widgetpeer.h"
+#include "platform/win/error.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -145,6 +146,17 @@ std::string BrowserTest::write(const std::string& relative, const std::string& t
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
+}
+
+void BrowserTest::useLayerTemplates(const std::string& relative) {
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVX\\gtarn\\G-Kril.INI\\LayerTemplate", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::string folder = (root / relative).string();
+  ::RegSetValueEx(key, "Folder", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                  static_cast<DWORD>(folder.size() + 1));
+  ::RegCloseKey(key);
 }
 
 void BrowserFrameTest::TearDown() {

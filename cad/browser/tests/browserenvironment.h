@@ -37,6 +37,8 @@ class BrowserTest : public ::testing::Test {
 
   // Writes `text` to root/relative, making its folders.
   std::string write(const std::string& relative, const std::string& text);
+  // The CAD check's layer templates are looked for in root/relative (the user hive's setting).
+  void useLayerTemplates(const std::string& relative);
   // Questions answer `answer` (IDYES / IDNO); every box is recorded.
   void answer(int reply) { reply_ = reply; }
 

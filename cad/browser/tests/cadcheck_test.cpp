@@ -13,8 +13,6 @@
 #include "cad/browser/orvikdoc.h"
 #include "cad/browser/orviklistview.h"
 #include "cad/browser/pathfunctions.h"
-#include "platform/win/error.h"
-#include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace browsertest;
@@ -24,14 +22,7 @@ using CadCheck = BrowserTest;
 TEST_F(CadCheck, TheSettingsNeedANamePerDrawingAndTheMissingEditorIsTold) {
   write("site/a.dxf", planDxf());
   write("templates/道路_D-平面図.qmf", "");
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVX\\gtarn\\G-Kril.INI\\LayerTemplate", 0, nullptr, 0,
-                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  const std::string folder = (root / "templates").string();
-  ::RegSetValueEx(key, "Folder", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                  static_cast<DWORD>(folder.size() + 1));
-  ::RegCloseKey(key);
+  useLayerTemplates("templates");
 
   CGtCoreFrame frame;
   frame.m_nInitView = 1;

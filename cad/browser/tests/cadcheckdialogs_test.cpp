@@ -23,8 +23,6 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/text/cp932.h"
 #include "platform/win/globalmemory.h"
-#include "platform/win/error.h"
-#include "platform/win/registry.h"
 
 namespace fs = std::filesystem;
 using namespace browsertest;
@@ -37,14 +35,7 @@ class CadCheckDialogs : public BrowserTest {
     BrowserTest::SetUp();
     write("templates/道路_D-平面図.qmf", "");
     write("templates/河川_C-縦断図.qmf", "");
-    HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVX\\gtarn\\G-Kril.INI\\LayerTemplate", 0, nullptr, 0,
-                               KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const std::string folder = (root / "templates").string();
-    ::RegSetValueEx(key, "Folder", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                    static_cast<DWORD>(folder.size() + 1));
-    ::RegCloseKey(key);
+    useLayerTemplates("templates");
   }
   // The editor's result file, in the system code page.
   std::string resultFile(const std::string& text) {
