@@ -119,8 +119,11 @@ TEST_F(FileDialog, PatternsFoldersAndUnpairedQuotesDoNotChooseAndNamesStayInTheF
     press(frame, gtcore::IDC_OK);
     settle();
     EXPECT_EQ(frame.GetDocument()->GetPathName(), (root / "site/old").string());
-    // A double click on a drawing chooses it.
-    settleUntil([&frame] { return !frame.GetListView()->IsWorkerRunning(); });
+    // A double click on a drawing chooses it, once the new folder is listed
+    // (the listing follows the folder change, and may lag on a loaded machine).
+    settleUntil([&frame] {
+      return shown(frame) == std::vector<std::string>{"d.dxf"} && !frame.GetListView()->IsWorkerRunning();
+    });
     frame.SendMessage(WM_COMMAND, gtcore::ID_DETAILS, 0);
     settle();
     CListCtrl& rows = frame.GetListView()->GetListCtrl();
