@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -31,14 +32,23 @@ class MatrixStack : public ::testing::Test {
 }  // namespace
 
 TEST(MatrixState, StartsAllZeroSoEveryPointMapsToTheOrigin) {
-  // Runs first in its own process (each test is its own CTest case).
-  double m[9];
-  for (int mode : {0, 1}) {
-    apMatrixMode(mode);
-    apGetMatrix(m);
-    for (double v : m) EXPECT_EQ(v, 0.0);
-    expectPoint(mapped(3, 4), 0, 0);
-  }
+  // The state is the process's: look at it in a freshly started copy of this
+  // program, whatever the tests before this one left.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool zero = true;
+        double m[9];
+        for (int mode : {0, 1}) {
+          apMatrixMode(mode);
+          apGetMatrix(m);
+          for (double v : m) zero = zero && v == 0.0;
+          const CGtPoint p = mapped(3, 4);
+          zero = zero && p.x == 0.0 && p.y == 0.0;
+        }
+        std::exit(zero ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MatrixStack, TransformsComposeOnTheRight) {
