@@ -1,6 +1,7 @@
 #include "core/masters/structmastercache.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <atomic>
 #include <map>
@@ -60,8 +61,17 @@ std::shared_ptr<const MasterDocument> keptStructDocument(const std::string& path
     return found->second.document;
 }
 
-// The file parsed; null when it does not load.
-std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, const StructFileIdentity& identity)
+bool changedBefore(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// The file parsed; null when it does not load. It is kept only when it was
+// last changed before the clock tick in which it was asked for: a file system
+// stamps a change with that tick, so a later change in the same tick would
+// leave the same identity.
+std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, const StructFileIdentity& identity,
+                                                     const timespec& asked)
 {
     std::unique_ptr<MasterDocument> parsed(XmlDocumentFactory::createDocument());
     std::vector<XcsXmlError> errors;
@@ -76,7 +86,7 @@ std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, co
     // walking its nodes again.
     auto document = std::make_shared<const MasterDocument>(*parsed);
     // A file that changed while it was read is read again next time.
-    if (structFileIdentity(path) == identity) {
+    if (changedBefore(identity.changed, asked) && structFileIdentity(path) == identity) {
         if (keptStructFiles.size() >= KEPT_STRUCT_FILES && keptStructFiles.count(path) == 0)
             keptStructFiles.clear();
         keptStructFiles.insert_or_assign(path, KeptStructFile{identity, document});
@@ -88,12 +98,14 @@ std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, co
 
 IMaster* StructMasterCache::load(MASTER_TYPE type, const std::string& path)
 {
+    timespec asked {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
     const std::optional<StructFileIdentity> identity = structFileIdentity(path);
     if (!identity)
         return nullptr;
     std::shared_ptr<const MasterDocument> document = keptStructDocument(path, *identity);
     if (!document)
-        document = readStructFile(path, *identity);
+        document = readStructFile(path, *identity, asked);
     if (!document)
         return nullptr;
     auto master = std::make_unique<IMaster>(type);

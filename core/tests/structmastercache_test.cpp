@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +28,21 @@ std::string structText(const std::string& name)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<structure><NONE></NONE><" + name
            + " name=\"n\"><pelna_object><pelnaID>1</pelnaID></pelna_object></" + name + "></structure>\n";
+}
+
+// Waits until the file's last change lies in a past clock tick: a change
+// within the tick a file is read in leaves it to be read again.
+void settle(const std::string& file)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    for (;;) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string nameOf(IMaster& master)
@@ -48,6 +66,7 @@ protected:
 
 TEST_F(StructMasters, AnUnchangedFileIsReadOnce)
 {
+    settle(file);
     const unsigned long long before = StructMasterCache::reads();
     std::unique_ptr<IMaster> first = load();
     std::unique_ptr<IMaster> second = load();
@@ -66,23 +85,30 @@ TEST_F(StructMasters, AnUnchangedFileIsReadOnce)
 
 TEST_F(StructMasters, AFileChangedOnDiskIsReadAgain)
 {
-    std::unique_ptr<IMaster> old = load();
-    ASSERT_NE(old, nullptr);
-    // Same size, in place, its modification time put back: the change time still moves.
-    struct stat before {};
-    ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    writeFile(file, structText("DEF_B"));
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
-    std::unique_ptr<IMaster> same = load();
-    ASSERT_NE(same, nullptr);
-    EXPECT_EQ(nameOf(*same), "DEF_B");
+    // Read in an earlier tick than the change, or perhaps in the same one.
+    for (const bool settled : {true, false}) {
+        SCOPED_TRACE(settled ? "changed in a later tick" : "changed at once");
+        writeFile(file, structText("DEF_A"));
+        if (settled)
+            settle(file);
+        std::unique_ptr<IMaster> old = load();
+        ASSERT_NE(old, nullptr);
+        // Same size, in place, its modification time put back: the change time alone tells.
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        writeFile(file, structText("DEF_B"));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        std::unique_ptr<IMaster> same = load();
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(nameOf(*same), "DEF_B");
 
-    writeFile(file, structText("DEF_LONGER"));
-    std::unique_ptr<IMaster> longer = load();
-    ASSERT_NE(longer, nullptr);
-    EXPECT_EQ(nameOf(*longer), "DEF_LONGER");
-    EXPECT_EQ(nameOf(*old), "DEF_A");
+        writeFile(file, structText("DEF_LONGER"));
+        std::unique_ptr<IMaster> longer = load();
+        ASSERT_NE(longer, nullptr);
+        EXPECT_EQ(nameOf(*longer), "DEF_LONGER");
+        EXPECT_EQ(nameOf(*old), "DEF_A");
+    }
 }
 
 TEST_F(StructMasters, AFileThatNoLongerLoadsAnswersNull)
@@ -108,6 +134,7 @@ TEST_F(StructMasters, EachAnswerIsItsOwn)
     for (const std::string& text : {structText("DEF_A"), structText("DEF_A") + "<!-- note -->\n"}) {
         SCOPED_TRACE(text);
         writeFile(file, text);
+        settle(file);
         std::unique_ptr<IMaster> edited = load();
         std::unique_ptr<IMaster> other = load();
         ASSERT_NE(edited, nullptr);
@@ -131,6 +158,7 @@ TEST_F(StructMasters, EachAnswerIsItsOwn)
 
 TEST_F(StructMasters, ThreadsEachGetAnIndependentMaster)
 {
+    settle(file);
     ASSERT_NE(load(), nullptr);
     const unsigned long long before = StructMasterCache::reads();
     constexpr int THREADS = 8;
