@@ -49,11 +49,7 @@ bool IMaster::load(const std::string& path, bool remember)
     if (m_shared->document) {
         if (remember)
             m_path.clear();
-        m_shared->document.reset();
-        // The cached records described the old document.
-        for (MasterDataEx* record : m_shared->records)
-            delete record;
-        m_shared->records.clear();
+        dropDocument();
     }
     std::unique_ptr<MasterDocument> document(XmlDocumentFactory::createDocument());
     std::vector<XcsXmlError> errors;
@@ -64,6 +60,24 @@ bool IMaster::load(const std::string& path, bool remember)
         m_path = path;
     m_loaded = true;
     return true;
+}
+
+void IMaster::take(std::unique_ptr<MasterDocument> document, const std::string& path)
+{
+    changed();
+    dropDocument();
+    m_shared->document = std::move(document);
+    m_path = path;
+    m_loaded = true;
+}
+
+void IMaster::dropDocument()
+{
+    m_shared->document.reset();
+    // The cached records described the old document.
+    for (MasterDataEx* record : m_shared->records)
+        delete record;
+    m_shared->records.clear();
 }
 
 bool IMaster::save()

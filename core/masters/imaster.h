@@ -25,6 +25,9 @@ public:
     virtual ~IMaster();
 
     virtual bool load(const std::string& path, bool remember);
+    // Holds a document read from path elsewhere, as a successful
+    // load(path, true) of it would.
+    void take(std::unique_ptr<MasterDocument> document, const std::string& path);
     virtual bool save();
     virtual std::string& getPath();
     virtual MASTER_TYPE getType() const;
@@ -50,6 +53,7 @@ protected:
 
 private:
     struct Shared;
+    void dropDocument();
 
     IMasterOperator* m_lockOwner = nullptr;
     MASTER_TYPE m_type;

@@ -1,8 +1,7 @@
 #include "core/masters/specdefmasteroperator.h"
 
-#include <memory>
-
 #include "core/masters/schemamastermanager.h"
+#include "core/masters/structmastercache.h"
 #include "core/runtime/managerfetch.h"
 #include "platform/win/path.h"
 
@@ -50,10 +49,7 @@ IMaster* SpecDefMasterOperator::getStructMaster(unsigned id)
     const std::string folder = pelna::path::inside(schemas->getPath(), record.getParam(MFM_SCHEMA).toString());
     if (folder.empty())
         return nullptr;
-    auto master = std::make_unique<IMaster>(MASTER_TYPE{product, MT_STRUCT});
-    if (!master->load(pelna::path::join(folder, STRUCT_FILE), true))
-        return nullptr;
-    return master.release();
+    return StructMasterCache::load({product, MT_STRUCT}, pelna::path::join(folder, STRUCT_FILE));
 }
 
 bool SpecDefMasterOperator::getCurrentSettings(std::vector<SpecDefItem>& out)

@@ -1,0 +1,121 @@
+#include "core/masters/structmastercache.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+
+namespace brisco {
+
+namespace {
+
+struct StructFileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+
+    bool operator==(const StructFileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<StructFileIdentity> structFileIdentity(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return StructFileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+struct KeptStructFile {
+    StructFileIdentity identity;
+    // Never handed out: each answer holds a copy of its own.
+    std::shared_ptr<const MasterDocument> document;
+};
+
+// A master set has a few structure files; more paths are tests' folders gone by.
+constexpr std::size_t KEPT_STRUCT_FILES = 32;
+
+std::mutex keptStructMutex;
+std::map<std::string, KeptStructFile> keptStructFiles;
+std::atomic<unsigned long long> structFileReads{0};
+
+std::shared_ptr<const MasterDocument> keptStructDocument(const std::string& path, const StructFileIdentity& identity)
+{
+    std::lock_guard lock(keptStructMutex);
+    auto found = keptStructFiles.find(path);
+    if (found == keptStructFiles.end() || !(found->second.identity == identity))
+        return nullptr;
+    return found->second.document;
+}
+
+bool changedBefore(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// The file parsed; null when it does not load. It is kept only when it was
+// last changed before the clock tick in which it was asked for: a file system
+// stamps a change with that tick, so a later change in the same tick would
+// leave the same identity.
+std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, const StructFileIdentity& identity,
+                                                     const timespec& asked)
+{
+    std::unique_ptr<MasterDocument> parsed(XmlDocumentFactory::createDocument());
+    std::vector<XcsXmlError> errors;
+    const bool loaded = parsed->load(path, errors, false);
+    ++structFileReads;
+    std::lock_guard lock(keptStructMutex);
+    if (!loaded) {
+        keptStructFiles.erase(path);
+        return nullptr;
+    }
+    // Kept as a copy: copies of a small document are then made without
+    // walking its nodes again.
+    auto document = std::make_shared<const MasterDocument>(*parsed);
+    // A file that changed while it was read is read again next time.
+    if (changedBefore(identity.changed, asked) && structFileIdentity(path) == identity) {
+        if (keptStructFiles.size() >= KEPT_STRUCT_FILES && keptStructFiles.count(path) == 0)
+            keptStructFiles.clear();
+        keptStructFiles.insert_or_assign(path, KeptStructFile{identity, document});
+    }
+    return document;
+}
+
+} // namespace
+
+IMaster* StructMasterCache::load(MASTER_TYPE type, const std::string& path)
+{
+    timespec asked {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
+    const std::optional<StructFileIdentity> identity = structFileIdentity(path);
+    if (!identity)
+        return nullptr;
+    std::shared_ptr<const MasterDocument> document = keptStructDocument(path, *identity);
+    if (!document)
+        document = readStructFile(path, *identity, asked);
+    if (!document)
+        return nullptr;
+    auto master = std::make_unique<IMaster>(type);
+    master->take(std::make_unique<MasterDocument>(*document), path);
+    return master.release();
+}
+
+unsigned long long StructMasterCache::reads()
+{
+    return structFileReads;
+}
+
+} // namespace brisco

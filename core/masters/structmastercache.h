@@ -1,0 +1,24 @@
+#pragma once
+// The structure masters (STRUCT.XML) of the process, each file read once while
+// it stays the same on disk: every image written or read asks for them again.
+
+#include <string>
+
+#include "core/masters/imaster.h"
+#include "core/masters/mastertype.h"
+
+namespace brisco {
+
+class StructMasterCache {
+public:
+    // A new master of that type holding the file, owned by the caller, who may
+    // edit it without any other answer seeing that; null when the file does not
+    // load. A file changed on disk since it was read (its inode, size,
+    // modification or change time) is read again, and so is one changed in
+    // the clock tick it was asked for. Safe from any thread.
+    static IMaster* load(MASTER_TYPE type, const std::string& path);
+    // How many files were read so far.
+    static unsigned long long reads();
+};
+
+} // namespace brisco
