@@ -158,12 +158,12 @@ bool ImageOperator::getXmlDOMData(unsigned specId, XcsXmlDOMDocument* document)
         return false;
     setImageFileName(objects);
     XcsXmlNode node = creater->action(objects, specId);
+    // A creater may keep the section it made until it goes; gone, the section is ours alone.
+    creater.reset();
     if (node.isNull())
         return false;
     // A copy of the record: the image creaters adapt it to each medium, the record stays as it is.
-    XcsXmlDocument copy = document->createDocument(node.getValue());
-    copy.removeChild(copy.getDocumentElement());
-    copy.appendChild(copy.importNode(node, true));
+    document->holdCopyOf(node);
     return true;
 }
 

@@ -226,6 +226,24 @@ XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
     return getDocument();
 }
 
+void XcsXmlDOMDocument::holdCopyOf(const XcsXmlNode& element)
+{
+    // A loaded document keeps its encoding, a DOCTYPE or instruction is content
+    // beside the root: those are copied, as is a document shared with anyone.
+    const std::shared_ptr<DocumentData>& data = Access::data(element);
+    DOMNode* node = Access::target(element);
+    if (data && data.use_count() == 1 && data->document && data->encoding.empty() && !data->standalone
+        && node == data->document->getDocumentElement() && node == data->document->getFirstChild()
+        && node == data->document->getLastChild()) {
+        m_settings->hold(data);
+        m_settings->path.clear();
+        return;
+    }
+    XcsXmlDocument copy = createDocument(element.getValue());
+    copy.removeChild(copy.getDocumentElement());
+    copy.appendChild(copy.importNode(element, true));
+}
+
 std::string XcsXmlDOMDocument::getPath() const
 {
     return m_settings->path;

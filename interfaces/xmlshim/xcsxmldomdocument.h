@@ -41,6 +41,11 @@ public:
     XcsXmlNode importDocumentElement(XcsXmlDocument& target) const;
     // Replaces the content by a new document holding an empty root element.
     XcsXmlDocument createDocument(const std::string& rootName);
+    // Replaces the content by a new document whose root element is a deep copy
+    // of `element`. When `element` is all there is of a built document that no
+    // other handle or holder keeps, that document is taken over uncopied: no
+    // one else can tell the two apart.
+    void holdCopyOf(const XcsXmlNode& element);
     // The file last loaded or saved; "" for none.
     std::string getPath() const;
     // A number that differs after every change to what the holder holds: a
