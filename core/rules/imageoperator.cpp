@@ -228,6 +228,8 @@ bool ImageOperator::writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_
         if (GetTempFileName(folder.c_str(), "XQN", 0, name) == 0)
             throw PelnaCoreException();
         m_tempXmlFiles[creater->getXMLID()] = name;
+        // Copied to the media and deleted after the run: a crash leaves nothing of it worth keeping.
+        document->setSyncOnSave(false);
         // A management file that could not be written (a full temporary folder) would reach the
         // media empty: the image stops here instead.
         if (!creater->saveXMLFile(document.get(), name, info))

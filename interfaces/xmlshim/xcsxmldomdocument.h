@@ -94,6 +94,9 @@ public:
 
     // Indented output (the default) or everything on one line.
     void setFormatOutput(bool format);
+    // Whether save waits until the file is on the disk (the default); a
+    // scratch file, deleted after use, need not.
+    void setSyncOnSave(bool sync);
 
 protected:
     XcsXmlDOMDocument();
