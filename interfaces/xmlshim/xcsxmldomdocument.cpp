@@ -231,8 +231,8 @@ XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
 
 void XcsXmlDOMDocument::holdCopyOf(const XcsXmlNode& element)
 {
-    // A loaded document keeps its encoding, a DOCTYPE or instruction is content
-    // beside the root: those are copied, as is a document shared with anyone.
+    // Copied: a document read from a file (it keeps its encoding), one with a
+    // DOCTYPE or instruction beside the root, one that anyone else holds.
     const std::shared_ptr<DocumentData>& data = Access::data(element);
     DOMNode* node = Access::target(element);
     if (data && data.use_count() == 1 && data->document && data->encoding.empty() && !data->standalone
