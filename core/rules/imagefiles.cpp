@@ -86,13 +86,16 @@ bool fileCopy(const std::string& source, const std::string& target)
     // Written again into the folder it was read from, an image meets files
     // that already are their own targets: they stay as they are.
     // A new image folder holds no target yet, so the target is looked at first.
-    struct stat to {};
-    struct stat from {};
-    if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
-        from.st_ino == to.st_ino)
-        return true;
-    // The copies overwrite files of the same name, also those an earlier image left read-only.
-    makeUserWritable(target);
+    struct stat entry {};
+    if (::lstat(target.c_str(), &entry) == 0) {
+        struct stat to {};
+        struct stat from {};
+        if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
+            from.st_ino == to.st_ino)
+            return true;
+        // The copies overwrite files of the same name, also those an earlier image left read-only.
+        makeUserWritable(target);
+    }
     if (!CopyFile(source.c_str(), target.c_str(), FALSE))
         return false;
     makeUserWritable(target);

@@ -158,12 +158,12 @@ bool ImageOperator::getXmlDOMData(unsigned specId, XcsXmlDOMDocument* document)
         return false;
     setImageFileName(objects);
     XcsXmlNode node = creater->action(objects, specId);
+    // A creater may keep the section it made until it goes; gone, the section is ours alone.
+    creater.reset();
     if (node.isNull())
         return false;
     // A copy of the record: the image creaters adapt it to each medium, the record stays as it is.
-    XcsXmlDocument copy = document->createDocument(node.getValue());
-    copy.removeChild(copy.getDocumentElement());
-    copy.appendChild(copy.importNode(node, true));
+    document->holdCopyOf(node);
     return true;
 }
 
@@ -228,6 +228,8 @@ bool ImageOperator::writeTempXmlFiles(IMAGE_INFO* info, bool strict, std::int64_
         if (GetTempFileName(folder.c_str(), "XQN", 0, name) == 0)
             throw PelnaCoreException();
         m_tempXmlFiles[creater->getXMLID()] = name;
+        // Copied to the media and deleted after the run: a crash leaves nothing of it worth keeping.
+        document->setSyncOnSave(false);
         // A management file that could not be written (a full temporary folder) would reach the
         // media empty: the image stops here instead.
         if (!creater->saveXMLFile(document.get(), name, info))

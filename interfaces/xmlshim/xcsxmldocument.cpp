@@ -6,6 +6,7 @@
 #include <xercesc/dom/DOMException.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/documentcopy.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
@@ -64,7 +65,8 @@ XcsXmlNode XcsXmlDocument::importNode(const XcsXmlNode& node, bool deep)
     if (!source)
         throw XcsXmlException("importNode: the node is null");
     try {
-        return Access::node(m_document, document->importNode(source, deep));
+        return Access::node(m_document, deep ? xmlshim::detail::importTree(*document, *source)
+                                             : document->importNode(source, false));
     } catch (const DOMException& error) {
         raiseDomError("importNode", error);
     }

@@ -99,6 +99,7 @@ struct XcsXmlDOMDocument::Settings
         : path(other.path)
         , charCode(other.charCode)
         , format(other.format)
+        , sync(other.sync)
         , replaced(nextEditStamp())
     {
         std::lock_guard lock(other.mutex);
@@ -119,6 +120,7 @@ struct XcsXmlDOMDocument::Settings
         path = std::move(other.path);
         charCode = other.charCode;
         format = other.format;
+        sync = other.sync;
         replaced = other.replaced;
         return *this;
     }
@@ -156,6 +158,7 @@ struct XcsXmlDOMDocument::Settings
     std::string path;
     int charCode = -1; // not set
     bool format = true;
+    bool sync = true;
     // When the content was last replaced, or a plain copy's text changed.
     unsigned long long replaced = nextEditStamp();
     // Readers on several threads may ask for a plain copy's nodes at once.
@@ -224,6 +227,24 @@ XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
     m_settings->hold(fresh);
     m_settings->path.clear();
     return getDocument();
+}
+
+void XcsXmlDOMDocument::holdCopyOf(const XcsXmlNode& element)
+{
+    // Copied: a document read from a file (it keeps its encoding), one with a
+    // DOCTYPE or instruction beside the root, one that anyone else holds.
+    const std::shared_ptr<DocumentData>& data = Access::data(element);
+    DOMNode* node = Access::target(element);
+    if (data && data.use_count() == 1 && data->document && data->encoding.empty() && !data->standalone
+        && node == data->document->getDocumentElement() && node == data->document->getFirstChild()
+        && node == data->document->getLastChild()) {
+        m_settings->hold(data);
+        m_settings->path.clear();
+        return;
+    }
+    XcsXmlDocument copy = createDocument(element.getValue());
+    copy.removeChild(copy.getDocumentElement());
+    copy.appendChild(copy.importNode(element, true));
 }
 
 std::string XcsXmlDOMDocument::getPath() const
@@ -389,7 +410,7 @@ bool XcsXmlDOMDocument::save(const std::string& path, bool keepEncoding)
 
     std::string bytes = xmlshim::detail::serializeDocument(*document, encoding, m_settings->format);
     std::string message;
-    if (!xmlshim::detail::writeFileReplacing(path, bytes, message))
+    if (!xmlshim::detail::writeFileReplacing(path, bytes, m_settings->sync, message))
         throw XcsXmlException("save: " + path + " cannot be written: " + message);
     m_settings->path = path;
     return true;
@@ -471,4 +492,9 @@ void XcsXmlDOMDocument::setDocType(const std::string& systemId, bool standalone)
 void XcsXmlDOMDocument::setFormatOutput(bool format)
 {
     m_settings->format = format;
+}
+
+void XcsXmlDOMDocument::setSyncOnSave(bool sync)
+{
+    m_settings->sync = sync;
 }

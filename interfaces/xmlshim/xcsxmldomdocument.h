@@ -41,6 +41,11 @@ public:
     XcsXmlNode importDocumentElement(XcsXmlDocument& target) const;
     // Replaces the content by a new document holding an empty root element.
     XcsXmlDocument createDocument(const std::string& rootName);
+    // Replaces the content by a new document whose root element is a deep copy
+    // of `element`. When `element` is all there is of a built document that no
+    // other handle or holder keeps, that document is taken over uncopied: no
+    // one else can tell the two apart.
+    void holdCopyOf(const XcsXmlNode& element);
     // The file last loaded or saved; "" for none.
     std::string getPath() const;
     // A number that differs after every change to what the holder holds: a
@@ -89,6 +94,9 @@ public:
 
     // Indented output (the default) or everything on one line.
     void setFormatOutput(bool format);
+    // Whether save waits until the file is on the disk (the default); a
+    // scratch file, deleted after use, need not.
+    void setSyncOnSave(bool sync);
 
 protected:
     XcsXmlDOMDocument();

@@ -38,12 +38,10 @@ bool isPlainNode(const DOMNode* node)
     }
 }
 
-// Whether every node (attributes too) is one copyDocument builds itself.
-bool isPlain(const DOMDocument& source)
+// Whether `top` and every node below it (attributes too) is one copyOne builds.
+bool isPlainTree(const DOMNode* top)
 {
-    std::vector<const DOMNode*> pending;
-    for (const DOMNode* child = source.getFirstChild(); child; child = child->getNextSibling())
-        pending.push_back(child);
+    std::vector<const DOMNode*> pending{top};
     while (!pending.empty()) {
         const DOMNode* node = pending.back();
         pending.pop_back();
@@ -58,6 +56,15 @@ bool isPlain(const DOMDocument& source)
         }
         for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
             pending.push_back(child);
+    }
+    return true;
+}
+
+bool isPlain(const DOMDocument& source)
+{
+    for (const DOMNode* child = source.getFirstChild(); child; child = child->getNextSibling()) {
+        if (!isPlainTree(child))
+            return false;
     }
     return true;
 }
@@ -83,6 +90,36 @@ DOMNode* copyOne(DOMDocument& into, const DOMNode* node)
         return into.createComment(node->getNodeValue());
     default:
         return into.createProcessingInstruction(node->getNodeName(), node->getNodeValue());
+    }
+}
+
+// Copies the children of `source`, and all below them, into `into` under `target`.
+// A node is attached once its own subtree is complete. No recursion: deep
+// documents must not exhaust the stack.
+void copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
+{
+    struct Open {
+        const DOMNode* source;
+        DOMNode* copy;
+    };
+    std::vector<Open> open;
+    const DOMNode* node = source.getFirstChild();
+    while (node || !open.empty()) {
+        if (!node) {
+            Open done = open.back();
+            open.pop_back();
+            attachNew(open.empty() ? target : open.back().copy, done.copy);
+            node = done.source->getNextSibling();
+            continue;
+        }
+        DOMNode* made = copyOne(into, node);
+        if (const DOMNode* child = node->getFirstChild()) {
+            open.push_back({node, made});
+            node = child;
+            continue;
+        }
+        attachNew(open.empty() ? target : open.back().copy, made);
+        node = node->getNextSibling();
     }
 }
 
@@ -114,32 +151,28 @@ DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* mem
         copy->setXmlVersion(version);
     copy->setXmlStandalone(source.getXmlStandalone());
 
-    // A node is attached once its own subtree is complete. No recursion: deep
-    // documents must not exhaust the stack.
-    struct Open {
-        const DOMNode* source;
-        DOMNode* copy;
-    };
-    std::vector<Open> open;
-    const DOMNode* node = source.getFirstChild();
-    while (node || !open.empty()) {
-        if (!node) {
-            Open done = open.back();
-            open.pop_back();
-            attachNew(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, done.copy);
-            node = done.source->getNextSibling();
-            continue;
-        }
-        DOMNode* made = copyOne(*copy, node);
-        if (const DOMNode* child = node->getFirstChild()) {
-            open.push_back({node, made});
-            node = child;
-            continue;
-        }
-        attachNew(open.empty() ? static_cast<DOMNode*>(copy) : open.back().copy, made);
-        node = node->getNextSibling();
-    }
+    copyChildren(*copy, source, copy);
     return held.release();
+}
+
+DOMNode* importTree(DOMDocument& into, const DOMNode& source)
+{
+    switch (source.getNodeType()) {
+    case DOMNode::ELEMENT_NODE:
+    case DOMNode::TEXT_NODE:
+    case DOMNode::CDATA_SECTION_NODE:
+    case DOMNode::COMMENT_NODE:
+    case DOMNode::PROCESSING_INSTRUCTION_NODE:
+        if (isPlainTree(&source)) {
+            DOMNode* top = copyOne(into, &source);
+            copyChildren(into, source, top);
+            return top;
+        }
+        break;
+    default:
+        break;
+    }
+    return into.importNode(&source, true);
 }
 
 } // namespace xmlshim::detail

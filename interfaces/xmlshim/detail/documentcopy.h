@@ -20,4 +20,9 @@ void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 
 xercesc::DOMDocument* copyDocument(const xercesc::DOMDocument& source, xercesc::MemoryManager* memory);
 
+// A deep copy of `source` made in `into` and not yet placed there (what
+// into.importNode(source, true) answers), built the same way as copyDocument's
+// nodes when the subtree holds nothing else; otherwise Xerces imports it.
+xercesc::DOMNode* importTree(xercesc::DOMDocument& into, const xercesc::DOMNode& source);
+
 } // namespace xmlshim::detail

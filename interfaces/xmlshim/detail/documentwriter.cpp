@@ -200,7 +200,7 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
     return bytes;
 }
 
-bool writeFileReplacing(const std::string& path, const std::string& bytes, std::string& message)
+bool writeFileReplacing(const std::string& path, const std::string& bytes, bool sync, std::string& message)
 {
     static std::atomic<unsigned> counter{0};
     removeLeftTemporaries(path);
@@ -238,7 +238,7 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, std::
     }
     if (ok && replacing)
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    if (ok)
+    if (ok && sync)
         ok = ::fsync(fd) == 0;
     if (ok)
         message.clear();

@@ -113,6 +113,27 @@ TEST_P(XmlCopyTest, theRootImportedFromACopyIsTheRootImportedFromTheOriginal)
     EXPECT_EQ(copied, imported);
 }
 
+TEST_P(XmlCopyTest, anImportedNodeIsWhatXercesImports)
+{
+    TempDir dir;
+    Holder original = loadShiftJis(dir, "a.xml", GetParam().text);
+    Holder target = newHolder();
+    XcsXmlDocument into = target->createDocument("into");
+    const XcsXmlNode root = original->getDocument().getDocumentElement();
+    for (const XcsXmlNode& node : {root, root.getFirstChild()}) {
+        XcsXmlNode imported = into.importNode(node, true);
+        const DOMNode* byXerces =
+            static_cast<xercesc::DOMDocument*>(into.getTarget())->importNode(node.getTarget(), true);
+        EXPECT_EQ(imported.getOwner(), into);
+        EXPECT_TRUE(imported.getParentNode().isNull()) << "not placed";
+        std::u16string ours;
+        std::u16string theirs;
+        dump(imported.getTarget(), ours);
+        dump(byXerces, theirs);
+        EXPECT_EQ(ours, theirs);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, XmlCopyTest, ::testing::ValuesIn(kCopyCases),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {
                              std::string name;

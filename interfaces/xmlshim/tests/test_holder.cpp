@@ -186,3 +186,60 @@ TEST_F(XmlHolderTest, pathFollowsLoadAndSave)
     EXPECT_EQ(other->getPath(), dir.file("a.xml"));
     EXPECT_EQ(texts("キーワード"), (std::list<std::string>{"A", "B", "C"}));
 }
+
+TEST_F(XmlHolderTest, holdCopyOfLeavesADocumentKeptElsewhereAsItIs)
+{
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    Holder other = newHolder();
+    other->holdCopyOf(root);
+    EXPECT_EQ(other->getXmlData("報告書名"), "一");
+    other->setXmlData("報告書名", "変更", true);
+    EXPECT_EQ(holder->getXmlData("報告書名"), "一");
+    EXPECT_NE(other->getDocument(), holder->getDocument());
+}
+
+TEST_F(XmlHolderTest, holdCopyOfTakesOverADocumentNoOneElseKeeps)
+{
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    holder.reset();
+    Holder other = newHolder();
+    other->holdCopyOf(root);
+    EXPECT_EQ(other->getDocument().getDocumentElement(), root);
+    EXPECT_EQ(other->getXmlData("発注者"), "国");
+}
+
+TEST_F(XmlHolderTest, holdCopyOfAnInnerElementMakesItTheRoot)
+{
+    XcsXmlNode inner = holder->getDocument().getElementsByTagName("基礎情報").item(0);
+    holder.reset();
+    Holder other = newHolder();
+    other->holdCopyOf(inner);
+    EXPECT_EQ(other->getDocument().getDocumentElement().getValue(), "基礎情報");
+    EXPECT_EQ(other->getXmlData("発注者"), "国");
+    EXPECT_EQ(inner.getOwner().getDocumentElement().getValue(), "報告書データ");
+}
+
+TEST_F(XmlHolderTest, holdCopyOfCopiesTheRootWithoutWhatStandsBesideIt)
+{
+    holder->setDocType("REP04.DTD", true);
+    holder->setStyleSheet("REP04.XSL");
+    XcsXmlNode root = holder->getDocument().getDocumentElement();
+    holder.reset();
+    Holder other = newHolder();
+    other->holdCopyOf(root);
+    EXPECT_EQ(other->getDocument().getFirstChild(), other->getDocument().getDocumentElement());
+    EXPECT_NE(other->getDocument().getDocumentElement(), root);
+}
+
+TEST_F(XmlHolderTest, holdCopyOfALoadedDocumentSavesAsANewOne)
+{
+    TempDir dir;
+    writeBytes(dir.file("utf8.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>漢字</r>");
+    Holder loaded = newHolder();
+    ASSERT_TRUE(loaded->load(dir.file("utf8.xml"), false));
+    XcsXmlNode root = loaded->getDocument().getDocumentElement();
+    loaded.reset();
+    holder->holdCopyOf(root);
+    holder->save(dir.file("copy.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("copy.xml")), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n" + toCp932("<r>漢字</r>") + "\n");
+}

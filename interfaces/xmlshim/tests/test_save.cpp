@@ -208,6 +208,27 @@ TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)
     EXPECT_THROW(empty->save(dir.file("e.xml"), true), XcsXmlException);
 }
 
+// Unsynced, a save still goes through a temporary file: all or nothing under the name.
+TEST(XmlSave, aSaveWithoutSyncStillReplacesTheFileWhole)
+{
+    TempDir dir;
+    writeBytes(dir.file("scratch.xml"), "original");
+    chmod(dir.file("scratch.xml").c_str(), 0640);
+    Holder holder = newHolder();
+    holder->setSyncOnSave(false);
+    holder->createDocument("名前Ā");
+    EXPECT_THROW(holder->save(dir.file("scratch.xml"), true), XcsXmlException);
+    EXPECT_EQ(readBytes(dir.file("scratch.xml")), "original");
+
+    holder->createDocument("r");
+    ASSERT_TRUE(holder->save(dir.file("scratch.xml"), true));
+    EXPECT_EQ(readBytes(dir.file("scratch.xml")), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r/>\n");
+    struct stat info;
+    stat(dir.file("scratch.xml").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 // A save that was killed leaves its temporary file; the next save of the same file removes it,
 // and leaves alone what a running save or another file has beside it.
 TEST(XmlSave, theTemporaryFileOfAKilledSaveGoesWithTheNextSave)
