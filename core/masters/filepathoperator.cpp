@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
@@ -13,6 +14,43 @@ namespace brisco {
 namespace {
 
 constexpr unsigned SPECIAL_FILE_PATH = 11;
+
+using PathItems = std::vector<std::string>;
+
+// The items of a section that hold the file's path, by revision of the schema
+// master: every file of a read asks for the same few sections.
+RevisionCache<unsigned, PathItems>& keptPathItems()
+{
+    thread_local RevisionCache<unsigned, PathItems> kept;
+    return kept;
+}
+
+// False when the schema's records cannot be read.
+bool pathItems(PelnaXmlData& data, PathItems& names)
+{
+    SchemaVersions* master = data.getSchemaMaster();
+    const unsigned long long revision = master != nullptr ? master->getRevision() : 0;
+    RevisionCache<unsigned, PathItems>& kept = keptPathItems();
+    // A revision known here was read when its entry was kept.
+    if (kept.knows(revision)) {
+        if (const PathItems* known = kept.find(revision, data.getSectionType())) {
+            names = *known;
+            return true;
+        }
+    }
+    SchemaMasterOperator schema(master, false);
+    if (!schema.initData())
+        return false;
+    const unsigned section = data.getSectionType();
+    std::vector<MasterData> items;
+    schema.getSection(section, items);
+    for (const MasterData& item : items) {
+        if (item.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == SPECIAL_FILE_PATH)
+            names.push_back(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
+    }
+    kept.keep(revision, section, names);
+    return true;
+}
 
 }  // namespace
 
@@ -30,15 +68,11 @@ bool FilePathOperator::setDataPath(IPelna* object, std::string path)
         return true;
     try {
         auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
-        SchemaMasterOperator schema(data.getSchemaMaster(), false);
-        if (!schema.initData())
+        PathItems names;
+        if (!pathItems(data, names))
             return false;
-        std::vector<MasterData> items;
-        schema.getSection(data.getSectionType(), items);
-        for (const MasterData& item : items) {
-            if (item.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == SPECIAL_FILE_PATH)
-                data.setData(item.getParam(SchemaMasterOperator::SCM_NAME).toString(), path);
-        }
+        for (const std::string& name : names)
+            data.setData(name, path);
         return true;
     } catch (...) {
         return false;

@@ -1,11 +1,12 @@
 #include "core/masters/fileregistchecker.h"
 
 #include "core/masters/commonmastermanager.h"
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
@@ -18,11 +19,14 @@ bool FileRegistChecker::checkRegistMax(IPelna* object)
     if (object == nullptr)
         return false;
     auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE}), false);
-    if (!types.initData())
+    const auto types = PelnaTypeRows::of(masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE}));
+    if (!types)
         return false;
     const unsigned pelnaId = object->getType().pelnaID;
-    const unsigned limit = types.getFileRegistMax(pelnaId);
+    const PelnaTypeRows::Row* row = types->find(pelnaId);
+    if (!row)
+        throw PelnaCoreException();
+    const unsigned limit = row->registMax;
     if (limit == 0)
         return true;
 

@@ -111,6 +111,8 @@ MasterData PelnaTypeMasterOperator::getPelnaType(unsigned id)
     return index == 0 ? MasterData() : indexOf(index);
 }
 
+unsigned PelnaTypeMasterOperator::indexOfType(unsigned id) { return find(id); }
+
 bool PelnaTypeMasterOperator::existRoleType(unsigned id, unsigned bits)
 {
     const unsigned index = find(id);

@@ -40,6 +40,8 @@ public:
     unsigned getSchemaSectionID(unsigned id);
     unsigned getFileRegistMax(unsigned id);
     MasterData getPelnaType(unsigned id);
+    // The index of the first record of that type; 0 when none.
+    unsigned indexOfType(unsigned id);
     bool existRoleType(unsigned id, unsigned bits);
     unsigned getCategory(unsigned id, std::vector<MasterData>& out);
     unsigned getPelnaIDbySectionType(unsigned section, std::vector<MasterData>& out);

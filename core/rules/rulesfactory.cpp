@@ -1,8 +1,6 @@
 #include "core/rules/rulesfactory.h"
 
 #include "core/runtime/coremain.h"
-#include "core/runtime/exportlookup.h"
-#include "platform/win/module.h"
 
 namespace brisco {
 
@@ -30,11 +28,7 @@ RulesFactory::~RulesFactory() = default;
 IRule* RulesFactory::getIRule(unsigned specType)
 {
     try {
-        const unsigned productId = getType().productID;
-        HINSTANCE module = CoreMain::getSpecLibraryHandle(productId, specType);
-        if (module == nullptr)
-            return nullptr;
-        auto getRules = lookupExport<GetRulesFunc>(module, "getRules");
+        auto getRules = reinterpret_cast<GetRulesFunc>(CoreMain::getSpecLibraryRules(getType().productID, specType));
         if (getRules == nullptr)
             return nullptr;
         return getRules();

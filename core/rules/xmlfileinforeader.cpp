@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <fstream>
+#include <string_view>
 #include <iterator>
 #include <vector>
 
@@ -43,22 +44,36 @@ std::string rightTrim(std::string text)
 }
 
 // The value of an element or attribute: up to '<' when it comes before '>', else up to '>'.
-std::string elementValue(const std::string& text)
+std::string elementValue(std::string_view text)
 {
     const std::size_t lt = text.find('<');
     const std::size_t gt = text.find('>');
-    if (lt != std::string::npos && (gt == std::string::npos || lt < gt))
-        return text.substr(0, lt);
-    return gt == std::string::npos ? text : text.substr(0, gt);
+    if (lt != std::string_view::npos && (gt == std::string_view::npos || lt < gt))
+        return std::string(text.substr(0, lt));
+    return std::string(gt == std::string_view::npos ? text : text.substr(0, gt));
+}
+
+// What follows `start`; nothing past the end.
+std::string_view after(const std::string& text, std::size_t start)
+{
+    return start <= text.size() ? std::string_view(text).substr(start) : std::string_view();
 }
 
 std::vector<char> readBytes(const std::string& path, bool& ok)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     ok = static_cast<bool>(in);
     if (!ok)
         return {};
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    // A file that tells no size is read to its end.
+    if (size <= 0)
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // Shift-JIS bytes as UTF-8; a file that declares UTF-8, or does not convert, is taken as it stands.
@@ -141,7 +156,7 @@ void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_
         if (at == std::string::npos)
             continue;
         const std::size_t start = at + tag.size() + 1;
-        info.dtdVersion = clean(elementValue(start <= text.size() ? text.substr(start) : std::string()));
+        info.dtdVersion = clean(elementValue(after(text, start)));
         break;
     }
 
@@ -168,18 +183,17 @@ void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_
         href = text.find("href=", pi);
     if (href == std::string::npos)
         return;
-    std::string rest = rightTrim(text.substr(href + 5));
-    const std::size_t close = rest.find("?>");
-    if (utf16) {
-        const std::size_t space = rest.find(' ');
-        const std::size_t end = std::min(space, close);
-        if (end == std::string::npos)
-            return;
-        rest = rest.substr(0, end);
-    } else if (close != std::string::npos) {
-        rest = rest.substr(0, close);
+    if (!utf16) {
+        // Control characters and trailing blanks hold no "?>": the value is the text up to it, cleaned.
+        const std::string_view value = after(text, href + 5);
+        info.styleSheet = clean(std::string(value.substr(0, value.find("?>"))));
+        return;
     }
-    info.styleSheet = clean(rest);
+    const std::string rest = rightTrim(text.substr(href + 5));
+    const std::size_t end = std::min(rest.find(' '), rest.find("?>"));
+    if (end == std::string::npos)
+        return;
+    info.styleSheet = clean(rest.substr(0, end));
 }
 
 bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
@@ -253,8 +267,7 @@ bool XmlFileInfoReader::getSpecBaseName(std::string& name)
     if (at == std::string::npos)
         return false;
     const std::size_t start = at + word.size() + 1;
-    const std::string value =
-        rightTrim(leftTrim(elementValue(start <= text.size() ? text.substr(start) : std::string())));
+    const std::string value = rightTrim(leftTrim(elementValue(after(text, start))));
     if (value.empty()) {
         name.clear();
         return false;

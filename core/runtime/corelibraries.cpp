@@ -141,6 +141,15 @@ HINSTANCE CoreMain::getSpecLibraryHandle(unsigned productId, unsigned specId)
     return nullptr;
 }
 
+FARPROC CoreMain::getSpecLibraryRules(unsigned productId, unsigned specId)
+{
+    for (const SPECDEF_TYPE& record : getInstance()->m_specLibraries) {
+        if (record.productID == productId && record.specID == specId)
+            return record.getRules;
+    }
+    return nullptr;
+}
+
 bool CoreMain::loadRuleLibrary(unsigned productId, unsigned specId, const std::string& name)
 {
     auto& records = getInstance()->m_specLibraries;
@@ -179,7 +188,7 @@ bool CoreMain::loadRuleLibrary(unsigned productId, unsigned specId, const std::s
         FreeLibrary(module);
         return false;
     }
-    appendSpecLibraryHandle({productId, specId, module});
+    appendSpecLibraryHandle({productId, specId, module, reinterpret_cast<FARPROC>(getRules)});
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
     static HINSTANCE getAddInLibraryHandle(const std::string& name);
     static bool loadRuleLibrary(unsigned productId, unsigned specId, const std::string& name);
     static HINSTANCE getSpecLibraryHandle(unsigned productId, unsigned specId);
+    // The "getRules" export of that rule module; null when none is loaded.
+    static FARPROC getSpecLibraryRules(unsigned productId, unsigned specId);
     static void appendSpecLibraryHandle(SPECDEF_TYPE record);
 
 private:

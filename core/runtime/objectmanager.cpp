@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/runtime/ipelnacore.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -128,9 +128,11 @@ unsigned ObjectManager::getSchemaTypeByPelnaID(unsigned pelnaID)
 {
     const unsigned product = getType().productID;
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
-    types.initData();
-    return types.getSchemaType(pelnaID);
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
+    if (!types)
+        throw PelnaCoreException();
+    const PelnaTypeRows::Row* row = types->find(pelnaID);
+    return row ? row->schemaId : 0;
 }
 
 void ObjectManager::setRoles(IPelna* object)

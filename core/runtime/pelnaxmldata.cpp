@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
@@ -129,10 +129,11 @@ unsigned PelnaXmlData::getSectionType()
 {
     const unsigned product = CoreMain::getActiveProductID();
     auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({product, MT_PELNATYPE}), false);
-    if (!types.initData())
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
+    const PelnaTypeRows::Row* row = types ? types->find(getType().pelnaID) : nullptr;
+    if (!row)
         throw PelnaCoreException();
-    return types.getSchemaSectionID(getType().pelnaID);
+    return row->sectionId;
 }
 
 bool PelnaXmlData::isMatchSection(unsigned section)

@@ -143,12 +143,16 @@ TEST_F(GuidelineSelection, ModulesAreKeptPerProductAndUnloadedByAnEmptyName)
 
     EXPECT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, ""));
     EXPECT_EQ(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
+    // The factory asks the module that is loaded now, none after its unload.
+    EXPECT_EQ(CoreMain::getSpecLibraryRules(PRODUCT, REPORT_FOLDER), nullptr);
+    EXPECT_EQ(std::unique_ptr<IImageCreater>(factory()->createImageCreater(REPORT_FOLDER)), nullptr);
     EXPECT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, ""));
     EXPECT_FALSE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, "absent.so"));
     // A name never reaches outside RULES.
     EXPECT_FALSE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, std::string("../RULES/") + RULE_MODULE));
     EXPECT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, RULE_MODULE));
     EXPECT_NE(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
+    EXPECT_NE(std::unique_ptr<IImageCreater>(factory()->createImageCreater(REPORT_FOLDER)), nullptr);
 }
 
 }  // namespace

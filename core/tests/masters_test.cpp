@@ -14,6 +14,7 @@
 #include "core/masters/imaster.h"
 #include "core/masters/masterdataex.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/replacestring.h"
 #include "core/masters/schemadefstype.h"
 #include "core/masters/schemamastermanager.h"
@@ -660,6 +661,76 @@ TEST_F(SchemaMasters, AnEditorsLookupsFollowItsOwnEdits)
     ASSERT_TRUE(editor.removeData(imported));
     EXPECT_EQ(editor.getName(2199), "");
     EXPECT_EQ(editor.getName(T_FOLDER), "報告書フォルダ");
+}
+
+// The rows kept for a revision answer as a reader of the master does, through
+// edits, an editor's own edits and a reload.
+TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    IMaster structure({PRODUCT, MT_STRUCT});
+    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+    StructMasterOperator spec(&structure, false);
+    std::vector<MasterData> list;
+    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    const std::vector<unsigned> ids = {T_ROOT, T_FOLDER, T_FILE, T_RECORD, 2100, 2199, 12345};
+    auto expectRows = [&](const char* step) {
+        P reader(types, false);
+        ASSERT_TRUE(reader.initData()) << step;
+        // Twice: the first ask of a revision reads the master, the second answers from what it kept.
+        for (int round = 0; round < 2; ++round) {
+            const auto rows = PelnaTypeRows::of(types);
+            ASSERT_TRUE(rows) << step;
+            for (unsigned id : ids) {
+                const PelnaTypeRows::Row* row = rows->find(id);
+                ASSERT_EQ(row != nullptr, !reader.getPelnaType(id).isNull()) << step << " " << id;
+                if (!row)
+                    continue;
+                EXPECT_EQ(row->name, reader.getName(id)) << step << " " << id;
+                EXPECT_EQ(row->roleType, reader.getRoleType(id)) << step << " " << id;
+                EXPECT_EQ(row->schemaId, reader.getSchemaType(id)) << step << " " << id;
+                EXPECT_EQ(row->sectionId, reader.getSchemaSectionID(id)) << step << " " << id;
+                EXPECT_EQ(row->registMax, reader.getFileRegistMax(id)) << step << " " << id;
+            }
+        }
+    };
+    expectRows("as loaded");
+    ASSERT_TRUE(PelnaTypeRows::of(types)->find(T_RECORD));
+    EXPECT_EQ(PelnaTypeRows::of(types)->find(T_RECORD)->sectionId, 2u);
+    EXPECT_EQ(PelnaTypeRows::of(types)->find(12345), nullptr);
+    {
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.getPelnaType(T_RECORD).setParam(P::PRT_SCHEMASECTIONID, MasterItem(3u)));
+        // The editor's own edit is in the next answer while it still holds the master.
+        EXPECT_EQ(PelnaTypeRows::of(types)->find(T_RECORD)->sectionId, 3u);
+        ASSERT_TRUE(editor.importType(list[0]));
+        ASSERT_TRUE(PelnaTypeRows::of(types)->find(2100));
+    }
+    expectRows("section changed and a type appended");
+    {
+        // A second record of an id ahead of the first: the first record answers.
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.importType(list[1], editor.indexOf(1)));
+        MasterData front = editor.indexOf(1);
+        ASSERT_TRUE(front.setParam(P::PRT_PELNAID, MasterItem(T_FILE)));
+        ASSERT_TRUE(front.setParam(P::PRT_NAME, MasterItem("先の記録")));
+    }
+    expectRows("an earlier record of an id");
+    EXPECT_EQ(PelnaTypeRows::of(types)->find(T_FILE)->name, "先の記録");
+    {
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.removeData(1));
+    }
+    expectRows("that record removed");
+    const std::string file = types->getPath();
+    ASSERT_TRUE(types->load(file, true));
+    expectRows("reloaded");
+    EXPECT_EQ(PelnaTypeRows::of(types)->find(T_RECORD)->sectionId, 2u);
+    EXPECT_EQ(PelnaTypeRows::of(types)->find(2100), nullptr);
 }
 
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)

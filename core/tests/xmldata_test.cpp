@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 
+#include "core/masters/filepathoperator.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -226,6 +227,41 @@ TEST_F(XmlData, NewRecordsFollowTheSchemaAsItIsNow)
     PelnaXmlData& later = newRecord();
     EXPECT_EQ(later.getXmlDocument()->getDocument().getElementsByTagName("新項目").getLength(), 1);
     EXPECT_EQ(later.getXmlDocument()->getDocument().getDocumentElement().getAttribute("DTD_version"), "2.00-data");
+}
+
+// The items that take a file's path are those of the schema as it is now.
+TEST_F(XmlData, PathItemsFollowTheSchemaAsItIsNow)
+{
+    auto pathOf = [this](const std::string& path) {
+        IPelna* created = objects->create({PRODUCT, T_RECORD, 0x24}, 0);
+        EXPECT_TRUE(FilePathOperator().setPath(created, path));
+        return dynamic_cast<PelnaXmlData&>(created->getRole(ROLE_XMLDATA)).getData("通し番号");
+    };
+    // Twice each: the first file of a state reads the schema, the next one answers from what was kept.
+    EXPECT_EQ(pathOf("/m/A.PDF"), "");
+    EXPECT_EQ(pathOf("/m/B.PDF"), "");
+
+    SchemaVersions* schema = schemas->getSchema(1);
+    auto setSpecial = [schema](unsigned code) {
+        SchemaMasterOperator editor(schema, true);
+        ASSERT_TRUE(editor.initData());
+        MasterData row = editor.getElement("通し番号");
+        ASSERT_FALSE(row.isNull());
+        ASSERT_TRUE(row.setParam(SchemaMasterOperator::SCM_SPECIAL, MasterItem(code)));
+    };
+    setSpecial(11);
+    EXPECT_EQ(pathOf("/m/C.PDF"), "/m/C.PDF");
+    EXPECT_EQ(pathOf("/m/D.PDF"), "/m/D.PDF");
+    ASSERT_TRUE(FilePathOperator().setPath(object, "/m/E.PDF"));
+    EXPECT_EQ(data->getData("通し番号"), "/m/E.PDF");
+
+    ASSERT_TRUE(schema->setCurVersion("2.00"));
+    EXPECT_EQ(pathOf("/m/F.PDF"), "");
+    ASSERT_TRUE(schema->setCurVersion("1.00"));
+    EXPECT_EQ(pathOf("/m/G.PDF"), "/m/G.PDF");
+    setSpecial(10);
+    EXPECT_EQ(pathOf("/m/H.PDF"), "");
+    EXPECT_EQ(pathOf("/m/I.PDF"), "");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ NewObjectType findNewObjectType(PelnaTypeMasterOperator& types, unsigned folderT
                                 const std::function<bool(unsigned roles, unsigned pelnaId)>& fits)
 {
     const unsigned count = types.getCount();
-    unsigned row = 1;
-    while (row <= count && types.indexOf(row).getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt() != folderType)
-        ++row;
-    for (++row; row <= count; ++row) {
+    const unsigned folderRow = types.indexOfType(folderType);
+    if (folderRow == 0)
+        return {};
+    for (unsigned row = folderRow + 1; row <= count; ++row) {
         MasterData entry = types.indexOf(row);
         const unsigned roles = entry.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt();
         const unsigned pelnaId = entry.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
