@@ -43,8 +43,10 @@ IMaster::IMaster(const IMaster& other) = default;
 IMaster& IMaster::operator=(const IMaster& other) = default;
 IMaster::~IMaster() = default;
 
-bool IMaster::load(const std::string& path, bool remember)
+bool IMaster::load(const std::string& wanted, bool remember)
 {
+    // A copy: the caller may pass our own path, which is cleared below.
+    const std::string path = wanted;
     changed();
     if (m_shared->document) {
         if (remember)

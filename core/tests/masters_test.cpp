@@ -273,6 +273,12 @@ TEST_F(MasterFiles, ReadersOfAReloadedMasterSeeTheNewFile)
         EXPECT_EQ(reader.indexOf(1).getParam("name").toString(), "表示");
         EXPECT_EQ(reader.createDataByExample().getValue(), "appdata");
     }
+    // Loading again from its own remembered path, which load clears on the way.
+    ASSERT_TRUE(master->load(master->getPath(), true));
+    EXPECT_EQ(master->getPath(), file.string());
+    AppOperator reloaded(master.get(), false);
+    ASSERT_TRUE(reloaded.initData());
+    EXPECT_EQ(reloaded.getCount(), 1u);
 }
 
 // Readers and editors keep what they built under a revision: an editor that
