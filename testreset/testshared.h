@@ -17,5 +17,9 @@ inline constexpr unsigned T_FOLDER = 200;
 std::string readFile(const std::filesystem::path& path);
 // Creates the missing folders above the file.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+// Puts a copy of source at target when target is missing or older: copied
+// beside it and renamed into place, so a process loading from the target's
+// folder meanwhile (the tests run side by side) never maps half a library.
+void placeFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 }  // namespace pelnatest

@@ -53,6 +53,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -88,12 +89,7 @@ protected:
         broken = addIns / ("broken" + suffix);
         std::ofstream(broken, std::ios::binary) << "not a library";
         refusing = addIns / ("refusing" + suffix);
-        // Copied beside the folder and renamed into it, so a program starting beside this test
-        // never sees half a library.
-        const fs::path staged = fs::path(PELNA_STAGE) / ("refusing" + suffix);
-        fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / "refusing_addin.so", staged,
-                      fs::copy_options::overwrite_existing);
-        fs::rename(staged, refusing);
+        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / "refusing_addin.so", refusing);
     }
     void TearDown() override
     {

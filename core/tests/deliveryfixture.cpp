@@ -19,6 +19,7 @@
 #include "core/runtime/treenode.h"
 #include "core/tests/usermasterset.h"
 #include "platform/win/registry.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -81,9 +82,7 @@ void DeliveryFixture::SetUp()
     replaceInFile(user / "schema/INDEX/STRUCT.XML", std::regex(R"(lib="[^"]*")"), "lib=\"missing_rules.so\"");
 
     const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-    fs::create_directories(rules);
-    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE,
-                  fs::copy_options::update_existing);
+    pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE);
 
     logFile = root / "rules.log";
     ::setenv("FIXTURE_RULES_LOG", logFile.c_str(), 1);
@@ -103,8 +102,8 @@ void DeliveryFixture::useIndexModule()
 {
     replaceInFile(userMaster("schema/INDEX/STRUCT.XML"), std::regex(R"(lib="[^"]*")"),
                   std::string("lib=\"") + INDEX_MODULE + "\"");
-    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / INDEX_MODULE,
-                  fs::path(PELNA_STAGE) / "RULES" / INDEX_MODULE, fs::copy_options::update_existing);
+    pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / INDEX_MODULE,
+                         fs::path(PELNA_STAGE) / "RULES" / INDEX_MODULE);
 }
 
 void DeliveryFixture::buildIndex()

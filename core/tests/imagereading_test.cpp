@@ -25,6 +25,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -65,8 +66,7 @@ protected:
 
         // Every REPORT version is read by the reading fixture from here on.
         const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-        fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE,
-                      fs::copy_options::update_existing);
+        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
         writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), READ_MODULE));
         const fs::path userFolders = userMaster("schema/DEFAULT/STRUCT.XML");

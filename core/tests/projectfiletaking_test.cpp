@@ -20,6 +20,7 @@
 #include "core/runtime/treenode.h"
 #include "deliveryfixture.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -43,8 +44,7 @@ protected:
 
         // Sections are taken by the logging fixture from here on.
         const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-        fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE,
-                      fs::copy_options::update_existing);
+        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
         writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), READ_MODULE));
         ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, READ_MODULE));

@@ -20,6 +20,7 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnainfofactory.h"
 #include "objectmodelfixture.h"
+#include "testreset/testshared.h"
 
 extern "C" void Initialize(unsigned productId);
 extern "C" bool createManager(unsigned productId, unsigned managerId, brisco::ManagerMap& registry);
@@ -44,12 +45,7 @@ protected:
         const fs::path app = CoreMain::getApplicationPath();
         if (!fs::exists(app / "MASTER" / "1009" / "MASTERVERSION.TXT"))
             writeFile(app / "MASTER" / "1009" / "MASTERVERSION.TXT", "1\n");
-        // Copied and renamed into place, so a test running beside this one never sees half a file.
-        fs::create_directories(app / "EXTENSION");
-        const fs::path staged = app / "EXTENSION" / ("startup_extension.so." + std::to_string(getpid()));
-        fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / FIXTURE, staged,
-                      fs::copy_options::overwrite_existing);
-        fs::rename(staged, app / "EXTENSION" / FIXTURE);
+        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / FIXTURE, app / "EXTENSION" / FIXTURE);
         log = root / "steps.log";
         setenv("STARTUP_EXT_LOG", log.c_str(), 1);
         unsetenv("STARTUP_EXT_MODE");

@@ -1,7 +1,6 @@
 #include "framework/tests/testids.h"
 #include "registrationfixture.h"
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -179,14 +178,8 @@ void RegistrationFixture::SetUp()
     writeFile(user / "schema/REPORT/STRUCT.XML", structure);
     editMasters(user);
 
-    const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-    fs::create_directories(rules);
-    // Tests run side by side: a module another test has loaded is replaced,
-    // never written over.
-    const fs::path staged = rules / (std::string(RULE_MODULE) + "." + std::to_string(::getpid()));
-    fs::copy_file(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, staged,
-                  fs::copy_options::overwrite_existing);
-    fs::rename(staged, rules / RULE_MODULE);
+    pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE,
+                         fs::path(PELNA_STAGE) / "RULES" / RULE_MODULE);
 
     frame = new RequestFrame;
     ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
