@@ -11,7 +11,13 @@
 namespace brisco {
 
 DataCheckPXDOperator::DataCheckPXDOperator(PelnaXmlData* data, SchemaMasterOperator& schema)
-    : PelnaXmlDataOperator(data), m_schema(&schema)
+    : PelnaXmlDataOperator(data), m_schema(&schema), m_rows(&m_ownRows)
+{
+}
+
+DataCheckPXDOperator::DataCheckPXDOperator(PelnaXmlData* data, SchemaMasterOperator& schema,
+                                           std::map<std::string, MasterData>& rows)
+    : PelnaXmlDataOperator(data), m_schema(&schema), m_rows(&rows)
 {
 }
 
@@ -34,8 +40,7 @@ unsigned DataCheckPXDOperator::getCheckData(std::list<CheckData>& out)
         for (std::size_t i = 0; i < elements.size(); ++i)
             places[i] = seen[elements[i].name]++;
     }
-    // The row of each name, null for one that is not checked, looked up once per name.
-    std::map<std::string, MasterData> rows;
+    std::map<std::string, MasterData>& rows = *m_rows;
     std::string previous;
     unsigned run = 0;
     for (const XcsXmlDOMDocument::ElementEntry& element : elements) {

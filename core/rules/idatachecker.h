@@ -126,8 +126,11 @@ private:
         bool date;
         std::string format;
     };
-    const ElementRule& ruleOf(const IMaster* version, const std::string& element, const MasterData& row);
+    const ElementRule& ruleOf(const IMaster* version, unsigned long long revision, const std::string& element,
+                              const MasterData& row);
     std::map<std::tuple<const IMaster*, unsigned long long, std::string>, ElementRule> m_rules;
+    // The rows of the checked element names, for each version master and revision.
+    std::map<std::pair<const IMaster*, unsigned long long>, std::map<std::string, MasterData>> m_checkedRows;
 };
 
 } // namespace brisco

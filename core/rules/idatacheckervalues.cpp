@@ -41,10 +41,10 @@ bool hasSpecial(const MasterData& row, unsigned code)
 
 } // namespace
 
-const IDataChecker::ElementRule& IDataChecker::ruleOf(const IMaster* version, const std::string& element,
-                                                      const MasterData& row)
+const IDataChecker::ElementRule& IDataChecker::ruleOf(const IMaster* version, unsigned long long revision,
+                                                      const std::string& element, const MasterData& row)
 {
-    auto key = std::make_tuple(version, version->getRevision(), element);
+    auto key = std::make_tuple(version, revision, element);
     auto found = m_rules.find(key);
     if (found != m_rules.end())
         return found->second;
@@ -68,11 +68,12 @@ bool IDataChecker::checkXmlData(IPelna* object)
         return false;
     const IMaster* version = data->getSchemaMaster()->getCurVersion();
     std::list<CheckData> entries;
-    DataCheckPXDOperator walker(data, *schema);
+    const unsigned long long revision = version->getRevision();
+    DataCheckPXDOperator walker(data, *schema, m_checkedRows[{version, revision}]);
     if (walker.getCheckData(entries) == 0)
         return false;
     for (const CheckData& entry : entries) {
-        const ElementRule& rule = ruleOf(version, entry.name, entry.definition);
+        const ElementRule& rule = ruleOf(version, revision, entry.name, entry.definition);
         if (rule.date) {
             std::string message;
             if (!CheckDateTime(entry.value, message))
