@@ -117,7 +117,7 @@ private:
 
     // What the value checks read of an element's schema row, read once per
     // check for each version master and revision.
-    struct ElementRule {
+    struct ValueRule {
         unsigned length;
         unsigned kind;
         unsigned required;
@@ -126,9 +126,9 @@ private:
         bool date;
         std::string format;
     };
-    const ElementRule& ruleOf(const IMaster* version, unsigned long long revision, const std::string& element,
-                              const MasterData& row);
-    std::map<std::tuple<const IMaster*, unsigned long long, std::string>, ElementRule> m_rules;
+    const ValueRule& valueRuleOf(const IMaster* version, unsigned long long revision, const std::string& element,
+                                 const MasterData& row);
+    std::map<std::tuple<const IMaster*, unsigned long long, std::string>, ValueRule> m_valueRules;
     // The rows of the checked element names, for each version master and revision.
     std::map<std::pair<const IMaster*, unsigned long long>, std::map<std::string, MasterData>> m_checkedRows;
 };

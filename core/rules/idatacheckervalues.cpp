@@ -41,21 +41,21 @@ bool hasSpecial(const MasterData& row, unsigned code)
 
 } // namespace
 
-const IDataChecker::ElementRule& IDataChecker::ruleOf(const IMaster* version, unsigned long long revision,
-                                                      const std::string& element, const MasterData& row)
+const IDataChecker::ValueRule& IDataChecker::valueRuleOf(const IMaster* version, unsigned long long revision,
+                                                         const std::string& element, const MasterData& row)
 {
     auto key = std::make_tuple(version, revision, element);
-    auto found = m_rules.find(key);
-    if (found != m_rules.end())
+    auto found = m_valueRules.find(key);
+    if (found != m_valueRules.end())
         return found->second;
-    ElementRule rule{static_cast<unsigned>(column(row, S::SCM_DATALENGTH)),
+    ValueRule rule{static_cast<unsigned>(column(row, S::SCM_DATALENGTH)),
                      static_cast<unsigned>(column(row, S::SCM_INPUTTYPE)),
                      static_cast<unsigned>(column(row, S::SCM_REQUIRED)),
                      static_cast<unsigned>(column(row, S::SCM_INPUTFORM)),
                      hasSpecial(row, 1) ? 1U : 0U,
                      column(row, S::SCM_DATATYPE) == SchemaDefsType::DATATYPE_DATE,
                      row.getParam(S::SCM_FORMAT).toString()};
-    return m_rules.emplace(std::move(key), std::move(rule)).first->second;
+    return m_valueRules.emplace(std::move(key), std::move(rule)).first->second;
 }
 
 bool IDataChecker::checkXmlData(IPelna* object)
@@ -73,7 +73,7 @@ bool IDataChecker::checkXmlData(IPelna* object)
     if (walker.getCheckData(entries) == 0)
         return false;
     for (const CheckData& entry : entries) {
-        const ElementRule& rule = ruleOf(version, revision, entry.name, entry.definition);
+        const ValueRule& rule = valueRuleOf(version, revision, entry.name, entry.definition);
         if (rule.date) {
             std::string message;
             if (!CheckDateTime(entry.value, message))
