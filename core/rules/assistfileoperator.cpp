@@ -130,8 +130,11 @@ void AssistFileOperator::open(const std::string& path)
 {
     std::vector<XcsXmlError> errors;
     m_loaded = false;
+    m_items.clear();
     if (m_document->load(path, errors, false)) {
         m_loaded = true;
+        // The version check, the object-type master and the read each go over the items.
+        m_items = elementsNamed(m_document->getDocument(), TAG_ITEM);
         return;
     }
     const XcsXmlError first = errors.empty() ? XcsXmlError{0, 0, std::string(), path} : errors.front();
@@ -147,7 +150,7 @@ bool AssistFileOperator::checkAssistFileVersion()
     if (!m_loaded)
         return false;
     XcsXmlDocument document = m_document->getDocument();
-    if (elementsNamed(document, TAG_ITEM).empty())
+    if (m_items.empty())
         throw IllegalAssistFileVersion();
     if (document.getDocumentElement().getAttribute(ATTRI_VERSION) != FILE_VERSION)
         throw IllegalAssistFileVersion();
@@ -166,7 +169,7 @@ bool AssistFileOperator::initPelnaTypeMaster()
         return false;
     try {
         std::vector<SpecDefItem> items;
-        for (const XcsXmlNode& item : elementsNamed(m_document->getDocument(), TAG_ITEM)) {
+        for (const XcsXmlNode& item : m_items) {
             items.push_back(SpecDefItem{toId(item.getAttribute(ATTRI_PELNAID)), item.getAttribute(ATTRI_SPECVER)});
         }
         PelnaTypeMasterInitializer initializer(m_productId);
@@ -184,7 +187,7 @@ bool AssistFileOperator::readAssistFile()
         RulesFactory* factory = fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID);
         XcsXmlDocument document = m_document->getDocument();
         std::list<std::unique_ptr<IAssistFileReader>> readers;
-        for (const XcsXmlNode& item : elementsNamed(document, TAG_ITEM)) {
+        for (const XcsXmlNode& item : m_items) {
             std::unique_ptr<IAssistFileReader> reader(
                 factory->createAssistFileReader(toId(item.getAttribute(ATTRI_PELNAID))));
             if (!reader)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/masters/imaster.h"
 
@@ -67,6 +68,8 @@ private:
     unsigned m_productId;
     std::unique_ptr<MasterDocument> m_document;
     bool m_loaded = false;
+    // The loaded file's items, in document order.
+    std::vector<XcsXmlNode> m_items;
     std::list<unsigned> m_newSpecIds;
     std::list<unsigned> m_conflictSpecIds;
     std::list<std::pair<unsigned, TreeNode*>> m_createdList;

@@ -18,16 +18,18 @@ CheckNodeFilter::~CheckNodeFilter() = default;
 
 short CheckNodeFilter::acceptNode(const XcsXmlNode& node)
 {
-    MasterData row = m_schema->getElement(node.getValue());
+    return accepts(m_schema->getElement(node.getValue())) ? FILTER_ACCEPT : FILTER_SKIP;
+}
+
+bool CheckNodeFilter::accepts(const MasterData& row)
+{
     if (row.isNull())
-        return FILTER_SKIP;
+        return false;
     if (column(row, SchemaMasterOperator::SCM_DATATYPE) == 0)
-        return FILTER_SKIP;
+        return false;
     if (column(row, SchemaMasterOperator::SCM_ATTRIBUTE) == 1)
-        return FILTER_SKIP;
-    if (column(row, SchemaMasterOperator::SCM_ITEMTYPE) == 2 && column(row, SchemaMasterOperator::SCM_INPUTFORM) == 2)
-        return FILTER_SKIP;
-    return FILTER_ACCEPT;
+        return false;
+    return column(row, SchemaMasterOperator::SCM_ITEMTYPE) != 2 || column(row, SchemaMasterOperator::SCM_INPUTFORM) != 2;
 }
 
 } // namespace brisco

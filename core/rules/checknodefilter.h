@@ -5,6 +5,7 @@
 
 namespace brisco {
 
+class MasterData;
 class SchemaMasterOperator;
 
 class CheckNodeFilter : public XcsXmlFilter {
@@ -13,6 +14,8 @@ public:
     ~CheckNodeFilter() override;
 
     short acceptNode(const XcsXmlNode& node) override;
+    // The verdict on an element with that schema row.
+    static bool accepts(const MasterData& row);
 
 private:
     SchemaMasterOperator* m_schema;

@@ -1,15 +1,23 @@
 #include "core/rules/datacheckpxdoperator.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checknodefilter.h"
-#include "interfaces/xmlshim/xcsxmlnodeiterator.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
 
 namespace brisco {
 
 DataCheckPXDOperator::DataCheckPXDOperator(PelnaXmlData* data, SchemaMasterOperator& schema)
-    : PelnaXmlDataOperator(data), m_schema(&schema)
+    : PelnaXmlDataOperator(data), m_schema(&schema), m_rows(&m_ownRows)
+{
+}
+
+DataCheckPXDOperator::DataCheckPXDOperator(PelnaXmlData* data, SchemaMasterOperator& schema,
+                                           std::map<std::string, MasterData>& rows)
+    : PelnaXmlDataOperator(data), m_schema(&schema), m_rows(&rows)
 {
 }
 
@@ -22,39 +30,37 @@ unsigned DataCheckPXDOperator::getCheckData(std::list<CheckData>& out)
     MasterDocument* holder = m_data->getXmlDocument();
     if (!holder)
         return static_cast<unsigned>(out.size());
-    XcsXmlDocument document = holder->getDocument();
-    if (document.isNull())
-        return static_cast<unsigned>(out.size());
 
-    CheckNodeFilter filter(*m_schema);
-    XcsXmlNodeIterator walk(document, &filter, XcsXmlNodeIterator::SHOW_ELEMENT);
-    // The document's elements of each parent name, looked up once per name.
-    std::map<std::string, XcsXmlNodeList> byName;
+    // Read as the walk over the nodes sees them, without building them for a record kept plain.
+    const std::vector<XcsXmlDOMDocument::ElementEntry> elements = holder->listElements();
+    // Each element's place among the document's elements of its name.
+    std::vector<unsigned> places(elements.size());
+    {
+        std::map<std::string, unsigned> seen;
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            places[i] = seen[elements[i].name]++;
+    }
+    std::map<std::string, MasterData>& rows = *m_rows;
     std::string previous;
     unsigned run = 0;
-    for (XcsXmlNode node = walk.nextNode(); !node.isNull(); node = walk.nextNode()) {
+    for (const XcsXmlDOMDocument::ElementEntry& element : elements) {
+        auto row = rows.find(element.name);
+        if (row == rows.end()) {
+            MasterData definition = m_schema->getElement(element.name);
+            row = rows.emplace(element.name, CheckNodeFilter::accepts(definition) ? definition : MasterData()).first;
+        }
+        if (row->second.isNull())
+            continue;
         CheckData entry;
-        entry.name = node.getValue();
+        entry.name = element.name;
         run = entry.name == previous ? run + 1 : 0;
         entry.run = run;
-        entry.definition = m_schema->getElement(entry.name);
-        XcsXmlNode child = node.getFirstChild();
-        // An element child has no text of its own (its DOM value is null).
-        if (!child.isNull() && child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-            entry.value = child.getValue();
-        XcsXmlNode parent = node.getParentNode();
-        if (!parent.isNull() && parent.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
-            entry.parentName = parent.getValue();
-            auto found = byName.find(entry.parentName);
-            if (found == byName.end())
-                found = byName.emplace(entry.parentName, document.getElementsByTagName(entry.parentName)).first;
-            XcsXmlNodeList& same = found->second;
-            for (int i = 0; i < same.getLength(); ++i) {
-                if (same.item(i) == parent) {
-                    entry.parentIndex = static_cast<unsigned>(i);
-                    break;
-                }
-            }
+        entry.definition = row->second;
+        entry.value = element.text;
+        if (element.parent >= 0) {
+            const auto parent = static_cast<std::size_t>(element.parent);
+            entry.parentName = elements[parent].name;
+            entry.parentIndex = places[parent];
         }
         out.push_back(entry);
         previous = entry.name;

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
@@ -14,10 +15,19 @@ namespace brisco {
 
 namespace {
 
-unsigned occurrenceOf(SchemaMasterOperator& schema, const std::string& name)
+// The occurrence code of an element, -1 when the schema has no such element. A reader asks it
+// for every element of every record, so the answer is kept for the schema's revision.
+int occurrenceOf(const IMaster& master, SchemaMasterOperator& schema, const std::string& name)
 {
+    thread_local RevisionCache<std::string, int> kept;
+    const unsigned long long revision = master.getRevision();
+    if (const int* found = kept.find(revision, name))
+        return *found;
     MasterData entry = schema.getElement(name);
-    return entry.isNull() ? 0 : entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+    const int occurrence =
+        entry.isNull() ? -1 : static_cast<int>(entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt());
+    kept.keep(revision, name, occurrence);
+    return occurrence;
 }
 
 }  // namespace
@@ -71,7 +81,8 @@ bool IAssistFileReader::IsEndTag(std::string&)
 
 bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool overwrite, bool descend)
 {
-    SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    IMaster* master = data->getSchemaMaster();
+    SchemaMasterOperator schema(master, false);
     if (!schema.initData())
         return false;
 
@@ -87,15 +98,14 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
         XcsXmlNode first = cursor.getFirstChild();
         if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
             if (first.isNull() && overwrite && cursor.getNodeType() != XcsXmlNode::TEXT_NODE) {
-                MasterData entry = schema.getElement(name);
-                if (entry.isNull()) {
+                const int occurrence = occurrenceOf(*master, schema, name);
+                if (occurrence < 0) {
                     cursor = cursor.getNextSibling();
                     if (!cursor.isNull())
                         node = cursor;
                     continue;
                 }
-                const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-                if (!isRepeatData(occurrence)) {
+                if (!isRepeatData(static_cast<unsigned>(occurrence))) {
                     if (!data->getData(name).empty()) {
                         if (m_taking)
                             setLogOutput(data, name);
@@ -127,7 +137,8 @@ bool IAssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool
         }
 
         const bool write = !m_taking || overwrite;
-        if (!isRepeatData(occurrenceOf(schema, name))) {
+        const int occurrence = occurrenceOf(*master, schema, name);
+        if (!isRepeatData(occurrence < 0 ? 0 : static_cast<unsigned>(occurrence))) {
             const std::string& value = values.front();
             const std::string old = data->getData(name);
             if (overwrite || old.empty()) {

@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ class XcsXmlNode;
 
 namespace brisco {
 
+class IMaster;
 class IPelna;
 class PelnaXmlData;
 
@@ -112,6 +114,23 @@ private:
                         const std::string& path, unsigned repeatIndex, unsigned parentIndex);
 
     std::map<unsigned, std::vector<MasterData>*> m_sections;
+
+    // What the value checks read of an element's schema row, read once per
+    // check for each version master and revision.
+    struct ValueRule {
+        unsigned length;
+        unsigned kind;
+        unsigned required;
+        unsigned inputForm;
+        unsigned fileNameFlag;
+        bool date;
+        std::string format;
+    };
+    const ValueRule& valueRuleOf(const IMaster* version, unsigned long long revision, const std::string& element,
+                                 const MasterData& row);
+    std::map<std::tuple<const IMaster*, unsigned long long, std::string>, ValueRule> m_valueRules;
+    // The rows of the checked element names, for each version master and revision.
+    std::map<std::pair<const IMaster*, unsigned long long>, std::map<std::string, MasterData>> m_checkedRows;
 };
 
 } // namespace brisco

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/rules/checkermasters.h"
 #include "core/rules/datacheckpxdoperator.h"
 #include "core/rules/idatachecker.h"
@@ -38,6 +41,23 @@ bool hasSpecial(const MasterData& row, unsigned code)
 
 } // namespace
 
+const IDataChecker::ValueRule& IDataChecker::valueRuleOf(const IMaster* version, unsigned long long revision,
+                                                         const std::string& element, const MasterData& row)
+{
+    auto key = std::make_tuple(version, revision, element);
+    auto found = m_valueRules.find(key);
+    if (found != m_valueRules.end())
+        return found->second;
+    ValueRule rule{static_cast<unsigned>(column(row, S::SCM_DATALENGTH)),
+                     static_cast<unsigned>(column(row, S::SCM_INPUTTYPE)),
+                     static_cast<unsigned>(column(row, S::SCM_REQUIRED)),
+                     static_cast<unsigned>(column(row, S::SCM_INPUTFORM)),
+                     hasSpecial(row, 1) ? 1U : 0U,
+                     column(row, S::SCM_DATATYPE) == SchemaDefsType::DATATYPE_DATE,
+                     row.getParam(S::SCM_FORMAT).toString()};
+    return m_valueRules.emplace(std::move(key), std::move(rule)).first->second;
+}
+
 bool IDataChecker::checkXmlData(IPelna* object)
 {
     PelnaXmlData* data = checker::xmlDataOf(object);
@@ -46,26 +66,22 @@ bool IDataChecker::checkXmlData(IPelna* object)
     auto schema = checker::openSchema(data->getSchemaMaster());
     if (!schema)
         return false;
+    const IMaster* version = data->getSchemaMaster()->getCurVersion();
     std::list<CheckData> entries;
-    DataCheckPXDOperator walker(data, *schema);
+    const unsigned long long revision = version->getRevision();
+    DataCheckPXDOperator walker(data, *schema, m_checkedRows[{version, revision}]);
     if (walker.getCheckData(entries) == 0)
         return false;
     for (const CheckData& entry : entries) {
-        const MasterData& row = entry.definition;
-        const unsigned length = column(row, S::SCM_DATALENGTH);
-        const unsigned kind = column(row, S::SCM_INPUTTYPE);
-        const unsigned required = column(row, S::SCM_REQUIRED);
-        const std::string format = row.getParam(S::SCM_FORMAT).toString();
-        const unsigned inputForm = column(row, S::SCM_INPUTFORM);
-        const unsigned fileNameFlag = hasSpecial(row, 1) ? 1 : 0;
-        if (column(row, S::SCM_DATATYPE) == SchemaDefsType::DATATYPE_DATE) {
+        const ValueRule& rule = valueRuleOf(version, revision, entry.name, entry.definition);
+        if (rule.date) {
             std::string message;
             if (!CheckDateTime(entry.value, message))
                 addResult("日付", message, entry.name, ERROR_MARK, entry.run);
         }
-        if (checkRequired(object, entry.value, entry.name, required, inputForm))
-            checkCharData(entry.value, entry.name, length, kind, format, static_cast<unsigned short>(entry.run),
-                          fileNameFlag);
+        if (checkRequired(object, entry.value, entry.name, rule.required, rule.inputForm))
+            checkCharData(entry.value, entry.name, rule.length, rule.kind, rule.format,
+                          static_cast<unsigned short>(entry.run), rule.fileNameFlag);
     }
     return true;
 }

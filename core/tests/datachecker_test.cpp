@@ -346,6 +346,32 @@ TEST_F(DataCheckerTest, SerialNumberFollowsTheSchemaLoadedAgain)
     EXPECT_EQ(checker.getCheckResults().size(), 2u);
 }
 
+// A check reads each element's rule once, and again when the schema is loaded again.
+TEST_F(DataCheckerTest, ValueRulesFollowTheSchemaLoadedAgain)
+{
+    IPelna* first = record("a", {{"略称", "ABCDEFGHI"}});
+    IPelna* second = record("b", {{"略称", "ABCDEFGHI"}, {"通し番号", "2"}, {"ファイル名", "REPORT02.PDF"}});
+    StepChecker checker(&rule, {});
+    checker.setCurrent(first);
+    ASSERT_TRUE(checker.checkXmlData(first));
+    ASSERT_TRUE(checker.checkXmlData(second));
+    ASSERT_EQ(checker.getCheckResults().size(), 2u);
+
+    const fs::path schemaFile = masters / "schema" / "CHK" / "V100" / "SCHEMAMST.XML";
+    std::string schema = readText(schemaFile);
+    const std::string shortName = "<項目名>略称</項目名>";
+    const std::size_t at = schema.find("<データ長>8</データ長>", schema.find(shortName));
+    ASSERT_NE(at, std::string::npos);
+    schema.replace(at, std::string("<データ長>8</データ長>").size(), "<データ長>12</データ長>");
+    writeText(schemaFile, schema);
+    freshSchemas();
+    checker.setCurrent(second);
+    ASSERT_TRUE(checker.checkXmlData(second));
+    EXPECT_EQ(checker.getCheckResults().size(), 2u) << "12 bytes are allowed now";
+    ASSERT_TRUE(checker.checkXmlData(first));
+    EXPECT_EQ(checker.getCheckResults().size(), 2u);
+}
+
 TEST_F(DataCheckerTest, FileOfRecordReadFromImage)
 {
     IPelna* read = objects->create({PRODUCT, T_REPORT, 0x71}, 0);

@@ -1,6 +1,8 @@
 #include "interfaces/verikit/cp932char.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/text/cp932.h"
 
@@ -37,7 +39,24 @@ void appendEncodable(std::string_view text, std::vector<Cp932Char>& chars)
 
 std::vector<Cp932Char> cp932Chars(std::string_view text)
 {
+    // The checks of one value ask for its characters one after the other: the
+    // conversion of the last text is kept, as the length and code of each character.
+    struct Kept {
+        std::string text;
+        std::vector<std::pair<std::size_t, int>> characters;
+    };
+    thread_local Kept kept;
     std::vector<Cp932Char> chars;
+    if (text == kept.text) {
+        chars.reserve(kept.characters.size());
+        std::size_t at = 0;
+        for (const auto& [length, code] : kept.characters) {
+            chars.push_back({text.substr(at, length), code});
+            at += length;
+        }
+        return chars;
+    }
+    const std::string_view whole = text;
     // One conversion per run of encodable characters, not one per character.
     while (!text.empty()) {
         const std::size_t bad = cp932::firstNotEncodable(text);
@@ -50,6 +69,10 @@ std::vector<Cp932Char> cp932Chars(std::string_view text)
         chars.push_back({text.substr(bad, length), -1});
         text.remove_prefix(bad + length);
     }
+    kept.text.assign(whole);
+    kept.characters.clear();
+    for (const Cp932Char& c : chars)
+        kept.characters.emplace_back(c.text.size(), c.code);
     return chars;
 }
 

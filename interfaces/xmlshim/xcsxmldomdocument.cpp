@@ -290,6 +290,58 @@ int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string
     return elements.getLength();
 }
 
+std::vector<XcsXmlDOMDocument::ElementEntry> XcsXmlDOMDocument::listElements() const
+{
+    std::vector<ElementEntry> elements;
+    {
+        std::lock_guard lock(m_settings->mutex);
+        if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
+            const PlainDocument& content = plain->content;
+            elements.reserve(static_cast<std::size_t>(content.count()));
+            for (int i = 0; i < content.count(); ++i) {
+                elements.push_back({fromXml(content.name(i)),
+                                    content.holdsElements(i) ? std::string() : fromXml(content.text(i)),
+                                    content.parent(i)});
+            }
+            return elements;
+        }
+    }
+    XcsXmlDocument document = getDocument();
+    if (document.isNull())
+        return elements;
+    // Depth first without recursion; each open node's place, -1 for one that is no element.
+    std::vector<int> open;
+    XcsXmlNode current = document.getFirstChild();
+    while (!current.isNull()) {
+        int place = -1;
+        if (current.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            XcsXmlNode first = current.getFirstChild();
+            const bool text = !first.isNull() && first.getNodeType() != XcsXmlNode::ELEMENT_NODE;
+            elements.push_back({current.getValue(), text ? first.getValue() : std::string(),
+                                open.empty() ? -1 : open.back()});
+            place = static_cast<int>(elements.size()) - 1;
+        }
+        if (XcsXmlNode first = current.getFirstChild(); !first.isNull()) {
+            open.push_back(place);
+            current = first;
+            continue;
+        }
+        while (!current.isNull()) {
+            if (XcsXmlNode next = current.getNextSibling(); !next.isNull()) {
+                current = next;
+                break;
+            }
+            if (open.empty()) {
+                current = XcsXmlNode();
+                break;
+            }
+            open.pop_back();
+            current = current.getParentNode();
+        }
+    }
+    return elements;
+}
+
 bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& value, bool firstOnly)
 {
     {

@@ -60,6 +60,19 @@ public:
     // Appends the texts of all elements of that name, in document order;
     // answers how many were appended.
     int getXmlData(const std::string& name, std::list<std::string>& values) const;
+
+    struct ElementEntry
+    {
+        std::string name;
+        // The value of the first child when that is no element; "" without one.
+        std::string text;
+        // The parent's place in the list; -1 when the parent is no element.
+        int parent;
+    };
+    // The held document's elements in document order, as a walk over its
+    // nodes sees them. A document kept plain is read without building its
+    // nodes. Empty while the holder is empty.
+    std::vector<ElementEntry> listElements() const;
     // Sets the text of the first element of that name (firstOnly) or of every
     // element of that name; an empty value leaves the element without text.
     // False, with nothing changed, when no element has that name.

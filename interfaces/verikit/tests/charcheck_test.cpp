@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,28 @@ TEST(CheckProhibitionCharMessage, judgesEveryCharacterOfALongText)
     const auto found = quotedRuns(message);
     ASSERT_EQ(found.size(), 21u);
     EXPECT_EQ(found.back(), "①");
+}
+
+// The checks of one value run one after the other; a text met again, in a string of its own,
+// is judged from its own bytes.
+TEST(CheckProhibitionCharMessage, judgesATextMetAgainFromItsOwnBytes)
+{
+    auto first = std::make_unique<std::string>("a😀bｱ");
+    std::string message;
+    ASSERT_FALSE(CheckProhibitionChar(*first, message));
+    const std::string expected = message;
+    std::string kindMessage;
+    EXPECT_FALSE(CheckDataExpChar(*first, 2, kindMessage));
+    const std::string again = *first;
+    first.reset();
+    message.clear();
+    ASSERT_FALSE(CheckProhibitionChar(again, message));
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(quotedRuns(message), (std::vector<std::string>{"😀", "ｱ"}));
+    std::string other;
+    EXPECT_FALSE(CheckDataExpChar(again, 2, other));
+    EXPECT_EQ(other, kindMessage);
+    EXPECT_TRUE(CheckProhibitionChar("abc", message));
 }
 
 TEST(CheckProhibitionCharMessage, leavesTheMessageOfACleanText)

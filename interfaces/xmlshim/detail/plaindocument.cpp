@@ -132,6 +132,21 @@ bool PlainDocument::holdsElements(int element) const
     return m_shape->elements[static_cast<std::size_t>(element)].holdsElements;
 }
 
+int PlainDocument::count() const
+{
+    return static_cast<int>(m_shape->elements.size());
+}
+
+std::u16string_view PlainDocument::name(int element) const
+{
+    return m_shape->elements[static_cast<std::size_t>(element)].name;
+}
+
+int PlainDocument::parent(int element) const
+{
+    return m_shape->elements[static_cast<std::size_t>(element)].parent;
+}
+
 std::u16string_view PlainDocument::text(int element) const
 {
     const std::optional<std::u16string>& text = m_texts[static_cast<std::size_t>(element)];

@@ -36,6 +36,11 @@ public:
     std::u16string_view text(int element) const;
     // Gives a childless element one text, or none for an empty value.
     void setText(int element, std::u16string value);
+    // The elements, numbered in document order from 0.
+    int count() const;
+    std::u16string_view name(int element) const;
+    // -1 for the root.
+    int parent(int element) const;
 
 private:
     struct Element

@@ -6,6 +6,9 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 
+#include <string>
+#include <vector>
+
 #include "testsupport.h"
 
 using namespace xmlshimtest;
@@ -267,6 +270,41 @@ TEST_F(XmlCopyBeforeNodes, aPlainCopysRootIsImportedAsABuiltCopysRoot)
     ASSERT_TRUE(plain->setXmlData("報告書名", "二", true));
     EXPECT_EQ(into.getElementsByTagName("報告書名").item(0).getFirstChild().getValue(), "一");
     EXPECT_EQ(structure(*plain).find(u"@x"), std::u16string::npos);
+}
+
+std::vector<std::string> listing(const XcsXmlDOMDocument& holder)
+{
+    std::vector<std::string> lines;
+    for (const XcsXmlDOMDocument::ElementEntry& element : holder.listElements())
+        lines.push_back(element.name + "=" + element.text + " ^" + std::to_string(element.parent));
+    return lines;
+}
+
+// The data check reads a record's elements this way, thousands of records in a row.
+TEST_F(XmlCopyBeforeNodes, aPlainCopyListsItsElementsAsABuiltCopy)
+{
+    const std::vector<std::string> expected{"報告書ファイル情報= ^-1", "filepath= ^0", "報告書名=一 ^0",
+                                            "キーワード=A ^0", "キーワード= ^0", "その他= ^0",
+                                            "予備= ^5", "受注者説明文= ^5", "備考= ^0"};
+    EXPECT_EQ(listing(*built), expected);
+    EXPECT_EQ(listing(*plain), expected);
+    ASSERT_TRUE(plain->setXmlData("キーワード", "B", false));
+    ASSERT_TRUE(built->setXmlData("キーワード", "B", false));
+    EXPECT_EQ(listing(*plain), listing(*built));
+    EXPECT_EQ(listing(*plain)[4], "キーワード=B ^0");
+}
+
+TEST(XmlCopy, aBuiltDocumentListsOnlyElementsWithTheirFirstTexts)
+{
+    Holder holder = newHolder();
+    XcsXmlDocument document = holder->createDocument("root");
+    XcsXmlNode root = document.getDocumentElement();
+    XcsXmlNode mixed = root.appendChild(document.createElement("mixed"));
+    mixed.appendChild(document.createTextNode("head"));
+    mixed.appendChild(document.createElement("inner")).appendChild(document.createTextNode("deep"));
+    root.appendChild(document.createElement("last"));
+    EXPECT_EQ(listing(*holder), (std::vector<std::string>{"root= ^-1", "mixed=head ^0", "inner=deep ^1", "last= ^0"}));
+    EXPECT_TRUE(newHolder()->listElements().empty());
 }
 
 TEST(XmlCopy, anEmptyHolderImportsNoRoot)
