@@ -162,6 +162,7 @@ bool CProperty::set(std::uint32_t id, std::string_view text, std::uint32_t type)
     if (!isByteTextType(type) || text.size() + 1 > UINT32_MAX)
         return false;
     std::vector<std::uint8_t> value;
+    value.reserve(4 + text.size() + 1);
     putU32(value, static_cast<std::uint32_t>(text.size() + 1));
     value.insert(value.end(), text.begin(), text.end());
     value.push_back(0);
@@ -176,6 +177,7 @@ bool CProperty::set(std::uint32_t id, std::u16string_view text, std::uint32_t ty
     if (type != VT_LPWSTR || text.size() + 1 > UINT32_MAX / 2)
         return false;
     std::vector<std::uint8_t> value;
+    value.reserve(4 + text.size() + 1);
     putU32(value, static_cast<std::uint32_t>(text.size() + 1));
     for (char16_t c : text) {
         value.push_back(static_cast<std::uint8_t>(c));

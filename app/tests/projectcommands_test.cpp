@@ -961,10 +961,12 @@ TEST_F(PreviewSaveTest, theSavedXmlHasTheChosenEncodingAndItsDtdAndStyleSheetBes
         EXPECT_EQ(!dtd.empty(), choice.dtd);
         EXPECT_EQ(!xsl.empty(), choice.styleSheet);
         // The style-sheet reference is ASCII in either encoding's bytes only for Shift-JIS.
-        if (choice.encoding == 0)
+        if (choice.encoding == 0) {
             EXPECT_EQ(text.find("xml-stylesheet") != std::string::npos, choice.styleSheet);
-        if (choice.dtd)
+        }
+        if (choice.dtd) {
             EXPECT_EQ(invalidity(target), "");
+        }
     }
 }
 

@@ -239,8 +239,9 @@ TEST_P(StartUpLine, aMissingOrBrokenFileIsReportedAndTheProgramStaysEmpty)
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(boxes.shown().size(), 1u);
-    if (GetParam().message)
+    if (GetParam().message) {
         EXPECT_EQ(boxes.shown()[0].text, file.string() + "\n" + GetParam().message);
+    }
     EXPECT_EQ(windows()->getMainTreeObserver(), nullptr);
     app.argc = 0;
     app.argv = nullptr;

@@ -44,8 +44,8 @@ bool dateValue(char letter, char marker, const std::tm& now, std::string& out) {
     case 'h': out = number(now.tm_hour % 12 == 0 ? 12 : now.tm_hour % 12, marker); return true;
     case 'M': out = number(now.tm_min, marker); return true;
     case 'S': out = number(now.tm_sec, marker); return true;
-    case 'N': out = morning ? "前" : "後"; return true;
-    case 'n': out = morning ? "AM" : "PM"; return true;
+    case 'N': out = std::string(morning ? "前" : "後"); return true;
+    case 'n': out = std::string(morning ? "AM" : "PM"); return true;
     default: return false;
   }
 }

@@ -364,11 +364,13 @@ TEST_F(RepeatParentTest, emptyRepetitionsAreDroppedOnOkAfterOneQuestionAndCancel
                   }),
                   c.result);
         EXPECT_EQ(boxes.shown().size(), c.answers.size());
-        if (!boxes.shown().empty())
+        if (!boxes.shown().empty()) {
             EXPECT_EQ(boxes.shown()[0].text, "未入力の\"その他\"は削除されます。");
+        }
         EXPECT_EQ(commands(), c.commands);
-        if (c.result == LEFT_OPEN)
+        if (c.result == LEFT_OPEN) {
             EXPECT_EQ(current, c.current);
+        }
         while (record().getCompositeElementCount(GROUP) > 1)
             record().removeCompositeElement(GROUP, -1);
     }
@@ -391,8 +393,9 @@ TEST_F(RepeatParentTest, emptyRepeatedValuesAreDroppedAfterOneQuestionAndTheBott
         pelna::ScriptedMessageBox boxes(c.answers);
         EXPECT_EQ(show([&](CDialog& shown) { clickButton(shown, IDOK); }), IDOK);
         ASSERT_EQ(boxes.shown().size(), c.answers.size());
-        if (!c.answers.empty())
+        if (!c.answers.empty()) {
             EXPECT_EQ(boxes.shown()[0].text, "未入力の項目は削除されます。");
+        }
         EXPECT_EQ(commands(), c.commands);
     }
 }

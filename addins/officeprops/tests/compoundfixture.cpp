@@ -13,6 +13,7 @@
 #include <gsf/gsf-timestamp.h>
 #include <gsf/gsf-utils.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -200,6 +201,14 @@ std::vector<std::uint8_t> fileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> propertySetHead()
+{
+    std::vector<std::uint8_t> head(24, 0);
+    const std::uint8_t opening[] = {0xFE, 0xFF, 0, 0, 2, 1, 0, 0};
+    std::copy(std::begin(opening), std::end(opening), head.begin());
+    return head;
 }
 
 }  // namespace officeprops::test

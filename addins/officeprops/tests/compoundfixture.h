@@ -28,4 +28,7 @@ std::map<std::string, std::string> libgsfMetadata(const std::string& path);
 
 std::vector<std::uint8_t> fileBytes(const std::string& path);
 
+// The 24 bytes that open a property set stream: byte order, version 0, system 2.1, no class.
+std::vector<std::uint8_t> propertySetHead();
+
 }  // namespace officeprops::test

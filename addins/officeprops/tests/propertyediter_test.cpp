@@ -227,8 +227,7 @@ std::vector<std::uint8_t> cyclicChain(const std::string& path)
 
 std::vector<std::uint8_t> hugePropertyCount(const std::string& path)
 {
-    std::vector<std::uint8_t> summary = {0xFE, 0xFF, 0, 0, 2, 1, 0, 0};
-    summary.resize(24, 0);
+    std::vector<std::uint8_t> summary = test::propertySetHead();
     summary.insert(summary.end(), {1, 0, 0, 0});
     summary.insert(summary.end(), FMTID_SummaryInformation.begin(), FMTID_SummaryInformation.end());
     summary.insert(summary.end(), {48, 0, 0, 0, 16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 4, 0, 0, 0, 16, 0, 0, 0});
@@ -238,8 +237,7 @@ std::vector<std::uint8_t> hugePropertyCount(const std::string& path)
 
 std::vector<std::uint8_t> otherSection(const std::string& path)
 {
-    std::vector<std::uint8_t> summary = {0xFE, 0xFF, 0, 0, 2, 1, 0, 0};
-    summary.resize(24, 0);
+    std::vector<std::uint8_t> summary = test::propertySetHead();
     summary.insert(summary.end(), {1, 0, 0, 0});
     summary.resize(summary.size() + 16, 0x11);
     summary.insert(summary.end(), {48, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0});

@@ -4,6 +4,7 @@
 
 #include "addins/officeprops/propertyset.h"
 #include "addins/officeprops/summaryinfo.h"
+#include "addins/officeprops/tests/compoundfixture.h"
 
 namespace officeprops {
 namespace {
@@ -18,8 +19,7 @@ std::vector<std::uint8_t> le32(std::uint32_t v)
 std::vector<std::uint8_t> setBytes(const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::uint8_t>>>& props,
                                    std::uint32_t claimedCount = 0)
 {
-    std::vector<std::uint8_t> out = {0xFE, 0xFF, 0, 0, 2, 1, 0, 0};
-    out.resize(24, 0);
+    std::vector<std::uint8_t> out = test::propertySetHead();
     auto add = [&out](const std::vector<std::uint8_t>& b) { out.insert(out.end(), b.begin(), b.end()); };
     add(le32(1));
     add({FMTID_SummaryInformation.begin(), FMTID_SummaryInformation.end()});

@@ -287,8 +287,9 @@ TEST_F(ToolLaunch, RegistersTheSettingsAndSixteenToolCommandsWithTwoControllers)
                          Case{TOOL_COMMAND_BASE, false}, Case{SETTINGS_COMMAND + 1, false}}) {
         std::unique_ptr<veltro::ICommand> command(utils->createCommand(c.id));
         EXPECT_EQ(command != nullptr, c.made) << c.id;
-        if (command)
+        if (command) {
             EXPECT_EQ(command->getType().flags, 0u);
+        }
     }
     std::unique_ptr<veltro::ICommand> settings(createExtentionCommand(SETTINGS_COMMAND));
     EXPECT_NE(dynamic_cast<toollaunchCommand*>(settings.get()), nullptr);

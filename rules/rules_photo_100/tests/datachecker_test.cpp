@@ -184,8 +184,9 @@ TEST_F(PhotoCheck, aFileNamedAsAPhotoThatIsNoReadablePhotoGetsTheMimeFinding)
         rules_photo_100::DataChecker checker(rules_photo_100::Rule::getInstance());
         EXPECT_EQ(checker.checkMIMEType(photo), !c.finding);
         EXPECT_EQ(checker.getCheckResults().size(), c.finding ? 1u : 0u);
-        if (c.finding && !checker.getCheckResults().empty())
+        if (c.finding && !checker.getCheckResults().empty()) {
             EXPECT_EQ(checker.getCheckResults().front().message, MIME.message);
+        }
     }
 }
 

@@ -160,8 +160,9 @@ TEST_F(Photo300Section, HoldsEachPhotoWithItsDrawingsAndTheUnrelatedOnesApart)
     for (IPelna* each : all(DRAWING_FILE)) {
         const bool isPlan = sectionPath(each).find("plan.jpg") != std::string::npos;
         EXPECT_EQ(relations(each), isPlan ? 1u : 0u) << sectionPath(each);
-        if (isPlan)
+        if (isPlan) {
             EXPECT_EQ(recordOf(each).getData("参考図タイトル"), "平面図");
+        }
     }
 }
 

@@ -118,8 +118,8 @@ IPelna* CheckFixture::document(const std::string& name, const std::string& kind,
 {
     const fs::path path = root / name;
     std::ofstream(path, std::ios::binary) << "document";
-    IPelna* doc = make(rules_survey_100::DOCUMENT_FILE, ROLE_REALFILE | ROLE_XMLDATA | (delivered ? ROLE_MEDIA : 0),
-                       docFolder(), name);
+    const unsigned roles = ROLE_REALFILE | ROLE_XMLDATA | (delivered ? unsigned{ROLE_MEDIA} : 0u);
+    IPelna* doc = make(rules_survey_100::DOCUMENT_FILE, roles, docFolder(), name);
     dynamic_cast<PelnaRealFile&>(doc->getRole(ROLE_REALFILE)).setPath(path.string());
     // A delivered document read from the first medium.
     if (delivered)

@@ -183,8 +183,9 @@ TEST_F(SurveySection, takingIntoTheOpenProjectFollowsTheChosenMode)
         Reader reader(rules_survey_200::Rule::getInstance());
         EXPECT_TRUE(reader.actionTaking(taken, c.mode));
         EXPECT_EQ(management.getData("受注者説明文"), c.description);
-        if (c.folder)
+        if (c.folder) {
             EXPECT_EQ(management.getData("基準点測量成果格納用フォルダ名"), c.folder);
+        }
         EXPECT_EQ(all(LOCATION_RECORD).size(), held + 1) << "the file's location records are added";
     }
 
