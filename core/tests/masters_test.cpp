@@ -372,7 +372,20 @@ TEST(ReplaceString, EveryOccurrenceWithoutOverlap)
 }
 
 // The schema master of the fixture, through its version set.
-class SchemaMasters : public ProductFixture {};
+class SchemaMasters : public ProductFixture {
+protected:
+    // The REPORT structure, kept while its records are used, and the two
+    // object types its first spec lists.
+    void loadReportTypes()
+    {
+        ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
+        StructMasterOperator spec(&structure, false);
+        ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", reportTypes), 2u);
+    }
+
+    IMaster structure{{PRODUCT, MT_STRUCT}};
+    std::vector<MasterData> reportTypes;
+};
 
 TEST_F(SchemaMasters, VersionSetsFromSchemaver)
 {
@@ -588,11 +601,8 @@ TEST_F(SchemaMasters, ObjectTypeLookupsFollowTheEditor)
 {
     using P = PelnaTypeMasterOperator;
     IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
-    IMaster structure({PRODUCT, MT_STRUCT});
-    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
-    StructMasterOperator spec(&structure, false);
-    std::vector<MasterData> list;
-    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    ASSERT_NO_FATAL_FAILURE(loadReportTypes());
+    const std::vector<MasterData>& list = reportTypes;
     struct Lookup {
         unsigned id;
         std::string name;
@@ -642,11 +652,8 @@ TEST_F(SchemaMasters, AnEditorsLookupsFollowItsOwnEdits)
 {
     using P = PelnaTypeMasterOperator;
     IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
-    IMaster structure({PRODUCT, MT_STRUCT});
-    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
-    StructMasterOperator spec(&structure, false);
-    std::vector<MasterData> list;
-    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    ASSERT_NO_FATAL_FAILURE(loadReportTypes());
+    const std::vector<MasterData>& list = reportTypes;
     {
         P reader(types, false);
         ASSERT_TRUE(reader.initData());
@@ -675,11 +682,8 @@ TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
 {
     using P = PelnaTypeMasterOperator;
     IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
-    IMaster structure({PRODUCT, MT_STRUCT});
-    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
-    StructMasterOperator spec(&structure, false);
-    std::vector<MasterData> list;
-    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    ASSERT_NO_FATAL_FAILURE(loadReportTypes());
+    const std::vector<MasterData>& list = reportTypes;
     const std::vector<unsigned> ids = {T_ROOT, T_FOLDER, T_FILE, T_RECORD, 2100, 2199, 12345};
     auto expectRows = [&](const char* step) {
         P reader(types, false);
@@ -742,11 +746,8 @@ TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)
 {
     IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
-    IMaster structure({PRODUCT, MT_STRUCT});
-    ASSERT_TRUE(structure.load((masters / "schema" / "REPORT" / "STRUCT.XML").string(), true));
-    StructMasterOperator spec(&structure, false);
-    std::vector<MasterData> list;
-    ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", list), 2u);
+    ASSERT_NO_FATAL_FAILURE(loadReportTypes());
+    const std::vector<MasterData>& list = reportTypes;
     {
         PelnaTypeMasterOperator reader(types, false);
         ASSERT_TRUE(reader.initData());
