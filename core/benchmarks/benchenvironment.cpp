@@ -208,13 +208,16 @@ Project::~Project()
 
 void Project::activate()
 {
-    if (current == this)
-        return;
-    if (current != nullptr)
-        current->leave();
-    current = nullptr;
-    enter();
-    current = this;
+    if (current != this) {
+        if (current != nullptr)
+            current->leave();
+        current = nullptr;
+        enter();
+        current = this;
+    }
+    // What was written before (a set-up, an earlier benchmark's image) goes to the disk now, not
+    // while the benchmark about to run, or its floor, is timed.
+    ::sync();
 }
 
 GuidelineProject::GuidelineProject(Guidelines guidelines) : m_guidelines(std::move(guidelines))
