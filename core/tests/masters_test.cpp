@@ -383,6 +383,22 @@ protected:
         ASSERT_EQ(spec.getPelnaTypeList("DEF_2004_6", reportTypes), 2u);
     }
 
+    // Puts a copy of the type ahead of the master's first record, as id and name (and under
+    // the parent, when one is given).
+    static void importAhead(IMaster* types, const MasterData& type, unsigned id, const char* name, unsigned parent = 0)
+    {
+        using P = PelnaTypeMasterOperator;
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.importType(type, editor.indexOf(1)));
+        MasterData front = editor.indexOf(1);
+        ASSERT_TRUE(front.setParam(P::PRT_PELNAID, MasterItem(id)));
+        ASSERT_TRUE(front.setParam(P::PRT_NAME, MasterItem(name)));
+        if (parent != 0) {
+            ASSERT_TRUE(front.setParam(P::PRT_PARENTID, MasterItem(parent)));
+        }
+    }
+
     IMaster structure{{PRODUCT, MT_STRUCT}};
     std::vector<MasterData> reportTypes;
 };
@@ -627,16 +643,8 @@ TEST_F(SchemaMasters, ObjectTypeLookupsFollowTheEditor)
         ASSERT_TRUE(editor.importType(list[0]));
     }
     expectLookups("renamed and appended", {{T_FOLDER, "報告書フォルダ", T_ROOT}, {2100, "報告書2", 0}});
-    {
-        // A second record of a type's id ahead of the first: the first record of an id answers.
-        P editor(types, true);
-        ASSERT_TRUE(editor.initData());
-        ASSERT_TRUE(editor.importType(list[1], editor.indexOf(1)));
-        MasterData front = editor.indexOf(1);
-        ASSERT_TRUE(front.setParam(P::PRT_PELNAID, MasterItem(T_FILE)));
-        ASSERT_TRUE(front.setParam(P::PRT_NAME, MasterItem("先の記録")));
-        ASSERT_TRUE(front.setParam(P::PRT_PARENTID, MasterItem(T_ROOT)));
-    }
+    // A second record of a type's id ahead of the first: the first record of an id answers.
+    ASSERT_NO_FATAL_FAILURE(importAhead(types, list[1], T_FILE, "先の記録", T_ROOT));
     expectLookups("an earlier record of an id", {{T_FILE, "先の記録", T_ROOT}, {T_FOLDER, "報告書フォルダ", T_ROOT}});
     {
         P editor(types, true);
@@ -719,15 +727,8 @@ TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
         ASSERT_TRUE(PelnaTypeRows::of(types)->find(2100));
     }
     expectRows("section changed and a type appended");
-    {
-        // A second record of an id ahead of the first: the first record answers.
-        P editor(types, true);
-        ASSERT_TRUE(editor.initData());
-        ASSERT_TRUE(editor.importType(list[1], editor.indexOf(1)));
-        MasterData front = editor.indexOf(1);
-        ASSERT_TRUE(front.setParam(P::PRT_PELNAID, MasterItem(T_FILE)));
-        ASSERT_TRUE(front.setParam(P::PRT_NAME, MasterItem("先の記録")));
-    }
+    // A second record of an id ahead of the first: the first record answers.
+    ASSERT_NO_FATAL_FAILURE(importAhead(types, list[1], T_FILE, "先の記録"));
     expectRows("an earlier record of an id");
     EXPECT_EQ(PelnaTypeRows::of(types)->find(T_FILE)->name, "先の記録");
     {
