@@ -6,7 +6,6 @@
 #include <list>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,8 +114,7 @@ private:
 
     std::map<unsigned, std::vector<MasterData>*> m_sections;
 
-    // What the value checks read of an element's schema row, read once per
-    // check for each version master and revision.
+    // What the value checks read of an element's schema row.
     struct ValueRule {
         unsigned length;
         unsigned kind;
@@ -126,11 +124,14 @@ private:
         bool date;
         std::string format;
     };
-    const ValueRule& valueRuleOf(const IMaster* version, unsigned long long revision, const std::string& element,
-                                 const MasterData& row);
-    std::map<std::tuple<const IMaster*, unsigned long long, std::string>, ValueRule> m_valueRules;
-    // The rows of the checked element names, for each version master and revision.
-    std::map<std::pair<const IMaster*, unsigned long long>, std::map<std::string, MasterData>> m_checkedRows;
+    // What one check keeps of a version master's revision, by element name:
+    // the rows (null for an element not checked) and the value rules.
+    struct CheckedElements {
+        std::map<std::string, MasterData> rows;
+        std::map<std::string, ValueRule> rules;
+    };
+    static const ValueRule& valueRuleOf(CheckedElements& kept, const std::string& element, const MasterData& row);
+    std::map<std::pair<const IMaster*, unsigned long long>, CheckedElements> m_checked;
 };
 
 } // namespace brisco

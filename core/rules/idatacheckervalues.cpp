@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 #include "core/masters/schemamasteroperator.h"
@@ -41,21 +40,20 @@ bool hasSpecial(const MasterData& row, unsigned code)
 
 } // namespace
 
-const IDataChecker::ValueRule& IDataChecker::valueRuleOf(const IMaster* version, unsigned long long revision,
-                                                         const std::string& element, const MasterData& row)
+const IDataChecker::ValueRule& IDataChecker::valueRuleOf(CheckedElements& kept, const std::string& element,
+                                                         const MasterData& row)
 {
-    auto key = std::make_tuple(version, revision, element);
-    auto found = m_valueRules.find(key);
-    if (found != m_valueRules.end())
+    auto found = kept.rules.find(element);
+    if (found != kept.rules.end())
         return found->second;
     ValueRule rule{static_cast<unsigned>(column(row, S::SCM_DATALENGTH)),
-                     static_cast<unsigned>(column(row, S::SCM_INPUTTYPE)),
-                     static_cast<unsigned>(column(row, S::SCM_REQUIRED)),
-                     static_cast<unsigned>(column(row, S::SCM_INPUTFORM)),
-                     hasSpecial(row, 1) ? 1U : 0U,
-                     column(row, S::SCM_DATATYPE) == SchemaDefsType::DATATYPE_DATE,
-                     row.getParam(S::SCM_FORMAT).toString()};
-    return m_valueRules.emplace(std::move(key), std::move(rule)).first->second;
+                   static_cast<unsigned>(column(row, S::SCM_INPUTTYPE)),
+                   static_cast<unsigned>(column(row, S::SCM_REQUIRED)),
+                   static_cast<unsigned>(column(row, S::SCM_INPUTFORM)),
+                   hasSpecial(row, 1) ? 1U : 0U,
+                   column(row, S::SCM_DATATYPE) == SchemaDefsType::DATATYPE_DATE,
+                   row.getParam(S::SCM_FORMAT).toString()};
+    return kept.rules.emplace(element, std::move(rule)).first->second;
 }
 
 bool IDataChecker::checkXmlData(IPelna* object)
@@ -68,12 +66,12 @@ bool IDataChecker::checkXmlData(IPelna* object)
         return false;
     const IMaster* version = data->getSchemaMaster()->getCurVersion();
     std::list<CheckData> entries;
-    const unsigned long long revision = version->getRevision();
-    DataCheckPXDOperator walker(data, *schema, m_checkedRows[{version, revision}]);
+    CheckedElements& kept = m_checked[{version, version->getRevision()}];
+    DataCheckPXDOperator walker(data, *schema, kept.rows);
     if (walker.getCheckData(entries) == 0)
         return false;
     for (const CheckData& entry : entries) {
-        const ValueRule& rule = valueRuleOf(version, revision, entry.name, entry.definition);
+        const ValueRule& rule = valueRuleOf(kept, entry.name, entry.definition);
         if (rule.date) {
             std::string message;
             if (!CheckDateTime(entry.value, message))
