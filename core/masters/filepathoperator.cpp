@@ -31,17 +31,14 @@ bool pathItems(PelnaXmlData& data, PathItems& names)
     SchemaVersions* master = data.getSchemaMaster();
     const unsigned long long revision = master != nullptr ? master->getRevision() : 0;
     RevisionCache<unsigned, PathItems>& kept = keptPathItems();
-    // A revision known here was read when its entry was kept.
-    if (kept.knows(revision)) {
-        if (const PathItems* known = kept.find(revision, data.getSectionType())) {
-            names = *known;
-            return true;
-        }
+    const unsigned section = data.getSectionType();
+    if (const PathItems* known = kept.find(revision, section)) {
+        names = *known;
+        return true;
     }
     SchemaMasterOperator schema(master, false);
     if (!schema.initData())
         return false;
-    const unsigned section = data.getSectionType();
     std::vector<MasterData> items;
     schema.getSection(section, items);
     for (const MasterData& item : items) {
