@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMDocumentType.hpp>
@@ -309,34 +310,28 @@ std::vector<XcsXmlDOMDocument::ElementEntry> XcsXmlDOMDocument::listElements() c
     XcsXmlDocument document = getDocument();
     if (document.isNull())
         return elements;
-    // Depth first without recursion; each open node's place, -1 for one that is no element.
-    std::vector<int> open;
-    XcsXmlNode current = document.getFirstChild();
-    while (!current.isNull()) {
-        int place = -1;
-        if (current.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
-            XcsXmlNode first = current.getFirstChild();
-            const bool text = !first.isNull() && first.getNodeType() != XcsXmlNode::ELEMENT_NODE;
-            elements.push_back({current.getValue(), text ? first.getValue() : std::string(),
-                                open.empty() ? -1 : open.back()});
-            place = static_cast<int>(elements.size()) - 1;
-        }
-        if (XcsXmlNode first = current.getFirstChild(); !first.isNull()) {
-            open.push_back(place);
-            current = first;
+    // Depth first without recursion: the open ancestors with their places, -1 for one that is no element.
+    std::vector<std::pair<XcsXmlNode, int>> open;
+    XcsXmlNode node = document.getFirstChild();
+    while (!node.isNull() || !open.empty()) {
+        if (node.isNull()) {
+            node = open.back().first.getNextSibling();
+            open.pop_back();
             continue;
         }
-        while (!current.isNull()) {
-            if (XcsXmlNode next = current.getNextSibling(); !next.isNull()) {
-                current = next;
-                break;
-            }
-            if (open.empty()) {
-                current = XcsXmlNode();
-                break;
-            }
-            open.pop_back();
-            current = current.getParentNode();
+        XcsXmlNode first = node.getFirstChild();
+        int place = -1;
+        if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            const bool text = !first.isNull() && first.getNodeType() != XcsXmlNode::ELEMENT_NODE;
+            elements.push_back({node.getValue(), text ? first.getValue() : std::string(),
+                                open.empty() ? -1 : open.back().second});
+            place = static_cast<int>(elements.size()) - 1;
+        }
+        if (!first.isNull()) {
+            open.emplace_back(node, place);
+            node = first;
+        } else {
+            node = node.getNextSibling();
         }
     }
     return elements;
