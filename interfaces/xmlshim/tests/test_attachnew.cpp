@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <xercesc/dom/DOMCDATASection.hpp>
+#include <xercesc/dom/DOMComment.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMEntityReference.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOMNodeIterator.hpp>
+#include <xercesc/dom/DOMNodeList.hpp>
+#include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "interfaces/xmlshim/detail/documentcopy.h"
+#include "testsupport.h"
+
+using namespace xmlshimtest;
+using xercesc::DOMDocument;
+using xercesc::DOMElement;
+using xercesc::DOMNode;
+
+namespace {
+
+// A tree written as its nodes in document order: e element, t text, d CDATA,
+// c comment, p instruction, r entity reference; (...) holds an element's children.
+struct Shape {
+    const char* name;
+    const char* spec;
+};
+
+const Shape kShapes[] = {
+    {"lone element", "e"},
+    {"one text", "e(t)"},
+    {"records", "e(e(t)e(t)e(e(t)e)e)"},
+    {"every kind", "e(tdcpe(t)r)"},
+    {"deep", "e(e(e(e(e(t)))))"},
+    {"adjacent texts", "e(ttt)"},
+    {"text after elements", "e(e(t)et)"},
+};
+
+using Append = std::function<void(DOMNode* parent, DOMNode* child)>;
+
+class Builder
+{
+public:
+    Builder(DOMDocument& document, Append append) : m_document(document), m_append(std::move(append)) {}
+
+    // A child is attached once its own children are, as a copy does it.
+    DOMNode* build(std::string_view& spec)
+    {
+        const char kind = spec.front();
+        spec.remove_prefix(1);
+        DOMNode* node = make(kind);
+        if (!spec.empty() && spec.front() == '(') {
+            spec.remove_prefix(1);
+            while (spec.front() != ')')
+                m_append(node, build(spec));
+            spec.remove_prefix(1);
+        }
+        return node;
+    }
+
+    DOMNode* make(char kind)
+    {
+        const std::u16string n = std::u16string(u"n") + static_cast<char16_t>(u'0' + m_count++ % 10);
+        const XMLCh* name = reinterpret_cast<const XMLCh*>(n.c_str());
+        switch (kind) {
+        case 'e':
+            return m_document.createElement(u"e");
+        case 't':
+            return m_document.createTextNode(name);
+        case 'd':
+            return m_document.createCDATASection(name);
+        case 'c':
+            return m_document.createComment(name);
+        case 'p':
+            return m_document.createProcessingInstruction(u"do", name);
+        default:
+            return m_document.createEntityReference(u"ent");
+        }
+    }
+
+private:
+    DOMDocument& m_document;
+    Append m_append;
+    int m_count = 0;
+};
+
+Append byAttachNew()
+{
+    return [](DOMNode* parent, DOMNode* child) { xmlshim::detail::attachNew(parent, child); };
+}
+
+Append byXerces()
+{
+    return [](DOMNode* parent, DOMNode* child) { parent->appendChild(child); };
+}
+
+std::u16string text(const XMLCh* value)
+{
+    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"-";
+}
+
+// Every link of every node of the subtree, the nodes named by their place in
+// document order: what the siblings, the parent and the node list answer.
+std::u16string links(const DOMNode* top)
+{
+    std::map<const DOMNode*, int> index;
+    std::vector<const DOMNode*> order;
+    std::function<void(const DOMNode*)> number = [&](const DOMNode* node) {
+        index.emplace(node, static_cast<int>(order.size()));
+        order.push_back(node);
+        for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            number(child);
+    };
+    number(top);
+    auto at = [&](const DOMNode* node) -> std::u16string {
+        if (!node)
+            return u"none";
+        const auto found = index.find(node);
+        return found == index.end() ? u"outside" : std::u16string(1, static_cast<char16_t>(u'A' + found->second));
+    };
+    std::u16string out;
+    for (const DOMNode* node : order) {
+        out += at(node) + u":" + static_cast<char16_t>(u'0' + node->getNodeType()) + u" " + text(node->getNodeName()) +
+               u"=" + text(node->getNodeValue()) + u" up " + at(node->getParentNode()) + u" prev " +
+               at(node->getPreviousSibling()) + u" next " + at(node->getNextSibling()) + u" first " +
+               at(node->getFirstChild()) + u" last " + at(node->getLastChild()) + u" list";
+        const xercesc::DOMNodeList* children = node->getChildNodes();
+        for (XMLSize_t i = 0; i < children->getLength(); ++i)
+            out += u" " + at(children->item(i));
+        out += u" past " + at(children->item(children->getLength()));
+        out += node->hasChildNodes() ? u" has\n" : u"\n";
+    }
+    return out;
+}
+
+std::u16string serialized(const DOMNode* node)
+{
+    static const XMLCh ls[] = u"LS";
+    xercesc::DOMLSSerializer* serializer =
+        xercesc::DOMImplementationRegistry::getDOMImplementation(ls)->createLSSerializer();
+    XMLCh* written = serializer->writeToString(node);
+    std::u16string out = text(written);
+    xercesc::XMLString::release(&written);
+    serializer->release();
+    return out;
+}
+
+std::u16string iterated(DOMDocument& document, DOMNode* top)
+{
+    std::u16string out;
+    xercesc::DOMNodeIterator* walk = document.createNodeIterator(top, xercesc::DOMNodeFilter::SHOW_ALL, nullptr, true);
+    for (DOMNode* node = walk->nextNode(); node; node = walk->nextNode())
+        out += text(node->getNodeName()) + u"=" + text(node->getNodeValue()) + u";";
+    walk->release();
+    return out;
+}
+
+XMLSize_t elementsIn(const DOMNode* node)
+{
+    XMLSize_t count = node->getNodeType() == DOMNode::ELEMENT_NODE ? 1 : 0;
+    for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        count += elementsIn(child);
+    return count;
+}
+
+class AttachNew : public ::testing::Test
+{
+protected:
+    Holder holder = newHolder();
+    XcsXmlDocument wrapper = holder->createDocument("root");
+    DOMDocument* document = static_cast<DOMDocument*>(wrapper.getTarget());
+};
+
+class AttachNewTest : public AttachNew, public ::testing::WithParamInterface<Shape>
+{
+protected:
+    DOMNode* build(const Append& append)
+    {
+        std::string_view spec = GetParam().spec;
+        return Builder(*document, append).build(spec);
+    }
+
+    // Under an element of its own at the end of the document's root.
+    DOMNode* place(DOMNode* top)
+    {
+        DOMNode* holder = document->getDocumentElement()->appendChild(document->createElement(u"holder"));
+        return holder->appendChild(top);
+    }
+};
+
+TEST_P(AttachNewTest, buildsTheTreeXercesAppendsBuild)
+{
+    DOMNode* ours = build(byAttachNew());
+    DOMNode* theirs = build(byXerces());
+    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(serialized(ours), serialized(theirs));
+    EXPECT_EQ(ours->getOwnerDocument(), document);
+}
+
+TEST_P(AttachNewTest, aPlacedTreeIsListedWalkedAndWrittenAsXercesOwn)
+{
+    const xercesc::DOMNodeList* elements = document->getElementsByTagName(u"e");
+    ASSERT_EQ(elements->getLength(), 0u);
+    DOMNode* ours = place(build(byAttachNew()));
+    const XMLSize_t count = elementsIn(ours);
+    EXPECT_EQ(elements->getLength(), count) << "a list made before sees the placed tree";
+    EXPECT_EQ(elements->item(count - 1)->getOwnerDocument(), document);
+    DOMNode* theirs = place(build(byXerces()));
+    EXPECT_EQ(elements->getLength(), 2 * count);
+    EXPECT_EQ(elements->item(count), theirs);
+
+    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
+    EXPECT_EQ(serialized(ours), serialized(theirs));
+    EXPECT_EQ(serialized(ours->getParentNode()), serialized(theirs->getParentNode()));
+}
+
+TEST_P(AttachNewTest, removingAndAddingAfterwardsWorksAsOnXercesOwn)
+{
+    const XMLSize_t children = build(byXerces())->getChildNodes()->getLength();
+    for (XMLSize_t removed = 0; removed < children; ++removed) {
+        SCOPED_TRACE("child " + std::to_string(removed));
+        DOMNode* ours = place(build(byAttachNew()));
+        DOMNode* theirs = place(build(byXerces()));
+        const xercesc::DOMNodeList* elements = document->getElementsByTagName(u"e");
+        const XMLSize_t before = elements->getLength();
+        DOMNode* gone = ours->removeChild(ours->getChildNodes()->item(removed));
+        theirs->removeChild(theirs->getChildNodes()->item(removed))->release();
+        EXPECT_EQ(gone->getParentNode(), nullptr);
+        EXPECT_EQ(gone->getPreviousSibling(), nullptr);
+        EXPECT_EQ(gone->getNextSibling(), nullptr);
+        EXPECT_EQ(elements->getLength(), before - 2 * elementsIn(gone));
+        gone->release();
+        EXPECT_EQ(links(ours), links(theirs));
+
+        ours->appendChild(document->createElement(u"added"));
+        theirs->appendChild(document->createElement(u"added"));
+        ours->insertBefore(document->createComment(u"front"), ours->getFirstChild());
+        theirs->insertBefore(document->createComment(u"front"), theirs->getFirstChild());
+        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(serialized(ours), serialized(theirs));
+        DOMElement* root = document->getDocumentElement();
+        root->removeChild(ours->getParentNode())->release();
+        root->removeChild(theirs->getParentNode())->release();
+    }
+}
+
+// The parts of an entity reference are not reached by its class: it takes
+// Xerces' own way there.
+TEST_F(AttachNew, anEntityReferenceBetweenTextsIsLinkedAsByXerces)
+{
+    DOMNode* ours = document->createElement(u"e");
+    DOMNode* theirs = document->createElement(u"e");
+    xmlshim::detail::attachNew(ours, document->createEntityReference(u"ent"));
+    xmlshim::detail::attachNew(ours, document->createTextNode(u"x"));
+    xmlshim::detail::attachNew(ours, document->createEntityReference(u"ent"));
+    theirs->appendChild(document->createEntityReference(u"ent"));
+    theirs->appendChild(document->createTextNode(u"x"));
+    theirs->appendChild(document->createEntityReference(u"ent"));
+    EXPECT_EQ(links(ours), links(theirs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AttachNewTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+} // namespace
