@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -13,6 +12,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
+#include "core/rules/emptyelements.h"
 #include "core/rules/imagefiles.h"
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
@@ -26,7 +26,6 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlnodeiterator.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/messagebox.h"
 
@@ -51,27 +50,6 @@ std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::st
     for (int i = 0; i < below.getLength(); ++i)
         found.push_back(below.item(i));
     return found;
-}
-
-// Every element below and with the document element, by name, in document order: one
-// walk in place of one per name.
-std::unordered_map<std::string, std::vector<XcsXmlNode>> elementsByName(XcsXmlDOMDocument* document)
-{
-    std::unordered_map<std::string, std::vector<XcsXmlNode>> found;
-    XcsXmlNodeIterator it(document->getDocument().getDocumentElement(), nullptr, XcsXmlNodeIterator::SHOW_ELEMENT);
-    for (XcsXmlNode node = it.nextNode(); !node.isNull(); node = it.nextNode())
-        found[node.getValue()].push_back(node);
-    return found;
-}
-
-// Whether the node is still in the document: neither removed itself nor inside a removed element.
-bool inDocument(const XcsXmlNode& node, const XcsXmlNode& top)
-{
-    for (XcsXmlNode up = node; !up.isNull(); up = up.getParentNode()) {
-        if (up == top)
-            return true;
-    }
-    return false;
 }
 
 SchemaVersions* schemaOfType(unsigned schemaType)
@@ -274,23 +252,12 @@ bool IImageCreater::deleteElement(XcsXmlDOMDocument* document, unsigned typeId)
         SchemaMasterOperator* schema = schemaOperatorOf(typeId);
         if (schema == nullptr)
             return false;
-        const XcsXmlNode top = document->getDocument().getDocumentElement();
-        auto byName = elementsByName(document);
+        EmptyElements empty(*document);
         for (unsigned i = schema->getCount(); i >= 1; --i) {
             MasterData entry = schema->indexOf(i);
             const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-            if (occurrence != 1 && occurrence != 3)
-                continue;
-            auto named = byName.find(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
-            if (named == byName.end())
-                continue;
-            for (XcsXmlNode& node : named->second) {
-                if (!inDocument(node, top))
-                    continue;
-                XcsXmlNode first = node.getFirstChild();
-                if (first.isNull() || first.getValue().empty())
-                    node.getParentNode().removeChild(node);
-            }
+            if (occurrence == 1 || occurrence == 3)
+                empty.remove(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
         }
         return true;
     } catch (...) {
