@@ -9,6 +9,7 @@
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
@@ -150,7 +151,7 @@ XcsXmlNode XcsXmlNode::removeChild(const XcsXmlNode& oldChild)
     requireNode(m_node, "removeChild");
     requireNode(oldChild.m_node, "removeChild (old child)");
     try {
-        m_node->removeChild(oldChild.m_node);
+        xmlshim::detail::detachChild(m_node, oldChild.m_node);
     } catch (const DOMException& error) {
         raiseDomError("removeChild", error);
     }

@@ -12,15 +12,8 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
 #include <xercesc/dom/DOMText.hpp>
-#include <xercesc/dom/impl/DOMCDATASectionImpl.hpp>
-#include <xercesc/dom/impl/DOMCasts.hpp>
-#include <xercesc/dom/impl/DOMChildNode.hpp>
-#include <xercesc/dom/impl/DOMCommentImpl.hpp>
-#include <xercesc/dom/impl/DOMElementImpl.hpp>
-#include <xercesc/dom/impl/DOMNodeImpl.hpp>
-#include <xercesc/dom/impl/DOMParentNode.hpp>
-#include <xercesc/dom/impl/DOMProcessingInstructionImpl.hpp>
-#include <xercesc/dom/impl/DOMTextImpl.hpp>
+
+#include "interfaces/xmlshim/detail/nodelinks.h"
 
 using xercesc::DOMDocument;
 using xercesc::DOMNode;
@@ -74,41 +67,6 @@ bool isPlain(const DOMDocument& source)
             return false;
     }
     return true;
-}
-
-// What Xerces keeps of a node's place among its siblings.
-struct Place {
-    xercesc::DOMNodeImpl* node;
-    xercesc::DOMChildNode* child;
-};
-
-template <class Impl, class Interface>
-Place placeIn(DOMNode* node)
-{
-    Impl* impl = static_cast<Impl*>(static_cast<Interface*>(node));
-    return {static_cast<xercesc::HasDOMNodeImpl*>(impl)->getNodeImpl(),
-            static_cast<xercesc::HasDOMChildImpl*>(impl)->getChildNodeImpl()};
-}
-
-// A node of these types made by a Xerces document is of the class the type
-// names (or one derived from it), so its parts are reached without the
-// dynamic_casts Xerces makes for each of them.
-Place placeOf(DOMNode* node)
-{
-    switch (node->getNodeType()) {
-    case DOMNode::ELEMENT_NODE:
-        return placeIn<xercesc::DOMElementImpl, xercesc::DOMElement>(node);
-    case DOMNode::TEXT_NODE:
-        return placeIn<xercesc::DOMTextImpl, xercesc::DOMText>(node);
-    case DOMNode::CDATA_SECTION_NODE:
-        return placeIn<xercesc::DOMCDATASectionImpl, xercesc::DOMCDATASection>(node);
-    case DOMNode::COMMENT_NODE:
-        return placeIn<xercesc::DOMCommentImpl, xercesc::DOMComment>(node);
-    case DOMNode::PROCESSING_INSTRUCTION_NODE:
-        return placeIn<xercesc::DOMProcessingInstructionImpl, xercesc::DOMProcessingInstruction>(node);
-    default:
-        return {xercesc::castToNodeImpl(node), xercesc::castToChildImpl(node)};
-    }
 }
 
 // The node itself without its children.
@@ -166,33 +124,6 @@ void copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
 }
 
 } // namespace
-
-void attachNew(DOMNode* parent, DOMNode* child)
-{
-    if (parent->getNodeType() != DOMNode::ELEMENT_NODE) {
-        parent->appendChild(child);
-        return;
-    }
-    // What DOMParentNode::appendChildFast does: the first child's previous
-    // sibling is the last child, and nothing counts as a change of the
-    // document until the subtree is placed in it.
-    xercesc::DOMParentNode& children =
-        static_cast<xercesc::DOMElementImpl*>(static_cast<xercesc::DOMElement*>(parent))->fParent;
-    const Place added = placeOf(child);
-    added.node->fOwnerNode = parent;
-    added.node->isOwned(true);
-    if (!children.fFirstChild) {
-        children.fFirstChild = child;
-        added.node->isFirstChild(true);
-        added.child->previousSibling = child;
-        return;
-    }
-    const Place first = placeOf(children.fFirstChild);
-    DOMNode* last = first.child->previousSibling;
-    placeOf(last).child->nextSibling = child;
-    added.child->previousSibling = last;
-    first.child->previousSibling = child;
-}
 
 DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* memory)
 {

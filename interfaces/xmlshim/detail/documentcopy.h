@@ -12,13 +12,6 @@ namespace xmlshim::detail {
 // Documents beyond elements, attributes, texts, comments and instructions
 // (a DOCTYPE, entity references, namespaces) are copied by Xerces itself.
 // The declared encoding is not carried over: the holder keeps it.
-// Appends a new node of the parent's document that has no parent yet. An
-// element takes it the way Xerces' own parser adds what it reads, without the
-// checks of appendChild and without the casts Xerces makes to reach the
-// nodes' parts, which cost most of a copy's time; the document itself keeps
-// appendChild, which also records its root element.
-void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
-
 xercesc::DOMDocument* copyDocument(const xercesc::DOMDocument& source, xercesc::MemoryManager* memory);
 
 // A deep copy of `source` made in `into` and not yet placed there (what

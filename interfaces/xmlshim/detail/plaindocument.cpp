@@ -8,7 +8,7 @@
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "interfaces/xmlshim/detail/documentcopy.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
 
 using xercesc::DOMNode;
 

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMCDATASection.hpp>
 #include <xercesc/dom/DOMComment.hpp>
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMEntityReference.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSSerializer.hpp>
 #include <xercesc/dom/DOMNodeIterator.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/dom/DOMRange.hpp>
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -19,13 +22,14 @@
 #include <string>
 #include <string_view>
 
-#include "interfaces/xmlshim/detail/documentcopy.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
 #include "testsupport.h"
 
 using namespace xmlshimtest;
 using xercesc::DOMDocument;
 using xercesc::DOMElement;
 using xercesc::DOMNode;
+using xmlshim::detail::detachChild;
 
 namespace {
 
@@ -277,5 +281,159 @@ INSTANTIATE_TEST_SUITE_P(Shapes, AttachNewTest, ::testing::ValuesIn(kShapes),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+// Both twins built by Xerces, each under an element of its own; ours loses
+// its children by detachChild, theirs by Xerces' removeChild.
+class DetachChildTest : public AttachNewTest
+{
+protected:
+    void SetUp() override
+    {
+        ours = place(build(byXerces()));
+        theirs = place(build(byXerces()));
+    }
+
+    DOMNode* child(DOMNode* parent, XMLSize_t index) { return parent->getChildNodes()->item(index); }
+
+    DOMNode* ours = nullptr;
+    DOMNode* theirs = nullptr;
+};
+
+TEST_P(DetachChildTest, takesOutEachChildAsXercesDoes)
+{
+    const XMLSize_t children = ours->getChildNodes()->getLength();
+    for (XMLSize_t removed = 0; removed < children; ++removed) {
+        SCOPED_TRACE("child " + std::to_string(removed));
+        SetUp();
+        const xercesc::DOMNodeList* ourElements = static_cast<DOMElement*>(ours->getParentNode())->getElementsByTagName(u"e");
+        const XMLSize_t before = ourElements->getLength();
+        DOMNode* ourGone = child(ours, removed);
+        DOMNode* theirGone = child(theirs, removed);
+        // The list keeps its place at the element about to go.
+        XMLSize_t listed = 0;
+        while (listed < before && ourElements->item(listed) != ourGone)
+            ++listed;
+        detachChild(ours, ourGone);
+        // Asked before Xerces changes the document on its own.
+        if (listed < before)
+            EXPECT_NE(ourElements->item(listed), ourGone) << "a list made before sees the removal";
+        EXPECT_EQ(ourElements->getLength(), before - elementsIn(ourGone));
+        theirs->removeChild(theirGone);
+        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(links(ourGone), links(theirGone));
+        EXPECT_EQ(ourGone->getOwnerDocument(), document);
+        EXPECT_EQ(serialized(ours), serialized(theirs));
+
+        // Taken out, a node goes anywhere again.
+        ours->appendChild(ourGone);
+        theirs->appendChild(theirGone);
+        EXPECT_EQ(links(ours), links(theirs));
+        ours->insertBefore(document->createComment(u"front"), ours->getFirstChild());
+        theirs->insertBefore(document->createComment(u"front"), theirs->getFirstChild());
+        detachChild(ours, ours->getLastChild());
+        theirs->removeChild(theirs->getLastChild());
+        ours->appendChild(document->createComment(u"end"));
+        theirs->appendChild(document->createComment(u"end"));
+        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
+    }
+}
+
+TEST_P(DetachChildTest, emptiesFromTheEndAndFromTheFront)
+{
+    for (const bool fromFront : {false, true}) {
+        SCOPED_TRACE(fromFront ? "front" : "end");
+        SetUp();
+        while (ours->hasChildNodes()) {
+            detachChild(ours, fromFront ? ours->getFirstChild() : ours->getLastChild());
+            theirs->removeChild(fromFront ? theirs->getFirstChild() : theirs->getLastChild());
+            EXPECT_EQ(links(ours), links(theirs));
+        }
+        EXPECT_FALSE(theirs->hasChildNodes());
+        xmlshim::detail::attachNew(ours, document->createTextNode(u"again"));
+        theirs->appendChild(document->createTextNode(u"again"));
+        EXPECT_EQ(links(ours), links(theirs));
+    }
+}
+
+// An iterator or a range over the document follows what is taken out.
+TEST_P(DetachChildTest, iteratorsAndRangesFollowTheRemoval)
+{
+    if (!ours->hasChildNodes())
+        return;
+    auto walk = [&](DOMNode* top) {
+        xercesc::DOMNodeIterator* it = document->createNodeIterator(top, xercesc::DOMNodeFilter::SHOW_ALL, nullptr, true);
+        it->nextNode();
+        it->nextNode();
+        return it;
+    };
+    xercesc::DOMNodeIterator* ourWalk = walk(ours);
+    xercesc::DOMNodeIterator* theirWalk = walk(theirs);
+    xercesc::DOMRange* ourRange = document->createRange();
+    xercesc::DOMRange* theirRange = document->createRange();
+    ourRange->setStart(ours, 0);
+    ourRange->setEnd(ours, ours->getChildNodes()->getLength());
+    theirRange->setStart(theirs, 0);
+    theirRange->setEnd(theirs, theirs->getChildNodes()->getLength());
+
+    detachChild(ours, ours->getFirstChild());
+    theirs->removeChild(theirs->getFirstChild());
+    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(ourRange->getEndOffset(), theirRange->getEndOffset());
+    EXPECT_EQ(ourRange->getEndContainer(), ours);
+    std::u16string ourRest;
+    std::u16string theirRest;
+    for (DOMNode* node = ourWalk->nextNode(); node; node = ourWalk->nextNode())
+        ourRest += text(node->getNodeName()) + u";";
+    for (DOMNode* node = theirWalk->nextNode(); node; node = theirWalk->nextNode())
+        theirRest += text(node->getNodeName()) + u";";
+    EXPECT_EQ(ourRest, theirRest);
+    ourWalk->release();
+    theirWalk->release();
+    ourRange->release();
+    theirRange->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DetachChildTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+short removalError(DOMNode* parent, DOMNode* child)
+{
+    try {
+        detachChild(parent, child);
+    } catch (const xercesc::DOMException& error) {
+        return error.code;
+    }
+    return 0;
+}
+
+TEST_F(AttachNew, whatIsNoChildOfTheElementIsNotFoundAsByXerces)
+{
+    DOMElement* root = document->getDocumentElement();
+    DOMNode* a = root->appendChild(document->createElement(u"a"));
+    DOMNode* b = root->appendChild(document->createElement(u"b"));
+    DOMNode* inB = b->appendChild(document->createTextNode(u"x"));
+    DOMNode* loose = document->createTextNode(u"loose");
+    for (DOMNode* stranger : {inB, loose, b, static_cast<DOMNode*>(nullptr)})
+        EXPECT_EQ(removalError(a, stranger), xercesc::DOMException::NOT_FOUND_ERR);
+    EXPECT_EQ(removalError(a, document->createAttribute(u"at")), xercesc::DOMException::NOT_FOUND_ERR);
+    EXPECT_EQ(inB->getParentNode(), b);
+    EXPECT_EQ(serialized(root), u"<root><a/><b>x</b></root>");
+}
+
+TEST_F(AttachNew, theDocumentElementLeavesTheDocumentAsByXerces)
+{
+    DOMElement* root = document->getDocumentElement();
+    detachChild(document, root);
+    EXPECT_EQ(document->getDocumentElement(), nullptr);
+    EXPECT_EQ(root->getParentNode(), nullptr);
+    document->appendChild(root);
+    EXPECT_EQ(document->getDocumentElement(), root);
+}
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "interfaces/xmlshim/detail/nodelinks.h"
+
+#include <optional>
+
+#include <xercesc/dom/DOMCDATASection.hpp>
+#include <xercesc/dom/DOMComment.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMProcessingInstruction.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/dom/impl/DOMCDATASectionImpl.hpp>
+#include <xercesc/dom/impl/DOMCasts.hpp>
+#include <xercesc/dom/impl/DOMChildNode.hpp>
+#include <xercesc/dom/impl/DOMCommentImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMNodeImpl.hpp>
+#include <xercesc/dom/impl/DOMParentNode.hpp>
+#include <xercesc/dom/impl/DOMProcessingInstructionImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
+
+using xercesc::DOMNode;
+
+namespace xmlshim::detail {
+
+namespace {
+
+// What Xerces keeps of a node's place among its siblings.
+struct Place {
+    xercesc::DOMNodeImpl* node;
+    xercesc::DOMChildNode* child;
+};
+
+template <class Impl, class Interface>
+Place placeIn(DOMNode* node)
+{
+    Impl* impl = static_cast<Impl*>(static_cast<Interface*>(node));
+    return {static_cast<xercesc::HasDOMNodeImpl*>(impl)->getNodeImpl(),
+            static_cast<xercesc::HasDOMChildImpl*>(impl)->getChildNodeImpl()};
+}
+
+// A node of these types made by a Xerces document is of the class the type
+// names (or one derived from it), so its parts are reached without the
+// dynamic_casts Xerces makes for each of them.
+std::optional<Place> plainPlace(DOMNode* node)
+{
+    switch (node->getNodeType()) {
+    case DOMNode::ELEMENT_NODE:
+        return placeIn<xercesc::DOMElementImpl, xercesc::DOMElement>(node);
+    case DOMNode::TEXT_NODE:
+        return placeIn<xercesc::DOMTextImpl, xercesc::DOMText>(node);
+    case DOMNode::CDATA_SECTION_NODE:
+        return placeIn<xercesc::DOMCDATASectionImpl, xercesc::DOMCDATASection>(node);
+    case DOMNode::COMMENT_NODE:
+        return placeIn<xercesc::DOMCommentImpl, xercesc::DOMComment>(node);
+    case DOMNode::PROCESSING_INSTRUCTION_NODE:
+        return placeIn<xercesc::DOMProcessingInstructionImpl, xercesc::DOMProcessingInstruction>(node);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Any child of an element; the other kinds the way Xerces reaches them.
+Place placeOf(DOMNode* node)
+{
+    if (const std::optional<Place> plain = plainPlace(node))
+        return *plain;
+    return {xercesc::castToNodeImpl(node), xercesc::castToChildImpl(node)};
+}
+
+xercesc::DOMElementImpl& elementOf(DOMNode* node)
+{
+    return *static_cast<xercesc::DOMElementImpl*>(static_cast<xercesc::DOMElement*>(node));
+}
+
+template <class Watchers>
+bool any(const Watchers* watchers)
+{
+    return watchers && watchers->size() != 0;
+}
+
+} // namespace
+
+void attachNew(DOMNode* parent, DOMNode* child)
+{
+    if (parent->getNodeType() != DOMNode::ELEMENT_NODE) {
+        parent->appendChild(child);
+        return;
+    }
+    // What DOMParentNode::appendChildFast does: the first child's previous
+    // sibling is the last child, and nothing counts as a change of the
+    // document until the subtree is placed in it.
+    xercesc::DOMParentNode& children = elementOf(parent).fParent;
+    const Place added = placeOf(child);
+    added.node->fOwnerNode = parent;
+    added.node->isOwned(true);
+    if (!children.fFirstChild) {
+        children.fFirstChild = child;
+        added.node->isFirstChild(true);
+        added.child->previousSibling = child;
+        return;
+    }
+    const Place first = placeOf(children.fFirstChild);
+    DOMNode* last = first.child->previousSibling;
+    placeOf(last).child->nextSibling = child;
+    added.child->previousSibling = last;
+    first.child->previousSibling = child;
+}
+
+void detachChild(DOMNode* parent, DOMNode* child)
+{
+    const std::optional<Place> gone =
+        parent->getNodeType() == DOMNode::ELEMENT_NODE && child ? plainPlace(child) : std::nullopt;
+    if (!gone) {
+        parent->removeChild(child);
+        return;
+    }
+    xercesc::DOMElementImpl& element = elementOf(parent);
+    xercesc::DOMParentNode& children = element.fParent;
+    const auto* document = static_cast<const xercesc::DOMDocumentImpl*>(children.fOwnerDocument);
+    if (element.fNode.isReadOnly() || !gone->node->isOwned() || gone->node->fOwnerNode != parent || !document ||
+        any(document->getNodeIterators()) || any(document->getRanges())) {
+        parent->removeChild(child);
+        return;
+    }
+    // What DOMParentNode::removeChild does once nothing else is to follow.
+    DOMNode* previous = gone->child->previousSibling;
+    DOMNode* next = gone->child->nextSibling;
+    if (child == children.fFirstChild) {
+        gone->node->isFirstChild(false);
+        children.fFirstChild = next;
+        if (next) {
+            const Place first = placeOf(next);
+            first.node->isFirstChild(true);
+            first.child->previousSibling = previous;
+        }
+    } else {
+        placeOf(previous).child->nextSibling = next;
+        placeOf(next ? next : children.fFirstChild).child->previousSibling = previous;
+    }
+    gone->node->fOwnerNode = children.fOwnerDocument;
+    gone->node->isOwned(false);
+    gone->child->nextSibling = nullptr;
+    gone->child->previousSibling = nullptr;
+    children.changed();
+}
+
+} // namespace xmlshim::detail

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <xercesc/dom/DOMNode.hpp>
+
+namespace xmlshim::detail {
+
+// The links between a parent and its children set the way Xerces sets them,
+// without the casts Xerces makes to reach each node's parts, which cost most
+// of the time of building and trimming documents of thousands of records.
+
+// Appends a new node of the parent's document that has no parent yet. An
+// element takes it the way Xerces' own parser adds what it reads, without the
+// checks of appendChild; the document itself keeps appendChild, which also
+// records its root element.
+void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
+
+// What parent->removeChild(child) does, with its errors. Xerces itself takes
+// out what is not an element's child of the plain kinds, and anything from a
+// read-only element or from a document with node iterators or ranges, which
+// follow the removal.
+void detachChild(xercesc::DOMNode* parent, xercesc::DOMNode* child);
+
+} // namespace xmlshim::detail
