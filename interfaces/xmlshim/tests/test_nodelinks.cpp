@@ -315,8 +315,9 @@ TEST_P(DetachChildTest, takesOutEachChildAsXercesDoes)
             ++listed;
         detachChild(ours, ourGone);
         // Asked before Xerces changes the document on its own.
-        if (listed < before)
+        if (listed < before) {
             EXPECT_NE(ourElements->item(listed), ourGone) << "a list made before sees the removal";
+        }
         EXPECT_EQ(ourElements->getLength(), before - elementsIn(ourGone));
         theirs->removeChild(theirGone);
         EXPECT_EQ(links(ours), links(theirs));
