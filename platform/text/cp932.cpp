@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace cp932 {
@@ -149,8 +148,6 @@ class DecodeTable {
     }
     iconv_close(descriptor);
     usable_ = true;
-    asciiAlone_ = true;
-    for (unsigned byte = 0; byte < 0x80; ++byte) asciiAlone_ = asciiAlone_ && singles_[byte].kind == Kind::Text;
   }
 
   // Nothing when the bytes do not convert, as iconv refuses them.
@@ -162,37 +159,6 @@ class DecodeTable {
   }
 
   bool decodes(std::string_view bytes) const {
-    if (!usable_) return false;
-    std::size_t at = 0;
-    // Runs of bytes below 0x80 are passed over eight at a time when each such byte is a character.
-    if (asciiAlone_) {
-      while (at < bytes.size()) {
-        std::uint64_t word = 0;
-        if (bytes.size() - at >= sizeof word) {
-          std::memcpy(&word, bytes.data() + at, sizeof word);
-          if ((word & 0x8080808080808080ull) == 0) {
-            at += sizeof word;
-            continue;
-          }
-        }
-        // The character that starts here is checked alone; a two-byte one may end past the word.
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-          ++at;
-          continue;
-        }
-        const Entry* entry = &singles_[lead];
-        std::size_t length = 1;
-        if (entry->kind == Kind::Incomplete) {
-          if (at + 1 >= bytes.size()) return false;
-          entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
-          length = 2;
-        }
-        if (entry->kind != Kind::Text) return false;
-        at += length;
-      }
-      return true;
-    }
     return walk(bytes, [](const Entry&) {});
   }
 
@@ -246,8 +212,6 @@ class DecodeTable {
   std::array<Entry, 0x100> singles_{};
   std::unique_ptr<Entry[]> doubles_;
   bool usable_ = false;
-  // Every byte below 0x80 is a character of its own.
-  bool asciiAlone_ = false;
 };
 
 const DecodeTable& decodeTable() {
