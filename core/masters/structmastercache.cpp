@@ -60,7 +60,7 @@ std::map<std::string, KeptStructFile> keptStructFiles;
 std::atomic<unsigned long long> structFileReads{0};
 
 // The reading each unchanged answer copies, by the revision it was answered
-// with; revisions never come back, so a full list is simply started again.
+// with; revisions only grow, so the oldest answer is the first to go.
 constexpr std::size_t KEPT_ANSWERS = 256;
 std::map<unsigned long long, unsigned long long> answeredReadings;
 
@@ -126,7 +126,7 @@ IMaster* StructMasterCache::load(MASTER_TYPE type, const std::string& path)
         const unsigned long long revision = master->getRevision();
         std::lock_guard lock(keptStructMutex);
         if (answeredReadings.size() >= KEPT_ANSWERS)
-            answeredReadings.clear();
+            answeredReadings.erase(answeredReadings.begin());
         answeredReadings.emplace(revision, found.reading);
     }
     return master.release();
