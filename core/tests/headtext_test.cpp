@@ -58,8 +58,9 @@ TEST(HeadTextTest, FindsWhatTheWholeTextHoldsInAnyPieces)
             for (const std::string& key : KEYS) {
                 const std::size_t at = text.find(key);
                 ASSERT_EQ(head->find(key), at) << key;
-                if (at != std::string::npos)
+                if (at != std::string::npos) {
                     EXPECT_EQ(head->substr(at, 20), text.substr(at, 20));
+                }
             }
         }
     }
@@ -111,8 +112,9 @@ TEST(HeadTextTest, EveryCharacterOfTheKeysHasOneCode)
         if (!text)
             return;
         for (std::string_view character : wanted) {
-            if (*text == character)
+            if (*text == character) {
                 EXPECT_EQ(bytes, sjis(std::string(character))) << *text;
+            }
         }
     };
     for (unsigned lead = 0; lead < 0x100; ++lead) {
