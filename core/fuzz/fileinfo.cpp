@@ -2,16 +2,41 @@
 // parsed: encoding, DTD version, DTD file, style sheet and guideline name.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fuzz/fuzzhome.h"
+#include "core/rules/headtext.h"
 #include "core/rules/xmlfileinforeader.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+// The head decoded piece by piece answers as the whole text does.
+void compareWithWholeText(std::string_view bytes)
+{
+    std::optional<HeadText> head = HeadText::of(bytes, 7);
+    if (!head)
+        return;
+    const std::string whole = cp932::toUtf8(bytes).value();
+    for (const char* key : {"DTDバージョン", "DTD_version", "!DOCTYPE", "SYSTEM", "?xml-stylesheet", "href=", "?>", ">"}) {
+        const std::size_t at = head->find(key);
+        if (at != whole.find(key))
+            __builtin_trap();
+        if (at != std::string::npos && head->substr(at, 16) != whole.substr(at, 16))
+            __builtin_trap();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
     const std::string path = (home.files() / "INDEX_D.XML").string();
     FuzzFolder::writeFile(path, data, size);
+    compareWithWholeText(std::string_view(reinterpret_cast<const char*>(data), size));
     XmlFileInfoReader reader(path);
     XMLFILE_INFO info;
     reader.getXmlFileInfo(info);

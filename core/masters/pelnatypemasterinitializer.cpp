@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmastercache.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -31,6 +35,28 @@ CommonMasterManager* commonMasters(unsigned productId)
 unsigned toId(const std::string& text)
 {
     return static_cast<unsigned>(std::atoi(text.c_str()));
+}
+
+// What a spec's structure gives the object-type master for one spec tag.
+struct SpecTypes {
+    std::vector<MasterData> types;
+    std::string rulesLibrary;
+};
+
+// The same structure file read once answers every build alike, so its
+// answer is kept for the reading its masters copy (StructMasterCache).
+SpecTypes specTypes(IMaster& structMaster, const std::string& tag)
+{
+    thread_local RevisionCache<std::string, SpecTypes> kept;
+    const unsigned long long reading = StructMasterCache::readingOf(structMaster);
+    if (const SpecTypes* found = kept.find(reading, tag))
+        return *found;
+    StructMasterOperator structure(&structMaster, false);
+    SpecTypes spec;
+    structure.getPelnaTypeList(tag, spec.types);
+    spec.rulesLibrary = structure.getRulesLibrary(tag);
+    kept.keep(reading, tag, spec);
+    return spec;
 }
 
 }  // namespace
@@ -130,12 +156,10 @@ IMaster* PelnaTypeMasterInitializer::makePelnaTypeMaster()
         if (structMaster == nullptr)
             continue;
 
-        StructMasterOperator structure(structMaster, false);
-        std::vector<MasterData> list;
-        structure.getPelnaTypeList(tag, list);
+        SpecTypes spec = specTypes(*structMaster, tag);
         MasterData insertionPoint;
         bool haveInsertionPoint = false;
-        for (MasterData& typeEntry : list) {
+        for (MasterData& typeEntry : spec.types) {
             const unsigned before =
                 toId(typeEntry.getParamAttribute(PelnaTypeMasterOperator::PRT_PELNAID, StructMasterOperator::INSERTBEFORE).toString());
             if (before != 0) {
@@ -147,7 +171,7 @@ IMaster* PelnaTypeMasterInitializer::makePelnaTypeMaster()
             else
                 types.importType(typeEntry);
         }
-        CoreMain::loadRuleLibrary(m_productId, specId, structure.getRulesLibrary(tag));
+        CoreMain::loadRuleLibrary(m_productId, specId, spec.rulesLibrary);
     }
 
     SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(m_productId);

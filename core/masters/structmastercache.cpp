@@ -43,6 +43,13 @@ struct KeptStructFile {
     StructFileIdentity identity;
     // Never handed out: each answer holds a copy of its own.
     std::shared_ptr<const MasterDocument> document;
+    unsigned long long reading;
+};
+
+struct StructReading {
+    std::shared_ptr<const MasterDocument> document;
+    // 0 when the document is not kept.
+    unsigned long long reading;
 };
 
 // A master set has a few structure files; more paths are tests' folders gone by.
@@ -52,13 +59,18 @@ std::mutex keptStructMutex;
 std::map<std::string, KeptStructFile> keptStructFiles;
 std::atomic<unsigned long long> structFileReads{0};
 
-std::shared_ptr<const MasterDocument> keptStructDocument(const std::string& path, const StructFileIdentity& identity)
+// The reading each unchanged answer copies, by the revision it was answered
+// with; revisions only grow, so the oldest answer is the first to go.
+constexpr std::size_t KEPT_ANSWERS = 256;
+std::map<unsigned long long, unsigned long long> answeredReadings;
+
+StructReading keptStructDocument(const std::string& path, const StructFileIdentity& identity)
 {
     std::lock_guard lock(keptStructMutex);
     auto found = keptStructFiles.find(path);
     if (found == keptStructFiles.end() || !(found->second.identity == identity))
-        return nullptr;
-    return found->second.document;
+        return {nullptr, 0};
+    return {found->second.document, found->second.reading};
 }
 
 bool changedBefore(const timespec& a, const timespec& b)
@@ -70,17 +82,16 @@ bool changedBefore(const timespec& a, const timespec& b)
 // last changed before the clock tick in which it was asked for: a file system
 // stamps a change with that tick, so a later change in the same tick would
 // leave the same identity.
-std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, const StructFileIdentity& identity,
-                                                     const timespec& asked)
+StructReading readStructFile(const std::string& path, const StructFileIdentity& identity, const timespec& asked)
 {
     std::unique_ptr<MasterDocument> parsed(XmlDocumentFactory::createDocument());
     std::vector<XcsXmlError> errors;
     const bool loaded = parsed->load(path, errors, false);
-    ++structFileReads;
+    const unsigned long long reading = ++structFileReads;
     std::lock_guard lock(keptStructMutex);
     if (!loaded) {
         keptStructFiles.erase(path);
-        return nullptr;
+        return {nullptr, 0};
     }
     // Kept as a copy: copies of a small document are then made without
     // walking its nodes again.
@@ -89,9 +100,10 @@ std::shared_ptr<const MasterDocument> readStructFile(const std::string& path, co
     if (changedBefore(identity.changed, asked) && structFileIdentity(path) == identity) {
         if (keptStructFiles.size() >= KEPT_STRUCT_FILES && keptStructFiles.count(path) == 0)
             keptStructFiles.clear();
-        keptStructFiles.insert_or_assign(path, KeptStructFile{identity, document});
+        keptStructFiles.insert_or_assign(path, KeptStructFile{identity, document, reading});
+        return {document, reading};
     }
-    return document;
+    return {document, 0};
 }
 
 } // namespace
@@ -103,19 +115,34 @@ IMaster* StructMasterCache::load(MASTER_TYPE type, const std::string& path)
     const std::optional<StructFileIdentity> identity = structFileIdentity(path);
     if (!identity)
         return nullptr;
-    std::shared_ptr<const MasterDocument> document = keptStructDocument(path, *identity);
-    if (!document)
-        document = readStructFile(path, *identity, asked);
-    if (!document)
+    StructReading found = keptStructDocument(path, *identity);
+    if (!found.document)
+        found = readStructFile(path, *identity, asked);
+    if (!found.document)
         return nullptr;
     auto master = std::make_unique<IMaster>(type);
-    master->take(std::make_unique<MasterDocument>(*document), path);
+    master->take(std::make_unique<MasterDocument>(*found.document), path);
+    if (found.reading != 0) {
+        const unsigned long long revision = master->getRevision();
+        std::lock_guard lock(keptStructMutex);
+        if (answeredReadings.size() >= KEPT_ANSWERS)
+            answeredReadings.erase(answeredReadings.begin());
+        answeredReadings.emplace(revision, found.reading);
+    }
     return master.release();
 }
 
 unsigned long long StructMasterCache::reads()
 {
     return structFileReads;
+}
+
+unsigned long long StructMasterCache::readingOf(const IMaster& master)
+{
+    const unsigned long long revision = master.getRevision();
+    std::lock_guard lock(keptStructMutex);
+    auto found = answeredReadings.find(revision);
+    return found == answeredReadings.end() ? 0 : found->second;
 }
 
 } // namespace brisco

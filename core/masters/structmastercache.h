@@ -19,6 +19,11 @@ public:
     static IMaster* load(MASTER_TYPE type, const std::string& path);
     // How many files were read so far.
     static unsigned long long reads();
+    // While a master that load answered is unchanged (the revision it was
+    // answered with), the number of the reading it holds a copy of: masters
+    // of the same number hold the same document. 0 for any other master, and
+    // for one whose file was read for it alone.
+    static unsigned long long readingOf(const IMaster& master);
 };
 
 } // namespace brisco

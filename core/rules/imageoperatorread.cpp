@@ -5,15 +5,18 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
+#include "core/masters/structmastercache.h"
 #include "core/masters/structmasteroperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/iimagereader.h"
@@ -103,6 +106,26 @@ Structure structureOf(SpecDefMasterOperator& specs, unsigned pelnaId)
     return structure;
 }
 
+// The name the structure gives the spec tag; "" when it has none. The same
+// structure file read once answers alike, so the name is kept for the reading
+// that its unchanged masters copy.
+std::string specName(Structure& structure, const std::string& spec)
+{
+    thread_local RevisionCache<std::string, std::string> kept;
+    const unsigned long long reading = StructMasterCache::readingOf(*structure.master);
+    if (const std::string* found = kept.find(reading, spec))
+        return *found;
+    std::string name;
+    for (unsigned i = 0; i < structure.types->getSpecCount(); ++i) {
+        if (cp932::equalsNoCase(structure.types->getSpecTag(i), spec)) {
+            name = structure.types->getSpecName(i);
+            break;
+        }
+    }
+    kept.keep(reading, spec, name);
+    return name;
+}
+
 // "name : version\n" of one guideline record.
 std::string versionLine(SpecDefMasterOperator& specs, const MasterData& record)
 {
@@ -112,14 +135,8 @@ std::string versionLine(SpecDefMasterOperator& specs, const MasterData& record)
         version = "なし";
     } else {
         Structure structure = structureOf(specs, number(record, SpecDefMasterOperator::MFM_PELNAID));
-        if (structure.types) {
-            for (unsigned i = 0; i < structure.types->getSpecCount(); ++i) {
-                if (cp932::equalsNoCase(structure.types->getSpecTag(i), spec)) {
-                    version = structure.types->getSpecName(i);
-                    break;
-                }
-            }
-        }
+        if (structure.types)
+            version = specName(structure, spec);
     }
     return field(record, SpecDefMasterOperator::MFM_NAME) + " : " + version + "\n";
 }

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <string_view>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/mastertype.h"
+#include "core/rules/headtext.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/managerfetch.h"
@@ -43,20 +45,17 @@ std::string rightTrim(std::string text)
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-// The value of an element or attribute: up to '<' when it comes before '>', else up to '>'.
-std::string elementValue(std::string_view text)
+// The value of an element or attribute from `start`: up to '<' when it comes before '>', else up
+// to '>'; nothing past the end.
+std::string elementValue(HeadText& text, std::size_t start)
 {
-    const std::size_t lt = text.find('<');
-    const std::size_t gt = text.find('>');
-    if (lt != std::string_view::npos && (gt == std::string_view::npos || lt < gt))
-        return std::string(text.substr(0, lt));
-    return std::string(gt == std::string_view::npos ? text : text.substr(0, gt));
-}
-
-// What follows `start`; nothing past the end.
-std::string_view after(const std::string& text, std::size_t start)
-{
-    return start <= text.size() ? std::string_view(text).substr(start) : std::string_view();
+    if (!text.reaches(start))
+        return std::string();
+    const std::size_t lt = text.find('<', start);
+    const std::size_t gt = text.find('>', start);
+    if (lt != std::string::npos && (gt == std::string::npos || lt < gt))
+        return text.substr(start, lt - start);
+    return gt == std::string::npos ? text.substr(start) : text.substr(start, gt - start);
 }
 
 std::vector<char> readBytes(const std::string& path, bool& ok)
@@ -76,12 +75,18 @@ std::vector<char> readBytes(const std::string& path, bool& ok)
     return bytes;
 }
 
-// Shift-JIS bytes as UTF-8; a file that declares UTF-8, or does not convert, is taken as it stands.
-std::string shiftJisText(const std::string& bytes)
+// A file that declares UTF-8 is taken as it stands.
+bool declaresUtf8(const std::string& bytes)
 {
     const std::size_t declaration = bytes.find("?>");
     const std::string head = bytes.substr(0, declaration == std::string::npos ? 0 : declaration);
-    if (cp932::toLower(head).find("utf-8") != std::string::npos)
+    return cp932::toLower(head).find("utf-8") != std::string::npos;
+}
+
+// Shift-JIS bytes as UTF-8; a file that declares UTF-8, or does not convert, is taken as it stands.
+std::string shiftJisText(const std::string& bytes)
+{
+    if (declaresUtf8(bytes))
         return bytes;
     std::optional<std::string> text = cp932::toUtf8(bytes);
     return text ? *text : bytes;
@@ -148,7 +153,7 @@ std::string XmlFileInfoReader::cutString(std::string text)
     return text;
 }
 
-void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_INFO& info)
+void XmlFileInfoReader::readFields(HeadText& text, bool utf16, XMLFILE_INFO& info)
 {
     auto clean = [](const std::string& value) { return cutString(rightTrim(leftTrim(value))); };
     for (const std::string& tag : m_versionTags) {
@@ -156,7 +161,7 @@ void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_
         if (at == std::string::npos)
             continue;
         const std::size_t start = at + tag.size() + 1;
-        info.dtdVersion = clean(elementValue(after(text, start)));
+        info.dtdVersion = clean(elementValue(text, start));
         break;
     }
 
@@ -165,7 +170,7 @@ void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_
         const std::size_t system = text.find("SYSTEM", doctype);
         if (system != std::string::npos) {
             std::size_t start = system + 6;
-            if (utf16 && start < text.size())
+            if (utf16 && text.reaches(start + 1))
                 ++start;
             const std::size_t end = utf16 ? text.find('>', start) : text.find('>', doctype);
             if (end == std::string::npos || end >= start)
@@ -185,8 +190,9 @@ void XmlFileInfoReader::readFields(const std::string& text, bool utf16, XMLFILE_
         return;
     if (!utf16) {
         // Control characters and trailing blanks hold no "?>": the value is the text up to it, cleaned.
-        const std::string_view value = after(text, href + 5);
-        info.styleSheet = clean(std::string(value.substr(0, value.find("?>"))));
+        const std::size_t start = href + 5;
+        const std::size_t end = text.find("?>", start);
+        info.styleSheet = clean(end == std::string::npos ? text.substr(start) : text.substr(start, end - start));
         return;
     }
     const std::string rest = rightTrim(text.substr(href + 5));
@@ -207,7 +213,10 @@ bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
-    readFields(shiftJisText(raw), false, info);
+    std::optional<HeadText> text = declaresUtf8(raw) ? std::nullopt : HeadText::of(raw);
+    if (!text)
+        text = HeadText::whole(std::move(raw));
+    readFields(*text, false, info);
     return true;
 }
 
@@ -222,7 +231,8 @@ bool XmlFileInfoReader::getInfo_UTF16(XMLFILE_INFO& info)
     std::vector<char> body;
     if (bytes.size() > 4)
         body.assign(bytes.begin() + 2, bytes.end() - 2);
-    readFields(utf16Text(body), true, info);
+    HeadText text = HeadText::whole(utf16Text(body));
+    readFields(text, true, info);
     return true;
 }
 
@@ -261,13 +271,13 @@ bool XmlFileInfoReader::getSpecBaseName(std::string& name)
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
-    const std::string text = shiftJisText(raw);
+    HeadText text = HeadText::whole(shiftJisText(raw));
     const std::string word = "適用要領基準";
     const std::size_t at = text.find(word);
     if (at == std::string::npos)
         return false;
     const std::size_t start = at + word.size() + 1;
-    const std::string value = rightTrim(leftTrim(elementValue(after(text, start))));
+    const std::string value = rightTrim(leftTrim(elementValue(text, start)));
     if (value.empty()) {
         name.clear();
         return false;

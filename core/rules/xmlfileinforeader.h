@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class HeadText;
+
 struct XMLFILE_INFO {
     std::string dtdVersion;
     std::string dtdFile;
@@ -42,7 +44,7 @@ protected:
 
 private:
     void setVersionTagList();
-    void readFields(const std::string& text, bool utf16, XMLFILE_INFO& info);
+    void readFields(HeadText& text, bool utf16, XMLFILE_INFO& info);
 
     std::vector<std::string> m_versionTags;
     std::string m_path;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatypemasteroperator.h"
@@ -86,6 +90,33 @@ TEST_F(GuidelineSelection, RebuildingReplacesTheModuleOfTheSpec)
     EXPECT_EQ(readLines(logFile), (std::vector<std::string>{"load 1009", "unload", "load 1009", "unload"}));
     const std::vector<unsigned> ids = typeIds();
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 2003u), ids.end());
+}
+
+TEST_F(GuidelineSelection, ABuildOverUnchangedMastersIsTheSameAndAsksTheModuleAgain)
+{
+    selectGuidelines(REPORT_200);
+    const std::vector<unsigned> first = typeIds();
+    selectGuidelines(REPORT_200);
+    EXPECT_EQ(typeIds(), first);
+    EXPECT_NE(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
+    EXPECT_EQ(readLines(logFile), (std::vector<std::string>{"load 1009", "unload", "load 1009"}));
+}
+
+TEST_F(GuidelineSelection, AStructureFileChangedBetweenBuildsGivesItsNewTypesAndModule)
+{
+    selectGuidelines(REPORT_200);
+    std::vector<unsigned> ids = typeIds();
+    ASSERT_NE(std::find(ids.begin(), ids.end(), 2003u), ids.end());
+    const std::filesystem::path structure = userMaster("schema/REPORT/STRUCT.XML");
+    const std::string renamed = std::regex_replace(readFile(structure), std::regex("<pelnaID>2003</pelnaID"),
+                                                   "<pelnaID>2093</pelnaID");
+    writeFile(structure, std::regex_replace(renamed, std::regex(R"(lib="[^"]*")"), "lib=\"missing_rules.so\""));
+    selectGuidelines(REPORT_200);
+    ids = typeIds();
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2003u), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 2093u), ids.end());
+    EXPECT_EQ(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
+    EXPECT_EQ(readLines(logFile), (std::vector<std::string>{"load 1009", "unload"}));
 }
 
 TEST_F(GuidelineSelection, AModuleThatRefusesToLoadLeavesTheSpecWithoutOne)

@@ -161,6 +161,30 @@ TEST_F(ImageReading, WholeImageReadBackGivesTheSameTreeAndData)
         << "the image holds no index file, so that guideline is not in use: " << shown[0].text;
 }
 
+TEST_F(ImageReading, VersionsShownFollowAStructureFileChangedBetweenReads)
+{
+    auto versionsShown = [&] {
+        ImageReadDataCreater preparation(PRODUCT);
+        preparation.setDiskNum(1);
+        EXPECT_TRUE(preparation.creatReadData((medium / "REPORT.XML").string()));
+        pelna::ScriptedMessageBox boxes;
+        ImageOperator image(PRODUCT);
+        EXPECT_TRUE(image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
+        const auto shown = boxes.shown();
+        return shown.empty() ? std::string() : shown[0].text;
+    };
+    EXPECT_NE(versionsShown().find("報告書 : REPORT 2.00\n"), std::string::npos);
+    newProject();
+    EXPECT_NE(versionsShown().find("報告書 : REPORT 2.00\n"), std::string::npos);
+
+    const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
+    writeFile(structure, std::regex_replace(readFile(structure), std::regex("name=\"REPORT 2.00\""),
+                                            "name=\"REPORT 2.00 改\""));
+    newProject();
+    const std::string text = versionsShown();
+    EXPECT_NE(text.find("報告書 : REPORT 2.00 改\n"), std::string::npos) << text;
+}
+
 TEST_F(ImageReading, RecordNamingAFileOutsideTheMediumIsNotRead)
 {
     const fs::path management = medium / "REPORT" / "REPORT.XML";

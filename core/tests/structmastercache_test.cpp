@@ -156,6 +156,35 @@ TEST_F(StructMasters, EachAnswerIsItsOwn)
     }
 }
 
+TEST_F(StructMasters, AnswersKnowTheReadingTheyCopyWhileUnchanged)
+{
+    settle(file);
+    std::unique_ptr<IMaster> first = load();
+    std::unique_ptr<IMaster> second = load();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const unsigned long long reading = StructMasterCache::readingOf(*first);
+    EXPECT_NE(reading, 0u);
+    EXPECT_EQ(StructMasterCache::readingOf(*second), reading);
+    // Reading its nodes changes nothing; an edit ends it for that master alone.
+    EXPECT_EQ(nameOf(*second), "DEF_A");
+    EXPECT_EQ(StructMasterCache::readingOf(*second), reading);
+    ASSERT_TRUE(second->getMasterDocument().setXmlData("pelnaID", "2", true));
+    EXPECT_EQ(StructMasterCache::readingOf(*second), 0u);
+    EXPECT_EQ(StructMasterCache::readingOf(*first), reading);
+
+    writeFile(file, structText("DEF_B"));
+    settle(file);
+    std::unique_ptr<IMaster> changed = load();
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(StructMasterCache::readingOf(*changed), 0u);
+    EXPECT_NE(StructMasterCache::readingOf(*changed), reading);
+
+    IMaster own(STRUCT_TYPE);
+    ASSERT_TRUE(own.load(file, true));
+    EXPECT_EQ(StructMasterCache::readingOf(own), 0u);
+}
+
 TEST_F(StructMasters, ThreadsEachGetAnIndependentMaster)
 {
     settle(file);

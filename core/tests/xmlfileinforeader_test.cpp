@@ -105,6 +105,55 @@ TEST_F(XmlFileInfoReaderTest, ShiftJisFile)
     EXPECT_EQ(base, "土木201003-01");
 }
 
+// The head is read from the start of a large file, with the answers of the whole file.
+TEST_F(XmlFileInfoReaderTest, ShiftJisHeadOfALargeFile)
+{
+    std::string body;
+    for (int i = 0; i < 2000; ++i)
+        body += "<報告書ファイル><報告書名>報告書 " + std::to_string(i) + "</報告書名></報告書ファイル>\n";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                             "<?xml-stylesheet type=\"text/xsl\" href=\"REP03.XSL\"?>\n"
+                             "<!DOCTYPE 報告書管理ファイル SYSTEM \"REP03.DTD\">\n<報告書管理ファイル>";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string bytesAfter;
+        std::string version;
+        std::string dtd;
+        std::string styleSheet;
+    };
+    const std::vector<Case> cases = {
+        {"head first", head + "<DTDバージョン>03.0</DTDバージョン>" + body + "</報告書管理ファイル>\n", "", "03.0",
+         "REP03.DTD", "REP03.XSL"},
+        {"version past the head", head + body + "<DTDバージョン>04.0</DTDバージョン>" + body, "", "04.0", "REP03.DTD",
+         "REP03.XSL"},
+        {"the Japanese name wins over a nearer Latin one",
+         head + "<DTD_version>1.0</DTD_version>" + body + "<DTDバージョン>2.0</DTDバージョン>", "", "2.0", "REP03.DTD",
+         "REP03.XSL"},
+        {"a version named by the bytes of other characters", head + "<a>ゥTD_version=9</a>" + body + "<DTD_version>5.0<",
+         "", "5.0", "REP03.DTD", "REP03.XSL"},
+        // A byte that does not convert, even at the end, leaves the file as it stands, where the
+        // Japanese name is not found.
+        {"broken byte at the end", head + "<DTDバージョン>03.0</DTDバージョン>" + body, "\x81", "", "REP03.DTD",
+         "REP03.XSL"},
+        {"bytes after a zero byte are not read", head + "<a/>" + body, std::string("\0<DTD_version>7.0<", 18), "",
+         "REP03.DTD", "REP03.XSL"},
+        {"a declared UTF-8 file stands as it is",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE a SYSTEM \"U.DTD\">" + body + "<DTD_version>6.0<", "",
+         "6.0", "U.DTD", ""},
+        {"a value that runs to the end", head + body + "<DTD_version 8.0 ", "", "8.0", "REP03.DTD", "REP03.XSL"},
+    };
+    for (const Case& c : cases) {
+        const bool utf8 = c.text.find("UTF-8") != std::string::npos;
+        const std::string bytes = (utf8 ? c.text : *cp932::fromUtf8(c.text)) + c.bytesAfter;
+        XMLFILE_INFO info = read("R.XML", bytes);
+        EXPECT_EQ(info.encoding, "shift_jis") << c.what;
+        EXPECT_EQ(info.dtdVersion, c.version) << c.what;
+        EXPECT_EQ(info.dtdFile, c.dtd) << c.what;
+        EXPECT_EQ(info.styleSheet, c.styleSheet) << c.what;
+    }
+}
+
 TEST_F(XmlFileInfoReaderTest, Utf16FileWithByteOrderMark)
 {
     XMLFILE_INFO info = read("INDEX_D.XML", utf16WithMark(INDEX_FILE));

@@ -139,6 +139,25 @@ TEST(Cp932, DecodesTextsAsIconvDoes) {
   for (const std::string& text : texts) EXPECT_EQ(cp932::toUtf8(text), iconvToUtf8(text)) << text;
 }
 
+// Whether bytes convert is answered as the conversion answers it, also where
+// a run of single bytes meets a character of two.
+TEST(Cp932, TellsWhetherBytesConvertAsTheConversionDoes) {
+  for (unsigned lead = 0; lead < 0x100; ++lead) {
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      const std::string two{static_cast<char>(lead), static_cast<char>(trail)};
+      ASSERT_EQ(cp932::isDecodable(two), cp932::toUtf8(two).has_value()) << std::hex << lead << " " << trail;
+    }
+  }
+  const std::string run = "<abcdef>";
+  for (std::size_t before = 0; before <= 17; ++before) {
+    const std::string ascii = (run + run + run).substr(0, before);
+    for (const std::string tail : {"", "\x95\xf1", "\x95", "\x80", "\x95\xf1" "ABCDEFGHIJ", "\x81\x7f", "\xb1" "abcdefgh\x95"}) {
+      const std::string bytes = ascii + tail + ascii;
+      EXPECT_EQ(cp932::isDecodable(bytes), cp932::toUtf8(bytes).has_value()) << before << " " << tail;
+    }
+  }
+}
+
 TEST(Cp932, SplitsIntoCharactersAndKeepsStrayBytesApart) {
   const auto parts = cp932::characters("aあｱ\xff😀");
   ASSERT_EQ(parts.size(), 5u);

@@ -152,23 +152,14 @@ class DecodeTable {
 
   // Nothing when the bytes do not convert, as iconv refuses them.
   std::optional<std::string> decode(std::string_view bytes) const {
-    if (!usable_) return std::nullopt;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
-    for (std::size_t at = 0; at < bytes.size();) {
-      const auto lead = static_cast<unsigned char>(bytes[at]);
-      const Entry* entry = &singles_[lead];
-      std::size_t length = 1;
-      if (entry->kind == Kind::Incomplete) {
-        if (at + 1 >= bytes.size()) return std::nullopt;
-        entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
-        length = 2;
-      }
-      if (entry->kind != Kind::Text) return std::nullopt;
-      out.append(entry->text, entry->size);
-      at += length;
-    }
+    if (!walk(bytes, [&out](const Entry& entry) { out.append(entry.text, entry.size); })) return std::nullopt;
     return out;
+  }
+
+  bool decodes(std::string_view bytes) const {
+    return walk(bytes, [](const Entry&) {});
   }
 
  private:
@@ -178,6 +169,26 @@ class DecodeTable {
     std::uint8_t size = 0;
     char text[6] = {};
   };
+
+  // Hands each character's entry on in order; false at the first that does not convert.
+  template <class Each>
+  bool walk(std::string_view bytes, Each each) const {
+    if (!usable_) return false;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto lead = static_cast<unsigned char>(bytes[at]);
+      const Entry* entry = &singles_[lead];
+      std::size_t length = 1;
+      if (entry->kind == Kind::Incomplete) {
+        if (at + 1 >= bytes.size()) return false;
+        entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
+        length = 2;
+      }
+      if (entry->kind != Kind::Text) return false;
+      each(*entry);
+      at += length;
+    }
+    return true;
+  }
 
   // What iconv makes of exactly these bytes as one character.
   static Entry convert(iconv_t descriptor, const char* bytes, std::size_t count) {
@@ -317,6 +328,8 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
 }
 
 std::optional<std::string> toUtf8(std::string_view cp932Bytes) { return decodeTable().decode(cp932Bytes); }
+
+bool isDecodable(std::string_view cp932Bytes) { return decodeTable().decodes(cp932Bytes); }
 
 std::string toUpper(std::string_view text) {
   std::string out(text);

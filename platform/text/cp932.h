@@ -36,6 +36,8 @@ std::string_view truncate(std::string_view text, std::size_t maxBytes);
 // Conversion; nullopt when the input holds a character the other side cannot represent.
 std::optional<std::string> fromUtf8(std::string_view utf8);
 std::optional<std::string> toUtf8(std::string_view cp932Bytes);
+// Whether toUtf8 converts the bytes, without making the text.
+bool isDecodable(std::string_view cp932Bytes);
 
 // Latin letters a-z / A-Z only; every other character stays as it is.
 std::string toUpper(std::string_view text);
