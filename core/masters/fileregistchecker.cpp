@@ -34,10 +34,13 @@ bool FileRegistChecker::checkRegistMax(IPelna* object)
     TreeNode* start = main != nullptr ? main->getParentNode() : nullptr;
     PelnaIDFilter filter(pelnaId, true);
     NodeIterator it(start, true, &filter);
+    // The count only grows: past the limit the answer is known, and a folder
+    // filling up is not walked to its end for every file it receives.
     unsigned count = 0;
     for (it.getNext(); !it.isDone(); it.getNext())
-        ++count;
-    return count <= limit;
+        if (++count > limit)
+            return false;
+    return true;
 }
 
 bool FileRegistChecker::checkRegistMax(unsigned objectId)
