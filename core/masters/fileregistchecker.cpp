@@ -2,13 +2,14 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatyperows.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "core/runtime/typecounts.h"
 
 namespace brisco {
 
@@ -32,15 +33,12 @@ bool FileRegistChecker::checkRegistMax(IPelna* object)
 
     TreeNode* main = object->getTreeMainRef();
     TreeNode* start = main != nullptr ? main->getParentNode() : nullptr;
-    PelnaIDFilter filter(pelnaId, true);
-    NodeIterator it(start, true, &filter);
-    // The count only grows: past the limit the answer is known, and a folder
-    // filling up is not walked to its end for every file it receives.
-    unsigned count = 0;
-    for (it.getNext(); !it.isDone(); it.getNext())
-        if (++count > limit)
-            return false;
-    return true;
+    // The tree's manager keeps the count as files arrive, so a folder filling
+    // up to its limit is not walked again for each file.
+    auto* hierarchy = dynamic_cast<HierarchyManager*>(
+        CoreMain::getManager({object->getType().productID, HierarchyManager::MANAGER_ID}));
+    const unsigned count = hierarchy ? hierarchy->countOfType(start, pelnaId) : TypeCounts::walk(start, pelnaId);
+    return count <= limit;
 }
 
 bool FileRegistChecker::checkRegistMax(unsigned objectId)
