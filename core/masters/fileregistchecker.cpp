@@ -2,13 +2,14 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatyperows.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "core/runtime/typecounts.h"
 
 namespace brisco {
 
@@ -32,11 +33,11 @@ bool FileRegistChecker::checkRegistMax(IPelna* object)
 
     TreeNode* main = object->getTreeMainRef();
     TreeNode* start = main != nullptr ? main->getParentNode() : nullptr;
-    PelnaIDFilter filter(pelnaId, true);
-    NodeIterator it(start, true, &filter);
-    unsigned count = 0;
-    for (it.getNext(); !it.isDone(); it.getNext())
-        ++count;
+    // The tree's manager keeps the count as files arrive, so a folder filling
+    // up to its limit is not walked again for each file.
+    auto* hierarchy = dynamic_cast<HierarchyManager*>(
+        CoreMain::getManager({object->getType().productID, HierarchyManager::MANAGER_ID}));
+    const unsigned count = hierarchy ? hierarchy->countOfType(start, pelnaId) : TypeCounts::walk(start, pelnaId);
     return count <= limit;
 }
 

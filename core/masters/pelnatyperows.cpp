@@ -31,12 +31,12 @@ std::shared_ptr<const PelnaTypeRows> PelnaTypeRows::of(IMaster* master)
     for (unsigned i = 1; i <= types.getCount(); ++i) {
         const MasterData record = types.indexOf(i);
         const unsigned id = record.getParam(T::PRT_PELNAID).toUInt();
-        if (rows->m_rows.count(id) != 0)
-            continue;
-        rows->m_rows.emplace(id, Row{record.getParam(T::PRT_NAME).toString(), record.getParam(T::PRT_ROLETYPE).toUInt(),
-                                     record.getParam(T::PRT_SCHEMAID).toUInt(),
-                                     record.getParam(T::PRT_SCHEMASECTIONID).toUInt(),
-                                     record.getParam(T::PRT_REGISTMAX).toUInt()});
+        rows->m_first.emplace(id, rows->m_records.size());
+        rows->m_records.emplace_back(id, Row{record.getParam(T::PRT_NAME).toString(),
+                                             record.getParam(T::PRT_ROLETYPE).toUInt(),
+                                             record.getParam(T::PRT_SCHEMAID).toUInt(),
+                                             record.getParam(T::PRT_SCHEMASECTIONID).toUInt(),
+                                             record.getParam(T::PRT_REGISTMAX).toUInt()});
     }
     keptRows().keep(revision, 0, rows);
     return rows;
@@ -44,8 +44,19 @@ std::shared_ptr<const PelnaTypeRows> PelnaTypeRows::of(IMaster* master)
 
 const PelnaTypeRows::Row* PelnaTypeRows::find(unsigned pelnaId) const
 {
-    auto found = m_rows.find(pelnaId);
-    return found == m_rows.end() ? nullptr : &found->second;
+    const std::size_t position = positionOf(pelnaId);
+    return position == NONE ? nullptr : &m_records[position].second;
+}
+
+const std::vector<PelnaTypeRows::Record>& PelnaTypeRows::records() const
+{
+    return m_records;
+}
+
+std::size_t PelnaTypeRows::positionOf(unsigned pelnaId) const
+{
+    auto found = m_first.find(pelnaId);
+    return found == m_first.end() ? NONE : found->second;
 }
 
 } // namespace brisco

@@ -71,12 +71,9 @@ bool CreateMakerInfo::setData(XcsXmlDOMDocument* document, unsigned typeId, unsi
 bool CreateMakerInfo::setData(XcsXmlDOMDocument* document, std::vector<MasterData> entries)
 {
     for (const MasterData& entry : entries) {
-        const unsigned kind = entry.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt();
-        const char* valueName = valueNameOf(kind);
-        if (valueName == nullptr && kind != KIND_APPNAME_VERSION)
+        if (!fills(entry))
             continue;
-        if (entry.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() == 1)
-            continue;
+        const char* valueName = valueNameOf(entry.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt());
         const std::string element = entry.getParam(SchemaMasterOperator::SCM_NAME).toString();
         const std::string key = getRegistPath();
         if (key.empty())
@@ -93,6 +90,14 @@ bool CreateMakerInfo::setData(XcsXmlDOMDocument* document, std::vector<MasterDat
         return true;
     }
     return true;
+}
+
+bool CreateMakerInfo::fills(const MasterData& entry)
+{
+    const unsigned kind = entry.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt();
+    if (valueNameOf(kind) == nullptr && kind != KIND_APPNAME_VERSION)
+        return false;
+    return entry.getParam(SchemaMasterOperator::SCM_ATTRIBUTE).toUInt() != 1;
 }
 
 std::string CreateMakerInfo::getRegistPath()

@@ -18,6 +18,8 @@ public:
     // The schema section of the object type's management file.
     virtual bool setData(XcsXmlDOMDocument* document, unsigned typeId, unsigned schemaType);
     virtual bool setData(XcsXmlDOMDocument* document, std::vector<MasterData> entries);
+    // Whether setData writes the element of that schema entry; it passes over every other.
+    static bool fills(const MasterData& entry);
 
 protected:
     // The product's registry key; empty on failure.

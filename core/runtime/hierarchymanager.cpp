@@ -32,11 +32,17 @@ TreeNode* HierarchyManager::getRoot() const { return m_root; }
 void HierarchyManager::setRoot(TreeNode* node)
 {
     m_positions.clear();
+    m_counts.clear();
     m_folders.clear();
     m_root = node;
 }
 
 unsigned HierarchyManager::getTypePosition(IPelna* object) { return m_positions.positionOf(m_root, object); }
+
+unsigned HierarchyManager::countOfType(TreeNode* start, unsigned pelnaId)
+{
+    return m_counts.countOf(m_root, start, pelnaId);
+}
 
 bool HierarchyManager::hasFileOfPath(TreeNode* folder, const std::string& path)
 {
@@ -73,12 +79,17 @@ TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
         m_root = node.get();
     object->addRef(node.get());
     m_folders.linked(node.get());
+    if (parent)
+        m_counts.added(node.get());
+    else
+        m_counts.clear();
     return node.release();
 }
 
 TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
 {
     m_positions.clear();
+    m_counts.clear();
     if (!node)
         throw PelnaCoreException();
     if (!parent) {
@@ -107,12 +118,14 @@ TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
     object->addRef(node.get());
     ref->m_parent->insertBefore(node.get(), ref);
     m_folders.linked(node.get());
+    m_counts.added(node.get());
     return node.release();
 }
 
 TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
 {
     m_positions.clear();
+    m_counts.clear();
     if (!node || !ref || !ref->m_parent)
         throw PelnaCoreException();
     m_folders.unlinking(node);
@@ -124,6 +137,7 @@ TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
 bool HierarchyManager::remove(TreeNode* node)
 {
     m_positions.clear();
+    m_counts.clear();
     if (!node)
         return false;
     try {
@@ -143,6 +157,7 @@ bool HierarchyManager::remove(TreeNode* node)
 bool HierarchyManager::removeAll()
 {
     m_positions.clear();
+    m_counts.clear();
     m_folders.clear();
     for (;;) {
         NoMainTreeNodeFilter secondary;
@@ -161,6 +176,7 @@ bool HierarchyManager::removeAll()
 void HierarchyManager::eraseNode(TreeNode* node)
 {
     m_positions.clear();
+    m_counts.clear();
     // Iterative form of: erase the first child's chain, then the following
     // siblings, each node after its subtree and the last sibling first.
     std::vector<std::pair<TreeNode*, bool>> stack;

@@ -7,6 +7,7 @@
 #include "core/runtime/folderindex.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnamanager.h"
+#include "core/runtime/typecounts.h"
 #include "core/runtime/typepositions.h"
 
 namespace brisco {
@@ -34,6 +35,9 @@ public:
     // Position (from 1) of the object among the main nodes of its type in tree
     // order; the number of such nodes when the object has none in the tree.
     unsigned getTypePosition(IPelna* object);
+    // The main nodes of the type that a NodeIterator from start, descending
+    // into children, accepts (start itself included).
+    unsigned countOfType(TreeNode* start, unsigned pelnaId);
     // Whether a child of the folder's node is a real file of exactly this path.
     bool hasFileOfPath(TreeNode* folder, const std::string& path);
     // The first child of the folder's node whose object is a folder; null when none.
@@ -48,6 +52,8 @@ private:
     TreeNode* m_root = nullptr;
     // Forgotten at every change of the tree.
     TypePositions m_positions;
+    // Kept true as nodes are added; forgotten at every other change.
+    TypeCounts m_counts;
     // Kept true at every link and unlink.
     FolderIndex m_folders;
 };

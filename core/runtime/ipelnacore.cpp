@@ -5,6 +5,7 @@
 #include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
@@ -21,9 +22,13 @@ IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
 {
     auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
     IMaster* typeMaster = masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
-    PelnaTypeMasterOperator types(typeMaster, true);
-    if (types.initData())
-        setName(types.getName(type.pelnaID));
+    // The editor's lock is taken as before; the name comes from the records
+    // kept for this revision of the master, which its reader would answer.
+    const PelnaTypeMasterOperator editor(typeMaster, true);
+    if (const auto rows = PelnaTypeRows::of(typeMaster)) {
+        if (const PelnaTypeRows::Row* row = rows->find(type.pelnaID))
+            setName(row->name);
+    }
 }
 
 IPelnaCore::~IPelnaCore()

@@ -1,5 +1,6 @@
 #include "core/runtime/pelnaxmldata.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -56,11 +57,12 @@ XcsXmlNode newElement(XcsXmlDocument& document, const std::string& name, bool wi
 }
 
 // The default record of a section as last built from one revision of a
-// schema master, and the section's rows for the maker's data. A project's open
-// makes thousands of records of a few sections; each is a copy of this.
+// schema master, and those of the section's rows that take the maker's data
+// (the maker passes over the others). A project's open makes thousands of
+// records of a few sections; each is a copy of this.
 struct SectionDefault {
     std::unique_ptr<MasterDocument> document;
-    Rows rows;
+    Rows makerRows;
 };
 
 RevisionCache<unsigned, SectionDefault>& sectionDefaults()
@@ -168,7 +170,7 @@ bool PelnaXmlData::createDefaultXml()
         if (const SectionDefault* kept = defaults.find(revision, section)) {
             *m_document = *kept->document;
             CreateMakerInfo maker;
-            return maker.setData(m_document, kept->rows);
+            return maker.setData(m_document, kept->makerRows);
         }
     }
     SchemaMasterOperator op(master, false);
@@ -183,9 +185,11 @@ bool PelnaXmlData::createDefaultXml()
     *kept = *built.document;
     built.document = std::move(kept);
     *m_document = *built.document;
-    op.getSection(section, built.rows);
+    Rows rows;
+    op.getSection(section, rows);
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(built.makerRows), CreateMakerInfo::fills);
     CreateMakerInfo maker;
-    const bool filled = maker.setData(m_document, built.rows);
+    const bool filled = maker.setData(m_document, built.makerRows);
     defaults.keep(revision, section, std::move(built));
     return filled;
 }

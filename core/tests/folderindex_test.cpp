@@ -1,6 +1,6 @@
 // The hierarchy manager's answers about a folder's children (a real file of a
-// path, the first sub-folder) stay those of a walk over the children through
-// every change of the tree and of its objects.
+// path, the first sub-folder) and the counts of main nodes of a type below a
+// node stay those of a walk through every change of the tree and of its objects.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/treenode.h"
+#include "core/runtime/typecounts.h"
 #include "objectmodelfixture.h"
 
 namespace {
@@ -23,6 +24,7 @@ using namespace brisco;
 using namespace objectmodeltest;
 
 const std::vector<std::string> PROBES = {"/d/1.pdf", "/d/2.pdf", "/d/3.pdf", "/d/5.pdf", "/d/8.pdf", "/d/9.pdf", ""};
+const std::vector<unsigned> TYPES = {T_ROOT, T_FOLDER, T_FILE};
 
 // R: P (f1 /d/1.pdf, f2 /d/2.pdf, A, f3 /d/3.pdf), Q (f4 /d/1.pdf).
 class FolderAnswers : public ProductFixture {
@@ -96,6 +98,8 @@ public:
             hierarchy->getFirstSubFolder(node);
             for (const std::string& path : PROBES)
                 hierarchy->hasFileOfPath(node, path);
+            for (unsigned type : TYPES)
+                hierarchy->countOfType(node, type);
         }
     }
 
@@ -105,6 +109,8 @@ public:
             EXPECT_EQ(hierarchy->getFirstSubFolder(node), walkFirstSubFolder(node)) << step;
             for (const std::string& path : PROBES)
                 EXPECT_EQ(hierarchy->hasFileOfPath(node, path), walkHasFile(node, path)) << step << " " << path;
+            for (unsigned type : TYPES)
+                EXPECT_EQ(hierarchy->countOfType(node, type), TypeCounts::walk(node, type)) << step << " " << type;
         }
     }
 
@@ -137,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"FileInsertedBeforeTheFirstSubFolder", [](FolderAnswers& t) { t.hierarchy->insertBefore(t.file("/d/5.pdf"), t.a); }},
         Change{"FileAppended", [](FolderAnswers& t) { t.hierarchy->appendChild(t.file("/d/5.pdf"), t.p); }},
+        Change{"FilesAppendedToASubFolderAndAFile",
+               [](FolderAnswers& t) {
+                   t.hierarchy->appendChild(t.file("/d/5.pdf"), t.a);
+                   t.ask();
+                   t.hierarchy->appendChild(t.file("/d/8.pdf"), t.a);
+                   t.hierarchy->appendChild(t.file("/d/9.pdf"), t.f4);
+               }},
+        Change{"SecondReferenceAdded", [](FolderAnswers& t) { t.hierarchy->insertBefore(t.f2->getReference(), t.f4); }},
         Change{"SamePathTwiceThenOneRemoved",
                [](FolderAnswers& t) {
                    TreeNode* again = t.hierarchy->appendChild(t.file("/d/2.pdf"), t.p);

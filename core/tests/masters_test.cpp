@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/fileregistchecker.h"
 #include "core/masters/imaster.h"
 #include "core/masters/masterdataex.h"
 #include "core/masters/pelnatypemasteroperator.h"
@@ -24,6 +25,7 @@
 #include "core/masters/structmasteroperator.h"
 #include "core/masters/templatemaster.h"
 #include "core/masters/templatemastermanager.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "objectmodelfixture.h"
 
@@ -711,6 +713,19 @@ TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
                 EXPECT_EQ(row->sectionId, reader.getSchemaSectionID(id)) << step << " " << id;
                 EXPECT_EQ(row->registMax, reader.getFileRegistMax(id)) << step << " " << id;
             }
+            // Every record in the master's order, an id's first record where the reader finds it.
+            ASSERT_EQ(rows->records().size(), reader.getCount()) << step;
+            for (unsigned i = 1; i <= reader.getCount(); ++i) {
+                const MasterData record = reader.indexOf(i);
+                const auto& [id, row] = rows->records()[i - 1];
+                EXPECT_EQ(id, record.getParam(P::PRT_PELNAID).toUInt()) << step << " " << i;
+                EXPECT_EQ(row.roleType, record.getParam(P::PRT_ROLETYPE).toUInt()) << step << " " << i;
+                EXPECT_EQ(row.name, record.getParam(P::PRT_NAME).toString()) << step << " " << i;
+            }
+            for (unsigned id : ids) {
+                const unsigned index = reader.indexOfType(id);
+                EXPECT_EQ(rows->positionOf(id), index == 0 ? PelnaTypeRows::NONE : index - 1) << step << " " << id;
+            }
         }
     };
     expectRows("as loaded");
@@ -742,6 +757,48 @@ TEST_F(SchemaMasters, ObjectTypeRowsFollowTheMaster)
     expectRows("reloaded");
     EXPECT_EQ(PelnaTypeRows::of(types)->find(T_RECORD)->sectionId, 2u);
     EXPECT_EQ(PelnaTypeRows::of(types)->find(2100), nullptr);
+}
+
+// The limit admits as many files of the type below the new file's parent,
+// sub-folders included, as it says; files under another folder do not count.
+TEST_F(SchemaMasters, RegistrationLimitCountsTheFilesBelowTheParent)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = common->getMaster({PRODUCT, MT_PELNATYPE});
+    struct Case {
+        unsigned limit;
+        unsigned direct;  // files of the folder, the checked one last
+        unsigned nested;  // files of its sub-folder
+        bool admitted;
+    };
+    const Case cases[] = {
+        {0, 7, 3, true},  {1, 1, 0, true},  {1, 2, 0, false}, {1, 1, 1, false}, {4, 2, 2, true},
+        {4, 3, 2, false}, {5, 5, 0, true},  {5, 6, 0, false}, {9, 4, 5, true},  {9, 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        {
+            P editor(types, true);
+            ASSERT_TRUE(editor.initData());
+            ASSERT_TRUE(editor.getPelnaType(T_FILE).setParam(P::PRT_REGISTMAX, MasterItem(c.limit)));
+        }
+        hierarchy->removeAll();
+        TreeNode* rootNode = add(make(T_ROOT, 0x280), nullptr);
+        TreeNode* folder = add(make(T_FOLDER, 0x180), rootNode);
+        TreeNode* sub = add(make(T_FOLDER, 0x180), folder);
+        TreeNode* other = add(make(T_FOLDER, 0x180), rootNode);
+        for (int i = 0; i < 4; ++i)
+            add(make(T_FILE, 0x1), other);
+        for (unsigned i = 0; i < c.nested; ++i)
+            add(make(T_FILE, 0x1), sub);
+        IPelna* checked = nullptr;
+        for (unsigned i = 0; i < c.direct; ++i) {
+            checked = make(T_FILE, 0x1);
+            add(checked, folder);
+        }
+        EXPECT_EQ(FileRegistChecker::checkRegistMax(checked), c.admitted)
+            << "limit " << c.limit << ", " << c.direct << " + " << c.nested << " files";
+    }
+    EXPECT_FALSE(FileRegistChecker::checkRegistMax(nullptr));
 }
 
 TEST_F(SchemaMasters, ImportingTypesNeedsTheEditor)

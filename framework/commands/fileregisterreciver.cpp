@@ -8,7 +8,7 @@
 #include "core/masters/filepathoperator.h"
 #include "core/masters/fileregistchecker.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/runtime/autoinfofactory.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/hierarchymanager.h"
@@ -121,11 +121,12 @@ bool FileRegisterReciver::appendFile(const std::string& path)
     }
 
     auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
-    if (!types.initData())
+    // Read once for each revision of the master, not once for each file.
+    const auto types = PelnaTypeRows::of(masters->getMaster({productId, MT_PELNATYPE}));
+    if (!types)
         return false;
     const NewObjectType type =
-        findNewObjectType(types, folder->getType().pelnaID, [this](unsigned roles, unsigned) { return isCreateFile(roles); });
+        findNewObjectType(*types, folder->getType().pelnaID, [this](unsigned roles, unsigned) { return isCreateFile(roles); });
     if (!type.found)
         return false;
 

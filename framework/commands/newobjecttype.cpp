@@ -1,25 +1,22 @@
 #include "framework/commands/newobjecttype.h"
 
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 
 namespace veltro {
 
-using brisco::MasterData;
-using brisco::PelnaTypeMasterOperator;
+using brisco::PelnaTypeRows;
 
-NewObjectType findNewObjectType(PelnaTypeMasterOperator& types, unsigned folderType,
+NewObjectType findNewObjectType(const PelnaTypeRows& types, unsigned folderType,
                                 const std::function<bool(unsigned roles, unsigned pelnaId)>& fits)
 {
-    const unsigned count = types.getCount();
-    const unsigned folderRow = types.indexOfType(folderType);
-    if (folderRow == 0)
+    const std::size_t folderRow = types.positionOf(folderType);
+    if (folderRow == PelnaTypeRows::NONE)
         return {};
-    for (unsigned row = folderRow + 1; row <= count; ++row) {
-        MasterData entry = types.indexOf(row);
-        const unsigned roles = entry.getParam(PelnaTypeMasterOperator::PRT_ROLETYPE).toUInt();
-        const unsigned pelnaId = entry.getParam(PelnaTypeMasterOperator::PRT_PELNAID).toUInt();
-        if (fits(roles, pelnaId))
-            return {true, pelnaId, roles, entry.getParam(PelnaTypeMasterOperator::PRT_NAME).toString()};
+    const std::vector<PelnaTypeRows::Record>& records = types.records();
+    for (std::size_t row = folderRow + 1; row < records.size(); ++row) {
+        const auto& [pelnaId, entry] = records[row];
+        if (fits(entry.roleType, pelnaId))
+            return {true, pelnaId, entry.roleType, entry.name};
     }
     return {};
 }

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-namespace brisco { class PelnaTypeMasterOperator; }
+namespace brisco { class PelnaTypeRows; }
 
 namespace veltro {
 
@@ -16,7 +16,7 @@ struct NewObjectType {
 
 // The first row after the folder type's row, in master order, that `fits`
 // (role bits, object-type id) accepts.
-NewObjectType findNewObjectType(brisco::PelnaTypeMasterOperator& types, unsigned folderType,
+NewObjectType findNewObjectType(const brisco::PelnaTypeRows& types, unsigned folderType,
                                 const std::function<bool(unsigned roles, unsigned pelnaId)>& fits);
 
 }  // namespace veltro

@@ -3,7 +3,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/fileregistchecker.h"
 #include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
@@ -68,8 +68,9 @@ bool VirtualFileRegisterReciver::appendFile()
     auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
     auto* hierarchy = fetchManager<HierarchyManager>(productId, HierarchyManager::MANAGER_ID);
     auto* masters = fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
-    PelnaTypeMasterOperator types(masters->getMaster({productId, MT_PELNATYPE}), false);
-    if (!types.initData())
+    // Read once for each revision of the master, not once for each file.
+    const auto types = PelnaTypeRows::of(masters->getMaster({productId, MT_PELNATYPE}));
+    if (!types)
         return false;
 
     CommandParameter* bag = getParameter();
@@ -79,7 +80,7 @@ bool VirtualFileRegisterReciver::appendFile()
         throw PelnaCoreException();
     const unsigned* wantedType = getFirstParameter<unsigned>(bag, "PelnaID");
     const unsigned wanted = wantedType ? *wantedType : 0;
-    const NewObjectType type = findNewObjectType(types, folder->getType().pelnaID, [wanted](unsigned roles, unsigned id) {
+    const NewObjectType type = findNewObjectType(*types, folder->getType().pelnaID, [wanted](unsigned roles, unsigned id) {
         return (roles & ROLE_VIRTUALFILE) != 0 && (wanted == 0 || id == wanted);
     });
     if (!type.found)

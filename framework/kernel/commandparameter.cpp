@@ -1,8 +1,11 @@
 #include "framework/kernel/commandparameter.h"
 
-#include <new>
+#include <iterator>
 #include <mutex>
+#include <new>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/masters/masterdata.h"
 #include "core/rules/checkresult.h"
@@ -31,29 +34,63 @@ std::mutex& liveLock()
     return *lock;
 }
 
-const std::set<std::string>& stringKeys()
+// Never destroyed, like the bags' registry: a bag may outlive the statics of this file.
+const std::unordered_set<std::string>& stringKeys()
 {
-    static const std::set<std::string> keys{
+    static const auto* keys = new std::unordered_set<std::string>{
         "Path", "ElementName", "ElementData", "TabName", "FindString", "InputRule", "InputRuleDisp",
         "BeforeElementData", "TemplateSelected", "Rename", "SchemaVersion", "OrgPath", "NewPath"};
-    return keys;
+    return *keys;
 }
 
-const std::set<std::string>& defaultStringKeys()
-{
-    static const std::set<std::string> keys{
-        "Path", "ElementName", "ElementData", "BeforeElementData", "TabName", "FindString", "InputRule",
-        "InputRuleDisp", "Rename", "OrgPath", "NewPath", "name", "SchemaVersion", "RepeatParent"};
-    return keys;
-}
+// How the default delete function releases a value of each key it knows.
+enum class Release {
+    TEXT,
+    PLAIN,  // small trivially destructible objects (enumerations, integers, points)
+    LENT,   // a master in a bag is lent by its manager or its sender
+    CHECK_RESULT,
+    IMAGE_INFO,
+    READ_IMAGE_INFO,
+    READ_FILES,
+    MASTER_DATA,
+    LOG_ITEM,
+    CHANGE_DATA,
+};
 
-// Keys whose values are small trivially destructible objects (enumerations,
-// integers, points).
-const std::set<std::string>& plainValueKeys()
+// One look-up for every value a bag releases, in place of a search through each group of keys.
+const std::unordered_map<std::string, Release>& defaultReleases()
 {
-    static const std::set<std::string> keys{
-        "ViewScrollDirection", "SortDirection", "POINT_XY", "MenuPoint", "MoveDirection", "ObserverType"};
-    return keys;
+    static const auto* releases = new std::unordered_map<std::string, Release>{
+        {"Path", Release::TEXT},
+        {"ElementName", Release::TEXT},
+        {"ElementData", Release::TEXT},
+        {"BeforeElementData", Release::TEXT},
+        {"TabName", Release::TEXT},
+        {"FindString", Release::TEXT},
+        {"InputRule", Release::TEXT},
+        {"InputRuleDisp", Release::TEXT},
+        {"Rename", Release::TEXT},
+        {"OrgPath", Release::TEXT},
+        {"NewPath", Release::TEXT},
+        {"name", Release::TEXT},
+        {"SchemaVersion", Release::TEXT},
+        {"RepeatParent", Release::TEXT},
+        {"ViewScrollDirection", Release::PLAIN},
+        {"SortDirection", Release::PLAIN},
+        {"POINT_XY", Release::PLAIN},
+        {"MenuPoint", Release::PLAIN},
+        {"MoveDirection", Release::PLAIN},
+        {"ObserverType", Release::PLAIN},
+        {"IMaster", Release::LENT},
+        {"CheckResult", Release::CHECK_RESULT},
+        {"ImageInfomation", Release::IMAGE_INFO},
+        {"ReadImageInfo", Release::READ_IMAGE_INFO},
+        {"ReadFileInfo", Release::READ_FILES},
+        {"MasterData", Release::MASTER_DATA},
+        {"LogOutputItem", Release::LOG_ITEM},
+        {"ChangeData", Release::CHANGE_DATA},
+    };
+    return *releases;
 }
 
 }  // namespace
@@ -136,10 +173,11 @@ std::list<void*>* CommandParameter::getTarget()
 
 void CommandParameter::transaction()
 {
-    auto snapshot = std::make_unique<std::map<std::string, unsigned>>();
+    if (!m_snapshot)
+        m_snapshot.emplace();
+    m_snapshot->clear();
     for (const auto& [key, values] : m_parameters)
-        (*snapshot)[key] = static_cast<unsigned>(values->size());
-    m_snapshot = std::move(snapshot);
+        m_snapshot->emplace_back(key, values->size());
 }
 
 // Values added since the snapshot are unlinked, never released: receivers put
@@ -148,28 +186,24 @@ void CommandParameter::rollback()
 {
     if (!m_snapshot)
         return;
+    // The bag and the snapshot are both in key order: one pass over the two.
+    auto counted = m_snapshot->cbegin();
     auto it = m_parameters.begin();
     while (it != m_parameters.end()) {
-        const std::string key = it->first;
-        try {
-            auto counted = m_snapshot->find(key);
-            const std::size_t keep = counted == m_snapshot->end() ? 0 : counted->second;
-            std::list<void*>& values = *it->second;
-            if (values.size() <= keep) {
-                ++it;
-                continue;
-            }
-            if (keep == 0) {
-                m_parameters.erase(it);
-                it = m_parameters.begin();
-                continue;
-            }
-            values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
+        while (counted != m_snapshot->cend() && counted->first < it->first)
+            ++counted;
+        const std::size_t keep = counted != m_snapshot->cend() && counted->first == it->first ? counted->second : 0;
+        std::list<void*>& values = *it->second;
+        if (values.size() <= keep) {
             ++it;
-        } catch (...) {
-            m_parameters.erase(key);
-            it = m_parameters.begin();
+            continue;
         }
+        if (keep == 0) {
+            it = m_parameters.erase(it);
+            continue;
+        }
+        values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
+        ++it;
     }
 }
 
@@ -235,30 +269,29 @@ void CommandParameter::releaseList(const std::string& key, std::list<void*>& val
 
 bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
 {
-    if (defaultStringKeys().count(key)) {
+    const auto& releases = defaultReleases();
+    const auto found = releases.find(key);
+    if (found == releases.end())
+        return false;
+    switch (found->second) {
+    case Release::TEXT:
         delete static_cast<std::string*>(value);
         return true;
-    }
-    if (plainValueKeys().count(key)) {
+    case Release::PLAIN:
         ::operator delete(value);
         return true;
-    }
-    // A master in a bag is lent by its manager or its sender.
-    if (key == "IMaster")
+    case Release::LENT:
         return true;
-    if (key == "CheckResult") {
+    case Release::CHECK_RESULT:
         delete static_cast<brisco::CheckResult*>(value);
         return true;
-    }
-    if (key == "ImageInfomation") {
+    case Release::IMAGE_INFO:
         delete static_cast<brisco::IMAGE_INFO*>(value);
         return true;
-    }
-    if (key == "ReadImageInfo") {
+    case Release::READ_IMAGE_INFO:
         delete static_cast<brisco::READIMAGE_INFO*>(value);
         return true;
-    }
-    if (key == "ReadFileInfo") {
+    case Release::READ_FILES: {
         // The bag's map is a copy that owns its entries.
         auto* files = static_cast<brisco::ReadFileMap*>(value);
         for (auto& entry : *files)
@@ -266,15 +299,13 @@ bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
         delete files;
         return true;
     }
-    if (key == "MasterData") {
+    case Release::MASTER_DATA:
         delete static_cast<brisco::MasterData*>(value);
         return true;
-    }
-    if (key == "LogOutputItem") {
+    case Release::LOG_ITEM:
         delete static_cast<LogOutputItem*>(value);
         return true;
-    }
-    if (key == "ChangeData") {
+    case Release::CHANGE_DATA:
         delete static_cast<ChangeData*>(value);
         return true;
     }

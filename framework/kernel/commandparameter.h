@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/kernel/commandtype.h"
 
@@ -64,7 +68,8 @@ private:
     std::list<DeleteFunc> m_deleteFuncs;
     COMMAND_TYPE m_type;
     ICommand* m_command = nullptr;
-    std::unique_ptr<std::map<std::string, unsigned>> m_snapshot;
+    // Each key's number of values at the last transaction, in key order as the bag.
+    std::optional<std::vector<std::pair<std::string, std::size_t>>> m_snapshot;
 };
 
 }  // namespace veltro

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/rules/readfileinfo.h"
@@ -190,12 +191,21 @@ TEST(DefaultDeleteFunc, knowsTheSharedKeysOnly)
         const char* key;
         bool known;
     };
-    const Case cases[] = {{"Path", true}, {"name", true}, {"SortDirection", true}, {"POINT_XY", true},
-                          {"Target", false}, {"TemplateSelected", false}, {"GeneralInt", false}};
+    // Every key the function releases, a few it leaves to others, and a key in another case.
+    const std::set<std::string> texts = {"Path", "ElementName", "ElementData", "BeforeElementData", "TabName",
+                                         "FindString", "InputRule", "InputRuleDisp", "Rename", "OrgPath",
+                                         "NewPath", "name", "SchemaVersion", "RepeatParent", "TemplateSelected"};
+    const Case cases[] = {
+        {"Path", true},          {"ElementName", true},   {"ElementData", true},        {"BeforeElementData", true},
+        {"TabName", true},       {"FindString", true},    {"InputRule", true},          {"InputRuleDisp", true},
+        {"Rename", true},        {"OrgPath", true},       {"NewPath", true},            {"name", true},
+        {"SchemaVersion", true}, {"RepeatParent", true},  {"ViewScrollDirection", true}, {"SortDirection", true},
+        {"POINT_XY", true},      {"MenuPoint", true},     {"MoveDirection", true},      {"ObserverType", true},
+        {"Target", false},       {"TemplateSelected", false}, {"GeneralInt", false},    {"path", false}};
     for (const Case& c : cases) {
         void* value = nullptr;
         const std::string key = c.key;
-        if (key == "Path" || key == "name" || key == "TemplateSelected")
+        if (texts.count(key) != 0)
             value = new std::string("x");
         else
             value = new int(1);
