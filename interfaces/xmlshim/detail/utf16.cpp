@@ -13,18 +13,24 @@ namespace {
 
 } // namespace
 
+// Both directions write into a buffer sized for the longest result and cut it
+// to length after: a push per character cost more than the conversion itself.
 std::u16string toXml(std::string_view utf8)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* put = out.data();
     for (size_t i = 0; i < utf8.size();) {
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            if (lead == 0)
+                throw XcsXmlException("text holds a NUL character");
+            *put++ = lead;
+            ++i;
+            continue;
+        }
         char32_t code;
         size_t length;
-        if (lead < 0x80) {
-            code = lead;
-            length = 1;
-        } else if ((lead & 0xE0) == 0xC0) {
+        if ((lead & 0xE0) == 0xC0) {
             code = lead & 0x1F;
             length = 2;
         } else if ((lead & 0xF0) == 0xE0) {
@@ -47,17 +53,16 @@ std::u16string toXml(std::string_view utf8)
         static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             badText();
-        if (code == 0)
-            throw XcsXmlException("text holds a NUL character");
         if (code >= 0x10000) {
             code -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            *put++ = static_cast<char16_t>(0xD800 + (code >> 10));
+            *put++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
         } else {
-            out.push_back(static_cast<char16_t>(code));
+            *put++ = static_cast<char16_t>(code);
         }
         i += length;
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 
@@ -70,10 +75,14 @@ std::string fromXml(const XMLCh* text)
 
 std::string fromXml(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size() * 3);
+    std::string out(text.size() * 3, '\0');
+    char* put = out.data();
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
+        if (code < 0x80) {
+            *put++ = static_cast<char>(code);
+            continue;
+        }
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
             && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
@@ -81,22 +90,21 @@ std::string fromXml(std::u16string_view text)
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = 0xFFFD; // a lone surrogate has no UTF-8 form
         }
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        if (code < 0x800) {
+            *put++ = static_cast<char>(0xC0 | (code >> 6));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            *put++ = static_cast<char>(0xE0 | (code >> 12));
+            *put++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            *put++ = static_cast<char>(0xF0 | (code >> 18));
+            *put++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *put++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 
