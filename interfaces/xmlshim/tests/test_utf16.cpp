@@ -40,6 +40,11 @@ TEST(XmlUtf16, refusesWhatIsNotUtf8)
     const std::string_view bad[] = {
         "\x80",             // a continuation without its lead
         "a\xe3\x81",        // cut short at the end
+        "\xc3",
+        "\xf0\x90\x80",
+        "\xc3\x28",
+        "\xf0\x90\x41\x80",
+        "\xf0\x8f\xbf\xbf", // overlong
         "\xe3\x41\x81",     // a lead followed by no continuation
         "\xc0\xaf",         // overlong
         "\xe0\x80\xaf",     // overlong
