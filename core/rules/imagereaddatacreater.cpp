@@ -285,16 +285,11 @@ bool ImageReadDataCreater::getFileInfo(ReadFileMap& map, std::string filePath)
     const std::string prefix = m_mediaFolder + "/";
     for (std::size_t at = key.find(prefix); !m_mediaFolder.empty() && at != std::string::npos; at = key.find(prefix))
         key.erase(at, prefix.size());
-    key = cp932::toUpper(key);
-    auto found = map.find(key);
-    if (found != map.end()) {
-        // Only the creater's own map owns its entries; a caller's map keeps its old entry alive.
-        if (&map == &m_files)
-            delete found->second;
-        found->second = info.release();
-    } else {
-        map.emplace(key, info.release());
-    }
+    const auto [found, added] = map.try_emplace(cp932::toUpper(key), nullptr);
+    // Only the creater's own map owns its entries; a caller's map keeps its old entry alive.
+    if (!added && &map == &m_files)
+        delete found->second;
+    found->second = info.release();
     return true;
 }
 

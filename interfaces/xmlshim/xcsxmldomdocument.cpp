@@ -342,22 +342,23 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
     {
         std::lock_guard lock(m_settings->mutex);
         if (std::optional<Settings::Plain>& plain = m_settings->plain) {
+            PlainDocument& content = plain->content;
             const std::u16string key = toXml(name);
-            std::vector<int> targets;
-            for (int at = plain->content.find(key, 0); at >= 0; at = firstOnly ? -1 : plain->content.find(key, at + 1))
-                targets.push_back(at);
-            if (targets.empty())
+            const int first = content.find(key, 0);
+            if (first < 0)
                 return false;
+            // Most callers set the first alone: it is found once and takes the text without a copy.
+            const auto next = [&](int at) { return firstOnly ? -1 : content.find(key, at + 1); };
             // An element that holds elements keeps them and gets no text; a
             // text before them is more than the plain form holds.
-            const bool fits = value.empty() || std::none_of(targets.begin(), targets.end(), [&](int at) {
-                                  return plain->content.holdsElements(at);
-                              });
+            bool fits = true;
+            for (int at = first; !value.empty() && fits && at >= 0; at = next(at))
+                fits = !content.holdsElements(at);
             if (fits) {
-                const std::u16string text = toXml(value);
-                for (int at : targets) {
-                    if (!plain->content.holdsElements(at))
-                        plain->content.setText(at, text);
+                std::u16string text = toXml(value);
+                for (int at = first; at >= 0; at = next(at)) {
+                    if (!content.holdsElements(at))
+                        content.setText(at, firstOnly ? std::move(text) : text);
                 }
                 m_settings->replaced = nextEditStamp();
                 return true;

@@ -1,7 +1,10 @@
 #include "rules/rules_default_100/imagereader.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <system_error>
+#include <memory>
 #include <vector>
 
 #include "core/runtime/hierarchymanager.h"
@@ -21,18 +24,40 @@ using brisco::TreeNode;
 
 namespace {
 
-// Directory entries in the file system's order; links are not followed off the medium.
-bool listDir(const std::string& dir, std::vector<fs::directory_entry>& out)
+struct Entry {
+    std::string path;
+    std::string name;
+    bool folder;
+};
+
+std::string inFolder(const std::string& dir, const std::string& name)
 {
-    std::error_code error;
-    fs::directory_iterator it(dir, error);
-    if (error)
+    return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// Directory entries in the file system's order; links are not followed off the medium. The
+// entry's own kind is taken where the file system gives it: listing a folder of a thousand
+// files through directory_entry paths cost more than the rest of the scan.
+bool listDir(const std::string& dir, std::vector<Entry>& out)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.c_str()), ::closedir);
+    if (!listing)
         return false;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error)
-            break;
-        if (!it->is_symlink(error))
-            out.push_back(*it);
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || entry->d_type == DT_LNK)
+            continue;
+        std::string path = inFolder(dir, name);
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::lstat(path.c_str(), &status) == 0) {
+                if (S_ISLNK(status.st_mode))
+                    continue;
+                folder = S_ISDIR(status.st_mode);
+            }
+        }
+        out.push_back({std::move(path), name, folder});
     }
     return true;
 }
@@ -119,15 +144,14 @@ bool ImageReader::findRegurationFolder(unsigned typeId, FolderList& out)
 
 bool ImageReader::scan(const FolderList& folders, unsigned folderId, const std::string& dir, bool whole)
 {
-    std::vector<fs::directory_entry> entries;
+    std::vector<Entry> entries;
     if (!listDir(dir, entries))
         return false;
-    for (const fs::directory_entry& entry : entries) {
-        std::error_code error;
-        if (!entry.is_directory(error))
+    for (const Entry& entry : entries) {
+        if (!entry.folder)
             continue;
-        const std::string name = entry.path().filename().string();
-        const std::string sub = entry.path().string();
+        const std::string& name = entry.name;
+        const std::string& sub = entry.path;
         unsigned id = folderId;
         if (!isFolderName(folders, name, id)) {
             const unsigned parentId = whole ? getTargetFolderObjIDForAll(dir) : getTargetFolderObjID(dir);
@@ -234,13 +258,12 @@ bool ImageReader::setUserFile(const std::string& dir, unsigned folderId)
 {
     if (folderId == 0)
         return false;
-    std::vector<fs::directory_entry> entries;
+    std::vector<Entry> entries;
     if (!listDir(dir, entries))
         return false;
-    for (const fs::directory_entry& entry : entries) {
-        std::error_code error;
-        if (!entry.is_directory(error))
-            registUserFile(folderId, entry.path().string(), 0);
+    for (const Entry& entry : entries) {
+        if (!entry.folder)
+            registUserFile(folderId, entry.path, 0);
     }
     return true;
 }

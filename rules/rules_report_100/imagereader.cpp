@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "core/masters/schemamastermanager.h"
@@ -43,6 +44,7 @@ namespace {
 
 constexpr const char* REPORT_DIRECTORY = "REPORT";
 constexpr const char* ORG_DIRECTORY = "ORG";
+constexpr std::string_view REPORT_IN_PATH = "/REPORT/";
 
 // A failed step, reported under the object type it concerns.
 void reportFailure(unsigned pelnaId)
@@ -365,8 +367,7 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
             // The key is the path from the last "REPORT" folder on, as the image's file map holds it.
             const std::string path = cp932::toUpper(
                 dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
-            const std::string folder = std::string("/") + REPORT_DIRECTORY + "/";
-            const std::size_t at = path.rfind(folder);
+            const std::size_t at = path.rfind(REPORT_IN_PATH);
             const std::string key = at == std::string::npos ? path : path.substr(at + 1);
             const brisco::PELNA_TYPE type = object->getType();
             auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});

@@ -13,51 +13,54 @@ namespace {
 
 } // namespace
 
+// Both directions write into a buffer sized for the longest result and cut it
+// to length after: a push per character cost more than the conversion itself.
 std::u16string toXml(std::string_view utf8)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        char32_t code;
-        size_t length;
+    std::u16string out(utf8.size(), u'\0');
+    char16_t* put = out.data();
+    const auto* at = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = at + utf8.size();
+    const auto continuation = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+    while (at < end) {
+        const unsigned char lead = *at;
         if (lead < 0x80) {
-            code = lead;
-            length = 1;
+            if (lead == 0)
+                throw XcsXmlException("text holds a NUL character");
+            *put++ = lead;
+            ++at;
         } else if ((lead & 0xE0) == 0xC0) {
-            code = lead & 0x1F;
-            length = 2;
-        } else if ((lead & 0xF0) == 0xE0) {
-            code = lead & 0x0F;
-            length = 3;
-        } else if ((lead & 0xF8) == 0xF0) {
-            code = lead & 0x07;
-            length = 4;
-        } else {
-            badText();
-        }
-        if (i + length > utf8.size())
-            badText();
-        for (size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
+            if (end - at < 2 || !continuation(at[1]))
                 badText();
-            code = (code << 6) | (next & 0x3F);
-        }
-        static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            badText();
-        if (code == 0)
-            throw XcsXmlException("text holds a NUL character");
-        if (code >= 0x10000) {
+            const char32_t code = (char32_t(lead & 0x1F) << 6) | (at[1] & 0x3F);
+            if (code < 0x80)
+                badText();
+            *put++ = static_cast<char16_t>(code);
+            at += 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            if (end - at < 3 || !continuation(at[1]) || !continuation(at[2]))
+                badText();
+            const char32_t code = (char32_t(lead & 0x0F) << 12) | (char32_t(at[1] & 0x3F) << 6) | (at[2] & 0x3F);
+            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))
+                badText();
+            *put++ = static_cast<char16_t>(code);
+            at += 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            if (end - at < 4 || !continuation(at[1]) || !continuation(at[2]) || !continuation(at[3]))
+                badText();
+            char32_t code = (char32_t(lead & 0x07) << 18) | (char32_t(at[1] & 0x3F) << 12)
+                            | (char32_t(at[2] & 0x3F) << 6) | (at[3] & 0x3F);
+            if (code < 0x10000 || code > 0x10FFFF)
+                badText();
             code -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            *put++ = static_cast<char16_t>(0xD800 + (code >> 10));
+            *put++ = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+            at += 4;
         } else {
-            out.push_back(static_cast<char16_t>(code));
+            badText();
         }
-        i += length;
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 
@@ -70,10 +73,14 @@ std::string fromXml(const XMLCh* text)
 
 std::string fromXml(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size() * 3);
+    std::string out(text.size() * 3, '\0');
+    char* put = out.data();
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
+        if (code < 0x80) {
+            *put++ = static_cast<char>(code);
+            continue;
+        }
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
             && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
@@ -81,22 +88,21 @@ std::string fromXml(std::u16string_view text)
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = 0xFFFD; // a lone surrogate has no UTF-8 form
         }
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        if (code < 0x800) {
+            *put++ = static_cast<char>(0xC0 | (code >> 6));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            *put++ = static_cast<char>(0xE0 | (code >> 12));
+            *put++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            *put++ = static_cast<char>(0xF0 | (code >> 18));
+            *put++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *put++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 

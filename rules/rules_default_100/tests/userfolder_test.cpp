@@ -254,6 +254,22 @@ TEST_F(UserFolderTest, theWholeReadSkipsGuidelineFoldersAndDescendsIntoThem)
     EXPECT_EQ(again, made);
 }
 
+// A link on the medium leads off it: neither a linked folder nor a linked file is taken.
+TEST_F(UserFolderTest, theWholeReadTakesNoLinkOfTheMedium)
+{
+    const fs::path medium = root / "medium";
+    const fs::path elsewhere = root / "elsewhere";
+    writeFile(medium / "TOP" / "kept.txt", "k");
+    writeFile(elsewhere / "OUTSIDE" / "secret.txt", "s");
+    fs::create_directory_symlink(elsewhere / "OUTSIDE", medium / "LINKED");
+    fs::create_symlink(elsewhere / "OUTSIDE" / "secret.txt", medium / "TOP" / "linked.txt");
+    brisco::ReadFileMap files;
+    std::unique_ptr<brisco::IImageReader> reader(rule().createImageReader());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->readAllUserFolder(0, medium.string(), files, 1));
+    EXPECT_EQ(userFolders(all(USER_FOLDER)), (std::vector<std::string>{"/TOP: kept.txt"}));
+}
+
 TEST_F(UserFolderTest, theRuleCreatesTheOperatorsOfUserFoldersOnly)
 {
     std::unique_ptr<brisco::IImageReader> reader(rule().createImageReader());

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
+
+using xmlshim::detail::fromXml;
+using xmlshim::detail::toXml;
+
+TEST(XmlUtf16, convertsBothWays)
+{
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    } cases[] = {
+        {"", u""},
+        {"REPORT0001.PDF", u"REPORT0001.PDF"},
+        {"\x7f", u"\x7f"},
+        {"\xc2\x80", u"\x80"},
+        {"é", u"é"},
+        {"\xdf\xbf", u"\x7ff"},
+        {"\xe0\xa0\x80", u"\x800"},
+        {"報告書ファイル名", u"報告書ファイル名"},
+        {"a報b", u"a報b"},
+        {"\xef\xbf\xbf", u"\xffff"},
+        {"\xf0\x90\x80\x80", u"\xd800\xdc00"},
+        {"x\xf0\x9f\x98\x80y", u"x\xd83d\xde00y"},
+        {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toXml(c.utf8), c.utf16) << c.utf8;
+        EXPECT_EQ(fromXml(c.utf16), c.utf8) << c.utf8;
+    }
+}
+
+TEST(XmlUtf16, refusesWhatIsNotUtf8)
+{
+    const std::string_view bad[] = {
+        "\x80",             // a continuation without its lead
+        "a\xe3\x81",        // cut short at the end
+        "\xc3",
+        "\xf0\x90\x80",
+        "\xc3\x28",
+        "\xf0\x90\x41\x80",
+        "\xf0\x8f\xbf\xbf", // overlong
+        "\xe3\x41\x81",     // a lead followed by no continuation
+        "\xc0\xaf",         // overlong
+        "\xe0\x80\xaf",     // overlong
+        "\xed\xa0\x80",     // a surrogate
+        "\xf4\x90\x80\x80", // beyond U+10FFFF
+        "\xf8\x88\x80\x80\x80",
+        "\xff",
+        std::string_view("a\0b", 3),
+        "\xc0\x80", // an overlong NUL
+    };
+    for (std::string_view text : bad)
+        EXPECT_THROW(toXml(text), XcsXmlException) << testing::PrintToString(std::string(text));
+}
+
+TEST(XmlUtf16, aLoneSurrogateBecomesTheReplacementCharacter)
+{
+    EXPECT_EQ(fromXml(std::u16string_view(u"a\xd800" u"b")), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(fromXml(std::u16string_view(u"\xdc00")), "\xef\xbf\xbd");
+    EXPECT_EQ(fromXml(std::u16string_view(u"\xd800")), "\xef\xbf\xbd");
+    EXPECT_EQ(fromXml(static_cast<const XMLCh*>(nullptr)), "");
+}
