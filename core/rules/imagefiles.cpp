@@ -17,8 +17,7 @@ namespace brisco::imagefiles {
 
 namespace {
 
-// A delivered file is the user's to replace: a source read back from a disc is read-only, and
-// the copy takes its mode.
+// A file an earlier image left read-only is replaced all the same.
 void makeUserWritable(const std::string& path)
 {
     struct stat status {};
@@ -95,10 +94,8 @@ bool fileCopy(const std::string& source, const std::string& target)
 {
     // A new image folder holds no target yet: the copy's exclusive create finds that out, and
     // only a target that stops the copy is looked at.
-    if (CopyFile(source.c_str(), target.c_str(), FALSE)) {
-        makeUserWritable(target);
+    if (pelna::copyFileOwnerWritable(source.c_str(), target.c_str()))
         return true;
-    }
     const DWORD refused = GetLastError();
     struct stat entry {};
     if ((refused != ERROR_ACCESS_DENIED && refused != ERROR_SHARING_VIOLATION) || ::lstat(target.c_str(), &entry) != 0)
@@ -112,10 +109,7 @@ bool fileCopy(const std::string& source, const std::string& target)
         return true;
     // The copies overwrite files of the same name, also those an earlier image left read-only.
     makeUserWritable(target);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    makeUserWritable(target);
-    return true;
+    return pelna::copyFileOwnerWritable(source.c_str(), target.c_str()) != FALSE;
 }
 
 bool giveOrdinaryMode(const std::string& path)
