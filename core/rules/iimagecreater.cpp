@@ -178,7 +178,7 @@ bool IImageCreater::isFile(std::string path, bool& ignore)
     for (;;) {
         std::int64_t size = 0;
         if (imagefiles::findFile(path, size)) {
-            m_found = FoundFile{path, size};
+            m_found = FoundFile{std::move(path), size};
             return true;
         }
         if (ignore)
