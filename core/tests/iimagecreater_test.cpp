@@ -1,5 +1,5 @@
 // The file questions of the image creater that rule modules build on: the size asked right after a
-// file was found comes from that look-up, any later size from the file as it is then.
+// file was found comes from that look-up, any other size from the file as it is then.
 
 #include <gtest/gtest.h>
 
@@ -86,13 +86,12 @@ TEST_F(ImageCreaterFiles, ALaterSizeIsReadFromTheFileAsItIsThen)
 
 TEST_F(ImageCreaterFiles, AFileFoundMissingIsMeasuredWhenItCameBack)
 {
-    const fs::path file = folder / "a.pdf";
-    const fs::path other = write("b.pdf", 20);
-    ASSERT_TRUE(creater.isFile(other.string(), ignore));
+    const fs::path file = write("a.pdf", 70);
+    ASSERT_TRUE(creater.isFile(file.string(), ignore));
+    fs::remove(file);
     EXPECT_FALSE(creater.isFile(file.string(), ignore));
-    write("a.pdf", 70);
-    EXPECT_EQ(creater.getFileSize(file.string()), 70);
-    EXPECT_EQ(creater.getFileSize(other.string()), 20);
+    write("a.pdf", 90);
+    EXPECT_EQ(creater.getFileSize(file.string()), 90);
 }
 
 }  // namespace
