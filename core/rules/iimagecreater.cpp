@@ -160,7 +160,11 @@ bool IImageCreater::createDirectoryForce(std::string path, bool withParents)
 
 std::int64_t IImageCreater::getFileSize(std::string path)
 {
-    return imagefiles::getFileSize(path);
+    // The size asked right after isFile found the file is the size that look-up saw.
+    const bool found = m_found.has_value() && m_found->path == path;
+    const std::int64_t size = found ? m_found->size : 0;
+    m_found.reset();
+    return found ? size : imagefiles::getFileSize(path);
 }
 
 bool IImageCreater::checkImageOption(std::list<unsigned> options, unsigned optionId)
@@ -170,9 +174,13 @@ bool IImageCreater::checkImageOption(std::list<unsigned> options, unsigned optio
 
 bool IImageCreater::isFile(std::string path, bool& ignore)
 {
+    m_found.reset();
     for (;;) {
-        if (imagefiles::findFile(path))
+        std::int64_t size = 0;
+        if (imagefiles::findFile(path, size)) {
+            m_found = FoundFile{std::move(path), size};
             return true;
+        }
         if (ignore)
             return false;
         const int answer = imagefiles::ask(imagefiles::MISSING_FILE, path, MB_TOPMOST);

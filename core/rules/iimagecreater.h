@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ protected:
     virtual bool createImageList(std::list<IPelna*>& objects) = 0;
     virtual bool checkImageOption(std::list<unsigned> options, unsigned optionId);
     // Asks abort/retry/ignore while the file is missing; abort raises PelnaCoreException.
+    // The next getFileSize of a file found here answers from the same look-up.
     virtual bool isFile(std::string path, bool& ignore);
     virtual bool checkFileSize(IPelna* object, std::int64_t mediaSize, std::int64_t fileSize);
     // Starts a new medium when the file does not fit in what remains.
@@ -79,7 +81,13 @@ private:
     unsigned productId();
     SchemaMasterOperator* schemaOperatorOf(unsigned typeId);
 
+    struct FoundFile {
+        std::string path;
+        std::int64_t size;
+    };
+
     std::int64_t m_xmlFileSize = 0;
+    std::optional<FoundFile> m_found;
     std::string m_xmlFilePath;
     std::map<unsigned, SchemaMasterOperator*> m_schemaOperators;
 };

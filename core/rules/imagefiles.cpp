@@ -9,6 +9,7 @@
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "platform/win/error.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
 
@@ -16,8 +17,7 @@ namespace brisco::imagefiles {
 
 namespace {
 
-// A delivered file is the user's to replace: a source read back from a disc is read-only, and
-// the copy takes its mode.
+// A file an earlier image left read-only is replaced all the same.
 void makeUserWritable(const std::string& path)
 {
     struct stat status {};
@@ -81,25 +81,35 @@ bool findFile(const std::string& path)
     return ::stat(path.c_str(), &status) == 0;
 }
 
+bool findFile(const std::string& path, std::int64_t& size)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    size = static_cast<std::int64_t>(status.st_size);
+    return true;
+}
+
 bool fileCopy(const std::string& source, const std::string& target)
 {
+    // A new image folder holds no target yet: the copy's exclusive create finds that out, and
+    // only a target that stops the copy is looked at.
+    if (pelna::copyFileOwnerWritable(source.c_str(), target.c_str()))
+        return true;
+    const DWORD refused = GetLastError();
+    struct stat entry {};
+    if ((refused != ERROR_ACCESS_DENIED && refused != ERROR_SHARING_VIOLATION) || ::lstat(target.c_str(), &entry) != 0)
+        return false;
     // Written again into the folder it was read from, an image meets files
     // that already are their own targets: they stay as they are.
-    // A new image folder holds no target yet, so the target is looked at first.
-    struct stat entry {};
-    if (::lstat(target.c_str(), &entry) == 0) {
-        struct stat to {};
-        struct stat from {};
-        if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
-            from.st_ino == to.st_ino)
-            return true;
-        // The copies overwrite files of the same name, also those an earlier image left read-only.
-        makeUserWritable(target);
-    }
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
+    struct stat to {};
+    struct stat from {};
+    if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
+        from.st_ino == to.st_ino)
+        return true;
+    // The copies overwrite files of the same name, also those an earlier image left read-only.
     makeUserWritable(target);
-    return true;
+    return pelna::copyFileOwnerWritable(source.c_str(), target.c_str()) != FALSE;
 }
 
 bool giveOrdinaryMode(const std::string& path)

@@ -17,6 +17,8 @@ bool createDirectoryForce(const std::string& path, bool withParents);
 // Size of the file; a PelnaCoreException passes, any other failure gives 0.
 std::int64_t getFileSize(const std::string& path);
 bool findFile(const std::string& path);
+// As findFile, also giving the size of what was found.
+bool findFile(const std::string& path, std::int64_t& size);
 // Copies with overwriting; the target is written to a temporary name and renamed.
 // A file copied onto itself (same device and inode) is left untouched and answers true. A target
 // left read-only is replaced, and the copy is writable by the user whatever the source's mode.

@@ -230,6 +230,55 @@ TEST_F(FilesTest, CopyFileWritesNewNamesAndReplacesExistingFiles) {
   }
 }
 
+TEST_F(FilesTest, AnOwnerWritableCopyAddsOnlyTheOwnersWriteBit) {
+  struct Case {
+    const char* what;
+    const char* before;  // content of out/r.pdf before the copy; null when there is none
+    mode_t mode;
+    mode_t copied;
+  };
+  const std::vector<Case> cases = {
+      {"read-only source, new name", nullptr, 0444, 0644},
+      {"read-only source, existing file", "old contents", 0440, 0640},
+      {"writable source", nullptr, 0640, 0640},
+      {"source the owner may not write but others may", "old", 0464, 0664},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system(("rm -rf '" + folder_.file("out") + "'").c_str()), 0);
+    unlink(folder_.file("src.pdf").c_str());
+    const std::string bytes(64 * 1024 + 3, 'c');
+    folder_.write("src.pdf", bytes);
+    const timespec times[2] = {{1300000000, 0}, {1300000000, 0}};
+    utimensat(AT_FDCWD, folder_.file("src.pdf").c_str(), times, 0);
+    chmod(folder_.file("src.pdf").c_str(), c.mode);
+    folder_.write("out/keep.txt", "k");
+    if (c.before) folder_.write("out/r.pdf", c.before);
+    ASSERT_TRUE(pelna::copyFileOwnerWritable(folder_.file("src.pdf").c_str(), folder_.file("out/r.pdf").c_str()));
+    EXPECT_EQ(folder_.read("out/r.pdf"), bytes);
+    struct stat status {};
+    ASSERT_EQ(stat(folder_.file("out/r.pdf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.copied);
+    EXPECT_EQ(status.st_mtim.tv_sec, 1300000000);
+    ASSERT_EQ(stat(folder_.file("src.pdf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode) << "the source keeps its mode";
+  }
+}
+
+TEST_F(FilesTest, AnOwnerWritableCopyRefusesWhatCopyFileRefuses) {
+  folder_.write("src.txt", "new");
+  folder_.write("locked.txt", "old");
+  chmod(folder_.file("locked.txt").c_str(), 0444);
+  EXPECT_FALSE(pelna::copyFileOwnerWritable(folder_.file("src.txt").c_str(), folder_.file("locked.txt").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(folder_.read("locked.txt"), "old");
+  EXPECT_FALSE(pelna::copyFileOwnerWritable(folder_.file("src.txt").c_str(), folder_.file("src.txt").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(folder_.read("src.txt"), "new");
+  EXPECT_FALSE(pelna::copyFileOwnerWritable(folder_.file("missing").c_str(), folder_.file("out.txt").c_str()));
+  EXPECT_EQ(GetFileAttributes(folder_.file("out.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(FilesTest, MoveFileRefusesAnExistingTargetUnlessToldToReplace) {
   folder_.write("a.txt", "a");
   folder_.write("b.txt", "b");

@@ -223,14 +223,16 @@ class Descriptor {
 
 // Copies `from` onto `to`, which may exist: a new file is created exclusively and filled, an
 // existing one replaced through a temporary file once `mayReplace(status of from, status of to)`
-// agrees (it sets the last error when it does not).
+// agrees (it sets the last error when it does not). The copy gets the mode of `from` plus
+// `addedMode`.
 template <class MayReplace>
-bool copyContents(const std::string& from, const std::string& to, MayReplace mayReplace) {
+bool copyContents(const std::string& from, const std::string& to, MayReplace mayReplace, mode_t addedMode = 0) {
   const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (source.get() < 0) return failErrno();
   struct stat status {};
   if (::fstat(source.get(), &status) != 0) return failErrno();
   if (S_ISDIR(status.st_mode)) return fail(ERROR_ACCESS_DENIED);
+  status.st_mode |= addedMode;
   const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (target >= 0) return fillNewFile(source.get(), status, target, to);
   if (errno != EEXIST) {
@@ -240,6 +242,21 @@ bool copyContents(const std::string& from, const std::string& to, MayReplace may
   // A name that does not lead to a file (a dangling link) is replaced as it stands.
   if (::stat(to.c_str(), &existing) == 0 && !mayReplace(status, existing)) return false;
   return replaceContents(source.get(), status, to);
+}
+
+BOOL copyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists, mode_t addedMode) {
+  if (existing == nullptr || target == nullptr || *existing == '\0' || *target == '\0') {
+    return fail(ERROR_PATH_NOT_FOUND);
+  }
+  const auto mayReplace = [failIfExists](const struct stat& source, const struct stat& destination) {
+    if (failIfExists) return fail(ERROR_FILE_EXISTS);
+    if (S_ISDIR(destination.st_mode) || isReadOnly(destination)) return fail(ERROR_ACCESS_DENIED);
+    if (destination.st_dev == source.st_dev && destination.st_ino == source.st_ino) {
+      return fail(ERROR_SHARING_VIOLATION);
+    }
+    return true;
+  };
+  return copyContents(existing, target, mayReplace, addedMode) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -314,17 +331,7 @@ BOOL DeleteFile(LPCSTR path) {
 }
 
 BOOL CopyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
-  if (existing == nullptr || target == nullptr || *existing == '\0' || *target == '\0') {
-    return fail(ERROR_PATH_NOT_FOUND);
-  }
-  return copyContents(existing, target, [failIfExists](const struct stat& source, const struct stat& destination) {
-    if (failIfExists) return fail(ERROR_FILE_EXISTS);
-    if (S_ISDIR(destination.st_mode) || isReadOnly(destination)) return fail(ERROR_ACCESS_DENIED);
-    if (destination.st_dev == source.st_dev && destination.st_ino == source.st_ino) {
-      return fail(ERROR_SHARING_VIOLATION);
-    }
-    return true;
-  }) ? TRUE : FALSE;
+  return copyFile(existing, target, failIfExists, 0);
 }
 
 BOOL MoveFile(LPCSTR existing, LPCSTR target) { return MoveFileEx(existing, target, MOVEFILE_COPY_ALLOWED); }
@@ -465,6 +472,8 @@ BOOL GetDiskFreeSpace(LPCSTR rootPath, LPDWORD sectorsPerCluster, LPDWORD bytesP
 }
 
 namespace pelna {
+
+BOOL copyFileOwnerWritable(LPCSTR existing, LPCSTR target) { return copyFile(existing, target, FALSE, S_IWUSR); }
 
 FILETIME fileTimeFromUnix(std::int64_t seconds, long nanoseconds) {
   const std::uint64_t ticks = static_cast<std::uint64_t>(seconds) * 10000000ull +

@@ -110,6 +110,10 @@ inline BOOL GetDiskFreeSpaceA(LPCSTR root, LPDWORD s, LPDWORD b, LPDWORD f, LPDW
 
 namespace pelna {
 
+// CopyFile with overwriting, the copy writable by its owner whatever the mode of `existing`: one
+// step for a copy that is the user's to change, where a read-only source would leave it read-only.
+BOOL copyFileOwnerWritable(LPCSTR existing, LPCSTR target);
+
 // FILETIME <-> seconds and nanoseconds since 1970 (UTC).
 FILETIME fileTimeFromUnix(std::int64_t seconds, long nanoseconds);
 std::int64_t unixSecondsFromFileTime(const FILETIME& time);
