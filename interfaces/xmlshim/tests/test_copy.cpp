@@ -18,19 +18,14 @@ namespace {
 
 // Every node in document order: type, name, value, attributes (with whether
 // they were written or defaulted) and where the children end.
-std::u16string text(const XMLCh* value)
-{
-    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"(none)";
-}
-
 void dump(const DOMNode* node, std::u16string& out)
 {
     out += static_cast<char16_t>(u'0' + node->getNodeType());
-    out += u" " + text(node->getNodeName()) + u"=" + text(node->getNodeValue());
+    out += u" " + xercesText(node->getNodeName()) + u"=" + xercesText(node->getNodeValue());
     if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
         for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
             const auto* attribute = static_cast<const xercesc::DOMAttr*>(attributes->item(i));
-            out += u" @" + text(attribute->getName()) + u"=" + text(attribute->getValue()) +
+            out += u" @" + xercesText(attribute->getName()) + u"=" + xercesText(attribute->getValue()) +
                    (attribute->getSpecified() ? u"" : u"(default)");
         }
     }
@@ -45,7 +40,7 @@ std::u16string structure(const XcsXmlDOMDocument& holder)
     std::u16string out;
     dump(holder.getDocument().getTarget(), out);
     const auto* document = static_cast<const xercesc::DOMDocument*>(holder.getDocument().getTarget());
-    out += u"root " + text(document->getDocumentElement()->getNodeName());
+    out += u"root " + xercesText(document->getDocumentElement()->getNodeName());
     out += document->getXmlStandalone() ? u" standalone" : u"";
     return out;
 }

@@ -108,11 +108,6 @@ Append byXerces()
     return [](DOMNode* parent, DOMNode* child) { parent->appendChild(child); };
 }
 
-std::u16string text(const XMLCh* value)
-{
-    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"-";
-}
-
 // Every link of every node of the subtree, the nodes named by their place in
 // document order: what the siblings, the parent and the node list answer.
 std::u16string links(const DOMNode* top)
@@ -134,8 +129,9 @@ std::u16string links(const DOMNode* top)
     };
     std::u16string out;
     for (const DOMNode* node : order) {
-        out += at(node) + u":" + static_cast<char16_t>(u'0' + node->getNodeType()) + u" " + text(node->getNodeName()) +
-               u"=" + text(node->getNodeValue()) + u" up " + at(node->getParentNode()) + u" prev " +
+        out += at(node) + u":" + static_cast<char16_t>(u'0' + node->getNodeType()) + u" " +
+               xercesText(node->getNodeName()) + u"=" + xercesText(node->getNodeValue()) + u" up " +
+               at(node->getParentNode()) + u" prev " +
                at(node->getPreviousSibling()) + u" next " + at(node->getNextSibling()) + u" first " +
                at(node->getFirstChild()) + u" last " + at(node->getLastChild()) + u" list";
         const xercesc::DOMNodeList* children = node->getChildNodes();
@@ -153,7 +149,7 @@ std::u16string serialized(const DOMNode* node)
     xercesc::DOMLSSerializer* serializer =
         xercesc::DOMImplementationRegistry::getDOMImplementation(ls)->createLSSerializer();
     XMLCh* written = serializer->writeToString(node);
-    std::u16string out = text(written);
+    std::u16string out = xercesText(written);
     xercesc::XMLString::release(&written);
     serializer->release();
     return out;
@@ -164,7 +160,7 @@ std::u16string iterated(DOMDocument& document, DOMNode* top)
     std::u16string out;
     xercesc::DOMNodeIterator* walk = document.createNodeIterator(top, xercesc::DOMNodeFilter::SHOW_ALL, nullptr, true);
     for (DOMNode* node = walk->nextNode(); node; node = walk->nextNode())
-        out += text(node->getNodeName()) + u"=" + text(node->getNodeValue()) + u";";
+        out += xercesText(node->getNodeName()) + u"=" + xercesText(node->getNodeValue()) + u";";
     walk->release();
     return out;
 }
@@ -385,9 +381,9 @@ TEST_P(DetachChildTest, iteratorsAndRangesFollowTheRemoval)
     std::u16string ourRest;
     std::u16string theirRest;
     for (DOMNode* node = ourWalk->nextNode(); node; node = ourWalk->nextNode())
-        ourRest += text(node->getNodeName()) + u";";
+        ourRest += xercesText(node->getNodeName()) + u";";
     for (DOMNode* node = theirWalk->nextNode(); node; node = theirWalk->nextNode())
-        theirRest += text(node->getNodeName()) + u";";
+        theirRest += xercesText(node->getNodeName()) + u";";
     EXPECT_EQ(ourRest, theirRest);
     ourWalk->release();
     theirWalk->release();

@@ -90,6 +90,11 @@ std::string fromCp932(const std::string& cp932)
     return convert(cp932, "UTF-8", "CP932");
 }
 
+std::u16string xercesText(const XMLCh* value)
+{
+    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"(none)";
+}
+
 std::string dataFile(const std::string& name)
 {
     return std::string(PELNA_SOURCE_DIR) + "/interfaces/xmlshim/tests/data/" + name;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <xercesc/util/XercesDefs.hpp>
+
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 
 namespace xmlshimtest {
@@ -29,6 +31,8 @@ void writeBytes(const std::string& path, const std::string& bytes);
 // Converts with iconv; fails the test when the text has no CP932 form.
 std::string toCp932(const std::string& utf8);
 std::string fromCp932(const std::string& cp932);
+// A Xerces string as it stands; "(none)" for none.
+std::u16string xercesText(const XMLCh* value);
 // A file of tests/data.
 std::string dataFile(const std::string& name);
 
