@@ -1,5 +1,6 @@
 // The file questions of the image creater that rule modules build on: the size asked right after a
-// file was found comes from that look-up, any other size from the file as it is then.
+// file was found comes from that look-up, any other size from the file as it is then. And what a
+// failed copy leaves of the target.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "core/rules/iimagecreater.h"
+#include "core/rules/imagefiles.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -95,3 +97,20 @@ TEST_F(ImageCreaterFiles, AFileFoundMissingIsMeasuredWhenItCameBack)
 }
 
 }  // namespace
+
+// An earlier image's read-only file is made writable only for a copy that replaces it: a copy that
+// fails for its source leaves the user's file as it was.
+TEST_F(ImageCreaterFiles, ACopyThatFailsLeavesAReadOnlyTargetAsItWas)
+{
+    const fs::path target = write("REPORT01.PDF", 7);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(target, readOnly);
+    EXPECT_FALSE(imagefiles::fileCopy((folder / "missing.pdf").string(), target.string()));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, readOnly);
+    EXPECT_EQ(fs::file_size(target), 7u);
+
+    const fs::path source = write("report.pdf", 30);
+    EXPECT_TRUE(imagefiles::fileCopy(source.string(), target.string()));
+    EXPECT_EQ(fs::file_size(target), 30u);
+    EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_write, fs::perms::none);
+}
