@@ -35,8 +35,7 @@ bool FileRegistChecker::checkRegistMax(IPelna* object)
     TreeNode* start = main != nullptr ? main->getParentNode() : nullptr;
     // The tree's manager keeps the count as files arrive, so a folder filling
     // up to its limit is not walked again for each file.
-    auto* hierarchy = dynamic_cast<HierarchyManager*>(
-        CoreMain::getManager({object->getType().productID, HierarchyManager::MANAGER_ID}));
+    HierarchyManager* hierarchy = CoreMain::getHierarchyManager(object->getType().productID);
     const unsigned count = hierarchy ? hierarchy->countOfType(start, pelnaId) : TypeCounts::walk(start, pelnaId);
     return count <= limit;
 }

@@ -77,8 +77,8 @@ std::int64_t getFileSize(const std::string& path)
 
 bool findFile(const std::string& path)
 {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
+    std::int64_t size = 0;
+    return findFile(path, size);
 }
 
 bool findFile(const std::string& path, std::int64_t& size)

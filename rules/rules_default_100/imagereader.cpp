@@ -14,6 +14,7 @@
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "platform/win/path.h"
 #include "rules/rules_default_100/defaulttypes.h"
 
 namespace rules_default_100 {
@@ -30,11 +31,6 @@ struct Entry {
     bool folder;
 };
 
-std::string inFolder(const std::string& dir, const std::string& name)
-{
-    return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
-}
-
 // Directory entries in the file system's order; links are not followed off the medium. The
 // entry's own kind is taken where the file system gives it: listing a folder of a thousand
 // files through directory_entry paths cost more than the rest of the scan.
@@ -47,7 +43,7 @@ bool listDir(const std::string& dir, std::vector<Entry>& out)
         const std::string name = entry->d_name;
         if (name == "." || name == ".." || entry->d_type == DT_LNK)
             continue;
-        std::string path = inFolder(dir, name);
+        std::string path = pelna::path::join(dir, name);
         bool folder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat status {};
