@@ -83,13 +83,15 @@ bool declaresUtf8(const std::string& bytes)
     return cp932::toLower(head).find("utf-8") != std::string::npos;
 }
 
-// Shift-JIS bytes as UTF-8; a file that declares UTF-8, or does not convert, is taken as it stands.
-std::string shiftJisText(const std::string& bytes)
+// Shift-JIS bytes as UTF-8, decoded as far as they are searched; a file that declares UTF-8, or
+// does not convert, is taken as it stands. The answer views `raw`, or takes it over.
+HeadText shiftJisText(std::string& raw)
 {
-    if (declaresUtf8(bytes))
-        return bytes;
-    std::optional<std::string> text = cp932::toUtf8(bytes);
-    return text ? *text : bytes;
+    if (!declaresUtf8(raw)) {
+        if (std::optional<HeadText> text = HeadText::of(raw))
+            return std::move(*text);
+    }
+    return HeadText::whole(std::move(raw));
 }
 
 std::string utf16Text(const std::vector<char>& bytes)
@@ -213,10 +215,8 @@ bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
-    std::optional<HeadText> text = declaresUtf8(raw) ? std::nullopt : HeadText::of(raw);
-    if (!text)
-        text = HeadText::whole(std::move(raw));
-    readFields(*text, false, info);
+    HeadText text = shiftJisText(raw);
+    readFields(text, false, info);
     return true;
 }
 
@@ -271,7 +271,7 @@ bool XmlFileInfoReader::getSpecBaseName(std::string& name)
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
-    HeadText text = HeadText::whole(shiftJisText(raw));
+    HeadText text = shiftJisText(raw);
     const std::string word = "適用要領基準";
     const std::size_t at = text.find(word);
     if (at == std::string::npos)
