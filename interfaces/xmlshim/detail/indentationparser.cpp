@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/dom/DOMText.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/util/XMLString.hpp>
+
+#include "interfaces/xmlshim/detail/nodelinks.h"
 
 using xercesc::DOMNode;
 
@@ -54,8 +61,31 @@ void IndentationParser::buildHeld()
         return;
     m_holding = false;
     m_unsettled = true;
-    xercesc::XercesDOMParser::docCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(), false);
+    buildCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(), false);
     m_held.clear();
+}
+
+bool IndentationParser::underPlainElement() const
+{
+    return fCurrentParent && fCurrentParent->getNodeType() == DOMNode::ELEMENT_NODE;
+}
+
+void IndentationParser::attachBuilt(DOMNode* node)
+{
+    attachNew(fCurrentParent, node);
+    fCurrentNode = node;
+}
+
+void IndentationParser::buildCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection)
+{
+    // A new text under an element is linked without Xerces' casts; the rest
+    // (CDATA, text that continues a text, text outside elements) is Xerces' own.
+    if (!fWithinElement || cdataSection || !underPlainElement() || !fCurrentNode ||
+        fCurrentNode->getNodeType() == DOMNode::TEXT_NODE) {
+        xercesc::XercesDOMParser::docCharacters(chars, length, cdataSection);
+        return;
+    }
+    attachBuilt(createText(chars, length));
 }
 
 void IndentationParser::docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection)
@@ -72,7 +102,7 @@ void IndentationParser::docCharacters(const XMLCh* chars, XMLSize_t length, bool
     buildHeld();
     if (!cdataSection && isBlank(chars, length))
         m_unsettled = true;
-    xercesc::XercesDOMParser::docCharacters(chars, length, cdataSection);
+    buildCharacters(chars, length, cdataSection);
 }
 
 void IndentationParser::docComment(const XMLCh* comment)
@@ -116,7 +146,19 @@ void IndentationParser::startElement(const xercesc::XMLElementDecl& element, uns
     // White space before an element is indentation.
     m_holding = false;
     m_held.clear();
-    xercesc::XercesDOMParser::startElement(element, urlId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    // An element without attributes, declared or given, under an element is
+    // built and linked without Xerces' casts; any other the way Xerces does.
+    const bool plain = attributeCount == 0 && !element.hasAttDefs() && !fScanner->getDoNamespaces() &&
+                       !fCreateSchemaInfo && underPlainElement();
+    if (!plain) {
+        xercesc::XercesDOMParser::startElement(element, urlId, prefix, attributes, attributeCount, isEmpty, isRoot);
+        return;
+    }
+    attachBuilt(createElement(element.getFullName()));
+    fCurrentParent = fCurrentNode;
+    fWithinElement = true;
+    if (isEmpty)
+        endElement(element, urlId, isRoot, prefix);
 }
 
 void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsigned int urlId, bool isRoot,
@@ -126,12 +168,24 @@ void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsig
     if (m_holding) {
         const bool indentation = fCurrentParent && hasDomElementChild(fCurrentParent);
         if (!indentation)
-            xercesc::XercesDOMParser::docCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(),
-                                                    false);
+            buildCharacters(reinterpret_cast<const XMLCh*>(m_held.data()), m_held.size(), false);
         m_holding = false;
         m_held.clear();
     }
-    xercesc::XercesDOMParser::endElement(element, urlId, isRoot, prefix);
+    if (fDoXInclude || !underPlainElement()) {
+        xercesc::XercesDOMParser::endElement(element, urlId, isRoot, prefix);
+        return;
+    }
+    // Back to the parent, reached without Xerces' casts.
+    fCurrentNode = fCurrentParent;
+    fCurrentParent = parentOf(fCurrentNode);
+    // More ends than starts in a document parsed on past its errors.
+    if (!fCurrentParent && fDocument) {
+        fCurrentNode = fDocument;
+        fCurrentParent = fDocument;
+    }
+    if (fCurrentParent == fDocument)
+        fWithinElement = false;
 }
 
 void IndentationParser::resetDocument()

@@ -46,6 +46,12 @@ public:
 
 private:
     void buildHeld();
+    // Text as the base parser builds it.
+    void buildCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection);
+    // Whether the node being built into is an element.
+    bool underPlainElement() const;
+    // Links a node built under the current parent and makes it the current node.
+    void attachBuilt(xercesc::DOMNode* node);
     void count(XMLSize_t characters);
 
     std::u16string m_held;

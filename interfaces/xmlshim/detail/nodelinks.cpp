@@ -144,4 +144,12 @@ void detachChild(DOMNode* parent, DOMNode* child)
     children.changed();
 }
 
+DOMNode* parentOf(const DOMNode* node)
+{
+    const std::optional<Place> place = plainPlace(const_cast<DOMNode*>(node));
+    if (!place)
+        return node->getParentNode();
+    return place->node->isOwned() ? place->node->fOwnerNode : nullptr;
+}
+
 } // namespace xmlshim::detail

@@ -20,4 +20,7 @@ void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 // follow the removal.
 void detachChild(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 
+// What node->getParentNode() answers.
+xercesc::DOMNode* parentOf(const xercesc::DOMNode* node);
+
 } // namespace xmlshim::detail

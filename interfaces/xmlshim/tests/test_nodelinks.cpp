@@ -108,41 +108,6 @@ Append byXerces()
     return [](DOMNode* parent, DOMNode* child) { parent->appendChild(child); };
 }
 
-// Every link of every node of the subtree, the nodes named by their place in
-// document order: what the siblings, the parent and the node list answer.
-std::u16string links(const DOMNode* top)
-{
-    std::map<const DOMNode*, int> index;
-    std::vector<const DOMNode*> order;
-    std::function<void(const DOMNode*)> number = [&](const DOMNode* node) {
-        index.emplace(node, static_cast<int>(order.size()));
-        order.push_back(node);
-        for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-            number(child);
-    };
-    number(top);
-    auto at = [&](const DOMNode* node) -> std::u16string {
-        if (!node)
-            return u"none";
-        const auto found = index.find(node);
-        return found == index.end() ? u"outside" : std::u16string(1, static_cast<char16_t>(u'A' + found->second));
-    };
-    std::u16string out;
-    for (const DOMNode* node : order) {
-        out += at(node) + u":" + static_cast<char16_t>(u'0' + node->getNodeType()) + u" " +
-               xercesText(node->getNodeName()) + u"=" + xercesText(node->getNodeValue()) + u" up " +
-               at(node->getParentNode()) + u" prev " +
-               at(node->getPreviousSibling()) + u" next " + at(node->getNextSibling()) + u" first " +
-               at(node->getFirstChild()) + u" last " + at(node->getLastChild()) + u" list";
-        const xercesc::DOMNodeList* children = node->getChildNodes();
-        for (XMLSize_t i = 0; i < children->getLength(); ++i)
-            out += u" " + at(children->item(i));
-        out += u" past " + at(children->item(children->getLength()));
-        out += node->hasChildNodes() ? u" has\n" : u"\n";
-    }
-    return out;
-}
-
 std::u16string serialized(const DOMNode* node)
 {
     static const XMLCh ls[] = u"LS";
@@ -202,7 +167,7 @@ TEST_P(AttachNewTest, buildsTheTreeXercesAppendsBuild)
 {
     DOMNode* ours = build(byAttachNew());
     DOMNode* theirs = build(byXerces());
-    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
     EXPECT_EQ(serialized(ours), serialized(theirs));
     EXPECT_EQ(ours->getOwnerDocument(), document);
 }
@@ -219,7 +184,7 @@ TEST_P(AttachNewTest, aPlacedTreeIsListedWalkedAndWrittenAsXercesOwn)
     EXPECT_EQ(elements->getLength(), 2 * count);
     EXPECT_EQ(elements->item(count), theirs);
 
-    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
     EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
     EXPECT_EQ(serialized(ours), serialized(theirs));
     EXPECT_EQ(serialized(ours->getParentNode()), serialized(theirs->getParentNode()));
@@ -241,13 +206,13 @@ TEST_P(AttachNewTest, removingAndAddingAfterwardsWorksAsOnXercesOwn)
         EXPECT_EQ(gone->getNextSibling(), nullptr);
         EXPECT_EQ(elements->getLength(), before - 2 * elementsIn(gone));
         gone->release();
-        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
 
         ours->appendChild(document->createElement(u"added"));
         theirs->appendChild(document->createElement(u"added"));
         ours->insertBefore(document->createComment(u"front"), ours->getFirstChild());
         theirs->insertBefore(document->createComment(u"front"), theirs->getFirstChild());
-        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
         EXPECT_EQ(serialized(ours), serialized(theirs));
         DOMElement* root = document->getDocumentElement();
         root->removeChild(ours->getParentNode())->release();
@@ -267,7 +232,7 @@ TEST_F(AttachNew, anEntityReferenceBetweenTextsIsLinkedAsByXerces)
     theirs->appendChild(document->createEntityReference(u"ent"));
     theirs->appendChild(document->createTextNode(u"x"));
     theirs->appendChild(document->createEntityReference(u"ent"));
-    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AttachNewTest, ::testing::ValuesIn(kShapes),
@@ -316,22 +281,22 @@ TEST_P(DetachChildTest, takesOutEachChildAsXercesDoes)
         }
         EXPECT_EQ(ourElements->getLength(), before - elementsIn(ourGone));
         theirs->removeChild(theirGone);
-        EXPECT_EQ(links(ours), links(theirs));
-        EXPECT_EQ(links(ourGone), links(theirGone));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
+        EXPECT_EQ(nodeLinks(ourGone), nodeLinks(theirGone));
         EXPECT_EQ(ourGone->getOwnerDocument(), document);
         EXPECT_EQ(serialized(ours), serialized(theirs));
 
         // Taken out, a node goes anywhere again.
         ours->appendChild(ourGone);
         theirs->appendChild(theirGone);
-        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
         ours->insertBefore(document->createComment(u"front"), ours->getFirstChild());
         theirs->insertBefore(document->createComment(u"front"), theirs->getFirstChild());
         detachChild(ours, ours->getLastChild());
         theirs->removeChild(theirs->getLastChild());
         ours->appendChild(document->createComment(u"end"));
         theirs->appendChild(document->createComment(u"end"));
-        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
         EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
     }
 }
@@ -344,12 +309,12 @@ TEST_P(DetachChildTest, emptiesFromTheEndAndFromTheFront)
         while (ours->hasChildNodes()) {
             detachChild(ours, fromFront ? ours->getFirstChild() : ours->getLastChild());
             theirs->removeChild(fromFront ? theirs->getFirstChild() : theirs->getLastChild());
-            EXPECT_EQ(links(ours), links(theirs));
+            EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
         }
         EXPECT_FALSE(theirs->hasChildNodes());
         xmlshim::detail::attachNew(ours, document->createTextNode(u"again"));
         theirs->appendChild(document->createTextNode(u"again"));
-        EXPECT_EQ(links(ours), links(theirs));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
     }
 }
 
@@ -375,7 +340,7 @@ TEST_P(DetachChildTest, iteratorsAndRangesFollowTheRemoval)
 
     detachChild(ours, ours->getFirstChild());
     theirs->removeChild(theirs->getFirstChild());
-    EXPECT_EQ(links(ours), links(theirs));
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
     EXPECT_EQ(ourRange->getEndOffset(), theirRange->getEndOffset());
     EXPECT_EQ(ourRange->getEndContainer(), ours);
     std::u16string ourRest;

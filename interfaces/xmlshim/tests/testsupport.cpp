@@ -4,10 +4,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iconv.h>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <vector>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/dom/DOMNodeList.hpp>
 
 namespace xmlshimtest {
 
@@ -93,6 +98,41 @@ std::string fromCp932(const std::string& cp932)
 std::u16string xercesText(const XMLCh* value)
 {
     return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : u"(none)";
+}
+
+// Every link of every node of the subtree, the nodes named by their place in
+// document order: what the siblings, the parent and the node list answer.
+std::u16string nodeLinks(const xercesc::DOMNode* top)
+{
+    std::map<const xercesc::DOMNode*, int> index;
+    std::vector<const xercesc::DOMNode*> order;
+    std::function<void(const xercesc::DOMNode*)> number = [&](const xercesc::DOMNode* node) {
+        index.emplace(node, static_cast<int>(order.size()));
+        order.push_back(node);
+        for (const xercesc::DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            number(child);
+    };
+    number(top);
+    auto at = [&](const xercesc::DOMNode* node) -> std::u16string {
+        if (!node)
+            return u"none";
+        const auto found = index.find(node);
+        return found == index.end() ? u"outside" : std::u16string(1, static_cast<char16_t>(u'A' + found->second));
+    };
+    std::u16string out;
+    for (const xercesc::DOMNode* node : order) {
+        out += at(node) + u":" + static_cast<char16_t>(u'0' + node->getNodeType()) + u" " +
+               xercesText(node->getNodeName()) + u"=" + xercesText(node->getNodeValue()) + u" up " +
+               at(node->getParentNode()) + u" prev " +
+               at(node->getPreviousSibling()) + u" next " + at(node->getNextSibling()) + u" first " +
+               at(node->getFirstChild()) + u" last " + at(node->getLastChild()) + u" list";
+        const xercesc::DOMNodeList* children = node->getChildNodes();
+        for (XMLSize_t i = 0; i < children->getLength(); ++i)
+            out += u" " + at(children->item(i));
+        out += u" past " + at(children->item(children->getLength()));
+        out += node->hasChildNodes() ? u" has\n" : u"\n";
+    }
+    return out;
 }
 
 std::string dataFile(const std::string& name)

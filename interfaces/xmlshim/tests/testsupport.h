@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -33,6 +34,9 @@ std::string toCp932(const std::string& utf8);
 std::string fromCp932(const std::string& cp932);
 // A Xerces string as it stands; "(none)" for none.
 std::u16string xercesText(const XMLCh* value);
+// Every link of every node of the subtree, the nodes named by their place in
+// document order: what the siblings, the parent and the node list answer.
+std::u16string nodeLinks(const xercesc::DOMNode* top);
 // A file of tests/data.
 std::string dataFile(const std::string& name);
 
