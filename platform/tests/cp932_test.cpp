@@ -198,4 +198,27 @@ TEST(Cp932, OrdersByCp932Codes) {
   EXPECT_LT(cp932::compare("報告", "報告書"), 0);
 }
 
+// ASCII beside ASCII is compared by its bytes, any other pair through the code table: both ways must give one
+// order, whichever characters meet at the first difference.
+TEST(Cp932, AsciiAndTableComparisonsMakeOneOrder) {
+  std::vector<std::string> texts;
+  for (char c = 0x20; c < 0x7F; ++c) texts.emplace_back(1, c);
+  for (const char* other : {"ｱ", "ｿ", "あ", "Ａ", "亜", "\xE2\x80\x94", "¥", "©", "\xC3", "\xFF"}) texts.emplace_back(other);
+  for (int (*order)(std::string_view, std::string_view) : {&cp932::compare, &cp932::compareNoCase}) {
+    auto sign = [order](const std::string& a, const std::string& b) { return (order(a, b) > 0) - (order(a, b) < 0); };
+    for (const std::string& a : texts) {
+      for (const std::string& b : texts) {
+        ASSERT_EQ(sign(a, b), -sign(b, a)) << a << " " << b;
+        // A character compares as its first character does before anything after it.
+        // (U+00A5 has the code of the backslash.)
+        ASSERT_EQ(sign(a + "z", b + "a"), sign(a, b) == 0 ? 1 : sign(a, b)) << a << " " << b;
+        if (sign(a, b) > 0) continue;
+        for (const std::string& c : texts) {
+          if (sign(b, c) <= 0) ASSERT_LE(sign(a, c), 0) << a << " " << b << " " << c;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

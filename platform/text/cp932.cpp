@@ -233,6 +233,18 @@ int compareCodes(std::string_view a, std::string_view b, bool foldCase) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() && j < b.size()) {
+    // CP932 keeps ASCII as it is, so two ASCII characters compare by their bytes without the code table,
+    // whose making converts every character once.
+    const auto ba = static_cast<unsigned char>(a[i]);
+    const auto bb = static_cast<unsigned char>(b[j]);
+    if (ba < 0x80 && bb < 0x80 && ba != 0 && bb != 0) {
+      const auto fa = static_cast<unsigned char>(foldCase ? upper(static_cast<char>(ba)) : static_cast<char>(ba));
+      const auto fb = static_cast<unsigned char>(foldCase ? upper(static_cast<char>(bb)) : static_cast<char>(bb));
+      if (fa != fb) return fa < fb ? -1 : 1;
+      ++i;
+      ++j;
+      continue;
+    }
     std::size_t la = 0;
     std::size_t lb = 0;
     char32_t ca = decode(a.substr(i), la);
