@@ -1,0 +1,140 @@
+// The loader's parser builds part of the document itself, without Xerces'
+// casts: whatever a medium's file holds, it must build what Xerces' own parser
+// builds and then loses its indentation. Any difference aborts.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "interfaces/xmlshim/detail/documentloader.h"
+#include "interfaces/xmlshim/detail/indentationparser.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
+#include "interfaces/xmlshim/detail/xercesruntime.h"
+
+using xercesc::DOMNode;
+
+namespace {
+
+class CountedErrors : public xercesc::ErrorHandler
+{
+public:
+    void warning(const xercesc::SAXParseException&) override {}
+    void error(const xercesc::SAXParseException&) override { ++count; }
+    void fatalError(const xercesc::SAXParseException&) override { ++fatal; }
+    void resetErrors() override {}
+    int count = 0;
+    int fatal = 0;
+};
+
+[[noreturn]] void differ(const char* what)
+{
+    std::fprintf(stderr, "the two parsers built different documents: %s\n", what);
+    std::abort();
+}
+
+bool same(const XMLCh* a, const XMLCh* b)
+{
+    return xercesc::XMLString::equals(a, b);
+}
+
+void compareNodes(const DOMNode* ours, const DOMNode* theirs, int depth)
+{
+    if (ours->getNodeType() != theirs->getNodeType() || !same(ours->getNodeName(), theirs->getNodeName()) ||
+        !same(ours->getNodeValue(), theirs->getNodeValue()))
+        differ("a node");
+    if (xmlshim::detail::parentOf(ours) != ours->getParentNode())
+        differ("a parent");
+    const xercesc::DOMNamedNodeMap* ourAttributes = ours->getAttributes();
+    const xercesc::DOMNamedNodeMap* theirAttributes = theirs->getAttributes();
+    if (!ourAttributes != !theirAttributes)
+        differ("attributes");
+    if (ourAttributes) {
+        if (ourAttributes->getLength() != theirAttributes->getLength())
+            differ("the number of attributes");
+        for (XMLSize_t i = 0; i < ourAttributes->getLength(); ++i) {
+            const auto* a = static_cast<const xercesc::DOMAttr*>(ourAttributes->item(i));
+            const auto* b = static_cast<const xercesc::DOMAttr*>(theirAttributes->item(i));
+            if (!same(a->getName(), b->getName()) || !same(a->getValue(), b->getValue()) ||
+                a->getSpecified() != b->getSpecified() || a->isId() != b->isId())
+                differ("an attribute");
+        }
+    }
+    if (depth > 200)
+        return;
+    const DOMNode* a = ours->getFirstChild();
+    const DOMNode* b = theirs->getFirstChild();
+    const DOMNode* previous = nullptr;
+    for (; a && b; a = a->getNextSibling(), b = b->getNextSibling()) {
+        if (a->getPreviousSibling() != previous || a->getParentNode() != ours)
+            differ("a sibling link");
+        compareNodes(a, b, depth + 1);
+        previous = a;
+    }
+    if (a || b || ours->getLastChild() != previous)
+        differ("the children");
+}
+
+template <class Parser>
+xercesc::DOMDocument* parseInto(Parser& parser, const uint8_t* data, size_t size, bool validate,
+                                xercesc::SecurityManager& security, CountedErrors& errors)
+{
+    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always : xercesc::XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setLoadExternalDTD(false);
+    parser.setCreateEntityReferenceNodes(false);
+    parser.setIncludeIgnorableWhitespace(false);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setSecurityManager(&security);
+    parser.setErrorHandler(&errors);
+    xercesc::MemBufInputSource source(data, size, u"input.xml", false);
+    try {
+        parser.parse(source);
+    } catch (const xercesc::XMLException&) {
+        return nullptr;
+    } catch (const xercesc::DOMException&) {
+        return nullptr;
+    }
+    return parser.getDocument();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::shared_ptr<xmlshim::detail::XercesRuntime> runtime = xmlshim::detail::XercesRuntime::acquire();
+    xercesc::SecurityManager security;
+    security.setEntityExpansionLimit(1000);
+    for (bool validate : {false, true}) {
+        CountedErrors ourErrors;
+        CountedErrors theirErrors;
+        xmlshim::detail::IndentationParser ourParser(xercesc::XMLPlatformUtils::fgMemoryManager);
+        xercesc::XercesDOMParser theirParser;
+        xercesc::DOMDocument* ours = parseInto(ourParser, data, size, validate, security, ourErrors);
+        xercesc::DOMDocument* theirs = parseInto(theirParser, data, size, validate, security, theirErrors);
+        if (!ours != !theirs || ourErrors.count != theirErrors.count || ourErrors.fatal != theirErrors.fatal)
+            differ("whether it parsed");
+        // What a broken file left built is thrown away by the loader, white space held back included.
+        if (!ours || ourErrors.fatal != 0)
+            continue;
+        if (ourParser.builtUnsettledBlanks())
+            xmlshim::detail::dropIndentation(ours);
+        xmlshim::detail::dropIndentation(theirs);
+        compareNodes(ours, theirs, 0);
+    }
+    return 0;
+}
