@@ -158,6 +158,39 @@ TEST(Cp932, TellsWhetherBytesConvertAsTheConversionDoes) {
   }
 }
 
+// The UTF-16 conversion gives the UTF-8 conversion's characters, and refuses what it refuses.
+TEST(Cp932, ConvertsToUtf16AsToUtf8) {
+  auto asUtf16 = [](const std::string& utf8) {
+    std::u16string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+      const auto lead = static_cast<unsigned char>(utf8[at]);
+      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+      for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+      if (code >= 0x10000) {
+        out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+      } else {
+        out.push_back(static_cast<char16_t>(code));
+      }
+      at += length;
+    }
+    return out;
+  };
+  for (unsigned lead = 0; lead < 0x100; ++lead) {
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      const std::string two{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::optional<std::string> utf8 = cp932::toUtf8(two);
+      const std::optional<std::u16string> utf16 = cp932::toUtf16(two);
+      ASSERT_EQ(utf16.has_value(), utf8.has_value()) << std::hex << lead << " " << trail;
+      if (utf8) ASSERT_EQ(*utf16, asUtf16(*utf8)) << std::hex << lead << " " << trail;
+    }
+  }
+  EXPECT_EQ(cp932::toUtf16(std::string("a\0\x82\xa0\xb1", 5)), std::u16string(u"a\0あｱ", 4));
+  EXPECT_EQ(cp932::toUtf16(""), std::u16string());
+  EXPECT_FALSE(cp932::toUtf16("abc\x82").has_value());
+}
+
 TEST(Cp932, SplitsIntoCharactersAndKeepsStrayBytesApart) {
   const auto parts = cp932::characters("aあｱ\xff😀");
   ASSERT_EQ(parts.size(), 5u);

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -162,13 +163,67 @@ class DecodeTable {
     return walk(bytes, [](const Entry&) {});
   }
 
+  std::optional<std::u16string> decode16(std::string_view bytes) const {
+    if (!usable_) return std::nullopt;
+    // CP932's characters are one UTF-16 unit each, never more units than bytes.
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* put = out.data();
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto lead = static_cast<unsigned char>(bytes[at]);
+      if (lead != 0 && lead < 0x80) {
+        *put++ = lead;
+        ++at;
+        continue;
+      }
+      const Entry* entry = &singles_[lead];
+      std::size_t length = 1;
+      if (entry->kind == Kind::Incomplete) {
+        if (at + 1 >= bytes.size()) return std::nullopt;
+        entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
+        length = 2;
+      }
+      if (entry->kind != Kind::Text) return std::nullopt;
+      if (entry->unit == 0) {
+        std::u16string units;
+        appendUtf16(units, std::string_view(entry->text, entry->size));
+        if (units.size() > length) {
+          const std::size_t written = static_cast<std::size_t>(put - out.data());
+          out.resize(out.size() + units.size() - length);
+          put = out.data() + written;
+        }
+        put = std::copy(units.begin(), units.end(), put);
+      } else {
+        *put++ = entry->unit;
+      }
+      at += length;
+    }
+    out.resize(static_cast<std::size_t>(put - out.data()));
+    return out;
+  }
+
  private:
   enum class Kind : std::uint8_t { Invalid, Incomplete, Text };
   struct Entry {
     Kind kind = Kind::Invalid;
     std::uint8_t size = 0;
     char text[6] = {};
+    // The text as one UTF-16 unit, 0 when it takes more.
+    char16_t unit = 0;
   };
+
+  static void appendUtf16(std::u16string& out, std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+      std::size_t length = 0;
+      const char32_t code = cp932::decode(utf8.substr(at), length);
+      if (code >= 0x10000) {
+        out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+      } else {
+        out.push_back(static_cast<char16_t>(code));
+      }
+      at += length;
+    }
+  }
 
   // Hands each character's entry on in order; false at the first that does not convert.
   template <class Each>
@@ -206,6 +261,10 @@ class DecodeTable {
     if (inLeft != 0 || outLeft == sizeof entry.text) return entry;
     entry.kind = Kind::Text;
     entry.size = static_cast<std::uint8_t>(sizeof entry.text - outLeft);
+    std::size_t length = 0;
+    const char32_t code = cp932::decode(std::string_view(entry.text, entry.size), length);
+    if (length == entry.size && code != 0 && code < 0x10000 && (code < 0xD800 || code > 0xDFFF))
+      entry.unit = static_cast<char16_t>(code);
     return entry;
   }
 
@@ -342,6 +401,8 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
 std::optional<std::string> toUtf8(std::string_view cp932Bytes) { return decodeTable().decode(cp932Bytes); }
 
 bool isDecodable(std::string_view cp932Bytes) { return decodeTable().decodes(cp932Bytes); }
+
+std::optional<std::u16string> toUtf16(std::string_view cp932Bytes) { return decodeTable().decode16(cp932Bytes); }
 
 std::string toUpper(std::string_view text) {
   std::string out(text);

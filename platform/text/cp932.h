@@ -36,6 +36,8 @@ std::string_view truncate(std::string_view text, std::size_t maxBytes);
 // Conversion; nullopt when the input holds a character the other side cannot represent.
 std::optional<std::string> fromUtf8(std::string_view utf8);
 std::optional<std::string> toUtf8(std::string_view cp932Bytes);
+// The same text in UTF-16.
+std::optional<std::u16string> toUtf16(std::string_view cp932Bytes);
 // Whether toUtf8 converts the bytes, without making the text.
 bool isDecodable(std::string_view cp932Bytes);
 

@@ -1,6 +1,8 @@
 #include "interfaces/xmlshim/detail/documentloader.h"
 
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,7 @@
 
 #include "interfaces/xmlshim/detail/indentationparser.h"
 #include "interfaces/xmlshim/detail/localentityresolver.h"
+#include "interfaces/xmlshim/detail/shiftjisinput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
@@ -152,8 +155,14 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     parser.setErrorHandler(&collector);
 
     std::u16string systemId = toXml(absolute.string());
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
-                                      xmlChars(systemId), false);
+    // A Shift_JIS file goes in decoded: Xerces' converter costs more than the rest of its parse.
+    const std::optional<std::u16string> decoded = decodedShiftJis(bytes);
+    const auto* input = decoded ? reinterpret_cast<const XMLByte*>(decoded->data())
+                                : reinterpret_cast<const XMLByte*>(bytes.data());
+    const XMLSize_t inputSize = decoded ? decoded->size() * sizeof(char16_t) : bytes.size();
+    xercesc::MemBufInputSource source(input, inputSize, xmlChars(systemId), false);
+    if (decoded)
+        source.setEncoding(std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE");
     memory->limitBlocks(expansionLimit * kBlockBytesPerCharacter);
     try {
         parser.parse(source);

@@ -1,12 +1,16 @@
 // The loader's parser builds part of the document itself, without Xerces'
-// casts: whatever a medium's file holds, it must build what Xerces' own parser
-// builds and then loses its indentation. Any difference aborts.
+// casts, and the loader hands it a Shift_JIS file already decoded: whatever a
+// medium's file holds, the documents must be what Xerces' own parser builds
+// from the bytes (after losing its indentation), with the same problems found.
+// Any difference aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMDocument.hpp>
@@ -23,6 +27,7 @@
 #include "interfaces/xmlshim/detail/documentloader.h"
 #include "interfaces/xmlshim/detail/indentationparser.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
+#include "interfaces/xmlshim/detail/shiftjisinput.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 
 using xercesc::DOMNode;
@@ -90,7 +95,8 @@ void compareNodes(const DOMNode* ours, const DOMNode* theirs, int depth)
 
 template <class Parser>
 xercesc::DOMDocument* parseInto(Parser& parser, const uint8_t* data, size_t size, bool validate,
-                                xercesc::SecurityManager& security, CountedErrors& errors)
+                                xercesc::SecurityManager& security, CountedErrors& errors,
+                                const XMLCh* encoding = nullptr)
 {
     parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always : xercesc::XercesDOMParser::Val_Never);
     parser.setDoNamespaces(false);
@@ -102,6 +108,8 @@ xercesc::DOMDocument* parseInto(Parser& parser, const uint8_t* data, size_t size
     parser.setSecurityManager(&security);
     parser.setErrorHandler(&errors);
     xercesc::MemBufInputSource source(data, size, u"input.xml", false);
+    if (encoding)
+        source.setEncoding(encoding);
     try {
         parser.parse(source);
     } catch (const xercesc::XMLException&) {
@@ -135,6 +143,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             xmlshim::detail::dropIndentation(ours);
         xmlshim::detail::dropIndentation(theirs);
         compareNodes(ours, theirs, 0);
+    }
+    const std::optional<std::u16string> decoded =
+        xmlshim::detail::decodedShiftJis(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!decoded)
+        return 0;
+    for (bool validate : {false, true}) {
+        CountedErrors decodedErrors;
+        CountedErrors theirErrors;
+        xercesc::XercesDOMParser decodedParser;
+        xercesc::XercesDOMParser theirParser;
+        xercesc::DOMDocument* fromText =
+            parseInto(decodedParser, reinterpret_cast<const uint8_t*>(decoded->data()), decoded->size() * 2, validate,
+                      security, decodedErrors, u"UTF-16LE");
+        xercesc::DOMDocument* theirs = parseInto(theirParser, data, size, validate, security, theirErrors);
+        if (!fromText != !theirs || decodedErrors.count != theirErrors.count || decodedErrors.fatal != theirErrors.fatal)
+            differ("whether the decoded text parsed");
+        if (fromText && decodedErrors.fatal == 0)
+            compareNodes(fromText, theirs, 0);
     }
     return 0;
 }
