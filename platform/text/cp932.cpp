@@ -135,7 +135,7 @@ const CodeTable& table() {
 // as the start of a longer character, each byte after it.
 class DecodeTable {
  public:
-  DecodeTable() : doubles_(new Entry[0x10000]()) {
+  DecodeTable() : doubles_(new Entry[0x10000]()), doubleUnits_(new char16_t[0x10000]()) {
     iconv_t descriptor = iconv_open("UTF-8", "CP932");
     if (descriptor == reinterpret_cast<iconv_t>(-1)) return;
     for (unsigned lead = 0; lead < 0x100; ++lead) {
@@ -148,6 +148,7 @@ class DecodeTable {
       }
     }
     iconv_close(descriptor);
+    for (unsigned code = 0; code < 0x10000; ++code) doubleUnits_[code] = doubles_[code].unit;
     usable_ = true;
   }
 
@@ -160,43 +161,23 @@ class DecodeTable {
   }
 
   bool decodes(std::string_view bytes) const {
-    return walk(bytes, [](const Entry&) {});
+    return walkUnits(bytes, [](char16_t) {}, [](const Entry&) {});
   }
 
   std::optional<std::u16string> decode16(std::string_view bytes) const {
-    if (!usable_) return std::nullopt;
     // CP932's characters are one UTF-16 unit each, never more units than bytes.
     std::u16string out(bytes.size(), u'\0');
     char16_t* put = out.data();
-    for (std::size_t at = 0; at < bytes.size();) {
-      const auto lead = static_cast<unsigned char>(bytes[at]);
-      if (lead != 0 && lead < 0x80) {
-        *put++ = lead;
-        ++at;
-        continue;
-      }
-      const Entry* entry = &singles_[lead];
-      std::size_t length = 1;
-      if (entry->kind == Kind::Incomplete) {
-        if (at + 1 >= bytes.size()) return std::nullopt;
-        entry = &doubles_[(lead << 8) | static_cast<unsigned char>(bytes[at + 1])];
-        length = 2;
-      }
-      if (entry->kind != Kind::Text) return std::nullopt;
-      if (entry->unit == 0) {
-        std::u16string units;
-        appendUtf16(units, std::string_view(entry->text, entry->size));
-        if (units.size() > length) {
+    const bool whole = walkUnits(
+        bytes, [&put](char16_t unit) { *put++ = unit; },
+        [&out, &put](const Entry& entry) {
+          std::u16string units;
+          appendUtf16(units, std::string_view(entry.text, entry.size));
           const std::size_t written = static_cast<std::size_t>(put - out.data());
-          out.resize(out.size() + units.size() - length);
-          put = out.data() + written;
-        }
-        put = std::copy(units.begin(), units.end(), put);
-      } else {
-        *put++ = entry->unit;
-      }
-      at += length;
-    }
+          if (written + units.size() > out.size()) out.resize(written + units.size());
+          put = std::copy(units.begin(), units.end(), out.data() + written);
+        });
+    if (!whole) return std::nullopt;
     out.resize(static_cast<std::size_t>(put - out.data()));
     return out;
   }
@@ -245,6 +226,36 @@ class DecodeTable {
     return true;
   }
 
+  // As walk, handing on each character of one UTF-16 unit as that unit, looked up in tables small
+  // enough to stay in the cache, and any other (a zero byte) as its entry.
+  template <class EachUnit, class EachEntry>
+  bool walkUnits(std::string_view bytes, EachUnit eachUnit, EachEntry eachEntry) const {
+    if (!usable_) return false;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const auto lead = static_cast<unsigned char>(bytes[at]);
+      const Entry& single = singles_[lead];
+      if (single.kind == Kind::Incomplete) {
+        if (at + 1 >= bytes.size()) return false;
+        const unsigned code = (lead << 8) | static_cast<unsigned char>(bytes[at + 1]);
+        if (const char16_t unit = doubleUnits_[code]) {
+          eachUnit(unit);
+        } else {
+          if (doubles_[code].kind != Kind::Text) return false;
+          eachEntry(doubles_[code]);
+        }
+        at += 2;
+        continue;
+      }
+      if (single.kind != Kind::Text) return false;
+      if (single.unit != 0)
+        eachUnit(single.unit);
+      else
+        eachEntry(single);
+      ++at;
+    }
+    return true;
+  }
+
   // What iconv makes of exactly these bytes as one character.
   static Entry convert(iconv_t descriptor, const char* bytes, std::size_t count) {
     iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
@@ -270,6 +281,8 @@ class DecodeTable {
 
   std::array<Entry, 0x100> singles_{};
   std::unique_ptr<Entry[]> doubles_;
+  // The one UTF-16 unit of each two-byte character, 0 where it has none.
+  std::unique_ptr<char16_t[]> doubleUnits_;
   bool usable_ = false;
 };
 
