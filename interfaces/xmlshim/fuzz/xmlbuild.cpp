@@ -25,6 +25,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include "interfaces/xmlshim/detail/documentloader.h"
+#include "interfaces/xmlshim/detail/documentmemory.h"
 #include "interfaces/xmlshim/detail/indentationparser.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
@@ -130,8 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (bool validate : {false, true}) {
         CountedErrors ourErrors;
         CountedErrors theirErrors;
-        xmlshim::detail::IndentationParser ourParser(xercesc::XMLPlatformUtils::fgMemoryManager);
-        xercesc::XercesDOMParser theirParser;
+        // Xerces leaves blocks behind on some broken DTDs; the loader's memory frees them, as here.
+        xmlshim::detail::DocumentMemory ourMemory;
+        xmlshim::detail::DocumentMemory theirMemory;
+        xmlshim::detail::IndentationParser ourParser(&ourMemory);
+        xercesc::XercesDOMParser theirParser(nullptr, &theirMemory);
         xercesc::DOMDocument* ours = parseInto(ourParser, data, size, validate, security, ourErrors);
         xercesc::DOMDocument* theirs = parseInto(theirParser, data, size, validate, security, theirErrors);
         if (!ours != !theirs || ourErrors.count != theirErrors.count || ourErrors.fatal != theirErrors.fatal)
@@ -151,8 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (bool validate : {false, true}) {
         CountedErrors decodedErrors;
         CountedErrors theirErrors;
-        xercesc::XercesDOMParser decodedParser;
-        xercesc::XercesDOMParser theirParser;
+        xmlshim::detail::DocumentMemory decodedMemory;
+        xmlshim::detail::DocumentMemory theirMemory;
+        xercesc::XercesDOMParser decodedParser(nullptr, &decodedMemory);
+        xercesc::XercesDOMParser theirParser(nullptr, &theirMemory);
         xercesc::DOMDocument* fromText =
             parseInto(decodedParser, reinterpret_cast<const uint8_t*>(decoded->data()), decoded->size() * 2, validate,
                       security, decodedErrors, u"UTF-16LE");
