@@ -15,7 +15,8 @@ bool isXmlSpace(char c)
 }
 
 // Reads the XML declaration at the start of a file the way the parser must:
-// "<?xml", its version, then the encoding, all in ASCII.
+// "<?xml", version 1.0, the encoding and perhaps standalone, all in ASCII and
+// nothing else.
 class Declaration
 {
 public:
@@ -29,12 +30,22 @@ public:
             if (static_cast<unsigned char>(c) >= 0x80)
                 return;
         }
-        if (!take("<?xml") || !space() || !take("version") || !equals() || !quoted() || !space() ||
+        if (!take("<?xml") || !space() || !take("version") || !equals() || quotedValue() != "1.0" || !space() ||
             !take("encoding") || !equals())
             return;
-        const std::size_t start = m_at + 1;
-        if (quoted())
-            m_encoding = m_text.substr(start, m_at - start - 1);
+        const std::string_view encoding = quotedValue();
+        // Anything past it that the parser could refuse leaves the file to Xerces.
+        const bool spaced = space();
+        if (spaced && take("standalone")) {
+            if (!equals())
+                return;
+            const std::string_view standalone = quotedValue();
+            if (standalone != "yes" && standalone != "no")
+                return;
+            space();
+        }
+        if (m_at == m_text.size())
+            m_encoding = encoding;
     }
 
     // The encoding named, empty when the declaration is not of that form.
@@ -63,15 +74,17 @@ private:
         space();
         return true;
     }
-    bool quoted()
+    // The value between quotes; empty when there is none.
+    std::string_view quotedValue()
     {
         if (m_at >= m_text.size() || (m_text[m_at] != '"' && m_text[m_at] != '\''))
-            return false;
+            return {};
         const std::size_t close = m_text.find(m_text[m_at], m_at + 1);
         if (close == std::string_view::npos)
-            return false;
+            return {};
+        const std::string_view value = m_text.substr(m_at + 1, close - m_at - 1);
         m_at = close + 1;
-        return true;
+        return value;
     }
 
     std::string_view m_text;

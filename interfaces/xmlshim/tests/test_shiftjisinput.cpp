@@ -175,6 +175,12 @@ TEST(ShiftJisInput, OnlyFilesDeclaringShiftJisGoInDecoded)
         {"<?xml version=\"1.0\" xencoding=\"Shift_JIS\"?><r/>", false},
         {"<?xml version=\"1.0\" standalone=\"no\" encoding=\"Shift_JIS\"?><r/>", false},
         {"<?xml encoding=\"Shift_JIS\"?><r/>", false},
+        {"<?xml version=\"1.-->0\" encoding=\"Shift_JIS\"?><r/>", false},
+        {"<?xml version=\"1.1\" encoding=\"Shift_JIS\"?><r/>", false},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"maybe\"?><r/>", false},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\" other=\"x\"?><r/>", false},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"standalone=\"no\"?><r/>", false},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"no\" ?><r/>", true},
         {"<?xml\n\tversion\n=\n\"1.0\"\r\nencoding\t=\t\"Shift_JIS\"\n?><r/>", true},
     };
     for (const Case& sample : cases)
