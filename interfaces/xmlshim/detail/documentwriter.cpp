@@ -15,6 +15,7 @@
 
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMError.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationLS.hpp>
@@ -175,6 +176,10 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
         written = serializer.object->write(document.document, output.object);
     } catch (const xercesc::XMLException& error) {
         errors.message = fromXml(error.getMessage());
+    } catch (const xercesc::DOMException& error) {
+        // The serializer stops so at the first problem its handler is told of.
+        if (errors.message.empty())
+            errors.message = fromXml(error.getMessage());
     }
     if (!written) {
         throw XcsXmlException("the document cannot be written as " + label
