@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "interfaces/xmlshim/detail/documentdata.h"
@@ -9,8 +10,22 @@ namespace xmlshim::detail {
 // The bytes of a document file in the given encoding ("UTF-16" writes
 // little-endian with a byte-order mark): the XML declaration, then the
 // document with its DOCTYPE and instructions. Throws XcsXmlException when the
-// document cannot be written in that encoding.
+// document cannot be written in that encoding. Converted where that can be
+// done, else by the formatter.
 std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format);
+
+// The same bytes as Xerces' formatter writes them in the encoding itself, each
+// character asked of the encoding: the way for whatever the conversion below
+// cannot take, and the one it is held to.
+std::string serializeDocumentByFormatter(const DocumentData& document, const std::string& encoding, bool format);
+
+// The same bytes for Shift_JIS, from the document written in UTF-16 and
+// converted whole by the formatter's own converter; nothing for another
+// encoding, or where the document holds a character Shift_JIS lacks (the
+// formatter writes a reference for it or refuses it) or Xerces refuses the
+// document.
+std::optional<std::string> serializeDocumentConverted(const DocumentData& document, const std::string& encoding,
+                                                      bool format);
 
 // Writes bytes to path through a temporary file beside it, so that a failed
 // write leaves an existing file as it was; the file keeps its mode. Temporary
