@@ -35,6 +35,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "interfaces/xmlshim/detail/encodingnames.h"
+#include "interfaces/xmlshim/detail/plainwriter.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
@@ -215,19 +216,24 @@ std::string formattedBody(const DocumentData& document, const std::string& encod
     return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
 }
 
-// The body written in UTF-16 and converted whole by the converter the formatter would use for
-// the encoding. Nothing when the conversion meets a character the encoding lacks: only there does
-// the formatter's output differ (a reference in text and values, a refusal elsewhere), so that
-// case, and any other refusal, is left to the formatter itself.
-std::optional<std::string> convertedBody(const DocumentData& document, const std::string& encoding, bool format)
+// The document as Xerces writes it in UTF-16.
+bool xercesUtf16(const DocumentData& document, bool format, std::u16string& text)
 {
     ByteText target;
     std::string message;
     if (!writeBody(document, reinterpret_cast<const XMLCh*>(kNativeUtf16), format, target, message)
         || target.bytes.size() % 2 != 0)
-        return std::nullopt;
-    std::u16string text(target.bytes.size() / 2, u'\0');
+        return false;
+    text.assign(target.bytes.size() / 2, u'\0');
     std::memcpy(text.data(), target.bytes.data(), target.bytes.size());
+    return true;
+}
+
+// UTF-16 text converted whole by the converter the formatter would use for the encoding.
+// Nothing when the conversion meets a character the encoding lacks: only there does the
+// formatter's output differ (a reference in text and values, a refusal elsewhere).
+std::optional<std::string> convertedWhole(const std::u16string& text, const std::string& encoding)
+{
     const std::u16string name = toXml(encoding);
     xercesc::XMLTransService::Codes code;
     std::unique_ptr<xercesc::XMLTranscoder> converter(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
@@ -249,6 +255,16 @@ std::optional<std::string> convertedBody(const DocumentData& document, const std
     if (eaten != text.size())
         return std::nullopt;
     bytes.resize(length);
+    return bytes;
+}
+
+std::string littleEndian(const std::u16string& text)
+{
+    std::string bytes(text.size() * 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+    }
     return bytes;
 }
 
@@ -277,7 +293,7 @@ std::string head(const DocumentData& document, const std::string& label, bool ut
 
 std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
 {
-    if (std::optional<std::string> bytes = serializeDocumentConverted(document, encoding, format))
+    if (std::optional<std::string> bytes = serializeDocumentInBulk(document, encoding, format))
         return std::move(*bytes);
     return serializeDocumentByFormatter(document, encoding, format);
 }
@@ -292,12 +308,23 @@ std::string serializeDocumentByFormatter(const DocumentData& document, const std
     return head(document, label, utf16, format) + body;
 }
 
-std::optional<std::string> serializeDocumentConverted(const DocumentData& document, const std::string& encoding,
-                                                      bool format)
+std::optional<std::string> serializeDocumentInBulk(const DocumentData& document, const std::string& encoding,
+                                                   bool format)
 {
-    if (!isShiftJisName(encoding) || holdsCharacterBeyondBmp(document.document))
+    const bool utf16 = isUtf16(encoding);
+    if (!utf16 && (!isShiftJisName(encoding) || holdsCharacterBeyondBmp(document.document)))
         return std::nullopt;
-    std::optional<std::string> body = convertedBody(document, encoding, format);
+    std::u16string text;
+    const bool plain = writePlainDocument(*document.document, format, text);
+    if (utf16) {
+        // Xerces' own UTF-16 is what the formatter writes.
+        if (!plain)
+            return std::nullopt;
+        return head(document, "UTF-16", true, format) + littleEndian(text);
+    }
+    if (!plain && !xercesUtf16(document, format, text))
+        return std::nullopt;
+    std::optional<std::string> body = convertedWhole(text, encoding);
     if (!body)
         return std::nullopt;
     return head(document, encoding, false, format) + *body;

@@ -54,7 +54,7 @@ void compareSaves(const XcsXmlDocument& document)
             } catch (const XcsXmlException&) {
                 // Refused: the conversion must refuse it as well.
             }
-            std::optional<std::string> converted = xmlshim::detail::serializeDocumentConverted(*data, encoding, format);
+            std::optional<std::string> converted = xmlshim::detail::serializeDocumentInBulk(*data, encoding, format);
             if (converted && converted != reference)
                 std::abort();
         }
