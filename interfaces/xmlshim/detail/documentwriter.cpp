@@ -269,7 +269,7 @@ std::string littleEndian(const std::u16string& text)
 }
 
 // The XML declaration, and the line end that the body lacks without pretty printing.
-std::string head(const DocumentData& document, const std::string& label, bool utf16, bool format)
+std::string declarationHead(const DocumentData& document, const std::string& label, bool utf16, bool format)
 {
     std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\""
                               + (document.standalone ? " standalone=\"yes\"" : "") + "?>";
@@ -305,7 +305,7 @@ std::string serializeDocumentByFormatter(const DocumentData& document, const std
     if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
         throw XcsXmlException("the document holds a character beyond U+FFFF, which cannot be written as " + label);
     std::string body = formattedBody(document, utf16 ? std::string("UTF-16LE") : encoding, label, format);
-    return head(document, label, utf16, format) + body;
+    return declarationHead(document, label, utf16, format) + body;
 }
 
 std::optional<std::string> serializeDocumentInBulk(const DocumentData& document, const std::string& encoding,
@@ -320,14 +320,14 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
         // Xerces' own UTF-16 is what the formatter writes.
         if (!plain)
             return std::nullopt;
-        return head(document, "UTF-16", true, format) + littleEndian(text);
+        return declarationHead(document, "UTF-16", true, format) + littleEndian(text);
     }
     if (!plain && !xercesUtf16(document, format, text))
         return std::nullopt;
     std::optional<std::string> body = convertedWhole(text, encoding);
     if (!body)
         return std::nullopt;
-    return head(document, encoding, false, format) + *body;
+    return declarationHead(document, encoding, false, format) + *body;
 }
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes, bool sync, std::string& message)

@@ -1,5 +1,6 @@
-// The save's bytes through the whole conversion of the UTF-16 form against the
-// formatter's own, for every shape a document can take.
+// The save's bytes in bulk (the plain writer or Xerces in UTF-16, converted
+// whole to Shift_JIS) against the formatter's own, for every shape a document
+// can take.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,6 +150,7 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
         {"bareDocType", "<!DOCTYPE r><r><a/></r>", true, true},
         {"externalDefault", "<!DOCTYPE r SYSTEM \"D.DTD\"><r a=\"given\"><e/></r>", true, true},
         {"trailingSpaces", "<r><a>x </a><b>y\n</b><c>z\r</c><d> \t</d></r>", true, true},
+        {"lineBreaksAtTheEdges", "<r><a>\nabc</a><b>abc\n  </b><c>\n x \n</c><d/></r>", true, true},
         {"lineBreakOnly", "<r><a><d>\n</d></a><b> </b></r>", true, false},
         {"builtCarriageReturnOnly", "<r><a/></r>", true, false,
          [](xercesc::DOMDocument& document) {
@@ -175,7 +177,7 @@ struct ConvertedSaveResult
     std::string refusal;
 };
 
-ConvertedSaveResult byFormatter(const DocumentData& document, const std::string& encoding, bool format)
+ConvertedSaveResult convertedSaveReference(const DocumentData& document, const std::string& encoding, bool format)
 {
     ConvertedSaveResult result;
     try {
@@ -186,7 +188,7 @@ ConvertedSaveResult byFormatter(const DocumentData& document, const std::string&
     return result;
 }
 
-ConvertedSaveResult bySave(const DocumentData& document, const std::string& encoding, bool format)
+ConvertedSaveResult convertedSaveWritten(const DocumentData& document, const std::string& encoding, bool format)
 {
     ConvertedSaveResult result;
     try {
@@ -222,7 +224,7 @@ TEST_P(ConvertedSave, givesTheFormattersBytesInEveryEncoding)
     for (const char* encoding : {"Shift_JIS", "windows-31j", "sjis", "UTF-16", "UTF-8"}) {
         for (bool format : {true, false}) {
             SCOPED_TRACE(std::string(encoding) + (format ? ", pretty" : ", flat"));
-            const ConvertedSaveResult reference = byFormatter(*document, encoding, format);
+            const ConvertedSaveResult reference = convertedSaveReference(*document, encoding, format);
             const std::optional<std::string> converted
                 = xmlshim::detail::serializeDocumentInBulk(*document, encoding, format);
             const std::string name = encoding;
@@ -233,7 +235,7 @@ TEST_P(ConvertedSave, givesTheFormattersBytesInEveryEncoding)
                 ASSERT_TRUE(reference.bytes) << reference.refusal;
                 EXPECT_EQ(*converted, *reference.bytes);
             }
-            const ConvertedSaveResult saved = bySave(*document, encoding, format);
+            const ConvertedSaveResult saved = convertedSaveWritten(*document, encoding, format);
             EXPECT_EQ(saved.bytes, reference.bytes);
             EXPECT_EQ(saved.refusal, reference.refusal);
         }
