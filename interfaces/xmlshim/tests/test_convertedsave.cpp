@@ -13,7 +13,6 @@
 #include <xercesc/dom/DOMComment.hpp>
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMProcessingInstruction.hpp>
 #include <xercesc/dom/DOMText.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
@@ -122,7 +121,8 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
         {"emojiText", "<r><a>😀</a></r>", false, false},
         {"emojiAttribute", "<r a=\"𠮷\"/>", false, false},
         {"lineSeparator", "<r><a>\xC2\x85 \xE2\x80\xA8</a></r>", false, true},
-        {"xml11Controls", "<?xml version=\"1.1\" encoding=\"UTF-8\"?><r a=\"&#x1;\"><a>&#x7F;&#x1F;</a></r>", false, false},
+        {"xml11Controls", "<?xml version=\"1.1\" encoding=\"UTF-8\"?><r a=\"&#x1;\"><a>&#x7F;&#x1F;</a></r>", false,
+         false},
         {"xml11Delete", "<?xml version=\"1.1\" encoding=\"UTF-8\"?><r><a>&#x7F;\xC2\x85</a></r>", false, false},
         {"xml11Plain", "<?xml version=\"1.1\" encoding=\"UTF-8\"?><r><a>漢字 x</a></r>", true, false},
         {"shiftJisFile", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r/>", true, true},
