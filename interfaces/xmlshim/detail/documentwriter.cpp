@@ -193,7 +193,7 @@ bool writeBody(const DocumentData& document, const XMLCh* encoding, bool format,
     } catch (const xercesc::XMLException& error) {
         errors.message = fromXml(error.getMessage());
     } catch (const xercesc::DOMException& error) {
-        // The serializer stops so at the first problem its handler is told of.
+        // Thrown where the handler stops the write: its message is the first problem's.
         if (errors.message.empty())
             errors.message = fromXml(error.getMessage());
     }
@@ -317,7 +317,7 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
     std::u16string text;
     const bool plain = writePlainDocument(*document.document, format, text);
     if (utf16) {
-        // Xerces' own UTF-16 is what the formatter writes.
+        // The formatter writes any other shape through Xerces' UTF-16 converter, cheap enough.
         if (!plain)
             return std::nullopt;
         return declarationHead(document, "UTF-16", true, format) + littleEndian(text);
