@@ -20,6 +20,7 @@
 #include "interfaces/xmlshim/detail/documentwriter.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/encodingnames.h"
 #include "interfaces/xmlshim/detail/plaindocument.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
@@ -31,6 +32,7 @@ using xercesc::DOMNode;
 using xmlshim::detail::Access;
 using xmlshim::detail::DocumentData;
 using xmlshim::detail::fromXml;
+using xmlshim::detail::isShiftJisName;
 using xmlshim::detail::nextEditStamp;
 using xmlshim::detail::PlainDocument;
 using xmlshim::detail::XercesRuntime;
@@ -42,15 +44,6 @@ namespace {
 
 const char* const kShiftJis = "Shift_JIS";
 const char16_t kStyleSheetTarget[] = u"xml-stylesheet";
-
-bool isShiftJisName(const std::string& name)
-{
-    std::string lower;
-    for (char c : name)
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    return lower == "shift_jis" || lower == "shift-jis" || lower == "sjis" || lower == "windows-31j"
-           || lower == "cp932" || lower == "ms_kanji" || lower == "x-sjis";
-}
 
 // An element's text: the value of its first child when that is text.
 std::string elementText(const XcsXmlNode& element)

@@ -1,12 +1,15 @@
 #include "interfaces/xmlshim/detail/documentwriter.h"
 
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMError.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationLS.hpp>
@@ -24,9 +28,14 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/framework/XMLFormatter.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "interfaces/xmlshim/detail/encodingnames.h"
+#include "interfaces/xmlshim/detail/plainwriter.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
@@ -100,6 +109,9 @@ struct Released
     ~Released() { object->release(); }
 };
 
+// The block size the formatter asks of its converter (its private buffer's).
+const XMLSize_t kConversionBlock = 16 * 1024;
+
 const char* const kTemporaryMark = ".tmp";
 
 // The temporary file of a write by process `pid`: path + ".tmp" + pid + "_" + a count.
@@ -144,16 +156,24 @@ void removeLeftTemporaries(const std::string& path)
     }
 }
 
-} // namespace
-
-std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
+// The bytes Xerces writes, kept whole.
+class ByteText : public xercesc::XMLFormatTarget
 {
-    bool utf16 = isUtf16(encoding);
-    std::string label = utf16 ? std::string("UTF-16") : encoding;
-    if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
-        throw XcsXmlException("the document holds a character beyond U+FFFF, which cannot be written as " + label);
-    std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\""
-                              + (document.standalone ? " standalone=\"yes\"" : "") + "?>";
+public:
+    void writeChars(const XMLByte* const written, const XMLSize_t count, xercesc::XMLFormatter* const) override
+    {
+        bytes.append(reinterpret_cast<const char*>(written), count);
+    }
+    std::string bytes;
+};
+
+const char16_t* const kNativeUtf16 = std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE";
+
+// Xerces' serializer writing the document (without a declaration) into target in the
+// encoding; false with the reason in message when it refuses.
+bool writeBody(const DocumentData& document, const XMLCh* encoding, bool format, xercesc::XMLFormatTarget& target,
+               std::string& message)
+{
     static const XMLCh ls[] = u"LS";
     auto* implementation = static_cast<xercesc::DOMImplementationLS*>(
         xercesc::DOMImplementationRegistry::getDOMImplementation(ls));
@@ -165,22 +185,94 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
     config->setParameter(XMLUni::fgDOMXMLDeclaration, false);
     config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, format);
     config->setParameter(XMLUni::fgDOMWRTXercesPrettyPrint, false);
-
-    xercesc::MemBufFormatTarget target;
-    std::u16string encodingName = toXml(utf16 ? std::string("UTF-16LE") : encoding);
     output.object->setByteStream(&target);
-    output.object->setEncoding(xmlChars(encodingName));
+    output.object->setEncoding(encoding);
     bool written = false;
     try {
         written = serializer.object->write(document.document, output.object);
     } catch (const xercesc::XMLException& error) {
         errors.message = fromXml(error.getMessage());
+    } catch (const xercesc::DOMException& error) {
+        // Thrown where the handler stops the write: its message is the first problem's.
+        if (errors.message.empty())
+            errors.message = fromXml(error.getMessage());
     }
-    if (!written) {
-        throw XcsXmlException("the document cannot be written as " + label
-                              + (errors.message.empty() ? std::string() : ": " + errors.message));
-    }
+    message = errors.message;
+    return written;
+}
 
+// The body as Xerces writes it in the encoding, every character asked of the encoding's
+// converter as it goes.
+std::string formattedBody(const DocumentData& document, const std::string& encoding, const std::string& label,
+                          bool format)
+{
+    xercesc::MemBufFormatTarget target;
+    const std::u16string name = toXml(encoding);
+    std::string message;
+    if (!writeBody(document, xmlChars(name), format, target, message)) {
+        throw XcsXmlException("the document cannot be written as " + label
+                              + (message.empty() ? std::string() : ": " + message));
+    }
+    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+}
+
+// The document as Xerces writes it in UTF-16.
+bool xercesUtf16(const DocumentData& document, bool format, std::u16string& text)
+{
+    ByteText target;
+    std::string message;
+    if (!writeBody(document, reinterpret_cast<const XMLCh*>(kNativeUtf16), format, target, message)
+        || target.bytes.size() % 2 != 0)
+        return false;
+    text.assign(target.bytes.size() / 2, u'\0');
+    std::memcpy(text.data(), target.bytes.data(), target.bytes.size());
+    return true;
+}
+
+// UTF-16 text converted whole by the converter the formatter would use for the encoding.
+// Nothing when the conversion meets a character the encoding lacks: only there does the
+// formatter's output differ (a reference in text and values, a refusal elsewhere).
+std::optional<std::string> convertedWhole(const std::u16string& text, const std::string& encoding)
+{
+    const std::u16string name = toXml(encoding);
+    xercesc::XMLTransService::Codes code;
+    std::unique_ptr<xercesc::XMLTranscoder> converter(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+        xmlChars(name), code, kConversionBlock));
+    if (!converter)
+        return std::nullopt;
+    // Two bytes for each UTF-16 unit hold any double-byte encoding; a converter that needs more
+    // stops short and is left to the formatter.
+    std::string bytes(text.size() * 2, '\0');
+    XMLSize_t eaten = 0;
+    XMLSize_t length = 0;
+    try {
+        length = converter->transcodeTo(reinterpret_cast<const XMLCh*>(text.data()), text.size(),
+                                        reinterpret_cast<XMLByte*>(bytes.data()), bytes.size(), eaten,
+                                        xercesc::XMLTranscoder::UnRep_Throw);
+    } catch (const xercesc::XMLException&) {
+        return std::nullopt;
+    }
+    if (eaten != text.size())
+        return std::nullopt;
+    bytes.resize(length);
+    return bytes;
+}
+
+std::string littleEndian(const std::u16string& text)
+{
+    std::string bytes(text.size() * 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+    }
+    return bytes;
+}
+
+// The XML declaration, and the line end that the body lacks without pretty printing.
+std::string declarationHead(const DocumentData& document, const std::string& label, bool utf16, bool format)
+{
+    std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\""
+                              + (document.standalone ? " standalone=\"yes\"" : "") + "?>";
     std::string bytes;
     if (utf16) {
         bytes = "\xFF\xFE";
@@ -191,13 +283,51 @@ std::string serializeDocument(const DocumentData& document, const std::string& e
     } else {
         bytes = declaration;
     }
-    const char* body = reinterpret_cast<const char*>(target.getRawBuffer());
-    std::string rest(body, target.getLen());
     // Without pretty printing Xerces starts the body on the declaration's line.
     if (!format)
         bytes += utf16 ? std::string("\n\0", 2) : std::string("\n");
-    bytes += rest;
     return bytes;
+}
+
+} // namespace
+
+std::string serializeDocument(const DocumentData& document, const std::string& encoding, bool format)
+{
+    if (std::optional<std::string> bytes = serializeDocumentInBulk(document, encoding, format))
+        return std::move(*bytes);
+    return serializeDocumentByFormatter(document, encoding, format);
+}
+
+std::string serializeDocumentByFormatter(const DocumentData& document, const std::string& encoding, bool format)
+{
+    bool utf16 = isUtf16(encoding);
+    std::string label = utf16 ? std::string("UTF-16") : encoding;
+    if (!isUnicode(label) && holdsCharacterBeyondBmp(document.document))
+        throw XcsXmlException("the document holds a character beyond U+FFFF, which cannot be written as " + label);
+    std::string body = formattedBody(document, utf16 ? std::string("UTF-16LE") : encoding, label, format);
+    return declarationHead(document, label, utf16, format) + body;
+}
+
+std::optional<std::string> serializeDocumentInBulk(const DocumentData& document, const std::string& encoding,
+                                                   bool format)
+{
+    const bool utf16 = isUtf16(encoding);
+    if (!utf16 && (!isShiftJisName(encoding) || holdsCharacterBeyondBmp(document.document)))
+        return std::nullopt;
+    std::u16string text;
+    const bool plain = writePlainDocument(*document.document, format, text);
+    if (utf16) {
+        // The formatter writes any other shape through Xerces' UTF-16 converter, cheap enough.
+        if (!plain)
+            return std::nullopt;
+        return declarationHead(document, "UTF-16", true, format) + littleEndian(text);
+    }
+    if (!plain && !xercesUtf16(document, format, text))
+        return std::nullopt;
+    std::optional<std::string> body = convertedWhole(text, encoding);
+    if (!body)
+        return std::nullopt;
+    return declarationHead(document, encoding, false, format) + *body;
 }
 
 bool writeFileReplacing(const std::string& path, const std::string& bytes, bool sync, std::string& message)

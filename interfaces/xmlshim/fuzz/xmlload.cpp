@@ -1,12 +1,17 @@
 // The XML layer's load of a file of a medium: plain and validating, beside a
-// DTD of the guideline, and the save of what loaded.
+// DTD of the guideline, and the save of what loaded, whose bytes through the
+// whole conversion must be the formatter's own in every encoding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fuzz/fuzzfolder.h"
+#include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/documentwriter.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -34,6 +39,28 @@ void walk(const XcsXmlNode& node, int depth)
     }
 }
 
+// Aborts where the converted bytes of a save differ from the formatter's, or the
+// conversion gives bytes for what the formatter refuses.
+void compareSaves(const XcsXmlDocument& document)
+{
+    const std::shared_ptr<xmlshim::detail::DocumentData>& data = xmlshim::detail::Access::data(document);
+    for (const std::string& encoding : {std::string("Shift_JIS"), std::string("UTF-16"), data->encoding}) {
+        if (encoding.empty())
+            continue;
+        for (bool format : {true, false}) {
+            std::optional<std::string> reference;
+            try {
+                reference = xmlshim::detail::serializeDocumentByFormatter(*data, encoding, format);
+            } catch (const XcsXmlException&) {
+                // Refused: the conversion must refuse it as well.
+            }
+            std::optional<std::string> converted = xmlshim::detail::serializeDocumentInBulk(*data, encoding, format);
+            if (converted && converted != reference)
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -48,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         XcsXmlNode root = holder->getDocument().getDocumentElement();
         walk(root, 0);
         holder->getXmlData("ボーリング名");
+        compareSaves(holder->getDocument());
         try {
             holder->save(here.file("SAVED.XML"), true);
         } catch (const XcsXmlException&) {

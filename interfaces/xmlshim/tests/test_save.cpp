@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xercesc/dom/DOMElement.hpp>
+
+#include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
 
@@ -184,6 +187,35 @@ TEST(XmlSave, characterBeyondTheBmpIsRefusedInShiftJisAndKeptInUtf16)
     Holder back = newHolder();
     ASSERT_TRUE(back->load(dir.file("wide.xml"), false));
     EXPECT_EQ(back->getDocument().getDocumentElement().getAttribute("a"), "𠮷");
+}
+
+// Where the serializer itself stops (a CDATA section cannot hold a character the encoding
+// lacks, nor its own end, nor a lone surrogate stand in a value), the save says why.
+TEST(XmlSave, aDocumentTheSerializerStopsAtIsRefusedWithItsReason)
+{
+    TempDir dir;
+    writeBytes(dir.file("keep.xml"), "original");
+    writeBytes(dir.file("cdata.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><![CDATA[a©b]]></r>");
+    Holder holder = newHolder();
+    ASSERT_TRUE(holder->load(dir.file("cdata.xml"), false));
+    holder->setCharCode(XcsXmlDOMDocument::CHARCODE_SHIFT_JIS);
+    try {
+        holder->save(dir.file("keep.xml"), true);
+        ADD_FAILURE() << "saved";
+    } catch (const XcsXmlException& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be written as Shift_JIS: "), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(readBytes(dir.file("keep.xml")), "original");
+    holder->setCharCode(XcsXmlDOMDocument::CHARCODE_UTF16);
+    EXPECT_TRUE(holder->save(dir.file("keep.xml"), true));
+
+    XcsXmlDocument doc = holder->createDocument("r");
+    const XMLCh lone[] = {u'a', 0xD800, 0};
+    static_cast<xercesc::DOMElement*>(xmlshim::detail::Access::target(doc.getDocumentElement()))
+        ->setAttribute(u"v", lone);
+    EXPECT_THROW(holder->save(dir.file("lone.xml"), true), XcsXmlException);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("lone.xml")));
 }
 
 TEST(XmlSave, failedSaveLeavesTheExistingFileAsItWas)

@@ -1,0 +1,252 @@
+#include "interfaces/xmlshim/detail/plainwriter.h"
+
+#include <string_view>
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMDocumentType.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMProcessingInstruction.hpp>
+
+namespace xmlshim::detail {
+
+namespace {
+
+using xercesc::DOMNode;
+
+std::u16string_view plainView(const XMLCh* text)
+{
+    return text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view();
+}
+
+// The characters XML 1.0 allows; Xerces refuses a document holding another.
+bool plainAllowed(char16_t c)
+{
+    return c >= 0x20 ? (c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD)) : (c == u'\t' || c == u'\n' || c == u'\r');
+}
+
+class PlainWriter
+{
+public:
+    PlainWriter(bool format, std::u16string& text) : m_format(format), m_text(text) {}
+
+    bool document(const xercesc::DOMDocument& document)
+    {
+        const std::u16string_view version = plainView(document.getXmlVersion());
+        if (!version.empty() && version != u"1.0")
+            return false;
+        for (const DOMNode* child = document.getFirstChild(); child; child = child->getNextSibling()) {
+            newLine(0);
+            bool written = false;
+            switch (child->getNodeType()) {
+            case DOMNode::DOCUMENT_TYPE_NODE:
+                written = docType(*static_cast<const xercesc::DOMDocumentType*>(child));
+                break;
+            case DOMNode::PROCESSING_INSTRUCTION_NODE:
+                written = instruction(*static_cast<const xercesc::DOMProcessingInstruction*>(child));
+                break;
+            case DOMNode::ELEMENT_NODE:
+                written = element(*static_cast<const xercesc::DOMElement*>(child), 0);
+                break;
+            default:
+                break;
+            }
+            if (!written)
+                return false;
+        }
+        if (m_format)
+            m_text += u'\n';
+        return true;
+    }
+
+private:
+    void newLine(unsigned level)
+    {
+        if (m_format) {
+            m_text += u'\n';
+            m_text.append(2 * static_cast<size_t>(level), u' ');
+        }
+    }
+
+    // An identifier between double quotes.
+    bool quoted(std::u16string_view id)
+    {
+        if (!plain(id) || id.find(u'"') != std::u16string_view::npos)
+            return false;
+        m_text += u'"';
+        m_text += id;
+        m_text += u'"';
+        return true;
+    }
+
+    static bool plain(std::u16string_view text)
+    {
+        for (char16_t c : text) {
+            if (!plainAllowed(c))
+                return false;
+        }
+        return true;
+    }
+
+    bool docType(const xercesc::DOMDocumentType& type)
+    {
+        const std::u16string_view publicId = plainView(type.getPublicId());
+        const std::u16string_view systemId = plainView(type.getSystemId());
+        if (!plainView(type.getInternalSubset()).empty() || (!publicId.empty() && systemId.empty()))
+            return false;
+        m_text += u"<!DOCTYPE ";
+        m_text += plainView(type.getName());
+        if (!publicId.empty()) {
+            m_text += u" PUBLIC ";
+            if (!quoted(publicId))
+                return false;
+            m_text += u' ';
+            if (!quoted(systemId))
+                return false;
+        } else if (!systemId.empty()) {
+            m_text += u" SYSTEM ";
+            if (!quoted(systemId))
+                return false;
+        }
+        m_text += u'>';
+        return true;
+    }
+
+    bool instruction(const xercesc::DOMProcessingInstruction& instruction)
+    {
+        const std::u16string_view data = plainView(instruction.getData());
+        if (!plain(data) || data.find(u"?>") != std::u16string_view::npos)
+            return false;
+        m_text += u"<?";
+        m_text += plainView(instruction.getTarget());
+        if (!data.empty()) {
+            m_text += u' ';
+            m_text += data;
+        }
+        m_text += u"?>";
+        return true;
+    }
+
+    // Text or an attribute's value with the references Xerces writes in each.
+    bool escaped(std::u16string_view value, bool attribute)
+    {
+        size_t run = 0;
+        for (size_t i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i];
+            const char16_t* reference = nullptr;
+            switch (c) {
+            case u'&':
+                reference = u"&amp;";
+                break;
+            case u'<':
+                reference = u"&lt;";
+                break;
+            case u'>':
+                reference = attribute ? nullptr : u"&gt;";
+                break;
+            case u'"':
+                reference = attribute ? u"&quot;" : nullptr;
+                break;
+            case u'\t':
+                reference = attribute ? u"&#x9;" : nullptr;
+                break;
+            case u'\n':
+                reference = attribute ? u"&#xA;" : nullptr;
+                break;
+            case u'\r':
+                reference = u"&#xD;";
+                break;
+            default:
+                if (!plainAllowed(c))
+                    return false;
+                break;
+            }
+            if (reference) {
+                m_text.append(value.substr(run, i - run));
+                m_text += reference;
+                run = i + 1;
+            }
+        }
+        m_text.append(value.substr(run));
+        return true;
+    }
+
+    bool attributes(const xercesc::DOMElement& element)
+    {
+        const xercesc::DOMNamedNodeMap* attributes = element.getAttributes();
+        const XMLSize_t count = attributes ? attributes->getLength() : 0;
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const auto* attribute = static_cast<const xercesc::DOMAttr*>(attributes->item(i));
+            // Xerces leaves out a value the DTD gave, and writes a reference where the value
+            // holds one; a namespace is declared and checked on the way.
+            if (!attribute->getSpecified())
+                continue;
+            const std::u16string_view name = plainView(attribute->getName());
+            if (attribute->getNamespaceURI() || name.starts_with(u"xmlns"))
+                return false;
+            for (const DOMNode* part = attribute->getFirstChild(); part; part = part->getNextSibling()) {
+                if (part->getNodeType() != DOMNode::TEXT_NODE)
+                    return false;
+            }
+            m_text += u' ';
+            m_text += name;
+            m_text += u"=\"";
+            if (!escaped(plainView(attribute->getValue()), true))
+                return false;
+            m_text += u'"';
+        }
+        return true;
+    }
+
+    bool element(const xercesc::DOMElement& element, unsigned level)
+    {
+        if (element.getNamespaceURI())
+            return false;
+        const std::u16string_view name = plainView(element.getTagName());
+        m_text += u'<';
+        m_text += name;
+        if (!attributes(element))
+            return false;
+        const DOMNode* first = element.getFirstChild();
+        if (!first) {
+            m_text += u"/>";
+            return true;
+        }
+        m_text += u'>';
+        if (first->getNodeType() == DOMNode::TEXT_NODE && !first->getNextSibling()) {
+            const std::u16string_view value = plainView(first->getNodeValue());
+            // Pretty printing leaves out the line break after white space that holds one.
+            if (value.find_first_not_of(u" \t\n\r") == std::u16string_view::npos
+                && value.find_first_of(u"\n\r") != std::u16string_view::npos)
+                return false;
+            if (!escaped(value, false))
+                return false;
+        } else {
+            for (const DOMNode* child = first; child; child = child->getNextSibling()) {
+                if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+                    return false;
+                newLine(level + 1);
+                if (!this->element(*static_cast<const xercesc::DOMElement*>(child), level + 1))
+                    return false;
+            }
+            newLine(level);
+        }
+        m_text += u"</";
+        m_text += name;
+        m_text += u'>';
+        return true;
+    }
+
+    bool m_format;
+    std::u16string& m_text;
+};
+
+} // namespace
+
+bool writePlainDocument(const xercesc::DOMDocument& document, bool format, std::u16string& text)
+{
+    text.clear();
+    return PlainWriter(format, text).document(document);
+}
+
+} // namespace xmlshim::detail
