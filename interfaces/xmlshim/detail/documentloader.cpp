@@ -94,6 +94,18 @@ bool hasElementChild(const DOMNode* node)
 
 } // namespace
 
+void configureParser(xercesc::XercesDOMParser& parser, bool validate)
+{
+    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always
+                                        : xercesc::XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setLoadExternalDTD(true);
+    parser.setCreateEntityReferenceNodes(false);
+    parser.setIncludeIgnorableWhitespace(false);
+    parser.setDisableDefaultEntityResolution(true);
+}
+
 void dropIndentation(DOMNode* node)
 {
     std::vector<DOMNode*> pending{node};
@@ -142,14 +154,7 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     IndentationParser parser(memory.get());
     const XMLSize_t expansionLimit = bytes.size() + kExpansionMargin;
     parser.setExpansionLimit(expansionLimit);
-    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always
-                                        : xercesc::XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setDoSchema(false);
-    parser.setLoadExternalDTD(true);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setIncludeIgnorableWhitespace(false);
-    parser.setDisableDefaultEntityResolution(true);
+    configureParser(parser, validate);
     parser.setSecurityManager(&security);
     parser.setXMLEntityResolver(&resolver);
     parser.setErrorHandler(&collector);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <xercesc/parsers/XercesDOMParser.hpp>
+
 #include "interfaces/xmlshim/detail/documentdata.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
 
@@ -14,6 +16,11 @@ namespace xmlshim::detail {
 // its DTD). Text nodes holding only white space between elements are dropped.
 std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validate,
                                            std::vector<XcsXmlError>& errors);
+
+// The settings every load parses with: validation or none, no namespaces or
+// schemas, the external DTD read, entities expanded, ignorable white space
+// left out, no entity resolved but by the resolver.
+void configureParser(xercesc::XercesDOMParser& parser, bool validate);
 
 // Drops the text nodes below node that hold only white space and sit beside
 // elements (indentation), keeping white space that is an element's whole text.

@@ -99,13 +99,9 @@ xercesc::DOMDocument* parseInto(Parser& parser, const uint8_t* data, size_t size
                                 xercesc::SecurityManager& security, CountedErrors& errors,
                                 const XMLCh* encoding = nullptr)
 {
-    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always : xercesc::XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setDoSchema(false);
+    xmlshim::detail::configureParser(parser, validate);
+    // The input is alone: no DTD beside it.
     parser.setLoadExternalDTD(false);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setIncludeIgnorableWhitespace(false);
-    parser.setDisableDefaultEntityResolution(true);
     parser.setSecurityManager(&security);
     parser.setErrorHandler(&errors);
     xercesc::MemBufInputSource source(data, size, u"input.xml", false);

@@ -64,17 +64,6 @@ public:
     int errors = 0;
 };
 
-void configure(xercesc::XercesDOMParser& parser, bool validate)
-{
-    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always : xercesc::XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setDoSchema(false);
-    parser.setLoadExternalDTD(true);
-    parser.setCreateEntityReferenceNodes(false);
-    parser.setIncludeIgnorableWhitespace(false);
-    parser.setDisableDefaultEntityResolution(true);
-}
-
 // What an element holds of attributes: each with its value, whether it was given and whether it is an id, and
 // what the element falls back to when each is removed.
 std::u16string attributesOf(DOMNode* top)
@@ -130,7 +119,7 @@ struct Parsed {
 template <class Parser>
 Parsed parse(Parser& parser, const ParseCase& sample, bool dropBlanks)
 {
-    configure(parser, sample.validate);
+    xmlshim::detail::configureParser(parser, sample.validate);
     ParseErrors errors;
     parser.setErrorHandler(&errors);
     std::string text = sample.validate ? std::string(kRecordsDtd) + sample.text : sample.text;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/xmlshim/detail/documentloader.h"
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/detail/xercesruntime.h"
@@ -52,8 +53,7 @@ XercesReading readByXerces(const std::string& bytes, bool validate)
 {
     auto runtime = xmlshim::detail::XercesRuntime::acquire();
     xercesc::XercesDOMParser parser;
-    parser.setValidationScheme(validate ? xercesc::XercesDOMParser::Val_Always : xercesc::XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
+    xmlshim::detail::configureParser(parser, validate);
     parser.setLoadExternalDTD(false);
     PositionedErrors errors;
     parser.setErrorHandler(&errors);
