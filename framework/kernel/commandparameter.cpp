@@ -93,181 +93,8 @@ const std::unordered_map<std::string, Release>& defaultReleases()
     return *releases;
 }
 
-}  // namespace
-
-CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
-{
-    m_deleteFuncs.push_back(&CommandParameter::defaultDeleteFunc);
-    const std::lock_guard<std::mutex> lock(liveLock());
-    liveBags().insert(this);
-}
-
-CommandParameter::~CommandParameter()
-{
-    deleteData();
-    m_parameters.clear();
-    const std::lock_guard<std::mutex> lock(liveLock());
-    liveBags().erase(this);
-}
-
-bool CommandParameter::isParameter(const void* address)
-{
-    const std::lock_guard<std::mutex> lock(liveLock());
-    return liveBags().count(address) != 0;
-}
-
-void CommandParameter::setParameter(const std::string& key, void* value, DeleteFunc func)
-{
-    auto it = m_parameters.find(key);
-    if (it != m_parameters.end()) {
-        it->second->push_back(value);
-        return;
-    }
-    auto values = std::make_unique<std::list<void*>>();
-    values->push_back(value);
-    m_parameters.emplace(key, std::move(values));
-    appendDeleteFunc(func);
-}
-
-std::list<void*>* CommandParameter::getParameter(const std::string& key)
-{
-    auto it = m_parameters.find(key);
-    return it == m_parameters.end() ? nullptr : it->second.get();
-}
-
-bool CommandParameter::isExistParameter(const std::string& key) const
-{
-    return m_parameters.count(key) != 0;
-}
-
-void CommandParameter::deleteParameter(const std::string& key)
-{
-    auto it = m_parameters.find(key);
-    if (it == m_parameters.end())
-        return;
-    std::unique_ptr<std::list<void*>> values = std::move(it->second);
-    m_parameters.erase(it);
-    // Only a delete function that knows the key releases here; any other value
-    // (a live tree node, a borrowed bag) stays with whoever holds it.
-    for (void* value : *values)
-        offerToDeleteFuncs(key, value);
-}
-
-void CommandParameter::setTarget(brisco::IPelna* object)
-{
-    setTarget(new unsigned(object->getID()));
-}
-
-void CommandParameter::setTarget(unsigned* id)
-{
-    auto it = m_parameters.find("Target");
-    if (it == m_parameters.end())
-        it = m_parameters.emplace("Target", std::make_unique<std::list<void*>>()).first;
-    it->second->push_back(id);
-}
-
-std::list<void*>* CommandParameter::getTarget()
-{
-    return getParameter("Target");
-}
-
-void CommandParameter::transaction()
-{
-    if (!m_snapshot)
-        m_snapshot.emplace();
-    m_snapshot->clear();
-    for (const auto& [key, values] : m_parameters)
-        m_snapshot->emplace_back(key, values->size());
-}
-
-// Values added since the snapshot are unlinked, never released: receivers put
-// borrowed pointers (the removed "TreeNode", another bag) here for one run.
-void CommandParameter::rollback()
-{
-    if (!m_snapshot)
-        return;
-    // The bag and the snapshot are both in key order: one pass over the two.
-    auto counted = m_snapshot->cbegin();
-    auto it = m_parameters.begin();
-    while (it != m_parameters.end()) {
-        while (counted != m_snapshot->cend() && counted->first < it->first)
-            ++counted;
-        const std::size_t keep = counted != m_snapshot->cend() && counted->first == it->first ? counted->second : 0;
-        std::list<void*>& values = *it->second;
-        if (values.size() <= keep) {
-            ++it;
-            continue;
-        }
-        if (keep == 0) {
-            it = m_parameters.erase(it);
-            continue;
-        }
-        values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
-        ++it;
-    }
-}
-
-void CommandParameter::bindCommand(ICommand* command, COMMAND_TYPE type)
-{
-    m_command = command;
-    m_type = type;
-}
-
-bool CommandParameter::deleteData()
-{
-    for (auto& [key, values] : m_parameters) {
-        if (values)
-            releaseList(key, *values);
-        values.reset();
-    }
-    m_snapshot.reset();
-    return true;
-}
-
-bool CommandParameter::isStringParam(const std::string& key)
-{
-    return stringKeys().count(key) != 0;
-}
-
-void CommandParameter::appendDeleteFunc(DeleteFunc func)
-{
-    if (func)
-        m_deleteFuncs.push_back(func);
-}
-
-// The bag's one releasing rule: string keys as strings, then the delete
-// functions oldest first, and a plain release for a value no function knows.
-void CommandParameter::releaseValue(const std::string& key, void* value)
-{
-    if (!value)
-        return;
-    if (isStringParam(key)) {
-        delete static_cast<std::string*>(value);
-        return;
-    }
-    if (!offerToDeleteFuncs(key, value))
-        ::operator delete(value);
-}
-
-bool CommandParameter::offerToDeleteFuncs(const std::string& key, void* value)
-{
-    for (DeleteFunc func : m_deleteFuncs) {
-        if (func(key, value))
-            return true;
-    }
-    return false;
-}
-
-void CommandParameter::releaseList(const std::string& key, std::list<void*>& values)
-{
-    while (!values.empty()) {
-        void* value = values.front();
-        values.pop_front();
-        releaseValue(key, value);
-    }
-}
-
-bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
+// What the default delete function does with a value of a key it knows; false for any other key.
+bool releaseByDefault(const std::string& key, void* value)
 {
     const auto& releases = defaultReleases();
     const auto found = releases.find(key);
@@ -310,6 +137,191 @@ bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
+{
+    const std::lock_guard<std::mutex> lock(liveLock());
+    liveBags().insert(this);
+}
+
+CommandParameter::~CommandParameter()
+{
+    deleteData();
+    m_parameters.clear();
+    const std::lock_guard<std::mutex> lock(liveLock());
+    liveBags().erase(this);
+}
+
+bool CommandParameter::isParameter(const void* address)
+{
+    const std::lock_guard<std::mutex> lock(liveLock());
+    return liveBags().count(address) != 0;
+}
+
+// The key's entry, made empty when the bag has none.
+CommandParameter::Values::iterator CommandParameter::valuesOf(const std::string& key)
+{
+    auto it = m_parameters.lower_bound(key);
+    if (it != m_parameters.end() && it->first == key)
+        return it;
+    ++m_keyChanges;
+    return m_parameters.emplace_hint(it, key, std::list<void*>());
+}
+
+void CommandParameter::setParameter(const std::string& key, void* value, DeleteFunc func)
+{
+    const std::size_t keys = m_parameters.size();
+    valuesOf(key)->second.push_back(value);
+    if (m_parameters.size() != keys)
+        appendDeleteFunc(func);
+}
+
+std::list<void*>* CommandParameter::getParameter(const std::string& key)
+{
+    auto it = m_parameters.find(key);
+    return it == m_parameters.end() ? nullptr : &it->second;
+}
+
+bool CommandParameter::isExistParameter(const std::string& key) const
+{
+    return m_parameters.count(key) != 0;
+}
+
+void CommandParameter::deleteParameter(const std::string& key)
+{
+    auto it = m_parameters.find(key);
+    if (it == m_parameters.end())
+        return;
+    std::list<void*> values = std::move(it->second);
+    m_parameters.erase(it);
+    ++m_keyChanges;
+    // Only a delete function that knows the key releases here; any other value
+    // (a live tree node, a borrowed bag) stays with whoever holds it.
+    for (void* value : values)
+        offerToDeleteFuncs(key, value);
+}
+
+void CommandParameter::setTarget(brisco::IPelna* object)
+{
+    setTarget(new unsigned(object->getID()));
+}
+
+void CommandParameter::setTarget(unsigned* id)
+{
+    valuesOf("Target")->second.push_back(id);
+}
+
+std::list<void*>* CommandParameter::getTarget()
+{
+    return getParameter("Target");
+}
+
+void CommandParameter::transaction()
+{
+    if (!m_snapshot)
+        m_snapshot.emplace();
+    m_snapshot->counts.clear();
+    for (const auto& [key, values] : m_parameters)
+        m_snapshot->counts.emplace_back(key, values.size());
+    m_snapshot->keyChanges = m_keyChanges;
+}
+
+// Values added since the snapshot are unlinked, never released: receivers put
+// borrowed pointers (the removed "TreeNode", another bag) here for one run.
+void CommandParameter::rollback()
+{
+    if (!m_snapshot)
+        return;
+    // The bag and the snapshot are both in key order: one pass over the two. While no key came
+    // or went since the snapshot, the two hold the same keys and need no comparing.
+    const bool sameKeys = m_snapshot->keyChanges == m_keyChanges;
+    auto counted = m_snapshot->counts.cbegin();
+    auto it = m_parameters.begin();
+    while (it != m_parameters.end()) {
+        std::size_t keep = 0;
+        if (sameKeys) {
+            keep = counted->second;
+            ++counted;
+        } else {
+            while (counted != m_snapshot->counts.cend() && counted->first < it->first)
+                ++counted;
+            keep = counted != m_snapshot->counts.cend() && counted->first == it->first ? counted->second : 0;
+        }
+        std::list<void*>& values = it->second;
+        if (values.size() <= keep) {
+            ++it;
+            continue;
+        }
+        if (keep == 0) {
+            it = m_parameters.erase(it);
+            ++m_keyChanges;
+            continue;
+        }
+        values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
+        ++it;
+    }
+}
+
+void CommandParameter::bindCommand(ICommand* command, COMMAND_TYPE type)
+{
+    m_command = command;
+    m_type = type;
+}
+
+bool CommandParameter::deleteData()
+{
+    for (auto& [key, values] : m_parameters)
+        releaseList(key, values);
+    m_snapshot.reset();
+    return true;
+}
+
+bool CommandParameter::isStringParam(const std::string& key)
+{
+    return stringKeys().count(key) != 0;
+}
+
+void CommandParameter::appendDeleteFunc(DeleteFunc func)
+{
+    if (func)
+        m_deleteFuncs.push_back(func);
+}
+
+// Offered first to the default function, then to the appended ones oldest first.
+bool CommandParameter::offerToDeleteFuncs(const std::string& key, void* value)
+{
+    if (releaseByDefault(key, value))
+        return true;
+    for (DeleteFunc func : m_deleteFuncs) {
+        if (func != &CommandParameter::defaultDeleteFunc && func(key, value))
+            return true;
+    }
+    return false;
+}
+
+// The bag's one releasing rule: string keys as strings, then the delete
+// functions oldest first, and a plain release for a value no function knows.
+void CommandParameter::releaseList(const std::string& key, std::list<void*>& values)
+{
+    const bool text = !values.empty() && isStringParam(key);
+    while (!values.empty()) {
+        void* value = values.front();
+        values.pop_front();
+        if (!value)
+            continue;
+        if (text)
+            delete static_cast<std::string*>(value);
+        else if (!offerToDeleteFuncs(key, value))
+            ::operator delete(value);
+    }
+}
+
+bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
+{
+    return releaseByDefault(key, value);
 }
 
 }  // namespace veltro

@@ -149,6 +149,58 @@ struct LiveNode : brisco::TreeNode {
     LiveNode() = default;
 };
 
+// Rollbacks over the keys of the snapshot, and over keys that came and went since it.
+TEST_F(CommandParameterTest, rollbackFollowsTheKeysThatCameAndWentSinceTheTransaction)
+{
+    unsigned first = 1;
+    unsigned second = 2;
+    unsigned third = 3;
+    bag.setParameter("Path", new std::string("p"), nullptr);
+    bag.setParameter("Plain", &first, nullptr);
+    bag.setTarget(new unsigned(7));
+    bag.transaction();
+
+    // Only values added to the snapshot's keys.
+    bag.setParameter("Plain", &second, nullptr);
+    bag.setTarget(&third);
+    bag.rollback();
+    ASSERT_EQ(bag.getParameter("Plain")->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Plain")->front(), &first);
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Path")->size(), 1u);
+
+    // A key of the snapshot gone and a new one in its place: as many keys, not the same.
+    bag.deleteParameter("Plain");
+    bag.setParameter("Other", &second, nullptr);
+    bag.setTarget(&third);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("Other"));
+    EXPECT_FALSE(bag.isExistParameter("Plain"));
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
+    EXPECT_EQ(firstString(bag, "Path"), "p");
+
+    // The key comes back with more values than the snapshot had: those beyond its count go.
+    bag.setParameter("Plain", &first, nullptr);
+    bag.setParameter("Plain", &second, nullptr);
+    bag.rollback();
+    ASSERT_EQ(bag.getParameter("Plain")->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Plain")->front(), &first);
+
+    // A list emptied through its pointer keeps its key, which the next snapshot counts with no
+    // value: given one after it, the key goes as a new one does.
+    bag.getParameter("Plain")->clear();
+    bag.transaction();
+    bag.rollback();
+    ASSERT_TRUE(bag.isExistParameter("Plain"));
+    EXPECT_TRUE(bag.getParameter("Plain")->empty());
+    bag.setParameter("Plain", &third, nullptr);
+    bag.setParameter("Later", &second, nullptr);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("Plain"));
+    EXPECT_FALSE(bag.isExistParameter("Later"));
+    EXPECT_EQ(firstString(bag, "Path"), "p");
+}
+
 TEST_F(CommandParameterTest, aTreeNodePutAfterTheTransactionSurvivesRollbackAndDeleteParameter)
 {
     bag.setTarget(new unsigned(1));
