@@ -5,6 +5,7 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatyperows.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/ipelnacore.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -137,15 +138,19 @@ unsigned ObjectManager::getSchemaTypeByPelnaID(unsigned pelnaID)
 
 void ObjectManager::setRoles(IPelna* object)
 {
-    auto& core = dynamic_cast<IPelnaCore&>(*object);
+    auto& core = classCast<IPelnaCore>(*object);
     const PELNA_TYPE type = object->getType();
     for (unsigned position = 0; position < 32; ++position) {
         const unsigned bit = type.roleType & (1u << position);
         if (bit == 0)
             continue;
-        // Each role registers itself in the core through its constructor.
-        if (IPelna* role = createRole(object, {type.productID, type.pelnaID, bit}))
-            core.setRole(role);
+        // Each role registers itself in the core through its constructor; one that has not is
+        // set here.
+        if (IPelna* role = createRole(object, {type.productID, type.pelnaID, bit})) {
+            const auto registered = core.m_roles.find(bit);
+            if (registered == core.m_roles.end() || registered->second != role)
+                core.setRole(role);
+        }
     }
 }
 
@@ -206,7 +211,7 @@ IPelna* ObjectManager::createXmlDataRole(IPelna* core, PELNA_TYPE roleType)
     role->setSchemaType(getSchemaTypeByPelnaID(roleType.pelnaID));
     if (!role->initData()) {
         // The role object goes; the bit stays in the object's type.
-        auto& owner = dynamic_cast<IPelnaCore&>(*core);
+        auto& owner = classCast<IPelnaCore>(*core);
         owner.m_roles.erase(ROLE_XMLDATA);
         delete role;
         return nullptr;
