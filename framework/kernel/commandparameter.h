@@ -60,7 +60,15 @@ protected:
     virtual void appendDeleteFunc(DeleteFunc func);
 
 private:
-    using Values = std::map<std::string, std::list<void*>>;
+    // Keys by length, then by their bytes: finding one among a bag's few keys, which mostly
+    // differ in length, compares next to no bytes.
+    struct KeyOrder {
+        bool operator()(const std::string& a, const std::string& b) const
+        {
+            return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;
+        }
+    };
+    using Values = std::map<std::string, std::list<void*>, KeyOrder>;
 
     bool offerToDeleteFuncs(const std::string& key, void* value);
     void releaseList(const std::string& key, std::list<void*>& values);
@@ -74,7 +82,7 @@ private:
     // Counts every key added to the bag or taken out of it.
     std::size_t m_keyChanges = 0;
     struct Snapshot {
-        // Each key's number of values at the last transaction, in key order as the bag.
+        // Each key's number of values at the last transaction, in the bag's key order.
         std::vector<std::pair<std::string, std::size_t>> counts;
         // m_keyChanges then: while it stays, the bag has the snapshot's keys. Set by transaction.
         std::size_t keyChanges;

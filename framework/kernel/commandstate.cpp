@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "core/runtime/classcast.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/guard.h"
 #include "core/runtime/managerfetch.h"
@@ -59,7 +60,7 @@ bool CommandState::invokeCommandEnd(ICommand* command)
     if (!utils)
         throw brisco::PelnaCoreException();
     std::unique_ptr<ICommand> notification(utils->createCommand(DefaultCommand::COMMAND_ID));
-    auto* change = dynamic_cast<DefaultCommand*>(notification.get());
+    auto* change = brisco::classCast<DefaultCommand>(notification.get());
     if (!change)
         return false;
     const COMMAND_TYPE type{command->getType().productId, END_NOTIFICATION, 0};

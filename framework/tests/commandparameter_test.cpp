@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/treenode.h"
@@ -235,6 +236,47 @@ TEST_F(CommandParameterTest, aTransactionReplacesTheSnapshotBefore)
     bag.rollback();
     ASSERT_NE(bag.getTarget(), nullptr);
     EXPECT_EQ(bag.getTarget()->size(), 1u);
+}
+
+// A bag is told from any other address while it lives, whatever the order bags come and go in.
+TEST(CommandParameterLive, aBagIsKnownExactlyWhileItLives)
+{
+    std::string text = "not a bag";
+    EXPECT_FALSE(CommandParameter::isParameter(&text));
+    EXPECT_FALSE(CommandParameter::isParameter(nullptr));
+    std::vector<std::unique_ptr<CommandParameter>> bags;
+    for (unsigned i = 0; i < 40; ++i)
+        bags.push_back(std::make_unique<CommandParameter>(veltro::COMMAND_TYPE{1009, i, 0}));
+    for (const auto& bag : bags)
+        EXPECT_TRUE(CommandParameter::isParameter(bag.get()));
+    // Every third bag goes, from the back, then every other of the rest from the front.
+    std::vector<const void*> gone;
+    for (std::size_t i = bags.size(); i-- > 0;) {
+        if (i % 3 == 0) {
+            gone.push_back(bags[i].get());
+            bags.erase(bags.begin() + static_cast<long>(i));
+        }
+    }
+    for (std::size_t i = 0; i < bags.size(); i += 2)
+        bags[i].reset();
+    std::size_t live = 0;
+    for (const auto& bag : bags) {
+        if (bag) {
+            EXPECT_TRUE(CommandParameter::isParameter(bag.get()));
+            ++live;
+        }
+    }
+    EXPECT_EQ(live, 13u);
+    // An address of a bag that has gone is known again only once a new bag lives there.
+    for (const void* address : gone) {
+        if (CommandParameter::isParameter(address)) {
+            bool reused = false;
+            for (const auto& bag : bags)
+                reused = reused || bag.get() == address;
+            EXPECT_TRUE(reused);
+        }
+    }
+    EXPECT_FALSE(CommandParameter::isParameter(&text));
 }
 
 TEST(DefaultDeleteFunc, knowsTheSharedKeysOnly)
