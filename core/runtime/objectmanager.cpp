@@ -147,8 +147,7 @@ void ObjectManager::setRoles(IPelna* object)
         // Each role registers itself in the core through its constructor; one that has not is
         // set here.
         if (IPelna* role = createRole(object, {type.productID, type.pelnaID, bit})) {
-            const auto registered = core.m_roles.find(bit);
-            if (registered == core.m_roles.end() || registered->second != role)
+            if (core.listedRole(bit) != role)
                 core.setRole(role);
         }
     }
@@ -212,7 +211,7 @@ IPelna* ObjectManager::createXmlDataRole(IPelna* core, PELNA_TYPE roleType)
     if (!role->initData()) {
         // The role object goes; the bit stays in the object's type.
         auto& owner = classCast<IPelnaCore>(*core);
-        owner.m_roles.erase(ROLE_XMLDATA);
+        owner.unlistRole(ROLE_XMLDATA);
         delete role;
         return nullptr;
     }
