@@ -14,9 +14,7 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
 using namespace brisco;
@@ -76,9 +74,7 @@ IPelna* firstOfType(HierarchyManager* hierarchy, unsigned folderType)
 {
     if (folderType == ROOT_TYPE)
         return rootObject(hierarchy);
-    PelnaIDFilter filter(folderType, true);
-    NodeIterator it(hierarchy->getRoot(), true, &filter);
-    TreeNode* node = it.getNext();
+    TreeNode* node = hierarchy->firstOfType(folderType);
     return node != nullptr ? node->getReference() : nullptr;
 }
 

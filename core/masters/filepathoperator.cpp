@@ -5,6 +5,7 @@
 #include "core/masters/revisioncache.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -25,28 +26,30 @@ RevisionCache<unsigned, PathItems>& keptPathItems()
     return kept;
 }
 
-// False when the schema's records cannot be read.
-bool pathItems(PelnaXmlData& data, PathItems& names)
+// The names; null when the schema's records cannot be read. Valid until the next call.
+const PathItems* pathItems(PelnaXmlData& data)
 {
     SchemaVersions* master = data.getSchemaMaster();
     const unsigned long long revision = master != nullptr ? master->getRevision() : 0;
     RevisionCache<unsigned, PathItems>& kept = keptPathItems();
     const unsigned section = data.getSectionType();
-    if (const PathItems* known = kept.find(revision, section)) {
-        names = *known;
-        return true;
-    }
+    if (const PathItems* known = kept.find(revision, section))
+        return known;
     SchemaMasterOperator schema(master, false);
     if (!schema.initData())
-        return false;
+        return nullptr;
     std::vector<MasterData> items;
     schema.getSection(section, items);
+    // A revision that is not kept (a master without document) is answered from here.
+    thread_local PathItems unkept;
+    unkept.clear();
     for (const MasterData& item : items) {
         if (item.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == SPECIAL_FILE_PATH)
-            names.push_back(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
+            unkept.push_back(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
     }
-    kept.keep(revision, section, names);
-    return true;
+    kept.keep(revision, section, unkept);
+    const PathItems* known = kept.find(revision, section);
+    return known != nullptr ? known : &unkept;
 }
 
 }  // namespace
@@ -64,11 +67,11 @@ bool FilePathOperator::setDataPath(IPelna* object, std::string path)
     if (!object->hasRole(ROLE_XMLDATA))
         return true;
     try {
-        auto& data = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
-        PathItems names;
-        if (!pathItems(data, names))
+        auto& data = classCast<PelnaXmlData>(object->getRole(ROLE_XMLDATA));
+        const PathItems* names = pathItems(data);
+        if (!names)
             return false;
-        for (const std::string& name : names)
+        for (const std::string& name : *names)
             data.setData(name, path);
         return true;
     } catch (...) {
@@ -80,7 +83,7 @@ bool FilePathOperator::setRealPath(IPelna* object, std::string path)
 {
     try {
         if (object->hasRole(ROLE_REALFILE))
-            dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).setPath(path);
+            classCast<PelnaRealFile>(object->getRole(ROLE_REALFILE)).setPath(path);
         return true;
     } catch (...) {
         return false;

@@ -27,15 +27,15 @@ protected:
 template <typename Key, typename Value>
 class RevisionCache : public RevisionCaches {
 public:
-    bool knows(unsigned long long revision) const { return revision != 0 && m_kept.count(revision) != 0; }
+    bool knows(unsigned long long revision) const { return valuesOf(revision) != nullptr; }
 
     const Value* find(unsigned long long revision, const Key& key) const
     {
-        auto kept = m_kept.find(revision);
-        if (kept == m_kept.end())
+        const std::map<Key, Value>* values = valuesOf(revision);
+        if (!values)
             return nullptr;
-        auto found = kept->second.find(key);
-        return found == kept->second.end() ? nullptr : &found->second;
+        auto found = values->find(key);
+        return found == values->end() ? nullptr : &found->second;
     }
 
     void keep(unsigned long long revision, const Key& key, Value value)
@@ -43,15 +43,41 @@ public:
         if (revision == 0)
             return;
         if (m_kept.size() >= KEPT_REVISIONS && m_kept.count(revision) == 0)
-            m_kept.clear();
+            forgetAll();
         m_kept[revision].insert_or_assign(key, std::move(value));
     }
 
 private:
-    void clear() override { m_kept.clear(); }
+    void clear() override { forgetAll(); }
+
+    void forgetAll()
+    {
+        m_kept.clear();
+        m_last = nullptr;
+        m_lastRevision = 0;
+    }
+
+    // The values of a revision; the one asked last is answered without a look-up, as every
+    // file of a read asks for the same revision.
+    const std::map<Key, Value>* valuesOf(unsigned long long revision) const
+    {
+        if (revision == 0)
+            return nullptr;
+        if (revision == m_lastRevision)
+            return m_last;
+        auto kept = m_kept.find(revision);
+        if (kept == m_kept.end())
+            return nullptr;
+        m_lastRevision = revision;
+        m_last = &kept->second;
+        return m_last;
+    }
 
     static constexpr std::size_t KEPT_REVISIONS = 16;
     std::map<unsigned long long, std::map<Key, Value>> m_kept;
+    // A node of m_kept, which stays where it is until it is erased, and that only by forgetAll.
+    mutable const std::map<Key, Value>* m_last = nullptr;
+    mutable unsigned long long m_lastRevision = 0;
 };
 
 } // namespace brisco

@@ -6,6 +6,7 @@
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -36,7 +37,7 @@ PelnaXmlData* xmlDataOf(IPelna* object)
 {
     if (!object || !object->hasRole(ROLE_XMLDATA))
         return nullptr;
-    return dynamic_cast<PelnaXmlData*>(&object->getRole(ROLE_XMLDATA));
+    return classCast<PelnaXmlData>(&object->getRole(ROLE_XMLDATA));
 }
 
 bool sectionOfType(unsigned typeId, unsigned& section)

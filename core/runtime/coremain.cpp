@@ -12,6 +12,7 @@
 #include "core/runtime/formatstring.h"
 #include "core/runtime/guard.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/mastercopy.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/objectmanager.h"
@@ -101,6 +102,7 @@ std::string textOf(const XcsXmlNode& element)
 } // namespace
 
 std::atomic<CoreMain*> CoreMain::m_pInstance{nullptr};
+std::atomic<unsigned long long> CoreMain::m_registryRevision{1};
 // Process attach: only the module's own handle is kept.
 HINSTANCE CoreMain::m_hInstance = PELNA_THIS_MODULE();
 
@@ -131,6 +133,7 @@ CoreMain* CoreMain::getInstance()
 void CoreMain::destroyInstance()
 {
     delete m_pInstance.exchange(nullptr);
+    registryChanged();
 }
 
 void CoreMain::free()
@@ -139,6 +142,7 @@ void CoreMain::free()
         auto it = m_managers.begin();
         std::unique_ptr<PelnaManager> manager(it->second);
         m_managers.erase(it);
+        registryChanged();
     }
 }
 
@@ -230,6 +234,10 @@ bool CoreMain::loadConfigFile(unsigned productId)
         if (!create)
             raise(numericMessage(MSG_NO_MANAGER_FROM, lib.c_str(), systemErrorText().c_str(), managerId));
         bool created = false;
+        // The library inserts into the registry itself; whatever it did, the registry changed.
+        struct Changed {
+            ~Changed() { registryChanged(); }
+        } changed;
         try {
             created = create(productId, managerId, core->m_managers);
         } catch (const std::exception& e) {
@@ -338,36 +346,37 @@ void CoreMain::appendManager(MANAGER_TYPE key, PelnaManager* manager)
     if (slot != manager)
         delete slot;
     slot = manager;
+    registryChanged();
 }
 
 HierarchyManager* CoreMain::getHierarchyManager(unsigned productId)
 {
-    return dynamic_cast<HierarchyManager*>(getManager({productId, HierarchyManager::MANAGER_ID}));
+    return castManager<HierarchyManager>({productId, HierarchyManager::MANAGER_ID});
 }
 
 ObjectManager* CoreMain::getObjectManager(unsigned productId)
 {
-    return dynamic_cast<ObjectManager*>(getManager({productId, ObjectManager::MANAGER_ID}));
+    return castManager<ObjectManager>({productId, ObjectManager::MANAGER_ID});
 }
 
 CommonMasterManager* CoreMain::getCommonMasterManager(unsigned productId)
 {
-    return dynamic_cast<CommonMasterManager*>(getManager({productId, CommonMasterManager::MANAGER_ID}));
+    return castManager<CommonMasterManager>({productId, CommonMasterManager::MANAGER_ID});
 }
 
 SchemaMasterManager* CoreMain::getSchemaMasterManager(unsigned productId)
 {
-    return dynamic_cast<SchemaMasterManager*>(getManager({productId, SchemaMasterManager::MANAGER_ID}));
+    return castManager<SchemaMasterManager>({productId, SchemaMasterManager::MANAGER_ID});
 }
 
 TemplateMasterManager* CoreMain::getTemplateMasterManager(unsigned productId)
 {
-    return dynamic_cast<TemplateMasterManager*>(getManager({productId, TemplateMasterManager::MANAGER_ID}));
+    return castManager<TemplateMasterManager>({productId, TemplateMasterManager::MANAGER_ID});
 }
 
 PelnaInfoFactory* CoreMain::getPelnaInfoFactory(unsigned productId)
 {
-    return dynamic_cast<PelnaInfoFactory*>(getManager({productId, PelnaInfoFactory::MANAGER_ID}));
+    return castManager<PelnaInfoFactory>({productId, PelnaInfoFactory::MANAGER_ID});
 }
 
 } // namespace brisco

@@ -54,6 +54,10 @@ public:
     static PelnaManager* getManager(MANAGER_TYPE key);
     static unsigned getManagerSize();
     static void appendManager(MANAGER_TYPE key, PelnaManager* manager);
+    // Changes with every change of the registry: a manager added, replaced or removed, the
+    // managers of a product created, the registry emptied. What a caller derived from the
+    // managers it fetched (their casts, castManager) holds while this stays.
+    static unsigned long long getRegistryRevision() { return m_registryRevision.load(std::memory_order_acquire); }
     static HierarchyManager* getHierarchyManager(unsigned productId);
     static ObjectManager* getObjectManager(unsigned productId);
     static CommonMasterManager* getCommonMasterManager(unsigned productId);
@@ -96,6 +100,8 @@ private:
 
     // Read without the guard by every caller, so it is atomic.
     static std::atomic<CoreMain*> m_pInstance;
+    static std::atomic<unsigned long long> m_registryRevision;
+    static void registryChanged() { m_registryRevision.fetch_add(1, std::memory_order_acq_rel); }
     static HINSTANCE m_hInstance;
 };
 

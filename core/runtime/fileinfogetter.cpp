@@ -51,10 +51,11 @@ SplitPath split(const std::string& path)
 
 }  // namespace
 
+// The name and the extension of split() together: the whole last component.
 std::string FileInfoGetter::getName(const std::string& path)
 {
-    const SplitPath parts = split(path);
-    return parts.name + parts.ext;
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string FileInfoGetter::getFileName(const std::string& path)

@@ -1,5 +1,6 @@
 #include "core/runtime/folderindex.h"
 
+#include "core/runtime/classcast.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
@@ -24,7 +25,7 @@ std::string pathOf(IPelna* realFile)
 // Null when the role is of another class: the next ask walks and raises then.
 PelnaRealFile* realFileRoleOf(IPelna* realFile)
 {
-    return dynamic_cast<PelnaRealFile*>(&realFile->getRole(ROLE_REALFILE));
+    return classCast<PelnaRealFile>(&realFile->getRole(ROLE_REALFILE));
 }
 
 bool isFolder(TreeNode* node)

@@ -5,6 +5,7 @@
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
@@ -44,6 +45,8 @@ unsigned HierarchyManager::countOfType(TreeNode* start, unsigned pelnaId)
     return m_counts.countOf(m_root, start, pelnaId);
 }
 
+TreeNode* HierarchyManager::firstOfType(unsigned pelnaId) { return m_counts.firstOf(m_root, pelnaId); }
+
 bool HierarchyManager::hasFileOfPath(TreeNode* folder, const std::string& path)
 {
     return m_folders.hasFile(folder, path);
@@ -56,7 +59,7 @@ void HierarchyManager::objectChanged(IPelna* object)
     TreeNode* main = object ? object->getTreeMainRef() : nullptr;
     if (!main)
         return;
-    auto* self = dynamic_cast<HierarchyManager*>(CoreMain::getManager({object->getType().productID, MANAGER_ID}));
+    auto* self = castManager<HierarchyManager>({object->getType().productID, MANAGER_ID});
     if (!self)
         return;
     // The other nodes of an object are not known to it; they are rare enough to forget all.

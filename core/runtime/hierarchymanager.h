@@ -38,6 +38,9 @@ public:
     // The main nodes of the type that a NodeIterator from start, descending
     // into children, accepts (start itself included).
     unsigned countOfType(TreeNode* start, unsigned pelnaId);
+    // The first main node of the type that a NodeIterator from the root, descending, accepts;
+    // null when none. Kept until a node of that type is added or the tree changes otherwise.
+    TreeNode* firstOfType(unsigned pelnaId);
     // Whether a child of the folder's node is a real file of exactly this path.
     bool hasFileOfPath(TreeNode* folder, const std::string& path);
     // The first child of the folder's node whose object is a folder; null when none.
@@ -52,7 +55,7 @@ private:
     TreeNode* m_root = nullptr;
     // Forgotten at every change of the tree.
     TypePositions m_positions;
-    // Kept true as nodes are added; forgotten at every other change.
+    // Kept true as nodes are added; forgotten at every other change. Also the first node of each type.
     TypeCounts m_counts;
     // Kept true at every link and unlink.
     FolderIndex m_folders;

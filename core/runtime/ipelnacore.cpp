@@ -20,6 +20,8 @@ namespace brisco {
 
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
 {
+    // Room for the roles of a file (real file, record, relation, media) in one allocation.
+    m_roles.reserve(4);
     auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
     IMaster* typeMaster = masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
     // The editor's lock is taken as before; the name comes from the records
@@ -42,16 +44,51 @@ NodeIterator IPelnaCore::getTreeIterator() const
     return hierarchy->getNodeIterator(getTreeMainRef());
 }
 
+IPelna* IPelnaCore::listedRole(unsigned bits) const
+{
+    for (const RoleEntry& entry : m_roles) {
+        if (entry.first == bits)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+IPelna*& IPelnaCore::roleSlot(unsigned bits)
+{
+    auto it = m_roles.begin();
+    while (it != m_roles.end() && it->first < bits)
+        ++it;
+    if (it == m_roles.end() || it->first != bits)
+        it = m_roles.insert(it, RoleEntry(bits, nullptr));
+    return it->second;
+}
+
+void IPelnaCore::unlistRole(unsigned bits)
+{
+    for (auto it = m_roles.begin(); it != m_roles.end(); ++it) {
+        if (it->first == bits) {
+            m_roles.erase(it);
+            return;
+        }
+    }
+}
+
+void IPelnaCore::placeRole(unsigned bits, IPelna* role)
+{
+    IPelna*& slot = roleSlot(bits);
+    IPelna* previous = slot;
+    slot = role;
+    if (previous != role)
+        delete previous;
+}
+
 IPelna& IPelnaCore::addRole(IPelna* role)
 {
     const unsigned bits = role->getType().roleType;
     PELNA_TYPE type = getType();
     type.roleType |= bits;
     setType(type);
-    IPelna*& slot = m_roles[bits];
-    if (slot != role)
-        delete slot;
-    slot = role;
+    placeRole(bits, role);
     if (auto* coreRole = dynamic_cast<IPelnaCoreRole*>(role))
         coreRole->m_core = this;
     HierarchyManager::objectChanged(this);
@@ -63,33 +100,38 @@ IPelna& IPelnaCore::setRole(IPelna* role)
     const unsigned bits = role->getType().roleType;
     if ((bits & getType().roleType) == 0)
         throw PelnaCoreException();
-    IPelna*& slot = m_roles[bits];
-    if (slot != role)
-        delete slot;
-    slot = role;
+    placeRole(bits, role);
     HierarchyManager::objectChanged(this);
     return *role;
 }
 
 IPelna& IPelnaCore::getRole(unsigned bit) const
 {
-    auto it = m_roles.find(bit);
-    if (it == m_roles.end() || !it->second)
+    IPelna* role = listedRole(bit);
+    if (!role)
         throw PelnaCoreException();
-    return *it->second;
+    return *role;
 }
 
 bool IPelnaCore::hasRole(unsigned bits) const
 {
-    return (bits & getType().roleType) != 0 && m_roles.count(bits) != 0;
+    if ((bits & getType().roleType) == 0)
+        return false;
+    for (const RoleEntry& entry : m_roles) {
+        if (entry.first == bits)
+            return true;
+    }
+    return false;
 }
 
 void IPelnaCore::eraseRole(unsigned bit)
 {
-    auto it = m_roles.find(bit);
-    if (it != m_roles.end()) {
-        std::unique_ptr<IPelna> role(it->second);
-        m_roles.erase(it);
+    for (auto it = m_roles.begin(); it != m_roles.end(); ++it) {
+        if (it->first == bit) {
+            std::unique_ptr<IPelna> role(it->second);
+            m_roles.erase(it);
+            break;
+        }
     }
     PELNA_TYPE type = getType();
     type.roleType &= ~bit;
@@ -99,8 +141,8 @@ void IPelnaCore::eraseRole(unsigned bit)
 
 void IPelnaCore::free()
 {
-    for (auto& [bit, role] : m_roles)
-        delete role;
+    for (std::size_t i = 0; i < m_roles.size(); ++i)
+        delete m_roles[i].second;
     m_roles.clear();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The core object of a delivery object: identity, state and its role objects.
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 
@@ -25,7 +26,18 @@ protected:
     IPelna& setRole(IPelna* role) override;
 
 private:
-    std::map<unsigned, IPelna*> m_roles;
+    using RoleEntry = std::pair<unsigned, IPelna*>;
+    // The role of exactly these bits; null when there is none.
+    IPelna* listedRole(unsigned bits) const;
+    // The slot of exactly these bits, made empty when there is none.
+    IPelna*& roleSlot(unsigned bits);
+    // Takes the entry out of the list; the role itself stays.
+    void unlistRole(unsigned bits);
+    // Puts the role in its slot and then deletes the role that was there.
+    void placeRole(unsigned bits, IPelna* role);
+
+    // The roles by their bits, in the order of the bits: an object has a handful.
+    std::vector<RoleEntry> m_roles;
 
     friend class IPelnaCoreRole;
     friend class ObjectManager;

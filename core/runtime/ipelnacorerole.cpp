@@ -1,5 +1,6 @@
 #include "core/runtime/ipelnacorerole.h"
 
+#include "core/runtime/classcast.h"
 #include "core/runtime/ipelnacore.h"
 #include "core/runtime/pelnacoreexception.h"
 
@@ -9,7 +10,7 @@ IPelnaCoreRole::IPelnaCoreRole(PELNA_TYPE type, IPelna* core) : IPelna(type), m_
 {
     if (!m_core)
         throw PelnaCoreException();
-    auto* owner = dynamic_cast<IPelnaCore*>(m_core);
+    auto* owner = classCast<IPelnaCore>(m_core);
     if (!owner)
         throw PelnaCoreException();
     owner->setRole(this);

@@ -5,6 +5,7 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatyperows.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/ipelnacore.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -137,15 +138,18 @@ unsigned ObjectManager::getSchemaTypeByPelnaID(unsigned pelnaID)
 
 void ObjectManager::setRoles(IPelna* object)
 {
-    auto& core = dynamic_cast<IPelnaCore&>(*object);
+    auto& core = classCast<IPelnaCore>(*object);
     const PELNA_TYPE type = object->getType();
     for (unsigned position = 0; position < 32; ++position) {
         const unsigned bit = type.roleType & (1u << position);
         if (bit == 0)
             continue;
-        // Each role registers itself in the core through its constructor.
-        if (IPelna* role = createRole(object, {type.productID, type.pelnaID, bit}))
-            core.setRole(role);
+        // Each role registers itself in the core through its constructor; one that has not is
+        // set here.
+        if (IPelna* role = createRole(object, {type.productID, type.pelnaID, bit})) {
+            if (core.listedRole(bit) != role)
+                core.setRole(role);
+        }
     }
 }
 
@@ -206,8 +210,8 @@ IPelna* ObjectManager::createXmlDataRole(IPelna* core, PELNA_TYPE roleType)
     role->setSchemaType(getSchemaTypeByPelnaID(roleType.pelnaID));
     if (!role->initData()) {
         // The role object goes; the bit stays in the object's type.
-        auto& owner = dynamic_cast<IPelnaCore&>(*core);
-        owner.m_roles.erase(ROLE_XMLDATA);
+        auto& owner = classCast<IPelnaCore>(*core);
+        owner.unlistRole(ROLE_XMLDATA);
         delete role;
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "core/runtime/classcast.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -14,7 +15,7 @@ namespace {
 
 PelnaRealFile& realFile(IPelna* object)
 {
-    return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE));
+    return classCast<PelnaRealFile>(object->getRole(ROLE_REALFILE));
 }
 
 // A file that is missing or unreadable counts 0 bytes; a file of 2 GiB or more counts whole.

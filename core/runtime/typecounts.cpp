@@ -30,13 +30,29 @@ unsigned TypeCounts::countOf(TreeNode* root, TreeNode* start, unsigned pelnaId)
     return found->second;
 }
 
+TreeNode* TypeCounts::firstOf(TreeNode* root, unsigned pelnaId)
+{
+    if (!root)
+        return nullptr;
+    std::lock_guard<std::mutex> hold(m_lock);
+    auto found = m_firsts.find(pelnaId);
+    if (found == m_firsts.end()) {
+        PelnaIDFilter filter(pelnaId, true);
+        NodeIterator it(root, true, &filter);
+        found = m_firsts.emplace(pelnaId, it.getNext()).first;
+    }
+    return found->second;
+}
+
 void TypeCounts::added(TreeNode* leaf)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    if (m_counts.empty() || !leaf->getReference())
+    if (!leaf->getReference())
         return;
     const unsigned pelnaId = leaf->getReference()->getType().pelnaID;
-    if (!PelnaIDFilter(pelnaId, true).isMatch(*leaf))
+    // Only a node of that type can come before the first one kept.
+    m_firsts.erase(pelnaId);
+    if (m_counts.empty() || !PelnaIDFilter(pelnaId, true).isMatch(*leaf))
         return;
     // Every walk from an ancestor meets the new node.
     for (TreeNode* up = leaf->getParentNode(); up; up = up->getParentNode()) {
@@ -50,6 +66,7 @@ void TypeCounts::clear()
 {
     std::lock_guard<std::mutex> hold(m_lock);
     m_counts.clear();
+    m_firsts.clear();
 }
 
 unsigned TypeCounts::walk(TreeNode* start, unsigned pelnaId)

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <typeinfo>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/schemaversions.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelnacore.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/ipelnacorerole.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnafolder.h"
@@ -67,6 +70,36 @@ TEST_F(Objects, RolesFollowTheRoleBitsExactly)
         }
         EXPECT_FALSE(object->hasRole(c.roles)) << "combinations of bits answer false";
     }
+}
+
+// A role of a subclass of a role class, as a module may make one.
+class CastRealFile : public PelnaRealFile {
+public:
+    using PelnaRealFile::PelnaRealFile;
+};
+
+// The checked cast answers as dynamic_cast does for the exact class, a subclass and another class.
+TEST_F(Objects, ClassCastAnswersAsTheDynamicCast)
+{
+    IPelna* object = make(T_MIXED, 0x1 | 0x40 | 0x80);
+    ASSERT_NE(object, nullptr);
+    IPelna& file = object->getRole(ROLE_REALFILE);
+    EXPECT_EQ(&classCast<PelnaRealFile>(file), dynamic_cast<PelnaRealFile*>(&file));
+    EXPECT_EQ(classCast<PelnaRealFile>(&file), &file);
+    EXPECT_EQ(classCast<IPelnaCore>(object), object);
+    EXPECT_EQ(&classCast<IPelnaCore>(*object), object);
+    // Another class: null, or std::bad_cast for a reference.
+    EXPECT_EQ(classCast<PelnaRelate>(&file), nullptr);
+    EXPECT_EQ(classCast<IPelnaCore>(&file), nullptr);
+    EXPECT_THROW(classCast<PelnaRelate>(file), std::bad_cast);
+    EXPECT_THROW(classCast<IPelnaCore>(file), std::bad_cast);
+    EXPECT_EQ(classCast<PelnaRealFile>(static_cast<IPelna*>(nullptr)), nullptr);
+    // A subclass answers for its base and its base's base, not for a sibling class.
+    CastRealFile derived({PRODUCT, T_FILE, ROLE_REALFILE});
+    IPelna& role = derived;
+    EXPECT_EQ(classCast<PelnaRealFile>(&role), &derived);
+    EXPECT_EQ(&classCast<IPelnaCoreRole>(role), &derived);
+    EXPECT_EQ(classCast<PelnaRelate>(&role), nullptr);
 }
 
 TEST_F(Objects, RolePointersAnswerLikeTheCore)

@@ -275,6 +275,55 @@ TEST_F(TreeFixture, SecondaryReferenceBeforeMainMustGoFirst)
     EXPECT_THROW(hierarchy->remove(p), PelnaCoreException);
 }
 
+// The first main node of a type, kept by the hierarchy manager, is the one a walk from the root finds
+// after every kind of change of the tree.
+TEST_F(TreeFixture, FirstNodeOfATypeFollowsTheTree)
+{
+    auto walked = [this](unsigned type) {
+        PelnaIDFilter filter(type, true);
+        NodeIterator it(hierarchy->getRoot(), true, &filter);
+        return it.getNext();
+    };
+    auto expectFirsts = [&](const char* step) {
+        for (unsigned type : {T_ROOT, T_FOLDER, T_FILE, T_RECORD})
+            EXPECT_EQ(hierarchy->firstOfType(type), walked(type)) << step << " " << type;
+    };
+    expectFirsts("built");
+    EXPECT_EQ(hierarchy->firstOfType(T_FOLDER), p);
+    EXPECT_EQ(hierarchy->firstOfType(T_FILE), a1);
+    EXPECT_EQ(hierarchy->firstOfType(T_RECORD), nullptr);
+
+    // A folder before P, a file at the end, a record: each new node of its own type.
+    TreeNode* before = hierarchy->insertBefore(named(T_FOLDER, "F"), p);
+    expectFirsts("folder inserted before P");
+    EXPECT_EQ(hierarchy->firstOfType(T_FOLDER), before);
+    add(named(T_FILE, "Z"), q);
+    expectFirsts("file appended");
+    TreeNode* record = add(make(T_RECORD, 0x4 | 0x20), a);
+    expectFirsts("record appended");
+    EXPECT_EQ(hierarchy->firstOfType(T_RECORD), record);
+
+    // A second node of A1's object before its main node is no main node.
+    TreeNode* second = hierarchy->insertBefore(a1->getReference(), p);
+    expectFirsts("second node of A1");
+    EXPECT_EQ(hierarchy->firstOfType(T_FILE), a1);
+    ASSERT_TRUE(hierarchy->remove(second));
+    expectFirsts("second node of A1 removed");
+
+    // Moved and removed nodes.
+    hierarchy->insertBefore(q, before);
+    expectFirsts("Q moved first");
+    EXPECT_EQ(hierarchy->firstOfType(T_FOLDER), q);
+    hierarchy->appendChild(r, q);
+    expectFirsts("Q moved last");
+    hierarchy->remove(record);
+    expectFirsts("record removed");
+    EXPECT_EQ(hierarchy->firstOfType(T_RECORD), nullptr);
+    ASSERT_TRUE(hierarchy->removeAll());
+    for (unsigned type : {T_ROOT, T_FOLDER, T_FILE})
+        EXPECT_EQ(hierarchy->firstOfType(type), nullptr) << type;
+}
+
 TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 {
     FilterFactory factory({PRODUCT, 6});

@@ -1,9 +1,10 @@
 #include "framework/kernel/commandparameter.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <new>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,12 +21,19 @@ namespace veltro {
 
 namespace {
 
-// Every bag alive in the process, so that a request argument can be told from
-// text. Never destroyed: a bag may outlive the statics of this file.
-std::set<const void*>& liveBags()
+// Every bag alive in the process, in address order, so that a request argument can be told
+// from text. A sorted list: a bag made and dropped for every file of a read costs no node of
+// a tree. Never destroyed: a bag may outlive the statics of this file.
+std::vector<const void*>& liveBags()
 {
-    static auto* bags = new std::set<const void*>;
+    static auto* bags = new std::vector<const void*>;
     return *bags;
+}
+
+std::vector<const void*>::iterator liveBag(const void* address)
+{
+    std::vector<const void*>& bags = liveBags();
+    return std::lower_bound(bags.begin(), bags.end(), address, std::less<const void*>());
 }
 
 std::mutex& liveLock()
@@ -93,13 +101,84 @@ const std::unordered_map<std::string, Release>& defaultReleases()
     return *releases;
 }
 
+// Whether a key is a string key and what the default delete function does with its values, for
+// every key that is either: the releasing rule of a whole bag looks each key up once.
+struct BagKeyRule {
+    bool text = false;
+    std::optional<Release> byDefault;
+};
+
+const std::unordered_map<std::string, BagKeyRule>& bagKeyRules()
+{
+    static const auto* table = [] {
+        auto* built = new std::unordered_map<std::string, BagKeyRule>;
+        for (const std::string& key : stringKeys())
+            (*built)[key].text = true;
+        for (const auto& [key, release] : defaultReleases())
+            (*built)[key].byDefault = release;
+        return built;
+    }();
+    return *table;
+}
+
+// The default delete function's release of one value.
+void releaseByRule(Release release, void* value)
+{
+    switch (release) {
+    case Release::TEXT:
+        delete static_cast<std::string*>(value);
+        return;
+    case Release::PLAIN:
+        ::operator delete(value);
+        return;
+    case Release::LENT:
+        return;
+    case Release::CHECK_RESULT:
+        delete static_cast<brisco::CheckResult*>(value);
+        return;
+    case Release::IMAGE_INFO:
+        delete static_cast<brisco::IMAGE_INFO*>(value);
+        return;
+    case Release::READ_IMAGE_INFO:
+        delete static_cast<brisco::READIMAGE_INFO*>(value);
+        return;
+    case Release::READ_FILES: {
+        // The bag's map is a copy that owns its entries.
+        auto* files = static_cast<brisco::ReadFileMap*>(value);
+        for (auto& entry : *files)
+            delete entry.second;
+        delete files;
+        return;
+    }
+    case Release::MASTER_DATA:
+        delete static_cast<brisco::MasterData*>(value);
+        return;
+    case Release::LOG_ITEM:
+        delete static_cast<LogOutputItem*>(value);
+        return;
+    case Release::CHANGE_DATA:
+        delete static_cast<ChangeData*>(value);
+        return;
+    }
+}
+
+// What the default delete function does with a value of a key it knows; false for any other key.
+bool releaseByDefault(const std::string& key, void* value)
+{
+    const auto& releases = defaultReleases();
+    const auto found = releases.find(key);
+    if (found == releases.end())
+        return false;
+    releaseByRule(found->second, value);
+    return true;
+}
+
 }  // namespace
 
 CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
 {
-    m_deleteFuncs.push_back(&CommandParameter::defaultDeleteFunc);
     const std::lock_guard<std::mutex> lock(liveLock());
-    liveBags().insert(this);
+    liveBags().insert(liveBag(this), this);
 }
 
 CommandParameter::~CommandParameter()
@@ -107,32 +186,40 @@ CommandParameter::~CommandParameter()
     deleteData();
     m_parameters.clear();
     const std::lock_guard<std::mutex> lock(liveLock());
-    liveBags().erase(this);
+    const auto it = liveBag(this);
+    if (it != liveBags().end() && *it == this)
+        liveBags().erase(it);
 }
 
 bool CommandParameter::isParameter(const void* address)
 {
     const std::lock_guard<std::mutex> lock(liveLock());
-    return liveBags().count(address) != 0;
+    const auto it = liveBag(address);
+    return it != liveBags().end() && *it == address;
+}
+
+// The key's entry, made empty when the bag has none.
+CommandParameter::Values::iterator CommandParameter::valuesOf(const std::string& key)
+{
+    auto it = m_parameters.lower_bound(key);
+    if (it != m_parameters.end() && it->first == key)
+        return it;
+    ++m_keyChanges;
+    return m_parameters.emplace_hint(it, key, std::list<void*>());
 }
 
 void CommandParameter::setParameter(const std::string& key, void* value, DeleteFunc func)
 {
-    auto it = m_parameters.find(key);
-    if (it != m_parameters.end()) {
-        it->second->push_back(value);
-        return;
-    }
-    auto values = std::make_unique<std::list<void*>>();
-    values->push_back(value);
-    m_parameters.emplace(key, std::move(values));
-    appendDeleteFunc(func);
+    const std::size_t keys = m_parameters.size();
+    valuesOf(key)->second.push_back(value);
+    if (m_parameters.size() != keys)
+        appendDeleteFunc(func);
 }
 
 std::list<void*>* CommandParameter::getParameter(const std::string& key)
 {
     auto it = m_parameters.find(key);
-    return it == m_parameters.end() ? nullptr : it->second.get();
+    return it == m_parameters.end() ? nullptr : &it->second;
 }
 
 bool CommandParameter::isExistParameter(const std::string& key) const
@@ -145,11 +232,12 @@ void CommandParameter::deleteParameter(const std::string& key)
     auto it = m_parameters.find(key);
     if (it == m_parameters.end())
         return;
-    std::unique_ptr<std::list<void*>> values = std::move(it->second);
+    std::list<void*> values = std::move(it->second);
     m_parameters.erase(it);
+    ++m_keyChanges;
     // Only a delete function that knows the key releases here; any other value
     // (a live tree node, a borrowed bag) stays with whoever holds it.
-    for (void* value : *values)
+    for (void* value : values)
         offerToDeleteFuncs(key, value);
 }
 
@@ -160,10 +248,7 @@ void CommandParameter::setTarget(brisco::IPelna* object)
 
 void CommandParameter::setTarget(unsigned* id)
 {
-    auto it = m_parameters.find("Target");
-    if (it == m_parameters.end())
-        it = m_parameters.emplace("Target", std::make_unique<std::list<void*>>()).first;
-    it->second->push_back(id);
+    valuesOf("Target")->second.push_back(id);
 }
 
 std::list<void*>* CommandParameter::getTarget()
@@ -175,9 +260,11 @@ void CommandParameter::transaction()
 {
     if (!m_snapshot)
         m_snapshot.emplace();
-    m_snapshot->clear();
+    m_snapshot->counts.clear();
+    m_snapshot->counts.reserve(m_parameters.size());
     for (const auto& [key, values] : m_parameters)
-        m_snapshot->emplace_back(key, values->size());
+        m_snapshot->counts.emplace_back(key, values.size());
+    m_snapshot->keyChanges = m_keyChanges;
 }
 
 // Values added since the snapshot are unlinked, never released: receivers put
@@ -186,20 +273,29 @@ void CommandParameter::rollback()
 {
     if (!m_snapshot)
         return;
-    // The bag and the snapshot are both in key order: one pass over the two.
-    auto counted = m_snapshot->cbegin();
+    // The bag and the snapshot are both in the bag's key order: one pass over the two. While no key came
+    // or went since the snapshot, the two hold the same keys and need no comparing.
+    const bool sameKeys = m_snapshot->keyChanges == m_keyChanges;
+    auto counted = m_snapshot->counts.cbegin();
     auto it = m_parameters.begin();
     while (it != m_parameters.end()) {
-        while (counted != m_snapshot->cend() && counted->first < it->first)
+        std::size_t keep = 0;
+        if (sameKeys) {
+            keep = counted->second;
             ++counted;
-        const std::size_t keep = counted != m_snapshot->cend() && counted->first == it->first ? counted->second : 0;
-        std::list<void*>& values = *it->second;
+        } else {
+            while (counted != m_snapshot->counts.cend() && m_parameters.key_comp()(counted->first, it->first))
+                ++counted;
+            keep = counted != m_snapshot->counts.cend() && counted->first == it->first ? counted->second : 0;
+        }
+        std::list<void*>& values = it->second;
         if (values.size() <= keep) {
             ++it;
             continue;
         }
         if (keep == 0) {
             it = m_parameters.erase(it);
+            ++m_keyChanges;
             continue;
         }
         values.erase(std::next(values.begin(), static_cast<long>(keep)), values.end());
@@ -215,11 +311,8 @@ void CommandParameter::bindCommand(ICommand* command, COMMAND_TYPE type)
 
 bool CommandParameter::deleteData()
 {
-    for (auto& [key, values] : m_parameters) {
-        if (values)
-            releaseList(key, *values);
-        values.reset();
-    }
+    for (auto& [key, values] : m_parameters)
+        releaseList(key, values);
     m_snapshot.reset();
     return true;
 }
@@ -235,81 +328,59 @@ void CommandParameter::appendDeleteFunc(DeleteFunc func)
         m_deleteFuncs.push_back(func);
 }
 
-// The bag's one releasing rule: string keys as strings, then the delete
-// functions oldest first, and a plain release for a value no function knows.
-void CommandParameter::releaseValue(const std::string& key, void* value)
-{
-    if (!value)
-        return;
-    if (isStringParam(key)) {
-        delete static_cast<std::string*>(value);
-        return;
-    }
-    if (!offerToDeleteFuncs(key, value))
-        ::operator delete(value);
-}
-
+// Offered first to the default function, then to the appended ones oldest first.
 bool CommandParameter::offerToDeleteFuncs(const std::string& key, void* value)
 {
+    if (releaseByDefault(key, value))
+        return true;
     for (DeleteFunc func : m_deleteFuncs) {
-        if (func(key, value))
+        if (func != &CommandParameter::defaultDeleteFunc && func(key, value))
             return true;
     }
     return false;
 }
 
+// The bag's one releasing rule: string keys as strings, then the delete
+// functions oldest first, and a plain release for a value no function knows.
+// Called from the destructor, where isStringParam is this class's own: the key
+// is looked up once for both questions.
 void CommandParameter::releaseList(const std::string& key, std::list<void*>& values)
 {
+    if (values.empty())
+        return;
+    const auto& table = bagKeyRules();
+    const auto found = table.find(key);
+    const BagKeyRule* rule = found != table.end() ? &found->second : nullptr;
+    const bool text = rule && rule->text;
+    const bool byDefault = rule && rule->byDefault.has_value();
     while (!values.empty()) {
         void* value = values.front();
         values.pop_front();
-        releaseValue(key, value);
+        if (!value)
+            continue;
+        if (text) {
+            delete static_cast<std::string*>(value);
+            continue;
+        }
+        if (byDefault) {
+            releaseByRule(*rule->byDefault, value);
+            continue;
+        }
+        bool released = false;
+        for (DeleteFunc func : m_deleteFuncs) {
+            if (func != &CommandParameter::defaultDeleteFunc && func(key, value)) {
+                released = true;
+                break;
+            }
+        }
+        if (!released)
+            ::operator delete(value);
     }
 }
 
 bool CommandParameter::defaultDeleteFunc(std::string key, void* value)
 {
-    const auto& releases = defaultReleases();
-    const auto found = releases.find(key);
-    if (found == releases.end())
-        return false;
-    switch (found->second) {
-    case Release::TEXT:
-        delete static_cast<std::string*>(value);
-        return true;
-    case Release::PLAIN:
-        ::operator delete(value);
-        return true;
-    case Release::LENT:
-        return true;
-    case Release::CHECK_RESULT:
-        delete static_cast<brisco::CheckResult*>(value);
-        return true;
-    case Release::IMAGE_INFO:
-        delete static_cast<brisco::IMAGE_INFO*>(value);
-        return true;
-    case Release::READ_IMAGE_INFO:
-        delete static_cast<brisco::READIMAGE_INFO*>(value);
-        return true;
-    case Release::READ_FILES: {
-        // The bag's map is a copy that owns its entries.
-        auto* files = static_cast<brisco::ReadFileMap*>(value);
-        for (auto& entry : *files)
-            delete entry.second;
-        delete files;
-        return true;
-    }
-    case Release::MASTER_DATA:
-        delete static_cast<brisco::MasterData*>(value);
-        return true;
-    case Release::LOG_ITEM:
-        delete static_cast<LogOutputItem*>(value);
-        return true;
-    case Release::CHANGE_DATA:
-        delete static_cast<ChangeData*>(value);
-        return true;
-    }
-    return false;
+    return releaseByDefault(key, value);
 }
 
 }  // namespace veltro

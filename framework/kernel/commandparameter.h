@@ -60,16 +60,34 @@ protected:
     virtual void appendDeleteFunc(DeleteFunc func);
 
 private:
-    void releaseValue(const std::string& key, void* value);
+    // Keys by length, then by their bytes: finding one among a bag's few keys, which mostly
+    // differ in length, compares next to no bytes.
+    struct KeyOrder {
+        bool operator()(const std::string& a, const std::string& b) const
+        {
+            return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;
+        }
+    };
+    using Values = std::map<std::string, std::list<void*>, KeyOrder>;
+
     bool offerToDeleteFuncs(const std::string& key, void* value);
     void releaseList(const std::string& key, std::list<void*>& values);
+    Values::iterator valuesOf(const std::string& key);
 
-    std::map<std::string, std::unique_ptr<std::list<void*>>> m_parameters;
+    Values m_parameters;
+    // The functions appended, oldest first; the default function comes before them all.
     std::list<DeleteFunc> m_deleteFuncs;
     COMMAND_TYPE m_type;
     ICommand* m_command = nullptr;
-    // Each key's number of values at the last transaction, in key order as the bag.
-    std::optional<std::vector<std::pair<std::string, std::size_t>>> m_snapshot;
+    // Counts every key added to the bag or taken out of it.
+    std::size_t m_keyChanges = 0;
+    struct Snapshot {
+        // Each key's number of values at the last transaction, in the bag's key order.
+        std::vector<std::pair<std::string, std::size_t>> counts;
+        // m_keyChanges then: while it stays, the bag has the snapshot's keys. Set by transaction.
+        std::size_t keyChanges;
+    };
+    std::optional<Snapshot> m_snapshot;
 };
 
 }  // namespace veltro

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <memory>
 
+#include "core/runtime/classcast.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/guard.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandprogress.h"
@@ -54,12 +56,11 @@ bool CommandState::setState(COMMAND_STATE state, ICommand* command)
 
 bool CommandState::invokeCommandEnd(ICommand* command)
 {
-    auto* utils = dynamic_cast<CommandUtils*>(brisco::CoreMain::getManager(
-        {brisco::CoreMain::getActiveProductID(), CommandUtils::MANAGER_ID}));
+    auto* utils = brisco::castManager<CommandUtils>({brisco::CoreMain::getActiveProductID(), CommandUtils::MANAGER_ID});
     if (!utils)
         throw brisco::PelnaCoreException();
     std::unique_ptr<ICommand> notification(utils->createCommand(DefaultCommand::COMMAND_ID));
-    auto* change = dynamic_cast<DefaultCommand*>(notification.get());
+    auto* change = brisco::classCast<DefaultCommand>(notification.get());
     if (!change)
         return false;
     const COMMAND_TYPE type{command->getType().productId, END_NOTIFICATION, 0};

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/exportlookup.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -44,6 +47,18 @@ private:
     cWaitDialog* m_dialog = nullptr;
 };
 
+// The short name of a built-in command, line 2 of its string in this library. The strings are
+// this library's own and never change, so each is read once per thread: a read registers every
+// file through a command and ends each with a notification command.
+const std::string& builtInName(unsigned id)
+{
+    thread_local std::unordered_map<unsigned, std::string> names;
+    auto found = names.find(id);
+    if (found == names.end())
+        found = names.emplace(id, extractLine(loadFrameworkString(id), 1)).first;
+    return found->second;
+}
+
 }  // namespace
 
 CommandUtils::CommandUtils(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
@@ -58,8 +73,7 @@ ICommand* CommandUtils::createCommand(unsigned id)
     if (const CommandTableEntry* entry = findBuiltInCommand(id)) {
         const COMMAND_TYPE type{getType().productID, id, entry->undo ? 1u : 0u};
         ICommand* command = entry->create(type);
-        // The short name is line 2 of the command's string in this library.
-        command->setName(extractLine(loadFrameworkString(id), 1));
+        command->setName(builtInName(id));
         return command;
     }
     return getExtensionCommand(id);
@@ -120,8 +134,7 @@ bool CommandUtils::modified()
 
 void CommandUtils::logFailure(unsigned commandId, unsigned kind)
 {
-    auto* log = dynamic_cast<LogManager*>(brisco::CoreMain::getManager(
-        {brisco::CoreMain::getActiveProductID(), LogManager::MANAGER_ID}));
+    auto* log = brisco::castManager<LogManager>({brisco::CoreMain::getActiveProductID(), LogManager::MANAGER_ID});
     if (!log)
         throw brisco::PelnaCoreException();
     log->appendData(commandId, static_cast<LogManager::TYPE_EXECUTE>(kind));
@@ -131,8 +144,7 @@ bool CommandUtils::processCommand(ICommand* command)
 {
     if (!command || !command->getParameter())
         throw brisco::PelnaCoreException();
-    auto* stack = dynamic_cast<CommandManager*>(
-        brisco::CoreMain::getManager({getType().productID, CommandManager::MANAGER_ID}));
+    auto* stack = brisco::castManager<CommandManager>({getType().productID, CommandManager::MANAGER_ID});
     if (!stack)
         throw brisco::PelnaCoreException();
 

@@ -1,6 +1,7 @@
 #include "framework/kernel/defaultcommand.h"
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/changemanager.h"
 
@@ -26,8 +27,8 @@ DefaultCommand::DefaultReceiver::DefaultReceiver(MacroMement* records, CommandPa
 
 bool DefaultCommand::DefaultReceiver::action()
 {
-    auto* changes = dynamic_cast<ChangeManager*>(brisco::CoreMain::getManager(
-        {brisco::CoreMain::getActiveProductID(), ChangeManager::MANAGER_ID}));
+    auto* changes =
+        brisco::castManager<ChangeManager>({brisco::CoreMain::getActiveProductID(), ChangeManager::MANAGER_ID});
     if (!changes)
         throw brisco::PelnaCoreException();
     return changes->change(getParameter());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandparameter.h"
@@ -23,11 +24,7 @@ namespace veltro {
 template <typename T>
 T* getManagerAs(unsigned managerId)
 {
-    auto* manager = dynamic_cast<T*>(
-        brisco::CoreMain::getManager({brisco::CoreMain::getActiveProductID(), managerId}));
-    if (!manager)
-        throw brisco::PelnaCoreException();
-    return manager;
+    return brisco::fetchActiveManager<T>(managerId);
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "framework/kernel/reciver.h"
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
@@ -23,8 +24,7 @@ unsigned Reciver::getProductID()
 bool Reciver::action()
 {
     const unsigned productId = getProductID();
-    auto* changes = dynamic_cast<ChangeManager*>(
-        brisco::CoreMain::getManager({productId, ChangeManager::MANAGER_ID}));
+    auto* changes = brisco::castManager<ChangeManager>({productId, ChangeManager::MANAGER_ID});
     if (!changes)
         throw brisco::PelnaCoreException();
     return changes->change(m_parameter);

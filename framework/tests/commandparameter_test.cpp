@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/treenode.h"
@@ -149,6 +150,58 @@ struct LiveNode : brisco::TreeNode {
     LiveNode() = default;
 };
 
+// Rollbacks over the keys of the snapshot, and over keys that came and went since it.
+TEST_F(CommandParameterTest, rollbackFollowsTheKeysThatCameAndWentSinceTheTransaction)
+{
+    unsigned first = 1;
+    unsigned second = 2;
+    unsigned third = 3;
+    bag.setParameter("Path", new std::string("p"), nullptr);
+    bag.setParameter("Plain", &first, nullptr);
+    bag.setTarget(new unsigned(7));
+    bag.transaction();
+
+    // Only values added to the snapshot's keys.
+    bag.setParameter("Plain", &second, nullptr);
+    bag.setTarget(&third);
+    bag.rollback();
+    ASSERT_EQ(bag.getParameter("Plain")->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Plain")->front(), &first);
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Path")->size(), 1u);
+
+    // A key of the snapshot gone and a new one in its place: as many keys, not the same.
+    bag.deleteParameter("Plain");
+    bag.setParameter("Other", &second, nullptr);
+    bag.setTarget(&third);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("Other"));
+    EXPECT_FALSE(bag.isExistParameter("Plain"));
+    EXPECT_EQ(bag.getTarget()->size(), 1u);
+    EXPECT_EQ(firstString(bag, "Path"), "p");
+
+    // The key comes back with more values than the snapshot had: those beyond its count go.
+    bag.setParameter("Plain", &first, nullptr);
+    bag.setParameter("Plain", &second, nullptr);
+    bag.rollback();
+    ASSERT_EQ(bag.getParameter("Plain")->size(), 1u);
+    EXPECT_EQ(bag.getParameter("Plain")->front(), &first);
+
+    // A list emptied through its pointer keeps its key, which the next snapshot counts with no
+    // value: given one after it, the key goes as a new one does.
+    bag.getParameter("Plain")->clear();
+    bag.transaction();
+    bag.rollback();
+    ASSERT_TRUE(bag.isExistParameter("Plain"));
+    EXPECT_TRUE(bag.getParameter("Plain")->empty());
+    bag.setParameter("Plain", &third, nullptr);
+    bag.setParameter("Later", &second, nullptr);
+    bag.rollback();
+    EXPECT_FALSE(bag.isExistParameter("Plain"));
+    EXPECT_FALSE(bag.isExistParameter("Later"));
+    EXPECT_EQ(firstString(bag, "Path"), "p");
+}
+
 TEST_F(CommandParameterTest, aTreeNodePutAfterTheTransactionSurvivesRollbackAndDeleteParameter)
 {
     bag.setTarget(new unsigned(1));
@@ -183,6 +236,47 @@ TEST_F(CommandParameterTest, aTransactionReplacesTheSnapshotBefore)
     bag.rollback();
     ASSERT_NE(bag.getTarget(), nullptr);
     EXPECT_EQ(bag.getTarget()->size(), 1u);
+}
+
+// A bag is told from any other address while it lives, whatever the order bags come and go in.
+TEST(CommandParameterLive, aBagIsKnownExactlyWhileItLives)
+{
+    std::string text = "not a bag";
+    EXPECT_FALSE(CommandParameter::isParameter(&text));
+    EXPECT_FALSE(CommandParameter::isParameter(nullptr));
+    std::vector<std::unique_ptr<CommandParameter>> bags;
+    for (unsigned i = 0; i < 40; ++i)
+        bags.push_back(std::make_unique<CommandParameter>(veltro::COMMAND_TYPE{1009, i, 0}));
+    for (const auto& bag : bags)
+        EXPECT_TRUE(CommandParameter::isParameter(bag.get()));
+    // Every third bag goes, from the back, then every other of the rest from the front.
+    std::vector<const void*> gone;
+    for (std::size_t i = bags.size(); i-- > 0;) {
+        if (i % 3 == 0) {
+            gone.push_back(bags[i].get());
+            bags.erase(bags.begin() + static_cast<long>(i));
+        }
+    }
+    for (std::size_t i = 0; i < bags.size(); i += 2)
+        bags[i].reset();
+    std::size_t live = 0;
+    for (const auto& bag : bags) {
+        if (bag) {
+            EXPECT_TRUE(CommandParameter::isParameter(bag.get()));
+            ++live;
+        }
+    }
+    EXPECT_EQ(live, 13u);
+    // An address of a bag that has gone is known again only once a new bag lives there.
+    for (const void* address : gone) {
+        if (CommandParameter::isParameter(address)) {
+            bool reused = false;
+            for (const auto& bag : bags)
+                reused = reused || bag.get() == address;
+            EXPECT_TRUE(reused);
+        }
+    }
+    EXPECT_FALSE(CommandParameter::isParameter(&text));
 }
 
 TEST(DefaultDeleteFunc, knowsTheSharedKeysOnly)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandtable.h"
 #include "framework/kernel/defaultcommand.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "kernelfixture.h"
 #include "testcommands.h"
@@ -154,6 +157,31 @@ TEST_F(CommandUtilsTest, theDefaultCommandIsBuiltInAndOtherIdsNeedAModule)
     EXPECT_FALSE(change->getType().isUndoable());
     EXPECT_EQ(utils->createCommand(40000), nullptr);
     EXPECT_THROW(veltro::processCommandWithParameter(40000, nullptr), brisco::PelnaCoreException);
+}
+
+// Every id from the lowest to the highest built-in one is answered by its own entry or none, and
+// a built-in command is made with its short name each time.
+TEST_F(CommandUtilsTest, eachBuiltInIdFindsItsOwnEntry)
+{
+    unsigned found = 0;
+    for (unsigned id = 24000; id <= 33000; ++id) {
+        if (const veltro::CommandTableEntry* entry = veltro::findBuiltInCommand(id)) {
+            EXPECT_EQ(entry->id, id);
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 50u);
+    EXPECT_EQ(veltro::findBuiltInCommand(0), nullptr);
+    EXPECT_EQ(veltro::findBuiltInCommand(40000), nullptr);
+    ASSERT_NE(veltro::findBuiltInCommand(24682), nullptr);
+    ASSERT_NE(veltro::findBuiltInCommand(32768), nullptr);
+    std::unique_ptr<veltro::ICommand> first(utils->createCommand(24682));
+    std::unique_ptr<veltro::ICommand> second(utils->createCommand(24682));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->getName().empty());
+    EXPECT_EQ(first->getName(), second->getName());
+    EXPECT_EQ(first->getName(), veltro::extractLine(veltro::loadFrameworkString(24682), 1));
 }
 
 TEST_F(CommandUtilsTest, aChangeCommandPassesItsBagWithItsOwnId)

@@ -12,6 +12,7 @@
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
+#include "core/runtime/classcast.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/hierarchymanager.h"
@@ -99,9 +100,7 @@ brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
 
 IPelna* ImageReader::firstOfType(unsigned pelnaId)
 {
-    brisco::PelnaIDFilter filter(pelnaId, true);
-    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
-    brisco::TreeNode* node = walk.getNext();
+    brisco::TreeNode* node = getHierarchy()->firstOfType(pelnaId);
     return node ? node->getReference() : nullptr;
 }
 
@@ -366,7 +365,7 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
         if (filter.isMatch(*child)) {
             // The key is the path from the last "REPORT" folder on, as the image's file map holds it.
             const std::string path = cp932::toUpper(
-                dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
+                brisco::classCast<brisco::PelnaRealFile>(object->getRole(brisco::ROLE_REALFILE)).getPath());
             const std::size_t at = path.rfind(REPORT_IN_PATH);
             const std::string key = at == std::string::npos ? path : path.substr(at + 1);
             const brisco::PELNA_TYPE type = object->getType();

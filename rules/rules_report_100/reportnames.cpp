@@ -6,7 +6,7 @@
 
 namespace rules_report_100 {
 
-bool sameName(const std::string& a, const std::string& b)
+bool sameName(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && cp932::equalsNoCase(a, b);
 }

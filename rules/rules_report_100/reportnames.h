@@ -4,6 +4,7 @@
 // and equal without the case of Latin letters.
 
 #include <string>
+#include <string_view>
 
 class XcsXmlNode;
 
@@ -20,7 +21,7 @@ inline constexpr const char* ORG_RECORD = "報告書オリジナルファイル�
 inline constexpr const char* UNREG = "unreg";
 inline constexpr const char* SECTION_ROOT = "reportdata";
 
-bool sameName(const std::string& a, const std::string& b);
+bool sameName(std::string_view a, std::string_view b);
 // The node is an element of that name.
 bool isNamed(const XcsXmlNode& node, const char* name);
 // The text of the element's first child; false when that child is no text node.
