@@ -183,7 +183,9 @@ TEST(Cp932, ConvertsToUtf16AsToUtf8) {
       const std::optional<std::string> utf8 = cp932::toUtf8(two);
       const std::optional<std::u16string> utf16 = cp932::toUtf16(two);
       ASSERT_EQ(utf16.has_value(), utf8.has_value()) << std::hex << lead << " " << trail;
-      if (utf8) ASSERT_EQ(*utf16, asUtf16(*utf8)) << std::hex << lead << " " << trail;
+      if (utf8) {
+        ASSERT_EQ(*utf16, asUtf16(*utf8)) << std::hex << lead << " " << trail;
+      }
     }
   }
   EXPECT_EQ(cp932::toUtf16(std::string("a\0\x82\xa0\xb1", 5)), std::u16string(u"a\0あｱ", 4));
@@ -247,7 +249,9 @@ TEST(Cp932, AsciiAndTableComparisonsMakeOneOrder) {
         ASSERT_EQ(sign(a + "z", b + "a"), sign(a, b) == 0 ? 1 : sign(a, b)) << a << " " << b;
         if (sign(a, b) > 0) continue;
         for (const std::string& c : texts) {
-          if (sign(b, c) <= 0) ASSERT_LE(sign(a, c), 0) << a << " " << b << " " << c;
+          if (sign(b, c) <= 0) {
+            ASSERT_LE(sign(a, c), 0) << a << " " << b << " " << c;
+          }
         }
       }
     }
