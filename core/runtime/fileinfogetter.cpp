@@ -8,6 +8,7 @@
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/error.h"
+#include "platform/win/path.h"
 
 namespace brisco {
 
@@ -54,8 +55,7 @@ SplitPath split(const std::string& path)
 // The name and the extension of split() together: the whole last component.
 std::string FileInfoGetter::getName(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return pelna::path::fileName(path);
 }
 
 std::string FileInfoGetter::getFileName(const std::string& path)

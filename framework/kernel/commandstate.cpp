@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "core/runtime/classcast.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/guard.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandprogress.h"
 #include "framework/kernel/commandutils.h"
@@ -56,9 +54,7 @@ bool CommandState::setState(COMMAND_STATE state, ICommand* command)
 
 bool CommandState::invokeCommandEnd(ICommand* command)
 {
-    auto* utils = brisco::castManager<CommandUtils>({brisco::CoreMain::getActiveProductID(), CommandUtils::MANAGER_ID});
-    if (!utils)
-        throw brisco::PelnaCoreException();
+    auto* utils = brisco::fetchActiveManager<CommandUtils>(CommandUtils::MANAGER_ID);
     std::unique_ptr<ICommand> notification(utils->createCommand(DefaultCommand::COMMAND_ID));
     auto* change = brisco::classCast<DefaultCommand>(notification.get());
     if (!change)

@@ -134,9 +134,7 @@ bool CommandUtils::modified()
 
 void CommandUtils::logFailure(unsigned commandId, unsigned kind)
 {
-    auto* log = brisco::castManager<LogManager>({brisco::CoreMain::getActiveProductID(), LogManager::MANAGER_ID});
-    if (!log)
-        throw brisco::PelnaCoreException();
+    auto* log = brisco::fetchActiveManager<LogManager>(LogManager::MANAGER_ID);
     log->appendData(commandId, static_cast<LogManager::TYPE_EXECUTE>(kind));
 }
 
@@ -144,9 +142,7 @@ bool CommandUtils::processCommand(ICommand* command)
 {
     if (!command || !command->getParameter())
         throw brisco::PelnaCoreException();
-    auto* stack = brisco::castManager<CommandManager>({getType().productID, CommandManager::MANAGER_ID});
-    if (!stack)
-        throw brisco::PelnaCoreException();
+    auto* stack = brisco::fetchManager<CommandManager>(getType().productID, CommandManager::MANAGER_ID);
 
     WaitCursor cursor;
     CommandState& state = CommandState::getInstance();

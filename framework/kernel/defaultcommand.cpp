@@ -1,8 +1,6 @@
 #include "framework/kernel/defaultcommand.h"
 
-#include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "framework/kernel/changemanager.h"
 
 namespace veltro {
@@ -27,10 +25,7 @@ DefaultCommand::DefaultReceiver::DefaultReceiver(MacroMement* records, CommandPa
 
 bool DefaultCommand::DefaultReceiver::action()
 {
-    auto* changes =
-        brisco::castManager<ChangeManager>({brisco::CoreMain::getActiveProductID(), ChangeManager::MANAGER_ID});
-    if (!changes)
-        throw brisco::PelnaCoreException();
+    auto* changes = brisco::fetchActiveManager<ChangeManager>(ChangeManager::MANAGER_ID);
     return changes->change(getParameter());
 }
 

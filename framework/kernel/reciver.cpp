@@ -24,9 +24,7 @@ unsigned Reciver::getProductID()
 bool Reciver::action()
 {
     const unsigned productId = getProductID();
-    auto* changes = brisco::castManager<ChangeManager>({productId, ChangeManager::MANAGER_ID});
-    if (!changes)
-        throw brisco::PelnaCoreException();
+    auto* changes = brisco::fetchManager<ChangeManager>(productId, ChangeManager::MANAGER_ID);
     return changes->change(m_parameter);
 }
 
