@@ -1,5 +1,6 @@
 #include "core/runtime/ipelnacore.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/masters/commonfunction.h"
@@ -44,13 +45,15 @@ NodeIterator IPelnaCore::getTreeIterator() const
     return hierarchy->getNodeIterator(getTreeMainRef());
 }
 
+std::vector<IPelnaCore::RoleEntry>::const_iterator IPelnaCore::entryOf(unsigned bits) const
+{
+    return std::find_if(m_roles.begin(), m_roles.end(), [bits](const RoleEntry& entry) { return entry.first == bits; });
+}
+
 IPelna* IPelnaCore::listedRole(unsigned bits) const
 {
-    for (const RoleEntry& entry : m_roles) {
-        if (entry.first == bits)
-            return entry.second;
-    }
-    return nullptr;
+    const auto it = entryOf(bits);
+    return it != m_roles.end() ? it->second : nullptr;
 }
 
 IPelna*& IPelnaCore::roleSlot(unsigned bits)
@@ -65,12 +68,9 @@ IPelna*& IPelnaCore::roleSlot(unsigned bits)
 
 void IPelnaCore::unlistRole(unsigned bits)
 {
-    for (auto it = m_roles.begin(); it != m_roles.end(); ++it) {
-        if (it->first == bits) {
-            m_roles.erase(it);
-            return;
-        }
-    }
+    const auto it = entryOf(bits);
+    if (it != m_roles.end())
+        m_roles.erase(it);
 }
 
 void IPelnaCore::placeRole(unsigned bits, IPelna* role)
@@ -115,23 +115,15 @@ IPelna& IPelnaCore::getRole(unsigned bit) const
 
 bool IPelnaCore::hasRole(unsigned bits) const
 {
-    if ((bits & getType().roleType) == 0)
-        return false;
-    for (const RoleEntry& entry : m_roles) {
-        if (entry.first == bits)
-            return true;
-    }
-    return false;
+    return (bits & getType().roleType) != 0 && entryOf(bits) != m_roles.end();
 }
 
 void IPelnaCore::eraseRole(unsigned bit)
 {
-    for (auto it = m_roles.begin(); it != m_roles.end(); ++it) {
-        if (it->first == bit) {
-            std::unique_ptr<IPelna> role(it->second);
-            m_roles.erase(it);
-            break;
-        }
+    const auto it = entryOf(bit);
+    if (it != m_roles.end()) {
+        std::unique_ptr<IPelna> role(it->second);
+        m_roles.erase(it);
     }
     PELNA_TYPE type = getType();
     type.roleType &= ~bit;

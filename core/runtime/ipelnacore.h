@@ -27,6 +27,8 @@ protected:
 
 private:
     using RoleEntry = std::pair<unsigned, IPelna*>;
+    // The entry of exactly these bits; end when there is none.
+    std::vector<RoleEntry>::const_iterator entryOf(unsigned bits) const;
     // The role of exactly these bits; null when there is none.
     IPelna* listedRole(unsigned bits) const;
     // The slot of exactly these bits, made empty when there is none.

@@ -331,8 +331,12 @@ void CommandParameter::appendDeleteFunc(DeleteFunc func)
 // Offered first to the default function, then to the appended ones oldest first.
 bool CommandParameter::offerToDeleteFuncs(const std::string& key, void* value)
 {
-    if (releaseByDefault(key, value))
-        return true;
+    return releaseByDefault(key, value) || offerToAppendedFuncs(key, value);
+}
+
+// The default function, asked before them, is passed over where it was appended too.
+bool CommandParameter::offerToAppendedFuncs(const std::string& key, void* value)
+{
     for (DeleteFunc func : m_deleteFuncs) {
         if (func != &CommandParameter::defaultDeleteFunc && func(key, value))
             return true;
@@ -366,14 +370,7 @@ void CommandParameter::releaseList(const std::string& key, std::list<void*>& val
             releaseByRule(*rule->byDefault, value);
             continue;
         }
-        bool released = false;
-        for (DeleteFunc func : m_deleteFuncs) {
-            if (func != &CommandParameter::defaultDeleteFunc && func(key, value)) {
-                released = true;
-                break;
-            }
-        }
-        if (!released)
+        if (!offerToAppendedFuncs(key, value))
             ::operator delete(value);
     }
 }

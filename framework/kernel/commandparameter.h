@@ -71,6 +71,7 @@ private:
     using Values = std::map<std::string, std::list<void*>, KeyOrder>;
 
     bool offerToDeleteFuncs(const std::string& key, void* value);
+    bool offerToAppendedFuncs(const std::string& key, void* value);
     void releaseList(const std::string& key, std::list<void*>& values);
     Values::iterator valuesOf(const std::string& key);
 
