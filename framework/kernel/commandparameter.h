@@ -60,15 +60,8 @@ protected:
     virtual void appendDeleteFunc(DeleteFunc func);
 
 private:
-    // Keys by length, then by their bytes: finding one among a bag's few keys, which mostly
-    // differ in length, compares next to no bytes.
-    struct KeyOrder {
-        bool operator()(const std::string& a, const std::string& b) const
-        {
-            return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;
-        }
-    };
-    using Values = std::map<std::string, std::list<void*>, KeyOrder>;
+    // Keys in byte-wise order, each with its values in the bag's entry.
+    using Values = std::map<std::string, std::list<void*>>;
 
     bool offerToDeleteFuncs(const std::string& key, void* value);
     bool offerToAppendedFuncs(const std::string& key, void* value);
