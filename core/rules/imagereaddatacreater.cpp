@@ -276,15 +276,23 @@ bool ImageReadDataCreater::getFileInfo(ReadFileMap& map, std::string filePath)
     struct stat status {};
     if (::stat(filePath.c_str(), &status) != 0)
         return false;
+    // Every "MEDIA/" goes, looking again from the start after each cut, as what joins up may form one.
+    std::string key = filePath;
+    const std::size_t length = m_mediaFolder.size();
+    for (std::size_t at = length ? key.find(m_mediaFolder) : std::string::npos; at != std::string::npos;
+         at = key.find(m_mediaFolder, at)) {
+        if (at + length < key.size() && key[at + length] == '/') {
+            key.erase(at, length + 1);
+            at = 0;
+        } else {
+            ++at;
+        }
+    }
     auto info = std::make_unique<READFILE_INFO>();
-    info->path = filePath;
+    info->path = std::move(filePath);
     info->time = static_cast<std::int32_t>(status.st_mtime);
     info->size = static_cast<std::int32_t>(status.st_size);
     info->mediaNum = m_mediaNum;
-    std::string key = filePath;
-    const std::string prefix = m_mediaFolder + "/";
-    for (std::size_t at = key.find(prefix); !m_mediaFolder.empty() && at != std::string::npos; at = key.find(prefix))
-        key.erase(at, prefix.size());
     const auto [found, added] = map.try_emplace(cp932::toUpper(key), nullptr);
     // Only the creater's own map owns its entries; a caller's map keeps its old entry alive.
     if (!added && &map == &m_files)

@@ -119,6 +119,21 @@ TEST_F(ImageReadDataCreaterTest, CopiesRecognisesAndListsOneMedium)
     EXPECT_EQ(creater.getReadFiles()["REPORT/REPORT01.PDF"]->size, 9);
 }
 
+// A key drops the medium's folder wherever it stands followed by "/", and only there.
+TEST_F(ImageReadDataCreaterTest, keysDropEveryMediumFolderInThePath)
+{
+    const fs::path again = medium / "A" / medium.relative_path();
+    writeText(again / "B.TXT", "b\n");
+    writeText(fs::path(again.string() + "X") / "C.TXT", "c\n");
+    ImageReadDataCreater creater(PRODUCT);
+    creater.setDiskNum(1);
+    ASSERT_TRUE(creater.creatReadData((medium / "INDEX_D.XML").string()));
+    const std::string nearMiss = cp932::toUpper("A/" + medium.relative_path().string() + "X/C.TXT");
+    EXPECT_EQ(creater.getReadFiles().count("AB.TXT"), 1u);
+    EXPECT_EQ(creater.getReadFiles().count(nearMiss), 1u);
+    EXPECT_EQ(creater.getReadFiles()["AB.TXT"]->path, (again / "B.TXT").string());
+}
+
 TEST_F(ImageReadDataCreaterTest, LaterMediumReplacesTheSameFile)
 {
     const fs::path second = root / "out" / "DISK02";
