@@ -78,14 +78,21 @@ IPelna* firstOfType(HierarchyManager* hierarchy, unsigned folderType)
     return node != nullptr ? node->getReference() : nullptr;
 }
 
-// 0 (nothing kept) when the master is missing or has no document.
-unsigned long long revisionOf(unsigned masterType)
+// The revisions of the guideline and object-type masters, the active manager fetched once for both;
+// 0 for one that is missing or has no document, both 0 when the manager is missing.
+std::pair<unsigned long long, unsigned long long> specRevisions()
 {
     try {
-        IMaster* master = activeMaster(masterType);
-        return master != nullptr && master->isLoad() ? master->getRevision() : 0;
+        CommonMasterManager* masters = commonMasters();
+        const unsigned product = CoreMain::getActiveProductID();
+        const auto revision = [&](unsigned masterType) -> unsigned long long {
+            IMaster* master = masters->getMaster({product, masterType});
+            return master != nullptr && master->isLoad() ? master->getRevision() : 0;
+        };
+        const unsigned long long specDef = revision(MT_SPECDEF);
+        return {specDef, revision(MT_PELNATYPE)};
     } catch (const PelnaCoreException&) {
-        return 0;
+        return {0, 0};
     }
 }
 
@@ -110,8 +117,9 @@ IMaster* CommonFunction::getCommonMaster(unsigned masterType)
 IPelna* CommonFunction::getSpecFolder(unsigned pelnaTypeId)
 {
     auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
-    const SpecFolderKey key{revisionOf(MT_SPECDEF), pelnaTypeId};
-    const unsigned long long typesRevision = revisionOf(MT_PELNATYPE);
+    // A revision the masters could not give keeps nothing and finds nothing.
+    const auto [specDefRevision, typesRevision] = specRevisions();
+    const SpecFolderKey key{specDefRevision, pelnaTypeId};
     SpecFolderTypes& kept = specFolderTypes();
     if (key.first != 0) {
         if (const unsigned* folderType = kept.find(typesRevision, key))

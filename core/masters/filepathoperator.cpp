@@ -57,12 +57,12 @@ const PathItems* pathItems(PelnaXmlData& data)
 FilePathOperator::~FilePathOperator() = default;
 
 // The file system is case-sensitive: the path is kept as the user gave it.
-bool FilePathOperator::setPath(IPelna* object, std::string path)
+bool FilePathOperator::setPath(IPelna* object, const std::string& path)
 {
     return setDataPath(object, path) && setRealPath(object, path);
 }
 
-bool FilePathOperator::setDataPath(IPelna* object, std::string path)
+bool FilePathOperator::setDataPath(IPelna* object, const std::string& path)
 {
     if (!object->hasRole(ROLE_XMLDATA))
         return true;
@@ -79,7 +79,7 @@ bool FilePathOperator::setDataPath(IPelna* object, std::string path)
     }
 }
 
-bool FilePathOperator::setRealPath(IPelna* object, std::string path)
+bool FilePathOperator::setRealPath(IPelna* object, const std::string& path)
 {
     try {
         if (object->hasRole(ROLE_REALFILE))
