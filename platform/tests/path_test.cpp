@@ -57,6 +57,10 @@ TEST(Path, NamesFromManagementFilesStayInsideTheirFolder) {
   EXPECT_EQ(path::inside("/m/1009", "/etc/passwd"), "");
   EXPECT_EQ(path::inside("/m/1009", ""), "");
   EXPECT_EQ(path::inside("/m/1009", "."), "");
+  // The folder as given: none, the root, one ending in a separator.
+  EXPECT_EQ(path::inside("", "a\\b/./c.xml"), "a/b/c.xml");
+  EXPECT_EQ(path::inside("/", "a/b"), "/a/b");
+  EXPECT_EQ(path::inside("/m/", "a//b"), "/m/a/b");
 }
 
 TEST(Path, KnowsAbsolutePaths) {

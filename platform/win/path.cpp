@@ -7,9 +7,12 @@ namespace pelna::path {
 std::string join(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
   if (name.empty()) return std::string(folder);
-  std::string out(folder);
-  if (out.back() != separator) out += separator;
   while (!name.empty() && name.front() == separator) name.remove_prefix(1);
+  // Sized once: a copy of the folder grown by the separator would be allocated twice.
+  std::string out;
+  out.reserve(folder.size() + 1 + name.size());
+  out += folder;
+  if (out.back() != separator) out += separator;
   out += name;
   return out;
 }
@@ -87,8 +90,13 @@ std::string inside(std::string_view folder, std::string_view relative) {
     parts.push_back(part);
   }
   if (parts.empty()) return {};
-  std::string out(folder);
-  for (std::string_view part : parts) out = join(out, part);
+  std::string out;
+  out.reserve(folder.size() + native.size() + 1);
+  out += folder;
+  for (std::string_view part : parts) {
+    if (!out.empty() && out.back() != separator) out += separator;
+    out += part;
+  }
   return out;
 }
 
