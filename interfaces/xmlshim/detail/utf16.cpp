@@ -11,14 +11,14 @@ namespace {
     throw XcsXmlException("text is not valid UTF-8");
 }
 
-} // namespace
+// A text of this many units or bytes at most is converted on the stack and
+// copied out at its length, which spares a long one's heap block and fill.
+constexpr std::size_t kShort = 128;
 
-// Both directions write into a buffer sized for the longest result and cut it
-// to length after: a push per character cost more than the conversion itself.
-std::u16string toXml(std::string_view utf8)
+// Both directions write into a buffer sized for the longest result: a push per
+// character cost more than the conversion itself. Answers the end written.
+char16_t* writeUtf16(std::string_view utf8, char16_t* put)
 {
-    std::u16string out(utf8.size(), u'\0');
-    char16_t* put = out.data();
     const auto* at = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = at + utf8.size();
     const auto continuation = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
@@ -60,21 +60,11 @@ std::u16string toXml(std::string_view utf8)
             badText();
         }
     }
-    out.resize(static_cast<size_t>(put - out.data()));
-    return out;
+    return put;
 }
 
-std::string fromXml(const XMLCh* text)
+char* writeUtf8(std::u16string_view text, char* put)
 {
-    if (!text)
-        return std::string();
-    return fromXml(std::u16string_view(reinterpret_cast<const char16_t*>(text)));
-}
-
-std::string fromXml(std::u16string_view text)
-{
-    std::string out(text.size() * 3, '\0');
-    char* put = out.data();
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         if (code < 0x80) {
@@ -102,7 +92,50 @@ std::string fromXml(std::u16string_view text)
             *put++ = static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    out.resize(static_cast<size_t>(put - out.data()));
+    return put;
+}
+
+} // namespace
+
+std::u16string toXml(std::string_view utf8)
+{
+    if (utf8.size() <= kShort) {
+        char16_t buffer[kShort];
+        return std::u16string(buffer, writeUtf16(utf8, buffer));
+    }
+    std::u16string out(utf8.size(), u'\0');
+    out.resize(static_cast<size_t>(writeUtf16(utf8, out.data()) - out.data()));
+    return out;
+}
+
+XmlName::XmlName(std::string_view utf8)
+{
+    if (utf8.size() <= kHeld) {
+        m_data = m_short;
+    } else {
+        m_long.resize(utf8.size());
+        m_data = m_long.data();
+    }
+    char16_t* end = writeUtf16(utf8, m_data);
+    *end = u'\0';
+    m_size = static_cast<size_t>(end - m_data);
+}
+
+std::string fromXml(const XMLCh* text)
+{
+    if (!text)
+        return std::string();
+    return fromXml(std::u16string_view(reinterpret_cast<const char16_t*>(text)));
+}
+
+std::string fromXml(std::u16string_view text)
+{
+    if (text.size() <= kShort) {
+        char buffer[kShort * 3];
+        return std::string(buffer, writeUtf8(text, buffer));
+    }
+    std::string out(text.size() * 3, '\0');
+    out.resize(static_cast<size_t>(writeUtf8(text, out.data()) - out.data()));
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 using xmlshim::detail::fromXml;
 using xmlshim::detail::toXml;
+using xmlshim::detail::XmlName;
 
 TEST(XmlUtf16, convertsBothWays)
 {
@@ -65,4 +66,29 @@ TEST(XmlUtf16, aLoneSurrogateBecomesTheReplacementCharacter)
     EXPECT_EQ(fromXml(std::u16string_view(u"\xdc00")), "\xef\xbf\xbd");
     EXPECT_EQ(fromXml(std::u16string_view(u"\xd800")), "\xef\xbf\xbd");
     EXPECT_EQ(fromXml(static_cast<const XMLCh*>(nullptr)), "");
+}
+
+// Texts short enough to be converted on the stack and longer ones, around the
+// limit, in both directions; a name held for a look-up is what toXml gives.
+TEST(XmlUtf16, shortAndLongTextsConvertAlike)
+{
+    for (const std::string& unit : {std::string("a"), std::string("報"), std::string("\xf0\x9f\x98\x80")}) {
+        for (size_t count : {0u, 1u, 42u, 43u, 64u, 127u, 128u, 129u, 300u}) {
+            std::string utf8;
+            for (size_t i = 0; i < count; ++i)
+                utf8 += unit;
+            const std::u16string utf16 = toXml(utf8);
+            const std::u16string one = toXml(unit);
+            ASSERT_EQ(utf16.size(), count * one.size()) << unit << " " << count;
+            for (size_t i = 0; i < count; ++i)
+                ASSERT_EQ(utf16.substr(i * one.size(), one.size()), one) << unit << " " << count;
+            EXPECT_EQ(fromXml(utf16), utf8) << unit << " " << count;
+            const XmlName name(utf8);
+            EXPECT_EQ(name.view(), utf16) << unit << " " << count;
+            EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name.chars())), utf16) << unit << " " << count;
+        }
+    }
+    EXPECT_THROW(XmlName("a\xe3\x81"), XcsXmlException);
+    EXPECT_THROW(XmlName(std::string(200, 'a') + "\xff"), XcsXmlException);
+    EXPECT_THROW(XmlName(std::string_view("a\0b", 3)), XcsXmlException);
 }
