@@ -1,5 +1,9 @@
 #include "interfaces/xmlshim/detail/utf16.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
 namespace xmlshim::detail {
@@ -15,6 +19,39 @@ namespace {
 // copied out at its length, which spares a long one's heap block and fill.
 constexpr std::size_t kShort = 128;
 
+// How many of the eight bytes at `at`, from the first, are ASCII other than NUL.
+size_t asciiBytes(const unsigned char* at)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        size_t count = 0;
+        while (count < 8 && at[count] - 1u < 0x7Fu)
+            ++count;
+        return count;
+    }
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    // The high bit of each byte of 0x80 or more and of each zero byte; a zero's
+    // borrow reaches only the bytes after it, so the lowest bit set is the first.
+    const std::uint64_t stops = (word | ((word - kOnes) & ~word)) & (kOnes << 7);
+    return stops == 0 ? 8 : static_cast<size_t>(std::countr_zero(stops)) / 8;
+}
+
+// How many of the four units at `at`, from the first, are ASCII.
+size_t asciiUnits(const char16_t* at)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        size_t count = 0;
+        while (count < 4 && at[count] < 0x80)
+            ++count;
+        return count;
+    }
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t stops = word & 0xFF80FF80FF80FF80;
+    return stops == 0 ? 4 : static_cast<size_t>(std::countr_zero(stops)) / 16;
+}
+
 // Both directions write into a buffer sized for the longest result: a push per
 // character cost more than the conversion itself. Answers the end written.
 char16_t* writeUtf16(std::string_view utf8, char16_t* put)
@@ -25,10 +62,27 @@ char16_t* writeUtf16(std::string_view utf8, char16_t* put)
     while (at < end) {
         const unsigned char lead = *at;
         if (lead < 0x80) {
+            // ASCII eight bytes at a time: each unit has a byte, so there is room for eight.
+            const size_t run = end - at >= 8 ? asciiBytes(at) : 0;
+            if (run > 0) {
+                for (size_t i = 0; i < 8; ++i)
+                    put[i] = at[i];
+                put += run;
+                at += run;
+                continue;
+            }
             if (lead == 0)
                 throw XcsXmlException("text holds a NUL character");
             *put++ = lead;
             ++at;
+        } else if ((lead & 0xF0) == 0xE0) {
+            if (end - at < 3 || (((at[1] & 0xC0) ^ 0x80) | ((at[2] & 0xC0) ^ 0x80)) != 0)
+                badText();
+            const char32_t code = (char32_t(lead & 0x0F) << 12) | (char32_t(at[1] & 0x3F) << 6) | (at[2] & 0x3F);
+            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))
+                badText();
+            *put++ = static_cast<char16_t>(code);
+            at += 3;
         } else if ((lead & 0xE0) == 0xC0) {
             if (end - at < 2 || !continuation(at[1]))
                 badText();
@@ -37,14 +91,6 @@ char16_t* writeUtf16(std::string_view utf8, char16_t* put)
                 badText();
             *put++ = static_cast<char16_t>(code);
             at += 2;
-        } else if ((lead & 0xF0) == 0xE0) {
-            if (end - at < 3 || !continuation(at[1]) || !continuation(at[2]))
-                badText();
-            const char32_t code = (char32_t(lead & 0x0F) << 12) | (char32_t(at[1] & 0x3F) << 6) | (at[2] & 0x3F);
-            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))
-                badText();
-            *put++ = static_cast<char16_t>(code);
-            at += 3;
         } else if ((lead & 0xF8) == 0xF0) {
             if (end - at < 4 || !continuation(at[1]) || !continuation(at[2]) || !continuation(at[3]))
                 badText();
@@ -68,7 +114,22 @@ char* writeUtf8(std::u16string_view text, char* put)
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         if (code < 0x80) {
-            *put++ = static_cast<char>(code);
+            // ASCII four units at a time: each unit has room for three bytes.
+            if (text.size() - i >= 4) {
+                const size_t run = asciiUnits(text.data() + i);
+                for (size_t k = 0; k < 4; ++k)
+                    put[k] = static_cast<char>(text[i + k]);
+                put += run;
+                i += run - 1;
+            } else {
+                *put++ = static_cast<char>(code);
+            }
+            continue;
+        }
+        if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
+            *put++ = static_cast<char>(0xE0 | (code >> 12));
+            *put++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *put++ = static_cast<char>(0x80 | (code & 0x3F));
             continue;
         }
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
