@@ -92,3 +92,33 @@ TEST(XmlUtf16, shortAndLongTextsConvertAlike)
     EXPECT_THROW(XmlName(std::string(200, 'a') + "\xff"), XcsXmlException);
     EXPECT_THROW(XmlName(std::string_view("a\0b", 3)), XcsXmlException);
 }
+
+// ASCII goes eight bytes (four units) at a time: runs of every length before
+// and after other characters convert as character by character, and a NUL or
+// a stray byte anywhere in a run is still refused.
+TEST(XmlUtf16, asciiRunsOfEveryLengthBesideOtherCharacters)
+{
+    const std::string ascii = "<REPORT0001.PDF>/abc";
+    const std::u16string wide(ascii.begin(), ascii.end());
+    const struct {
+        std::string utf8;
+        std::u16string utf16;
+    } pieces[] = {{"", u""}, {"報", u"報"}, {"é", u"é"}, {"\xf0\x9f\x98\x80", u"\xd83d\xde00"}};
+    for (size_t before = 0; before <= 17; ++before) {
+        for (size_t after = 0; after <= 9; ++after) {
+            for (const auto& piece : pieces) {
+                const std::string utf8 = ascii.substr(0, before) + piece.utf8 + ascii.substr(0, after);
+                const std::u16string utf16 = wide.substr(0, before) + piece.utf16 + wide.substr(0, after);
+                ASSERT_EQ(toXml(utf8), utf16) << utf8;
+                ASSERT_EQ(fromXml(utf16), utf8) << utf8;
+            }
+        }
+    }
+    for (size_t at = 0; at < 17; ++at) {
+        for (char bad : {'\0', '\xff', '\x80'}) {
+            std::string utf8 = ascii.substr(0, 17);
+            utf8[at] = bad;
+            EXPECT_THROW(toXml(utf8), XcsXmlException) << at << " " << int(bad);
+        }
+    }
+}
