@@ -25,9 +25,10 @@ unsigned long long nextRevision()
 struct IMaster::Shared {
     std::unique_ptr<MasterDocument> document;
     MasterRecordList records;
-    unsigned long long revision = nextRevision();
+    std::atomic<unsigned long long> revision{nextRevision()};
     // The document's edit stamp that the revision stands for.
-    unsigned long long stamp = 0;
+    std::atomic<unsigned long long> stamp{0};
+    // Orders the writers of the two; readers whose stamp is current need it not.
     std::mutex mutex;
 
     ~Shared()
@@ -125,21 +126,26 @@ unsigned long long IMaster::getRevision() const
 {
     // An editor that changed nothing leaves the revision, so what readers
     // built from it stays theirs; every change to the document ends it.
-    std::lock_guard lock(m_shared->mutex);
     if (!m_shared->document)
         return 0;
     const unsigned long long stamp = m_shared->document->editStamp();
-    if (stamp != m_shared->stamp) {
-        m_shared->stamp = stamp;
-        m_shared->revision = nextRevision();
+    // A new revision is stored before the stamp it stands for, the stamp with
+    // release: a reader that acquires its own stamp reads that revision or a
+    // later one (of a load since), never the one from before the edit.
+    if (stamp == m_shared->stamp.load(std::memory_order_acquire))
+        return m_shared->revision.load(std::memory_order_relaxed);
+    std::lock_guard lock(m_shared->mutex);
+    if (stamp != m_shared->stamp.load(std::memory_order_relaxed)) {
+        m_shared->revision.store(nextRevision(), std::memory_order_relaxed);
+        m_shared->stamp.store(stamp, std::memory_order_release);
     }
-    return m_shared->revision;
+    return m_shared->revision.load(std::memory_order_relaxed);
 }
 
 void IMaster::changed()
 {
     std::lock_guard lock(m_shared->mutex);
-    m_shared->revision = nextRevision();
+    m_shared->revision.store(nextRevision(), std::memory_order_relaxed);
 }
 
 MasterDocument& IMaster::getMasterDocument()

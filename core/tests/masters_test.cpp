@@ -9,6 +9,8 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/fileregistchecker.h"
@@ -354,6 +356,37 @@ TEST_F(MasterFiles, TheRevisionFollowsTheContentNotTheLock)
     IMaster second({PRODUCT, MT_APPLICATION});
     ASSERT_TRUE(second.load(other.string(), true));
     EXPECT_EQ(seen.count(second.getRevision()), 0u);
+}
+
+// Readers on several threads at once, and copies that share the master, read
+// one revision while nothing changes and the new one after a change.
+TEST_F(MasterFiles, ReadersOnSeveralThreadsReadOneRevision)
+{
+    const IMaster copy(*master);
+    auto readAll = [&copy] {
+        std::vector<unsigned long long> read(4);
+        std::vector<std::thread> readers;
+        for (unsigned long long& revision : read) {
+            readers.emplace_back([&copy, &revision] {
+                for (int i = 0; i < 200; ++i)
+                    revision = copy.getRevision();
+            });
+        }
+        for (std::thread& reader : readers)
+            reader.join();
+        return read;
+    };
+    const unsigned long long before = master->getRevision();
+    EXPECT_EQ(readAll(), std::vector<unsigned long long>(4, before));
+    {
+        AppOperator editor(master.get(), true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.indexOf(1).setParam("name", MasterItem("表示")));
+    }
+    const std::vector<unsigned long long> after = readAll();
+    EXPECT_NE(after.front(), before);
+    EXPECT_EQ(after, std::vector<unsigned long long>(4, after.front()));
+    EXPECT_EQ(master->getRevision(), after.front());
 }
 
 TEST(MasterItem, NumbersAndFlags)

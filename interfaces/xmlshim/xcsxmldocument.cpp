@@ -15,8 +15,7 @@ using xercesc::DOMDocument;
 using xercesc::DOMException;
 using xmlshim::detail::Access;
 using xmlshim::detail::raiseDomError;
-using xmlshim::detail::toXml;
-using xmlshim::detail::xmlChars;
+using xmlshim::detail::XmlName;
 
 namespace {
 
@@ -42,7 +41,7 @@ XcsXmlNode XcsXmlDocument::createElement(const std::string& name)
 {
     DOMDocument* document = requireDocument(m_node, "createElement");
     try {
-        return Access::node(m_document, document->createElement(xmlChars(toXml(name))));
+        return Access::node(m_document, document->createElement(XmlName(name).chars()));
     } catch (const DOMException& error) {
         raiseDomError(("createElement \"" + name + "\"").c_str(), error);
     }
@@ -52,7 +51,7 @@ XcsXmlNode XcsXmlDocument::createTextNode(const std::string& text)
 {
     DOMDocument* document = requireDocument(m_node, "createTextNode");
     try {
-        return Access::node(m_document, document->createTextNode(xmlChars(toXml(text))));
+        return Access::node(m_document, document->createTextNode(XmlName(text).chars()));
     } catch (const DOMException& error) {
         raiseDomError("createTextNode", error);
     }

@@ -38,6 +38,7 @@ using xmlshim::detail::PlainDocument;
 using xmlshim::detail::XercesRuntime;
 using xmlshim::detail::raiseDomError;
 using xmlshim::detail::toXml;
+using xmlshim::detail::XmlName;
 using xmlshim::detail::xmlChars;
 
 namespace {
@@ -214,7 +215,7 @@ XcsXmlDocument XcsXmlDOMDocument::createDocument(const std::string& rootName)
 {
     std::shared_ptr<DocumentData> fresh = DocumentData::createEmpty();
     try {
-        fresh->document->appendChild(fresh->document->createElement(xmlChars(toXml(rootName))));
+        fresh->document->appendChild(fresh->document->createElement(XmlName(rootName).chars()));
     } catch (const DOMException& error) {
         raiseDomError(("createDocument \"" + rootName + "\"").c_str(), error);
     }
@@ -251,7 +252,7 @@ XcsXmlNode XcsXmlDOMDocument::firstElement(const std::string& name) const
     const std::shared_ptr<DocumentData>& data = m_settings->held();
     if (!data || !data->document)
         return XcsXmlNode();
-    return Access::node(data, xmlshim::detail::firstElementNamed(data->document, toXml(name)));
+    return Access::node(data, xmlshim::detail::firstElementNamed(data->document, XmlName(name).view()));
 }
 
 std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
@@ -259,7 +260,7 @@ std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
     {
         std::lock_guard lock(m_settings->mutex);
         if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
-            const int at = plain->content.find(toXml(name), 0);
+            const int at = plain->content.find(XmlName(name).view(), 0);
             return at < 0 ? std::string() : fromXml(plain->content.text(at));
         }
     }
@@ -271,9 +272,9 @@ int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string
     {
         std::lock_guard lock(m_settings->mutex);
         if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
-            const std::u16string key = toXml(name);
+            const XmlName key(name);
             int count = 0;
-            for (int at = plain->content.find(key, 0); at >= 0; at = plain->content.find(key, at + 1), ++count)
+            for (int at = plain->content.find(key.view(), 0); at >= 0; at = plain->content.find(key.view(), at + 1), ++count)
                 values.push_back(fromXml(plain->content.text(at)));
             return count;
         }
@@ -336,12 +337,12 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
         std::lock_guard lock(m_settings->mutex);
         if (std::optional<Settings::Plain>& plain = m_settings->plain) {
             PlainDocument& content = plain->content;
-            const std::u16string key = toXml(name);
-            const int first = content.find(key, 0);
+            const XmlName key(name);
+            const int first = content.find(key.view(), 0);
             if (first < 0)
                 return false;
             // Most callers set the first alone: it is found once and takes the text without a copy.
-            const auto next = [&](int at) { return firstOnly ? -1 : content.find(key, at + 1); };
+            const auto next = [&](int at) { return firstOnly ? -1 : content.find(key.view(), at + 1); };
             // An element that holds elements keeps them and gets no text; a
             // text before them is more than the plain form holds.
             bool fits = true;

@@ -21,8 +21,7 @@ using xercesc::DOMNode;
 using xmlshim::detail::Access;
 using xmlshim::detail::fromXml;
 using xmlshim::detail::raiseDomError;
-using xmlshim::detail::toXml;
-using xmlshim::detail::xmlChars;
+using xmlshim::detail::XmlName;
 
 namespace {
 
@@ -168,7 +167,7 @@ bool XcsXmlNode::hasAttribute(const std::string& name) const
 {
     if (!m_node || m_node->getNodeType() != DOMNode::ELEMENT_NODE)
         return false;
-    return static_cast<DOMElement*>(m_node)->hasAttribute(xmlChars(toXml(name)));
+    return static_cast<DOMElement*>(m_node)->hasAttribute(XmlName(name).chars());
 }
 
 XERCES_CPP_NAMESPACE::DOMNode* XcsXmlNode::getTarget() const
@@ -180,7 +179,7 @@ void XcsXmlNode::removeAttribute(const std::string& name)
 {
     DOMElement* element = requireElement(m_node, "removeAttribute");
     try {
-        element->removeAttribute(xmlChars(toXml(name)));
+        element->removeAttribute(XmlName(name).chars());
     } catch (const DOMException& error) {
         raiseDomError("removeAttribute", error);
     }
@@ -191,7 +190,7 @@ void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
 {
     DOMElement* element = requireElement(m_node, "setAttribute");
     try {
-        element->setAttribute(xmlChars(toXml(name)), xmlChars(toXml(value)));
+        element->setAttribute(XmlName(name).chars(), XmlName(value).chars());
     } catch (const DOMException& error) {
         raiseDomError("setAttribute", error);
     }
@@ -202,7 +201,7 @@ std::string XcsXmlNode::getAttribute(const std::string& name) const
 {
     if (!m_node || m_node->getNodeType() != DOMNode::ELEMENT_NODE)
         return std::string();
-    return fromXml(static_cast<DOMElement*>(m_node)->getAttribute(xmlChars(toXml(name))));
+    return fromXml(static_cast<DOMElement*>(m_node)->getAttribute(XmlName(name).chars()));
 }
 
 std::string XcsXmlNode::getValue() const
@@ -230,7 +229,7 @@ void XcsXmlNode::setValue(const std::string& value)
         throw XcsXmlException("setValue: only a text or comment node holds a value; set the element's text node");
     }
     try {
-        m_node->setNodeValue(xmlChars(toXml(value)));
+        m_node->setNodeValue(XmlName(value).chars());
     } catch (const DOMException& error) {
         raiseDomError("setValue", error);
     }
@@ -254,7 +253,7 @@ XcsXmlNodeList XcsXmlNode::getElementsByTagName(const std::string& name) const
     if (!m_node)
         return XcsXmlNodeList();
     std::vector<XcsXmlNode> found;
-    xmlshim::detail::walkElementsNamed(m_node, toXml(name), [&](DOMNode* element) {
+    xmlshim::detail::walkElementsNamed(m_node, XmlName(name).view(), [&](DOMNode* element) {
         found.push_back(Access::node(m_document, element));
         return true;
     });

@@ -193,6 +193,65 @@ TEST(Cp932, ConvertsToUtf16AsToUtf8) {
   EXPECT_FALSE(cp932::toUtf16("abc\x82").has_value());
 }
 
+// The UTF-16 form of UTF-8 text that is known to be valid.
+std::u16string utf16FromUtf8(const std::string& utf8) {
+  std::u16string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    if (code >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(code));
+    }
+    at += length;
+  }
+  return out;
+}
+
+// ASCII is taken up to eight bytes at a time: runs of every length, before and after other
+// characters, a lead byte whose second byte is ASCII, zero bytes and a stray lead byte at the end
+// all read as the UTF-8 conversion reads them, character by character.
+TEST(Cp932, ReadsAsciiRunsBesideOtherCharactersAsCharacterByCharacter) {
+  const std::string ascii = std::string("<\t\r\n/>~\\\x7f abcdefghijklmnopqrstuvwxyz", 32);
+  const std::string pieces[] = {
+      "",
+      "\x95\xf1",               // 報
+      "\x95\xf1\x8d\x90",       // 報告
+      "\x95",                   // a lead byte: before ASCII it makes a character with it
+      "\x95" "a",
+      "\xb1\xb2",               // half-width kana
+      "\x80",                   // a byte that is no character
+      "\x81\x7f",               // a lead byte before a byte that cannot follow it
+      std::string("\0", 1),
+      std::string("a\0b", 3),
+      "\x87\x40\xfa\x40",       // the vendor's additions
+  };
+  for (std::size_t before = 0; before <= 17; ++before) {
+    for (std::size_t after : {0u, 1u, 7u, 8u, 9u, 16u}) {
+      for (const std::string& piece : pieces) {
+        const std::string bytes = ascii.substr(32 - before) + piece + ascii.substr(0, after) + piece;
+        const std::optional<std::string> utf8 = cp932::toUtf8(bytes);
+        const std::optional<std::u16string> utf16 = cp932::toUtf16(bytes);
+        ASSERT_EQ(cp932::isDecodable(bytes), utf8.has_value()) << before << " " << after << " " << piece;
+        ASSERT_EQ(utf16.has_value(), utf8.has_value()) << before << " " << after << " " << piece;
+        if (utf8) {
+          ASSERT_EQ(*utf16, utf16FromUtf8(*utf8)) << before << " " << after << " " << piece;
+        }
+      }
+    }
+  }
+  // A text of ASCII alone, of each length up to past two runs.
+  for (std::size_t length = 0; length <= 32; ++length) {
+    const std::string bytes = ascii.substr(0, length);
+    EXPECT_EQ(cp932::toUtf16(bytes), utf16FromUtf8(bytes)) << length;
+    EXPECT_TRUE(cp932::isDecodable(bytes)) << length;
+  }
+}
+
 TEST(Cp932, SplitsIntoCharactersAndKeepsStrayBytesApart) {
   const auto parts = cp932::characters("aあｱ\xff😀");
   ASSERT_EQ(parts.size(), 5u);

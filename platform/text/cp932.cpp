@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace cp932 {
@@ -130,12 +132,32 @@ const CodeTable& table() {
   return *instance;
 }
 
+// Two bytes as one number, the index of the pair table (in the machine's byte order).
+std::uint16_t pairAt(const unsigned char* at) {
+  std::uint16_t pair;
+  std::memcpy(&pair, at, sizeof pair);
+  return pair;
+}
+
+// How many of the eight bytes at `at`, from the first, are ASCII.
+std::size_t asciiPrefix(const unsigned char* at) {
+  if constexpr (std::endian::native != std::endian::little) {
+    std::size_t count = 0;
+    while (count < 8 && at[count] < 0x80) ++count;
+    return count;
+  }
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const std::uint64_t stops = word & 0x8080808080808080;
+  return stops == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+}
+
 // The UTF-8 text of every CP932 character, taken from iconv once, so that decoding gives what
 // iconv gives without its cost per character: each byte alone, and for each byte that iconv takes
 // as the start of a longer character, each byte after it.
 class DecodeTable {
  public:
-  DecodeTable() : doubles_(new Entry[0x10000]()), doubleUnits_(new char16_t[0x10000]()) {
+  DecodeTable() : doubles_(new Entry[0x10000]()), pairs_(new std::uint32_t[0x10000]()) {
     iconv_t descriptor = iconv_open("UTF-8", "CP932");
     if (descriptor == reinterpret_cast<iconv_t>(-1)) return;
     for (unsigned lead = 0; lead < 0x100; ++lead) {
@@ -148,7 +170,18 @@ class DecodeTable {
       }
     }
     iconv_close(descriptor);
-    for (unsigned code = 0; code < 0x10000; ++code) doubleUnits_[code] = doubles_[code].unit;
+    asciiSelf_ = true;
+    for (unsigned byte = 0; byte < 0x80; ++byte) {
+      const Entry& single = singles_[byte];
+      asciiSelf_ = asciiSelf_ && single.kind == Kind::Text && single.size == 1 &&
+                   static_cast<unsigned char>(single.text[0]) == byte;
+    }
+    for (unsigned first = 0; first < 0x100; ++first) {
+      for (unsigned second = 0; second < 0x100; ++second) {
+        const unsigned char two[] = {static_cast<unsigned char>(first), static_cast<unsigned char>(second)};
+        pairs_[pairAt(two)] = pairValue(first, second);
+      }
+    }
     usable_ = true;
   }
 
@@ -160,25 +193,11 @@ class DecodeTable {
     return out;
   }
 
-  bool decodes(std::string_view bytes) const {
-    return walkUnits(bytes, [](char16_t) {}, [](const Entry&) {});
-  }
+  bool decodes(std::string_view bytes) const { return walkUnits<false>(bytes, nullptr); }
 
   std::optional<std::u16string> decode16(std::string_view bytes) const {
-    // CP932's characters are one UTF-16 unit each, never more units than bytes.
     std::u16string out(bytes.size(), u'\0');
-    char16_t* put = out.data();
-    const bool whole = walkUnits(
-        bytes, [&put](char16_t unit) { *put++ = unit; },
-        [&out, &put](const Entry& entry) {
-          std::u16string units;
-          appendUtf16(units, std::string_view(entry.text, entry.size));
-          const std::size_t written = static_cast<std::size_t>(put - out.data());
-          if (written + units.size() > out.size()) out.resize(written + units.size());
-          put = std::copy(units.begin(), units.end(), out.data() + written);
-        });
-    if (!whole) return std::nullopt;
-    out.resize(static_cast<std::size_t>(put - out.data()));
+    if (!walkUnits<true>(bytes, &out)) return std::nullopt;
     return out;
   }
 
@@ -191,6 +210,25 @@ class DecodeTable {
     // The text as one UTF-16 unit, 0 when it takes more.
     char16_t unit = 0;
   };
+
+  // A pair's value: the unit of the character the pair starts with, and its byte count above it;
+  // ASCII that stays itself is marked apart, for the walk to take a run of it at once; kByEntry
+  // where the entries decide (no character, or none of one unit).
+  static constexpr std::uint32_t kOneByte = 1u << 16;
+  static constexpr std::uint32_t kTwoBytes = 2u << 16;
+  static constexpr std::uint32_t kAscii = 4u << 16;
+  static constexpr std::uint32_t kByEntry = 8u << 16;
+
+  std::uint32_t pairValue(unsigned first, unsigned second) const {
+    const Entry& single = singles_[first];
+    if (single.kind == Kind::Incomplete) {
+      const char16_t unit = doubles_[(first << 8) | second].unit;
+      return unit != 0 ? kTwoBytes | unit : kByEntry;
+    }
+    if (asciiSelf_ && first < 0x80) return kAscii | first;
+    if (single.kind != Kind::Text || single.unit == 0) return kByEntry;
+    return kOneByte | single.unit;
+  }
 
   static void appendUtf16(std::u16string& out, std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
@@ -226,35 +264,66 @@ class DecodeTable {
     return true;
   }
 
-  // As walk, handing on each character of one UTF-16 unit as that unit, looked up in tables small
-  // enough to stay in the cache, and any other (a zero byte) as its entry.
-  template <class EachUnit, class EachEntry>
-  bool walkUnits(std::string_view bytes, EachUnit eachUnit, EachEntry eachEntry) const {
+  // As walk, looking each character of one UTF-16 unit up by the pair of bytes it starts and taking
+  // runs of ASCII up to eight bytes at once; with `out` (as long as the bytes), writes the text
+  // into it and cuts it to length. Each character is one UTF-16 unit, never more units than bytes:
+  // out keeps at least as much room after what is written as there are bytes left, which an ASCII
+  // run widened eight bytes at a time needs.
+  template <bool kWrite>
+  bool walkUnits(std::string_view bytes, std::u16string* out) const {
     if (!usable_) return false;
-    for (std::size_t at = 0; at < bytes.size();) {
-      const auto lead = static_cast<unsigned char>(bytes[at]);
-      const Entry& single = singles_[lead];
-      if (single.kind == Kind::Incomplete) {
-        if (at + 1 >= bytes.size()) return false;
-        const unsigned code = (lead << 8) | static_cast<unsigned char>(bytes[at + 1]);
-        if (const char16_t unit = doubleUnits_[code]) {
-          eachUnit(unit);
+    const std::uint32_t* const pairs = pairs_.get();
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = at + bytes.size();
+    char16_t* put = nullptr;
+    if constexpr (kWrite) put = out->data();
+    // Two bytes are looked at while two are left; a last byte alone after.
+    const auto* const lastPair = bytes.empty() ? end : end - 1;
+    while (at < lastPair) {
+      const std::uint32_t pair = pairs[pairAt(at)];
+      if (pair < kAscii) {
+        if constexpr (kWrite) *put++ = static_cast<char16_t>(pair);
+        at += pair >> 16;
+      } else if (pair < kByEntry) {
+        if (end - at >= 8) {
+          const std::size_t count = asciiPrefix(at);
+          if constexpr (kWrite) {
+            for (std::size_t i = 0; i < 8; ++i) put[i] = at[i];
+            put += count;
+          }
+          at += count;
         } else {
-          if (doubles_[code].kind != Kind::Text) return false;
-          eachEntry(doubles_[code]);
+          if constexpr (kWrite) *put++ = static_cast<char16_t>(pair);
+          ++at;
         }
-        at += 2;
-        continue;
+      } else {
+        const Entry& single = singles_[*at];
+        const Entry& entry = single.kind == Kind::Incomplete ? doubles_[pairOrder(at)] : single;
+        if (entry.kind != Kind::Text) return false;
+        at += &entry == &single ? 1 : 2;
+        if constexpr (kWrite) put = appendEntry(*out, put, entry, static_cast<std::size_t>(end - at));
       }
-      if (single.kind != Kind::Text) return false;
-      if (single.unit != 0)
-        eachUnit(single.unit);
-      else
-        eachEntry(single);
-      ++at;
     }
+    if (at < end) {
+      const Entry& last = singles_[*at];
+      if (last.kind != Kind::Text) return false;
+      if constexpr (kWrite) put = appendEntry(*out, put, last, 0);
+    }
+    if constexpr (kWrite) out->resize(static_cast<std::size_t>(put - out->data()));
     return true;
   }
+
+  // Writes the entry's text at put, keeping room for bytesLeft units after it; answers the end.
+  static char16_t* appendEntry(std::u16string& out, char16_t* put, const Entry& entry, std::size_t bytesLeft) {
+    std::u16string units;
+    appendUtf16(units, std::string_view(entry.text, entry.size));
+    const std::size_t written = static_cast<std::size_t>(put - out.data());
+    if (written + units.size() + bytesLeft > out.size()) out.resize(written + units.size() + bytesLeft);
+    return std::copy(units.begin(), units.end(), out.data() + written);
+  }
+
+  // The index of a lead byte's entries: the lead above the byte after it.
+  static unsigned pairOrder(const unsigned char* at) { return (unsigned{at[0]} << 8) | at[1]; }
 
   // What iconv makes of exactly these bytes as one character.
   static Entry convert(iconv_t descriptor, const char* bytes, std::size_t count) {
@@ -281,8 +350,10 @@ class DecodeTable {
 
   std::array<Entry, 0x100> singles_{};
   std::unique_ptr<Entry[]> doubles_;
-  // The one UTF-16 unit of each two-byte character, 0 where it has none.
-  std::unique_ptr<char16_t[]> doubleUnits_;
+  // The value of every pair of bytes, at pairAt of the pair.
+  std::unique_ptr<std::uint32_t[]> pairs_;
+  // Whether iconv reads every byte below 0x80 as the character of its own value.
+  bool asciiSelf_ = false;
   bool usable_ = false;
 };
 

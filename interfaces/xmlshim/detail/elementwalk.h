@@ -7,6 +7,17 @@
 
 namespace xmlshim::detail {
 
+// Whether a node's name is name, reading no more of it than the comparison needs.
+inline bool isNamed(const XMLCh* text, std::u16string_view name)
+{
+    for (const char16_t unit : name) {
+        if (*text != unit || unit == u'\0')
+            return false;
+        ++text;
+    }
+    return *text == u'\0';
+}
+
 // Hands the descendant elements of root named name to visit in document order
 // until visit answers false. No recursion: deep masters must not exhaust the
 // stack. The walk keeps its own ancestors, as Xerces answers a parent slowly.
@@ -22,7 +33,7 @@ void walkElementsNamed(const xercesc::DOMNode* root, std::u16string_view name, V
             continue;
         }
         if (node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE
-            && std::u16string_view(reinterpret_cast<const char16_t*>(node->getNodeName())) == name && !visit(node))
+            && isNamed(node->getNodeName(), name) && !visit(node))
             return;
         if (xercesc::DOMNode* child = node->getFirstChild()) {
             ancestors.push_back(node);

@@ -16,6 +16,27 @@ std::u16string toXml(std::string_view utf8);
 std::string fromXml(const XMLCh* text);
 std::string fromXml(std::u16string_view text);
 
+// A name to look up or hand Xerces, as toXml gives it (with its errors), held
+// in place when short: a look-up that only compares builds no string.
+class XmlName
+{
+public:
+    explicit XmlName(std::string_view utf8);
+    XmlName(const XmlName&) = delete;
+    XmlName& operator=(const XmlName&) = delete;
+
+    std::u16string_view view() const { return {m_data, m_size}; }
+    // NUL-terminated.
+    const XMLCh* chars() const { return reinterpret_cast<const XMLCh*>(m_data); }
+
+private:
+    static constexpr size_t kHeld = 128;
+    char16_t m_short[kHeld + 1];
+    std::u16string m_long;
+    char16_t* m_data;
+    size_t m_size;
+};
+
 inline const XMLCh* xmlChars(const std::u16string& text)
 {
     return reinterpret_cast<const XMLCh*>(text.c_str());

@@ -141,6 +141,14 @@ TEST_F(XmlNodeTest, elementsByTagNameAreDescendantsInDocumentOrderByExactName)
     EXPECT_EQ(doc.getElementsByTagName("終点").item(0).getFirstChild().getValue(), "B");
 }
 
+TEST_F(XmlNodeTest, elementsByTagNameMatchNeitherLongerNamesNorTheEmptyName)
+{
+    EXPECT_EQ(root.getElementsByTagName("名称二").getLength(), 0);
+    EXPECT_EQ(root.getElementsByTagName("起点A").getLength(), 0);
+    EXPECT_EQ(root.getElementsByTagName("").getLength(), 0);
+    EXPECT_THROW(root.getElementsByTagName("\xff"), XcsXmlException);
+}
+
 TEST_F(XmlNodeTest, tagNameListIsASnapshotThatRemovalsDoNotShift)
 {
     XcsXmlNodeList names = doc.getElementsByTagName("名称");

@@ -8,6 +8,7 @@
 
 using xmlshim::detail::fromXml;
 using xmlshim::detail::toXml;
+using xmlshim::detail::XmlName;
 
 TEST(XmlUtf16, convertsBothWays)
 {
@@ -65,4 +66,59 @@ TEST(XmlUtf16, aLoneSurrogateBecomesTheReplacementCharacter)
     EXPECT_EQ(fromXml(std::u16string_view(u"\xdc00")), "\xef\xbf\xbd");
     EXPECT_EQ(fromXml(std::u16string_view(u"\xd800")), "\xef\xbf\xbd");
     EXPECT_EQ(fromXml(static_cast<const XMLCh*>(nullptr)), "");
+}
+
+// Texts short enough to be converted on the stack and longer ones, around the
+// limit, in both directions; a name held for a look-up is what toXml gives.
+TEST(XmlUtf16, shortAndLongTextsConvertAlike)
+{
+    for (const std::string& unit : {std::string("a"), std::string("報"), std::string("\xf0\x9f\x98\x80")}) {
+        for (size_t count : {0u, 1u, 42u, 43u, 64u, 127u, 128u, 129u, 300u}) {
+            std::string utf8;
+            for (size_t i = 0; i < count; ++i)
+                utf8 += unit;
+            const std::u16string utf16 = toXml(utf8);
+            const std::u16string one = toXml(unit);
+            ASSERT_EQ(utf16.size(), count * one.size()) << unit << " " << count;
+            for (size_t i = 0; i < count; ++i)
+                ASSERT_EQ(utf16.substr(i * one.size(), one.size()), one) << unit << " " << count;
+            EXPECT_EQ(fromXml(utf16), utf8) << unit << " " << count;
+            const XmlName name(utf8);
+            EXPECT_EQ(name.view(), utf16) << unit << " " << count;
+            EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name.chars())), utf16) << unit << " " << count;
+        }
+    }
+    EXPECT_THROW(XmlName("a\xe3\x81"), XcsXmlException);
+    EXPECT_THROW(XmlName(std::string(200, 'a') + "\xff"), XcsXmlException);
+    EXPECT_THROW(XmlName(std::string_view("a\0b", 3)), XcsXmlException);
+}
+
+// ASCII goes eight bytes (four units) at a time: runs of every length before
+// and after other characters convert as character by character, and a NUL or
+// a stray byte anywhere in a run is still refused.
+TEST(XmlUtf16, asciiRunsOfEveryLengthBesideOtherCharacters)
+{
+    const std::string ascii = "<REPORT0001.PDF>/abc";
+    const std::u16string wide(ascii.begin(), ascii.end());
+    const struct {
+        std::string utf8;
+        std::u16string utf16;
+    } pieces[] = {{"", u""}, {"報", u"報"}, {"é", u"é"}, {"\xf0\x9f\x98\x80", u"\xd83d\xde00"}};
+    for (size_t before = 0; before <= 17; ++before) {
+        for (size_t after = 0; after <= 9; ++after) {
+            for (const auto& piece : pieces) {
+                const std::string utf8 = ascii.substr(0, before) + piece.utf8 + ascii.substr(0, after);
+                const std::u16string utf16 = wide.substr(0, before) + piece.utf16 + wide.substr(0, after);
+                ASSERT_EQ(toXml(utf8), utf16) << utf8;
+                ASSERT_EQ(fromXml(utf16), utf8) << utf8;
+            }
+        }
+    }
+    for (size_t at = 0; at < 17; ++at) {
+        for (char bad : {'\0', '\xff', '\x80'}) {
+            std::string utf8 = ascii.substr(0, 17);
+            utf8[at] = bad;
+            EXPECT_THROW(toXml(utf8), XcsXmlException) << at << " " << int(bad);
+        }
+    }
 }
