@@ -41,34 +41,13 @@ void measure(std::string_view text)
     require((bad == std::string_view::npos) == cp932::isEncodable(text), "encodable and its first fault disagree");
 }
 
-// UTF-16 of UTF-8 that is known to be valid.
-std::u16string widened(std::string_view utf8)
-{
-    std::u16string out;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t i = 1; i < length; ++i)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-        if (code >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(code));
-        }
-        at += length;
-    }
-    return out;
-}
-
 // The decoding walks agree with the conversion to UTF-8, character by character.
 void decodeAlike(std::string_view bytes, const std::optional<std::string>& utf8)
 {
     require(cp932::isDecodable(bytes) == utf8.has_value(), "decodable and the conversion disagree");
     const std::optional<std::u16string> utf16 = cp932::toUtf16(bytes);
     require(utf16.has_value() == utf8.has_value(), "the UTF-16 and UTF-8 conversions disagree");
-    require(!utf16 || *utf16 == widened(*utf8), "the UTF-16 text differs from the UTF-8 text");
+    require(!utf16 || *utf16 == cp932::utf16Of(*utf8), "the UTF-16 text differs from the UTF-8 text");
 }
 
 } // namespace

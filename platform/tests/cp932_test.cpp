@@ -158,25 +158,15 @@ TEST(Cp932, TellsWhetherBytesConvertAsTheConversionDoes) {
   }
 }
 
+// The UTF-16 units of UTF-8 text: pairs beyond the BMP, U+FFFD for a byte that starts nothing.
+TEST(Cp932, GivesTheUtf16UnitsOfUtf8) {
+  EXPECT_EQ(cp932::utf16Of("a\xC2\xA5\xE3\x81\x82\xF0\x9F\x98\x80"), std::u16string(u"a\u00A5\u3042\U0001F600"));
+  EXPECT_EQ(cp932::utf16Of("\x80z\xE3\x81"), std::u16string(u"\uFFFDz\uFFFD\uFFFD"));
+  EXPECT_EQ(cp932::utf16Of(""), std::u16string());
+}
+
 // The UTF-16 conversion gives the UTF-8 conversion's characters, and refuses what it refuses.
 TEST(Cp932, ConvertsToUtf16AsToUtf8) {
-  auto asUtf16 = [](const std::string& utf8) {
-    std::u16string out;
-    for (std::size_t at = 0; at < utf8.size();) {
-      const auto lead = static_cast<unsigned char>(utf8[at]);
-      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-      for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-      if (code >= 0x10000) {
-        out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-      } else {
-        out.push_back(static_cast<char16_t>(code));
-      }
-      at += length;
-    }
-    return out;
-  };
   for (unsigned lead = 0; lead < 0x100; ++lead) {
     for (unsigned trail = 0; trail < 0x100; ++trail) {
       const std::string two{static_cast<char>(lead), static_cast<char>(trail)};
@@ -184,32 +174,13 @@ TEST(Cp932, ConvertsToUtf16AsToUtf8) {
       const std::optional<std::u16string> utf16 = cp932::toUtf16(two);
       ASSERT_EQ(utf16.has_value(), utf8.has_value()) << std::hex << lead << " " << trail;
       if (utf8) {
-        ASSERT_EQ(*utf16, asUtf16(*utf8)) << std::hex << lead << " " << trail;
+        ASSERT_EQ(*utf16, cp932::utf16Of(*utf8)) << std::hex << lead << " " << trail;
       }
     }
   }
   EXPECT_EQ(cp932::toUtf16(std::string("a\0\x82\xa0\xb1", 5)), std::u16string(u"a\0あｱ", 4));
   EXPECT_EQ(cp932::toUtf16(""), std::u16string());
   EXPECT_FALSE(cp932::toUtf16("abc\x82").has_value());
-}
-
-// The UTF-16 form of UTF-8 text that is known to be valid.
-std::u16string utf16FromUtf8(const std::string& utf8) {
-  std::u16string out;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-    if (code >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(code));
-    }
-    at += length;
-  }
-  return out;
 }
 
 // ASCII is taken up to eight bytes at a time: runs of every length, before and after other
@@ -239,7 +210,7 @@ TEST(Cp932, ReadsAsciiRunsBesideOtherCharactersAsCharacterByCharacter) {
         ASSERT_EQ(cp932::isDecodable(bytes), utf8.has_value()) << before << " " << after << " " << piece;
         ASSERT_EQ(utf16.has_value(), utf8.has_value()) << before << " " << after << " " << piece;
         if (utf8) {
-          ASSERT_EQ(*utf16, utf16FromUtf8(*utf8)) << before << " " << after << " " << piece;
+          ASSERT_EQ(*utf16, cp932::utf16Of(*utf8)) << before << " " << after << " " << piece;
         }
       }
     }
@@ -247,7 +218,7 @@ TEST(Cp932, ReadsAsciiRunsBesideOtherCharactersAsCharacterByCharacter) {
   // A text of ASCII alone, of each length up to past two runs.
   for (std::size_t length = 0; length <= 32; ++length) {
     const std::string bytes = ascii.substr(0, length);
-    EXPECT_EQ(cp932::toUtf16(bytes), utf16FromUtf8(bytes)) << length;
+    EXPECT_EQ(cp932::toUtf16(bytes), cp932::utf16Of(bytes)) << length;
     EXPECT_TRUE(cp932::isDecodable(bytes)) << length;
   }
 }

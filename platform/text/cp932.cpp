@@ -230,19 +230,6 @@ class DecodeTable {
     return kOneByte | single.unit;
   }
 
-  static void appendUtf16(std::u16string& out, std::string_view utf8) {
-    for (std::size_t at = 0; at < utf8.size();) {
-      std::size_t length = 0;
-      const char32_t code = cp932::decode(utf8.substr(at), length);
-      if (code >= 0x10000) {
-        out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-      } else {
-        out.push_back(static_cast<char16_t>(code));
-      }
-      at += length;
-    }
-  }
 
   // Hands each character's entry on in order; false at the first that does not convert.
   template <class Each>
@@ -315,8 +302,7 @@ class DecodeTable {
 
   // Writes the entry's text at put, keeping room for bytesLeft units after it; answers the end.
   static char16_t* appendEntry(std::u16string& out, char16_t* put, const Entry& entry, std::size_t bytesLeft) {
-    std::u16string units;
-    appendUtf16(units, std::string_view(entry.text, entry.size));
+    const std::u16string units = utf16Of(std::string_view(entry.text, entry.size));
     const std::size_t written = static_cast<std::size_t>(put - out.data());
     if (written + units.size() + bytesLeft > out.size()) out.resize(written + units.size() + bytesLeft);
     return std::copy(units.begin(), units.end(), out.data() + written);
@@ -485,6 +471,23 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
 std::optional<std::string> toUtf8(std::string_view cp932Bytes) { return decodeTable().decode(cp932Bytes); }
 
 bool isDecodable(std::string_view cp932Bytes) { return decodeTable().decodes(cp932Bytes); }
+
+std::u16string utf16Of(std::string_view utf8) {
+  std::u16string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t length = 0;
+    const char32_t decoded = decode(utf8.substr(at), length);
+    const char32_t code = decoded == kInvalid ? 0xFFFD : decoded;
+    if (code >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(code));
+    }
+    at += length;
+  }
+  return out;
+}
 
 std::optional<std::u16string> toUtf16(std::string_view cp932Bytes) { return decodeTable().decode16(cp932Bytes); }
 

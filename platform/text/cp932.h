@@ -38,6 +38,8 @@ std::optional<std::string> fromUtf8(std::string_view utf8);
 std::optional<std::string> toUtf8(std::string_view cp932Bytes);
 // The same text in UTF-16.
 std::optional<std::u16string> toUtf16(std::string_view cp932Bytes);
+// The UTF-16 units of UTF-8 text (U+FFFD for each byte that starts no character).
+std::u16string utf16Of(std::string_view utf8);
 // Whether toUtf8 converts the bytes, without making the text.
 bool isDecodable(std::string_view cp932Bytes);
 
