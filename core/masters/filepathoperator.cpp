@@ -40,16 +40,19 @@ const PathItems* pathItems(PelnaXmlData& data)
         return nullptr;
     std::vector<MasterData> items;
     schema.getSection(section, items);
-    // A revision that is not kept (a master without document) is answered from here.
-    thread_local PathItems unkept;
-    unkept.clear();
+    PathItems names;
     for (const MasterData& item : items) {
         if (item.getParam(SchemaMasterOperator::SCM_SPECIAL).toUInt() == SPECIAL_FILE_PATH)
-            unkept.push_back(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
+            names.push_back(item.getParam(SchemaMasterOperator::SCM_NAME).toString());
     }
-    kept.keep(revision, section, unkept);
-    const PathItems* known = kept.find(revision, section);
-    return known != nullptr ? known : &unkept;
+    // Revision 0 (a master without document) is never kept: its names are answered from here.
+    if (revision == 0) {
+        thread_local PathItems unkept;
+        unkept = std::move(names);
+        return &unkept;
+    }
+    kept.keep(revision, section, std::move(names));
+    return kept.find(revision, section);
 }
 
 }  // namespace

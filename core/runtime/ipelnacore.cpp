@@ -133,8 +133,8 @@ void IPelnaCore::eraseRole(unsigned bit)
 
 void IPelnaCore::free()
 {
-    for (std::size_t i = 0; i < m_roles.size(); ++i)
-        delete m_roles[i].second;
+    for (const RoleEntry& entry : m_roles)
+        delete entry.second;
     m_roles.clear();
 }
 

@@ -230,7 +230,6 @@ class DecodeTable {
     return kOneByte | single.unit;
   }
 
-
   // Hands each character's entry on in order; false at the first that does not convert.
   template <class Each>
   bool walk(std::string_view bytes, Each each) const {

@@ -1,6 +1,5 @@
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "platform/text/cp932.h"
@@ -94,14 +93,7 @@ private:
 
 bool namesShiftJis(std::string_view encoding)
 {
-    constexpr std::string_view kName = "shift_jis";
-    if (encoding.size() != kName.size())
-        return false;
-    for (std::size_t i = 0; i < kName.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(encoding[i])) != kName[i])
-            return false;
-    }
-    return true;
+    return cp932::equalsNoCase(encoding, "shift_jis");
 }
 
 } // namespace
