@@ -1,5 +1,6 @@
 #include "core/masters/filepathoperator.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/masters/revisioncache.h"
@@ -60,12 +61,12 @@ const PathItems* pathItems(PelnaXmlData& data)
 FilePathOperator::~FilePathOperator() = default;
 
 // The file system is case-sensitive: the path is kept as the user gave it.
-bool FilePathOperator::setPath(IPelna* object, const std::string& path)
+bool FilePathOperator::setPath(IPelna* object, std::string path)
 {
-    return setDataPath(object, path) && setRealPath(object, path);
+    return setDataPath(object, path) && setRealPath(object, std::move(path));
 }
 
-bool FilePathOperator::setDataPath(IPelna* object, const std::string& path)
+bool FilePathOperator::setDataPath(IPelna* object, std::string path)
 {
     if (!object->hasRole(ROLE_XMLDATA))
         return true;
@@ -82,7 +83,7 @@ bool FilePathOperator::setDataPath(IPelna* object, const std::string& path)
     }
 }
 
-bool FilePathOperator::setRealPath(IPelna* object, const std::string& path)
+bool FilePathOperator::setRealPath(IPelna* object, std::string path)
 {
     try {
         if (object->hasRole(ROLE_REALFILE))

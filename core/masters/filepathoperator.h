@@ -13,11 +13,11 @@ public:
     FilePathOperator() = default;
     virtual ~FilePathOperator();
     // Sets the record elements and, when that worked, the real file.
-    virtual bool setPath(IPelna* object, const std::string& path);
+    virtual bool setPath(IPelna* object, std::string path);
 
 protected:
-    virtual bool setDataPath(IPelna* object, const std::string& path);
-    virtual bool setRealPath(IPelna* object, const std::string& path);
+    virtual bool setDataPath(IPelna* object, std::string path);
+    virtual bool setRealPath(IPelna* object, std::string path);
 };
 
 }  // namespace brisco

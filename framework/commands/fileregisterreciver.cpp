@@ -204,7 +204,7 @@ bool FileRegisterReciver::checkExt(const std::string& path)
 }
 
 // Paths of the user's file system are compared exactly: it is case-sensitive.
-bool FileRegisterReciver::checkRegistFilePath(IPelna* folder, const std::string& path)
+bool FileRegisterReciver::checkRegistFilePath(IPelna* folder, std::string path)
 {
     TreeNode* node = folder->getTreeMainRef();
     return !node || !fetchManager<HierarchyManager>(getProductID(), HierarchyManager::MANAGER_ID)->hasFileOfPath(node, path);

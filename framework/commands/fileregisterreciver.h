@@ -25,7 +25,7 @@ protected:
     virtual bool appendFile(const std::string& path);
     virtual brisco::TreeNode* getInsertNode(brisco::TreeNode* folder);
     virtual bool checkExt(const std::string& path);
-    virtual bool checkRegistFilePath(brisco::IPelna* folder, const std::string& path);
+    virtual bool checkRegistFilePath(brisco::IPelna* folder, std::string path);
     virtual bool beforeAction_ruleVisitor();
     virtual bool base_ruleVisitor(unsigned kind);
     virtual bool ruleVisitor();
