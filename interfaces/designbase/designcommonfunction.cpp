@@ -48,9 +48,23 @@ Match ofType(unsigned pelnaId)
     return [pelnaId](IPelna* other) { return other->getType().pelnaID == pelnaId; };
 }
 
-Match named(const std::string& name)
+Match naming(const std::string& name)
 {
-    return [name](IPelna* other) { return other->getName() == name; };
+    return [name](IPelna* other) { return other->getName().find(name) != std::string::npos; };
+}
+
+// The first folder of the type below the node (main places, tree order).
+IPelna* firstFolderBelow(TreeNode* node, unsigned pelnaId)
+{
+    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* found = child->getReference();
+        if (found && found->getType().pelnaID == pelnaId && found->hasRole(brisco::ROLE_FOLDER) &&
+            found->getTreeMainRef() == child)
+            return found;
+        if (IPelna* deeper = firstFolderBelow(child, pelnaId))
+            return deeper;
+    }
+    return nullptr;
 }
 
 brisco::PelnaXmlData* recordOf(IPelna* object)
@@ -101,20 +115,26 @@ int DesignCommonFunction::getSiblingMaxRelate(IPelna* object, unsigned pelnaId)
 
 int DesignCommonFunction::getSameNameSiblingNumber(IPelna* object, const std::string& name)
 {
-    return placeAmongSiblings(object, named(name)).position;
+    return placeAmongSiblings(object, naming(name)).position;
 }
 
 int DesignCommonFunction::getSameNameSiblingMax(IPelna* object, const std::string& name)
 {
-    return placeAmongSiblings(object, named(name)).count;
+    return placeAmongSiblings(object, naming(name)).count;
 }
 
 IPelna* DesignCommonFunction::getFolderPelna(IPelna* object, unsigned pelnaId)
 {
-    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
-    for (node = node ? node->getParentNode() : nullptr; node; node = node->getParentNode()) {
+    TreeNode* start = object ? object->getTreeMainRef() : nullptr;
+    for (TreeNode* node = start ? start->getParentNode() : nullptr; node; node = node->getParentNode()) {
         IPelna* folder = node->getReference();
         if (folder && folder->getType().pelnaID == pelnaId)
+            return folder;
+    }
+    // A folder of the type beside the object's place: the first one below the nearest ancestor
+    // that holds one (a subdivision record finds the WORK folder of its kind folder).
+    for (TreeNode* node = start ? start->getParentNode() : nullptr; node; node = node->getParentNode()) {
+        if (IPelna* folder = firstFolderBelow(node, pelnaId))
             return folder;
     }
     return nullptr;

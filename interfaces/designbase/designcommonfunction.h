@@ -29,11 +29,12 @@ public:
     // object is not of that type.
     static int getSiblingNumberRelate(brisco::IPelna* object, unsigned pelnaId);
     static int getSiblingMaxRelate(brisco::IPelna* object, unsigned pelnaId);
-    // The same among the siblings that bear the given name.
+    // The same among the siblings whose names contain the given name.
     static int getSameNameSiblingNumber(brisco::IPelna* object, const std::string& name);
     static int getSameNameSiblingMax(brisco::IPelna* object, const std::string& name);
 
-    // Nearest enclosing object of that type; null when there is none.
+    // Nearest enclosing object of that type; else the first folder of that type below the
+    // nearest ancestor that holds one; null when there is none.
     static brisco::IPelna* getFolderPelna(brisco::IPelna* object, unsigned pelnaId);
     // Whether a real file lies anywhere below the folder.
     static bool hasRealFile(brisco::TreeNode* folder);

@@ -53,6 +53,11 @@ TEST_F(DesignCommon, siblingsAreCountedInTreeOrderByTypeAndByName)
     files[2]->getName() = "図面";
     EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[2], "図面"), 2);
     EXPECT_EQ(DesignCommonFunction::getSameNameSiblingMax(files[1], "図面"), 2);
+    // A class name counts the siblings whose names hold it.
+    files[1]->getName() = "平面図面A";
+    EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[2], "図面"), 3);
+    EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[1], "図面A"), 1);
+    EXPECT_EQ(DesignCommonFunction::getSameNameSiblingMax(files[0], "図面A"), 1);
 }
 
 TEST_F(DesignCommon, theEnclosingFolderAndRealFilesBelowAFolderAreFound)
@@ -60,6 +65,10 @@ TEST_F(DesignCommon, theEnclosingFolderAndRealFilesBelowAFolderAreFound)
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2000), folder);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 0), project);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2003), nullptr);
+    // A folder beside the object's place, when none encloses it.
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2004), org);
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(org, 2000), folder);
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(nullptr, 2000), nullptr);
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(folder->getTreeMainRef()));
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(project->getTreeMainRef()));
     EXPECT_FALSE(DesignCommonFunction::hasRealFile(org->getTreeMainRef()));
