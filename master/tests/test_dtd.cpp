@@ -176,7 +176,8 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
-                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath"})
+                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
+                                "測量細区分情報"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -283,6 +284,23 @@ Node photoDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// CHIKEI.XML as the topographic writers assemble it: the management record with a record of the
+// first work class holding its result file's entry, before "その他" (1.0: inside "測量成果情報").
+Node chikeiDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6035, fill);
+    Node record = skeleton(v, 6040, fill);
+    record.children.push_back(skeleton(v, 6041, fill));
+    if (Node* information = findFirst(root, "測量成果情報")) {
+        information->children.push_back(record);
+        return root;
+    }
+    auto other = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, record);
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
     if (v.header.at("XMLNAME") == "PHOTO.XML")
@@ -292,6 +310,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return reportDocument(v, fill);
     if (name == "SURVEY.XML")
         return surveyDocument(v, fill);
+    if (name == "CHIKEI.XML")
+        return chikeiDocument(v, fill);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -300,8 +320,9 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01
-    ASSERT_EQ(versions.size(), 19u);
+    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
+    // CHIKEI 1.0, 1.1, 2.0
+    ASSERT_EQ(versions.size(), 22u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -354,12 +375,16 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = photo;
              else if (root.name == "SURVEY")
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
+             else if (Node* entry = findFirst(root, "成果ファイル情報"))
+                 parent = entry;
+             else if (Node* entry100 = findFirst(root, "測量成果ファイル情報"))
+                 parent = entry100;
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "写真ファイル名" || n.name == "測量区域番号";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名";
              });
          }},
         {"an element the guideline does not know",

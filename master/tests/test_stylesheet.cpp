@@ -73,5 +73,6 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    EXPECT_EQ(rendered, 19u);
+    // 19 versions of the guidelines' files and the three of the topographic kind
+    EXPECT_EQ(rendered, 22u);
 }

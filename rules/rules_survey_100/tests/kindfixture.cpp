@@ -100,6 +100,8 @@ void KindFixture::prepareUserMasters()
     std::string objects;
     std::string rows;
     std::string relations;
+    const std::string shippedSections =
+        reporttest::readFile(userSet / "schema" / "SURVEY" / m_schemaFolder / "SCHEMAMST.XML");
     for (const KindType& kind : KINDS) {
         if (kind.folder == 6500 && !cadastral())
             continue;
@@ -107,6 +109,9 @@ void KindFixture::prepareUserMasters()
         objects += structEntry(kind.folder, ROLE_FOLDER, kind.name, 0, rules_survey_100::SURVEY_FOLDER, true);
         objects += structEntry(kind.info, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE,
                                "測量情報" + std::to_string(kind.info), kind.info, kind.folder);
+        // A kind module shipped with the set brings its survey-info rows itself.
+        if (shippedSections.find("<セクション>" + std::to_string(kind.info) + "</セクション>") != std::string::npos)
+            continue;
         rows += schemaRow(top, "", kind.info, 0);
         for (const auto& [element, special] : std::vector<std::pair<std::string, unsigned>>{
                  {"測量区分", rules_survey_100::SURVEY_CLASS},

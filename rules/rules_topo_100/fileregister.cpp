@@ -1,0 +1,240 @@
+#include "rules/rules_topo_100/fileregister.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/designcommandfunction.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topocommands.h"
+#include "rules/rules_topo_100/topotree.h"
+#include "rules/rules_topo_100/topotypes.h"
+
+namespace rules_topo_100 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+const char* const WORK_KEYS[] = {"SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER"};
+
+IPelna* objectAt(TreeNode* node)
+{
+    return node ? node->getReference() : nullptr;
+}
+
+// The subdivision folders among the node's children, in order.
+std::vector<IPelna*> subdivisionsBelow(TreeNode* node)
+{
+    std::vector<IPelna*> found;
+    TreeNode* first = node ? node->getFirstChild() : nullptr;
+    if (!first)
+        return found;
+    brisco::PelnaIDFilter filter(SUBDIVISION_FOLDER, true);
+    brisco::NodeIterator walk(first, false, &filter);
+    for (TreeNode* child = walk.getNext(); child; child = walk.getNext()) {
+        if (child->getParentNode() == node)
+            found.push_back(child->getReference());
+    }
+    return found;
+}
+
+}  // namespace
+
+FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+
+FileRegister::~FileRegister() = default;
+
+bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRegister::write(IPelna* object, unsigned special, const std::string& value)
+{
+    const std::string element = DesignCommonFunction::getXMLSpecialElement(object, special);
+    if (topoOf(getIRule()).topoVersion().oneHundred)
+        return xmlDataUpdateForRead(object, element, value);
+    return xmlDataUpdate(object, element, value);
+}
+
+bool FileRegister::xmlDataUpdateForRead(IPelna* object, std::string element, std::string value)
+{
+    veltro::CommandParameter* bag = bagFor(XML_UPDATE_COMMAND, object);
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(value), nullptr);
+    bag->setParameter("ReadImage", new bool(m_readImage), nullptr);
+    tarnel::DesignCommandFunction::inProcess_updateXmlData(bag);
+    return true;
+}
+
+bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    if (version.oneHundred) {
+        if (const bool* read = veltro::getFirstParameter<bool>(parameter, "ReadImage"))
+            m_readImage = *read;
+    }
+    m_parameter = parameter;
+    const unsigned type = object->getType().pelnaID;
+    if (type == SUBDIVISION_FOLDER && object->hasRole(brisco::ROLE_VIRTUALFILE))
+        actionVirtualFileRegister(object);
+    else if (version.isWorkFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+        actionRelateRegulationFolderRegister(object);
+    else if (version.isRecord(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
+        actionVirtualFileKanriRegister(object);
+    else if (version.isFile(type) && object->hasRole(brisco::ROLE_REALFILE))
+        actionFileRegister(object);
+    if (!version.oneHundred || m_readImage)
+        return true;
+    return updateSeikaKindCount(type);
+}
+
+bool FileRegister::actionVirtualFileRegister(IPelna* folder)
+{
+    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    write(folder, rules_survey_100::SURVEY_CLASS, classes->getLevel_1_ClassName(KIND_NAME));
+
+    veltro::CommandParameter* bag = bagFor(XML_UPDATE_COMMAND, folder);
+    bag->setParameter("ElementName",
+                      new std::string(DesignCommonFunction::getXMLSpecialElement(folder, rules_survey_100::SUBDIVISION)),
+                      nullptr);
+    bag->setParameter("ElementData", new std::string(folder->getImageName()), nullptr);
+    if (oneHundred)
+        bag->setParameter("ReadImage", new bool(m_readImage), nullptr);
+    // The class folders chosen so far in this registration go on to the follow-up, which leaves
+    // those it used; 1.00 hands on the first key only.
+    const std::size_t keys = oneHundred ? 1 : 2;
+    std::vector<unsigned*> handed(keys, nullptr);
+    for (std::size_t i = 0; i < keys; ++i) {
+        unsigned* value = veltro::getFirstParameter<unsigned>(m_parameter, WORK_KEYS[i]);
+        if (!value)
+            break;
+        handed[i] = value;
+        bag->setParameter(WORK_KEYS[i], new unsigned(*value), nullptr);
+    }
+    bool done = false;
+    std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done);
+    veltro::CommandParameter* used = command ? command->getParameter() : nullptr;
+    for (std::size_t i = 0; i < keys; ++i) {
+        unsigned* value = veltro::getFirstParameter<unsigned>(used, WORK_KEYS[i]);
+        if (!value) {
+            if (oneHundred)
+                continue;
+            return false;
+        }
+        if (!handed[i] && m_parameter)
+            m_parameter->setParameter(WORK_KEYS[i], new unsigned(*value), nullptr);
+    }
+    if (m_parameter)
+        m_parameter->transaction();
+
+    const int siblings = DesignCommonFunction::getSiblingMax(folder);
+    if (oneHundred ? siblings > 2 : siblings >= 2) {
+        for (TreeNode* next = folder->getTreeMainRef()->getNextSibling();
+             objectAt(next) && objectAt(next)->getType().pelnaID == SUBDIVISION_FOLDER; next = next->getNextSibling()) {
+            IPelna* sibling = next->getReference();
+            write(sibling, rules_survey_100::SUBDIVISION, sibling->getImageName());
+            if (!oneHundred)
+                updateVirtualFileXmlElement(folder, sibling);
+        }
+    }
+    if (oneHundred)
+        return updateSokuryoKindCount();
+    return true;
+}
+
+bool FileRegister::actionVirtualFileKanriRegister(IPelna* file)
+{
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    TreeNode* parentNode = file->getTreeMainRef()->getParentNode();
+    IPelna* parent = objectAt(parentNode);
+    if (!parent)
+        return false;
+    const std::string folderPath = folderPathOf(parent);
+    const std::string path = (folderPath.empty() ? folderPath : folderPath.substr(1)) + "/";
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0, slash; (slash = path.find('/', at)) != std::string::npos; at = slash + 1)
+        pieces.push_back(path.substr(at, slash - at));
+    pieces.resize(std::max<std::size_t>(pieces.size(), 4));
+    write(file, rules_survey_100::RESULT_KIND_FOLDER, pieces[1]);
+    write(file, RESULT_CLASS_FOLDER, pieces[2]);
+    if (!pieces[3].empty())
+        write(file, rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER, pieces[3]);
+
+    if (topoOf(getIRule()).topoVersion().isRecord(file->getType().pelnaID) &&
+        parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+        TreeNode* grandparent = parentNode->getParentNode();
+        for (IPelna* subdivision : subdivisionsBelow(grandparent ? grandparent->getParentNode() : nullptr)) {
+            if (subdivision->getName() == parent->getName()) {
+                write(file, rules_survey_100::VIRTUAL_SUBDIVISION, subdivision->getName());
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
+{
+    std::string path = folderPathOf(folder);
+    if (!path.empty())
+        path.erase(0, 1);
+    TreeNode* parent = folder->getTreeMainRef()->getParentNode();
+    for (IPelna* subdivision : subdivisionsBelow(parent ? parent->getParentNode() : nullptr)) {
+        if (!subdivision->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        auto& record = dynamic_cast<brisco::PelnaXmlData&>(subdivision->getRole(brisco::ROLE_XMLDATA));
+        const std::string work =
+            record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::FOLDER_PATH));
+        const std::string data =
+            record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::RESULT_FOLDER_PATH));
+        if (work == path || data == path) {
+            relateInProcess(subdivision, folder);
+            break;
+        }
+    }
+    return true;
+}
+
+bool FileRegister::actionFileRegister(IPelna* file)
+{
+    TreeNode* node = file->getTreeMainRef();
+    if (topoOf(getIRule()).topoVersion().oneHundred) {
+        IPelna* parent = objectAt(node->getParentNode());
+        if (parent)
+            write(parent, rules_survey_100::RESULT_FILE_COUNT, std::to_string(DesignCommonFunction::getSiblingMax(file)));
+        if (m_readImage)
+            return true;
+        const unsigned type = file->getType().pelnaID;
+        if ((type == DATA_FILE || type == OTHRS_FILE) && parent)
+            return updateSeikaKindCount(parent->getType().pelnaID);
+        return true;
+    }
+    for (TreeNode* next = node->getNextSibling(); next; next = next->getNextSibling()) {
+        if (IPelna* sibling = next->getReference())
+            write(sibling, RESULT_FILE_NAME, sibling->getImageName());
+    }
+    return true;
+}
+
+}  // namespace rules_topo_100

@@ -1,0 +1,178 @@
+#include "rules/rules_topo_100/namingrule.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topotree.h"
+#include "rules/rules_topo_100/topotypes.h"
+
+namespace rules_topo_100 {
+
+using rules_survey_100::SurveyClassMasterOperator;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+std::string extensionOf(brisco::IPelna* file)
+{
+    return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getExt();
+}
+
+}  // namespace
+
+NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
+
+NamingRule::NamingRule(const NamingRule& other) = default;
+
+NamingRule& NamingRule::operator=(const NamingRule& other) = default;
+
+NamingRule::~NamingRule() = default;
+
+bool NamingRule::refusesNewRecords()
+{
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    return version.oneHundred || version.twoHundred;
+}
+
+bool NamingRule::keepsUnletteredMark()
+{
+    return topoOf(getIRule()).topoVersion().oneHundred;
+}
+
+std::string NamingRule::getImageFileName(brisco::IPelna* object)
+{
+    try {
+        const unsigned type = object->getType().pelnaID;
+        if (type == SUBDIVISION_FOLDER)
+            return getSaikubunVirtualFileName(object);
+        if (topoOf(getIRule()).topoVersion().isFile(type))
+            return getSaikubunFileName(object);
+        if (type == KIND_XML || type == KIND_SCHEMA)
+            return getRegulationName(object);
+        return object->getName();
+    } catch (...) {
+        return {};
+    }
+}
+
+bool NamingRule::setImageFileName(brisco::IPelna*, std::string)
+{
+    return true;
+}
+
+std::string NamingRule::getSaikubunVirtualFileName(brisco::IPelna* subFolder)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return {};
+    const std::string path = folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, WORK_FOLDER));
+    if (dynamic_cast<brisco::PelnaRelate&>(subFolder->getRole(brisco::ROLE_RELATE)).getRelateCount() == 0)
+        return subFolder->getName();
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_3, items);
+    const std::string& name = subFolder->getName();
+    // With no class in the name the last class looked at stands, without its letter.
+    std::string last;
+    for (const brisco::MasterData& item : items) {
+        last = item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString();
+        if (name.find(last) != std::string::npos) {
+            const int n = DesignCommonFunction::getSameNameSiblingNumber(subFolder, last);
+            return classes->getQuestionReplace(last + "?", static_cast<unsigned>(n), true);
+        }
+    }
+    return last;
+}
+
+std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return {};
+    brisco::IPelna* record = parentOf(file);
+    brisco::IPelna* folder = parentOf(record);
+    if (refusesNewRecords() && record->getName().find("新規") != std::string::npos)
+        return {};
+    std::string prefix = folderPathOf(folder);
+    prefix = prefix.substr(0, prefix.find('_'));
+
+    std::string letter;
+    brisco::PelnaRelate::RelateList subdivisions;
+    if (dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE))
+            .getRelateByPelnaID(SUBDIVISION_FOLDER, subdivisions) > 0) {
+        const std::string& subdivision = subdivisions.front()->getName();
+        if (subdivision.empty() || SurveyClassMasterOperator::getQuestionIndex(subdivision.back()) == 0)
+            return {};
+        letter = subdivision.substr(subdivision.size() - 1);
+    }
+
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(prefix, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    const unsigned number = static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(file));
+    const std::string recorded = DesignCommonFunction::getXMLSpecialData(file, RESULT_FILE_NAME);
+    const brisco::MasterData* item = nullptr;
+    for (const brisco::MasterData& candidate : items) {
+        if (candidate.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == record->getName()) {
+            item = &candidate;
+            break;
+        }
+    }
+    if (!item)
+        return recorded;
+    std::string pattern = item->getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+    if (const auto mark = pattern.find('?'); mark != std::string::npos) {
+        if (!letter.empty())
+            pattern.replace(mark, 1, letter);
+        else if (!keepsUnletteredMark())
+            return {};
+    }
+    // A recorded name that does not begin like the pattern is the user's own, unless the result
+    // name has just been changed.
+    TopoVersionSource& rule = topoOf(getIRule());
+    if (rule.getGlobalFlag())
+        rule.setGlobalFlag(false);
+    else if (!recorded.empty() && recorded.substr(0, 5) != pattern.substr(0, 5))
+        return recorded;
+    pattern += "." + extensionOf(file);
+    return getRegulationString(pattern, number);
+}
+
+std::string NamingRule::getManualName(brisco::IPelna* object)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return {};
+    const std::string regulation =
+        classes->findRegulationNameByParentPath(folderPathOf(parentOf(object)), SurveyClassMasterOperator::SVY_LEVEL_4);
+    std::string name =
+        getRegulationString(regulation, static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(object)));
+    if (name.empty())
+        return name;
+    if (!object->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return name + "." + extensionOf(object);
+}
+
+std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
+{
+    const auto first = pattern.find('#');
+    if (first == std::string::npos)
+        return {};
+    const auto last = pattern.rfind('#');
+    std::string digits = std::to_string(number);
+    if (digits.size() < last - first + 1)
+        digits.insert(0, last - first + 1 - digits.size(), '0');
+    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
+}
+
+}  // namespace rules_topo_100

@@ -1,0 +1,79 @@
+#include "rules/rules_topo_100/sequenceoperator.h"
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "rules/rules_topo_100/topotypes.h"
+
+namespace rules_topo_100 {
+
+using brisco::NodeIterator;
+using brisco::TreeNode;
+
+TreeNode* findKindFolder()
+{
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    brisco::PelnaIDFilter filter(KIND_FOLDER, true);
+    NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    return walk.getNext();
+}
+
+SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
+
+SequenceOperator::~SequenceOperator() = default;
+
+unsigned SequenceOperator::getSpecFolderID()
+{
+    return KIND_XML;
+}
+
+void SequenceOperator::getFindedId(std::set<unsigned>& ids)
+{
+    ids.insert(KIND_XML);
+    for (unsigned folder : topoOf(getIRule()).topoVersion().recordFolders()) {
+        ids.insert(recordOf(folder));
+        ids.insert(fileOf(folder));
+    }
+}
+
+bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IPelna* object)
+{
+    for (brisco::IPelna* listed : list) {
+        if (listed->getID() == object->getID())
+            return true;
+    }
+    return false;
+}
+
+TreeNode* SequenceOperator::getBaseNode()
+{
+    if (!m_baseNode)
+        m_baseNode = findKindFolder();
+    return m_baseNode;
+}
+
+unsigned SequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
+{
+    out.clear();
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return 0;
+    std::set<unsigned> ids;
+    getFindedId(ids);
+    brisco::PelnaIdSetFilter filter(ids);
+    NodeIterator walk(base, true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        TreeNode* parent = node->getParentNode();
+        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == SUBDIVISION_FOLDER)
+            continue;
+        if (checkIncluded(out, node->getReference()))
+            continue;
+        out.push_back(node->getReference());
+    }
+    return static_cast<unsigned>(out.size());
+}
+
+}  // namespace rules_topo_100

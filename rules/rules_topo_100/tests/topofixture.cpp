@@ -1,0 +1,174 @@
+#include "topofixture.h"
+
+#include <fstream>
+#include <memory>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topotypes.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace topotest {
+
+const TopoEdition EDITIONS[3] = {{"100", "DEF_2002_7", "rules_topo_100"},
+                                 {"110", "DEF_2003_3", "rules_topo_110"},
+                                 {"200", "DEF_2004_6", "rules_topo_200"}};
+
+std::string editionName(const ::testing::TestParamInfo<TopoEdition>& info)
+{
+    return std::string("V") + info.param.name;
+}
+
+namespace {
+
+constexpr unsigned VIRTUAL_REGISTER = 24707;
+constexpr unsigned FILE_REGISTER = 24682;
+constexpr unsigned FOLDER_REGISTER = 32872;
+constexpr unsigned RELATE = 24687;
+
+// The last child of the folder that the command made (its answer under "ObjectID" is gone with
+// the command).
+IPelna* lastChild(IPelna* folder)
+{
+    TreeNode* last = nullptr;
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        last = child;
+    return last ? last->getReference() : nullptr;
+}
+
+veltro::CommandParameter* bagOn(unsigned command, IPelna* target)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, command, 1});
+    bag->setTarget(new unsigned(target->getID()));
+    return bag;
+}
+
+}  // namespace
+
+void TopoFixture::SetUp()
+{
+    moreGuidelines = {{rules_survey_100::SURVEY_FOLDER, m_edition.tag}, {rules_topo_100::KIND_FOLDER, m_edition.tag}};
+    SurveyFixture::SetUp();
+    ASSERT_NE(kind(), nullptr);
+    ASSERT_NE(rule(), nullptr);
+}
+
+IRule* TopoFixture::rule()
+{
+    auto* factory = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
+    std::unique_ptr<IPelnaSequenceOperator> sequence(
+        factory ? factory->createPelnaSequenceOperator(rules_topo_100::KIND_FOLDER) : nullptr);
+    return sequence ? sequence->getIRule() : nullptr;
+}
+
+bool TopoFixture::oneHundred() const
+{
+    return std::string(m_edition.name) == "100";
+}
+
+bool TopoFixture::twoHundred() const
+{
+    return std::string(m_edition.name) == "200";
+}
+
+IPelna* TopoFixture::kind()
+{
+    return first(rules_topo_100::KIND_FOLDER);
+}
+
+IPelna* TopoFixture::work()
+{
+    return first(rules_topo_100::WORK_FOLDER);
+}
+
+IPelna* TopoFixture::data()
+{
+    return first(rules_topo_100::DATA_FOLDER);
+}
+
+IPelna* TopoFixture::othrs()
+{
+    return first(rules_topo_100::OTHRS_FOLDER);
+}
+
+IPelna* TopoFixture::addSubdivision(const std::string& name)
+{
+    veltro::CommandParameter* bag = bagOn(VIRTUAL_REGISTER, kind());
+    bag->setParameter("Rename", new std::string(name), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag)) << name;
+    IPelna* subdivision = nullptr;
+    for (TreeNode* child = kind()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference()->getType().pelnaID == rules_topo_100::SUBDIVISION_FOLDER)
+            subdivision = child->getReference();
+    }
+    if (subdivision)
+        set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/" + name);
+    return subdivision;
+}
+
+IPelna* TopoFixture::addClassFolder(unsigned type, const std::string& name)
+{
+    veltro::CommandParameter* bag = bagOn(FOLDER_REGISTER, work());
+    bag->setParameter("PelnaID", new unsigned(type), nullptr);
+    bag->setParameter("name", new std::string(name), nullptr);
+    bag->setParameter("insertID", new unsigned(0), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(FOLDER_REGISTER, bag)) << name;
+    return lastChild(work());
+}
+
+IPelna* TopoFixture::addRecord(IPelna* folder, const std::string& name)
+{
+    veltro::CommandParameter* bag = bagOn(VIRTUAL_REGISTER, folder);
+    bag->setParameter("Rename", new std::string(name), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag)) << name;
+    return lastChild(folder);
+}
+
+IPelna* TopoFixture::addFile(IPelna* record, const std::string& fileName, std::size_t bytes)
+{
+    const fs::path file = root / "source" / fileName;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << std::string(bytes, 'x');
+    veltro::CommandParameter* bag = bagOn(FILE_REGISTER, record);
+    bag->setParameter("Path", new std::string(file.string()), nullptr);
+    EXPECT_TRUE(veltro::processCommandWithParameter(FILE_REGISTER, bag)) << fileName;
+    return lastChild(record);
+}
+
+bool TopoFixture::relate(IPelna* owner, IPelna* related)
+{
+    veltro::CommandParameter* bag = bagOn(RELATE, owner);
+    bag->setParameter("ObjectID", new unsigned(related->getID()), nullptr);
+    return veltro::processCommandWithParameter(RELATE, bag);
+}
+
+PelnaXmlData& TopoFixture::recordOf(IPelna* object)
+{
+    return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
+}
+
+std::string TopoFixture::value(IPelna* object, const std::string& element)
+{
+    return recordOf(object).getData(element);
+}
+
+void TopoFixture::set(IPelna* object, const std::string& element, const std::string& text)
+{
+    recordOf(object).setData(element, text);
+}
+
+}  // namespace topotest

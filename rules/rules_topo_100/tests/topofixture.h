@@ -1,0 +1,77 @@
+#pragma once
+// A project with the SURVEY guideline and the topographic kind of one version chosen, as a new
+// project has them (the core loads the kind's module from RULES), with helpers that register the
+// kind's objects through the program's commands, as the user's commands do.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/tests/recordingmainwindow.h"
+#include "platform/mfc/afxwin.h"
+#include "rules/rules_survey_100/tests/surveyfixture.h"
+
+namespace brisco {
+class IPelna;
+class IRule;
+class PelnaXmlData;
+}  // namespace brisco
+
+namespace topotest {
+
+using surveytest::PRODUCT;
+
+struct TopoEdition {
+    const char* name;  // "1.00"
+    const char* tag;   // the guideline edition of SURVEY and the kind
+    const char* module;
+};
+
+extern const TopoEdition EDITIONS[3];
+
+class TopoFixture : public surveytest::SurveyFixture {
+protected:
+    explicit TopoFixture(const TopoEdition& edition) : m_edition(edition) {}
+
+    void SetUp() override;
+
+    // The kind's rule as the core loaded it.
+    brisco::IRule* rule();
+    bool oneHundred() const;
+    bool twoHundred() const;
+    // The kind folder and its folders of the new project.
+    brisco::IPelna* kind();
+    brisco::IPelna* work();
+    brisco::IPelna* data();
+    brisco::IPelna* othrs();
+
+    // A subdivision folder in the kind folder named `name` (24707), its WORK path set to
+    // SURVEY/CHIKEI/WORK/<name>.
+    brisco::IPelna* addSubdivision(const std::string& name);
+    // A class folder of the type in WORK (32872), named `name`.
+    brisco::IPelna* addClassFolder(unsigned type, const std::string& name);
+    // A virtual management file in the folder (24707), named `name`.
+    brisco::IPelna* addRecord(brisco::IPelna* folder, const std::string& name);
+    // A file of `bytes` bytes written to the source folder and registered into the record (24682).
+    brisco::IPelna* addFile(brisco::IPelna* record, const std::string& fileName, std::size_t bytes = 16);
+    // Relates `related` to `owner` (24687), as the user's relate command does.
+    bool relate(brisco::IPelna* owner, brisco::IPelna* related);
+
+    static brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+    static std::string value(brisco::IPelna* object, const std::string& element);
+    static void set(brisco::IPelna* object, const std::string& element, const std::string& text);
+
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    const TopoEdition& m_edition;
+};
+
+// The case of each edition: a fixture parameterised with it.
+class TopoEditions : public TopoFixture, public ::testing::WithParamInterface<TopoEdition> {
+protected:
+    TopoEditions() : TopoFixture(GetParam()) {}
+};
+
+std::string editionName(const ::testing::TestParamInfo<TopoEdition>& info);
+
+}  // namespace topotest

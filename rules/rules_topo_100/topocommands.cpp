@@ -1,0 +1,49 @@
+#include "rules/rules_topo_100/topocommands.h"
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "design/designcommandfunction.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+
+namespace rules_topo_100 {
+
+namespace {
+
+constexpr unsigned RELATE_COMMAND = 32772;
+
+}  // namespace
+
+veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target)
+{
+    auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), commandId, 1});
+    bag->setTarget(target);
+    return bag;
+}
+
+std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done)
+{
+    veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning();
+    std::unique_ptr<veltro::CommandParameter> owned(bag);
+    std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(commandId, bag));
+    done = false;
+    if (!command)
+        return command;
+    owned.release();
+    done = veltro::runInProcessCommand(command.get());
+    if (done && outer && outer != command.get())
+        command->releaseMement(*outer);
+    return command;
+}
+
+bool relateInProcess(brisco::IPelna* owner, brisco::IPelna* related)
+{
+    // The relate function reads the bag and leaves it to its caller.
+    std::unique_ptr<veltro::CommandParameter> bag(bagFor(RELATE_COMMAND, owner));
+    bag->setParameter("ObjectID", new unsigned(related->getID()), nullptr);
+    return tarnel::DesignCommandFunction::inProcess_relateFile(bag.get());
+}
+
+}  // namespace rules_topo_100

@@ -1,0 +1,30 @@
+#pragma once
+// Commands the kind's operators run inside the command already running: their undo records join
+// that command, so one undo takes back the user's command and the kind's follow-ups together.
+
+#include <memory>
+#include <string>
+
+namespace brisco {
+class IPelna;
+}
+
+namespace veltro {
+class CommandParameter;
+class ICommand;
+}  // namespace veltro
+
+namespace rules_topo_100 {
+
+// A new bag for the command, targeting the object.
+veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target);
+// Runs the command made with the bag inside the running command and answers it, so that the caller
+// reads what its receiver left in the bag; null when no such command is made. Raises
+// PelnaCoreException without command utilities.
+std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done);
+// Relates `related` to `owner` through the relate command.
+bool relateInProcess(brisco::IPelna* owner, brisco::IPelna* related);
+
+inline constexpr unsigned XML_UPDATE_COMMAND = 32771;
+
+}  // namespace rules_topo_100

@@ -1,0 +1,88 @@
+#pragma once
+// The object types of the topographic kind folder "CHIKEI", the same in every guideline version
+// but for the two further work classes of 2.00, and what each version of the kind differs in.
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brisco {
+class IRule;
+}
+
+namespace rules_topo_100 {
+
+inline constexpr const char* KIND_NAME = "CHIKEI";
+inline constexpr unsigned KIND_SCHEMA_TYPE = 14;
+
+inline constexpr unsigned KIND_FOLDER = 6034;
+inline constexpr unsigned KIND_XML = 6035;
+inline constexpr unsigned KIND_SCHEMA = 6036;
+inline constexpr unsigned SUBDIVISION_FOLDER = 6037;
+inline constexpr unsigned WORK_FOLDER = 6038;
+inline constexpr unsigned DATA_FOLDER = 6060;
+inline constexpr unsigned DATA_RECORD = 6061;
+inline constexpr unsigned DATA_FILE = 6062;
+inline constexpr unsigned OTHRS_FOLDER = 6063;
+inline constexpr unsigned OTHRS_RECORD = 6064;
+inline constexpr unsigned OTHRS_FILE = 6065;
+
+// Special-data ids of the kind's records beside those of the survey base: the result class
+// folder of a record's folder path, and a result file's recorded name.
+inline constexpr unsigned RESULT_CLASS_FOLDER = 1087;
+inline constexpr unsigned RESULT_FILE_NAME = 1090;
+
+// A folder type's records (its virtual management files) are the next type, their result files
+// the one after.
+constexpr unsigned recordOf(unsigned folderType)
+{
+    return folderType + 1;
+}
+constexpr unsigned fileOf(unsigned folderType)
+{
+    return folderType + 2;
+}
+
+struct TopoVersion {
+    // Root element and "DTD_version" of the kind management XML.
+    std::string root;
+    std::string dtdVersion;
+    // The class folder types inside WORK, in the order the sequence list takes their records.
+    std::vector<unsigned> workFolders;
+    // 1.00: records inside "測量成果情報" with their counts, written and read as the first
+    // edition did; 2.00: the image lists the kind only with files and repeats the survey and kind
+    // prefixes on every medium.
+    bool oneHundred = false;
+    bool twoHundred = false;
+
+    // Work class folders, then DATA and OTHRS.
+    std::vector<unsigned> recordFolders() const;
+    std::set<unsigned> recordTypes() const;
+    std::set<unsigned> fileTypes() const;
+    std::set<unsigned> workFileTypes() const;
+    bool isWorkFolder(unsigned type) const;
+    bool isRecord(unsigned type) const;
+    bool isFile(unsigned type) const;
+};
+
+// What a topographic rule holds besides its operators: its version and the one-shot flag that the
+// result-name follow-up raises for the naming rule.
+class TopoVersionSource {
+public:
+    virtual ~TopoVersionSource();
+    virtual const TopoVersion& topoVersion() const = 0;
+
+    bool getGlobalFlag() const { return m_globalFlag; }
+    // Answers the previous value.
+    bool setGlobalFlag(bool flag);
+
+private:
+    bool m_globalFlag = false;
+};
+
+extern const TopoVersion VERSION_100;
+
+// The rule's version and flag; raises PelnaCoreException for a rule of another kind.
+TopoVersionSource& topoOf(brisco::IRule* rule);
+
+}  // namespace rules_topo_100
