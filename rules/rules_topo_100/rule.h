@@ -11,12 +11,14 @@
 #include "rules/rules_topo_100/relate.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/toporule.h"
+#include "core/rules/ifileremover.h"
 #include "rules/skeleton/ruleentry.h"
 
 namespace rules_topo_100 {
 
+// Removal takes the core's remover until the kind's own renumbers what stays.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
-                                          SequenceOperator, FileRegister, FileMover>;
+                                          SequenceOperator, FileRegister, brisco::IFileRemover, FileMover>;
 
 class Rule : public TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

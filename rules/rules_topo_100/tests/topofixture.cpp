@@ -1,6 +1,7 @@
 #include "topofixture.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "core/masters/commonmastermanager.h"
@@ -11,12 +12,15 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topotypes.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +32,11 @@ const TopoEdition EDITIONS[3] = {{"100", "DEF_2002_7", "rules_topo_100"},
                                  {"110", "DEF_2003_3", "rules_topo_110"},
                                  {"200", "DEF_2004_6", "rules_topo_200"}};
 
+void PrintTo(const TopoEdition& edition, std::ostream* out)
+{
+    *out << edition.module;
+}
+
 std::string editionName(const ::testing::TestParamInfo<TopoEdition>& info)
 {
     return std::string("V") + info.param.name;
@@ -38,7 +47,6 @@ namespace {
 constexpr unsigned VIRTUAL_REGISTER = 24707;
 constexpr unsigned FILE_REGISTER = 24682;
 constexpr unsigned FOLDER_REGISTER = 32872;
-constexpr unsigned RELATE = 24687;
 
 // The last child of the folder that the command made (its answer under "ObjectID" is gone with
 // the command).
@@ -151,9 +159,43 @@ IPelna* TopoFixture::addFile(IPelna* record, const std::string& fileName, std::s
 
 bool TopoFixture::relate(IPelna* owner, IPelna* related)
 {
-    veltro::CommandParameter* bag = bagOn(RELATE, owner);
-    bag->setParameter("ObjectID", new unsigned(related->getID()), nullptr);
-    return veltro::processCommandWithParameter(RELATE, bag);
+    return rules_topo_100::relateInProcess(owner, related);
+}
+
+std::vector<std::string> TopoFixture::snapshot()
+{
+    std::vector<std::string> lines;
+    TreeNode* top = kind()->getTreeMainRef();
+    std::function<void(TreeNode*, int)> walk = [&](TreeNode* node, int depth) {
+        IPelna* object = node->getReference();
+        std::string line = std::to_string(depth) + " " + std::to_string(object->getType().pelnaID) + " " +
+                           object->getName() + " [" + object->getImageName() + "]";
+        if (object->hasRole(ROLE_RELATE)) {
+            for (IPelna* related : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
+                line += " ~" + related->getName();
+        }
+        if (object->hasRole(ROLE_XMLDATA)) {
+            for (const auto& element : recordOf(object).getXmlDocument()->listElements())
+                line += " " + element.name + "=" + element.text;
+        }
+        lines.push_back(line);
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+            walk(child, depth + 1);
+    };
+    walk(top, 0);
+    return lines;
+}
+
+bool TopoFixture::undo()
+{
+    return dynamic_cast<veltro::CommandManager&>(*CoreMain::getManager({PRODUCT, veltro::CommandManager::MANAGER_ID}))
+        .undo();
+}
+
+bool TopoFixture::redo()
+{
+    return dynamic_cast<veltro::CommandManager&>(*CoreMain::getManager({PRODUCT, veltro::CommandManager::MANAGER_ID}))
+        .redo();
 }
 
 PelnaXmlData& TopoFixture::recordOf(IPelna* object)

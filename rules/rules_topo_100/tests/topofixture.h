@@ -4,6 +4,7 @@
 // kind's objects through the program's commands, as the user's commands do.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct TopoEdition {
 };
 
 extern const TopoEdition EDITIONS[3];
+
+void PrintTo(const TopoEdition& edition, std::ostream* out);
 
 class TopoFixture : public surveytest::SurveyFixture {
 protected:
@@ -54,8 +57,14 @@ protected:
     brisco::IPelna* addRecord(brisco::IPelna* folder, const std::string& name);
     // A file of `bytes` bytes written to the source folder and registered into the record (24682).
     brisco::IPelna* addFile(brisco::IPelna* record, const std::string& fileName, std::size_t bytes = 16);
-    // Relates `related` to `owner` (24687), as the user's relate command does.
+    // Relates `related` to `owner` through the relate commands, without the relate dialog.
     bool relate(brisco::IPelna* owner, brisco::IPelna* related);
+
+    // The kind folder's tree as lines: depth, type, name, delivery name, related objects' names and
+    // every element of the record with its text.
+    std::vector<std::string> snapshot();
+    bool undo();
+    bool redo();
 
     static brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
     static std::string value(brisco::IPelna* object, const std::string& element);

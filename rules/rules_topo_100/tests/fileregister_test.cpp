@@ -1,0 +1,136 @@
+// What follows a registration into the kind folder, through the program's own commands: the
+// subdivision folder's class and subdivision, the class folder's relation, the record's folder
+// names and subdivision, the result files' names and counts; each registration is one undo step.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/ifileregister.h"
+#include "core/rules/irule.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "framework/kernel/commandparameter.h"
+#include "rules/rules_topo_100/topotypes.h"
+#include "topofixture.h"
+
+using namespace brisco;
+using namespace rules_topo_100;
+
+namespace {
+
+using topotest::PRODUCT;
+
+class TopoRegister : public topotest::TopoEditions {
+protected:
+    std::vector<IPelna*> relatedOf(IPelna* object)
+    {
+        const PelnaRelate::RelateList& list = dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList();
+        return {list.begin(), list.end()};
+    }
+};
+
+TEST_P(TopoRegister, aSubdivisionFolderTakesTheKindsSurveyClassAndItsDeliveryName)
+{
+    IPelna* subdivision = addSubdivision("GENCHI_A");
+    ASSERT_NE(subdivision, nullptr);
+    EXPECT_EQ(value(subdivision, "測量区分"), "地形測量");
+    EXPECT_EQ(value(subdivision, "測量細区分"), "GENCHI_A");
+}
+
+TEST_P(TopoRegister, aClassFolderIsRelatedToTheSubdivisionFolderNamingItsPath)
+{
+    IPelna* other = addSubdivision("HYOTEI_A");
+    IPelna* subdivision = addSubdivision("GENCHI_A");
+    // A second subdivision naming the same path in its other-data path comes later and stays apart.
+    IPelna* later = addSubdivision("GENCHI_B");
+    set(later, "測量成果フォルダパス名", "SURVEY/CHIKEI/WORK/GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(relatedOf(subdivision), std::vector<IPelna*>{folder});
+    EXPECT_TRUE(relatedOf(other).empty());
+    EXPECT_TRUE(relatedOf(later).empty());
+    // A folder whose path no subdivision folder names is related to none.
+    addClassFolder(6042, "SATSUEI_A");
+    EXPECT_EQ(relatedOf(subdivision), std::vector<IPelna*>{folder});
+}
+
+TEST_P(TopoRegister, aRecordTakesTheFolderNamesOfItsPlaceAndItsSubdivision)
+{
+    addSubdivision("GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    IPelna* record = addRecord(folder, "現地測量記録");
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->getType().pelnaID, 6040u);
+    EXPECT_EQ(value(record, "測量区分フォルダ名"), "CHIKEI");
+    EXPECT_EQ(value(record, "測量成果区分フォルダ名"), "WORK");
+    EXPECT_EQ(value(record, "測量細区分フォルダ名"), "GENCHI_A");
+    EXPECT_EQ(value(record, "測量細区分情報"), "GENCHI_A");
+    // DATA has no subdivision folder in its path and no subdivision.
+    IPelna* dataRecord = addRecord(data(), "数値地形図データ");
+    EXPECT_EQ(value(dataRecord, "測量区分フォルダ名"), "CHIKEI");
+    EXPECT_EQ(value(dataRecord, "測量成果区分フォルダ名"), "DATA");
+    EXPECT_EQ(value(dataRecord, "測量細区分フォルダ名"), "");
+    EXPECT_EQ(value(dataRecord, "測量細区分情報"), "");
+}
+
+TEST_P(TopoRegister, aRecordInAFolderNoSubdivisionStandsForGetsNoSubdivision)
+{
+    addSubdivision("GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_B");
+    IPelna* record = addRecord(folder, "現地測量記録");
+    EXPECT_EQ(value(record, "測量細区分フォルダ名"), "GENCHI_B");
+    EXPECT_EQ(value(record, "測量細区分情報"), "");
+}
+
+TEST_P(TopoRegister, resultFilesCarryTheirNamesAndThe100RecordItsFileCount)
+{
+    IPelna* subdivision = addSubdivision("GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    IPelna* record = addRecord(folder, "現地測量記録");
+    relate(record, subdivision);
+    IPelna* one = addFile(record, "one.dat");
+    IPelna* two = addFile(record, "two.dat");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one->getImageName(), "GNAREC001.DAT");
+    EXPECT_EQ(two->getImageName(), "GNAREC002.DAT");
+    if (oneHundred())
+        EXPECT_EQ(value(record, "測量成果ファイル数"), "2");
+}
+
+TEST_P(TopoRegister, aRegistrationAndItsFollowUpsAreOneUndoStep)
+{
+    addSubdivision("GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    const std::vector<std::string> before = snapshot();
+    IPelna* record = addRecord(folder, "現地測量記録");
+    ASSERT_NE(record, nullptr);
+    addFile(record, "one.dat");
+    const std::vector<std::string> after = snapshot();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(undo());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(redo());
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(snapshot(), after);
+}
+
+TEST_P(TopoRegister, anObjectWithoutItsGroupsRoleRunsNoHook)
+{
+    std::unique_ptr<IFileRegister> registration(rule()->createFileRegister());
+    IPelna* bare = make(SUBDIVISION_FOLDER, ROLE_XMLDATA, kind(), "GENCHI_A", work());
+    IPelna* file = make(6041, ROLE_XMLDATA, kind(), "x");
+    veltro::CommandParameter bag({PRODUCT, 24682, 1});
+    const std::vector<std::string> before = snapshot();
+    EXPECT_TRUE(registration->action(bare, &bag));
+    // 1.00 answers the count of the result kinds.
+    EXPECT_TRUE(registration->afterAction(bare, &bag));
+    EXPECT_TRUE(registration->afterAction(file, &bag));
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topo, TopoRegister, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);
+
+}  // namespace
