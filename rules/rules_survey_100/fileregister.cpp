@@ -61,8 +61,10 @@ bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter*
     brisco::TreeNode* node = object->getTreeMainRef();
     brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
     // The full path, as the project-file reader looks the folder up by it.
-    if (brisco::IPelna* folder = parent ? parent->getReference() : nullptr; folder && folder->hasRole(brisco::ROLE_FOLDER))
-        xmlDataUpdate(object, folderElement, dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath());
+    if (brisco::IPelna* folder = parent ? parent->getReference() : nullptr; folder && folder->hasRole(brisco::ROLE_FOLDER)) {
+        auto& place = dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER));
+        xmlDataUpdate(object, folderElement, place.getPath());
+    }
     return true;
 }
 
