@@ -89,12 +89,12 @@ TEST_P(TopoRegister, resultFilesCarryTheirNamesAndThe100RecordItsFileCount)
     IPelna* subdivision = addSubdivision("GENCHI_A");
     IPelna* folder = addClassFolder(6039, "GENCHI_A");
     IPelna* record = addRecord(folder, "現地測量記録");
-    relate(record, subdivision);
+    relate(subdivision, record);
     IPelna* one = addFile(record, "one.dat");
     IPelna* two = addFile(record, "two.dat");
     ASSERT_NE(two, nullptr);
-    EXPECT_EQ(one->getImageName(), "GNAREC001.DAT");
-    EXPECT_EQ(two->getImageName(), "GNAREC002.DAT");
+    EXPECT_EQ(one->getImageName(), "GNAREC01.DAT");
+    EXPECT_EQ(two->getImageName(), "GNAREC02.DAT");
     if (oneHundred())
         EXPECT_EQ(value(record, "測量成果ファイル数"), "2");
 }

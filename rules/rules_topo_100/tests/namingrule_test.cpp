@@ -60,16 +60,16 @@ TEST_P(TopoNaming, aResultFileTakesItsPatternWithTheSubdivisionLetterAndItsPlace
     file(record, "/src/two.dat");
     IPelna* third = file(record, "/src/三.tif");
     IPelna* bare = file(record, "/src/noextension");
-    EXPECT_EQ(naming->getImageFileName(one), "GNBREC001.dat");
-    EXPECT_EQ(naming->getImageFileName(third), "GNBREC003.tif");
+    EXPECT_EQ(naming->getImageFileName(one), "GNBREC01.dat");
+    EXPECT_EQ(naming->getImageFileName(third), "GNBREC03.tif");
     // The dot stands also without an extension.
-    EXPECT_EQ(naming->getImageFileName(bare), "GNBREC004.");
+    EXPECT_EQ(naming->getImageFileName(bare), "GNBREC04.");
 }
 
 TEST_P(TopoNaming, aResultWithoutSubdivisionKeepsTheMarkOnlyInTheFirstVersion)
 {
     IPelna* one = file(record, "/src/one.dat");
-    EXPECT_EQ(naming->getImageFileName(one), oneHundred() ? "GN?REC001.dat" : "");
+    EXPECT_EQ(naming->getImageFileName(one), oneHundred() ? "GN?REC01.dat" : "");
 }
 
 TEST_P(TopoNaming, aSubdivisionWhoseNameEndsInNoSequenceCharacterGivesNoName)
@@ -105,12 +105,12 @@ TEST_P(TopoNaming, aRecordedNameOfAnotherBeginningStaysUntilTheResultNameChanges
     set(one, "測量成果ファイル名", "ABCDE001.DAT");
     EXPECT_EQ(naming->getImageFileName(one), "ABCDE001.DAT");
     // A name that begins like the pattern is renewed.
-    set(one, "測量成果ファイル名", "GNBREC999.DAT");
-    EXPECT_EQ(naming->getImageFileName(one), "GNBREC001.dat");
+    set(one, "測量成果ファイル名", "GNBREC99.DAT");
+    EXPECT_EQ(naming->getImageFileName(one), "GNBREC01.dat");
     // The result-name follow-up's flag renews any name once and is taken down.
     set(one, "測量成果ファイル名", "ABCDE001.DAT");
     topoOf(rule()).setGlobalFlag(true);
-    EXPECT_EQ(naming->getImageFileName(one), "GNBREC001.dat");
+    EXPECT_EQ(naming->getImageFileName(one), "GNBREC01.dat");
     EXPECT_FALSE(topoOf(rule()).getGlobalFlag());
     EXPECT_EQ(naming->getImageFileName(one), "ABCDE001.DAT");
 }
