@@ -3,6 +3,7 @@
 // 1.10 and 2.00 modules keep its classes over their own version.
 
 #include "rules/rules_topo_100/assistfilecreater.h"
+#include "rules/rules_topo_100/assistfilereader.h"
 #include "rules/rules_topo_100/datachecker.h"
 #include "rules/rules_topo_100/filemover.h"
 #include "rules/rules_topo_100/fileregister.h"
@@ -18,7 +19,8 @@ namespace rules_topo_100 {
 
 // Removal takes the core's remover until the kind's own renumbers what stays.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
-                                          SequenceOperator, FileRegister, brisco::IFileRemover, FileMover>;
+                                          AssistFileReader, SequenceOperator, FileRegister, brisco::IFileRemover,
+                                          FileMover>;
 
 class Rule : public TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -1,0 +1,71 @@
+#pragma once
+// Reads the kind's section of a project file (and the prepared management XML of a delivery image)
+// back into the tree: the base information into the kind management file, and for each result
+// record its virtual management file in the folder the record names, related to its subdivision,
+// with its result files registered and every value copied. 2.00 also imports another project's
+// section, converting the subdivisions of an older class master and logging what it overwrites.
+
+#include <string>
+#include <vector>
+
+#include "core/rules/iassistfilereader.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+namespace brisco {
+class IPelna;
+class PelnaXmlData;
+class TreeNode;
+}  // namespace brisco
+
+namespace rules_topo_100 {
+
+class AssistFileReader : public brisco::IAssistFileReader {
+public:
+    static const char* const BASEFOLDER_NAME;
+    static const char* const INVALID_FILENAME_ERROR_TITLE;
+    static const char* const INVALID_FILENAME_ERROR_MSG;
+    static const char* const INVALID_FILENAME_ERROR_NOTE;
+
+    explicit AssistFileReader(brisco::IRule* rule);
+    ~AssistFileReader() override;
+
+    // False for a null section or a root of another version; true when every part was read.
+    bool action(XcsXmlNode& root, bool overwrite) override;
+    // 2.00: the import of another project's section in the given mode.
+    bool actionTaking(XcsXmlNode& root, int mode) override;
+    // 2.00: converts the records' subdivisions by the conversion entries of an older class master
+    // (removed from the master in memory); false when the master cannot be read.
+    bool exchangeTag(const std::vector<XcsXmlNode>& records);
+
+protected:
+    bool setBaseInfo(XcsXmlNode node, bool overwrite);
+    bool setSeikaInfo(XcsXmlNode record, bool overwrite);
+    // The virtual management file of that name a DATA or OTHRS folder (1.00: OTHRS only) already
+    // holds; null for a class whose regulation holds "?".
+    virtual brisco::PelnaXmlData* findOtherVirtualFile(brisco::IPelna* folder, std::string name);
+    // 2.00: the id of a file registered below the record at that path (case ignored); 0 when none.
+    unsigned IsExistFile(brisco::IPelna* record, std::string path);
+    void setLogOutput(brisco::PelnaXmlData* data, const std::string& element) override;
+    // 1.00 and 1.10 copy every element with text, whatever the schema; 2.00 takes the core's copier.
+    bool setNodeValues(XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend) override;
+
+    brisco::TreeNode* getBaseNode();
+    brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* start, unsigned typeId, int n);
+    brisco::IPelna* findIPelna(brisco::TreeNode* start, unsigned typeId, int n);
+    brisco::IPelna* findDetailFolderId(const std::string& surveyClass, const std::string& resultClass,
+                                       const std::string& subdivision);
+    std::string getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report);
+    brisco::PelnaXmlData* doVirtualFileRegister(brisco::IPelna* parent, std::string name);
+    brisco::PelnaXmlData* doFileRegister(brisco::IPelna* record, std::string path);
+    bool AutoRelateRegulationFolder(brisco::IPelna* owner, brisco::IPelna* related);
+    static bool isFileName(const std::string& path);
+
+private:
+    // The record's file entries, the subdivision relation and the values of record and files.
+    bool readRecord(XcsXmlNode record, bool overwrite);
+    brisco::IPelna* objectOf(brisco::PelnaXmlData* data);
+
+    brisco::TreeNode* m_baseNode = nullptr;
+};
+
+}  // namespace rules_topo_100
