@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 #include <stdexcept>
 
 #include "core/masters/commonmastermanager.h"
@@ -9,6 +10,7 @@
 #include "core/masters/masterdata.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -43,8 +45,15 @@ void replaceText(XcsXmlNode element, const std::string& text)
 bool takeConversions(std::vector<Conversion>& out)
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    brisco::CommonMasterOperator master(
-        masters->getMaster({brisco::CoreMain::getActiveProductID(), ASSIST_FILE_MASTER}), true);
+    std::unique_ptr<brisco::CommonMasterOperator> opened;
+    try {
+        opened = std::make_unique<brisco::CommonMasterOperator>(
+            masters->getMaster({brisco::CoreMain::getActiveProductID(), ASSIST_FILE_MASTER}), true);
+    } catch (const brisco::PelnaCoreException&) {
+        // Held for editing elsewhere: nothing is converted.
+        return false;
+    }
+    brisco::CommonMasterOperator& master = *opened;
     if (!master.initData())
         return false;
     std::vector<brisco::MasterData> rows;

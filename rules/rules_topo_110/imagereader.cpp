@@ -1,0 +1,507 @@
+#include "rules/rules_topo_110/imagereader.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/mediumfiles.h"
+#include "core/rules/sectiondocuments.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/assistfilereader.h"
+#include "rules/rules_topo_100/sequenceoperator.h"
+#include "rules/rules_topo_100/topocommands.h"
+#include "rules/rules_topo_100/topoexchange.h"
+#include "rules/rules_topo_100/topotree.h"
+#include "rules/rules_topo_100/topotypes.h"
+
+namespace rules_topo_110 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using namespace rules_topo_100;
+
+namespace {
+
+const char* const SURVEY_DIRECTORY = "SURVEY";
+const char* const SCHEMA_VERSION = "1.1";
+const char* const FILE_ENTRY = "成果ファイル情報";
+const char* const DTD_VERSION = "DTD_version";
+
+std::vector<XcsXmlNode> elementsBelow(const XcsXmlNode& node, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = node.getElementsByTagName(name);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+// The text of the first such element below the node; a missing required one is reported.
+std::string textBelow(const XcsXmlNode& node, const std::string& name, bool required)
+{
+    const std::vector<XcsXmlNode> found = elementsBelow(node, name);
+    XcsXmlNode text = found.empty() ? XcsXmlNode() : found.front().getFirstChild();
+    if (text.isNull()) {
+        if (required)
+            tarnel::XmlReadHelper::ReadXmlElementError(name);
+        return {};
+    }
+    return text.getValue();
+}
+
+void clearReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+// A name of one folder or file: no separator, not "." or "..".
+bool plainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+void insertFirst(XcsXmlDOMDocument* document, XcsXmlNode& entry, const std::string& tagName, const std::string& text)
+{
+    XcsXmlDocument owner = document->getDocument();
+    XcsXmlNode element = owner.createElement(tagName);
+    element.appendChild(owner.createTextNode(text));
+    entry.insertBefore(element, entry.getFirstChild());
+}
+
+bool named(const XcsXmlNode& node, const std::string& name)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && cp932::equalsNoCase(node.getValue(), name);
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+unsigned ImageReader::getSchemaType()
+{
+    return KIND_SCHEMA_TYPE;
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
+    if (!schemas)
+        throw brisco::PelnaCoreException("no schema master manager");
+    brisco::SchemaVersions* versions = schemas->getSchema(KIND_SCHEMA_TYPE);
+    return versions ? versions->getSchemaVersion(SCHEMA_VERSION) : nullptr;
+}
+
+TreeNode* ImageReader::getBaseNode()
+{
+    if (!m_baseNode)
+        m_baseNode = findKindFolder();
+    return m_baseNode;
+}
+
+std::string ImageReader::kindFolderBelow(const std::string& folder)
+{
+    return pelna::path::join(pelna::path::join(folder, SURVEY_DIRECTORY), KIND_NAME);
+}
+
+std::string ImageReader::copyXML(std::string source, std::string folder)
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    if (!schema)
+        return {};
+    const std::string target = pelna::path::join(kindFolderBelow(folder), schema->getXMLName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return {};
+    clearReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string folder)
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    if (!schema)
+        return false;
+    const std::string name = schema->getSchemaName();
+    const std::string target = pelna::path::join(kindFolderBelow(folder), name);
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    clearReadOnly(target);
+    return true;
+}
+
+void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
+                                 std::string tagName)
+{
+    const std::string resultClass = textBelow(record, "測量成果区分フォルダ名", true);
+    const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
+    for (XcsXmlNode entry : elementsBelow(record, FILE_ENTRY)) {
+        const std::string name = textBelow(entry, "測量成果ファイル名", true);
+        std::string path;
+        if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
+            const std::string relative = resultClass + "/" + (subdivision.empty() ? "" : subdivision + "/") + name;
+            path = brisco::mediumfiles::locate(folder, relative);
+            if (path.empty()) {
+                // Nothing there: the registration reports the missing file. A link is never taken.
+                const std::string candidate = pelna::path::join(folder, relative);
+                std::error_code ignored;
+                if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored)))
+                    path = candidate;
+            }
+        }
+        insertFirst(document, entry, tagName, path);
+    }
+}
+
+void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, brisco::ReadFileMap& files,
+                                 std::string tagName)
+{
+    const std::string resultClass = textBelow(record, "測量成果区分フォルダ名", true);
+    const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
+    const std::string prefix = std::string(SURVEY_DIRECTORY) + "/" + KIND_NAME + "/" + resultClass + "/" +
+                               (subdivision.empty() ? "" : subdivision + "/");
+    for (XcsXmlNode entry : elementsBelow(record, FILE_ENTRY)) {
+        const std::string name = textBelow(entry, "測量成果ファイル名", true);
+        std::string path;
+        if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
+            const std::string key = prefix + name;
+            const auto found = files.find(cp932::toUpper(key));
+            path = found != files.end() && found->second ? found->second->path : key;
+        }
+        insertFirst(document, entry, tagName, path);
+    }
+}
+
+bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
+{
+    std::vector<Conversion> conversions;
+    if (!takeConversions(conversions))
+        return false;
+    for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), "測量成果情報"))
+        exchangeRecord(record, conversions, false);
+    return true;
+}
+
+bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag)
+{
+    XcsXmlNode root = document->getDocument().getDocumentElement();
+    std::vector<XcsXmlNode> records = elementsBelow(root, "測量成果情報");
+    for (XcsXmlNode& record : records)
+        addFilePathTag(document, record, folder, "filepathEx");
+    exchangeTag(document);
+    for (XcsXmlNode& record : records)
+        addFilePathTag(document, record, folder, "filepath");
+    rules_topo_100::AssistFileReader(getIRule()).action(root, flag);
+    addSubdivisions();
+    return true;
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temp = preparation.getTemporaryPath();
+    std::error_code ignored;
+    if (!temp.empty())
+        std::filesystem::create_directories(kindFolderBelow(temp), ignored);
+    const std::string copy = temp.empty() ? std::string() : copyXML(path, temp);
+    copyDTD(temp);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    try {
+        return readPrepared(document.get(), pelna::path::parent(path), info && info->flag);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAllImage(std::string, std::string workFolder, brisco::ReadFileMap& files, unsigned, unsigned)
+{
+    getHierarchy();
+    std::error_code ignored;
+    std::filesystem::create_directories(kindFolderBelow(workFolder), ignored);
+    copyDTD(workFolder);
+    const std::string xml = brisco::mediumfiles::locate(
+        workFolder, std::string(SURVEY_DIRECTORY) + "/" + KIND_NAME + "/" + getXMLName());
+    // A medium without the kind's management XML holds none of its data.
+    if (xml.empty())
+        return false;
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(xml));
+    try {
+        XcsXmlNode root = document->getDocument().getDocumentElement();
+        for (XcsXmlNode record : elementsBelow(root, "測量成果情報"))
+            addFilePathTag(document.get(), record, files, "filepath");
+        rules_topo_100::AssistFileReader(getIRule()).action(root, true);
+        addSubdivisions();
+        addMediaRole(files);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) != std::to_string(KIND_FOLDER))
+                continue;
+            XcsXmlNode section = item.getFirstChild();
+            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                section = section.getNextSibling();
+            return rules_topo_100::AssistFileReader(getIRule()).action(section, info && info->flag);
+        }
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+XcsXmlNode ImageReader::SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* document, bool descend)
+{
+    XcsXmlNode result;
+    for (XcsXmlNode node = first; !node.isNull(); node = node.getNextSibling()) {
+        if (named(node, FILE_ENTRY))
+            return node;
+        if (descend) {
+            XcsXmlNode child = node.getFirstChild();
+            result = SetChildData(child, document, descend);
+        }
+        XcsXmlNode text = node.getFirstChild();
+        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
+            document->setXmlData(node.getValue(), text.getValue(), true);
+    }
+    return result;
+}
+
+bool ImageReader::createConvertList(std::string path, ConvertList& out)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temp = preparation.getTemporaryPath();
+    std::error_code ignored;
+    if (!temp.empty())
+        std::filesystem::create_directories(kindFolderBelow(temp), ignored);
+    const std::string copy = temp.empty() ? std::string() : copyXML(path, temp);
+    copyDTD(temp);
+    std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    try {
+        brisco::SchemaMaster* schema = getSchemaMaster();
+        XcsXmlNode root = source->getDocument().getDocumentElement();
+        std::unique_ptr<brisco::MasterDocument> management =
+            schema ? brisco::newSectionDocument(*schema, KIND_XML) : nullptr;
+        if (!management)
+            return true;
+        XcsXmlNode sectionRoot = management->getDocument().getDocumentElement();
+        if (sectionRoot.getValue() != "SURV_DATA") {
+            const std::vector<XcsXmlNode> roots = elementsBelow(sectionRoot, "SURV_DATA");
+            if (!roots.empty())
+                sectionRoot = roots.front();
+        }
+        sectionRoot.setAttribute(DTD_VERSION, root.getAttribute(DTD_VERSION));
+        std::vector<XcsXmlNode> records;
+        for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (named(child, "測量成果情報")) {
+                records.push_back(child);
+            } else {
+                XcsXmlNode first = child.getFirstChild();
+                SetChildData(first, management.get(), true);
+            }
+        }
+        out.emplace_back(management.release(), KIND_XML);
+        const unsigned recordType = recordOf(6039);
+        for (XcsXmlNode& record : records) {
+            std::unique_ptr<brisco::MasterDocument> recordDocument = brisco::newSectionDocument(*schema, recordType);
+            if (!recordDocument)
+                continue;
+            XcsXmlNode first = record.getFirstChild();
+            XcsXmlNode entry = SetChildData(first, recordDocument.get(), true);
+            out.emplace_back(recordDocument.release(), recordType);
+            for (; !entry.isNull(); entry = entry.getNextSibling()) {
+                std::unique_ptr<brisco::MasterDocument> fileDocument =
+                    brisco::newSectionDocument(*schema, recordType + 1);
+                if (!fileDocument)
+                    continue;
+                XcsXmlNode values = entry.getFirstChild();
+                SetChildData(values, fileDocument.get(), true);
+                out.emplace_back(fileDocument.release(), recordType + 1);
+            }
+        }
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readConvertFile(ConvertList& sections, std::string path, bool flag)
+{
+    getHierarchy();
+    std::unique_ptr<XcsXmlDOMDocument> assembled(XmlDocumentFactory::createDocument());
+    try {
+        XcsXmlDocument target = assembled->createDocument("SURV_DATA");
+        XcsXmlNode root = target.getDocumentElement();
+        const TopoVersion& version = topoOf(getIRule()).topoVersion();
+        XcsXmlNode current;
+        for (const auto& [section, type] : sections) {
+            XcsXmlNode sectionRoot = section->getDocument().getDocumentElement();
+            if (type == KIND_XML) {
+                root.setAttribute(DTD_VERSION, sectionRoot.getAttribute(DTD_VERSION));
+                for (XcsXmlNode child = sectionRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+                    root.appendChild(target.importNode(child, true));
+            } else if (version.isRecord(type)) {
+                const std::vector<XcsXmlNode> other = elementsBelow(root, "その他");
+                if (other.empty())
+                    break;
+                current = other.front().getParentNode().insertBefore(target.importNode(sectionRoot, true), other.front());
+            } else if (version.isFile(type) && !current.isNull()) {
+                current.appendChild(target.importNode(sectionRoot, true));
+            }
+        }
+        return readPrepared(assembled.get(), pelna::path::parent(path), flag);
+    } catch (...) {
+        return false;
+    }
+}
+
+void ImageReader::addSubdivisions()
+{
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return;
+    brisco::PelnaIdSetFilter filter({DATA_RECORD, OTHRS_RECORD});
+    brisco::NodeIterator walk(base, true, &filter);
+    std::vector<TreeNode*> nodes;
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        nodes.push_back(node);
+    for (TreeNode* node : nodes)
+        addSaikubunTag(node);
+}
+
+void ImageReader::addSaikubunTag(TreeNode* node)
+{
+    IPelna* record = node ? node->getReference() : nullptr;
+    if (!record || !vanto::DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::VIRTUAL_SUBDIVISION).empty())
+        return;
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return;
+    const std::string path =
+        std::string("/") + SURVEY_DIRECTORY + "/" +
+        vanto::DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::RESULT_KIND_FOLDER) + "/" +
+        vanto::DesignCommonFunction::getXMLSpecialData(record, RESULT_CLASS_FOLDER);
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(path, rules_survey_100::SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    std::string::size_type mark = std::string::npos;
+    for (const brisco::MasterData& item : items) {
+        const std::string regulation = item.getParam(rules_survey_100::SurveyClassMasterOperator::SVY_REGULATION).toString();
+        if (item.getParam(rules_survey_100::SurveyClassMasterOperator::SVY_CLASSNAME).toString() == record->getName() &&
+            regulation.find('?') != std::string::npos) {
+            mark = regulation.find('?');
+            break;
+        }
+    }
+    TreeNode* file = node->getFirstChild();
+    if (mark == std::string::npos || !file || !file->getReference())
+        return;
+    const std::string fileName = vanto::DesignCommonFunction::getXMLSpecialData(file->getReference(), RESULT_FILE_NAME);
+    if (fileName.size() <= mark)
+        return;
+    brisco::PelnaIDFilter subdivisions(SUBDIVISION_FOLDER, true);
+    brisco::NodeIterator walk(getBaseNode(), true, &subdivisions);
+    for (TreeNode* found = walk.getNext(); found; found = walk.getNext()) {
+        const std::string& name = found->getReference()->getName();
+        if (name.empty() || name.back() != fileName[mark])
+            continue;
+        veltro::CommandParameter* bag = bagFor(XML_UPDATE_COMMAND, record);
+        bag->setParameter("ElementName",
+                          new std::string(vanto::DesignCommonFunction::getXMLSpecialElement(
+                              record, rules_survey_100::VIRTUAL_SUBDIVISION)),
+                          nullptr);
+        bag->setParameter("ElementData", new std::string(name), nullptr);
+        bool done = false;
+        runNested(XML_UPDATE_COMMAND, bag, done);
+        return;
+    }
+}
+
+void ImageReader::addMediaRole(brisco::ReadFileMap& files)
+{
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return;
+    std::set<unsigned> ids = topoOf(getIRule()).topoVersion().fileTypes();
+    ids.insert({KIND_XML, KIND_SCHEMA});
+    brisco::PelnaIdSetFilter filter(ids);
+    brisco::NodeIterator walk(base, true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (!object)
+            continue;
+        std::string key;
+        const unsigned type = object->getType().pelnaID;
+        if (type == KIND_XML || type == KIND_SCHEMA) {
+            // Keyed by its place on the medium: the kind folder lies below SURVEY.
+            TreeNode* parent = node->getParentNode();
+            std::string folder = parent && parent->getReference() ? folderPathOf(parent->getReference()) : std::string();
+            if (!folder.empty() && folder.front() == '/')
+                folder.erase(0, 1);
+            key = folder + "/" + object->getImageName();
+        } else if (object->hasRole(brisco::ROLE_REALFILE)) {
+            key = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+            const std::size_t at = cp932::toUpper(key).rfind(std::string("/") + SURVEY_DIRECTORY + "/");
+            if (at != std::string::npos)
+                key = key.substr(at + 1);
+        }
+        const brisco::PELNA_TYPE pelnaType = object->getType();
+        auto* media = new brisco::PelnaMedia({pelnaType.productID, pelnaType.pelnaID, brisco::ROLE_MEDIA});
+        object->addRole(media);
+        const auto found = key.empty() ? files.end() : files.find(cp932::toUpper(key));
+        if (found != files.end() && found->second) {
+            media->setMediaNum(static_cast<int>(found->second->mediaNum));
+            found->second->taken = true;
+        } else {
+            media->setMediaNum(0);
+        }
+    }
+}
+
+}  // namespace rules_topo_110

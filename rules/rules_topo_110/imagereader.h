@@ -1,0 +1,71 @@
+#pragma once
+// Reads the topographic part of a 1.10 delivery image back into the project: the kind management
+// XML, copied beside this version's DTD and validated, gets the path of every result file, is
+// renamed by the survey module's subdivision conversions (part read) and handed to the section
+// reader; then the DATA and OTHRS records get their subdivision and, on a whole medium, every file
+// its medium. It also cuts a 1.10 XML into section documents for a newer version and assembles an
+// older version's converted documents into one 1.10 XML.
+
+#include <string>
+
+#include "core/rules/iimagereader.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+class XcsXmlDOMDocument;
+
+namespace brisco {
+class SchemaMaster;
+class TreeNode;
+}  // namespace brisco
+
+namespace rules_topo_110 {
+
+class ImageReader : public brisco::IImageReader {
+public:
+    explicit ImageReader(brisco::IRule* rule);
+    ~ImageReader() override;
+
+    // Load and validation errors of the XML are raised (PelnaCoreException); after the load every
+    // failure answers false.
+    bool readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
+    bool readAllImage(std::string mediumFolder, std::string workFolder, brisco::ReadFileMap& files, unsigned mediaNum,
+                      unsigned mediaMax) override;
+    unsigned getSchemaType() override;
+    bool createConvertList(std::string path, ConvertList& out) override;
+    bool readConvertFile(ConvertList& sections, std::string path, bool flag) override;
+
+protected:
+    void addMediaRole(brisco::ReadFileMap& files) override;
+    brisco::TreeNode* getBaseNode() override;
+    // Version "1.1" of schema type 14.
+    brisco::SchemaMaster* getSchemaMaster() override;
+    // The XML under the schema's own name in the kind folder below `folder`; "" when it fails.
+    virtual std::string copyXML(std::string source, std::string folder);
+    virtual bool copyDTD(std::string folder);
+
+    // Renames subdivision folders and file names by the kind's conversion entries.
+    bool exchangeTag(XcsXmlDOMDocument* document);
+    // Each file entry of the record gets an element `tagName` naming its file below `folder` (the
+    // delivered kind folder); a name that would leave the folder or that is a link gets none.
+    void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
+                        std::string tagName);
+    // The same on a whole medium: the path of the medium's file, or its path relative to the medium.
+    void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, brisco::ReadFileMap& files,
+                        std::string tagName);
+    // The leaf values from `first` on into the section document, up to the first file entry,
+    // which it answers.
+    XcsXmlNode SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* document, bool descend);
+    // The subdivision information of a DATA or OTHRS record that has none.
+    void addSaikubunTag(brisco::TreeNode* node);
+
+private:
+    // The validated working copy's records prepared and read, then the records' subdivisions.
+    bool readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag);
+    void addSubdivisions();
+    std::string kindFolderBelow(const std::string& folder);
+
+    brisco::TreeNode* m_baseNode = nullptr;
+};
+
+}  // namespace rules_topo_110
