@@ -728,8 +728,11 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
     };
     std::vector<Line> read;
     for (int i = 0; i < lines && !pattern.AtEnd(); ++i) {
+      // One read a statement: the cursor moves on with each, and the order in which a call's
+      // arguments are evaluated is the compiler's.
       const double angle = pattern.Real(53);
-      const CGtPoint base(pattern.Real(43), pattern.Real(44));
+      const double bx = pattern.Real(43), by = pattern.Real(44);
+      const CGtPoint base(bx, by);
       const double ox = pattern.Real(45), oy = pattern.Real(46);
       read.push_back(Line{base, std::hypot(ox, oy), angle});
     }
