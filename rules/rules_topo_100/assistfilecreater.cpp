@@ -9,6 +9,7 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 
 namespace rules_topo_100 {
@@ -30,15 +31,10 @@ XcsXmlNode rootOf(IPelna* object)
     return dataOf(object).getXmlDocument()->getDocument().getDocumentElement();
 }
 
-void setCount(XcsXmlDocument& document, XcsXmlNode element, unsigned count)
+void setCount(XcsXmlNode element, unsigned count)
 {
-    if (element.isNull())
-        return;
-    XcsXmlNode text = element.getFirstChild();
-    if (text.isNull())
-        element.appendChild(document.createTextNode(std::to_string(count)));
-    else
-        text.setValue(std::to_string(count));
+    if (!element.isNull())
+        setElementText(element, std::to_string(count));
 }
 
 }  // namespace
@@ -127,10 +123,10 @@ void AssistFileCreater::writeIntoResultInformation(XcsXmlDocument& document, std
             importNode(document, record, it);
             ++files;
         }
-        setCount(document, getFirstElementByTagName(record, "測量成果ファイル数"), files);
+        setCount(getFirstElementByTagName(record, "測量成果ファイル数"), files);
     }
     if (!information.isNull())
-        setCount(document, getFirstElementByTagName(information, "測量成果種類数"), records);
+        setCount(getFirstElementByTagName(information, "測量成果種類数"), records);
 }
 
 }  // namespace rules_topo_100

@@ -64,24 +64,6 @@ bool isElement(const XcsXmlNode& node)
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
 }
 
-std::vector<XcsXmlNode> descendants(const XcsXmlNode& node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
-}
-
-void setText(XcsXmlNode element, const std::string& text)
-{
-    XcsXmlNode first = element.getFirstChild();
-    if (first.isNull())
-        element.appendChild(element.getOwner().createTextNode(text));
-    else
-        first.setValue(text);
-}
-
 unsigned createdId(veltro::ICommand* command)
 {
     const unsigned* id = command ? veltro::getFirstParameter<unsigned>(command->getParameter(), "ObjectID") : nullptr;
@@ -126,7 +108,7 @@ bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
         return IAssistFileReader::actionTaking(root, mode);
     m_takingMode = mode;
     m_taking = true;
-    exchangeTag(descendants(root, "測量成果情報"));
+    exchangeTag(elementsBelow(root, "測量成果情報"));
     action(root, mode != KEEP_HELD_VALUES);
     return true;
 }
@@ -185,7 +167,7 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
         return false;
 
     const std::vector<XcsXmlNode> files =
-        descendants(record, version.oneHundred ? "測量成果ファイル情報" : "成果ファイル情報");
+        elementsBelow(record, version.oneHundred ? "測量成果ファイル情報" : "成果ファイル情報");
     std::string name;
     if (!files.empty()) {
         XcsXmlNode entry = files.front();
@@ -220,9 +202,9 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
         }
     } else {
         const std::string held = DesignCommonFunction::getXMLSpecialData(owner, rules_survey_100::VIRTUAL_SUBDIVISION);
-        const std::vector<XcsXmlNode> elements = descendants(record, tag);
+        const std::vector<XcsXmlNode> elements = elementsBelow(record, tag);
         if (!held.empty() && !elements.empty())
-            setText(elements.front(), held);
+            setElementText(elements.front(), held);
     }
 
     for (XcsXmlNode entry : files) {
@@ -243,15 +225,15 @@ bool AssistFileReader::readRecord(XcsXmlNode record, bool overwrite)
         if (!registered)
             continue;
         auto exchangePath = [&] {
-            const std::vector<XcsXmlNode> delivered = descendants(entry, "filepathEx");
+            const std::vector<XcsXmlNode> delivered = elementsBelow(entry, "filepathEx");
             if (delivered.empty())
                 return;
             XcsXmlNode text = delivered.front().getFirstChild();
             const std::string original = text.isNull() ? std::string() : text.getValue();
             dynamic_cast<brisco::PelnaRealFile&>(registered->getRole(brisco::ROLE_REALFILE)).setPath(original);
-            const std::vector<XcsXmlNode> paths = descendants(entry, "filepath");
+            const std::vector<XcsXmlNode> paths = elementsBelow(entry, "filepath");
             if (!paths.empty())
-                setText(paths.front(), original);
+                setElementText(paths.front(), original);
             delivered.front().getParentNode().removeChild(delivered.front());
         };
         XcsXmlNode firstChild = entry.getFirstChild();
@@ -376,15 +358,7 @@ TreeNode* AssistFileReader::getBaseNode()
 
 IPelna* AssistFileReader::findIPelna(TreeNode* start, unsigned typeId, int n)
 {
-    if (!start || typeId == 0)
-        return nullptr;
-    brisco::PelnaIDFilter filter(typeId, true);
-    brisco::NodeIterator walk(start, true, &filter);
-    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        if (n-- == 0)
-            return node->getReference();
-    }
-    return nullptr;
+    return findNthOfType(start, typeId, n);
 }
 
 PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* start, unsigned typeId, int n)
@@ -412,7 +386,7 @@ IPelna* AssistFileReader::findDetailFolderId(const std::string& surveyClass, con
 
 std::string AssistFileReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool)
 {
-    const std::vector<XcsXmlNode> found = descendants(node, tag);
+    const std::vector<XcsXmlNode> found = elementsBelow(node, tag);
     if (found.empty())
         return {};
     XcsXmlNode text = found.front().getFirstChild();

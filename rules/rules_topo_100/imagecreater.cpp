@@ -71,15 +71,6 @@ std::string textOf(const XcsXmlNode& element)
     return text.isNull() ? std::string() : text.getValue();
 }
 
-void setText(XcsXmlDOMDocument* document, XcsXmlNode element, const std::string& value)
-{
-    XcsXmlNode text = element.getFirstChild();
-    if (text.isNull())
-        element.appendChild(document->getDocument().createTextNode(value));
-    else
-        text.setValue(value);
-}
-
 IPelna* parentObject(TreeNode* node)
 {
     TreeNode* parent = node ? node->getParentNode() : nullptr;
@@ -174,7 +165,7 @@ bool ImageCreater::pruneOneHundred(XcsXmlDOMDocument* document)
     }
     std::vector<XcsXmlNode> kinds = elementsNamed(document, "測量成果種類数");
     if (!kinds.empty())
-        setText(document, kinds.front(), std::to_string(count));
+        setElementText(kinds.front(), std::to_string(count));
     return true;
 }
 
@@ -187,15 +178,7 @@ TreeNode* ImageCreater::getBaseNode()
 
 IPelna* ImageCreater::findIPelna(TreeNode* node, unsigned typeId, int n)
 {
-    if (!node || typeId == 0)
-        return nullptr;
-    brisco::PelnaIDFilter filter(typeId, true);
-    brisco::NodeIterator walk(node, true, &filter);
-    for (TreeNode* found = walk.getNext(); found; found = walk.getNext()) {
-        if (n-- == 0)
-            return found->getReference();
-    }
-    return nullptr;
+    return findNthOfType(node, typeId, n);
 }
 
 brisco::PelnaXmlData* ImageCreater::findPelnaXmlData(TreeNode* node, unsigned typeId, int n)

@@ -14,6 +14,7 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 
 namespace rules_topo_100 {
@@ -29,15 +30,6 @@ std::string firstText(const XcsXmlNode& record, const std::string& name)
         return {};
     XcsXmlNode text = found.item(0).getFirstChild();
     return text.isNull() ? std::string() : text.getValue();
-}
-
-void replaceText(XcsXmlNode element, const std::string& text)
-{
-    XcsXmlNode first = element.getFirstChild();
-    if (first.isNull())
-        element.appendChild(element.getOwner().createTextNode(text));
-    else
-        first.setValue(text);
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ void exchangeRecord(const XcsXmlNode& record, const std::vector<Conversion>& con
     const char letter = match->to.back();
     XcsXmlNodeList folders = record.getElementsByTagName("測量細区分フォルダ名");
     if (folders.getLength() > 0 && match->to.size() > 1)
-        replaceText(folders.item(0), match->to);
+        setElementText(folders.item(0), match->to);
     if (information) {
         XcsXmlNodeList held = record.getElementsByTagName("測量細区分情報");
         XcsXmlNode text = held.getLength() > 0 ? held.item(0).getFirstChild() : XcsXmlNode();
@@ -114,7 +106,7 @@ void exchangeRecord(const XcsXmlNode& record, const std::vector<Conversion>& con
         XcsXmlNode text = element.getFirstChild();
         std::string value = text.isNull() ? std::string() : text.getValue();
         value.replace(2, 1, 1, letter);
-        replaceText(element, value);
+        setElementText(element, value);
     }
 }
 

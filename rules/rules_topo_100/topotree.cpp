@@ -4,7 +4,11 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 
 namespace rules_topo_100 {
 
@@ -22,6 +26,37 @@ brisco::IPelna* parentOf(brisco::IPelna* object)
     if (!parent || !parent->getReference())
         throw brisco::PelnaCoreException("object without parent");
     return parent->getReference();
+}
+
+brisco::IPelna* findNthOfType(brisco::TreeNode* start, unsigned typeId, int n)
+{
+    if (!start || typeId == 0)
+        return nullptr;
+    brisco::PelnaIDFilter filter(typeId, true);
+    brisco::NodeIterator walk(start, true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        if (n-- == 0)
+            return node->getReference();
+    }
+    return nullptr;
+}
+
+std::vector<XcsXmlNode> elementsBelow(const XcsXmlNode& node, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = node.getElementsByTagName(name);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+void setElementText(XcsXmlNode element, const std::string& text)
+{
+    XcsXmlNode first = element.getFirstChild();
+    if (first.isNull())
+        element.appendChild(element.getOwner().createTextNode(text));
+    else
+        first.setValue(text);
 }
 
 }  // namespace rules_topo_100

@@ -56,15 +56,6 @@ const char* const SCHEMA_VERSION = "1.1";
 const char* const FILE_ENTRY = "成果ファイル情報";
 const char* const DTD_VERSION = "DTD_version";
 
-std::vector<XcsXmlNode> elementsBelow(const XcsXmlNode& node, const std::string& name)
-{
-    std::vector<XcsXmlNode> found;
-    XcsXmlNodeList list = node.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i)
-        found.push_back(list.item(i));
-    return found;
-}
-
 // The text of the first such element below the node; a missing required one is reported.
 std::string textBelow(const XcsXmlNode& node, const std::string& name, bool required)
 {
@@ -231,17 +222,24 @@ bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& f
     return true;
 }
 
+std::string ImageReader::workCopy(const std::string& path)
+{
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temp = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temp.empty())
+        return {};
+    std::error_code ignored;
+    std::filesystem::create_directories(kindFolderBelow(temp), ignored);
+    const std::string copy = copyXML(path, temp);
+    copyDTD(temp);
+    return copy;
+}
+
 bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    std::error_code ignored;
-    if (!temp.empty())
-        std::filesystem::create_directories(kindFolderBelow(temp), ignored);
-    const std::string copy = temp.empty() ? std::string() : copyXML(path, temp);
-    copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(workCopy(path)));
     try {
         return readPrepared(document.get(), pelna::path::parent(path), info && info->flag);
     } catch (...) {
@@ -314,14 +312,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* docum
 bool ImageReader::createConvertList(std::string path, ConvertList& out)
 {
     getHierarchy();
-    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
-    const std::string temp = preparation.getTemporaryPath();
-    std::error_code ignored;
-    if (!temp.empty())
-        std::filesystem::create_directories(kindFolderBelow(temp), ignored);
-    const std::string copy = temp.empty() ? std::string() : copyXML(path, temp);
-    copyDTD(temp);
-    std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(workCopy(path)));
     try {
         brisco::SchemaMaster* schema = getSchemaMaster();
         XcsXmlNode root = source->getDocument().getDocumentElement();

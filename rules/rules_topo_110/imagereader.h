@@ -64,6 +64,8 @@ private:
     bool readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag);
     void addSubdivisions();
     std::string kindFolderBelow(const std::string& folder);
+    // The XML copied with this version's DTD into the reader's working folder; "" when it fails.
+    std::string workCopy(const std::string& path);
 
     brisco::TreeNode* m_baseNode = nullptr;
 };

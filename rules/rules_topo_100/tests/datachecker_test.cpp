@@ -42,14 +42,10 @@ protected:
         TopoEditions::SetUp();
         subdivision = addSubdivision("GENCHI_A");
         folder = addClassFolder(6039, "GENCHI_A");
-        record = addRecord(folder, "現地測量記録");
-        relate(subdivision, record);
-        file = addFile(record, "one.dat");
-        set(record, "測量成果名称", "現地測量記録");
-        dataRecord = addRecord(data(), "数値地形図データ");
-        set(dataRecord, "測量成果名称", "数値地形図データ");
-        relate(subdivision, dataRecord);
-        dataFile = addFile(dataRecord, "map.dat");
+        record = addResult(folder, subdivision, "現地測量記録", {"one.dat"});
+        file = all(6041).front();
+        dataRecord = addResult(data(), subdivision, "数値地形図データ", {"map.dat"});
+        dataFile = all(DATA_FILE).front();
         // The two result records below the management file.
         if (oneHundred())
             set(first(KIND_XML), "測量成果種類数", "2");

@@ -58,13 +58,9 @@ protected:
         TopoEditions::SetUp();
         subdivision = addSubdivision("GENCHI_A");
         folder = addClassFolder(6039, "GENCHI_A");
-        record = addRecord(folder, "現地測量記録");
-        relate(subdivision, record);
-        set(record, "測量成果名称", "現地測量記録");
+        record = addResult(folder, subdivision, "現地測量記録", {});
         files = {addFile(record, "one.dat", 40), addFile(record, "two.dat", 40)};
-        dataRecord = addRecord(data(), "数値地形図データ");
-        relate(subdivision, dataRecord);
-        set(dataRecord, "測量成果名称", "数値地形図データ");
+        dataRecord = addResult(data(), subdivision, "数値地形図データ", {});
         files.push_back(addFile(dataRecord, "map.dat", 40));
     }
 

@@ -213,14 +213,8 @@ TEST_F(TopoImageRead, aWholeMediumGivesEveryFileItsMedium)
 {
     IPelna* subdivision = addSubdivision("GENCHI_A");
     IPelna* folder = addClassFolder(6039, "GENCHI_A");
-    IPelna* record = addRecord(folder, "現地測量記録");
-    relate(subdivision, record);
-    set(record, "測量成果名称", "現地測量記録");
-    addFile(record, "one.dat");
-    IPelna* dataRecord = addRecord(data(), "数値地形図データ");
-    relate(subdivision, dataRecord);
-    set(dataRecord, "測量成果名称", "数値地形図データ");
-    addFile(dataRecord, "map.dat");
+    addResult(folder, subdivision, "現地測量記録", {"one.dat"});
+    addResult(data(), subdivision, "数値地形図データ", {"map.dat"});
     IMAGE_INFO image = imageInfo();
     image.specIDs = {1001, 2000, rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
     ImageResultList written;

@@ -33,14 +33,8 @@ protected:
         TopoEditions::SetUp();
         IPelna* subdivision = addSubdivision("GENCHI_A");
         IPelna* folder = addClassFolder(6039, "GENCHI_A");
-        IPelna* record = addRecord(folder, "現地測量記録");
-        relate(subdivision, record);
-        set(record, "測量成果名称", "現地測量記録");
-        addFile(record, "one.dat");
-        addFile(record, "two.dat");
-        IPelna* dataRecord = addRecord(data(), "数値地形図データ");
-        relate(subdivision, dataRecord);
-        set(dataRecord, "測量成果名称", "数値地形図データ");
+        addResult(folder, subdivision, "現地測量記録", {"one.dat", "two.dat"});
+        IPelna* dataRecord = addResult(data(), subdivision, "数値地形図データ", {});
         // As the subdivision follow-up writes it when the record is related.
         set(dataRecord, "測量細区分情報", "GENCHI_A");
         addFile(dataRecord, "map.dat");

@@ -157,6 +157,19 @@ IPelna* TopoFixture::addFile(IPelna* record, const std::string& fileName, std::s
     return lastChild(record);
 }
 
+IPelna* TopoFixture::addResult(IPelna* folder, IPelna* subdivision, const std::string& name,
+                               const std::vector<std::string>& files)
+{
+    IPelna* record = addRecord(folder, name);
+    if (!record)
+        return nullptr;
+    relate(subdivision, record);
+    set(record, "測量成果名称", name);
+    for (const std::string& file : files)
+        addFile(record, file);
+    return record;
+}
+
 bool TopoFixture::relate(IPelna* owner, IPelna* related)
 {
     return rules_topo_100::relateInProcess(owner, related);

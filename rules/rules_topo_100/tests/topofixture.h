@@ -57,6 +57,10 @@ protected:
     brisco::IPelna* addRecord(brisco::IPelna* folder, const std::string& name);
     // A file of `bytes` bytes written to the source folder and registered into the record (24682).
     brisco::IPelna* addFile(brisco::IPelna* record, const std::string& fileName, std::size_t bytes = 16);
+    // A record of the folder named after its result, related to the subdivision folder, its result
+    // name filled and the files registered into it (16 bytes each).
+    brisco::IPelna* addResult(brisco::IPelna* folder, brisco::IPelna* subdivision, const std::string& name,
+                              const std::vector<std::string>& files);
     // Relates `related` to `owner` through the relate commands, without the relate dialog.
     bool relate(brisco::IPelna* owner, brisco::IPelna* related);
 
