@@ -2,6 +2,7 @@
 // subdivision folder's class and subdivision, the class folder's relation, the record's folder
 // names and subdivision, the result files' names and counts; each registration is one undo step.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "topofixture.h"
 
+namespace fs = std::filesystem;
 using namespace brisco;
 using namespace rules_topo_100;
 
@@ -95,8 +99,9 @@ TEST_P(TopoRegister, resultFilesCarryTheirNamesAndThe100RecordItsFileCount)
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(one->getImageName(), "GNAREC01.DAT");
     EXPECT_EQ(two->getImageName(), "GNAREC02.DAT");
-    if (oneHundred())
+    if (oneHundred()) {
         EXPECT_EQ(value(record, "測量成果ファイル数"), "2");
+    }
 }
 
 TEST_P(TopoRegister, aRegistrationAndItsFollowUpsAreOneUndoStep)
@@ -115,6 +120,30 @@ TEST_P(TopoRegister, aRegistrationAndItsFollowUpsAreOneUndoStep)
     ASSERT_TRUE(redo());
     ASSERT_TRUE(redo());
     EXPECT_EQ(snapshot(), after);
+}
+
+TEST_P(TopoRegister, aRefusedRegistrationChangesNothingAndTheStepBeforeStillUndoes)
+{
+    addSubdivision("GENCHI_A");
+    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    const std::vector<std::string> before = snapshot();
+    IPelna* record = addRecord(folder, "現地測量記録");
+    ASSERT_NE(record, nullptr);
+    const std::vector<std::string> registered = snapshot();
+    // A class folder takes no files of its own: the registration is refused.
+    const fs::path file = root / "source" / "refused.dat";
+    fs::create_directories(file.parent_path());
+    reporttest::writeFile(file, "refused");
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(file.string()), nullptr);
+    bag->setTarget(new unsigned(folder->getID()));
+    EXPECT_FALSE(veltro::processCommandWithParameter(24682, bag));
+    EXPECT_EQ(snapshot(), registered);
+    EXPECT_TRUE(fs::exists(file));
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(snapshot(), registered);
 }
 
 TEST_P(TopoRegister, anObjectWithoutItsGroupsRoleRunsNoHook)
