@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -318,6 +319,27 @@ TEST_F(FoldersTest, undoingTheRemovalOfAGuidelineFolderBringsBackItsManagementFi
     EXPECT_EQ(childTypes(project), std::vector<unsigned>{});
     ASSERT_TRUE(stack()->undo());
     EXPECT_EQ(treeAndRecords(), before);
+}
+
+TEST_F(FoldersTest, aNewUserFolderPassesOverADefaultNameThatASiblingBears)
+{
+    ASSERT_TRUE(makeUserFolder(report));
+    IPelna* first = nullptr;
+    for (TreeNode* child = report->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference()->hasRole(brisco::ROLE_USERFOLDER))
+            first = child->getReference();
+    }
+    ASSERT_NE(first, nullptr);
+    const std::string stem = first->getName().substr(0, first->getName().find_first_of("0123456789"));
+    const unsigned number = std::stoul(first->getName().substr(stem.size()));
+    const std::string taken = stem + std::to_string(number + 1);
+    ASSERT_TRUE(run(32835, first->getID(), [&](veltro::CommandParameter& bag) {
+        bag.setParameter("Rename", new std::string(taken), nullptr);
+    }));
+    ASSERT_TRUE(makeUserFolder(report));
+    const std::vector<std::string> names = childNames(report);
+    EXPECT_EQ(std::count(names.begin(), names.end(), taken), 1);
+    EXPECT_NE(childNamed(report, stem + std::to_string(number + 2)), nullptr);
 }
 }  // namespace
 
