@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/msgloader.h"
@@ -136,8 +137,8 @@ std::string toSfc(const std::string& text)
     return cp932::fromUtf8(text).value_or(text);
 }
 
-// Where a referenced name lies: inside the drawing's folder only (an absolute name or one
-// that climbs out of it finds nothing), in any case of letters when not in the case given.
+// Where a referenced name lies: inside the drawing's folder only (an absolute name, one that
+// climbs out of it or a link finds nothing), in any case of letters when not in the case given.
 std::optional<std::string> referencedPath(const std::string& folder, std::string name)
 {
     for (char& c : name)
@@ -145,22 +146,15 @@ std::optional<std::string> referencedPath(const std::string& folder, std::string
             c = '/';
     if (name.empty() || name.front() == '/')
         return std::nullopt;
-    std::filesystem::path relative(name);
-    for (const auto& part : relative)
+    for (const auto& part : std::filesystem::path(name))
         if (part == ".." || part == ".")
             return std::nullopt;
-    const std::string exact = pelna::path::join(folder, name);
-    std::error_code error;
-    if (std::filesystem::exists(exact, error))
-        return exact;
-    const std::filesystem::path parent = std::filesystem::path(exact).parent_path();
-    const std::string wanted = relative.filename().string();
-    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
-        const std::string found = entry.path().filename().string();
-        if (found.size() == wanted.size() && cp932::equalsNoCase(found, wanted))
-            return entry.path().string();
-    }
-    return exact;
+    if (std::string found = brisco::mediumfiles::locate(folder, name); !found.empty())
+        return found;
+    std::string missing = brisco::mediumfiles::missingPath(folder, name);
+    if (missing.empty())
+        return std::nullopt;
+    return missing;
 }
 
 std::string fileNameOf(const std::string& path)

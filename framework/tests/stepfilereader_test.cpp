@@ -229,8 +229,12 @@ TEST_F(SxfDrawing, aMissingOrOutsideRasterIsNamedAndNotCopied)
         {"../outside.tif", {}, "outside.tif"},
         {"/etc/outside.tif", {}, "outside.tif"},
         {"SITE.tif", {"0|site.TIF|D0PL001Z.TIF"}, ""},
+        {"link.tif", {}, "link.tif"},
+        // no other spelling leads to the link either: the raster is missing
+        {"LINK.TIF", {"0|LINK.TIF|D0PL001Z.TIF"}, "LINK.TIF"},
     };
     write(root.parent_path() / "outside.tif", "not ours");
+    fs::create_symlink(root.parent_path() / "outside.tif", root / "link.tif");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
         const std::string content = "DATA;\r\n#1=R('$$RASTER$$" + c.reference + "');\r\n";

@@ -1,7 +1,5 @@
 #include "rules/rules_drawing_100/imagereader.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -265,9 +263,7 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
         return located;
     // A file missing from the medium is registered as the record names it, and the check reports
     // it; whatever else stands there (a link) is not taken.
-    const std::string named = pelna::path::join(folder, own);
-    struct stat status {};
-    return ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+    return brisco::mediumfiles::missingPath(folder, own);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)

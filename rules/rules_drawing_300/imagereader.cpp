@@ -302,11 +302,13 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, con
     if (!namesOf(record, subfolder, fileName))
         return;
     const std::string relative = subfolder.empty() ? fileName : pelna::path::join(subfolder, fileName);
-    // The file as it stands on disk whatever the case of its name; what is not there (or is a
-    // link) keeps the name the record gives.
+    // The file as it stands on disk whatever the case of its name; what is not there keeps the
+    // name the record gives. A link is refused as a name that leaves the folder is.
     std::string path = brisco::mediumfiles::locate(folder, relative);
     if (path.empty())
-        path = pelna::path::join(folder, relative);
+        path = brisco::mediumfiles::missingPath(folder, relative);
+    if (path.empty())
+        return;
     completeRecord(document, record, path, fileName, tag);
 }
 

@@ -99,6 +99,9 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
     const fs::path folder = root / "medium" / "DRAWING";
     writeFile(folder / "D0PL001Z.P21", "top");
     writeFile(folder / "road01" / "d0pl002a.p21", "in a sub-folder written in lower case");
+    writeFile(root / "outside.p21", "not on the medium");
+    fs::create_symlink(root / "outside.p21", folder / "D0PL004Z.P21");
+    fs::create_symlink(root, folder / "ROAD02");
     struct Case {
         const char* fileName;
         const char* subfolder;
@@ -117,6 +120,9 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
         {"D0PL001Z.P21", "..", "(none)", ""},
         {"D0PL001Z.P21", "ROAD01/../..", "(none)", ""},
         {"D0PL001Z.P21", "A\\B", "(none)", ""},
+        // a link beside DRAWING.XML, or on the way to it, leads out of the medium
+        {"D0PL004Z.P21", nullptr, "(none)", ""},
+        {"outside.p21", "ROAD02", "(none)", ""},
         {"", nullptr, "(none)", ""},
         {nullptr, nullptr, "(none)", ""},
     };
