@@ -226,6 +226,8 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
         drawing->eraseRole(ROLE_HASCADREFFILE);
     veltro::STEPFileReader reader(drawing);
     std::string delivered = path;
+    // The rasters go onto the medium of their drawing: the two are charged together.
+    std::int64_t rasterSize = 0;
     if (reader.isIncludeRefFile()) {
         // Each raster file gets a delivery name of its own; one name for all would keep the last.
         if (!reader.writeMulti(m_serial))
@@ -233,17 +235,13 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
         std::vector<brisco::RefFile> rasters;
         references.getRefList(rasters);
-        std::int64_t rasterSize = 0;
         for (const brisco::RefFile& raster : rasters)
             if (!raster.path.empty() && isRegularFile(raster.path))
                 rasterSize += getFileSize(raster.path);
-        if (!checkFileSize(drawing, mediaSize, rasterSize))
-            return false;
-        deduct(list, mediaSize, rest, rasterSize, info, subfolder);
         if (!references.getCadTmpPath().empty())
             delivered = references.getCadTmpPath();
     }
-    const std::int64_t size = getFileSize(delivered);
+    const std::int64_t size = getFileSize(delivered) + rasterSize;
     if (!checkFileSize(drawing, mediaSize, size))
         return false;
     deduct(list, mediaSize, rest, size, info, subfolder);
