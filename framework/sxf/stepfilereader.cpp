@@ -106,6 +106,21 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
+// ASCII letters in upper case; the second byte of a Shift-JIS character stays as it is, whatever
+// letter it looks like.
+std::string upperShiftJis(std::string_view bytes)
+{
+    std::string out(bytes);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC))
+            ++i;
+        else if (byte >= 'a' && byte <= 'z')
+            out[i] = static_cast<char>(byte - 'a' + 'A');
+    }
+    return out;
+}
+
 std::string withTifExtension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
@@ -343,11 +358,7 @@ bool STEPFileReader::searchSXFAttributeFile(brisco::IPelna* drawing, const std::
         const std::string delivery = drawing->getImageName();
         std::string copy;
         for (std::string_view line : linesOf(*content)) {
-            std::string upper(line);
-            for (char& c : upper)
-                if (c >= 'a' && c <= 'z')
-                    c = static_cast<char>(c - 'a' + 'A');
-            copy.append(replaceAll(upper, drawingName, delivery));
+            copy.append(replaceAll(upperShiftJis(line), drawingName, delivery));
         }
         const std::string temporary = getTempFilePath();
         if (temporary.empty() || !writeFile(temporary, copy)) {

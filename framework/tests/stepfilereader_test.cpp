@@ -296,7 +296,9 @@ TEST_F(SxfDrawing, onlyP21AndSfcDrawingsWithAMarkerGetTheRole)
 TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
 {
     Drawing drawing(file("PLAN.SFC", "$$ATRU$$PLAN.SAF\r\n"), "D0PL001Z.SFC");
-    write(root / "PLAN.SAF", "file PLAN.SFC\r\nname plan.sfc\r\n");
+    // "ツリー" in Shift-JIS: the second byte of "ツ" is the letter c.
+    const std::string tree = "\x83\x63\x83\x8a\x81\x5b";
+    write(root / "PLAN.SAF", "file PLAN.SFC\r\nname plan.sfc\r\n" + tree + " a\r\n");
     Reader reader(&drawing);
     ASSERT_TRUE(reader.searchSXFAttributeFile(&drawing, ".SAF"));
     std::vector<brisco::RefFile> refs;
@@ -304,7 +306,7 @@ TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
     ASSERT_EQ(refs.size(), 1u);
     EXPECT_EQ(refs[0].kind, 1);
     EXPECT_EQ(refs[0].fileName, "D0PL001Z.SAF");
-    EXPECT_EQ(read(refs[0].path), "FILE D0PL001Z.SFC\r\nNAME D0PL001Z.SFC\r\n");
+    EXPECT_EQ(read(refs[0].path), "FILE D0PL001Z.SFC\r\nNAME D0PL001Z.SFC\r\n" + tree + " A\r\n");
     EXPECT_EQ(read(drawing.cad().getCadTmpPath()), "$$ATRU$$PLAN.SAF\r\n");
     const std::string attribute = refs[0].path;
     drawing.eraseRole(0x10000);
