@@ -74,9 +74,14 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
+    return schemaOfVersion("1.0");
+}
+
+brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+{
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     brisco::SchemaVersions* schema = schemas->getSchema(DRAWING_SCHEMA);
-    return schema ? schema->getSchemaVersion("1.0") : nullptr;
+    return schema ? schema->getSchemaVersion(version) : nullptr;
 }
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
