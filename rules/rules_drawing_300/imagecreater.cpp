@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/rules/createmakerinfo.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -58,16 +57,6 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
     }
     deleteElement(document, DRAWING_XML);
     return true;
-}
-
-bool ImageCreater::setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId)
-{
-    try {
-        brisco::CreateMakerInfo().setData(document, xmlId, DRAWING_SCHEMA);
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 TreeNode* ImageCreater::getBaseNode()
