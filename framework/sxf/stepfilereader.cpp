@@ -1,5 +1,6 @@
 #include "framework/sxf/stepfilereader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -290,13 +291,16 @@ bool STEPFileReader::rewrite(bool multi, int* serial)
         } else if (multi) {
             for (const auto& [from, to] : m_exchangeNames)
                 name = replaceAll(name, from, to);
-            newName = name;
-            if (!names.empty() && name.size() >= 7) {
+            std::string stem = name.substr(0, name.rfind('.'));
+            if (!names.empty()) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%03d", ++*serial);
-                newName = name.substr(0, 4) + number + name.substr(7);
+                // A stem shorter than seven characters takes the number after its first four
+                // at most: every further raster still gets a name of its own.
+                stem = stem.substr(0, std::min<std::size_t>(4, stem.size())) + number +
+                       (stem.size() > 7 ? stem.substr(7) : std::string());
             }
-            newName = withTifExtension(newName);
+            newName = stem + ".TIF";
             names[reference] = newName;
         } else {
             newName = withTifExtension(name);

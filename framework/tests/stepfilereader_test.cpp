@@ -318,6 +318,32 @@ TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
     EXPECT_EQ(reader.setExchangeNameTIF("PL", "ST"), 2);
 }
 
+// The serial takes characters five to seven of the name's stem; a shorter stem takes it after
+// its first characters, so that no two rasters share a name.
+TEST_F(SxfDrawing, aShortDeliveryNameStillGivesEachRasterANameOfItsOwn)
+{
+    struct Case {
+        std::string delivery;
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"AB.P21", {"0|地図1.tif|AB.TIF", "0|site.TIF|AB008.TIF"}},
+        {"ABC.P21", {"0|地図1.tif|ABC.TIF", "0|site.TIF|ABC008.TIF"}},
+        {"ABCDE.P21", {"0|地図1.tif|ABCDE.TIF", "0|site.TIF|ABCD008.TIF"}},
+        {"D0PL001Z.P21", {"0|地図1.tif|D0PL001Z.TIF", "0|site.TIF|D0PL008Z.TIF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delivery);
+        Drawing drawing(file("plan.p21", P21), c.delivery);
+        Reader reader(&drawing);
+        ASSERT_TRUE(reader.isIncludeRefFile());
+        int serial = 7;
+        ASSERT_TRUE(reader.writeMulti(serial));
+        EXPECT_EQ(records(drawing), c.records);
+        drawing.eraseRole(0x10000);
+    }
+}
+
 TEST_F(SxfDrawing, exchangeNamesChangeTheRasterNames)
 {
     Drawing drawing(file("plan.p21", P21), "D0PL001Z.P21");
