@@ -58,7 +58,12 @@ bool RegulationFolderRemoveReciver::action()
     }
     if (!command)
         return false;
-    runInProcessCommand(command.get());
+    // A removal that fails has been taken back: nothing was removed, the kept record goes too.
+    if (!runInProcessCommand(command.get())) {
+        if (keptRecord)
+            delete getMement()->pop();
+        return false;
+    }
     if (ICommand* owner = bag->getCommand())
         command->releaseMement(*owner);
     bag->rollback();

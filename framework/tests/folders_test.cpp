@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -317,6 +318,23 @@ TEST_F(FoldersTest, undoingTheRemovalOfAGuidelineFolderBringsBackItsManagementFi
     EXPECT_EQ(treeAndRecords(), before);
     ASSERT_TRUE(stack()->redo());
     EXPECT_EQ(childTypes(project), std::vector<unsigned>{});
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+// A content removal the guideline refuses fails the whole removal: no undo step, the tree and
+// every record as they were.
+TEST_F(FoldersTest, aGuidelineFolderWhoseFileCannotBeRemovedIsNotRemoved)
+{
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    const std::vector<std::string> before = treeAndRecords();
+    const unsigned steps = stack()->getUndoListCount();
+    ::setenv("FIXTURE_REMOVE_REFUSE", "1", 1);
+    EXPECT_FALSE(run(32873, report->getID()));
+    ::unsetenv("FIXTURE_REMOVE_REFUSE");
+    EXPECT_EQ(treeAndRecords(), before);
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
+    ASSERT_TRUE(run(32873, report->getID())) << "the same removal goes through once allowed";
     ASSERT_TRUE(stack()->undo());
     EXPECT_EQ(treeAndRecords(), before);
 }
