@@ -15,6 +15,8 @@ IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 #define LB_SHOWCHECKS (WM_USER + 0x7F0)
 #define LB_GETCHECK (WM_USER + 0x7F1)
 #define LB_SETCHECK (WM_USER + 0x7F2)
+#define LB_ENABLEITEM (WM_USER + 0x7F3)
+#define LB_ISITEMENABLED (WM_USER + 0x7F4)
 
 namespace {
 
@@ -178,6 +180,15 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!valid || !checks) return LB_ERR;
       list->item(index)->setCheckState(lParam ? Qt::Checked : Qt::Unchecked);
       return 0;
+    case LB_ENABLEITEM: {
+      if (!valid) return LB_ERR;
+      QSignalBlocker quiet(list);
+      QListWidgetItem* row = list->item(index);
+      row->setFlags(lParam ? row->flags() | Qt::ItemIsEnabled : row->flags() & ~Qt::ItemIsEnabled);
+      return 0;
+    }
+    case LB_ISITEMENABLED:
+      return valid && (list->item(index)->flags() & Qt::ItemIsEnabled) ? 1 : 0;
     default:
       return ::DefWindowProc(window, message, wParam, lParam);
   }
@@ -269,6 +280,14 @@ void CCheckListBox::SetCheckStyle(UINT style) { checkStyle_ = style; }
 
 void CCheckListBox::SetCheck(int index, int check) {
   SendMessage(LB_SETCHECK, static_cast<WPARAM>(index), static_cast<LPARAM>(check));
+}
+
+void CCheckListBox::Enable(int index, BOOL enabled) {
+  SendMessage(LB_ENABLEITEM, static_cast<WPARAM>(index), enabled ? 1 : 0);
+}
+
+BOOL CCheckListBox::IsEnabled(int index) const {
+  return static_cast<BOOL>(SendMessage(LB_ISITEMENABLED, static_cast<WPARAM>(index)));
 }
 
 int CCheckListBox::GetCheck(int index) const { return static_cast<int>(SendMessage(LB_GETCHECK, static_cast<WPARAM>(index))); }

@@ -89,6 +89,9 @@ class CCheckListBox : public CListBox {
   UINT GetCheckStyle() const { return checkStyle_; }
   void SetCheck(int index, int check);
   int GetCheck(int index) const;
+  // A disabled item shows greyed and its box cannot be toggled.
+  void Enable(int index, BOOL enabled = TRUE);
+  BOOL IsEnabled(int index) const;
 
  protected:
   void PreSubclassWindow() override;
