@@ -30,8 +30,10 @@ bool SurveyOptionSheetSubjectFilter::setKubun()
     auto classes = openSurveyClassMaster();
     if (!classes)
         return false;
+    // The shipped class masters write their parent paths without the leading "/" ("SURVEY",
+    // "SURVEY/CHIKEI/WORK"), so the classes are those below "SURVEY".
     std::vector<brisco::MasterData> entries;
-    classes->getMasterData("/SURVEY", SurveyClassMasterOperator::SVY_LEVEL_1, entries);
+    classes->getMasterData("SURVEY", SurveyClassMasterOperator::SVY_LEVEL_1, entries);
     m_model->setKubunMasterList(entries);
     return true;
 }
@@ -43,8 +45,12 @@ int SurveyOptionSheetSubjectFilter::getSaikubunMasterDataList(std::vector<brisco
     if (!classes)
         return 0;
     const brisco::MasterData current = m_model->getCurrentKubunMasterData();
-    const std::string work = parentPathOf(current) + "/" + regulationOf(current) + "/WORK";
-    classes->getMasterData(work, SurveyClassMasterOperator::SVY_LEVEL_3, out);
+    const std::string folder = parentPathOf(current) + "/" + regulationOf(current);
+    classes->getMasterData(folder + "/WORK", SurveyClassMasterOperator::SVY_LEVEL_3, out);
+    // The class masters of the survey base editions have no WORK folders: their sub-classes are
+    // the level-3 items below the class's own folder.
+    if (out.empty())
+        classes->getMasterData(folder + "/", SurveyClassMasterOperator::SVY_LEVEL_3, out);
     return static_cast<int>(out.size());
 }
 

@@ -162,18 +162,9 @@ void CPage_KuikiRegister::bindGridEvents()
         const std::string name = m_grid.GetTextMatrix(row, 0);
         const long chosen = m_grid.GetComboList().empty() ? -1 : m_grid.GetComboIndex();
         const std::string data = chosen != -1 ? m_grid.GetComboData(chosen) : m_grid.GetTextMatrix(row, 1);
-        const HWND focus = ::GetFocus();
+        // A click on a sheet button that ended the edit reaches the button after the write,
+        // so it is not sent again.
         updateElementData(row, col, name, data, true);
-        CPropertySheetEx* sheet = GetSheet();
-        if (sheet && !(GetKeyState(VK_TAB) & 0x8000)) {
-            for (int id : {IDCANCEL, ID_WIZBACK, ID_WIZNEXT, static_cast<int>(IDC_ICON_HELP)}) {
-                CWnd* button = sheet->GetDlgItem(id);
-                if (button && button->m_hWnd == focus) {
-                    sheet->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
-                    return;
-                }
-            }
-        }
         if (m_restoreRow)
             PostMessage(MSG_VALUE_LEFT, static_cast<WPARAM>(m_grid.GetRow()));
     };
@@ -251,7 +242,7 @@ void CPage_KuikiRegister::setInputMode()
         return;
     auto* bag = new veltro::CommandParameter({0, INPUT_MODE, 0});
     bag->setParameter("ElementName", new std::string(name), nullptr);
-    bag->setParameter("WndHandle", new int(static_cast<int>(reinterpret_cast<std::intptr_t>(m_hWnd))), nullptr);
+    bag->setParameter("WndHandle", new HWND(m_hWnd), nullptr);
     bag->setTarget(new unsigned(rowObject(m_grid.GetRow())));
     sendToMainWindow(INPUT_MODE, bag);
 }
@@ -559,6 +550,8 @@ bool Page_GridObserver::initAttrGrid()
     m_grid->SetBackColorFrozen(FIXED_BACK);
     m_grid->SetFormatString(veltro::loadFrameworkString(61223) + "|" + veltro::loadFrameworkString(61224) + "|" +
                             veltro::loadFrameworkString(61225) + "|" + veltro::loadFrameworkString(61226));
+    // The format names the first four columns; the fifth, hidden, holds the example.
+    m_grid->SetCols(5);
     m_grid->SetCell(gridCellBackColor, 0, 0, 0, 4, static_cast<long>(HEADER_BACK));
     m_grid->SetCell(gridCellFontBold, 0, 0, 0, 4, 1L);
     m_grid->SetColHidden(4, true);

@@ -106,7 +106,7 @@ void CPage_KisoInfoRegister::focusGained(int control)
         // The input method follows the element's input type.
         auto* bag = new veltro::CommandParameter({0, INPUT_MODE, 0});
         bag->setParameter("ElementName", new std::string(control == IDC_JYOGEN ? JYOGEN : SPEC_NAME), nullptr);
-        bag->setParameter("WndHandle", new int(static_cast<int>(reinterpret_cast<std::intptr_t>(m_hWnd))), nullptr);
+        bag->setParameter("WndHandle", new HWND(m_hWnd), nullptr);
         bag->setTarget(new unsigned(m_targetId));
         sendToMainWindow(INPUT_MODE, bag);
     }
@@ -114,24 +114,14 @@ void CPage_KisoInfoRegister::focusGained(int control)
 
 void CPage_KisoInfoRegister::valueLeft(int control)
 {
-    HWND before = ::GetFocus();
     if (control == IDC_JYOGEN)
         sendValue(PAGE1_JYOGEN, textOf(m_jyogen), 1);
     else if (control == IDC_SPEC_NAME)
         sendValue(PAGE1_NAME, textOf(m_specName), 0);
     else
         return;
-    // A click on a sheet button that took the focus from the edit still acts, after the write.
-    CPropertySheetEx* sheet = GetSheet();
-    if (sheet && !(GetKeyState(VK_TAB) & 0x8000)) {
-        for (int id : {IDCANCEL, ID_WIZBACK, ID_WIZNEXT, static_cast<int>(IDC_ICON_HELP)}) {
-            CWnd* button = sheet->GetDlgItem(id);
-            if (button && button->m_hWnd == before) {
-                sheet->PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
-                break;
-            }
-        }
-    }
+    // The click on a sheet button that took the focus from the edit reaches the button after
+    // the write here (the focus change comes first), so it is not sent again.
     if (::GetFocus() == m_none.m_hWnd && !m_none.GetCheck())
         m_none.SetCheck(BST_CHECKED);
 }

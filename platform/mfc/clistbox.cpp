@@ -47,7 +47,12 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, [window] { notifyListParent(window, LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyListParent(window, LBN_DBLCLK); });
   }
-  QObject::connect(list, &QListWidget::itemChanged, [window] { notifyListParent(window, CLBN_CHKCHANGE); });
+  // A click on an item's box makes the item current, as on Windows (Qt's view eats the press on
+  // the box, so the item would not be selected yet).
+  QObject::connect(list, &QListWidget::itemChanged, [window, list](QListWidgetItem* item) {
+    if (!list->property("pelna.setcheck").toBool() && item && list->currentItem() != item) list->setCurrentItem(item);
+    notifyListParent(window, CLBN_CHKCHANGE);
+  });
   // A list that wants the keyboard sees its keys and clicks before the list acts on them.
   if (style & LBS_WANTKEYBOARDINPUT) pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::All);
   return list;
@@ -178,7 +183,9 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return valid && checks ? (list->item(index)->checkState() == Qt::Checked ? 1 : 0) : 0;
     case LB_SETCHECK:
       if (!valid || !checks) return LB_ERR;
+      list->setProperty("pelna.setcheck", true);
       list->item(index)->setCheckState(lParam ? Qt::Checked : Qt::Unchecked);
+      list->setProperty("pelna.setcheck", false);
       return 0;
     case LB_ENABLEITEM: {
       if (!valid) return LB_ERR;
