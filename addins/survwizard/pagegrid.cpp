@@ -38,6 +38,17 @@ constexpr COLORREF FIXED_BACK = 0xE9FFFF;
 constexpr COLORREF HEADER_BACK = 0xFFC090;
 constexpr COLORREF REQUIRED_COLOUR = 0x0101FF;
 constexpr COLORREF CONDITIONAL_COLOUR = 0xFF0101;
+// The data column never narrower than this (twips), so that a value typed shows.
+constexpr long DATA_COLUMN_WIDTH = 2400;
+
+// Sized to the empty cells of a new record, the data column would cut every value typed later.
+void keepDataColumnReadable(CGrid& grid)
+{
+    const long before = grid.GetColWidth(1);
+    grid.AutoSize(1, 1);
+    if (grid.GetColWidth(1) < std::max(before, DATA_COLUMN_WIDTH))
+        grid.SetColWidth(1, std::max(before, DATA_COLUMN_WIDTH));
+}
 
 std::string textOfFirst(veltro::CommandParameter* bag, const char* key)
 {
@@ -669,6 +680,7 @@ bool Page_GridObserver::setFileAttr(veltro::CommandParameter*)
         setXMLData(record, schema);
         m_grid->AutoSize(0, 2);
         m_grid->AutoSize(0, 3);
+        keepDataColumnReadable(*m_grid);
         return true;
     } catch (...) {
         return false;
@@ -708,6 +720,7 @@ bool Page_GridObserver::onUpdateXmlData(veltro::CommandParameter* bag)
         brisco::IPelna* record = objectWithId(id);
         brisco::PelnaXmlData* data = xmlDataOf(record);
         const bool written = setGridAttr(row, 1, data ? data->getData(name) : std::string());
+        keepDataColumnReadable(*m_grid);
         if (written && m_page.checkXmlData(record, name)) {
             m_active = false;
             SetActiveFlag();

@@ -94,8 +94,21 @@ void CPage_KisoInfoRegister::sendValue(unsigned command, const std::string& valu
     sendToMainWindow(command, &bag);
 }
 
+void CPage_KisoInfoRegister::choose(int radio)
+{
+    const bool given = radio == IDC_JYOGEN_GIVEN;
+    m_given.SetCheck(given ? BST_CHECKED : BST_UNCHECKED);
+    m_none.SetCheck(given ? BST_UNCHECKED : BST_CHECKED);
+    m_jyogen.EnableWindow(given);
+    updateNextButton();
+}
+
 void CPage_KisoInfoRegister::focusGained(int control)
 {
+    // A radio button that takes the focus is the choice (the value is written for it), whether
+    // a click or the keyboard brought the focus; the click's own notice may come later or not.
+    if (control == IDC_JYOGEN_GIVEN || control == IDC_JYOGEN_NONE)
+        choose(control);
     if (control == IDC_JYOGEN_GIVEN) {
         const std::string number = textOf(m_jyogen);
         if (!number.empty())
@@ -142,19 +155,10 @@ BOOL CPage_KisoInfoRegister::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 BOOL CPage_KisoInfoRegister::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == IDC_JYOGEN_GIVEN) {
-            m_none.SetCheck(BST_UNCHECKED);
-            m_given.SetCheck(BST_CHECKED);
-            m_jyogen.EnableWindow(TRUE);
-            m_jyogen.SetFocus();
-            updateNextButton();
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDC_JYOGEN_NONE) {
-            m_given.SetCheck(BST_UNCHECKED);
-            m_none.SetCheck(BST_CHECKED);
-            m_jyogen.EnableWindow(FALSE);
-            updateNextButton();
+        if (LOWORD(wParam) == IDC_JYOGEN_GIVEN || LOWORD(wParam) == IDC_JYOGEN_NONE) {
+            choose(LOWORD(wParam));
+            if (LOWORD(wParam) == IDC_JYOGEN_GIVEN)
+                m_jyogen.SetFocus();
             return TRUE;
         }
     }

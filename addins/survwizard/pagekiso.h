@@ -35,6 +35,7 @@ private:
     void sendValue(unsigned command, const std::string& value, int check);
     void valueLeft(int control);
     void focusGained(int control);
+    void choose(int radio);
     void updateNextButton();
     unsigned m_targetId = 0;
     bool m_focusNext = false;

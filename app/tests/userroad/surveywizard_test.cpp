@@ -66,6 +66,13 @@ protected:
 
     static HWND sheetOf(QWidget* dialog) { return pelna::mfc::windowOf(dialog); }
 
+    // A picture once the posted button states are shown.
+    static void shot(const char* name)
+    {
+        settle();
+        screenshot(name);
+    }
+
     // The page dialog on show: the sheet's visible child dialog that holds the control.
     static HWND pageWith(HWND sheet, int control)
     {
@@ -181,17 +188,17 @@ protected:
     void throughPageOne(HWND sheet)
     {
         ASSERT_NE(waitForPage(sheet, 2000), nullptr) << "the welcome page shows";
-        screenshot("wizard-0-welcome");
+        shot("wizard-0-welcome");
         press(sheet, NEXT);
         HWND page1 = waitForPage(sheet, 1015);
         ASSERT_NE(page1, nullptr) << "page 1 shows";
-        screenshot("wizard-1-basic");
+        shot("wizard-1-basic");
         EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "Next waits for the specification name";
         typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
         UserHands::click(control(page1, 2009));
         settle();
         EXPECT_TRUE(control(sheet, NEXT)->isEnabled()) << "both inputs complete";
-        screenshot("wizard-1-filled");
+        shot("wizard-1-filled");
         press(sheet, NEXT);
     }
 
@@ -213,7 +220,7 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         ASSERT_NE(grid, nullptr);
         typeCell(grid, QStringLiteral("測量区域名"), QStringLiteral("第一区域"));
         EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "第一区域");
-        screenshot("wizard-2-areas");
+        shot("wizard-2-areas");
         // Required items are left empty: the wizard asks, No goes on to the classes.
         press(sheet, NEXT);
         HWND page3 = waitForPage(sheet, 1020);
@@ -221,7 +228,7 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         auto* classes = qobject_cast<QListWidget*>(control(page3, 1020));
         ASSERT_NE(classes, nullptr);
         EXPECT_GT(classes->count(), 2) << "the classes of the SURVEY 2.00 class master";
-        screenshot("wizard-3-classes");
+        shot("wizard-3-classes");
         EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "no class chosen: Next waits";
         int several = -1;
         for (int row = 0; row < classes->count() && several < 0; ++row) {
@@ -242,9 +249,9 @@ TEST_F(SurveyWizardRoad, backAndCancelUndoTheWizardsEditsAndLeaveTheProjectAsItW
         auto* subClasses = qobject_cast<QListWidget*>(control(page4, 1020));
         ASSERT_NE(subClasses, nullptr);
         EXPECT_GT(subClasses->count(), 1) << "the sub-classes of 地形測量";
-        screenshot("wizard-4-subclasses");
+        shot("wizard-4-subclasses");
         tick(subClasses, 0);
-        screenshot("wizard-4-ticked");
+        shot("wizard-4-ticked");
         // Back to page 3 (nothing was recorded there), and to page 2, whose edits are undone.
         press(sheet, BACK);
         EXPECT_TRUE(UserHands::waitUntil([&] { return pageWith(sheet, 1020) == page3; }, 5000));
