@@ -78,12 +78,15 @@ QImage helpImage()
     painter.setBrush(QColor(30, 90, 200));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(1, 1, 22, 22);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(16);
-    painter.setFont(font);
-    painter.drawText(image.rect(), Qt::AlignCenter, "?");
+    // The question mark drawn as strokes: the library's pictures are made when it loads, before
+    // any font can be had.
+    painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(8, 5, 8, 7.5), 180 * 16, -270 * 16);
+    painter.drawLine(QPointF(12, 12.5), QPointF(12, 14.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(12, 18.3), 1.5, 1.5);
     return image;
 }
 

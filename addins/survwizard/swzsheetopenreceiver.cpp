@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "addins/frame/addinframe.h"
 #include "addins/survwizard/pagegrid.h"
 #include "addins/survwizard/pagekiso.h"
 #include "addins/survwizard/pagekubun.h"
@@ -20,6 +19,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/changemanager.h"
+#include "platform/mfc/afxwin.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/win/module.h"
 
@@ -44,7 +44,8 @@ std::string SwzSheetOpenReceiver::getSurveySpecTag()
 
 bool SwzSheetOpenReceiver::action()
 {
-    addinframe::ResourceScope resources(PELNA_THIS_MODULE());
+    // The sheet and its pages are built from this library's templates.
+    pelna::ResourceModuleScope resources(PELNA_THIS_MODULE());
     CBitmap watermark;
     CBitmap header;
     watermark.LoadBitmap(IDB_WATERMARK);
@@ -65,7 +66,12 @@ bool SwzSheetOpenReceiver::action()
         model->attachObserver(new Page_NotBuiltObserver(INFO_INPUT_PAGE, PAGE6_ACTIVE));
         model->attachObserver(new Page_NotBuiltObserver(FILE_PAGE, PAGE7_ACTIVE));
         model->attachObserver(new Page_FinishObserver);
-        model->initUpdate();
+        // Without a SURVEY folder no page has a record to edit: say so rather than open the
+        // wizard on nothing.
+        if (!model->initUpdate()) {
+            AfxMessageBox("この業務には測量フォルダがないため、測量オプションを開けません。", MB_OK | MB_ICONWARNING);
+            return false;
+        }
         const std::list<veltro::Observer*> observers = model->getObserver();
         for (veltro::Observer* observer : observers)
             observer->setTargetWindow(&sheet);
