@@ -388,6 +388,15 @@ BOOL CPage_KuikiRegister::PreTranslateMessage(MSG* message)
         if (m_grid.GetCol() == 1 && m_grid.GetColSel() == 1)
             updateGridData(m_grid.GetRow(), m_grid.GetRowSel(), true);
         break;
+    case 'C':
+    case 'X':
+    case 'V':
+        if (!(GetKeyState(VK_CONTROL) & 0x8000) || editing || !inGrid)
+            break;
+        sendToMainWindow(message->wParam == 'C' ? EDIT_COPY : message->wParam == 'X' ? EDIT_CUT : EDIT_PASTE);
+        if (m_grid.GetCol() == 1 && m_grid.GetColSel() == 1)
+            updateGridData(m_grid.GetRow(), m_grid.GetRowSel(), false);
+        return TRUE;
     case VK_RETURN:
         if (inGrid) {
             if (m_grid.GetRow() + 1 < m_grid.GetRows())

@@ -5,6 +5,7 @@
 #include "addins/survwizard/surveyoptionsheet.h"
 #include "addins/survwizard/surveyoptionsheetsubject.h"
 #include "addins/survwizard/survwizardids.h"
+#include "addins/survwizard/surveyxmleditcontroller.h"
 #include "addins/survwizard/wizardmasters.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/runtime/coremain.h"
@@ -44,9 +45,8 @@ bool SurveyOptionSheetObserver::initUpdate()
 {
     if (!model())
         return false;
-    // The wizard's cut and paste controller comes with the grid pages' clipboard support; the
-    // grid's context menu is the framework's.
     try {
+        appendController(new SurveyXMLEditController(model()->GetProductID()));
         appendController(new veltro::XMLInputContextMenuController(model()->GetProductID()));
     } catch (...) {
         return false;

@@ -283,8 +283,21 @@ TEST_F(SurveyWizardRoad, cancelAnsweredYesKeepsTheWizardsRecords)
         ASSERT_NO_FATAL_FAILURE(throughPageOne(sheet));
         HWND page2 = waitForPage(sheet, 1011);
         ASSERT_NE(page2, nullptr);
-        typeCell(qobject_cast<QTableWidget*>(control(page2, 1011)), QStringLiteral("測量区域名"),
-                 QStringLiteral("北地区"));
+        auto* grid = qobject_cast<QTableWidget*>(control(page2, 1011));
+        typeCell(grid, QStringLiteral("測量区域名"), QStringLiteral("北地区"));
+        // Cut and paste of the data cell, each one step of the wizard's own undo history.
+        int row = 0;
+        while (row < grid->rowCount() && grid->item(row, 0)->text() != QStringLiteral("測量区域名"))
+            ++row;
+        UserHands::click(grid->viewport(), grid->visualRect(grid->model()->index(row, 1)).center());
+        settle();
+        UserHands::key(Qt::Key_X, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "") << "Ctrl+X empties the cell";
+        UserHands::key(Qt::Key_V, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "北地区") << "Ctrl+V puts it back";
+        shot("wizard-2-pasted");
         press(sheet, CANCEL);
     });
     answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("はい"));
