@@ -116,6 +116,7 @@ void CPage_KuikiRegister::DoDataExchange(CDataExchange* exchange)
 BOOL CPage_KuikiRegister::OnInitDialog()
 {
     CPropertyPageEx::OnInitDialog();
+    m_list.SetItemHeight(0, static_cast<UINT>(m_list.GetItemHeight(0) * 3 / 2));
     m_spin.SetBuddy(&m_count);
     initGridFormat();
     bindGridEvents();

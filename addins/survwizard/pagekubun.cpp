@@ -30,6 +30,7 @@ void CPage_SelectionPage::DoDataExchange(CDataExchange* exchange)
 BOOL CPage_SelectionPage::OnInitDialog()
 {
     CPropertyPageEx::OnInitDialog();
+    m_list.SetItemHeight(0, static_cast<UINT>(m_list.GetItemHeight(0) * 3 / 2));
     m_list.SetCheckStyle(BS_AUTOCHECKBOX);
     sendToMainWindow(m_initCommand);
     m_focusNext = true;

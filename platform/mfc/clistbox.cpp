@@ -73,6 +73,7 @@ int insert(QListWidget* list, int index, LPCSTR text, bool checks) {
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(Qt::Unchecked);
   }
+  if (const int height = list->property("pelna.itemheight").toInt(); height > 0) row->setSizeHint(QSize(0, height));
   list->insertItem(index, row);
   return index;
 }
@@ -187,6 +188,17 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       list->item(index)->setCheckState(lParam ? Qt::Checked : Qt::Unchecked);
       list->setProperty("pelna.setcheck", false);
       return 0;
+    case LB_GETITEMHEIGHT: {
+      const int height = list->property("pelna.itemheight").toInt();
+      return height > 0 ? height : list->fontMetrics().height() + 2;
+    }
+    case LB_SETITEMHEIGHT: {
+      const int height = static_cast<int>(LOWORD(lParam));
+      if (height <= 0) return LB_ERR;
+      list->setProperty("pelna.itemheight", height);
+      for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize(0, height));
+      return 0;
+    }
     case LB_ENABLEITEM: {
       if (!valid) return LB_ERR;
       QSignalBlocker quiet(list);
@@ -295,6 +307,12 @@ void CCheckListBox::Enable(int index, BOOL enabled) {
 
 BOOL CCheckListBox::IsEnabled(int index) const {
   return static_cast<BOOL>(SendMessage(LB_ISITEMENABLED, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetItemHeight(int) const { return static_cast<int>(SendMessage(LB_GETITEMHEIGHT)); }
+
+int CListBox::SetItemHeight(int index, UINT height) {
+  return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0)));
 }
 
 int CCheckListBox::GetCheck(int index) const { return static_cast<int>(SendMessage(LB_GETCHECK, static_cast<WPARAM>(index))); }
