@@ -1,0 +1,27 @@
+#pragma once
+// The kind's section of the project file (and the first form of its management file): the
+// management record's elements, with one result entry and its result files before "その他" for
+// every result.
+
+#include <list>
+
+#include "core/rules/iassistfilecreater.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+class XcsXmlDocument;
+
+namespace surveykind {
+
+class AssistFileCreater : public brisco::IAssistFileCreater {
+public:
+    explicit AssistFileCreater(brisco::IRule* rule);
+    ~AssistFileCreater() override;
+
+    XcsXmlNode action(std::list<brisco::IPelna*> objects, unsigned specId) override;
+
+protected:
+    // Imports the object's record root deep as the parent's last child; answers that child.
+    XcsXmlNode importNode(XcsXmlDocument& document, XcsXmlNode& parent, brisco::IPelna* object);
+};
+
+}  // namespace surveykind
