@@ -9,6 +9,7 @@
 #include "rules/surveykind/datachecker.h"
 #include "rules/surveykind/dataeditvalidatation.h"
 #include "rules/surveykind/filemover.h"
+#include "rules/surveykind/fileremover.h"
 #include "rules/surveykind/fileregister.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/namingrule.h"
@@ -17,7 +18,7 @@
 
 namespace rules_control_110 {
 
-using Operators = rules_skeleton::Creates<surveykind::NamingRule, surveykind::Relate, surveykind::SequenceOperator, surveykind::FileRegister,
+using Operators = rules_skeleton::Creates<surveykind::NamingRule, surveykind::Relate, surveykind::SequenceOperator, surveykind::FileRegister, surveykind::FileRemover,
                                           surveykind::FileMover, surveykind::DataEditValidatation,
                                           surveykind::DataChecker, surveykind::AssistFileCreater,
                                           surveykind::AssistFileReader>;

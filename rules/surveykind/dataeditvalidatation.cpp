@@ -172,8 +172,6 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
             if (folder->hasRole(brisco::ROLE_VIRTUALFILE) && !named.empty())
                 updateElement(folder, named, name, outer());
         }
-        if (m_bag)
-            m_bag->rollback();
         return true;
     }
     const bool given = m_bag && m_bag->isExistParameter(pass.subFolderKey);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
@@ -85,9 +89,10 @@ IPelna* ControlFixture::addArea(const std::string& number)
     return area;
 }
 
-IPelna* ControlFixture::addEntry()
+IPelna* ControlFixture::addEntry(const std::string& name)
 {
-    if (!run(VIRTUAL_FILE_REGISTER, first(KITEN_FOLDER)))
+    if (!run(VIRTUAL_FILE_REGISTER, first(KITEN_FOLDER), name.empty() ? std::vector<std::pair<std::string, std::string>>{}
+                                                                       : std::vector<std::pair<std::string, std::string>>{{"Rename", name}}))
         return nullptr;
     return lastChild(first(KITEN_FOLDER), ENTRY);
 }
@@ -181,6 +186,20 @@ std::vector<std::string> ControlFixture::changes(const std::vector<std::string>&
             found.push_back("-" + line);
     }
     return found;
+}
+
+std::vector<std::string> ControlFixture::check()
+{
+    std::vector<std::string> findings;
+    auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
+    std::unique_ptr<IDataChecker> checker(rules ? rules->createDataChecker(KITEN_FOLDER) : nullptr);
+    if (!checker)
+        return {"no checker"};
+    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+        for (const CheckResult& result : checker->getCheckResults())
+            findings.push_back(result.kind + "|" + result.message + "|" + result.item + "|" + result.mark);
+    }
+    return findings;
 }
 
 std::vector<std::string> ControlFixture::takeLog()

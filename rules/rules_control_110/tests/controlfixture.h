@@ -45,8 +45,9 @@ protected:
     bool run(unsigned command, brisco::IPelna* target, const std::vector<std::pair<std::string, std::string>>& texts = {});
     // A location record of the area number.
     brisco::IPelna* addArea(const std::string& number);
-    // A subdivision entry registered into KITEN (24707), its subdivision set by the registration.
-    brisco::IPelna* addEntry();
+    // A subdivision entry registered into KITEN (24707) under the name (the registration's own
+    // when empty), its subdivision set by the registration.
+    brisco::IPelna* addEntry(const std::string& name = {});
     // A result entry registered into the folder (24707) under the name.
     brisco::IPelna* addResult(brisco::IPelna* folder, const std::string& name);
     // A file written into the source folder and registered into the result entry (24682).
@@ -61,6 +62,8 @@ protected:
     // the location records' relations, and the files of the source folder.
     std::vector<std::string> snapshot();
     std::vector<std::string> takeLog();
+    // Every finding of the kind's data check, as "check content|result|item name|evaluation".
+    std::vector<std::string> check();
     // The lines of `now` that `then` lacks ("+") and those it has and `now` lacks ("-").
     static std::vector<std::string> changes(const std::vector<std::string>& then, const std::vector<std::string>& now);
 
