@@ -12,6 +12,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -78,7 +79,15 @@ void replaceAt(XcsXmlNode element, int index, char letter)
 std::vector<Exchange> takeExchanges(const std::string& kindFolder, bool& opened)
 {
     std::vector<Exchange> rows;
-    brisco::CommonMasterOperator master(::CommonFunction::getCommonMaster(brisco::MT_ASSISTFILE), true);
+    opened = false;
+    // A project-file master that is not loaded, or locked, gives no conversions.
+    std::unique_ptr<brisco::CommonMasterOperator> held;
+    try {
+        held = std::make_unique<brisco::CommonMasterOperator>(::CommonFunction::getCommonMaster(brisco::MT_ASSISTFILE), true);
+    } catch (const brisco::PelnaCoreException&) {
+        return rows;
+    }
+    brisco::CommonMasterOperator& master = *held;
     opened = master.initData();
     if (!opened)
         return rows;

@@ -39,6 +39,21 @@ XcsXmlNode AssistFileCreater::importNode(XcsXmlDocument& document, XcsXmlNode& p
     return parent.getLastChild();
 }
 
+XcsXmlNode AssistFileCreater::resultPlace(XcsXmlNode& section)
+{
+    XcsXmlNodeList others = section.getElementsByTagName(OTHER);
+    return others.getLength() > 0 ? others.item(0) : XcsXmlNode();
+}
+
+XcsXmlNode AssistFileCreater::placeResult(XcsXmlNode& place, const XcsXmlNode& result)
+{
+    return place.getParentNode().insertBefore(result, place);
+}
+
+void AssistFileCreater::completeSection(XcsXmlDocument&, XcsXmlNode&)
+{
+}
+
 XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
 {
     const KindModel& kind = kindOf(getIRule());
@@ -53,23 +68,23 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
     section.setAttribute(VERSION_ATTRIBUTE, root.getAttribute(VERSION_ATTRIBUTE));
     for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling())
         section.appendChild(document.importNode(child, true));
-    XcsXmlNodeList others = section.getElementsByTagName(OTHER);
-    if (others.getLength() == 0)
+    XcsXmlNode place = resultPlace(section);
+    if (place.isNull())
         return root;
-    XcsXmlNode other = others.item(0);
     XcsXmlNode entry;
     for (auto it = std::next(objects.begin()); it != objects.end(); ++it) {
         const unsigned type = (*it)->getType().pelnaID;
         if (!recordOf(*it))
             continue;
         if (kind.isResultEntry(type)) {
-            entry = other.getParentNode().insertBefore(document.importNode(recordRoot(*it), true), other);
+            entry = placeResult(place, document.importNode(recordRoot(*it), true));
         } else if (kind.isResultFile(type) && !entry.isNull()) {
             importNode(document, entry, *it);
         } else {
             entry = XcsXmlNode();
         }
     }
+    completeSection(document, section);
     return section;
 }
 

@@ -38,8 +38,6 @@ const char* const AssistFileReader::INVALID_FILENAME_ERROR_NOTE = "";
 
 namespace {
 
-constexpr const char* RESULT = "測量成果情報";
-constexpr const char* RESULT_FILE = "成果ファイル情報";
 constexpr const char* FILE_NAME = "測量成果ファイル名";
 constexpr const char* FILE_PATH = "filepath";
 constexpr const char* FILE_PATH_EX = "filepathEx";
@@ -78,7 +76,7 @@ bool AssistFileReader::readChild(XcsXmlNode& child, bool overwrite)
     const std::string name = child.getValue();
     if (name == "ソフトウェア情報" || name == "その他")
         return setBaseInfo(child.getFirstChild(), overwrite);
-    if (name == RESULT)
+    if (name == kindOf(getIRule()).resultElement)
         return setSeikaInfo(child, overwrite);
     return true;
 }
@@ -251,6 +249,26 @@ bool AssistFileReader::AutoRelateRegulationFolder(IPelna* subdivisionEntry, IPel
     return relateFile(subdivisionEntry, resultEntry, nullptr);
 }
 
+void AssistFileReader::relateSubdivision(const XcsXmlNode& entry, IPelna* result)
+{
+    const std::string infoElement = vanto::DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO);
+    const std::string info = infoElement.empty() ? std::string() : getElementTextByTagName(entry, infoElement, false);
+    if (!info.empty()) {
+        if (result->hasRole(brisco::ROLE_RELATE) &&
+            dynamic_cast<brisco::PelnaRelate&>(result->getRole(brisco::ROLE_RELATE)).getRelateCount() == 0) {
+            brisco::ExistNameFilter filter(info);
+            brisco::NodeIterator walk(getBaseNode(), true, &filter);
+            if (TreeNode* owner = walk.getNext())
+                AutoRelateRegulationFolder(owner->getReference(), result);
+        }
+        return;
+    }
+    const std::string kept = vanto::DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO);
+    XcsXmlNodeList found = entry.getElementsByTagName(infoElement);
+    if (!infoElement.empty() && !kept.empty() && found.getLength() > 0 && !found.item(0).getFirstChild().isNull())
+        found.item(0).getFirstChild().setValue(kept);
+}
+
 bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
 {
     const std::string subdivision = getElementTextByTagName(entry, "測量細区分フォルダ名", false);
@@ -263,7 +281,7 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
     if (!classes)
         return false;
     std::string name;
-    XcsXmlNodeList files = entry.getElementsByTagName(RESULT_FILE);
+    XcsXmlNodeList files = entry.getElementsByTagName(kindOf(getIRule()).resultFileElement);
     if (files.getLength() > 0) {
         std::string stem = getElementTextByTagName(files.item(0), FILE_NAME, false);
         if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos)
@@ -281,23 +299,7 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
     if (!result)
         return false;
 
-    const std::string infoElement = vanto::DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO);
-    XcsXmlNode source = entry;
-    const std::string info = infoElement.empty() ? std::string() : getElementTextByTagName(entry, infoElement, false);
-    if (!info.empty()) {
-        if (result->hasRole(brisco::ROLE_RELATE) &&
-            dynamic_cast<brisco::PelnaRelate&>(result->getRole(brisco::ROLE_RELATE)).getRelateCount() == 0) {
-            brisco::ExistNameFilter filter(info);
-            brisco::NodeIterator walk(getBaseNode(), true, &filter);
-            if (TreeNode* owner = walk.getNext())
-                AutoRelateRegulationFolder(owner->getReference(), result);
-        }
-    } else if (!infoElement.empty()) {
-        const std::string kept = vanto::DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO);
-        XcsXmlNodeList found = source.getElementsByTagName(infoElement);
-        if (!kept.empty() && found.getLength() > 0 && !found.item(0).getFirstChild().isNull())
-            found.item(0).getFirstChild().setValue(kept);
-    }
+    relateSubdivision(entry, result);
 
     for (int i = 0; i < files.getLength(); ++i) {
         XcsXmlNode file = files.item(i);

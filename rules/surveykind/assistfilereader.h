@@ -36,6 +36,8 @@ protected:
     virtual bool setSeikaInfo(const XcsXmlNode& entry, bool overwrite);
     // The values of the elements from `node` on into the record.
     virtual bool copyValues(const XcsXmlNode& node, brisco::PelnaXmlData* record, bool overwrite, bool recursive);
+    // Relates the result entry to the subdivision entry the section names, or keeps the one it has.
+    virtual void relateSubdivision(const XcsXmlNode& entry, brisco::IPelna* result);
     // Whether a file of the path may be registered into the result entry (a log line when not).
     virtual bool acceptsFile(brisco::IPelna* resultEntry, const std::string& path);
 

@@ -144,7 +144,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* entry, const std::string&, con
         update.run();
         if (subFolder == 0) {
             for (const char* key : {pass->subFolderKey, pass->insertKey}) {
-                if (update.bag() && update.bag()->isExistParameter(key))
+                if (holds(update.bag(), key))
                     putId(m_bag, key, idOf(update.bag(), key));
             }
         }
@@ -174,7 +174,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* entry, const std::string& el
         }
         return true;
     }
-    const bool given = m_bag && m_bag->isExistParameter(pass.subFolderKey);
+    const bool given = holds(m_bag, pass.subFolderKey);
     unsigned objectId = idOf(m_bag, pass.subFolderKey);
     const unsigned insertId = idOf(m_bag, pass.insertKey);
     if (!createRegulationRegisterFolder(entry, pass, name, objectId, insertId))

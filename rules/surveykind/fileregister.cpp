@@ -61,9 +61,11 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
     std::vector<std::pair<const char*, unsigned>> remembered;
     for (const ResultFolder* pass : {&kind.work, &kind.data}) {
         for (const char* key : {pass->subFolderKey, pass->insertKey}) {
-            if (!m_parameter || !m_parameter->isExistParameter(key)) {
+            if (!key)
+                break;
+            if (!holds(m_parameter, key)) {
                 remembered.emplace_back(key, 0);
-                if (key == pass->subFolderKey)
+                if (key == pass->subFolderKey && pass->insertKey)
                     remembered.emplace_back(pass->insertKey, 0);
                 break;
             }
@@ -76,7 +78,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
     update.run();
     for (const auto& [key, value] : remembered) {
         const bool work = key == kind.work.subFolderKey || key == kind.work.insertKey;
-        if (!update.bag() || !update.bag()->isExistParameter(key)) {
+        if (!holds(update.bag(), key)) {
             if (work)
                 return false;
             break;

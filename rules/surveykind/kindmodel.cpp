@@ -16,6 +16,24 @@ const KindModel KITEN = {
     6034,
     12,
     "SURV_DATA",
+    "測量成果情報",
+    "成果ファイル情報",
+};
+
+const KindModel KITEN_100 = {
+    "KITEN",
+    6004,
+    6005,
+    6006,
+    6007,
+    {6008, 6009, 6010, 6011, "SURV_WORK_SUBFOLDER", nullptr, WORK_PATH},
+    {6012, 6013, 6014, 6015, "SURV_DATA_SUBFOLDER", nullptr, DATA_PATH},
+    {6016, 0, 6017, 6018, nullptr, nullptr, 0},
+    6034,
+    12,
+    "KITEN",
+    "測量成果詳細情報",
+    "測量成果ファイル情報",
 };
 
 std::set<unsigned> KindModel::sequenceTypes() const

@@ -21,7 +21,7 @@ struct ResultFolder {
     unsigned entry = 0;
     unsigned file = 0;
     // The parameter-bag keys of the sub-folder made for a subdivision entry and of the object it
-    // goes before (WORK and DATA only).
+    // goes before (WORK and DATA only; the second absent in editions that keep no place).
     const char* subFolderKey = nullptr;
     const char* insertKey = nullptr;
     // The entry's element holding the path of that sub-folder (special-data id).
@@ -40,8 +40,11 @@ struct KindModel {
     // The kind folder that follows this one in the tree: the end of the kind's stretch.
     unsigned nextKindFolder = 0;
     unsigned schemaType = 0;
-    // The root of the kind's project-file section and management file.
+    // The root of the kind's project-file section and management file, and the roots of a result
+    // entry's record and of a result file's record.
     std::string sectionRoot;
+    std::string resultElement;
+    std::string resultFileElement;
 
     bool isResultEntry(unsigned type) const { return type == work.entry || type == data.entry || type == othrs.entry; }
     bool isResultFile(unsigned type) const { return type == work.file || type == data.file || type == othrs.file; }
@@ -89,7 +92,8 @@ enum KindSpecial : unsigned {
 
 inline constexpr unsigned LOCATION_RECORD = 6003;
 
-// The control-point kind (KITEN) of every edition.
+// The control-point kind (KITEN) of 1.10 and 2.00, and of 1.00.
 extern const KindModel KITEN;
+extern const KindModel KITEN_100;
 
 }  // namespace surveykind

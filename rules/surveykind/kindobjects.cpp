@@ -59,15 +59,21 @@ veltro::CommandParameter* newBag(unsigned commandId)
     return new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), commandId, 1});
 }
 
-void putId(veltro::CommandParameter* bag, const std::string& key, unsigned id)
+void putId(veltro::CommandParameter* bag, const char* key, unsigned id)
 {
-    bag->setParameter(key, new unsigned(id), nullptr);
+    if (bag && key)
+        bag->setParameter(key, new unsigned(id), nullptr);
 }
 
-unsigned idOf(veltro::CommandParameter* bag, const std::string& key)
+unsigned idOf(veltro::CommandParameter* bag, const char* key)
 {
-    const unsigned* value = veltro::getFirstParameter<unsigned>(bag, key);
+    const unsigned* value = key ? veltro::getFirstParameter<unsigned>(bag, key) : nullptr;
     return value ? *value : 0;
+}
+
+bool holds(veltro::CommandParameter* bag, const char* key)
+{
+    return bag && key && bag->isExistParameter(key);
 }
 
 InProcessCommand::InProcessCommand(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer)

@@ -38,10 +38,12 @@ std::vector<brisco::IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned ty
 
 // A new bag for the command id of the active product.
 veltro::CommandParameter* newBag(unsigned commandId);
-// A new cell holding the number, handed to a bag.
-void putId(veltro::CommandParameter* bag, const std::string& key, unsigned id);
-// The first number under the key; 0 when there is none.
-unsigned idOf(veltro::CommandParameter* bag, const std::string& key);
+// A new cell holding the number, handed to the bag; nothing without a bag or key.
+void putId(veltro::CommandParameter* bag, const char* key, unsigned id);
+// The first number under the key; 0 when there is none (or no bag or key).
+unsigned idOf(veltro::CommandParameter* bag, const char* key);
+// Whether the bag holds the key; false without a bag or key.
+bool holds(veltro::CommandParameter* bag, const char* key);
 // A command of the active product made for one run inside a running command, with its bag, which
 // it owns from construction on; the command is deleted with this object. A successful run hands
 // its undo records to `outer` (null: the outermost command running), so that they are taken back

@@ -81,7 +81,9 @@ unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
         return 0;
     std::set<unsigned> ids;
     getFindedId(ids);
-    brisco::PelnaIdSetFilter filter(ids);
+    // Each object at its main node: a result entry related to its subdivision entry also stands
+    // below that entry, ahead of its files.
+    brisco::PelnaIdSetMainNodeFilter filter(ids);
     NodeIterator walk(getBaseNode(), true, &filter);
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();

@@ -1,6 +1,6 @@
 #pragma once
 // The kind's management data in tree order: the management file, then each result entry with
-// its result files, each object once however many nodes it stands at.
+// its result files, each object once, at its main node.
 
 #include <list>
 #include <set>

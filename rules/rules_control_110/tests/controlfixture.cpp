@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/assistfilemaster.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/rulesfactory.h"
@@ -65,6 +68,13 @@ void ControlFixture::SetUp()
     moreGuidelines = {{6000, m_tag}, {KITEN_FOLDER, m_tag}};
     SurveyFixture::SetUp();
     ASSERT_NE(first(KITEN_FOLDER), nullptr);
+    // The project-file master, as a new project has it.
+    CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
+    if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
+        auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{PRODUCT, MT_ASSISTFILE});
+        created->create();
+        masters->setMasterType(MT_ASSISTFILE, created.release());
+    }
     stack = dynamic_cast<veltro::CommandManager*>(CoreMain::getManager({PRODUCT, veltro::CommandManager::MANAGER_ID}));
     ASSERT_NE(stack, nullptr);
     fs::create_directories(root / "source");
@@ -81,11 +91,13 @@ bool ControlFixture::run(unsigned command, IPelna* target, const std::vector<std
 
 IPelna* ControlFixture::addArea(const std::string& number)
 {
-    if (!run(VIRTUAL_FILE_REGISTER, first(6000)))
+    if (!run(VIRTUAL_FILE_REGISTER, first(6000), {{"Rename", "区域" + number}}))
         return nullptr;
     IPelna* area = lastChild(first(6000), LOCATION);
-    if (area)
+    if (area) {
         reporttest::recordOf(area).setData(vanto::DesignCommonFunction::getXMLSpecialElement(area, 1071), number);
+        reporttest::recordOf(area).setData("測量区域名", "区域" + number);
+    }
     return area;
 }
 
@@ -137,15 +149,15 @@ std::vector<std::string> ControlFixture::relations(IPelna* object)
     return found;
 }
 
-std::vector<std::string> ControlFixture::snapshot()
+std::vector<std::string> ControlFixture::snapshot(bool ids)
 {
     std::vector<std::string> lines;
     TreeNode* start = first(KITEN_FOLDER)->getTreeMainRef();
     const std::function<void(TreeNode*, int)> walk = [&](TreeNode* node, int depth) {
         IPelna* object = node->getReference();
         std::string line = std::string(static_cast<std::size_t>(depth), ' ') + std::to_string(object->getType().pelnaID) +
-                           " #" + std::to_string(object->getID()) + " " + object->getName() + " roles " +
-                           std::to_string(object->getType().roleType);
+                           (ids ? " #" + std::to_string(object->getID()) : std::string()) + " " + object->getName() +
+                           " roles " + std::to_string(object->getType().roleType);
         // Relations as a set: an undone unrelation relates again at the core's insert point.
         std::vector<std::string> related = relations(object);
         std::sort(related.begin(), related.end());
@@ -161,7 +173,7 @@ std::vector<std::string> ControlFixture::snapshot()
     };
     walk(start, 0);
     for (IPelna* area : all(LOCATION)) {
-        std::string line = "area #" + std::to_string(area->getID());
+        std::string line = "area" + (ids ? " #" + std::to_string(area->getID()) : std::string());
         for (const std::string& related : relations(area))
             line += " ->" + related;
         lines.push_back(line);

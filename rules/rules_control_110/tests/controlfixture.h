@@ -43,7 +43,7 @@ protected:
 
     // Runs the command on the target as the user does (on the command stack).
     bool run(unsigned command, brisco::IPelna* target, const std::vector<std::pair<std::string, std::string>>& texts = {});
-    // A location record of the area number.
+    // A location record of the area number, named after it.
     brisco::IPelna* addArea(const std::string& number);
     // A subdivision entry registered into KITEN (24707) under the name (the registration's own
     // when empty), its subdivision set by the registration.
@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> relations(brisco::IPelna* object);
     // The KITEN tree: each object's depth, type, id, name, related objects (as a set) and record,
     // the location records' relations, and the files of the source folder.
-    std::vector<std::string> snapshot();
+    std::vector<std::string> snapshot(bool ids = true);
     std::vector<std::string> takeLog();
     // Every finding of the kind's data check, as "check content|result|item name|evaluation".
     std::vector<std::string> check();
