@@ -89,16 +89,30 @@ bool FileRegister::actionVirtualFileRegister(IPelna* entry)
     if (m_parameter)
         m_parameter->transaction();
 
-    if (DesignCommonFunction::getSiblingMax(entry) >= 2) {
-        for (TreeNode* node = entry->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
-            IPelna* sibling = node->getReference();
-            if (!sibling || sibling->getType().pelnaID != kind.subdivisionEntry)
-                break;
-            xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
-            updateVirtualFileXmlElement(entry, sibling);
-        }
+    return refreshSiblings(entry);
+}
+
+bool FileRegister::refreshSiblings(IPelna* entry)
+{
+    if (DesignCommonFunction::getSiblingMax(entry) < 2)
+        return true;
+    for (IPelna* sibling : followingEntries(entry)) {
+        xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
+        updateVirtualFileXmlElement(entry, sibling);
     }
     return true;
+}
+
+std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
+{
+    std::vector<IPelna*> following;
+    for (TreeNode* node = entry->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
+        IPelna* sibling = node->getReference();
+        if (!sibling || sibling->getType().pelnaID != kindOf(getIRule()).subdivisionEntry)
+            break;
+        following.push_back(sibling);
+    }
+    return following;
 }
 
 bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)

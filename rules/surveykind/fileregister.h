@@ -4,6 +4,8 @@
 // related to the entry it was made for, a result entry learns its folders and subdivision, and a
 // result file makes the names of the files after it current. Every change is an XML update.
 
+#include <vector>
+
 #include "rules/rules_survey_100/surveyfileregister.h"
 
 namespace surveykind {
@@ -22,6 +24,12 @@ public:
     virtual bool actionFileRegister(brisco::IPelna* file);
 
 protected:
+    // The subdivision of the entries after a new one, from their delivery names; the answer of the
+    // entry's registration.
+    virtual bool refreshSiblings(brisco::IPelna* entry);
+    // The subdivision entries that directly follow the entry.
+    std::vector<brisco::IPelna*> followingEntries(brisco::IPelna* entry);
+
     veltro::CommandParameter* m_parameter = nullptr;
 };
 

@@ -89,6 +89,8 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     IPelna* folder = result ? parentOf(result) : nullptr;
     if (!classes || !folder)
         return {};
+    if (leavesNewResultsUnnamed() && result->getName().find("新規") != std::string::npos)
+        return {};
     std::string prefix = folderPathOf(folder);
     if (const std::size_t underscore = prefix.find('_'); underscore != std::string::npos)
         prefix.erase(underscore);
@@ -144,6 +146,11 @@ std::string NamingRule::getManualName(IPelna* object)
     if (!object->hasRole(brisco::ROLE_REALFILE))
         return {};
     return name + "." + extensionOf(object);
+}
+
+bool NamingRule::leavesNewResultsUnnamed() const
+{
+    return false;
 }
 
 std::string NamingRule::getRegulationString(std::string pattern, unsigned number)

@@ -23,6 +23,10 @@ public:
     virtual std::string getManualName(brisco::IPelna* object);
     // The pattern with its run of "#" replaced by the number, zero-padded to the run's width.
     virtual std::string getRegulationString(std::string pattern, unsigned number);
+
+protected:
+    // Whether a file of a result entry that still has its new name ("新規...") goes unnamed.
+    virtual bool leavesNewResultsUnnamed() const;
 };
 
 }  // namespace surveykind
