@@ -13,8 +13,7 @@
 #include "core/rules/iassistfilereader.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "framework/kernel/controllerfactory.h"
-#include "framework/kernel/controllermanager.h"
+#include "fuzz/controllermanagers.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -39,20 +38,6 @@ const Reading READINGS[] = {
     {"DEF_2004_6", [] { return static_cast<IRule*>(rules_control_200::Rule::getInstance()); }, true},
 };
 
-// The survey modules register their controllers as they load; the managers stay for the run.
-void installKindControllerManagers()
-{
-    static const bool installed = [] {
-        const unsigned product = FuzzHome::PRODUCT;
-        CoreMain::appendManager({product, veltro::ControllerManager::MANAGER_ID},
-                                new veltro::ControllerManager({product, veltro::ControllerManager::MANAGER_ID}));
-        CoreMain::appendManager({product, veltro::ControllerFactory::MANAGER_ID},
-                                new veltro::ControllerFactory({product, veltro::ControllerFactory::MANAGER_ID}));
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     FuzzHome& home = FuzzHome::instance();
-    installKindControllerManagers();
+    installControllerManagers(FuzzHome::PRODUCT);
     const Reading& reading = READINGS[data[0] % std::size(READINGS)];
     const fs::path file = home.files() / "section.xml";
     FuzzFolder::writeFile(file.string(), data + 1, size - 1);
