@@ -7,7 +7,6 @@
 #include "core/masters/masterdata.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
@@ -159,8 +158,7 @@ IPelna* AssistFileReader::objectOf(PelnaXmlData* record)
 {
     if (!record)
         return nullptr;
-    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
-    return objects->getIPelna(record->getID());
+    return managerOf<brisco::ObjectManager>()->getIPelna(record->getID());
 }
 
 IPelna* AssistFileReader::findDetailFolderId(const std::string& survey, const std::string& category,

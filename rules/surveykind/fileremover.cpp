@@ -6,11 +6,11 @@
 
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -46,9 +46,12 @@ bool deleteChanges(std::string key, void* value)
 
 std::unique_ptr<veltro::ICommand> removal(unsigned commandId, IPelna* target)
 {
-    veltro::CommandParameter* bag = newBag(commandId);
+    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
     bag->setTarget(target);
-    return std::unique_ptr<veltro::ICommand>(veltro::createCommandWithParameter(commandId, bag));
+    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
+    if (command)
+        command->setParameter(bag.release());
+    return command;
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
 
 void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
 {
-    if (!veltro::runInProcessCommand(command))
+    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
     if (veltro::ICommand* owner = ownerOf(parameter))
         command->releaseMement(*owner);
@@ -99,9 +102,10 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
     TreeNode* first = result->getTreeMainRef() ? result->getTreeMainRef()->getFirstChild() : nullptr;
     if (!first)
         return true;
-    std::unique_ptr<veltro::MacroCommand> macro(veltro::createMacroCommandWithParameter(FILE_REMOVE, true));
+    std::unique_ptr<veltro::MacroCommand> macro(managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
     if (!macro)
         throw brisco::PelnaCoreException();
+    macro->setParameter(new veltro::CommandParameter(macro->getType()));
     for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
         if (file->hasRole(brisco::ROLE_REALFILE))
             macro->appendCommand(removal(FILE_REMOVE, file).release());
@@ -148,7 +152,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
 
 bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParameter* parameter)
 {
-    brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    managerOf<brisco::HierarchyManager>();
     std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return false;

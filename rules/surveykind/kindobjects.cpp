@@ -11,6 +11,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 
 namespace surveykind {
@@ -80,7 +81,7 @@ InProcessCommand::InProcessCommand(unsigned commandId, veltro::CommandParameter*
     : m_outer(outer)
 {
     std::unique_ptr<veltro::CommandParameter> owned(bag);
-    m_command = veltro::getManagerAs<veltro::CommandUtils>()->createCommand(commandId);
+    m_command = managerOf<veltro::CommandUtils>()->createCommand(commandId);
     if (m_command)
         m_command->setParameter(owned.release());
 }
@@ -92,7 +93,7 @@ InProcessCommand::~InProcessCommand()
 
 bool InProcessCommand::run()
 {
-    if (!m_command || !veltro::runInProcessCommand(m_command))
+    if (!m_command || !managerOf<veltro::CommandUtils>()->inProcessCommand(m_command))
         return false;
     veltro::ICommand* outer = m_outer ? m_outer : veltro::CommandState::getInstance().getRunning();
     if (outer && outer != m_command)

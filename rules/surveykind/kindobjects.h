@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+
 namespace brisco {
 class IPelna;
 class PelnaXmlData;
@@ -26,6 +29,18 @@ inline constexpr unsigned REGULATION_FOLDER_REGISTER = 32872;
 inline constexpr unsigned REGULATION_FOLDER_REMOVE = 32873;
 inline constexpr unsigned FILE_REGISTER = 24682;
 inline constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
+
+// The manager of its class of the product (the active one unless named); raises
+// PelnaCoreException without one. The kind asks the core each time: a kind module keeps no
+// thread-local storage, of which a process can hold only so much across its modules.
+template <class Manager>
+Manager* managerOf(unsigned product = brisco::CoreMain::getActiveProductID())
+{
+    auto* manager = dynamic_cast<Manager*>(brisco::CoreMain::getManager({product, Manager::MANAGER_ID}));
+    if (!manager)
+        throw brisco::PelnaCoreException();
+    return manager;
+}
 
 // The object's record; null without the XML-data role.
 brisco::PelnaXmlData* recordOf(brisco::IPelna* object);

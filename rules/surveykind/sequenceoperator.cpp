@@ -2,12 +2,12 @@
 
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "core/rules/irule.h"
 #include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace surveykind {
 
@@ -33,7 +33,7 @@ void SequenceOperator::getFindedId(std::set<unsigned>& ids)
 TreeNode* SequenceOperator::getBaseNode()
 {
     if (!m_baseNode) {
-        auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+        auto* hierarchy = managerOf<brisco::HierarchyManager>();
         brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
         NodeIterator walk(hierarchy->getRoot(), true, &filter);
         m_baseNode = walk.getNext();
@@ -46,8 +46,7 @@ void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
     *start = nullptr;
     *end = nullptr;
     const KindModel& kind = kindOf(getIRule());
-    auto* hierarchy = brisco::fetchManager<brisco::HierarchyManager>(getIRule()->getProductID(),
-                                                                     brisco::HierarchyManager::MANAGER_ID);
+    auto* hierarchy = managerOf<brisco::HierarchyManager>(getIRule()->getProductID());
     brisco::PelnaIDFilter filter(kind.kindFolder, false);
     NodeIterator first(hierarchy->getRoot(), true, &filter);
     *start = first.getNext();
