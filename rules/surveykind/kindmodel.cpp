@@ -1,5 +1,6 @@
 #include "rules/surveykind/kindmodel.h"
 
+#include "core/rules/irule.h"
 #include "core/runtime/pelnacoreexception.h"
 
 namespace surveykind {
