@@ -284,6 +284,22 @@ Node photoDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// KITEN.XML as the control-point writers assemble it: the management record, and a result entry
+// with one file before "その他" (1.00: inside the "測量成果情報" container).
+Node kitenDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6005, fill);
+    Node result = skeleton(v, 6010, fill);
+    result.children.push_back(skeleton(v, 6011, fill));
+    if (Node* container = findFirst(root, "測量成果情報")) {
+        container->children.push_back(result);
+        return root;
+    }
+    auto other = std::find_if(root.children.begin(), root.children.end(), [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, result);
+    return root;
+}
+
 // CHIKEI.XML as the topographic writers assemble it: the management record with a record of the
 // first work class holding its result file's entry, before "その他" (1.0: inside "測量成果情報").
 Node chikeiDocument(const SchemaVersion& v, bool fill)
@@ -303,6 +319,8 @@ Node chikeiDocument(const SchemaVersion& v, bool fill)
 
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
+    if (v.header.at("XMLNAME") == "KITEN.XML")
+        return kitenDocument(v, fill);
     if (v.header.at("XMLNAME") == "PHOTO.XML")
         return photoDocument(v, fill);
     const std::string& name = v.header.at("XMLNAME");
@@ -321,7 +339,7 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-    // CHIKEI 1.0, 1.1, 2.0
+    // KITEN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0
     ASSERT_EQ(versions.size(), 22u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
@@ -371,6 +389,10 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = drawing;
              else if (Node* file = findFirst(root, "写真ファイル情報"))
                  parent = file;
+             else if (Node* result = findFirst(root, "成果ファイル情報"))
+                 parent = result;
+             else if (Node* older = findFirst(root, "測量成果ファイル情報"))
+                 parent = older;
              else if (Node* photo = findFirst(root, "写真情報"))
                  parent = photo;
              else if (root.name == "SURVEY")

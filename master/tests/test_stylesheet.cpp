@@ -73,6 +73,6 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    // 19 versions of the guidelines' files and the three of the topographic kind
+    // the versions of the guidelines' files, KITEN's and CHIKEI's among them
     EXPECT_EQ(rendered, 22u);
 }
