@@ -114,8 +114,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    // 768 without a survey kind, and KITEN 1.00, 1.10 and 2.00 with their SURVEY editions.
-    EXPECT_EQ(combinations, 768u + 3 * 4 * 4 * 4 * 3);
+    // 768 without a survey kind, and as many again for each of KITEN alone, CHIKEI alone and both
+    // (each edition of a kind with its SURVEY edition).
+    EXPECT_EQ(combinations, 768u + 3 * (3 * 4 * 4 * 4 * 3));
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
