@@ -6,6 +6,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 
@@ -91,7 +92,19 @@ int DesignCommonFunction::getSiblingMax(IPelna* object)
 
 int DesignCommonFunction::getSiblingNumberRelate(IPelna* object, unsigned pelnaId)
 {
-    return placeAmongSiblings(object, ofType(pelnaId)).position;
+    if (!object)
+        return 0;
+    const Match sameType = ofType(object->getType().pelnaID);
+    const Match relatedToType = [&](IPelna* other) {
+        if (other == object)
+            return true;
+        if (!sameType(other) || !other->hasRole(brisco::ROLE_RELATE))
+            return false;
+        auto& relate = dynamic_cast<brisco::PelnaRelate&>(other->getRole(brisco::ROLE_RELATE));
+        brisco::PelnaRelate::RelateList ofTypeId;
+        return relate.getRelateByPelnaID(pelnaId, ofTypeId) > 0;
+    };
+    return placeAmongSiblings(object, relatedToType).position;
 }
 
 int DesignCommonFunction::getSiblingMaxRelate(IPelna* object, unsigned pelnaId)
@@ -111,11 +124,18 @@ int DesignCommonFunction::getSameNameSiblingMax(IPelna* object, const std::strin
 
 IPelna* DesignCommonFunction::getFolderPelna(IPelna* object, unsigned pelnaId)
 {
-    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
-    for (node = node ? node->getParentNode() : nullptr; node; node = node->getParentNode()) {
+    TreeNode* start = object ? object->getTreeMainRef() : nullptr;
+    for (TreeNode* node = start ? start->getParentNode() : nullptr; node; node = node->getParentNode()) {
         IPelna* folder = node->getReference();
         if (folder && folder->getType().pelnaID == pelnaId)
             return folder;
+    }
+    for (TreeNode* node = start ? start->getParentNode() : nullptr; node; node = node->getParentNode()) {
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* folder = child->getReference();
+            if (folder && folder->getType().pelnaID == pelnaId && folder->hasRole(brisco::ROLE_FOLDER))
+                return folder;
+        }
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -45,9 +46,14 @@ TEST_F(DesignCommon, siblingsAreCountedInTreeOrderByTypeAndByName)
     EXPECT_EQ(DesignCommonFunction::getSiblingNumber(files[1]), 2);
     EXPECT_EQ(DesignCommonFunction::getSiblingMax(files[1]), 3);
     EXPECT_EQ(DesignCommonFunction::getSiblingNumber(org), 1);
-    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2003), 3);
     EXPECT_EQ(DesignCommonFunction::getSiblingMaxRelate(files[2], 2004), 1);
-    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2004), 0);
+    // Only the earlier files related to an ORG object count; the file itself always does.
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2004), 1);
+    dynamic_cast<PelnaRelate&>(files[1]->getRole(ROLE_RELATE)).addRelate(org);
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2004), 2);
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2003), 1);
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[0], 2004), 1);
+    dynamic_cast<PelnaRelate&>(files[1]->getRole(ROLE_RELATE)).removeRelate(org);
 
     files[0]->getName() = "図面";
     files[2]->getName() = "図面";
@@ -60,6 +66,9 @@ TEST_F(DesignCommon, theEnclosingFolderAndRealFilesBelowAFolderAreFound)
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2000), folder);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 0), project);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2003), nullptr);
+    // A folder beside an enclosing one is found; a file of the type is no folder.
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2004), org);
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(org, 2003), nullptr);
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(folder->getTreeMainRef()));
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(project->getTreeMainRef()));
     EXPECT_FALSE(DesignCommonFunction::hasRealFile(org->getTreeMainRef()));
