@@ -95,7 +95,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 768u);
+    EXPECT_EQ(combinations, 2304u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -208,7 +208,7 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
-        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"}};
+        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"}, {"SUIJUN.XML", "SUIJUN"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -267,8 +267,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 16u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
+    // and SURVEY 1.00-2.00 again for the levelling kind, whose subdivision records are SURVEY records
+    EXPECT_EQ(checked, 19u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -288,8 +289,12 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                 if (!fresh) {
                     const SchemaRow& earlier = *first->second;
                     EXPECT_NE(earlier.section, r.section) << r.name;
-                    EXPECT_TRUE(earlier.dataType == r.dataType && earlier.dataType != 0 && earlier.length == r.length &&
-                                earlier.specials == r.specials && earlier.inputType == r.inputType)
+                    // kinds of records of one form (the levelling result entries of WORK, DATA and OTHRS)
+                    // share their record roots
+                    const bool sameRoot = earlier.dataType == 0 && r.dataType == 0 && earlier.parent.empty() && r.parent.empty();
+                    EXPECT_TRUE(sameRoot || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
+                                             earlier.length == r.length && earlier.specials == r.specials &&
+                                             earlier.inputType == r.inputType))
                         << r.name;
                 }
                 auto& known = sectionNames[r.section];
