@@ -102,6 +102,10 @@ bool DataEditValidatation::action(IPelna* record, const std::string& element, co
                                   veltro::CommandParameter* parameter)
 {
     m_parameter = parameter;
+    // An undo or redo replays the edit with "GeneralBool": what followed it is replayed by its
+    // own records.
+    if (const bool* replay = veltro::getFirstParameter<bool>(parameter, "GeneralBool"); replay && *replay)
+        return true;
     const unsigned type = record->getType().pelnaID;
     const auto special = [record](unsigned id) { return DesignCommonFunction::getXMLSpecialElement(record, id); };
     if (type == SUBDIVISION_FILE) {

@@ -233,6 +233,9 @@ bool FileRemover::afterAction(IPelna* object, unsigned type, veltro::CommandPara
     } else if (type == SUBDIVISION_FILE) {
         updateSaikubunInfo(object, SUBDIVISION_FILE);
     }
+    // The removal takes back what its hooks added without releasing it.
+    if (parameter)
+        parameter->deleteParameter("ChangeData");
     return updateSokuryoAreaCount();
 }
 
