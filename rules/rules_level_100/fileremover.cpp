@@ -69,6 +69,15 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
 {
+    const bool done = removeFollowers(object, parameter);
+    // What was added for the removal stays with it: the removed objects go with the command.
+    if (parameter)
+        parameter->transaction();
+    return done;
+}
+
+bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* parameter)
+{
     const unsigned type = object->getType().pelnaID;
     if (isResultEntry(type)) {
         if (object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())

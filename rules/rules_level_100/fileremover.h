@@ -25,6 +25,7 @@ protected:
     bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
 
 private:
+    bool removeFollowers(brisco::IPelna* object, veltro::CommandParameter* parameter);
     void removeResultFiles(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     void removeRelated(brisco::IPelna* related, veltro::CommandParameter* parameter);
 };

@@ -108,21 +108,40 @@ IPelna* LevelFixture::addSubdivision(IPelna* before)
     return nullptr;
 }
 
+IPelna* LevelFixture::addArea()
+{
+    IPelna* survey = first(6000);
+    auto* bag = new veltro::CommandParameter({PRODUCT, VIRTUAL_REGISTER, 1});
+    bag->setTarget(new unsigned(survey->getID()));
+    if (!veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag))
+        return nullptr;
+    return lastNew(survey, ROLE_VIRTUALFILE);
+}
+
 IPelna* LevelFixture::addEntry(IPelna* target, const std::string& name)
 {
     auto* bag = new veltro::CommandParameter({PRODUCT, VIRTUAL_REGISTER, 1});
     bag->setTarget(new unsigned(target->getID()));
-    bag->setParameter("Rename", new std::string(name), nullptr);
     if (!veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag))
         return nullptr;
-    return lastNew(target, ROLE_VIRTUALFILE);
+    IPelna* entry = lastNew(target, ROLE_VIRTUALFILE);
+    if (entry && !edit(entry, "測量成果名称", name))
+        return nullptr;
+    return entry;
+}
+
+fs::path LevelFixture::writeSource(const std::string& name, std::size_t bytes)
+{
+    const fs::path file = root / "source" / name;
+    fs::create_directories(file.parent_path());
+    if (!fs::exists(file))
+        std::ofstream(file) << std::string(bytes, 'x');
+    return file;
 }
 
 IPelna* LevelFixture::addFile(IPelna* entry, const std::string& name, std::size_t bytes)
 {
-    const fs::path file = root / "source" / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << std::string(bytes, 'x');
+    const fs::path file = writeSource(name, bytes);
     auto* bag = new veltro::CommandParameter({PRODUCT, FILE_REGISTER, 1});
     bag->setParameter("Path", new std::string(file.string()), nullptr);
     bag->setTarget(new unsigned(entry->getID()));
@@ -177,6 +196,27 @@ std::string LevelFixture::snapshot()
     for (const auto& entry : fs::recursive_directory_iterator(root / "source", error))
         out << "file " << entry.path().filename().string() << "\n";
     return out.str();
+}
+
+std::string LevelFixture::difference(const std::string& expected, const std::string& actual)
+{
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const std::vector<std::string> a = lines(expected);
+    const std::vector<std::string> b = lines(actual);
+    std::string out;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string left = i < a.size() ? a[i] : "(none)";
+        const std::string right = i < b.size() ? b[i] : "(none)";
+        if (left != right)
+            out += "- " + left + "\n+ " + right + "\n";
+    }
+    return out;
 }
 
 bool LevelFixture::undo()

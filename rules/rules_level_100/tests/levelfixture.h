@@ -36,10 +36,13 @@ protected:
 
     // A subdivision record registered into the kind folder (24707), before `before` when given.
     brisco::IPelna* addSubdivision(brisco::IPelna* before = nullptr);
-    // A result entry named `name` registered into the folder (24707).
+    // A location record registered into the SURVEY folder (24707).
+    brisco::IPelna* addArea();
+    // A result entry registered into the folder (24707) and given its result name in the grid.
     brisco::IPelna* addEntry(brisco::IPelna* folder, const std::string& name);
-    // A file written into the source folder and registered into the entry (24682).
+    // A file of the source folder (written when it is not there) registered into the entry (24682).
     brisco::IPelna* addFile(brisco::IPelna* entry, const std::string& name, std::size_t bytes = 64);
+    std::filesystem::path writeSource(const std::string& name, std::size_t bytes = 64);
     // An element of the record set through the XML update command (32771), as the grid does.
     bool edit(brisco::IPelna* record, const std::string& element, const std::string& value);
     bool remove(brisco::IPelna* object);
@@ -52,6 +55,8 @@ protected:
     // the relations of each object and the files of the source folder; what undo and redo
     // must give back exactly.
     std::string snapshot();
+    // Only the lines in which two snapshots differ, for a readable failure.
+    static std::string difference(const std::string& expected, const std::string& actual);
 
     bool undo();
     bool redo();
