@@ -170,7 +170,8 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         if (!isElement(child) || child.getValue() == FILE_RECORD_ELEMENT || child.getValue() == FILE_RECORD_ELEMENT_100)
             continue;
         const std::string text = textOf(child);
-        if (!text.empty() || overwrite)
+        // An empty value never clears what the registration wrote, nor makes an empty text.
+        if (!text.empty())
             record->setData(child.getValue(), text);
     }
     bool result = true;

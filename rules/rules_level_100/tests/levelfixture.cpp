@@ -42,13 +42,16 @@ void writeNode(const XcsXmlNode& node, std::ostream& out)
     }
 }
 
-void writeTree(TreeNode* node, int depth, std::ostream& out)
+void writeTree(TreeNode* node, int depth, std::ostream& out, bool withIds)
 {
     for (; node; node = node->getNextSibling()) {
         IPelna* object = node->getReference();
         out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
         if (object) {
-            out << object->getName() << " (" << object->getType().pelnaID << " #" << object->getID() << ")";
+            out << object->getName() << " (" << object->getType().pelnaID;
+            if (withIds)
+                out << " #" << object->getID();
+            out << ")";
             if (node == object->getTreeMainRef()) {
                 if (object->hasRole(ROLE_XMLDATA)) {
                     auto& record = dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
@@ -57,15 +60,19 @@ void writeTree(TreeNode* node, int depth, std::ostream& out)
                 }
                 if (object->hasRole(ROLE_RELATE)) {
                     out << " related:";
-                    for (IPelna* other : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
-                        out << " #" << other->getID();
+                    for (IPelna* other : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList()) {
+                        if (withIds)
+                            out << " #" << other->getID();
+                        else
+                            out << " " << other->getName();
+                    }
                 }
             } else {
                 out << " (shown again)";
             }
         }
         out << "\n";
-        writeTree(node->getFirstChild(), depth + 1, out);
+        writeTree(node->getFirstChild(), depth + 1, out, withIds);
     }
 }
 
@@ -188,10 +195,10 @@ std::vector<std::string> LevelFixture::names(unsigned type)
     return found;
 }
 
-std::string LevelFixture::snapshot()
+std::string LevelFixture::snapshot(bool withIds)
 {
     std::ostringstream out;
-    writeTree(CoreMain::getHierarchyManager(PRODUCT)->getRoot(), 0, out);
+    writeTree(CoreMain::getHierarchyManager(PRODUCT)->getRoot(), 0, out, withIds);
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(root / "source", error))
         out << "file " << entry.path().filename().string() << "\n";

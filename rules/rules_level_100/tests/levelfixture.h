@@ -54,7 +54,8 @@ protected:
     // The whole tree as text: one line per node with its depth, name, type and record values,
     // the relations of each object and the files of the source folder; what undo and redo
     // must give back exactly.
-    std::string snapshot();
+    // Without ids (relations then name their objects), for a project read back from its file.
+    std::string snapshot(bool withIds = true);
     // Only the lines in which two snapshots differ, for a readable failure.
     static std::string difference(const std::string& expected, const std::string& actual);
 
