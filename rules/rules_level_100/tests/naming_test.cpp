@@ -73,7 +73,7 @@ TEST_P(LevelNaming, resultFilesTakeTheirEntrysCodeAndKeepANameTheUserChangedUnti
     // 1.00 and 2.00 give an entry still named "新規…" no file names; 1.10 does not look.
     all(6022).back()->getName() = "水準測量B";
     entry->getName() = "新規成果表";
-    EXPECT_EQ(naming.getSaikubunFileName(files[1]), version() == "V110" ? "SDBSH002.tif" : "")
+    EXPECT_EQ(naming.getSaikubunFileName(files[1]), version() == "V110" ? "SDBSH002.TIF" : "")
         << "the class row of that name is missing: the stored name stays";
 }
 
