@@ -16,6 +16,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/win/path.h"
 #include "rules/rules_level_100/assistfilecreater.h"
 #include "rules/rules_level_100/levelcommon.h"
 #include "rules/rules_level_100/levelelements.h"
@@ -192,7 +193,9 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
         if (!isElement(child) || (child.getValue() != FILE_RECORD_ELEMENT && child.getValue() != FILE_RECORD_ELEMENT_100))
             continue;
         const std::string path = getElementTextByTagName(child, FILE_PATH_ELEMENT, false);
-        const unsigned id = path.empty() ? 0 : doFileResigter(record, path);
+        // A project file names its files by their absolute paths; a relative one names no file
+        // of the user's.
+        const unsigned id = pelna::path::isAbsolute(path) ? doFileResigter(record, path) : 0;
         brisco::PelnaXmlData* file = id ? getPelnaXmlData(id) : nullptr;
         if (!file) {
             result = false;

@@ -105,6 +105,34 @@ TEST_P(LevelSection, aSectionOfAnotherFormOrRootReadsNothing)
     EXPECT_EQ(difference(before, snapshot()), "");
 }
 
+TEST_P(LevelSection, entriesOfUnknownFoldersAndFilesOfRelativePathsRegisterNothing)
+{
+    if (std::string(GetParam().name) == "V100")
+        GTEST_SKIP() << "the 1.00 entries stand inside their container";
+    ASSERT_NE(addSubdivision(), nullptr);
+    std::unique_ptr<IAssistFileReader> reader(rule()->createAssistFileReader());
+    const std::string entry = "<測量成果情報><測量成果区分フォルダ名>%s</測量成果区分フォルダ名><測量細区分フォルダ名>%s</測量細区分フォルダ名>"
+                              "<測量成果名称>観測手簿</測量成果名称><成果ファイル情報><filepath>%s</filepath>"
+                              "<測量成果ファイル名>SKAKB001.PDF</測量成果ファイル名></成果ファイル情報></測量成果情報>";
+    const auto text = [&](const char* division, const char* subfolder, const std::string& path) {
+        std::string out = entry;
+        for (const std::string& part : {std::string(division), std::string(subfolder), path})
+            out.replace(out.find("%s"), 2, part);
+        return "<SURV_DATA>" + out + "</SURV_DATA>";
+    };
+    const std::string real = writeSource("w.pdf").string();
+    XcsXmlNode unknown = section(text("WORK", "SUIJUN_Z", real));
+    EXPECT_FALSE(reader->action(unknown, true)) << "no such subdivision folder";
+    XcsXmlNode outside = section(text("../WORK", "", real));
+    EXPECT_FALSE(reader->action(outside, true));
+    EXPECT_TRUE(all(6025).empty());
+    for (const std::string& path : {std::string("../w.pdf"), std::string("source/w.pdf")}) {
+        XcsXmlNode relative = section(text("WORK", "SUIJUN_A", path));
+        EXPECT_FALSE(reader->action(relative, true)) << path;
+    }
+    EXPECT_TRUE(all(6026).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, LevelSection,
                          ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
                          [](const auto& info) { return std::string(info.param.name); });
