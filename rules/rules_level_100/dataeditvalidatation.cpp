@@ -176,17 +176,9 @@ bool DataEditValidatation::actionSaikubun(IPelna* record, const std::string&, co
         } else if (data.folder) {
             storePair(bag, DATA_PASS, data, true);
         }
-        std::unique_ptr<veltro::ICommand> command;
-        try {
-            command.reset(veltro::createCommandWithParameter(XML_UPDATE_COMMAND, bag));
-        } catch (...) {
-            delete bag;
-            throw;
-        }
-        if (!command) {
-            delete bag;
+        std::unique_ptr<veltro::ICommand> command = makeCommand(XML_UPDATE_COMMAND, bag);
+        if (!command)
             continue;
-        }
         runNested(command.get(), m_parameter);
         // What the update made is kept for a redo of this edit.
         if (m_parameter) {
@@ -401,17 +393,9 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* record, unsign
     bag->setParameter("name", new std::string(name), nullptr);
     if (folderId != 0)
         storeId(bag, "ObjectID", folderId);
-    std::unique_ptr<veltro::ICommand> command;
-    try {
-        command.reset(veltro::createCommandWithParameter(FOLDER_REGISTER_COMMAND, bag));
-    } catch (...) {
-        delete bag;
-        throw;
-    }
-    if (!command) {
-        delete bag;
+    std::unique_ptr<veltro::ICommand> command = makeCommand(FOLDER_REGISTER_COMMAND, bag);
+    if (!command)
         return false;
-    }
     runNested(command.get(), m_parameter);
     if (folderId == 0 && !readId(bag, "ObjectID", folderId))
         return false;

@@ -102,17 +102,9 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
         if (!oneHundred && readId(m_parameter, SUBFOLDER_KEYS[pair + 1], known[pair + 1]))
             storeId(bag, SUBFOLDER_KEYS[pair + 1], known[pair + 1]);
     }
-    std::unique_ptr<veltro::ICommand> command;
-    try {
-        command.reset(veltro::createCommandWithParameter(XML_UPDATE_COMMAND, bag));
-    } catch (...) {
-        delete bag;
-        throw;
-    }
-    if (!command) {
-        delete bag;
+    std::unique_ptr<veltro::ICommand> command = makeCommand(XML_UPDATE_COMMAND, bag);
+    if (!command)
         return false;
-    }
     runNested(command.get(), m_parameter);
     for (std::size_t k = 0; k < 4; ++k) {
         if (oneHundred && k % 2 == 1)

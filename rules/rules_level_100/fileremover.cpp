@@ -37,35 +37,11 @@ void handOver(veltro::ICommand& command, veltro::CommandParameter* parameter)
         command.releaseMement(*removal);
 }
 
-std::unique_ptr<veltro::ICommand> made(unsigned id, veltro::CommandParameter* bag)
-{
-    std::unique_ptr<veltro::ICommand> command;
-    try {
-        command.reset(veltro::createCommandWithParameter(id, bag));
-    } catch (...) {
-        delete bag;
-        throw;
-    }
-    if (!command)
-        delete bag;
-    return command;
-}
-
 }  // namespace
 
 FileRemover::FileRemover(brisco::IRule* rule) : rules_survey_100::FileRemover(rule) {}
 
 FileRemover::~FileRemover() = default;
-
-bool FileRemover::action(IPelna*, veltro::CommandParameter*)
-{
-    return true;
-}
-
-bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParameter*)
-{
-    return true;
-}
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
 {
@@ -112,7 +88,7 @@ void FileRemover::removeResultFiles(IPelna* entry, veltro::CommandParameter* par
         IPelna* file = node->getReference();
         if (!file->hasRole(brisco::ROLE_REALFILE))
             continue;
-        if (std::unique_ptr<veltro::ICommand> command = made(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, file)))
+        if (std::unique_ptr<veltro::ICommand> command = makeCommand(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, file)))
             macro->appendCommand(command.release());
     }
     if (!veltro::runInProcessCommand(macro.get()))
@@ -138,7 +114,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
             if (withInsert)
                 storeId(target, work ? WORK_INSERT_KEY : DATA_INSERT_KEY, nextId);
         }
-        std::unique_ptr<veltro::ICommand> command = made(FOLDER_REMOVE_COMMAND, bag);
+        std::unique_ptr<veltro::ICommand> command = makeCommand(FOLDER_REMOVE_COMMAND, bag);
         if (!command)
             return;
         if (!veltro::runInProcessCommand(command.get()))
@@ -152,7 +128,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
         return;
     }
     if (type == OTHRS_ENTRY) {
-        std::unique_ptr<veltro::ICommand> command = made(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, related));
+        std::unique_ptr<veltro::ICommand> command = makeCommand(FILE_REMOVE_COMMAND, newBag(FILE_REMOVE_COMMAND, related));
         if (!command)
             return;
         if (!veltro::runInProcessCommand(command.get()))

@@ -13,9 +13,7 @@ public:
     explicit FileRemover(brisco::IRule* rule);
     ~FileRemover() override;
 
-    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
     bool afterAction(brisco::IPelna* object, unsigned type, veltro::CommandParameter* parameter) override;
-    bool ActionEx(std::list<brisco::IPelna*>& objects, unsigned type, veltro::CommandParameter* parameter) override;
     bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
 
 protected:

@@ -113,7 +113,7 @@ veltro::CommandParameter* newUpdateBag(IPelna* target, const std::string& elemen
     return bag;
 }
 
-bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner)
+std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandParameter* bag)
 {
     std::unique_ptr<veltro::ICommand> created;
     try {
@@ -122,11 +122,15 @@ bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::Comm
         delete bag;
         throw;
     }
-    if (!created) {
+    if (!created)
         delete bag;
-        return false;
-    }
-    return runNested(created.get(), owner);
+    return created;
+}
+
+bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner)
+{
+    std::unique_ptr<veltro::ICommand> created = makeCommand(command, bag);
+    return created && runNested(created.get(), owner);
 }
 
 bool relateInProcess(IPelna* target, IPelna* object, veltro::CommandParameter* owner)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the levelling operators over the tree, the records and command parameters.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@ class TreeNode;
 class PelnaXmlData;
 }  // namespace brisco
 
+#include "framework/kernel/icommand.h"
+
 namespace veltro {
 class CommandParameter;
-class ICommand;
-}  // namespace veltro
+}
 
 namespace rules_level_100 {
 
@@ -47,6 +49,9 @@ bool runNested(veltro::ICommand* command, veltro::CommandParameter* owner);
 // "ElementName" and "ElementData".
 veltro::CommandParameter* newBag(unsigned command, brisco::IPelna* target);
 veltro::CommandParameter* newUpdateBag(brisco::IPelna* target, const std::string& element, const std::string& data);
+// The command of the id over the bag, which it owns; null (the bag released) when the command
+// utilities make none.
+std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandParameter* bag);
 // Creates the command over the bag, runs it nested and deletes it; false when it cannot be made.
 bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner);
 
