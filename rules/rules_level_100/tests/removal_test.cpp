@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "levelfixture.h"
 
 using namespace brisco;
+using leveltest::PRODUCT;
 
 namespace {
 
@@ -61,6 +65,44 @@ TEST_P(LevelRemoval, aSubdivisionRecordGoesWithItsFoldersAndTheOthrsEntriesStepB
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LevelRemoval,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class LevelMove : public leveltest::LevelFixture, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelMove() : LevelFixture(GetParam()) {}
+
+    bool move(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        return veltro::processCommandWithParameter(32803, bag);
+    }
+};
+
+TEST_P(LevelMove, aMovedSubdivisionRecordTakesItsFolderAlongAndTheLettersFollowTheNewOrder)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    const std::string before = snapshot();
+    ASSERT_TRUE(move(b, a));
+    EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B"}));
+    EXPECT_EQ(all(6022).front(), b);
+    // The moved record's folder stands first again, and each record's folder carries its letter.
+    EXPECT_EQ(names(6024), (std::vector<std::string>{"SUIJUN_A", "SUIJUN_B"}));
+    EXPECT_EQ(folder(6024, "SUIJUN_A"), b->getTreeMainRef()->getFirstChild()->getReference());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelMove,
                          ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
                          [](const auto& info) { return std::string(info.param.name); });
 
