@@ -215,3 +215,36 @@ TEST_F(LevelExchange, theEntriesTakeTheCodesOfTheExchangeEntriesWhichAreConsumed
 }
 
 }  // namespace
+
+namespace {
+
+class LevelImport : public leveltest::LevelFixture {
+protected:
+    LevelImport() : LevelFixture(leveltest::LEVEL_200) {}
+};
+
+TEST_F(LevelImport, anImportInModeOneKeepsTheManagementRecord)
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, 6019));
+    PelnaXmlData& management = reporttest::recordOf(first(6020));
+    management.setData("受注者説明文", "元の説明");
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    const auto file = root / "section.xml";
+    reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SURV_DATA><その他><受注者説明文>取込んだ説明</受注者説明文>"
+                                "</その他></SURV_DATA>");
+    std::list<std::string> errors;
+    ASSERT_TRUE(document->load(file.string(), errors, false));
+    XcsXmlNode section = document->getDocument().getDocumentElement();
+    {
+        std::unique_ptr<IAssistFileReader> reader(getRules()->createAssistFileReader());
+        EXPECT_TRUE(reader->actionTaking(section, 1));
+    }
+    EXPECT_EQ(management.getData("受注者説明文"), "元の説明");
+    {
+        std::unique_ptr<IAssistFileReader> reader(getRules()->createAssistFileReader());
+        EXPECT_TRUE(reader->actionTaking(section, 0));
+    }
+    EXPECT_EQ(management.getData("受注者説明文"), "取込んだ説明");
+}
+
+}  // namespace
