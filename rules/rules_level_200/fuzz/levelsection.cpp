@@ -15,12 +15,11 @@
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "framework/kernel/controllerfactory.h"
-#include "framework/kernel/controllermanager.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_survey_200/fuzz/surveycontrollers.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -29,21 +28,6 @@ namespace {
 
 const char* const TAGS[] = {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6"};
 
-// A survey module registers its controllers as it loads; the managers that take them stay for
-// the run.
-void installControllerManagers()
-{
-    static const bool installed = [] {
-        const unsigned product = FuzzHome::PRODUCT;
-        CoreMain::appendManager({product, veltro::ControllerManager::MANAGER_ID},
-                                new veltro::ControllerManager({product, veltro::ControllerManager::MANAGER_ID}));
-        CoreMain::appendManager({product, veltro::ControllerFactory::MANAGER_ID},
-                                new veltro::ControllerFactory({product, veltro::ControllerFactory::MANAGER_ID}));
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     FuzzHome& home = FuzzHome::instance();
-    installControllerManagers();
+    surveyfuzz::installControllerManagers();
     const char* tag = TAGS[data[0] % std::size(TAGS)];
     const bool taking = (data[0] / std::size(TAGS)) % 2 == 1;
     const fs::path file = home.files() / "section.xml";
