@@ -97,7 +97,7 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
     // 28 of the management files (KITEN.XML, SUIJUN.XML and CHIKEI.XML 1.00, 1.10, 2.00 among them); the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
-    EXPECT_EQ(dtds, 44u);
+    EXPECT_EQ(dtds, 47u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

@@ -74,5 +74,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
             ++rendered;
         }
     // the versions of the guidelines' files, KITEN's and CHIKEI's among them
-    EXPECT_EQ(rendered, 25u);
+    EXPECT_EQ(rendered, 28u);
 }
