@@ -11,6 +11,7 @@
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
 #include "framework/controllers/filelistcontrollers.h"
+#include "framework/controllers/fileremovecontroller.h"
 #include "framework/controllers/thumbnailcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
@@ -68,6 +69,7 @@ bool ControllerManager::create()
         appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
         appendController(new RelateController(productId));
+        appendController(new FileRemoveController(productId));
         appendController(new AllUpdateController(productId));
         appendController(new UserFolderRegistController(productId));
         appendController(new AssistFileController(productId));
