@@ -10,6 +10,7 @@
 #include "framework/controllers/templatedlgcontroller.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/fileinfoinputcontroller.h"
 #include "framework/controllers/filelistcontrollers.h"
 #include "framework/controllers/fileremovecontroller.h"
 #include "framework/controllers/thumbnailcontroller.h"
@@ -107,6 +108,7 @@ bool ControllerManager::create()
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
         appendController(new RenameController(productId));
+        appendController(new FileInfoInputController(productId));
         return true;
     } catch (...) {
         deleteData();
