@@ -84,6 +84,11 @@ protected:
     {
         ProgramTest::TearDown();
         ::setenv("HOME", savedHome.c_str(), 1);
+        // Closing the frame asked the application to quit, which ends every modal loop that
+        // starts afterwards at once; a run of the application's own loop clears that, as the
+        // next test's program starts.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     fs::path outputFolder() const { return userHome / "納品"; }
@@ -684,6 +689,16 @@ struct RemovalState {
     bool operator==(const RemovalState&) const = default;
 };
 
+void PrintTo(const RemovalState& state, std::ostream* out)
+{
+    for (const std::string& row : state.rows)
+        *out << "\n" << row;
+    for (const std::string& record : state.records)
+        *out << "\n" << record;
+    for (const auto& [file, bytes] : state.files)
+        *out << "\n" << file << ": " << bytes.size() << " bytes";
+}
+
 class TreeRemoval : public UserRoad {
 protected:
     void SetUp() override
@@ -740,7 +755,7 @@ protected:
     void finished()
     {
         UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
-        EXPECT_TRUE(hands.done()) << hands.pending();
+        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
         EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     }
 
