@@ -104,7 +104,9 @@ bool FileListController::canShowFileList(IPelna* object)
     TreeNode* main = object ? object->getTreeMainRef() : nullptr;
     if (!main || main == hierarchy->getRoot())
         return false;
-    if (object->hasRole(brisco::ROLE_CANREGISTERFOLDER | brisco::ROLE_REALFILE | brisco::ROLE_VIRTUALFILE))
+    // One role at a time: a role is asked for by its own bit.
+    if (object->hasRole(brisco::ROLE_CANREGISTERFOLDER) || object->hasRole(brisco::ROLE_REALFILE) ||
+        object->hasRole(brisco::ROLE_VIRTUALFILE))
         return !(object->hasRole(brisco::ROLE_SCHEMA) && main->getParentNode() == hierarchy->getRoot());
     return hasVirtualFile(object);
 }

@@ -40,9 +40,12 @@
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/dialogs/templatedlg.h"
+#include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -866,6 +869,57 @@ TEST_F(TreeRemoval, aLockedFileAsksAboutItsLockFirstAndStaysWhenTheUserSaysNo)
     menu(Qt::Key_E, Qt::Key_D);
     finished();
     EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(state(), before);
+}
+
+// A right click on a row of the file list opens its context menu for that file, with the commands
+// of a real file (no registration among them) and the removal enabled for the selected row; the
+// removal chosen there asks with the file's name and removes it, and undo brings it back.
+TEST_F(TreeRemoval, aRightClickInTheFileListOpensItsContextMenuWhoseRemovalAsksAndRemovesTheRow)
+{
+    const RemovalState before = state();
+    clickInTree(first(REPORT_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    const unsigned folder = first(REPORT_FOLDER)->getID();
+    UserHands::waitUntil([&] { return windows()->getWnd(4, folder) != nullptr; }, 5000);
+    screenshot("filelist-open");
+    CWnd* list = windows()->getWnd(4, folder);
+    ASSERT_NE(list, nullptr) << "the file list opens";
+    auto* pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pane, nullptr);
+    auto* grid = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(pane->getGrid().GetSafeHwnd()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 2);
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+
+    std::vector<QString> items;
+    bool removal = false;
+    inPopup([&](QMenu* shown) {
+        for (QAction* action : shown->actions()) {
+            if (!action->isSeparator())
+                items.push_back(action->text().section(QLatin1Char('('), 0, 0));
+        }
+        removal = itemEnabled(shown, QStringLiteral("ファイル削除"));
+        screenshot("filelist-context-menu");
+        UserHands::key(Qt::Key_D);
+    });
+    expectRemovalQuestion(survey, QStringLiteral("はい"), "filelist-remove-question");
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
+    UserHands::click(grid->viewport(), cell);
+    UserHands::rightClick(grid->viewport(), cell);
+    finished();
+    EXPECT_EQ(items, (std::vector<QString>{QStringLiteral("切り取り"), QStringLiteral("コピー"), QStringLiteral("貼り付け"),
+                                           QStringLiteral("属性データをコピー"), QStringLiteral("属性データを貼り付け"),
+                                           QStringLiteral("ファイル削除"), QStringLiteral("プレビュー"),
+                                           QStringLiteral("アプリケーションから開く"), QStringLiteral("プロパティ"),
+                                           QStringLiteral("リンク先の参照")}));
+    EXPECT_TRUE(removal) << "the selected row may be removed";
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_FALSE(inTree(survey));
+    EXPECT_EQ(state().files, before.files);
+
     UserHands::key(Qt::Key_Z, Qt::ControlModifier);
     settle();
     EXPECT_EQ(state(), before);
