@@ -180,7 +180,7 @@ protected:
     }
 
     // A row of the folder tree clicked with the mouse.
-    void clickInTree(brisco::IPelna* object, bool twice = false)
+    void clickInTree(brisco::IPelna* object, bool twice = false, Qt::MouseButton button = Qt::LeftButton)
     {
         veltro::TreeObserver* observer = treeObserver();
         ASSERT_NE(observer, nullptr);
@@ -190,7 +190,8 @@ protected:
         tree->EnsureVisible(item);
         RECT place{};
         ASSERT_TRUE(tree->GetItemRect(item, &place, TRUE));
-        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice);
+        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice,
+                         button);
         settle();
     }
 
@@ -392,22 +393,6 @@ protected:
             act(shown);
         });
         timer->start();
-    }
-
-    // A row of the folder tree right-clicked with the mouse.
-    void rightClickInTree(brisco::IPelna* object)
-    {
-        veltro::TreeObserver* observer = treeObserver();
-        ASSERT_NE(observer, nullptr);
-        veltro::TreeListCtrl* tree = observer->getTreeCtrl();
-        HTREEITEM item = static_cast<veltro::TreeSubject*>(observer->getSubject())->findData(object->getTreeMainRef());
-        ASSERT_NE(item, nullptr);
-        tree->EnsureVisible(item);
-        RECT place{};
-        ASSERT_TRUE(tree->GetItemRect(item, &place, TRUE));
-        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, false,
-                         Qt::RightButton);
-        settle();
     }
 
     // Whether the shown menu's item of that text is enabled; false when it has none.
@@ -816,7 +801,7 @@ TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextM
         UserHands::key(Qt::Key_Escape);
     });
     clickInTree(first(REPORT_FOLDER));
-    rightClickInTree(first(REPORT_FOLDER));
+    clickInTree(first(REPORT_FOLDER), false, Qt::RightButton);
     EXPECT_FALSE(folderOffers) << "a folder is not removed from the tree";
 
     // The file's context menu: ファイル削除 is enabled and chosen by its letter.
@@ -828,7 +813,7 @@ TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextM
     });
     expectRemovalQuestion(survey, QStringLiteral("はい"));
     clickInTree(survey);
-    rightClickInTree(survey);
+    clickInTree(survey, false, Qt::RightButton);
     finished();
     EXPECT_TRUE(offered);
     ASSERT_EQ(all(REPORT_FILE).size(), 1u);
