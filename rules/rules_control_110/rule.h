@@ -11,6 +11,7 @@
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileremover.h"
 #include "rules/surveykind/fileregister.h"
+#include "rules/surveykind/imagecreater.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/namingrule.h"
 #include "rules/surveykind/relate.h"
@@ -21,7 +22,7 @@ namespace rules_control_110 {
 using Operators = rules_skeleton::Creates<surveykind::NamingRule, surveykind::Relate, surveykind::SequenceOperator, surveykind::FileRegister, surveykind::FileRemover,
                                           surveykind::FileMover, surveykind::DataEditValidatation,
                                           surveykind::DataChecker, surveykind::AssistFileCreater,
-                                          surveykind::AssistFileReader>;
+                                          surveykind::AssistFileReader, surveykind::ImageCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
