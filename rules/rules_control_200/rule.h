@@ -5,6 +5,7 @@
 
 #include "rules/rules_control_110/rule.h"
 #include "rules/rules_control_200/assistfilereader.h"
+#include "rules/rules_control_200/comboselectdatacreater.h"
 #include "rules/rules_control_200/datachecker.h"
 #include "rules/rules_control_200/imagecreater.h"
 #include "rules/rules_control_200/dataeditvalidatation.h"
@@ -14,7 +15,7 @@
 namespace rules_control_200 {
 
 using Operators = rules_control_110::Operators::Replacing<NamingRule, DataEditValidatation, DataChecker, AssistFileReader,
-                                                                  ImageCreater>;
+                                                                  ImageCreater, ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
