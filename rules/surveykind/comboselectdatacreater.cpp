@@ -21,7 +21,7 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-unsigned sizeOf(const std::list<SelectListItem>& list)
+unsigned kindListSize(const std::list<SelectListItem>& list)
 {
     return static_cast<unsigned>(list.size());
 }
@@ -65,7 +65,7 @@ unsigned ComboSelectDataCreater::getSelectList(IPelna* record, const std::string
         if (element == DesignCommonFunction::getXMLSpecialElement(record, DATA_PATH))
             return setComboDataFolder(record, element, list, kind.data.folder);
         if (entryList(record, element, list))
-            return sizeOf(list);
+            return kindListSize(list);
     } else if (kind.isResultEntry(type)) {
         if (element == DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION_INFO))
             return setComboSaikubunInfo(record, element, list);
@@ -99,7 +99,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::string el
         brisco::PelnaXmlData* data = recordOf(record);
         const std::string value = data ? data->getData(element) : std::string();
         list.push_back({value, value});
-        return sizeOf(list);
+        return kindListSize(list);
     }
     const int position = DesignCommonFunction::getSiblingNumber(record);
     for (const brisco::MasterData& item : items) {
@@ -108,7 +108,7 @@ unsigned ComboSelectDataCreater::setComboSaikubun(IPelna* record, std::string el
             position < 0 ? 0u : static_cast<unsigned>(position), true);
         list.push_back({text, text});
     }
-    return sizeOf(list);
+    return kindListSize(list);
 }
 
 unsigned ComboSelectDataCreater::setComboKuikiNo(IPelna* record, std::string, std::list<SelectListItem>& list)
@@ -117,7 +117,7 @@ unsigned ComboSelectDataCreater::setComboKuikiNo(IPelna* record, std::string, st
         const std::string number = DesignCommonFunction::getXMLSpecialData(location, AREA_OF_LOCATION);
         list.push_back({number, number});
     }
-    return sizeOf(list);
+    return kindListSize(list);
 }
 
 unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* record, std::string, std::list<SelectListItem>& list,
@@ -142,7 +142,7 @@ unsigned ComboSelectDataCreater::setComboDataFolder(IPelna* record, std::string,
     const std::string value = path.empty() ? path : path.substr(1);
     list.push_back({value, value});
     list.push_back({"", "設定無し"});
-    return sizeOf(list);
+    return kindListSize(list);
 }
 
 unsigned ComboSelectDataCreater::setComboSaikubunInfo(IPelna* record, std::string element,
@@ -153,11 +153,11 @@ unsigned ComboSelectDataCreater::setComboSaikubunInfo(IPelna* record, std::strin
         brisco::PelnaXmlData* data = recordOf(record);
         const std::string value = data ? data->getData(element) : std::string();
         list.push_back({value, value});
-        return sizeOf(list);
+        return kindListSize(list);
     }
     for (IPelna* entry : uncleSiblingsOfType(record, kind.subdivisionEntry))
         list.push_back({entry->getName(), entry->getName()});
-    return sizeOf(list);
+    return kindListSize(list);
 }
 
 unsigned ComboSelectDataCreater::setComboSeikaName(IPelna* record, std::string, std::list<SelectListItem>& list)
@@ -176,7 +176,7 @@ unsigned ComboSelectDataCreater::setComboSeikaName(IPelna* record, std::string, 
         const std::string name = item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString();
         list.push_back({name, name});
     }
-    return sizeOf(list);
+    return kindListSize(list);
 }
 
 }  // namespace surveykind
