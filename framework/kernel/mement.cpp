@@ -11,21 +11,24 @@ MacroMement::~MacroMement()
     deleteData();
 }
 
+// A record that refuses ends the run: the records already reversed go, the refused one and
+// the older ones stay, so that a later undo takes up where this one stopped.
 bool MacroMement::action()
 {
-    for (Mement* record : m_records) {
+    while (!m_records.empty()) {
+        Mement* record = m_records.front();
         bool reversed = false;
         try {
             reversed = record->action();
         } catch (const brisco::PelnaCoreException&) {
             reversed = false;
         }
-        if (!reversed) {
-            deleteData();
+        if (!reversed)
             return false;
-        }
+        m_records.pop_front();
+        delete record;
     }
-    return deleteData();
+    return true;
 }
 
 bool MacroMement::appendMement(Mement* record)
