@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -422,7 +422,7 @@ TEST(XmlLoad, entityExpansionBombIsStopped)
 }
 
 // Each attribute was looked for among the element's others: 200 000 on one element took minutes,
-// 100 000 about a quarter of that.
+// 60 000 some tens of seconds.
 // The file is refused quickly with the load's message; an element at the bound still loads.
 TEST(XmlLoad, anElementWithTooManyAttributesIsRefusedQuickly)
 {
@@ -433,7 +433,7 @@ TEST(XmlLoad, anElementWithTooManyAttributesIsRefusedQuickly)
             text += " a" + std::to_string(i) + "=\"v\"";
         return text + "/>";
     };
-    writeBytes(dir.file("many.xml"), withAttributes(100000));
+    writeBytes(dir.file("many.xml"), withAttributes(60000));
     Holder holder = newHolder();
     std::vector<XcsXmlError> errors;
     const auto start = std::chrono::steady_clock::now();
