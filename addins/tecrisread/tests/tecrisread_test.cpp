@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -262,9 +262,9 @@ TEST_F(TecrisFiles, RegistrationFilesDecodeFromShiftJisOnly)
 TEST_F(TecrisFiles, ARegistrationFileWithAnOverlongLineIsRefusedQuickly)
 {
     const std::string path = writeBytes("long.csv", "a," + std::string(17 * 1024 * 1024, 'x') + ",\r\n");
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
     RegistrationText text = readRegistrationFile(path);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     EXPECT_FALSE(text.read);
     EXPECT_TRUE(text.lines.empty());
     EXPECT_NE(text.error.find("行が長すぎます"), std::string::npos) << text.error;

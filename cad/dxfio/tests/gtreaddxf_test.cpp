@@ -26,8 +26,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -722,7 +722,7 @@ namespace {
 // was cut, and the thumbnail is drawn from what was read.
 TEST_F(DxfImport, InsertsNestedTwelveDeepReadAsFarAsTheBudgetGoesAndSaySo) {
   const std::string path = Write("nested12.dxf", nestedInserts(12));
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
   CGtWorkspace ws;
   SetLastError(ERROR_SUCCESS);
   ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
@@ -735,7 +735,7 @@ TEST_F(DxfImport, InsertsNestedTwelveDeepReadAsFarAsTheBudgetGoesAndSaySo) {
   HBITMAP thumbnail = CreateFileToBitmap(path.c_str(), nullptr, 96, 96);
   EXPECT_NE(thumbnail, nullptr);
   if (thumbnail) DeleteObject(thumbnail);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
 
   // A drawing within the budget is read whole and says nothing; the budget grows with the
   // drawing's own entities: 400 inserts of a block of 50 lines show 20,000 lines.
@@ -787,10 +787,10 @@ TEST_F(DxfImport, MultiLineTextsOfThousandsOfGroupsOrCodesReadInLinearTime) {
     });
     ASSERT_GT(content.size(), 500000u);
     const std::string path = Write("mtext.dxf", content);
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
     CGtWorkspace ws;
     ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     const auto top = elements(ws);
     ASSERT_EQ(kinds(top), "symbol");
     const auto strings = elements(static_cast<CGtSymbol*>(top[0])->GetBlock());

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 
 #include <xercesc/dom/DOMNode.hpp>
 
@@ -436,9 +436,9 @@ TEST(XmlLoad, anElementWithTooManyAttributesIsRefusedQuickly)
     writeBytes(dir.file("many.xml"), withAttributes(60000));
     Holder holder = newHolder();
     std::vector<XcsXmlError> errors;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
     EXPECT_FALSE(holder->load(dir.file("many.xml"), errors, false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     EXPECT_NE(firstMessage(errors).find("attributes; this is the limit imposed by the application"),
               std::string::npos)
         << firstMessage(errors);

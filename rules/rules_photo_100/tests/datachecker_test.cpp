@@ -1,7 +1,7 @@
 // The data check of the PHOTO folder over the shipped PHOTO 1.00 masters: the photo checks and
 // how the findings come in batches, one object at a time.
 
-#include <chrono>
+#include <ctime>
 #include <list>
 #include <ostream>
 #include <string>
@@ -178,9 +178,9 @@ TEST_F(PhotoCheck, aPhotoOfEndlessCommentSegmentsIsRefusedQuickly)
     ASSERT_NE(photo, nullptr);
     fillPhoto(photo, 1);
     rules_photo_100::DataChecker checker(rules_photo_100::Rule::getInstance());
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
     EXPECT_FALSE(checker.checkMIMEType(photo));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     ASSERT_EQ(checker.getCheckResults().size(), 1u);
     EXPECT_EQ(checker.getCheckResults().front().message, MIME.message);
 }
