@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
@@ -32,7 +32,9 @@ std::string unquoted(std::string field)
 // longer sequence, while Japanese text in UTF-8 is made of them.
 bool looksLikeOtherEncoding(const std::string& bytes)
 {
-    if (bytes.find('\0') != std::string::npos)
+    // Nor an escape: the 7-bit encodings (ISO-2022-JP) switch their character sets with one, and
+    // their bytes would otherwise pass as ASCII.
+    if (bytes.find('\0') != std::string::npos || bytes.find('\x1B') != std::string::npos)
         return true;
     bool longSequence = false;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -80,9 +82,31 @@ RegistrationLayout layoutOf(const std::string& path)
     return RegistrationLayout::None;
 }
 
+namespace {
+
+// Whether a line of `bytes` is longer than a registration file's may be.
+bool hasOverlongLine(const std::string& bytes)
+{
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t feed = bytes.find('\n', start);
+        const std::size_t end = feed == std::string::npos ? bytes.size() : feed;
+        if (end - start > MOST_LINE_BYTES)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 RegistrationText decodeRegistration(const std::string& bytes)
 {
     RegistrationText text;
+    if (hasOverlongLine(bytes)) {
+        text.error = "TECRIS登録ファイルの行が長すぎます（1行" + std::to_string(MOST_LINE_BYTES / 1024) + "KBまで）。";
+        return text;
+    }
     std::optional<std::string> utf8;
     if (!looksLikeOtherEncoding(bytes))
         utf8 = cp932::toUtf8(bytes);
@@ -113,7 +137,9 @@ RegistrationText readRegistrationFile(const std::string& path)
         text.error = std::string("ファイルを開けません。(") + std::strerror(errno) + ")";
         return text;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream content;
+    content << file.rdbuf();
+    const std::string bytes = content.str();
     if (file.bad()) {
         RegistrationText text;
         text.error = "ファイルを読み込めません。";
@@ -222,6 +248,18 @@ std::string csvProblem(const std::string& line, unsigned highestColumn)
     if (commaCount(line) < highestColumn)
         return "登録データのカラム" + std::to_string(highestColumn) + "がありません。";
     return {};
+}
+
+bool cutValue(std::string& value, std::size_t most)
+{
+    if (value.size() <= most)
+        return false;
+    std::size_t end = most;
+    // Not inside a character: back to the byte that starts one.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    value.resize(end);
+    return true;
 }
 
 std::string gyoProblem(const std::vector<std::string>& lines, int highestLine)

@@ -2,6 +2,7 @@
 // The layouts of a TECRIS registration file: a comma-separated record line
 // (".CSV") or one column per line after a header (".GYO"), in Shift-JIS.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@ enum class RegistrationLayout { None, Csv, Gyo };
 
 // ".CSV" anywhere in the upper-cased file name wins over ".GYO".
 RegistrationLayout layoutOf(const std::string& path);
+
+// The longest line a registration file may hold, in bytes: a record of a hundred columns with a
+// long summary fits many times over.
+constexpr std::size_t MOST_LINE_BYTES = 1024 * 1024;
+// The most bytes one imported value keeps.
+constexpr std::size_t MOST_VALUE_BYTES = 2047;
 
 // The file's lines in UTF-8 without their line ends; `error` says why there are none.
 struct RegistrationText {
@@ -47,5 +54,8 @@ std::string csvProblem(const std::string& line, unsigned highestColumn);
 std::string gyoProblem(const std::vector<std::string>& lines, int highestLine);
 
 std::string trimmed(const std::string& text);
+
+// Cuts UTF-8 `value` to at most `most` bytes, at the start of a character; whether it was cut.
+bool cutValue(std::string& value, std::size_t most = MOST_VALUE_BYTES);
 
 }  // namespace Tecris

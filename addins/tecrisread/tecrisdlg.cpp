@@ -209,13 +209,21 @@ void CTecrisDlg::OnOK()
         return;
     }
     ImportList rows;
+    std::string cut;
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        char text[2048] = {};
-        m_list.GetItemText(row, 1, text, sizeof text);
-        std::string value = text;
+        std::string value = m_list.GetItemText(row, 1).GetString();
+        // A value keeps its first 2047 bytes, and the user is told which were cut.
+        if (cutValue(value))
+            cut += "\n" + std::string(m_list.GetItemText(row, 0).GetString());
         const auto special = static_cast<unsigned>(m_list.GetItemData(row));
         formatTermDate(value, static_cast<int>(special));
         rows.emplace_back(special, value);
+    }
+    if (!cut.empty()) {
+        MessageBox(("次の項目は" + std::to_string(MOST_VALUE_BYTES) + "バイトを超えるため、先頭から"
+                    + std::to_string(MOST_VALUE_BYTES) + "バイトまでを取り込みます。" + cut)
+                       .c_str(),
+                   CAPTION, MB_OK | MB_ICONINFORMATION);
     }
 
     const std::map<std::string, std::string> engineers = m_fixed->getEngineerColumns(m_versionKey);

@@ -140,6 +140,13 @@ int bounded(int count) { return std::clamp(count, 0, 1 << 20); }
 
 }  // namespace
 
+CGtDxfConverter::CGtDxfConverter(const gtdxf::Drawing& drawing, CGtWorkspace& workspace)
+    : drawing_(drawing),
+      ws_(workspace),
+      budget_(std::clamp(static_cast<long>(drawing.ModelSpace().size() + drawing.PaperSpace().size()) *
+                             kConversionsPerEntity,
+                         kLeastConversions, kMostConversions)) {}
+
 void CGtDxfConverter::Common(CGtElement& e, const Record& r) {
   const int32_t layer = drawing_.LayerHandle(r.Text(8, "0"));
   const int layerId = ws_.GetLayer(layer) ? layer : 0;
@@ -205,7 +212,11 @@ CGtBlock* CGtDxfConverter::ConvertBlock(const std::string& name) {
 
 CGtDxfConverter::Answer CGtDxfConverter::Convert(const Record& r, double z, State& state, CGtElement*& out) {
   out = nullptr;
-  if (++conversions_ > kMostConversions) return Answer::nothing;
+  // The drawing's own entities are as many as the file holds; only those inside blocks multiply.
+  if (!converting_.empty() && ++conversions_ > budget_) {
+    cut_ = true;
+    return Answer::nothing;
+  }
   const bool mirrored = z < 0;
   const std::string& kind = r.kind;
   CGtElement* e = nullptr;
@@ -525,14 +536,27 @@ CGtElement* CGtDxfConverter::MText(const Record& r) {
   tmpl.SetPointSw(7);
   tmpl.SetDirect(drawing == 3 || drawing == 4 ? 2 : 1);
   const std::string face = FaceName(r);
+  // The entity's layer, colour, line type and width, looked up once: an entity of many groups
+  // would be searched again for every paragraph.
+  CGtString common;
+  Common(common, r);
   CGtPoint at(0, 0);
   CGtBlock work;
+  // A paragraph ends at the next "\\P"; once none is left, at the next "\\p".
+  size_t from = 0;
+  bool upper = true;
   while (true) {
-    size_t cut = text.find("\\P");
-    if (cut == std::string::npos) cut = text.find("\\p");
-    const std::string line = cut == std::string::npos ? text : text.substr(0, cut);
+    size_t cut = upper ? text.find("\\P", from) : std::string::npos;
+    if (cut == std::string::npos) {
+      upper = false;
+      cut = text.find("\\p", from);
+    }
+    const std::string line = text.substr(from, cut == std::string::npos ? std::string::npos : cut - from);
     auto s = std::make_unique<CGtString>(tmpl);
-    Common(*s, r);
+    s->SetLayer(common.GetLayer());
+    s->SetColor(common.GetColor());
+    s->SetLineType(common.GetLineType());
+    s->SetLineWidth(common.GetLineWidth());
     s->SetString(line.c_str());
     s->SetPoint(at);
     if (ws_.GetFontCount() > 0) s->SetFaceName(face.c_str());
@@ -551,7 +575,7 @@ CGtElement* CGtDxfConverter::MText(const Record& r) {
       work.AddElement(s.release(), 1);
     }
     if (cut == std::string::npos) break;
-    text.erase(0, cut + 2);
+    from = cut + 2;
   }
   if (work.GetCount() == 0) return nullptr;
   work.SetFlag(4);
@@ -780,33 +804,37 @@ bool in(char c, const char* set) { return c && std::strchr(set, c); }
 }  // namespace
 
 void CGtDxfConverter::StripFormatCodes(CGtString& s) {
-  std::string text = static_cast<const char*>(s.GetString());
+  const std::string text = static_cast<const char*>(s.GetString());
+  // Built afresh as it goes: erasing each code in place costs the rest of the text every time.
+  std::string out;
+  out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
     if (c == '{' || c == '}') {
-      text.erase(i, 1);
+      ++i;
       continue;
     }
     if (c != '\\' || i + 1 >= text.size()) {
+      out += c;
       ++i;
       continue;
     }
     const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
     if (code == 'O' || code == 'L') {
-      text.erase(i, 2);
+      i += 2;
       continue;
     }
     if (code == '\\' || code == '{' || code == '}') {
-      text.erase(i, 1);
-      ++i;
+      out += text[i + 1];
+      i += 2;
       continue;
     }
     if (code == 'F') {
       size_t end = i + 2;
       while (end < text.size() && text[end] != ';' && text[end] != '\\') ++end;
       if (end < text.size() && text[end] == ';') ++end;
-      text.erase(i, end - i);
+      i = end;
       continue;
     }
     const char* arguments = code == 'C'   ? "0123456789;"
@@ -814,6 +842,7 @@ void CGtDxfConverter::StripFormatCodes(CGtString& s) {
                             : (code == 'W' || code == 'T' || code == 'Q' || code == 'A') ? "0123456789.;"
                                                                                           : nullptr;
     if (!arguments) {
+      out += c;
       ++i;
       continue;
     }
@@ -829,7 +858,7 @@ void CGtDxfConverter::StripFormatCodes(CGtString& s) {
     }
     const std::string argument = text.substr(i + 2, end - i - 2);
     const double number = Record::ToReal(argument, 0);
-    text.erase(i, end - i);
+    i = end;
     switch (code) {
       case 'C':
         s.SetColor(Record::ToInt(argument, 0));
@@ -851,5 +880,5 @@ void CGtDxfConverter::StripFormatCodes(CGtString& s) {
         break;
     }
   }
-  s.SetString(text.c_str());
+  s.SetString(out.c_str());
 }

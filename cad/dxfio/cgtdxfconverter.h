@@ -16,8 +16,11 @@ class CGtWorkspace;
 
 class CGtDxfConverter {
  public:
-  // Entities converted in one import at most: every insert converts its block anew, so nested
-  // inserts multiply, and a drawing that would need more gives nothing for the rest.
+  // Entities converted inside blocks in one import: every insert converts its block anew, so
+  // nested inserts multiply. The budget grows with the drawing's own entities, from the least to
+  // the most; past it the inserts give nothing more, and the import says the drawing was cut.
+  static constexpr long kLeastConversions = 20000;
+  static constexpr long kConversionsPerEntity = 100;
   static constexpr long kMostConversions = 1000000;
   // Blocks shown inside each other at most: a deeper one gives nothing, so that a file cannot
   // make the conversion recurse past its stack.
@@ -37,7 +40,9 @@ class CGtDxfConverter {
     bool polylineClosed = false;
   };
 
-  CGtDxfConverter(const gtdxf::Drawing& drawing, CGtWorkspace& workspace) : drawing_(drawing), ws_(workspace) {}
+  CGtDxfConverter(const gtdxf::Drawing& drawing, CGtWorkspace& workspace);
+  // The budget of conversions inside blocks for this drawing.
+  long Budget() const { return budget_; }
 
   // Converts `entity` with the extrusion z `z`; an element answered is the caller's.
   Answer Convert(const gtdxf::Record& entity, double z, State& state, CGtElement*& out);
@@ -48,6 +53,8 @@ class CGtDxfConverter {
                  bool untilClosed);
   // A new block converted from the definition named `name`, or null.
   CGtBlock* ConvertBlock(const std::string& name);
+  // Whether blocks were shown short because the conversions inside blocks ran out.
+  bool Cut() const { return cut_; }
 
   // Removes the inline format codes of a text element and applies those that set its colour,
   // height, width, spacing or slant.
@@ -74,5 +81,7 @@ class CGtDxfConverter {
   CGtWorkspace& ws_;
   // The blocks being converted: a block that shows itself gives nothing the second time.
   std::set<std::string> converting_;
+  long budget_;
   long conversions_ = 0;
+  bool cut_ = false;
 };

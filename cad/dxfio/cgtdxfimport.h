@@ -6,4 +6,5 @@
 
 class CGtWorkspace;
 
-void GtImportDrawing(const gtdxf::Drawing& drawing, CGtWorkspace& workspace);
+// False when the drawing was cut: its inserts show more than one import converts.
+bool GtImportDrawing(const gtdxf::Drawing& drawing, CGtWorkspace& workspace);

@@ -51,7 +51,7 @@ std::string faceName(const std::string& file, int flags) {
 
 }  // namespace
 
-void GtImportDrawing(const gtdxf::Drawing& drawing, CGtWorkspace& ws) {
+bool GtImportDrawing(const gtdxf::Drawing& drawing, CGtWorkspace& ws) {
   auto* byLayer = new CGtBlock;
   byLayer->SetName("ByLayer");
   ws.AddBlock(byLayer, 1);
@@ -97,6 +97,7 @@ void GtImportDrawing(const gtdxf::Drawing& drawing, CGtWorkspace& ws) {
   if (drawing.HasPaperSpace()) converter.Walk(drawing.PaperSpace(), state, add, false);
   delete state.block;
   delete state.polyline;
+  return !converter.Cut();
 }
 
 extern "C" int GtReadDxf(const char* path, CGtWorkspace* workspace) {
@@ -114,6 +115,13 @@ extern "C" int GtReadDxf(const char* path, CGtWorkspace* workspace) {
     }
     return 0;
   }
-  GtImportDrawing(*drawing, *workspace);
+  if (GtImportDrawing(*drawing, *workspace)) {
+    SetLastError(ERROR_SUCCESS);
+  } else {
+    // Read as far as it fits; the caller may show why the rest is missing.
+    const std::string cut = "挿入された図形が多すぎるため、図面の一部だけを読み込みました。";
+    std::fprintf(stderr, "GtReadDxf: %s: %s\n", file.c_str(), cut.c_str());
+    pelna::setLastError(ERROR_MORE_DATA, cut);
+  }
   return 1;
 }

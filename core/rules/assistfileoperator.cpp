@@ -1,6 +1,10 @@
 #include "core/rules/assistfileoperator.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +73,25 @@ std::string throughLinks(const std::string& path)
 {
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     return real ? std::string(real.get()) : path;
+}
+
+// Makes the temporary file of a save, empty, with the project's mode before anything is written
+// to it, so that no copy of a private project is ever readable by others; a new project gets the
+// mode of a new file. One that a killed save left is taken over with the right mode.
+bool prepareTemporary(const std::string& temporary, const std::string& target)
+{
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (!replacing && errno != ENOENT)
+        return false;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                          replacing ? 0600 : 0666);
+    if (fd < 0)
+        return false;
+    bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    return ok;
 }
 
 std::vector<XcsXmlNode> elementsNamed(const XcsXmlDocument& document, const char* name)
@@ -282,12 +305,7 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
         // A link is written through to its file, which keeps its mode.
         const std::string target = throughLinks(path);
         const std::string temporary = target + ".saving";
-        if (!holder->save(temporary, true)) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-        struct stat existing {};
-        if (::stat(target.c_str(), &existing) == 0 && ::chmod(temporary.c_str(), existing.st_mode & 07777) != 0) {
+        if (!prepareTemporary(temporary, target) || !holder->save(temporary, true)) {
             std::remove(temporary.c_str());
             return false;
         }

@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -262,6 +265,56 @@ TEST_F(ProjectFile, ASaveKeepsTheModeAndTheLinkOfTheFileAndRemovesWhatAKilledSav
     EXPECT_FALSE(fs::exists(killed));
     EXPECT_TRUE(fs::exists(running));
     EXPECT_FALSE(fs::exists(project + ".saving"));
+}
+
+// A save of a private project killed at any moment: the project stays whole and private, and no
+// file beside it is readable by others while it saves or after the kill.
+TEST_F(ProjectFile, ASaveKilledAtAnyMomentLeavesThePrivateProjectWholeAndNothingReadableByOthers)
+{
+    const mode_t umaskBefore = ::umask(022);
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    ::chmod(project.c_str(), 0600);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    const auto oneSave = std::chrono::steady_clock::now() - start;
+    const std::string whole = readFile(project);
+    const std::string name = fs::path(project).filename().string();
+    std::vector<std::string> exposed;
+    const auto look = [&] {
+        std::error_code failed;
+        for (fs::directory_iterator it(root, failed); !failed && it != fs::directory_iterator(); it.increment(failed)) {
+            if (it->path().filename().string().compare(0, name.size(), name) != 0)
+                continue;
+            struct stat status {};
+            if (::lstat(it->path().c_str(), &status) == 0 && (status.st_mode & 0077) != 0)
+                exposed.push_back(it->path().filename().string() + " " + std::to_string(status.st_mode & 0777));
+        }
+    };
+    std::srand(75);
+    for (int kill = 0; kill < 40; ++kill) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;)
+                AssistFileOperator(PRODUCT).createAssistFile(project);
+        }
+        // Anywhere in the first three saves of the child.
+        const auto until = std::chrono::steady_clock::now() + oneSave * (std::rand() % 3000) / 1000;
+        do
+            look();
+        while (std::chrono::steady_clock::now() < until);
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        look();
+        ASSERT_EQ(readFile(project), whole) << "kill " << kill;
+        ASSERT_EQ(fs::status(project).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << "kill " << kill;
+    }
+    EXPECT_TRUE(exposed.empty()) << exposed.front();
+    // What the killed saves left goes with the next save, which keeps the project private.
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    EXPECT_EQ(fs::status(project).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(umaskBefore);
 }
 
 TEST_F(ProjectFile, AnObjectOfAnUnknownSchemaTypeDoesNotStopTheSave)

@@ -2,12 +2,26 @@
 
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
 
 namespace veltro {
 
 namespace {
+
+const char* const UNDO_REFUSED = "元に戻すことができませんでした。\nこの操作はまだ元に戻されていません。";
+
+// One step back; a step the undo refuses stays where it was, and the user is told so.
+bool undoStep(CommandManager* stack)
+{
+    if (stack->getUndoListCount() == 0)
+        return false;
+    if (stack->undo())
+        return true;
+    frameworkMessageBox(UNDO_REFUSED, MB_OK | MB_ICONWARNING);
+    return false;
+}
 
 // Steps back (or forward) `count` times; the first step that fails ends the series.
 template <typename Step>
@@ -55,14 +69,14 @@ bool UndoController::action()
 {
     auto* stack = getManagerAs<CommandManager>();
     return markingModified([stack] { return stack->getUndoListCount(); },
-                           [stack] { return stack->getUndoListCount() == 0 || stack->undo(); });
+                           [stack] { return stack->getUndoListCount() == 0 || undoStep(stack); });
 }
 
 bool UndoController::onUndoListMenu(unsigned id)
 {
     auto* stack = getManagerAs<CommandManager>();
     return markingModified([stack] { return stack->getUndoListCount(); },
-                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return stack->undo(); }); });
+                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return undoStep(stack); }); });
 }
 
 bool UndoController::onUpdateUndo(CCmdUI* cmdUI)

@@ -62,7 +62,8 @@ bool runStep(ICommand* command, bool redo)
         state.begin(command);
         done = redo ? command->execute() : command->unexecute();
         state.end(command);
-        command->registStack(redo);
+        if (done || redo)
+            command->registStack(redo);
     } catch (...) {
         try {
             state.end(command);
@@ -82,7 +83,11 @@ bool CommandManager::undo()
     ICommand* command = m_activeStack->undo();
     if (!command)
         return false;
-    return runStep(command, false);
+    if (runStep(command, false))
+        return true;
+    // A refused step was not undone: it stays the next one to undo, with the records it has left.
+    m_activeStack->redo();
+    return false;
 }
 
 bool CommandManager::redo()

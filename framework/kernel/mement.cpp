@@ -1,6 +1,8 @@
 #include "framework/kernel/mement.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "core/runtime/pelnacoreexception.h"
 
@@ -11,21 +13,35 @@ MacroMement::~MacroMement()
     deleteData();
 }
 
+// A record that refuses ends the run: the records already reversed go, the refused one and
+// the older ones stay, so that a later undo takes up where this one stopped. A record's undo may
+// move records between lists (an inverse command's own), so the run goes over the records held
+// when it began and the list is only touched afterwards.
 bool MacroMement::action()
 {
-    for (Mement* record : m_records) {
-        bool reversed = false;
+    const std::vector<Mement*> held(m_records.begin(), m_records.end());
+    std::size_t reversed = 0;
+    for (Mement* record : held) {
+        bool done = false;
         try {
-            reversed = record->action();
+            done = record->action();
         } catch (const brisco::PelnaCoreException&) {
-            reversed = false;
+            done = false;
         }
-        if (!reversed) {
-            deleteData();
-            return false;
+        if (!done)
+            break;
+        ++reversed;
+    }
+    if (reversed == held.size())
+        return deleteData();
+    for (std::size_t i = 0; i < reversed; ++i) {
+        const auto at = std::find(m_records.begin(), m_records.end(), held[i]);
+        if (at != m_records.end()) {
+            m_records.erase(at);
+            delete held[i];
         }
     }
-    return deleteData();
+    return false;
 }
 
 bool MacroMement::appendMement(Mement* record)

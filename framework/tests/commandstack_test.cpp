@@ -23,7 +23,11 @@ TEST(MacroMement, undoesNewestFirstAndStopsAtAFailingRecord)
     records.appendMement(new TraceMement(&trace, "first"));
     EXPECT_FALSE(records.action());
     EXPECT_EQ(trace.events, (std::vector<std::string>{"undo first", "undo second"}));
-    EXPECT_TRUE(records.empty());
+    // The reversed record is used up; the refused one and the older one wait for the next try.
+    EXPECT_EQ(records.size(), 2u);
+    trace.events.clear();
+    EXPECT_FALSE(records.action());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo second"}));
 }
 
 TEST(MacroMement, transmitMovesRecordsInFrontKeepingTheirOrder)
@@ -126,6 +130,31 @@ TEST_F(CommandManagerTest, undoAndRedoEachEndWithTheEndNotification)
     EXPECT_EQ(notified, (std::vector<unsigned>{32800, 32800}));
     EXPECT_TRUE(command->isRegistStack());
     EXPECT_EQ(stack->getUndoListCount(), 1u);
+}
+
+// An undo that a record refuses (the restore of a removed file fails) leaves the
+// command the next one to undo, still on the stack, with the records it has left.
+TEST_F(CommandManagerTest, aRefusedUndoStaysOnTheUndoSide)
+{
+    stack->registerCommand(fwtest::makeCommand(trace, "A", 24682, true));
+    veltro::ICommand* command = fwtest::makeCommand(trace, "B", 24682, true);
+    ASSERT_TRUE(utils->processCommand(command));
+    command->getMement()->appendMement(new TraceMement(&trace, "refused", false));
+    trace.events.clear();
+    notified.clear();
+
+    EXPECT_FALSE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo refused"}));
+    EXPECT_EQ(notified, (std::vector<unsigned>{32800}));
+    EXPECT_EQ(undoNames(), (std::list<std::string>{"B", "A"}));
+    EXPECT_EQ(stack->getRedoListCount(), 0u);
+    EXPECT_TRUE(command->isRegistStack());
+    EXPECT_EQ(command->getMement()->size(), 2u);
+
+    trace.events.clear();
+    EXPECT_FALSE(stack->undo()) << "the next undo tries the same step again";
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo refused"}));
+    EXPECT_EQ(stack->getUndoListCount(), 2u);
 }
 
 TEST_F(CommandManagerTest, undoWithNothingToUndoSendsNothing)

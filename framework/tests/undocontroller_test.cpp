@@ -9,6 +9,7 @@
 #include "framework/tests/testids.h"
 #include "kernelfixture.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "testcommands.h"
 
 namespace {
@@ -88,6 +89,31 @@ TEST_F(UndoControllerTest, theNthItemOfADropDownListStepsOverTheNNewestCommands)
     EXPECT_TRUE(send(25478));
     EXPECT_EQ(trace.events, (std::vector<std::string>{"do A", "do B"}));
     EXPECT_FALSE(send(25477));
+}
+
+// A step whose undo is refused stays where it was, and a box says it was not undone;
+// the project is not marked modified, since nothing changed.
+TEST_F(UndoControllerTest, aRefusedUndoSaysSoAndLeavesTheStepOnTheUndoSide)
+{
+    for (unsigned id : {24680u, 25378u}) {
+        SCOPED_TRACE(id);
+        stack->clear();
+        runCommands({"A"});
+        veltro::ICommand* command = fwtest::makeCommand(trace, "B", 24682, true);
+        ASSERT_TRUE(utils->processCommand(command));
+        command->getMement()->appendMement(new fwtest::TraceMement(&trace, "refused", false));
+        trace.events.clear();
+        utils->modified(false);
+        pelna::ScriptedMessageBox boxes({IDOK});
+        EXPECT_FALSE(send(id));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.shown()[0].text.find("元に戻すことができませんでした。"), std::string::npos);
+        EXPECT_EQ(trace.events, (std::vector<std::string>{"undo refused"})) << "the older step is not touched";
+        EXPECT_EQ(stack->getUndoListCount(), 2u);
+        EXPECT_EQ(stack->getRedoListCount(), 0u);
+        EXPECT_FALSE(enabled(24681));
+        EXPECT_FALSE(utils->modified());
+    }
 }
 
 // After a save (flag cleared) every step back or forward makes the project

@@ -31,6 +31,7 @@
 #include "framework/kernel/mainwindow.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message.h"
+#include "rules/rules_photo_100/jpegwalk.h"
 #include "rules/rules_photo_100/photorecords.h"
 #include "rules/rules_photo_100/phototypes.h"
 
@@ -68,9 +69,15 @@ bool fileIsOfType(IPelna* object, const std::string& mime)
     // Without a reader of the recorded type only a file that reads as another format is wrong.
     if (formats.isEmpty())
         return found.isEmpty();
+    if (!formats.contains(found))
+        return false;
+    // The JPEG reader walks every segment before the frame (200,000 comments took minutes) and
+    // takes a file cut after its start of scan for a whole photo: the walk here is bounded.
+    if (found == "jpeg")
+        return isWholeJpeg(path.toStdString());
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return formats.contains(found) && reader.size().isValid();
+    return reader.size().isValid();
 }
 
 }  // namespace

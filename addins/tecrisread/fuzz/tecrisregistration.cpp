@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Tecris::csvProblem(line, 17);
     Tecris::gyoProblem(text.lines, 24);
     for (int column = 0; column <= 40; ++column) {
-        const std::string field = Tecris::csvField(line, column, 11);
+        std::string field = Tecris::csvField(line, column, 11);
+        Tecris::cutValue(field);
         Tecris::formatDate(field, "$$$$-$$-$$");
         Tecris::gyoLine(text.lines, Tecris::gyoLineOf(static_cast<unsigned>(column), 11));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -240,6 +241,10 @@ TEST_F(TecrisFiles, RegistrationFilesDecodeFromShiftJisOnly)
         {"not Shift-JIS", "\x81\x20,", false, {}},
         // Half-width katakana pairs that happen to be valid two-byte UTF-8 (0xC3 0xBD).
         {"Shift-JIS, half-width katakana only", cp932::fromUtf8("ﾃｽ,ﾃｽﾃｽ,\r\n").value(), true, {"ﾃｽ,ﾃｽﾃｽ,"}},
+        // Seven bits throughout, so it passed as Shift-JIS and imported its escapes.
+        {"ISO-2022-JP", "\x1B$B6HL3\x1B(B,\r\n", false, {}},
+        {"a line at the bound", std::string(MOST_LINE_BYTES - 1, 'a') + "\r\nb", true,
+         {std::string(MOST_LINE_BYTES - 1, 'a'), "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +256,41 @@ TEST_F(TecrisFiles, RegistrationFilesDecodeFromShiftJisOnly)
     RegistrationText missing = readRegistrationFile((folder / "none.csv").string());
     EXPECT_FALSE(missing.read);
     EXPECT_NE(missing.error.find("ファイルを開けません"), std::string::npos);
+}
+
+// A line of 17 MB took 23 s to import: a line beyond the bound is refused at once, saying why.
+TEST_F(TecrisFiles, ARegistrationFileWithAnOverlongLineIsRefusedQuickly)
+{
+    const std::string path = writeBytes("long.csv", "a," + std::string(17 * 1024 * 1024, 'x') + ",\r\n");
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
+    RegistrationText text = readRegistrationFile(path);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    EXPECT_FALSE(text.read);
+    EXPECT_TRUE(text.lines.empty());
+    EXPECT_NE(text.error.find("行が長すぎます"), std::string::npos) << text.error;
+}
+
+// A value beyond what an import keeps is cut at the start of a character, and the cut is told.
+TEST(TecrisLayout, ALongValueIsCutAtACharacterAndSaysSo)
+{
+    struct Case {
+        std::string value;
+        bool cut;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {std::string(2047, 'a'), false, 2047},
+        {std::string(1000000, 'a'), true, 2047},
+        // 2046 bytes, then a character of three bytes across the bound.
+        {std::string(2046, 'a') + "業務", true, 2046},
+        {std::string(2044, 'a') + "業務", true, 2047},
+    };
+    for (const Case& c : cases) {
+        std::string value = c.value;
+        EXPECT_EQ(cutValue(value), c.cut) << c.value.size();
+        EXPECT_EQ(value.size(), c.size) << c.value.size();
+        EXPECT_EQ(value, c.value.substr(0, c.size));
+    }
 }
 
 TEST(TecrisLayout, RecordsThatCannotBeImportedSayWhy)

@@ -36,6 +36,11 @@ class DxfWriter {
   DxfWriter& endTable() { return g(0, "ENDTAB"); }
   DxfWriter& endSection() { return g(0, "ENDSEC"); }
   DxfWriter& end() { return g(0, "EOF"); }
+  // Groups written elsewhere, as they stand.
+  DxfWriter& raw(const std::string& groups) {
+    text_ += groups;
+    return *this;
+  }
   const std::string& text() const { return text_; }
   void save(const std::string& path) const { std::ofstream(path, std::ios::binary) << text_; }
 

@@ -22,10 +22,12 @@
 #include "cad/model/cgtworkspace.h"
 #include "drawingfiles.h"
 #include "platform/text/cp932.h"
+#include "platform/win/error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -709,6 +711,92 @@ TEST_F(DxfImport, AClosedPolylineRunsBackToItsFirstVertex) {
     EXPECT_EQ(closed->GetPoint(3).x, 0);
     EXPECT_EQ(closed->GetPoint(3).y, 0);
     EXPECT_EQ(static_cast<CGtPolyLine*>(list[1])->GetCount(), 3) << "an open one does not";
+  }
+}
+
+}  // namespace
+namespace {
+
+// Twelve blocks each inserting the next ten times, 4.6 KB, hung the import and the thumbnail: every
+// insert converted its block again. The inserts stop at the budget, the import says the drawing
+// was cut, and the thumbnail is drawn from what was read.
+TEST_F(DxfImport, InsertsNestedTwelveDeepReadAsFarAsTheBudgetGoesAndSaySo) {
+  const std::string path = Write("nested12.dxf", nestedInserts(12));
+  const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
+  CGtWorkspace ws;
+  SetLastError(ERROR_SUCCESS);
+  ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MORE_DATA));
+  const auto top = elements(ws);
+  ASSERT_EQ(kinds(top), "insert");
+  const long lines = countElements(*static_cast<CGtInsert*>(top[0])->GetBlock());
+  EXPECT_GT(lines, 0);
+  EXPECT_LE(lines, CGtDxfConverter::kLeastConversions) << "one insert in the drawing's own entities";
+  HBITMAP thumbnail = CreateFileToBitmap(path.c_str(), nullptr, 96, 96);
+  EXPECT_NE(thumbnail, nullptr);
+  if (thumbnail) DeleteObject(thumbnail);
+  EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+
+  // A drawing within the budget is read whole and says nothing; the budget grows with the
+  // drawing's own entities: 400 inserts of a block of 50 lines show 20,000 lines.
+  const std::string small = Write("nested3.dxf", nestedInserts(3));
+  ASSERT_EQ(GtReadDxf(small.c_str(), &ws), 1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  DxfWriter w;
+  w.section("BLOCKS").g(0, "BLOCK").g(8, "0").g(2, "TREE").g(10, 0.0).g(20, 0.0);
+  for (int k = 0; k < 50; ++k) w.g(0, "LINE").g(8, "0").g(10, double(k)).g(20, 0.0).g(11, double(k)).g(21, 1.0);
+  w.g(0, "ENDBLK").g(8, "0").endSection().section("ENTITIES");
+  for (int k = 0; k < 400; ++k) w.g(0, "INSERT").g(8, "0").g(2, "TREE").g(10, k * 60.0).g(20, 0.0);
+  const std::string trees = Write("trees.dxf", w.endSection().end().text());
+  ASSERT_EQ(GtReadDxf(trees.c_str(), &ws), 1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  long shown = 0;
+  for (const CGtElement* e : elements(ws)) shown += countElements(*static_cast<const CGtInsert*>(e)->GetBlock());
+  EXPECT_EQ(shown, 20000);
+}
+
+// Multi-line texts of 5 MB, in thousands of continuation groups and paragraphs or one paragraph of
+// format codes, took over a minute: each paragraph erased the text before it and searched the
+// entity's groups again, each code erased the rest in place. They read in linear time, paragraph
+// by paragraph, the codes applied.
+TEST_F(DxfImport, MultiLineTextsOfThousandsOfGroupsOrCodesReadInLinearTime) {
+  struct Case {
+    const char* name;
+    std::string groups;  // the continuation groups and the last part
+    size_t strings;
+    std::string first, last;
+  };
+  std::string paragraphs, codes;
+  for (int i = 0; i < 5000; ++i) {
+    std::string group;
+    for (int k = 0; k < 10; ++k) group += "{\\C3;P" + std::to_string(10 * i + k) + "}\\P";
+    paragraphs += DxfWriter().g(3, group).text();
+  }
+  for (int i = 0; i < 20000; ++i) {
+    codes += DxfWriter().g(3, std::string(10, '{') + "\\C2;\\H2.5;\\W1;\\Q0;\\L\\l" + std::string(200, '}')).text();
+  }
+  const Case cases[] = {
+      {"paragraphs", paragraphs + DxfWriter().g(1, "END").text(), 50001, "P0", "END"},
+      {"format codes", codes + DxfWriter().g(1, "END").text(), 1, "END", "END"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string content = drawingFile(true, [&c](DxfWriter& w) {
+      w.g(0, "MTEXT").g(8, "0").g(10, 0.0).g(20, 0.0).g(40, 2.0);
+      w.raw(c.groups);
+    });
+    ASSERT_GT(content.size(), 500000u);
+    const std::string path = Write("mtext.dxf", content);
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
+    CGtWorkspace ws;
+    ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    const auto top = elements(ws);
+    ASSERT_EQ(kinds(top), "symbol");
+    const auto strings = elements(static_cast<CGtSymbol*>(top[0])->GetBlock());
+    ASSERT_EQ(strings.size(), c.strings);
+    EXPECT_EQ(std::string(static_cast<const char*>(static_cast<CGtString*>(strings.front())->GetString())), c.first);
+    EXPECT_EQ(std::string(static_cast<const char*>(static_cast<CGtString*>(strings.back())->GetString())), c.last);
   }
 }
 

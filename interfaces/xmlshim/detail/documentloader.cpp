@@ -173,6 +173,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         parser.parse(source);
     } catch (const ExpansionLimitExceeded& problem) {
         collector.fatal.push_back(fileProblem(absolute.string(), problem.what()));
+    } catch (const AttributeLimitExceeded& problem) {
+        collector.fatal.push_back(fileProblem(absolute.string(), problem.what()));
     } catch (const xercesc::OutOfMemoryException&) {
         collector.fatal.push_back(fileProblem(absolute.string(), memory->refusedBlock()
                                                                      ? ExpansionLimitExceeded(expansionLimit).what()

@@ -344,7 +344,8 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, bool 
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = temporaryName(path, ::getpid(), counter++);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Private from the start: the file it replaces may be, and its mode is set before any byte.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacing ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -352,7 +353,7 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, bool 
         message = std::strerror(errno);
         return false;
     }
-    bool ok = true;
+    bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (ok && left > 0) {
@@ -366,8 +367,6 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, bool 
         data += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && replacing)
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
     if (ok && sync)
         ok = ::fsync(fd) == 0;
     if (ok)

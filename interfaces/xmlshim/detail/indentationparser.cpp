@@ -48,6 +48,12 @@ ExpansionLimitExceeded::ExpansionLimitExceeded(XMLSize_t limit)
 {
 }
 
+AttributeLimitExceeded::AttributeLimitExceeded(XMLSize_t limit)
+    : std::runtime_error("parser has encountered an element with more than '" + std::to_string(limit) +
+                         "' attributes; this is the limit imposed by the application")
+{
+}
+
 void IndentationParser::count(XMLSize_t characters)
 {
     m_counted += characters;
@@ -141,6 +147,8 @@ void IndentationParser::startElement(const xercesc::XMLElementDecl& element, uns
                                      const XMLCh* prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                      XMLSize_t attributeCount, bool isEmpty, bool isRoot)
 {
+    if (attributeCount > ATTRIBUTE_LIMIT)
+        throw AttributeLimitExceeded(ATTRIBUTE_LIMIT);
     for (XMLSize_t i = 0; i < attributeCount; ++i)
         count(xercesc::XMLString::stringLen(attributes.elementAt(i)->getValue()));
     // White space before an element is indentation.

@@ -15,12 +15,20 @@ public:
     explicit ExpansionLimitExceeded(XMLSize_t limit);
 };
 
+// Thrown out of the parse when an element carries more attributes than the limit.
+class AttributeLimitExceeded : public std::runtime_error
+{
+public:
+    explicit AttributeLimitExceeded(XMLSize_t limit);
+};
+
 // A DOM parser that does not build the white-space text between elements that
 // dropIndentation would remove afterwards: a run of white space that starts a
 // text is held back until the parser knows whether an element sits beside it.
 // What it cannot decide (a comment, a PI, an entity next to it) it builds, and
 // dropIndentation settles. It also counts the characters of text and attribute
-// values it is handed: entities can make far more of them than the file holds.
+// values it is handed: entities can make far more of them than the file holds;
+// and it bounds the attributes of one element.
 class IndentationParser : public xercesc::XercesDOMParser
 {
 public:
@@ -43,6 +51,9 @@ public:
     bool builtUnsettledBlanks() const { return m_unsettled; }
     // The most characters of text and attribute values the document may make.
     void setExpansionLimit(XMLSize_t characters) { m_limit = characters; }
+    // The most attributes one element may carry: the DOM finds each one among the element's
+    // others, so many on one element cost their square.
+    static constexpr XMLSize_t ATTRIBUTE_LIMIT = 1000;
 
 private:
     void buildHeld();

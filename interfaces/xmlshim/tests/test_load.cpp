@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <xercesc/dom/DOMNode.hpp>
 
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -418,3 +420,32 @@ TEST(XmlLoad, entityExpansionBombIsStopped)
     EXPECT_FALSE(holder->load(dir.file("bomb.xml"), errors, false));
     EXPECT_FALSE(errors.empty());
 }
+
+// Each attribute was looked for among the element's others: 200 000 on one element took minutes,
+// 60 000 some tens of seconds.
+// The file is refused quickly with the load's message; an element at the bound still loads.
+TEST(XmlLoad, anElementWithTooManyAttributesIsRefusedQuickly)
+{
+    TempDir dir;
+    const auto withAttributes = [](int count) {
+        std::string text = "<?xml version=\"1.0\"?><r";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "=\"v\"";
+        return text + "/>";
+    };
+    writeBytes(dir.file("many.xml"), withAttributes(60000));
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
+    EXPECT_FALSE(holder->load(dir.file("many.xml"), errors, false));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    EXPECT_NE(firstMessage(errors).find("attributes; this is the limit imposed by the application"),
+              std::string::npos)
+        << firstMessage(errors);
+
+    writeBytes(dir.file("bound.xml"), withAttributes(1000));
+    Holder bound = newHolder();
+    ASSERT_TRUE(bound->load(dir.file("bound.xml"), false));
+    EXPECT_EQ(bound->getDocument().getDocumentElement().getAttribute("a999"), "v");
+}
+

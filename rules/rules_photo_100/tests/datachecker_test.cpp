@@ -1,6 +1,7 @@
 // The data check of the PHOTO folder over the shipped PHOTO 1.00 masters: the photo checks and
 // how the findings come in batches, one object at a time.
 
+#include <ctime>
 #include <list>
 #include <ostream>
 #include <string>
@@ -160,6 +161,30 @@ TEST_F(PhotoCheck, theMimeTypeIsComparedWithTheMastersTypeOfTheExtensionWithoutC
     EXPECT_FALSE(checker.checkMIMEType(first(PIC_FOLDER)));
 }
 
+// Comment segments between the start of the image and the rest of it.
+std::string withComments(const std::string& jpeg, int count)
+{
+    std::string comments;
+    for (int i = 0; i < count; ++i)
+        comments += std::string("\xFF\xFE\x00\x04" "ab", 6);
+    return jpeg.substr(0, 2) + comments + jpeg.substr(2);
+}
+
+// 200,000 comment segments kept the check inside the reader's header read for minutes: the walk
+// gives up on them quickly, with the type's finding.
+TEST_F(PhotoCheck, aPhotoOfEndlessCommentSegmentsIsRefusedQuickly)
+{
+    IPelna* photo = registerInto(PIC_FOLDER, "comments.jpg", withComments(jpegBytes(64, 48), 200000));
+    ASSERT_NE(photo, nullptr);
+    fillPhoto(photo, 1);
+    rules_photo_100::DataChecker checker(rules_photo_100::Rule::getInstance());
+    const std::clock_t start = std::clock();  // processor time: a hang, not a busy machine
+    EXPECT_FALSE(checker.checkMIMEType(photo));
+    EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    ASSERT_EQ(checker.getCheckResults().size(), 1u);
+    EXPECT_EQ(checker.getCheckResults().front().message, MIME.message);
+}
+
 TEST_F(PhotoCheck, aFileNamedAsAPhotoThatIsNoReadablePhotoGetsTheMimeFinding)
 {
     const std::string jpeg = jpegBytes(64, 48);
@@ -171,6 +196,9 @@ TEST_F(PhotoCheck, aFileNamedAsAPhotoThatIsNoReadablePhotoGetsTheMimeFinding)
     const Case cases[] = {
         {"whole.jpg", jpeg, false},
         {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), true},
+        // Its headers whole, the scan cut off: no photo for the content check.
+        {"scan-cut.jpg", jpeg.substr(0, jpeg.find("\xFF\xDA") + 20), true},
+        {"commented.jpg", withComments(jpeg, 30), false},
         {"header.jpg", jpeg.substr(0, 20), true},
         {"text.jpg", "this is no photo\n", true},
         {"empty.jpg", "", true},
