@@ -1,0 +1,69 @@
+#include "rules/rules_cadastre_hnb_200/kindtree.h"
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+
+namespace rules_cadastre_hnb_200 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+
+TreeNode* findKindFolderNode()
+{
+    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    if (!hierarchy)
+        throw brisco::PelnaCoreException();
+    brisco::PelnaIDFilter filter(KIND_FOLDER, true);
+    brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
+    return walk.getNext();
+}
+
+IPelna* parentObject(IPelna* object)
+{
+    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    TreeNode* parent = node ? node->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
+std::vector<IPelna*> surveyInfoRecords(TreeNode* kindFolder)
+{
+    std::vector<IPelna*> records;
+    for (TreeNode* child = kindFolder ? kindFolder->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (object && object->getType().pelnaID == SURVEY_INFO && object->getTreeMainRef() == child)
+            records.push_back(object);
+    }
+    return records;
+}
+
+std::vector<IPelna*> surveyInfoRecordsOf(IPelna* kindFolder)
+{
+    return kindFolder ? surveyInfoRecords(kindFolder->getTreeMainRef()) : std::vector<IPelna*>();
+}
+
+std::vector<IPelna*> relatedObjects(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return {};
+    auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
+    const brisco::PelnaRelate::RelateList& list = relate.getRelateList();
+    return std::vector<IPelna*>(list.begin(), list.end());
+}
+
+std::string folderPath(IPelna* folder)
+{
+    if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    return dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath();
+}
+
+}  // namespace rules_cadastre_hnb_200

@@ -1,0 +1,29 @@
+#pragma once
+// What the cadastral operators share of the tree: the kind folder, the survey-info records
+// beside it, and the parents of an object.
+
+#include <string>
+#include <vector>
+
+namespace brisco {
+class IPelna;
+class TreeNode;
+}  // namespace brisco
+
+namespace rules_cadastre_hnb_200 {
+
+// The first main node of the kind folder below the hierarchy's root; null without one. Raises
+// PelnaCoreException without a hierarchy manager.
+brisco::TreeNode* findKindFolderNode();
+// The object of the node's parent; null at the root.
+brisco::IPelna* parentObject(brisco::IPelna* object);
+// The survey-info records among the children of the kind folder node, main nodes, in order.
+std::vector<brisco::IPelna*> surveyInfoRecords(brisco::TreeNode* kindFolder);
+// The same below the folder object's main node; none for a null folder.
+std::vector<brisco::IPelna*> surveyInfoRecordsOf(brisco::IPelna* kindFolder);
+// The objects the object is related to, in relation order; none without the relate role.
+std::vector<brisco::IPelna*> relatedObjects(brisco::IPelna* object);
+// The tree path of a folder object ("/SURVEY/TISEKI/WORK"); empty for an object that is no folder.
+std::string folderPath(brisco::IPelna* folder);
+
+}  // namespace rules_cadastre_hnb_200
