@@ -1,0 +1,85 @@
+#include "cadastrefixture.h"
+
+#include <filesystem>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace cadastretest {
+
+void CadastreFixture::SetUp()
+{
+    indexTag = "DEF_2004_6";
+    reportTag = "DEF_2004_6";
+    moreGuidelines = {{6000, "DEF_2005_4"}, {rules_cadastre_hnb_200::KIND_FOLDER, "DEF_2005_4"}};
+    SurveyFixture::SetUp();
+}
+
+IPelna* CadastreFixture::addRecord(IPelna* folder, const std::string& name)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+    bag->setTarget(new unsigned(folder->getID()));
+    if (!name.empty())
+        bag->setParameter("Rename", new std::string(name), nullptr);
+    if (!veltro::processCommandWithParameter(24707, bag))
+        return nullptr;
+    TreeNode* last = nullptr;
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference() && child->getReference()->hasRole(ROLE_VIRTUALFILE))
+            last = child;
+    }
+    return last ? last->getReference() : nullptr;
+}
+
+IPelna* CadastreFixture::addFile(IPelna* record, const std::string& name)
+{
+    const fs::path file = sourceFile(name);
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(file.string()), nullptr);
+    bag->setTarget(new unsigned(record->getID()));
+    if (!veltro::processCommandWithParameter(24682, bag))
+        return nullptr;
+    TreeNode* last = record->getTreeMainRef()->getLastChild();
+    return last ? last->getReference() : nullptr;
+}
+
+IPelna* CadastreFixture::addFolder(unsigned type, IPelna* parent, const std::string& name)
+{
+    return make(type, ROLE_FOLDER | ROLE_REGULATIONFOLDER, parent, name);
+}
+
+bool CadastreFixture::edit(IPelna* object, const std::string& element, const std::string& value)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
+    bag->setTarget(new unsigned(object->getID()));
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(value), nullptr);
+    return veltro::processCommandWithParameter(32771, bag);
+}
+
+bool CadastreFixture::relate(IPelna* target, IPelna* object)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(target->getID()));
+    bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
+    return veltro::processCommandWithParameter(32772, bag);
+}
+
+std::string CadastreFixture::value(IPelna* object, const std::string& element)
+{
+    return reporttest::recordOf(object).getData(element);
+}
+
+}  // namespace cadastretest
