@@ -6,6 +6,7 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -71,10 +72,12 @@ bool CadastreFixture::edit(IPelna* object, const std::string& element, const std
 
 bool CadastreFixture::relate(IPelna* target, IPelna* object)
 {
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(target->getID()));
-    bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
-    return veltro::processCommandWithParameter(32772, bag);
+    bool related = true;
+    for (auto [one, other] : {std::pair{target, object}, std::pair{object, target}}) {
+        if (one->hasRole(ROLE_RELATE))
+            related = dynamic_cast<PelnaRelate&>(one->getRole(ROLE_RELATE)).addRelate(other) && related;
+    }
+    return related;
 }
 
 std::string CadastreFixture::value(IPelna* object, const std::string& element)

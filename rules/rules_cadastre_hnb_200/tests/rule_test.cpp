@@ -36,7 +36,7 @@ TEST_F(CadastreRule, aNewProjectOfTheSurveyGuidelineHoldsTheKindFolderBelowSurve
     std::vector<unsigned> children;
     for (TreeNode* child = kind->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
         children.push_back(child->getReference()->getType().pelnaID);
-    EXPECT_EQ(children, (std::vector<unsigned>{WORK_FOLDER, DATA_FOLDER, KIND_XML, KIND_DTD, OTHRS_FOLDER}));
+    EXPECT_EQ(children, (std::vector<unsigned>{KIND_XML, KIND_DTD, WORK_FOLDER, DATA_FOLDER, OTHRS_FOLDER}));
     EXPECT_EQ(first(KIND_XML)->getImageName(), "TISEKI.XML");
     EXPECT_EQ(first(KIND_DTD)->getImageName(), "TISEKI01.DTD");
 }

@@ -1,0 +1,163 @@
+// Delivery names, the order of the kind's objects and the register follow-ups, on a project
+// whose survey-info record owns a WORK subdivision folder with a result record and two files.
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+#include "cadastrefixture.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/namingrule.h"
+#include "rules/rules_cadastre_hnb_200/rule.h"
+
+using namespace brisco;
+using namespace rules_cadastre_hnb_200;
+
+namespace {
+
+using cadastretest::PRODUCT;
+
+Rule* cadastral()
+{
+    return dynamic_cast<Rule*>(reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, KIND_FOLDER))());
+}
+
+class NamingProbe : public NamingRule {
+public:
+    using NamingRule::NamingRule;
+};
+
+class CadastreNaming : public cadastretest::CadastreFixture {
+protected:
+    // A survey-info record "一筆地調査A" related to its WORK folder ITPITU_A, which holds a
+    // result record "調査図素図" related to the survey-info record.
+    void SetUp() override
+    {
+        CadastreFixture::SetUp();
+        info = addRecord(first(KIND_FOLDER));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(value(info, "測量区分"), "地籍調査") << "the registration's survey class";
+        ASSERT_TRUE(edit(info, "地籍調査記録フォルダパス名", "SURVEY/TISEKI/WORK/ITPITU_A"));
+        subfolder = addFolder(resultFolderOf(0), first(WORK_FOLDER), "ITPITU_A");
+        ASSERT_TRUE(relate(info, subfolder));
+        info->getName() = "一筆地調査A";
+        record = addRecord(subfolder, "調査図素図");
+        ASSERT_NE(record, nullptr);
+        ASSERT_TRUE(relate(info, record));
+    }
+
+    IPelna* info = nullptr;
+    IPelna* subfolder = nullptr;
+    IPelna* record = nullptr;
+};
+
+TEST_F(CadastreNaming, aNumberFillsTheRunOfHashesToItsLength)
+{
+    NamingProbe naming(cadastral());
+    const struct {
+        const char* pattern;
+        unsigned number;
+        const char* name;
+    } cases[] = {
+        {"IT#Z##.PDF", 7, "IT0007.PDF"}, {"ITAZ##.PDF", 7, "ITAZ07.PDF"}, {"ABC###", 7, "ABC007"}, {"X##Y", 123, "X123Y"},
+        {"NOHASH", 3, ""}, {"#", 0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(naming.getRegulationString(c.pattern, c.number), c.name) << c.pattern;
+}
+
+TEST_F(CadastreNaming, aSurveyInfoRecordRelatedToNothingKeepsItsNameAndOneWithoutClassGetsNone)
+{
+    NamingProbe naming(cadastral());
+    IPelna* loose = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(naming.getImageFileName(loose), "一筆地調査B") << "related to nothing: its own name";
+    info->getName() = "地籍";
+    EXPECT_EQ(naming.getImageFileName(info), "") << "no class in its name";
+}
+
+TEST_F(CadastreNaming, aResultFileFollowsItsClassPatternWithTheSubdivisionLetterAndItsPlace)
+{
+    IPelna* one = addFile(record, "one.pdf");
+    IPelna* two = addFile(record, "two.pdf");
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    NamingProbe naming(cadastral());
+    EXPECT_EQ(naming.getImageFileName(one), "ITAZ01.PDF");
+    EXPECT_EQ(naming.getImageFileName(two), "ITAZ02.PDF");
+    EXPECT_EQ(value(two, "地籍調査成果ファイル名"), "ITAZ02.PDF") << "the registration wrote its name";
+
+    // A name the user typed that does not follow the pattern stays, until the flag forces it.
+    edit(two, "地籍調査成果ファイル名", "MYNAME.PDF");
+    EXPECT_EQ(naming.getImageFileName(two), "MYNAME.PDF");
+    cadastral()->setGlobalFlag(true);
+    EXPECT_EQ(naming.getImageFileName(two), "ITAZ02.pdf") << "the pattern with the file's own extension";
+    EXPECT_FALSE(cadastral()->getGlobalFlag()) << "read once";
+    EXPECT_EQ(naming.getImageFileName(two), "MYNAME.PDF");
+}
+
+TEST_F(CadastreNaming, aResultFileWithoutNameableRecordGetsNone)
+{
+    IPelna* file = addFile(record, "one.pdf");
+    ASSERT_NE(file, nullptr);
+    NamingProbe naming(cadastral());
+    record->getName() = "新規地籍調査成果情報";
+    EXPECT_EQ(naming.getImageFileName(file), "") << "a record not named yet";
+    record->getName() = "調査図素図";
+    info->getName() = "一筆地調査";
+    EXPECT_EQ(naming.getImageFileName(file), "") << "no letter at the end of the subdivision";
+    info->getName() = "一筆地調査A";
+    record->getName() = "名称外";
+    edit(file, "地籍調査成果ファイル名", "KEPT.PDF");
+    EXPECT_EQ(naming.getImageFileName(file), "KEPT.PDF") << "no class of that name: the element's value";
+    EXPECT_EQ(naming.getImageFileName(first(KIND_XML)), "TISEKI.XML");
+}
+
+TEST_F(CadastreNaming, theSequenceListsTheKindsObjectsOnceInTreeOrder)
+{
+    IPelna* one = addFile(record, "one.pdf");
+    IPelna* other = addRecord(first(OTHRS_FOLDER), "作業記録簿");
+    ASSERT_NE(other, nullptr);
+    IPelna* otherFile = addFile(other, "log.pdf");
+    std::unique_ptr<IPelnaSequenceOperator> sequence(cadastral()->createPelnaSequenceOperator());
+    std::list<IPelna*> objects;
+    EXPECT_EQ(sequence->getSequenceList(objects), 5u);
+    EXPECT_EQ(std::vector<IPelna*>(objects.begin(), objects.end()),
+              (std::vector<IPelna*>{first(KIND_XML), record, one, other, otherFile}))
+        << "the record's entry below its survey-info record is not listed again";
+    EXPECT_EQ(sequence->getSpecFolderID(), KIND_XML);
+}
+
+TEST_F(CadastreNaming, registeringAFolderAndRecordsFillsTheirFolderNamesAndRelations)
+{
+    EXPECT_EQ(value(record, "地籍調査区分フォルダ名"), "TISEKI");
+    EXPECT_EQ(value(record, "地籍調査成果区分フォルダ名"), "WORK");
+    EXPECT_EQ(value(record, "地籍調査細区分フォルダ名"), "ITPITU_A");
+    IPelna* other = addRecord(first(OTHRS_FOLDER), "作業記録簿");
+    EXPECT_EQ(value(other, "地籍調査成果区分フォルダ名"), "OTHRS");
+    EXPECT_EQ(value(other, "地籍調査細区分フォルダ名"), "") << "no subdivision level";
+    EXPECT_EQ(value(other, "地籍調査細区分情報"), "");
+}
+
+TEST_F(CadastreNaming, aFileRegisteredBeforeOthersRenumbersTheFollowersOnly)
+{
+    IPelna* one = addFile(record, "one.pdf");
+    IPelna* two = addFile(record, "two.pdf");
+    ASSERT_NE(two, nullptr);
+    edit(one, "地籍調査成果ファイル名", "");
+    edit(two, "地籍調査成果ファイル名", "");
+    // The follow-up of the first file renews what follows it, not the file itself.
+    std::unique_ptr<IFileRegister> registration(cadastral()->createFileRegister());
+    ASSERT_TRUE(registration->afterAction(one, nullptr));
+    EXPECT_EQ(value(one, "地籍調査成果ファイル名"), "");
+    EXPECT_EQ(value(two, "地籍調査成果ファイル名"), two->getImageName());
+    EXPECT_EQ(value(two, "地籍調査成果ファイル名").substr(0, 6), "ITAZ02");
+}
+
+}  // namespace
