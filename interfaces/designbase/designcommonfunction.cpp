@@ -5,10 +5,8 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
-#include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
 namespace vanto {
@@ -118,15 +116,6 @@ IPelna* DesignCommonFunction::getFolderPelna(IPelna* object, unsigned pelnaId)
         IPelna* folder = node->getReference();
         if (folder && folder->getType().pelnaID == pelnaId)
             return folder;
-    }
-    // Not above it: the first of the type below the nearest ancestor that holds one (a survey-info
-    // record's WORK and DATA folders are its kind folder's children).
-    node = object ? object->getTreeMainRef() : nullptr;
-    brisco::PelnaIDFilter filter(pelnaId, true);
-    for (node = node ? node->getParentNode() : nullptr; node; node = node->getParentNode()) {
-        brisco::NodeIterator walk(node, true, &filter);
-        if (TreeNode* found = walk.getNext())
-            return found->getReference();
     }
     return nullptr;
 }

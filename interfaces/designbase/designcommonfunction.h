@@ -33,8 +33,7 @@ public:
     static int getSameNameSiblingNumber(brisco::IPelna* object, const std::string& name);
     static int getSameNameSiblingMax(brisco::IPelna* object, const std::string& name);
 
-    // Nearest enclosing object of that type, else the first of that type below the nearest
-    // ancestor holding one (the folder of that type of the object's kind folder); null when none.
+    // Nearest enclosing object of that type; null when there is none.
     static brisco::IPelna* getFolderPelna(brisco::IPelna* object, unsigned pelnaId);
     // Whether a real file lies anywhere below the folder.
     static bool hasRealFile(brisco::TreeNode* folder);

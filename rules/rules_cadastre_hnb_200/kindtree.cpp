@@ -59,6 +59,19 @@ std::vector<IPelna*> relatedObjects(IPelna* object)
     return std::vector<IPelna*>(list.begin(), list.end());
 }
 
+IPelna* kindFolderOf(IPelna* object, unsigned folderType)
+{
+    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == KIND_FOLDER))
+        node = node->getParentNode();
+    if (!node)
+        return nullptr;
+    brisco::PelnaIDFilter filter(folderType, true);
+    brisco::NodeIterator walk(node, true, &filter);
+    TreeNode* found = walk.getNext();
+    return found ? found->getReference() : nullptr;
+}
+
 std::string folderPath(IPelna* folder)
 {
     if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))

@@ -23,6 +23,9 @@ std::vector<brisco::IPelna*> surveyInfoRecords(brisco::TreeNode* kindFolder);
 std::vector<brisco::IPelna*> surveyInfoRecordsOf(brisco::IPelna* kindFolder);
 // The objects the object is related to, in relation order; none without the relate role.
 std::vector<brisco::IPelna*> relatedObjects(brisco::IPelna* object);
+// The first folder of the type below the kind folder that holds the object (a survey-info
+// record's WORK, DATA and OTHRS folders); null when none.
+brisco::IPelna* kindFolderOf(brisco::IPelna* object, unsigned folderType);
 // The tree path of a folder object ("/SURVEY/TISEKI/WORK"); empty for an object that is no folder.
 std::string folderPath(brisco::IPelna* folder);
 

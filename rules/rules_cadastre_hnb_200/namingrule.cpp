@@ -84,7 +84,7 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
         return record->getName();
     for (unsigned folderType : {WORK_FOLDER, DATA_FOLDER}) {
         std::vector<brisco::MasterData> items;
-        classes->getMasterData(folderPath(DesignCommonFunction::getFolderPelna(record, folderType)),
+        classes->getMasterData(folderPath(kindFolderOf(record, folderType)),
                                SurveyClassMasterOperator::SVY_LEVEL_3, items);
         for (const brisco::MasterData& item : items) {
             const std::string name = param(item, SurveyClassMasterOperator::SVY_CLASSNAME);
