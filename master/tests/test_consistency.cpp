@@ -204,11 +204,13 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 // DTD and style sheet are named after the kind and a two-digit serial that grows with the
 // version; files of 2.00 on carry that serial as their DTD version, older ones "1.0" and "1.1".
 // A 1.1 DTD may keep the serial of the 1.0 one it amends, its version telling the two apart.
-// SURVEY.XML carries its guideline version in every edition, as the survey readers select by it.
+// SURVEY.XML carries its guideline version in every edition, as the survey readers select by it;
+// so does the cadastral kind's TISEKI.XML, whose reader asks for "2.0".
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
-        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"}};
+        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
+        {"TISEKI.XML", "TISEKI"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -236,7 +238,8 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                 EXPECT_GT(std::stoi(serial), lastSerial);
             }
             lastSerial = std::stoi(serial);
-            const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
+            const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
+                                   v->header.at("XMLNAME") == "TISEKI.XML";
             // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
             const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
@@ -267,8 +270,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 16u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
+    // and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its survey-info records)
+    EXPECT_EQ(checked, 18u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -285,7 +289,10 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                 // a name may stand in two sections only as the same kind of value, since name lookups
                 // take its first row
                 const auto [first, fresh] = names.emplace(r.name, &r);
-                if (!fresh) {
+                // the cadastral kind's 25 record and file types share their section roots
+                const bool sharedRoot = !fresh && first->second->parent.empty() && r.parent.empty() &&
+                                        first->second->specials == r.specials;
+                if (!fresh && !sharedRoot) {
                     const SchemaRow& earlier = *first->second;
                     EXPECT_NE(earlier.section, r.section) << r.name;
                     EXPECT_TRUE(earlier.dataType == r.dataType && earlier.dataType != 0 && earlier.length == r.length &&

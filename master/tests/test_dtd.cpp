@@ -176,7 +176,8 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
-                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath"})
+                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
+                                "地籍調査細区分情報"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -243,6 +244,19 @@ Node surveyDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// TISEKI.XML as the cadastral writer assembles it: the management record with one result entry
+// holding one result file before "その他".
+Node tisekiDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6503, fill);
+    Node entry = skeleton(v, 6507, fill);
+    entry.children.push_back(skeleton(v, 6508, fill));
+    auto other = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, entry);
+    return root;
+}
+
 // PHOTO.XML as the photo writers assemble it: the management record's general blocks (two in 1.0,
 // three after the version attribute in 2.0, all of them from 3.0 on, the photos before the maker
 // tags), then a photo with one related drawing: in 1.0 its numbered name before "撮影箇所" and its
@@ -292,6 +306,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return reportDocument(v, fill);
     if (name == "SURVEY.XML")
         return surveyDocument(v, fill);
+    if (name == "TISEKI.XML")
+        return tisekiDocument(v, fill);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -300,8 +316,9 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01
-    ASSERT_EQ(versions.size(), 19u);
+    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
+    // TISEKI 2.0
+    ASSERT_EQ(versions.size(), 20u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -352,6 +369,8 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = file;
              else if (Node* photo = findFirst(root, "写真情報"))
                  parent = photo;
+             else if (Node* entry = findFirst(root, "地籍調査成果情報"))
+                 parent = entry;
              else if (root.name == "SURVEY")
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
@@ -359,7 +378,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "写真ファイル名" || n.name == "測量区域番号";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "地籍調査成果名称";
              });
          }},
         {"an element the guideline does not know",
