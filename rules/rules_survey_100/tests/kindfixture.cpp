@@ -133,6 +133,7 @@ void KindFixture::prepareUserMasters()
     ASSERT_NE(relate, std::string::npos);
     structure.replace(relate, none.size(), relations);
     reporttest::writeFile(survey / "STRUCT.XML", structure);
+    removeShippedCadastralRows(survey / m_schemaFolder / "SCHEMAMST.XML");
     insertBefore(survey / m_schemaFolder / "SCHEMAMST.XML", "</schemamaster>", rows);
 }
 

@@ -31,6 +31,16 @@ std::string schemaRow(const std::string& name, const std::string& parent, unsign
            "  </項目>\n";
 }
 
+void removeShippedCadastralRows(const std::filesystem::path& schema)
+{
+    std::string text = reporttest::readFile(schema);
+    const std::size_t shipped = text.find("  <!-- the cadastral survey-info record (TISEKI) -->");
+    if (shipped == std::string::npos)
+        return;
+    text.erase(shipped, text.find("</schemamaster>", shipped) - shipped);
+    reporttest::writeFile(schema, text);
+}
+
 void insertBefore(const std::filesystem::path& file, const std::string& mark, const std::string& text)
 {
     std::string content = reporttest::readFile(file);
