@@ -48,9 +48,10 @@ Match ofType(unsigned pelnaId)
     return [pelnaId](IPelna* other) { return other->getType().pelnaID == pelnaId; };
 }
 
+// The names that carry the text ("一筆地調査A" carries "一筆地調査").
 Match named(const std::string& name)
 {
-    return [name](IPelna* other) { return other->getName() == name; };
+    return [name](IPelna* other) { return other->getName().find(name) != std::string::npos; };
 }
 
 brisco::PelnaXmlData* recordOf(IPelna* object)

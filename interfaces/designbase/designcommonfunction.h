@@ -29,7 +29,7 @@ public:
     // object is not of that type.
     static int getSiblingNumberRelate(brisco::IPelna* object, unsigned pelnaId);
     static int getSiblingMaxRelate(brisco::IPelna* object, unsigned pelnaId);
-    // The same among the siblings that bear the given name.
+    // The same among the siblings whose names carry the given text.
     static int getSameNameSiblingNumber(brisco::IPelna* object, const std::string& name);
     static int getSameNameSiblingMax(brisco::IPelna* object, const std::string& name);
 

@@ -53,6 +53,9 @@ TEST_F(DesignCommon, siblingsAreCountedInTreeOrderByTypeAndByName)
     files[2]->getName() = "図面";
     EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[2], "図面"), 2);
     EXPECT_EQ(DesignCommonFunction::getSameNameSiblingMax(files[1], "図面"), 2);
+    files[1]->getName() = "図面A";
+    EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[2], "図面"), 3) << "a name carrying the text counts";
+    EXPECT_EQ(DesignCommonFunction::getSameNameSiblingNumber(files[1], "図面A"), 1);
 }
 
 TEST_F(DesignCommon, theEnclosingFolderAndRealFilesBelowAFolderAreFound)

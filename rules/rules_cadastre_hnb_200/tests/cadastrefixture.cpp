@@ -6,7 +6,6 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
-#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -58,7 +57,7 @@ IPelna* CadastreFixture::addFile(IPelna* record, const std::string& name)
 
 IPelna* CadastreFixture::addFolder(unsigned type, IPelna* parent, const std::string& name)
 {
-    return make(type, ROLE_FOLDER | ROLE_REGULATIONFOLDER, parent, name);
+    return make(type, ROLE_FOLDER | ROLE_REGULATIONFOLDER | ROLE_RELATE, parent, name);
 }
 
 bool CadastreFixture::edit(IPelna* object, const std::string& element, const std::string& value)
@@ -72,12 +71,10 @@ bool CadastreFixture::edit(IPelna* object, const std::string& element, const std
 
 bool CadastreFixture::relate(IPelna* target, IPelna* object)
 {
-    bool related = true;
-    for (auto [one, other] : {std::pair{target, object}, std::pair{object, target}}) {
-        if (one->hasRole(ROLE_RELATE))
-            related = dynamic_cast<PelnaRelate&>(one->getRole(ROLE_RELATE)).addRelate(other) && related;
-    }
-    return related;
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(target->getID()));
+    bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
+    return veltro::processCommandWithParameter(32772, bag);
 }
 
 std::string CadastreFixture::value(IPelna* object, const std::string& element)

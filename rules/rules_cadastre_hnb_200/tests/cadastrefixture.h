@@ -24,8 +24,7 @@ protected:
     brisco::IPelna* addFolder(unsigned type, brisco::IPelna* parent, const std::string& name);
     // Sets an element through the XML update command, as the input view does.
     bool edit(brisco::IPelna* object, const std::string& element, const std::string& value);
-    // Relates the two objects both ways through their relate roles (the relate command's
-    // controller is the SURVEY module's, which keeps the user away from these folders).
+    // Relates `object` to `target` with the relate command.
     bool relate(brisco::IPelna* target, brisco::IPelna* object);
     std::string value(brisco::IPelna* object, const std::string& element);
 

@@ -75,9 +75,13 @@ TEST_F(CadastreNaming, aNumberFillsTheRunOfHashesToItsLength)
 TEST_F(CadastreNaming, aSurveyInfoRecordRelatedToNothingKeepsItsNameAndOneWithoutClassGetsNone)
 {
     NamingProbe naming(cadastral());
+    EXPECT_EQ(naming.getImageFileName(info), "一筆地調査A") << "the class and the letter of its place";
     IPelna* loose = addRecord(first(KIND_FOLDER), "一筆地調査B");
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(naming.getImageFileName(loose), "一筆地調査B") << "related to nothing: its own name";
+    ASSERT_TRUE(relate(loose, addFolder(resultFolderOf(0), first(WORK_FOLDER), "ITPITU_B")));
+    loose->getName() = "一筆地調査";
+    EXPECT_EQ(naming.getImageFileName(loose), "一筆地調査B") << "the second record of its class";
     info->getName() = "地籍";
     EXPECT_EQ(naming.getImageFileName(info), "") << "no class in its name";
 }
@@ -139,6 +143,7 @@ TEST_F(CadastreNaming, registeringAFolderAndRecordsFillsTheirFolderNamesAndRelat
     EXPECT_EQ(value(record, "地籍調査区分フォルダ名"), "TISEKI");
     EXPECT_EQ(value(record, "地籍調査成果区分フォルダ名"), "WORK");
     EXPECT_EQ(value(record, "地籍調査細区分フォルダ名"), "ITPITU_A");
+    EXPECT_EQ(value(record, "地籍調査細区分情報"), "一筆地調査A") << "its folder is the record's first entry";
     IPelna* other = addRecord(first(OTHRS_FOLDER), "作業記録簿");
     EXPECT_EQ(value(other, "地籍調査成果区分フォルダ名"), "OTHRS");
     EXPECT_EQ(value(other, "地籍調査細区分フォルダ名"), "") << "no subdivision level";
