@@ -1,6 +1,7 @@
 #include "rules/rules_cadastre_hnb_200/fileregister.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
@@ -8,9 +9,9 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindcommands.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -73,8 +74,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
     // The subdivision's edit builds the record's folders; a re-registration (the undo of a
     // removal) hands it the ids its WORK folder had.
     const std::string element = DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION);
-    auto* bag = new veltro::CommandParameter({getIRule()->getProductID(), rules_survey_100::XML_UPDATE_COMMAND, 1});
-    bag->setTarget(new unsigned(record->getID()));
+    veltro::CommandParameter* bag = newBag(rules_survey_100::XML_UPDATE_COMMAND, record);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(record->getImageName()), nullptr);
     const unsigned* folder = veltro::getFirstParameter<unsigned>(m_parameter, WORK_SUBFOLDER);
@@ -84,13 +84,15 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
         if (insert)
             bag->setParameter(WORK_INSERT, new unsigned(*insert), nullptr);
     }
-    std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(rules_survey_100::XML_UPDATE_COMMAND, bag));
-    if (!command)
-        return false;
-    veltro::runInProcessCommand(command.get());
-
-    const unsigned* usedFolder = veltro::getFirstParameter<unsigned>(bag, WORK_SUBFOLDER);
-    const unsigned* usedInsert = veltro::getFirstParameter<unsigned>(bag, WORK_INSERT);
+    // The values the subdivision's follow-up used, read before the command goes.
+    std::optional<unsigned> usedFolder;
+    std::optional<unsigned> usedInsert;
+    runInProcess(rules_survey_100::XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
+        if (const unsigned* value = veltro::getFirstParameter<unsigned>(&used, WORK_SUBFOLDER))
+            usedFolder = *value;
+        if (const unsigned* value = veltro::getFirstParameter<unsigned>(&used, WORK_INSERT))
+            usedInsert = *value;
+    });
     if (!usedFolder || !usedInsert)
         return false;
     if (m_parameter) {
@@ -147,10 +149,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
         if (DesignCommonFunction::getXMLSpecialData(record, WORK_PATH) != path &&
             DesignCommonFunction::getXMLSpecialData(record, DATA_PATH) != path)
             continue;
-        auto* bag = new veltro::CommandParameter({getIRule()->getProductID(), 32772, 1});
-        bag->setTarget(new unsigned(record->getID()));
-        bag->setParameter("ObjectID", new unsigned(folder->getID()), nullptr);
-        veltro::inProcessCommandWithParameter(32772, bag);
+        relateInProcess(record, folder);
         break;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 
+#include "core/masters/masterdata.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -8,6 +9,7 @@
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
@@ -70,6 +72,36 @@ IPelna* kindFolderOf(IPelna* object, unsigned folderType)
     brisco::NodeIterator walk(node, true, &filter);
     TreeNode* found = walk.getNext();
     return found ? found->getReference() : nullptr;
+}
+
+unsigned getSiblingNumberRelateEx(IPelna* object, unsigned type)
+{
+    unsigned number = 1;
+    TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    for (TreeNode* before = node ? node->getPreviousSibling() : nullptr; before; before = before->getPreviousSibling()) {
+        IPelna* other = before->getReference();
+        if (!other || other->getType().pelnaID != object->getType().pelnaID || other->getTreeMainRef() != before)
+            continue;
+        for (IPelna* related : relatedObjects(other)) {
+            if (related->getType().pelnaID == type) {
+                ++number;
+                break;
+            }
+        }
+    }
+    return number;
+}
+
+std::string elementValue(IPelna* object, const std::string& element)
+{
+    if (!object || element.empty() || !object->hasRole(brisco::ROLE_XMLDATA))
+        return {};
+    return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData(element);
+}
+
+std::string itemText(const brisco::MasterData& item, const char* name)
+{
+    return item.getParam(name).toString();
 }
 
 std::string folderPath(IPelna* folder)

@@ -7,6 +7,7 @@
 
 namespace brisco {
 class IPelna;
+class MasterData;
 class TreeNode;
 }  // namespace brisco
 
@@ -26,6 +27,13 @@ std::vector<brisco::IPelna*> relatedObjects(brisco::IPelna* object);
 // The first folder of the type below the kind folder that holds the object (a survey-info
 // record's WORK, DATA and OTHRS folders); null when none.
 brisco::IPelna* kindFolderOf(brisco::IPelna* object, unsigned folderType);
+// 1 plus the objects of the object's type before it below its parent that are related to an
+// object of the type: its place among them, whether it is related yet or not.
+unsigned getSiblingNumberRelateEx(brisco::IPelna* object, unsigned type);
+// The value of the named element of the object's record; empty without one.
+std::string elementValue(brisco::IPelna* object, const std::string& element);
+// An attribute of a class-master item as text.
+std::string itemText(const brisco::MasterData& item, const char* name);
 // The tree path of a folder object ("/SURVEY/TISEKI/WORK"); empty for an object that is no folder.
 std::string folderPath(brisco::IPelna* folder);
 

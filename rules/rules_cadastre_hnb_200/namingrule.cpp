@@ -21,11 +21,6 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-std::string param(const brisco::MasterData& item, const char* name)
-{
-    return item.getParam(name).toString();
-}
-
 // The folder path up to its first "_": a subdivision folder "ITPITU_A" stands for its class.
 std::string withoutSubdivisionLetter(std::string path)
 {
@@ -87,7 +82,7 @@ std::string NamingRule::getSaikubunVirtualFileName(IPelna* record)
         classes->getMasterData(folderPath(kindFolderOf(record, folderType)),
                                SurveyClassMasterOperator::SVY_LEVEL_3, items);
         for (const brisco::MasterData& item : items) {
-            const std::string name = param(item, SurveyClassMasterOperator::SVY_CLASSNAME);
+            const std::string name = itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME);
             if (record->getName().find(name) == std::string::npos)
                 continue;
             const int position = DesignCommonFunction::getSameNameSiblingNumber(record, name);
@@ -122,9 +117,9 @@ std::string NamingRule::getSaikubunFileName(IPelna* file)
     const int number = DesignCommonFunction::getSiblingNumber(file);
     const std::string stored = DesignCommonFunction::getXMLSpecialData(file, RESULT_FILE_NAME);
     for (const brisco::MasterData& item : items) {
-        if (param(item, SurveyClassMasterOperator::SVY_CLASSNAME) != record->getName())
+        if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) != record->getName())
             continue;
-        std::string pattern = param(item, SurveyClassMasterOperator::SVY_REGULATION);
+        std::string pattern = itemText(item, SurveyClassMasterOperator::SVY_REGULATION);
         if (const auto question = pattern.find('?'); question != std::string::npos)
             pattern.replace(question, 1, letter);
         Rule* rule = cadastralRule(getIRule());

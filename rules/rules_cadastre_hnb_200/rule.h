@@ -5,6 +5,7 @@
 
 #include "rules/rules_cadastre_hnb_200/assistfilecreater.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
+#include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
 #include "rules/rules_cadastre_hnb_200/fileregister.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/relate.h"
@@ -14,8 +15,8 @@
 
 namespace rules_cadastre_hnb_200 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, FileRegister,
-                                          AssistFileCreater>;
+using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, DataEditValidatation,
+                                          FileRegister, AssistFileCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_survey_100::SurveyEditionSource {
     PELNA_RULE_SINGLETON(Rule)

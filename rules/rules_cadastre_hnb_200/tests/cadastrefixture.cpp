@@ -1,6 +1,7 @@
 #include "cadastrefixture.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
@@ -9,7 +10,10 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
@@ -75,6 +79,47 @@ bool CadastreFixture::relate(IPelna* target, IPelna* object)
     bag->setTarget(new unsigned(target->getID()));
     bag->setParameter("ObjectID", new unsigned(object->getID()), nullptr);
     return veltro::processCommandWithParameter(32772, bag);
+}
+
+std::vector<std::string> CadastreFixture::kindState()
+{
+    std::vector<std::string> lines;
+    IPelna* kind = first(rules_cadastre_hnb_200::KIND_FOLDER);
+    std::function<void(TreeNode*, std::string)> walk = [&](TreeNode* node, std::string indent) {
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* object = child->getReference();
+            std::string line = indent + object->getName() + " [" + std::to_string(object->getType().pelnaID) + "]";
+            if (object->hasRole(ROLE_XMLDATA) && object->getTreeMainRef() == child)
+                line += " " + reporttest::recordOf(object).getXmlDocument()->getDocument().getDocumentElement().getValue() +
+                        " " + std::to_string(object->getID());
+            lines.push_back(line);
+            if (object->getTreeMainRef() == child && object->hasRole(ROLE_XMLDATA)) {
+                std::vector<std::pair<std::string, std::string>> values;
+                XcsXmlNode root = reporttest::recordOf(object).getXmlDocument()->getDocument().getDocumentElement();
+                for (XcsXmlNode element = root.getFirstChild(); !element.isNull(); element = element.getNextSibling()) {
+                    XcsXmlNode text = element.getFirstChild();
+                    lines.push_back(indent + "  " + element.getValue() + "=" +
+                                    (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE ? text.getValue() : ""));
+                }
+            }
+            walk(child, indent + "  ");
+        }
+    };
+    if (kind)
+        walk(kind->getTreeMainRef(), "");
+    return lines;
+}
+
+bool CadastreFixture::undo()
+{
+    auto* stack = dynamic_cast<veltro::CommandManager*>(CoreMain::getManager({PRODUCT, veltro::CommandManager::MANAGER_ID}));
+    return stack && stack->undo();
+}
+
+bool CadastreFixture::redo()
+{
+    auto* stack = dynamic_cast<veltro::CommandManager*>(CoreMain::getManager({PRODUCT, veltro::CommandManager::MANAGER_ID}));
+    return stack && stack->redo();
 }
 
 std::string CadastreFixture::value(IPelna* object, const std::string& element)

@@ -27,6 +27,11 @@ protected:
     // Relates `object` to `target` with the relate command.
     bool relate(brisco::IPelna* target, brisco::IPelna* object);
     std::string value(brisco::IPelna* object, const std::string& element);
+    // The tree below the kind folder as lines "name [type]" indented by depth, with every record's
+    // element values: what an undo must give back.
+    std::vector<std::string> kindState();
+    bool undo();
+    bool redo();
 
     CWinApp app;
     designtest::RecordingMainWindow window;

@@ -13,6 +13,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/rule.h"
 
@@ -35,21 +36,20 @@ public:
 
 class CadastreNaming : public cadastretest::CadastreFixture {
 protected:
-    // A survey-info record "一筆地調査A" related to its WORK folder ITPITU_A, which holds a
-    // result record "調査図素図" related to the survey-info record.
+    // A survey-info record "一筆地調査A", registered under its class's name, which gives it its
+    // WORK and DATA folders ITPITU_A; the WORK one holds a result record "調査図素図", which its
+    // registration relates to the survey-info record.
     void SetUp() override
     {
         CadastreFixture::SetUp();
-        info = addRecord(first(KIND_FOLDER));
+        info = addRecord(first(KIND_FOLDER), "一筆地調査A");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(value(info, "測量区分"), "地籍調査") << "the registration's survey class";
-        ASSERT_TRUE(edit(info, "地籍調査記録フォルダパス名", "SURVEY/TISEKI/WORK/ITPITU_A"));
-        subfolder = addFolder(resultFolderOf(0), first(WORK_FOLDER), "ITPITU_A");
-        ASSERT_TRUE(relate(info, subfolder));
-        info->getName() = "一筆地調査A";
+        subfolder = first(resultFolderOf(0));
+        ASSERT_NE(subfolder, nullptr);
         record = addRecord(subfolder, "調査図素図");
         ASSERT_NE(record, nullptr);
-        ASSERT_TRUE(relate(info, record));
+        ASSERT_EQ(relatedObjects(record), std::vector<IPelna*>{info});
     }
 
     IPelna* info = nullptr;
@@ -72,18 +72,20 @@ TEST_F(CadastreNaming, aNumberFillsTheRunOfHashesToItsLength)
         EXPECT_EQ(naming.getRegulationString(c.pattern, c.number), c.name) << c.pattern;
 }
 
-TEST_F(CadastreNaming, aSurveyInfoRecordRelatedToNothingKeepsItsNameAndOneWithoutClassGetsNone)
+TEST_F(CadastreNaming, aSurveyInfoRecordIsLetteredByItsPlaceAmongItsClassOnceRelated)
 {
     NamingProbe naming(cadastral());
     EXPECT_EQ(naming.getImageFileName(info), "一筆地調査A") << "the class and the letter of its place";
-    IPelna* loose = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    IPelna* second = addRecord(first(KIND_FOLDER), "一筆地調査B");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(naming.getImageFileName(second), "一筆地調査B") << "the second record of its class";
+    EXPECT_EQ(first(WORK_FOLDER)->getTreeMainRef()->getLastChild()->getReference()->getName(), "ITPITU_B");
+    IPelna* loose = addRecord(first(KIND_FOLDER), "地籍");
     ASSERT_NE(loose, nullptr);
-    EXPECT_EQ(naming.getImageFileName(loose), "一筆地調査B") << "related to nothing: its own name";
-    ASSERT_TRUE(relate(loose, addFolder(resultFolderOf(0), first(WORK_FOLDER), "ITPITU_B")));
-    loose->getName() = "一筆地調査";
-    EXPECT_EQ(naming.getImageFileName(loose), "一筆地調査B") << "the second record of its class";
-    info->getName() = "地籍";
-    EXPECT_EQ(naming.getImageFileName(info), "") << "no class in its name";
+    EXPECT_TRUE(relatedObjects(loose).empty()) << "no class: no folders";
+    EXPECT_EQ(naming.getImageFileName(loose), "地籍") << "related to nothing: its own name";
+    info->getName() = "調査";
+    EXPECT_EQ(naming.getImageFileName(info), "") << "related, but no class in its name";
 }
 
 TEST_F(CadastreNaming, aResultFileFollowsItsClassPatternWithTheSubdivisionLetterAndItsPlace)
