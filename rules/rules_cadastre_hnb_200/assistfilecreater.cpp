@@ -9,6 +9,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindsection.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -16,10 +17,6 @@ using brisco::IPelna;
 using brisco::PelnaXmlData;
 
 namespace {
-
-constexpr const char* SECTION_ROOT = "SURV_DATA";
-constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
-constexpr const char* OTHER = "その他";
 
 XcsXmlNode recordRoot(IPelna* object)
 {
@@ -41,7 +38,7 @@ void AssistFileCreater::importNode(XcsXmlDocument& document, XcsXmlNode& parent,
 XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
 {
     std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-    XcsXmlDocument document = holder->createDocument(SECTION_ROOT);
+    XcsXmlDocument document = holder->createDocument(section::ROOT);
     XcsXmlNode section = document.getDocumentElement();
     if (objects.empty() || objects.front()->getType().pelnaID != KIND_XML ||
         !objects.front()->hasRole(brisco::ROLE_XMLDATA))
@@ -50,11 +47,11 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
     auto& management = dynamic_cast<PelnaXmlData&>(objects.front()->getRole(brisco::ROLE_XMLDATA));
     resetAssistVersion(&management);
     const XcsXmlNode root = recordRoot(objects.front());
-    section.setAttribute(VERSION_ATTRIBUTE, root.getAttribute(VERSION_ATTRIBUTE));
+    section.setAttribute(section::VERSION_ATTRIBUTE, root.getAttribute(section::VERSION_ATTRIBUTE));
     for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling())
         section.appendChild(document.importNode(child, true));
 
-    XcsXmlNodeList others = section.getElementsByTagName(OTHER);
+    XcsXmlNodeList others = section.getElementsByTagName(section::OTHER);
     if (others.getLength() == 0)
         return section;
     XcsXmlNode other = others.item(0);

@@ -462,14 +462,14 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* record, const std::string&
 bool DataEditValidatation::updatePath(IPelna* record, const std::string& element, const std::string& value, bool work)
 {
     const FolderKeys keys = keysOf(work ? WORK_FOLDER : DATA_FOLDER);
-    veltro::CommandParameter* bag = newBag(rules_survey_100::XML_UPDATE_COMMAND, record);
+    veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, record);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
     for (const char* key : {keys.folder, keys.insert}) {
         if (const unsigned* id = veltro::getFirstParameter<unsigned>(m_parameter, key))
             bag->setParameter(key, new unsigned(*id), nullptr);
     }
-    runInProcess(rules_survey_100::XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
+    runInProcess(XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
         if (!m_parameter)
             return;
         for (const char* key : {keys.folder, keys.insert}) {

@@ -74,7 +74,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
     // The subdivision's edit builds the record's folders; a re-registration (the undo of a
     // removal) hands it the ids its WORK folder had.
     const std::string element = DesignCommonFunction::getXMLSpecialElement(record, SUBDIVISION);
-    veltro::CommandParameter* bag = newBag(rules_survey_100::XML_UPDATE_COMMAND, record);
+    veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, record);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(record->getImageName()), nullptr);
     const unsigned* folder = veltro::getFirstParameter<unsigned>(m_parameter, WORK_SUBFOLDER);
@@ -87,7 +87,7 @@ bool FileRegister::actionVirtualFileRegister(IPelna* record)
     // The values the subdivision's follow-up used, read before the command goes.
     std::optional<unsigned> usedFolder;
     std::optional<unsigned> usedInsert;
-    runInProcess(rules_survey_100::XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
+    runInProcess(XML_UPDATE_COMMAND, bag, [&](veltro::CommandParameter& used) {
         if (const unsigned* value = veltro::getFirstParameter<unsigned>(&used, WORK_SUBFOLDER))
             usedFolder = *value;
         if (const unsigned* value = veltro::getFirstParameter<unsigned>(&used, WORK_INSERT))

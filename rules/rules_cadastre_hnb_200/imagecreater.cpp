@@ -21,6 +21,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -36,8 +37,6 @@ namespace {
 constexpr unsigned OPTION_DTD = 1;
 constexpr unsigned OPTION_STYLESHEET = 2;
 constexpr brisco::IMAGETYPE OBJECT = 2;
-constexpr const char* ENTRY = "地籍調査成果情報";
-constexpr const char* FILE_ENTRY = "成果ファイル情報";
 constexpr const char* NO_VALID_ENTRY =
     "有効な測量成果情報が１つも登録されていません。イメージの作成が出来ません。";
 
@@ -95,16 +94,16 @@ bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
-        const bool subdivisions = deleteNode(document, "地籍調査細区分情報");
-        const bool paths = deleteNode(document, "filepath");
-        std::vector<XcsXmlNode> entries = elementsNamed(document, ENTRY);
+        const bool subdivisions = deleteNode(document, section::SUBDIVISION_INFO);
+        const bool paths = deleteNode(document, section::PATH);
+        std::vector<XcsXmlNode> entries = elementsNamed(document, section::ENTRY);
         if (!entries.empty()) {
             XcsXmlNode parent = entries.front().getParentNode();
             for (XcsXmlNode& entry : entries) {
-                if (entry.getElementsByTagName(FILE_ENTRY).getLength() == 0)
+                if (entry.getElementsByTagName(section::FILE_ENTRY).getLength() == 0)
                     parent.removeChild(entry);
             }
-            if (elementsNamed(document, ENTRY).empty()) {
+            if (elementsNamed(document, section::ENTRY).empty()) {
                 MessageBox(nullptr, NO_VALID_ENTRY, "", MB_OK);
                 return false;
             }

@@ -14,6 +14,7 @@ class CommandParameter;
 
 namespace rules_cadastre_hnb_200 {
 
+inline constexpr unsigned XML_UPDATE_COMMAND = 32771;
 inline constexpr unsigned RELATE_FILE_COMMAND = 32772;
 inline constexpr unsigned UNRELATE_FILE_COMMAND = 32773;
 inline constexpr unsigned RENAME_COMMAND = 32835;

@@ -4,6 +4,7 @@
 // the SURVEY module of the guideline keeps the controllers and the class master.
 
 #include "rules/rules_cadastre_hnb_200/assistfilecreater.h"
+#include "rules/rules_cadastre_hnb_200/assistfilereader.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
 #include "rules/rules_cadastre_hnb_200/fileregister.h"
@@ -17,7 +18,7 @@
 namespace rules_cadastre_hnb_200 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, DataEditValidatation,
-                                          FileRegister, AssistFileCreater, ImageCreater>;
+                                          FileRegister, AssistFileCreater, AssistFileReader, ImageCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_survey_100::SurveyEditionSource {
     PELNA_RULE_SINGLETON(Rule)
