@@ -9,6 +9,7 @@
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
 #include "rules/rules_cadastre_hnb_200/fileregister.h"
 #include "rules/rules_cadastre_hnb_200/imagecreater.h"
+#include "rules/rules_cadastre_hnb_200/imagereader.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
 #include "rules/rules_cadastre_hnb_200/relate.h"
 #include "rules/rules_cadastre_hnb_200/sequenceoperator.h"
@@ -18,7 +19,7 @@
 namespace rules_cadastre_hnb_200 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, DataEditValidatation,
-                                          FileRegister, AssistFileCreater, AssistFileReader, ImageCreater>;
+                                          FileRegister, AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_survey_100::SurveyEditionSource {
     PELNA_RULE_SINGLETON(Rule)

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -14,8 +17,10 @@
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "framework/kernel/helpers.h"
 #include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/rule.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +34,12 @@ void CadastreFixture::SetUp()
     reportTag = "DEF_2004_6";
     moreGuidelines = {{6000, "DEF_2005_4"}, {rules_cadastre_hnb_200::KIND_FOLDER, "DEF_2005_4"}};
     SurveyFixture::SetUp();
+}
+
+rules_cadastre_hnb_200::Rule* CadastreFixture::cadastral()
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, rules_cadastre_hnb_200::KIND_FOLDER));
+    return getRules ? dynamic_cast<rules_cadastre_hnb_200::Rule*>(getRules()) : nullptr;
 }
 
 IPelna* CadastreFixture::addRecord(IPelna* folder, const std::string& name)
@@ -81,7 +92,7 @@ bool CadastreFixture::relate(IPelna* target, IPelna* object)
     return veltro::processCommandWithParameter(32772, bag);
 }
 
-std::vector<std::string> CadastreFixture::kindState()
+std::vector<std::string> CadastreFixture::kindState(bool ids)
 {
     std::vector<std::string> lines;
     IPelna* kind = first(rules_cadastre_hnb_200::KIND_FOLDER);
@@ -91,7 +102,7 @@ std::vector<std::string> CadastreFixture::kindState()
             std::string line = indent + object->getName() + " [" + std::to_string(object->getType().pelnaID) + "]";
             if (object->hasRole(ROLE_XMLDATA) && object->getTreeMainRef() == child)
                 line += " " + reporttest::recordOf(object).getXmlDocument()->getDocument().getDocumentElement().getValue() +
-                        " " + std::to_string(object->getID());
+                        (ids ? " " + std::to_string(object->getID()) : "");
             lines.push_back(line);
             if (object->getTreeMainRef() == child && object->hasRole(ROLE_XMLDATA)) {
                 std::vector<std::pair<std::string, std::string>> values;
@@ -108,6 +119,50 @@ std::vector<std::string> CadastreFixture::kindState()
     if (kind)
         walk(kind->getTreeMainRef(), "");
     return lines;
+}
+
+void CadastreFixture::buildKind()
+{
+    IPelna* area = addRecord(first(6000));
+    ASSERT_NE(area, nullptr);
+    edit(area, "測量区域名", "本町地区");
+    IPelna* info = addRecord(first(rules_cadastre_hnb_200::KIND_FOLDER), "一筆地調査A");
+    ASSERT_NE(info, nullptr);
+    edit(info, "測量区域No", value(area, "測量区域番号"));
+    IPelna* record = addRecord(first(rules_cadastre_hnb_200::resultFolderOf(0)), "調査図素図");
+    ASSERT_NE(record, nullptr);
+    edit(record, "地籍調査成果名称", "調査図素図");
+    ASSERT_NE(addFile(record, "sozu1.pdf"), nullptr);
+    ASSERT_NE(addFile(record, "sozu2.pdf"), nullptr);
+    IPelna* other = addRecord(first(rules_cadastre_hnb_200::OTHRS_FOLDER), "一筆地調査写真");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(edit(other, "地籍調査細区分情報", "一筆地調査A"));
+    edit(other, "地籍調査成果名称", "一筆地調査写真");
+    ASSERT_NE(addFile(other, "photo.jpg"), nullptr);
+}
+
+fs::path CadastreFixture::writeKindImage(std::int64_t mediaSize)
+{
+    IMAGE_INFO image = imageInfo();
+    image.specIDs = {1001, 6000, rules_cadastre_hnb_200::KIND_FOLDER};
+    image.mediaSize = mediaSize;
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    return root / "out" / "DISK01";
+}
+
+bool CadastreFixture::saveAndReopen()
+{
+    const std::string project = (root / "project.qds").string();
+    if (!AssistFileOperator(PRODUCT).createAssistFile(project))
+        return false;
+    removeProject();
+    AssistFileOperator reader(PRODUCT);
+    if (!reader.initRead(project))
+        return false;
+    buildProject();
+    return reader.readAssistFile();
 }
 
 bool CadastreFixture::undo()

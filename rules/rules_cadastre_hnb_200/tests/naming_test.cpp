@@ -24,11 +24,6 @@ namespace {
 
 using cadastretest::PRODUCT;
 
-Rule* cadastral()
-{
-    return dynamic_cast<Rule*>(reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, KIND_FOLDER))());
-}
-
 class NamingProbe : public NamingRule {
 public:
     using NamingRule::NamingRule;
