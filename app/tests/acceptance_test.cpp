@@ -400,11 +400,13 @@ Road photoRoad300(std::string name, const char* photoTag, const std::string& pho
 }
 
 // The row of the survey guideline 2.00 (HNB) with its cadastral kind: a location record, a
-// survey-info record whose subdivision gives it its WORK and DATA folders, and one result file of
-// a result record in the WORK folder.
+// survey-info record whose subdivision gives it its WORK and DATA folders, and a result record
+// with one file in each.
 constexpr unsigned SURVEY_FOLDER_ID = 6000;
 constexpr unsigned CADASTRE_FOLDER = 6500;
 constexpr unsigned CADASTRE_WORK_RECORD = 6507;
+constexpr unsigned CADASTRE_DATA_FOLDER = 6542;
+constexpr unsigned CADASTRE_DATA_RECORD = 6543;
 
 IPelna* registerRecord(IPelna* folder, const std::string& name)
 {
@@ -427,7 +429,8 @@ Road cadastreRoad()
     return {"SURVEY_TISEKI_HNB200",
             {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {SURVEY_FOLDER_ID, "DEF_2005_4"}, {CADASTRE_FOLDER, "DEF_2005_4"}},
             {INDEX_FOLDER, SURVEY_FOLDER_ID, CADASTRE_FOLDER},
-            {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }}},
+            {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
+             {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
             [](RoadTest& road) {
                 fillIndex100(road);
                 IPelna* survey = road.first(6001);
@@ -443,25 +446,33 @@ Road cadastreRoad()
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
+                road.edit(info, "等級", "11");
                 IPelna* record = road.first(CADASTRE_WORK_RECORD);
                 ASSERT_NE(record, nullptr);
                 road.edit(record, "地籍調査成果名称", "調査図素図");
+                IPelna* map = road.first(CADASTRE_DATA_RECORD);
+                ASSERT_NE(map, nullptr);
+                road.edit(map, "地籍調査成果名称", "地籍図");
             },
             {"DISK01/INDEX_D.XML", "DISK01/INDE_D02.DTD", "DISK01/INDE_D02.XSL", "DISK01/SURVEY/SURVEY.XML",
              "DISK01/SURVEY/SURV04.DTD", "DISK01/SURVEY/SURV04.XSL", "DISK01/SURVEY/TISEKI/TISEKI.XML",
              "DISK01/SURVEY/TISEKI/TISEKI01.DTD", "DISK01/SURVEY/TISEKI/TISEKI01.XSL",
-             "DISK01/SURVEY/TISEKI/WORK/ITPITU_A/ITAZ01.PDF", "DISK01/PelnaLog.CSV"},
-            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nITAZ01.PDF,調査図素図.pdf,SURVEY/TISEKI/WORK/ITPITU_A,1\r\n",
-            // the DATA folder holds no result, so neither it nor its path is delivered
-            {"地籍調査成果フォルダパス名"},
+             "DISK01/SURVEY/TISEKI/WORK/ITPITU_A/ITAZ01.PDF", "DISK01/SURVEY/TISEKI/DATA/ITPITU_A/ITAC01.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nITAZ01.PDF,調査図素図.pdf,SURVEY/TISEKI/WORK/ITPITU_A,1\r\n"
+            "ITAC01.PDF,地籍図.pdf,SURVEY/TISEKI/DATA/ITPITU_A,1\r\n",
+            {},
             [](RoadTest& road) {
-                IPelna* area = registerRecord(road.first(SURVEY_FOLDER_ID), "");
+                IPelna* area = registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区");
                 ASSERT_NE(area, nullptr);
                 IPelna* info = registerRecord(road.first(CADASTRE_FOLDER), "一筆地調査A");
                 ASSERT_NE(info, nullptr);
                 IPelna* folder = road.first(6506);
                 ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
                 ASSERT_NE(registerRecord(folder, "調査図素図"), nullptr);
+                IPelna* data = road.first(CADASTRE_DATA_FOLDER);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "地籍図"), nullptr);
             }};
 }
 
