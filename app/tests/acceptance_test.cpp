@@ -457,10 +457,10 @@ Road cadastreRoad()
             {"DISK01/INDEX_D.XML", "DISK01/INDE_D02.DTD", "DISK01/INDE_D02.XSL", "DISK01/SURVEY/SURVEY.XML",
              "DISK01/SURVEY/SURV04.DTD", "DISK01/SURVEY/SURV04.XSL", "DISK01/SURVEY/TISEKI/TISEKI.XML",
              "DISK01/SURVEY/TISEKI/TISEKI01.DTD", "DISK01/SURVEY/TISEKI/TISEKI01.XSL",
-             "DISK01/SURVEY/TISEKI/WORK/ITPITU_A/ITAZ01.PDF", "DISK01/SURVEY/TISEKI/DATA/ITPITU_A/ITAC01.PDF",
+             "DISK01/SURVEY/TISEKI/WORK/ITPITU_A/ITAZU01.PDF", "DISK01/SURVEY/TISEKI/DATA/ITPITU_A/ITACZ01.PDF",
              "DISK01/PelnaLog.CSV"},
-            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nITAZ01.PDF,調査図素図.pdf,SURVEY/TISEKI/WORK/ITPITU_A,1\r\n"
-            "ITAC01.PDF,地籍図.pdf,SURVEY/TISEKI/DATA/ITPITU_A,1\r\n",
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nITAZU01.PDF,調査図素図.pdf,SURVEY/TISEKI/WORK/ITPITU_A,1\r\n"
+            "ITACZ01.PDF,地籍図.pdf,SURVEY/TISEKI/DATA/ITPITU_A,1\r\n",
             {},
             [](RoadTest& road) {
                 IPelna* area = registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区");

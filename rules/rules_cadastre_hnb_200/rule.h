@@ -7,7 +7,9 @@
 #include "rules/rules_cadastre_hnb_200/assistfilereader.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
+#include "rules/rules_cadastre_hnb_200/filemover.h"
 #include "rules/rules_cadastre_hnb_200/fileregister.h"
+#include "rules/rules_cadastre_hnb_200/fileremover.h"
 #include "rules/rules_cadastre_hnb_200/imagecreater.h"
 #include "rules/rules_cadastre_hnb_200/imagereader.h"
 #include "rules/rules_cadastre_hnb_200/namingrule.h"
@@ -19,7 +21,8 @@
 namespace rules_cadastre_hnb_200 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, DataEditValidatation,
-                                          FileRegister, AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
+                                          FileRegister, FileRemover, FileMover, AssistFileCreater, AssistFileReader,
+                                          ImageCreater, ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_survey_100::SurveyEditionSource {
     PELNA_RULE_SINGLETON(Rule)

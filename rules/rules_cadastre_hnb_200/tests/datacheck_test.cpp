@@ -75,7 +75,7 @@ TEST_F(CadastreCheck, eachBrokenRuleGivesItsFinding)
          [this] { set(first(resultRecordOf(0)), "地籍調査成果名称", ""); },
          {"入力必須|必須項目に入力されていません。|地籍調査成果名称|×"}},
         {"two files of one type with one name",
-         [this] { set(files()[1], "地籍調査成果ファイル名", "ITAZ01.PDF"); },
+         [this] { set(files()[1], "地籍調査成果ファイル名", "ITAZU01.PDF"); },
          {"重複ファイル名|ファイル名が重複してつけられています。||×"}},
         {"two files of one type from one path in one folder",
          [this] {
@@ -97,7 +97,7 @@ TEST_F(CadastreCheck, eachBrokenRuleGivesItsFinding)
 TEST_F(CadastreCheck, aMissingFileIsFoundAndEachTypeKeepsItsOwnNameTable)
 {
     // The photo of OTHRS may bear the name of a WORK file: another type, another table.
-    set(first(OTHRS_FILE), "地籍調査成果ファイル名", "ITAZ01.PDF");
+    set(first(OTHRS_FILE), "地籍調査成果ファイル名", "ITAZU01.PDF");
     EXPECT_EQ(findings(), std::vector<std::string>{});
     fs::remove(dynamic_cast<PelnaRealFile&>(first(OTHRS_FILE)->getRole(ROLE_REALFILE)).getPath());
     const std::vector<std::string> found = findings();

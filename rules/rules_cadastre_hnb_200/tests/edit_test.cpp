@@ -98,7 +98,7 @@ TEST_F(CadastreEdit, aSubdivisionOfAnOthrsRecordRelatesItAndFillsTheOthrsPath)
     EXPECT_EQ(value(info, "その他データフォルダパス名"), "SURVEY/TISEKI/OTHRS");
     IPelna* photo = addFile(other, "photo.jpg");
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->getImageName(), "ITAP01.JPG");
+    EXPECT_EQ(photo->getImageName(), "ITAPH01.JPG");
 }
 
 TEST_F(CadastreEdit, aResultNameBorneByASiblingIsRefusedWithAWarningUnlessNumbered)

@@ -60,7 +60,7 @@ TEST_F(CadastreNaming, aNumberFillsTheRunOfHashesToItsLength)
         unsigned number;
         const char* name;
     } cases[] = {
-        {"IT#Z##.PDF", 7, "IT0007.PDF"}, {"ITAZ##.PDF", 7, "ITAZ07.PDF"}, {"ABC###", 7, "ABC007"}, {"X##Y", 123, "X123Y"},
+        {"IT#Z##.PDF", 7, "IT0007.PDF"}, {"ITAZU##.PDF", 7, "ITAZU07.PDF"}, {"ABC###", 7, "ABC007"}, {"X##Y", 123, "X123Y"},
         {"NOHASH", 3, ""}, {"#", 0, "0"},
     };
     for (const auto& c : cases)
@@ -90,15 +90,15 @@ TEST_F(CadastreNaming, aResultFileFollowsItsClassPatternWithTheSubdivisionLetter
     ASSERT_NE(one, nullptr);
     ASSERT_NE(two, nullptr);
     NamingProbe naming(cadastral());
-    EXPECT_EQ(naming.getImageFileName(one), "ITAZ01.PDF");
-    EXPECT_EQ(naming.getImageFileName(two), "ITAZ02.PDF");
-    EXPECT_EQ(value(two, "地籍調査成果ファイル名"), "ITAZ02.PDF") << "the registration wrote its name";
+    EXPECT_EQ(naming.getImageFileName(one), "ITAZU01.pdf") << "the pattern with the file's own extension";
+    EXPECT_EQ(naming.getImageFileName(two), "ITAZU02.pdf");
+    EXPECT_EQ(value(two, "地籍調査成果ファイル名"), "ITAZU02.PDF") << "the registration wrote its name";
 
     // A name the user typed that does not follow the pattern stays, until the flag forces it.
     edit(two, "地籍調査成果ファイル名", "MYNAME.PDF");
     EXPECT_EQ(naming.getImageFileName(two), "MYNAME.PDF");
     cadastral()->setGlobalFlag(true);
-    EXPECT_EQ(naming.getImageFileName(two), "ITAZ02.pdf") << "the pattern with the file's own extension";
+    EXPECT_EQ(naming.getImageFileName(two), "ITAZU02.pdf") << "the pattern with the file's own extension";
     EXPECT_FALSE(cadastral()->getGlobalFlag()) << "read once";
     EXPECT_EQ(naming.getImageFileName(two), "MYNAME.PDF");
 }
@@ -159,7 +159,7 @@ TEST_F(CadastreNaming, aFileRegisteredBeforeOthersRenumbersTheFollowersOnly)
     ASSERT_TRUE(registration->afterAction(one, nullptr));
     EXPECT_EQ(value(one, "地籍調査成果ファイル名"), "");
     EXPECT_EQ(value(two, "地籍調査成果ファイル名"), two->getImageName());
-    EXPECT_EQ(value(two, "地籍調査成果ファイル名").substr(0, 6), "ITAZ02");
+    EXPECT_EQ(value(two, "地籍調査成果ファイル名").substr(0, 7), "ITAZU02");
 }
 
 }  // namespace

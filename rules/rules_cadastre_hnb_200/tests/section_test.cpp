@@ -57,9 +57,9 @@ TEST_F(CadastreSection, theSectionHoldsEachRecordWithItsFilesBeforeTheOtherData)
     EXPECT_EQ(entries.item(1).getElementsByTagName("成果ファイル情報").getLength(), 1);
     XcsXmlNodeList names = section.getElementsByTagName("地籍調査成果ファイル名");
     ASSERT_EQ(names.getLength(), 3);
-    EXPECT_EQ(names.item(0).getFirstChild().getValue(), "ITAZ01.PDF");
-    EXPECT_EQ(names.item(1).getFirstChild().getValue(), "ITAZ02.PDF");
-    EXPECT_EQ(names.item(2).getFirstChild().getValue(), "ITAP01.JPG");
+    EXPECT_EQ(names.item(0).getFirstChild().getValue(), "ITAZU01.PDF");
+    EXPECT_EQ(names.item(1).getFirstChild().getValue(), "ITAZU02.PDF");
+    EXPECT_EQ(names.item(2).getFirstChild().getValue(), "ITAPH01.JPG");
 }
 
 TEST_F(CadastreSection, theProjectFileGivesTheKindBackAsItWas)
@@ -93,8 +93,8 @@ TEST_F(CadastreSection, theImageCarriesTheManagementFileValidAndReadsBack)
     const std::vector<std::string> before = delivered(kindState(false));
     const fs::path medium = writeKindImage();
     const fs::path kind = medium / "SURVEY" / "TISEKI";
-    for (const char* file : {"TISEKI.XML", "TISEKI01.DTD", "TISEKI01.XSL", "WORK/ITPITU_A/ITAZ01.PDF",
-                             "WORK/ITPITU_A/ITAZ02.PDF", "OTHRS/ITAP01.JPG"})
+    for (const char* file : {"TISEKI.XML", "TISEKI01.DTD", "TISEKI01.XSL", "WORK/ITPITU_A/ITAZU01.PDF",
+                             "WORK/ITPITU_A/ITAZU02.PDF", "OTHRS/ITAPH01.JPG"})
         EXPECT_TRUE(fs::exists(kind / file)) << file;
     EXPECT_FALSE(fs::exists(kind / "DATA")) << "a DATA folder without results is not delivered";
     std::unique_ptr<XcsXmlDOMDocument> check(XmlDocumentFactory::createDocument());
@@ -109,7 +109,7 @@ TEST_F(CadastreSection, theImageCarriesTheManagementFileValidAndReadsBack)
     EXPECT_EQ(delivered(kindState(false)), before);
     IPelna* photo = first(OTHRS_FILE);
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(value(photo, "filepath"), (kind / "OTHRS" / "ITAP01.JPG").string()) << "registered from the medium";
+    EXPECT_EQ(value(photo, "filepath"), (kind / "OTHRS" / "ITAPH01.JPG").string()) << "registered from the medium";
 }
 
 }  // namespace
