@@ -5,6 +5,7 @@
 
 #include "rules/rules_cadastre_hnb_200/assistfilecreater.h"
 #include "rules/rules_cadastre_hnb_200/assistfilereader.h"
+#include "rules/rules_cadastre_hnb_200/comboselectdatacreater.h"
 #include "rules/rules_cadastre_hnb_200/datachecker.h"
 #include "rules/rules_cadastre_hnb_200/dataeditvalidatation.h"
 #include "rules/rules_cadastre_hnb_200/filemover.h"
@@ -20,9 +21,9 @@
 
 namespace rules_cadastre_hnb_200 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, DataEditValidatation,
-                                          FileRegister, FileRemover, FileMover, AssistFileCreater, AssistFileReader,
-                                          ImageCreater, ImageReader>;
+using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, ComboSelectDataCreater, DataChecker,
+                                          DataEditValidatation, FileRegister, FileRemover, FileMover, AssistFileCreater,
+                                          AssistFileReader, ImageCreater, ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_survey_100::SurveyEditionSource {
     PELNA_RULE_SINGLETON(Rule)
