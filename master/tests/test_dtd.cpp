@@ -391,8 +391,6 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = older;
              else if (Node* photo = findFirst(root, "写真情報"))
                  parent = photo;
-             else if (Node* entry = findFirst(root, "地籍調査成果情報"))
-                 parent = entry;
              else if (root.name == "SURVEY")
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
@@ -401,7 +399,7 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
                         n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
-                        n.name == "地籍調査成果名称";
+                        n.name == "地籍調査成果ファイル名";
              });
          }},
         {"an element the guideline does not know",
