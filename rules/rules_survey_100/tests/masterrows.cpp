@@ -31,22 +31,25 @@ std::string schemaRow(const std::string& name, const std::string& parent, unsign
            "  </項目>\n";
 }
 
-void removeShippedCadastralRows(const std::filesystem::path& schema)
-{
-    std::string text = reporttest::readFile(schema);
-    const std::size_t shipped = text.find("  <!-- the cadastral survey-info record (TISEKI) -->");
-    if (shipped == std::string::npos)
-        return;
-    text.erase(shipped, text.find("</schemamaster>", shipped) - shipped);
-    reporttest::writeFile(schema, text);
-}
-
 void insertBefore(const std::filesystem::path& file, const std::string& mark, const std::string& text)
 {
     std::string content = reporttest::readFile(file);
     const auto at = content.find(mark);
     ASSERT_NE(at, std::string::npos) << mark;
     content.insert(at, text);
+    reporttest::writeFile(file, content);
+}
+
+void removeSection(const std::filesystem::path& file, unsigned section)
+{
+    std::string content = reporttest::readFile(file);
+    const std::string mark = "<セクション>" + std::to_string(section) + "</セクション>";
+    for (std::size_t at = content.find(mark); at != std::string::npos; at = content.find(mark)) {
+        const std::size_t begin = content.rfind("  <項目>", at);
+        const std::size_t end = content.find("</項目>\n", at);
+        ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+        content.erase(begin, end + std::string("</項目>\n").size() - begin);
+    }
     reporttest::writeFile(file, content);
 }
 

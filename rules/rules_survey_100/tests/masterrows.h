@@ -13,10 +13,10 @@ std::string structEntry(unsigned type, unsigned roles, const std::string& name, 
                         unsigned parent = 6000, bool created = false);
 // A schema row: the record's root when `parent` is empty, else a text element below it.
 std::string schemaRow(const std::string& name, const std::string& parent, unsigned section, unsigned special);
-// Takes the shipped rows of the cadastral survey-info record out of a SURVEY schema master, so that
-// a fixture's own rows of that section stand alone.
-void removeShippedCadastralRows(const std::filesystem::path& schema);
 // Inserts the text before the first occurrence of `mark` in the file.
 void insertBefore(const std::filesystem::path& file, const std::string& mark, const std::string& text);
+// Takes the rows of the section out of the schema master (a kind module's shipped rows, which the
+// test's own rows stand in for).
+void removeSection(const std::filesystem::path& file, unsigned section);
 
 }  // namespace surveytest
