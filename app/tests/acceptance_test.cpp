@@ -399,6 +399,83 @@ Road photoRoad300(std::string name, const char* photoTag, const std::string& pho
     return road;
 }
 
+// The row of the survey guideline 2.00 (HNB) with its cadastral kind: a location record, a
+// survey-info record whose subdivision gives it its WORK and DATA folders, and a result record
+// with one file in each.
+constexpr unsigned SURVEY_FOLDER_ID = 6000;
+constexpr unsigned CADASTRE_FOLDER = 6500;
+constexpr unsigned CADASTRE_WORK_RECORD = 6507;
+constexpr unsigned CADASTRE_DATA_FOLDER = 6542;
+constexpr unsigned CADASTRE_DATA_RECORD = 6543;
+
+IPelna* registerRecord(IPelna* folder, const std::string& name)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+    bag->setTarget(new unsigned(folder->getID()));
+    if (!name.empty())
+        bag->setParameter("Rename", new std::string(name), nullptr);
+    if (!veltro::processCommandWithParameter(24707, bag))
+        return nullptr;
+    apptest::settle();
+    TreeNode* last = nullptr;
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getReference() && child->getReference()->hasRole(brisco::ROLE_VIRTUALFILE))
+            last = child;
+    return last ? last->getReference() : nullptr;
+}
+
+Road cadastreRoad()
+{
+    return {"SURVEY_TISEKI_HNB200",
+            {{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {SURVEY_FOLDER_ID, "DEF_2005_4"}, {CADASTRE_FOLDER, "DEF_2005_4"}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, CADASTRE_FOLDER},
+            {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
+             {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
+            [](RoadTest& road) {
+                fillIndex100(road);
+                IPelna* survey = road.first(6001);
+                ASSERT_NE(survey, nullptr);
+                road.edit(survey, "適用要領基準", "土木200504-01");
+                IPelna* area = road.first(6003);
+                ASSERT_NE(area, nullptr);
+                const std::pair<const char*, const char*> bounds[] = {
+                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+                for (const auto& [element, value] : bounds)
+                    road.edit(area, element, value);
+                IPelna* info = road.first(6505);
+                ASSERT_NE(info, nullptr);
+                road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
+                road.edit(info, "等級", "11");
+                IPelna* record = road.first(CADASTRE_WORK_RECORD);
+                ASSERT_NE(record, nullptr);
+                road.edit(record, "地籍調査成果名称", "調査図素図");
+                IPelna* map = road.first(CADASTRE_DATA_RECORD);
+                ASSERT_NE(map, nullptr);
+                road.edit(map, "地籍調査成果名称", "地籍図");
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/INDE_D02.DTD", "DISK01/INDE_D02.XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/SURV04.DTD", "DISK01/SURVEY/SURV04.XSL", "DISK01/SURVEY/TISEKI/TISEKI.XML",
+             "DISK01/SURVEY/TISEKI/TISEKI01.DTD", "DISK01/SURVEY/TISEKI/TISEKI01.XSL",
+             "DISK01/SURVEY/TISEKI/WORK/ITPITU_A/ITAZU01.PDF", "DISK01/SURVEY/TISEKI/DATA/ITPITU_A/ITACZ01.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nITAZU01.PDF,調査図素図.pdf,SURVEY/TISEKI/WORK/ITPITU_A,1\r\n"
+            "ITACZ01.PDF,地籍図.pdf,SURVEY/TISEKI/DATA/ITPITU_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                IPelna* area = registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区");
+                ASSERT_NE(area, nullptr);
+                IPelna* info = registerRecord(road.first(CADASTRE_FOLDER), "一筆地調査A");
+                ASSERT_NE(info, nullptr);
+                IPelna* folder = road.first(6506);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                ASSERT_NE(registerRecord(folder, "調査図素図"), nullptr);
+                IPelna* data = road.first(CADASTRE_DATA_FOLDER);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "地籍図"), nullptr);
+            }};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -421,6 +498,7 @@ const std::vector<Road>& roads()
         photoRoad("PHOTO_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "PHOTO02", false),
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
+        cadastreRoad(),
     };
     return table;
 }

@@ -230,7 +230,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
-        {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}};
+        {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}, {"TISEKI.XML", "TISEKI"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -259,7 +259,8 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             }
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
-                                     v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML";
+                                     v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
+                                     v->header.at("XMLNAME") == "TISEKI.XML";
             // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
             const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
@@ -292,8 +293,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
         }
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
-    // are SURVEY records
-    EXPECT_EQ(checked, 22u);
+    // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
+    // survey-info records)
+    EXPECT_EQ(checked, 24u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

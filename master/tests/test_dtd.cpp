@@ -177,7 +177,7 @@ void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
                                 "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
-                                "測量細区分情報"})
+                                "測量細区分情報", "地籍調査細区分情報"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -241,6 +241,19 @@ Node surveyDocument(const SchemaVersion& v, bool fill)
     auto other = std::find_if(root.children.begin(), root.children.end(),
                               [](const Node& n) { return n.name == "その他"; });
     root.children.insert(other, skeleton(v, 6003, fill));
+    return root;
+}
+
+// TISEKI.XML as the cadastral writer assembles it: the management record with one result entry
+// holding one result file before "その他".
+Node tisekiDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6503, fill);
+    Node entry = skeleton(v, 6507, fill);
+    entry.children.push_back(skeleton(v, 6508, fill));
+    auto other = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, entry);
     return root;
 }
 
@@ -347,8 +360,13 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return surveyDocument(v, fill);
     if (name == "SUIJUN.XML")
         return levellingDocument(v, fill);
+<<<<<<< HEAD
     if (name == "CHIKEI.XML")
         return chikeiDocument(v, fill);
+=======
+    if (name == "TISEKI.XML")
+        return tisekiDocument(v, fill);
+>>>>>>> s56-cadastre
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -358,8 +376,13 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
+<<<<<<< HEAD
     // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0
     ASSERT_EQ(versions.size(), 28u);
+=======
+    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; TISEKI 2.0
+    ASSERT_EQ(versions.size(), 26u);
+>>>>>>> s56-cadastre
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -421,7 +444,8 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
+                        n.name == "地籍調査成果ファイル名";
              });
          }},
         {"an element the guideline does not know",

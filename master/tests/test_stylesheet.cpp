@@ -73,6 +73,6 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    // the versions of the guidelines' files, KITEN's and CHIKEI's among them
-    EXPECT_EQ(rendered, 28u);
+    // the versions of the guidelines' files, KITEN's, CHIKEI's and TISEKI's among them
+    EXPECT_EQ(rendered, 29u);
 }

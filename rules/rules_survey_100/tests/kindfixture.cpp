@@ -143,6 +143,8 @@ void KindFixture::prepareUserMasters()
     else
         structure.insert(description, relations);
     reporttest::writeFile(survey / "STRUCT.XML", structure);
+    // The fixture's survey-info rows stand in for those the cadastral kind ships.
+    removeSection(survey / m_schemaFolder / "SCHEMAMST.XML", rules_survey_100::TISEKI_INFO);
     insertBefore(survey / m_schemaFolder / "SCHEMAMST.XML", "</schemamaster>", rows);
 }
 

@@ -1,0 +1,378 @@
+#include "rules/rules_cadastre_hnb_200/imagecreater.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/commonfunction.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/path.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindsection.h"
+#include "rules/rules_cadastre_hnb_200/kindtree.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace rules_cadastre_hnb_200 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using rules_survey_100::SurveyClassMasterOperator;
+
+namespace {
+
+constexpr unsigned OPTION_DTD = 1;
+constexpr unsigned OPTION_STYLESHEET = 2;
+constexpr brisco::IMAGETYPE OBJECT = 2;
+constexpr const char* NO_VALID_ENTRY =
+    "有効な測量成果情報が１つも登録されていません。イメージの作成が出来ません。";
+
+std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = document->getDocument().getDocumentElement().getElementsByTagName(name);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+// The first object of the type below the node (the node included), main nodes only.
+IPelna* firstBelow(TreeNode* node, unsigned type)
+{
+    if (!node)
+        return nullptr;
+    brisco::PelnaIDFilter filter(type, true);
+    brisco::NodeIterator walk(node, true, &filter);
+    TreeNode* found = walk.getNext();
+    return found ? found->getReference() : nullptr;
+}
+
+}  // namespace
+
+ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+
+ImageCreater::~ImageCreater() = default;
+
+bool ImageCreater::action(std::string&)
+{
+    return true;
+}
+
+unsigned ImageCreater::getXMLID()
+{
+    return KIND_XML;
+}
+
+unsigned ImageCreater::getSchemaType()
+{
+    return KIND_SCHEMA;
+}
+
+bool ImageCreater::remakeXML()
+{
+    return false;
+}
+
+bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
+{
+    return false;
+}
+
+bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
+{
+    try {
+        const bool subdivisions = deleteNode(document, section::SUBDIVISION_INFO);
+        const bool paths = deleteNode(document, section::PATH);
+        std::vector<XcsXmlNode> entries = elementsNamed(document, section::ENTRY);
+        if (!entries.empty()) {
+            XcsXmlNode parent = entries.front().getParentNode();
+            for (XcsXmlNode& entry : entries) {
+                if (entry.getElementsByTagName(section::FILE_ENTRY).getLength() == 0)
+                    parent.removeChild(entry);
+            }
+            if (elementsNamed(document, section::ENTRY).empty()) {
+                MessageBox(nullptr, NO_VALID_ENTRY, "", MB_OK);
+                return false;
+            }
+        }
+        deleteElement(document, KIND_XML);
+        return subdivisions && paths;
+    } catch (...) {
+        return false;
+    }
+}
+
+TreeNode* ImageCreater::getBaseNode()
+{
+    if (!m_baseNodeSought) {
+        m_baseNode = findKindFolderNode();
+        m_baseNodeSought = true;
+    }
+    return m_baseNode;
+}
+
+bool ImageCreater::hasSeikaFile(TreeNode* node)
+{
+    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if ((object && isResultFile(object->getType().pelnaID)) || hasSeikaFile(child))
+            return true;
+    }
+    return false;
+}
+
+TreeNode* ImageCreater::getDataNode(TreeNode* workFolder)
+{
+    std::string path = folderPath(workFolder->getReference());
+    for (std::size_t at = path.find("WORK"); at != std::string::npos; at = path.find("WORK", at + 4))
+        path.replace(at, 4, "DATA");
+    TreeNode* parent = workFolder->getParentNode();
+    TreeNode* grandparent = parent ? parent->getParentNode() : nullptr;
+    if (!grandparent)
+        return nullptr;
+    brisco::FindFolderFilter filter(path);
+    brisco::NodeIterator walk(grandparent, true, &filter);
+    return walk.getNext();
+}
+
+bool ImageCreater::othrsResults(TreeNode* node, unsigned folderType, unsigned recordType, bool numberedOnly)
+{
+    TreeNode* parent = node->getParentNode();
+    IPelna* othrs = firstBelow(parent ? parent->getParentNode() : nullptr, folderType);
+    if (!othrs || !hasSeikaFile(othrs->getTreeMainRef()))
+        return false;
+    const std::string othrsPath = folderPath(othrs);
+    std::string ownPath = folderPath(node->getReference());
+    ownPath = ownPath.empty() ? ownPath : ownPath.substr(1);
+    std::string subdivision;
+    brisco::RoleTypeFilter virtuals(brisco::ROLE_VIRTUALFILE);
+    brisco::NodeIterator records(othrs->getTreeMainRef()->getParentNode(), true, &virtuals);
+    for (TreeNode* at = records.getNext(); at; at = records.getNext()) {
+        IPelna* record = at->getReference();
+        if (record && vanto::DesignCommonFunction::getXMLSpecialData(record, WORK_PATH).find(ownPath) != std::string::npos &&
+            !ownPath.empty()) {
+            subdivision = vanto::DesignCommonFunction::getXMLSpecialData(record, SUBDIVISION);
+            break;
+        }
+    }
+    if (subdivision.empty())
+        return false;
+    brisco::PelnaIDFilter ofType(recordType, true);
+    brisco::NodeIterator walk(othrs->getTreeMainRef(), true, &ofType);
+    for (TreeNode* at = walk.getNext(); at; at = walk.getNext()) {
+        IPelna* record = at->getReference();
+        if (vanto::DesignCommonFunction::getXMLSpecialData(record, SUBDIVISION_INFO) != subdivision)
+            continue;
+        std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+        if (!classes)
+            return false;
+        std::vector<brisco::MasterData> items;
+        classes->getMasterData(othrsPath, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+        for (const brisco::MasterData& item : items) {
+            if (itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) == record->getName() &&
+                (!numberedOnly || folderType == OTHRS_FOLDER ||
+                 itemText(item, SurveyClassMasterOperator::SVY_REGULATION).find('?') != std::string::npos))
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool ImageCreater::hasOtherFile(TreeNode* node, unsigned folderType, unsigned recordType)
+{
+    return othrsResults(node, folderType, recordType, false);
+}
+
+bool ImageCreater::hasDataOtherFile(TreeNode* node, unsigned folderType, unsigned recordType)
+{
+    return othrsResults(node, folderType, recordType, true);
+}
+
+bool ImageCreater::createImageList(std::list<IPelna*>& objects)
+{
+    try {
+        TreeNode* base = getBaseNode();
+        if (!base || !hasSeikaFile(base))
+            return true;
+        brisco::NodeIterator walk(base, true, nullptr);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* object = node->getReference();
+            if (!object || object->getTreeMainRef() != node)
+                continue;
+            const unsigned type = object->getType().pelnaID;
+            IPelna* parent = parentObject(object);
+            const bool inGuidelineFolder = parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER);
+            bool listed = false;
+            if (type == KIND_FOLDER || type == WORK_FOLDER || type == DATA_FOLDER || type == OTHRS_FOLDER) {
+                listed = hasSeikaFile(node);
+            } else if (type == KIND_XML || type == KIND_DTD || isResultFile(type)) {
+                listed = true;
+            } else if (isWorkResultFolder(type)) {
+                TreeNode* data = getDataNode(node);
+                listed = inGuidelineFolder &&
+                         (hasSeikaFile(node) || (data && hasSeikaFile(data)) || hasOtherFile(node, OTHRS_FOLDER, OTHRS_RECORD));
+            } else if (isDataResultFolder(type)) {
+                listed = inGuidelineFolder && hasSeikaFile(node);
+            }
+            if (listed)
+                objects.push_back(object);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageCreater::checkMediaSize(brisco::ImageList&)
+{
+    return true;
+}
+
+bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
+{
+    list.emplace_back(nullptr, brisco::NEW_MEDIUM);
+    list.emplace_back(getBaseNode() ? getBaseNode()->getReference() : nullptr, OBJECT);
+    return true;
+}
+
+void ImageCreater::repeatSurveyAndKind(brisco::ImageList& list, brisco::IMAGE_INFO* info)
+{
+    list.emplace_back(nullptr, brisco::NEW_MEDIUM);
+    const bool dtd = checkImageOption(info->optionIDs, OPTION_DTD);
+    const bool styleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
+    if (IPelna* spec = ::CommonFunction::getSpecFolder(rules_survey_100::SURVEY_FOLDER)) {
+        list.emplace_back(spec, OBJECT);
+        list.emplace_back(firstBelow(spec->getTreeMainRef(), rules_survey_100::SURVEY_XML), OBJECT);
+        if (dtd)
+            list.emplace_back(firstBelow(spec->getTreeMainRef(), rules_survey_100::SURVEY_DTD), OBJECT);
+        if (styleSheet)
+            list.emplace_back(nullptr, brisco::STYLE_SHEET);
+    }
+    TreeNode* base = getBaseNode();
+    list.emplace_back(firstBelow(base, KIND_FOLDER), OBJECT);
+    list.emplace_back(firstBelow(base, KIND_XML), OBJECT);
+    if (dtd)
+        list.emplace_back(firstBelow(base, KIND_DTD), OBJECT);
+    if (styleSheet)
+        list.emplace_back(nullptr, brisco::STYLE_SHEET);
+}
+
+bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+{
+    repeatSurveyAndKind(list, info);
+    list.emplace_back(firstBelow(getBaseNode(), WORK_FOLDER), OBJECT);
+    list.emplace_back(parentObject(parentObject(file)), OBJECT);
+    return true;
+}
+
+bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+{
+    repeatSurveyAndKind(list, info);
+    list.emplace_back(firstBelow(getBaseNode(), DATA_FOLDER), OBJECT);
+    list.emplace_back(parentObject(parentObject(file)), OBJECT);
+    return true;
+}
+
+bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
+{
+    repeatSurveyAndKind(list, info);
+    list.emplace_back(firstBelow(getBaseNode(), OTHRS_FOLDER), OBJECT);
+    return true;
+}
+
+bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
+                                brisco::IMAGE_INFO* info)
+{
+    std::list<IPelna*> objects;
+    if (!createImageList(objects))
+        return false;
+    // rest − size; below zero the break opens a new medium, which the object starts.
+    const auto charge = [&](std::int64_t size, const auto& open) {
+        rest -= size;
+        if (rest < 0) {
+            rest = mediaSize - size;
+            open();
+        }
+    };
+    for (IPelna* object : objects) {
+        const unsigned type = object->getType().pelnaID;
+        if (type == KIND_DTD) {
+            if (checkImageOption(info->optionIDs, OPTION_DTD)) {
+                charge(getSchemaFileSize(), [&] { checkMediaSize(list, info); });
+                list.emplace_back(object, OBJECT);
+            }
+            if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
+                charge(getStyleSheetSize(), [&] { checkMediaSize(list, info); });
+                list.emplace_back(nullptr, brisco::STYLE_SHEET);
+            }
+        } else if (type == KIND_XML) {
+            const std::int64_t size = getXMLFileSize();
+            if (!checkFileSize(object, mediaSize, size))
+                return false;
+            charge(size, [&] { checkMediaSize(list, info); });
+            list.emplace_back(object, OBJECT);
+        } else if (isResultFile(type)) {
+            const std::string path = object->hasRole(brisco::ROLE_REALFILE)
+                                         ? dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()
+                                         : std::string();
+            if (type == OTHRS_FILE && !isFile(path, info->ignoreMissingFiles))
+                continue;
+            const std::int64_t size = getFileSize(path);
+            if (!checkFileSize(object, mediaSize, size))
+                return false;
+            if (type == OTHRS_FILE)
+                charge(size, [&] { checkMediaSizeForOthrs(list, info); });
+            else if (isWorkFile(type))
+                charge(size, [&] { checkMediaSizeForWorkSub(list, object, info); });
+            else
+                charge(size, [&] { checkMediaSizeForDataSub(list, object, info); });
+            list.emplace_back(object, OBJECT);
+        } else {
+            list.emplace_back(object, OBJECT);
+        }
+    }
+    return true;
+}
+
+brisco::SchemaVersions* ImageCreater::getSchemaVers()
+{
+    IPelna* file = firstBelow(getBaseNode(), KIND_XML);
+    if (!file || !file->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA)).getSchemaMaster();
+}
+
+std::int64_t ImageCreater::masterFileSize(bool styleSheet)
+{
+    brisco::SchemaVersions* schema = getSchemaVers();
+    if (!schema || !schema->getCurVersion())
+        return 0;
+    const std::string name = styleSheet ? schema->getXSLName() : schema->getSchemaName();
+    return getFileSize(pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name));
+}
+
+std::int64_t ImageCreater::getSchemaFileSize()
+{
+    return masterFileSize(false);
+}
+
+std::int64_t ImageCreater::getStyleSheetSize()
+{
+    return masterFileSize(true);
+}
+
+}  // namespace rules_cadastre_hnb_200

@@ -1,0 +1,402 @@
+#include "rules/rules_cadastre_hnb_200/imagereader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/mediumfiles.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_cadastre_hnb_200/assistfilereader.h"
+#include "rules/rules_cadastre_hnb_200/cadastretypes.h"
+#include "rules/rules_cadastre_hnb_200/kindcommands.h"
+#include "rules/rules_cadastre_hnb_200/kindsection.h"
+#include "rules/rules_cadastre_hnb_200/kindtree.h"
+#include "rules/rules_survey_100/classmaster.h"
+
+namespace rules_cadastre_hnb_200 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using rules_survey_100::SurveyClassMasterOperator;
+
+namespace {
+
+constexpr const char* SURVEY_DIRECTORY = "SURVEY";
+constexpr const char* KIND_VERSION = "2.0";
+
+// A name from the management file that stays one entry of its folder.
+bool isPlainName(const std::string& name)
+{
+    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+void releaseReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+// The folder below `folder` whatever the case of its name; the name as given when there is none.
+std::string below(const std::string& folder, const std::string& name)
+{
+    const std::string located = brisco::mediumfiles::locate(folder, name);
+    return located.empty() ? pelna::path::join(folder, name) : located;
+}
+
+std::vector<XcsXmlNode> elementsNamed(XcsXmlNode node, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = node.getElementsByTagName(name);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+void putPathElement(XcsXmlNode& fileEntry, const std::string& tag, const std::string& path, bool reuse)
+{
+    XcsXmlDocument document = fileEntry.getOwner();
+    if (reuse) {
+        XcsXmlNodeList existing = fileEntry.getElementsByTagName(tag);
+        if (existing.getLength() > 0) {
+            XcsXmlNode element = existing.item(0);
+            XcsXmlNode text = element.getFirstChild();
+            if (text.isNull())
+                element.appendChild(document.createTextNode(path));
+            else
+                text.setValue(path);
+            return;
+        }
+    }
+    XcsXmlNode element = document.createElement(tag);
+    element.appendChild(document.createTextNode(path));
+    fileEntry.insertBefore(element, fileEntry.getFirstChild());
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+unsigned ImageReader::getSchemaType()
+{
+    return KIND_SCHEMA;
+}
+
+std::string ImageReader::getRegFolder()
+{
+    return SURVEY_DIRECTORY;
+}
+
+unsigned ImageReader::getRegPelnaID()
+{
+    return KIND_FOLDER;
+}
+
+bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+{
+    return pelnaId == KIND_XML || pelnaId == KIND_DTD;
+}
+
+void ImageReader::setPelnaID(std::set<unsigned>& ids)
+{
+    ids.clear();
+    ids.insert({KIND_XML, KIND_DTD});
+    for (unsigned k = 0; k < RESULT_KINDS; ++k)
+        ids.insert(resultFileOf(k));
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
+    if (!schemas)
+        throw brisco::PelnaCoreException();
+    brisco::SchemaVersions* versions = schemas->getSchema(KIND_SCHEMA);
+    return versions ? versions->getSchemaVersion(KIND_VERSION) : nullptr;
+}
+
+bool ImageReader::createConvertList(std::string, ConvertList&)
+{
+    return true;
+}
+
+std::string ImageReader::kindFolderIn(const std::string& root)
+{
+    return below(below(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
+}
+
+std::string ImageReader::copyXML(std::string source, std::string root)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return std::string();
+    const std::string target = pelna::path::join(kindFolderIn(root), version->getXMLName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return std::string();
+    releaseReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string root)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string name = version->getSchemaName();
+    const std::string target = pelna::path::join(kindFolderIn(root), name);
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    releaseReadOnly(target);
+    return true;
+}
+
+std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
+        if (report)
+            tarnel::XmlReadHelper::ReadXmlElementError(tag);
+        return std::string();
+    }
+    return found.item(0).getFirstChild().getValue();
+}
+
+void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag)
+{
+    const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
+    const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
+    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    std::string base = pelna::path::join(folder, classFolder);
+    if (!subFolder.empty())
+        base = pelna::path::join(base, subFolder);
+    for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
+        const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
+        // A name that would leave the kind folder names no file: the reader refuses it.
+        putPathElement(file, tag, plain && isPlainName(name) && !name.empty() ? pelna::path::join(base, name) : "",
+                       true);
+    }
+}
+
+void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
+{
+    const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
+    const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
+    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    std::string relative = std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + classFolder + "/";
+    if (!subFolder.empty())
+        relative += subFolder + "/";
+    brisco::SchemaMaster* version = getSchemaMaster();
+    const std::string management =
+        std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + (version ? version->getXMLName() : std::string());
+    for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
+        const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
+        std::string path;
+        if (plain && isPlainName(name) && !name.empty()) {
+            const auto found = files.find(cp932::toUpper(relative + name));
+            const auto beside = files.find(cp932::toUpper(management));
+            if (found != files.end() && found->second) {
+                path = found->second->path;
+            } else if (beside != files.end() && beside->second) {
+                std::string folder = pelna::path::join(pelna::path::parent(beside->second->path), classFolder);
+                if (!subFolder.empty())
+                    folder = pelna::path::join(folder, subFolder);
+                path = pelna::path::join(folder, name);
+            } else {
+                path = name;
+            }
+        }
+        putPathElement(file, section::PATH, path, false);
+    }
+}
+
+void ImageReader::addSaikubunTag(TreeNode* node)
+{
+    IPelna* record = node ? node->getReference() : nullptr;
+    if (!record)
+        return;
+    const std::string resultName = elementValue(record, section::RESULT_NAME);
+    const std::string classFolder = elementValue(record, section::RESULT_CLASS);
+    const std::string division = elementValue(record, section::DIVISION);
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return;
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(division + "/" + classFolder, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    for (const brisco::MasterData& item : items) {
+        const std::string regulation = itemText(item, SurveyClassMasterOperator::SVY_REGULATION);
+        const auto question = regulation.find('?');
+        if (question == std::string::npos || itemText(item, SurveyClassMasterOperator::SVY_CLASSNAME) != resultName)
+            continue;
+        if (!elementValue(record, section::SUBDIVISION_INFO).empty())
+            return;
+        std::string subdivision = classes->findClassName(
+            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+        TreeNode* first = node->getFirstChild();
+        const std::string fileName = first ? elementValue(first->getReference(), section::FILE_NAME) : std::string();
+        if (fileName.empty())
+            return;
+        if (question < fileName.size())
+            subdivision += fileName.substr(question, 1);
+        TreeNode* kind = findKindFolderNode();
+        for (TreeNode* child = kind ? kind->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+            IPelna* object = child->getReference();
+            if (!object || object->getName() != subdivision)
+                continue;
+            veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, record);
+            bag->setParameter("ElementName", new std::string(section::SUBDIVISION_INFO), nullptr);
+            bag->setParameter("ElementData", new std::string(object->getName()), nullptr);
+            runInProcess(XML_UPDATE_COMMAND, bag);
+            break;
+        }
+    }
+}
+
+void ImageReader::addSaikubunTags(bool mainNodesOnly)
+{
+    TreeNode* kind = findKindFolderNode();
+    if (!kind)
+        return;
+    brisco::PelnaIDFilter filter(OTHRS_RECORD, mainNodesOnly);
+    brisco::NodeIterator walk(kind, true, &filter);
+    std::vector<TreeNode*> nodes;
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        nodes.push_back(node);
+    for (TreeNode* node : nodes)
+        addSaikubunTag(node);
+}
+
+bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool flag, bool mainNodesOnly)
+{
+    try {
+        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+            addFilePathTag(entry, folder, section::PATH_EX);
+        XcsXmlNodeList entries = root.getElementsByTagName(section::ENTRY);
+        AssistFileReader reader(getIRule());
+        reader.exchangeTag(entries);
+        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+            addFilePathTag(entry, folder, section::PATH);
+        reader.action(root, flag);
+        addSaikubunTags(mainNodesOnly);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temporary = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temporary.empty())
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(pelna::path::join(pelna::path::join(temporary, SURVEY_DIRECTORY), KIND_FOLDER_NAME),
+                                        ignored);
+    const std::string copy = copyXML(path, temporary);
+    copyDTD(temporary);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(copy));
+    return readDocument(document->getDocument().getDocumentElement(), pelna::path::parent(path), info && info->flag, true);
+}
+
+bool ImageReader::readAllImage(std::string, std::string xmlRoot, brisco::ReadFileMap& files, unsigned, unsigned)
+{
+    getHierarchy();
+    copyDTD(xmlRoot);
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string management = pelna::path::join(kindFolderIn(xmlRoot), version->getXMLName());
+    if (GetFileAttributes(management.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
+    try {
+        XcsXmlNode root = document->getDocument().getDocumentElement();
+        for (XcsXmlNode entry : elementsNamed(root, section::ENTRY))
+            addFilePathTag(entry, files);
+        AssistFileReader(getIRule()).action(root, true);
+        addSaikubunTags(false);
+        addMediaRole(files);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) !=
+                static_cast<int>(KIND_FOLDER))
+                continue;
+            XcsXmlNode section = item.getFirstChild();
+            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                section = section.getNextSibling();
+            return AssistFileReader(getIRule()).action(section, info && info->flag);
+        }
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readConvertFile(ConvertList& pieces, std::string path, bool flag)
+{
+    getHierarchy();
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    XcsXmlDocument document = holder->createDocument(section::ROOT);
+    XcsXmlNode root = document.getDocumentElement();
+    XcsXmlNode current;
+    for (auto& [piece, type] : pieces) {
+        if (!piece)
+            continue;
+        XcsXmlNode pieceRoot = piece->getDocument().getDocumentElement();
+        if (type == KIND_XML) {
+            root.setAttribute(section::VERSION_ATTRIBUTE, pieceRoot.getAttribute(section::VERSION_ATTRIBUTE));
+            for (XcsXmlNode child = pieceRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+                root.appendChild(document.importNode(child, true));
+        } else if (isResultRecord(type)) {
+            XcsXmlNodeList others = root.getElementsByTagName(section::OTHER);
+            if (others.getLength() == 0)
+                break;
+            current = root.insertBefore(document.importNode(pieceRoot, true), others.item(0));
+        } else if (isResultFile(type) && !current.isNull()) {
+            current.appendChild(document.importNode(pieceRoot, true));
+        }
+    }
+    return readDocument(root, pelna::path::parent(path), flag, false);
+}
+
+}  // namespace rules_cadastre_hnb_200
