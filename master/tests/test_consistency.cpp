@@ -237,9 +237,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             }
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
-            // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
-            const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
-            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
+            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
     }
 }
