@@ -114,8 +114,8 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    // 768 without a survey kind, and KITEN 1.00, 1.10 and 2.00 with their SURVEY editions.
-    EXPECT_EQ(combinations, 768u + 3 * 4 * 4 * 4 * 3);
+    // 768 without a survey kind; the rest with the KITEN and SUIJUN editions on their SURVEY editions.
+    EXPECT_EQ(combinations, 2496u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -229,7 +229,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
-        {"KITEN.XML", "KITEN"}};
+        {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -287,8 +287,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 16u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
+    // and SURVEY 1.00-2.00 again for the levelling kind, whose subdivision records are SURVEY records
+    EXPECT_EQ(checked, 19u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -305,7 +306,7 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                 // a name may stand in two sections only as the same kind of value, since name lookups
                 // take its first row
                 const auto [first, fresh] = names.emplace(r.name, &r);
-                // The result records of a survey kind's folders share their root.
+                // The result records of a survey kind's folders (WORK, DATA, OTHRS) share their root.
                 const bool sharedRoot = r.parent.empty() && first->second->parent.empty();
                 if (!fresh && !sharedRoot) {
                     const SchemaRow& earlier = *first->second;

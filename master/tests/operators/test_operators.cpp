@@ -294,7 +294,8 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     ASSERT_EQ(op.getCount(), 7u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
         {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {6000, "SURVEY"},
-        {6004, "KITEN"}};
+        {6004, "KITEN"},
+        {6019, "SUIJUN"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
