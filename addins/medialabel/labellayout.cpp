@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "addins/medialabel/erayear.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/cgdiobject.h"
@@ -106,7 +107,7 @@ CString CLabelLayoutCtrl::GetDisplayText() const
     if (name == "Year2")
         return timeText("%y").c_str();
     if (name == "YearJ")
-        return std::to_string(std::atoi(timeText("%Y").c_str()) - 1988).c_str();
+        return std::to_string(eraYearToday().year).c_str();
     if (name == "Month")
         return std::to_string(std::atoi(timeText("%m").c_str())).c_str();
     if (name == "Month2")

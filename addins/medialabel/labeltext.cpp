@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "addins/medialabel/erayear.h"
 #include "addins/medialabel/labellayout.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/imaster.h"
@@ -30,12 +31,13 @@ std::string shiftJis(const std::string& text)
 
 }  // namespace
 
-std::string heiseiYearMonth()
+std::string eraYearMonth()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return "平成" + std::to_string(local.tm_year + 1900 - 1988) + "年" + std::to_string(local.tm_mon + 1) + "月";
+    const EraYear era = eraYear(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return era.era + std::to_string(era.year) + "年" + std::to_string(local.tm_mon + 1) + "月";
 }
 
 LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFile, unsigned productId,
@@ -62,7 +64,7 @@ LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFi
         if (caption.empty())
             file << '\n';
         else if (caption.find("年月") != std::string::npos)
-            line(caption, heiseiYearMonth());
+            line(caption, eraYearMonth());
         else
             line(caption, layout.GetControlText(row.getParam(brisco::CommonMasterOperator::PRT_DISP).toString().c_str())
                               .GetString());

@@ -19,7 +19,7 @@ enum class LabelTextResult {
 LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFile, unsigned productId,
                                const std::string& definitionFile, const std::string& output);
 
-// "平成<year - 1988>年<month>月" of today.
-std::string heiseiYearMonth();
+// "<era><year>年<month>月" of today, in the era in force (令和 from 2019-05-01).
+std::string eraYearMonth();
 
 }  // namespace Label

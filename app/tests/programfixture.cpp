@@ -14,6 +14,7 @@
 #include "core/masters/specdefitem.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -58,6 +59,38 @@ std::string titleOf(CWnd* window)
 brisco::PelnaXmlData& recordOf(IPelna* object)
 {
     return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+namespace {
+
+// The element values of a record below its root, one line "parent/element=text" each, in
+// document order. An empty element counts as absent; the source path of a file is left out:
+// after a read it is the path on the medium.
+void valuesBelow(const XcsXmlNode& element, const std::string& path, const std::set<std::string>& leftOut,
+                 std::string& out)
+{
+    bool leaf = true;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != 1)
+            continue;
+        leaf = false;
+        valuesBelow(child, path.empty() ? child.getValue() : path + "/" + child.getValue(), leftOut, out);
+    }
+    const std::string name = element.getValue();
+    XcsXmlNode text = element.getFirstChild();
+    if (!leaf || path.empty() || text.isNull() || text.getValue().empty() || name == "filepath" ||
+        name == "オリジナルfilepath" || leftOut.count(name))
+        return;
+    out += path + "=" + text.getValue() + "\n";
+}
+
+}  // namespace
+
+std::string recordValues(IPelna* object, const std::set<std::string>& leftOut)
+{
+    std::string out;
+    valuesBelow(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", leftOut, out);
+    return out;
 }
 
 fs::path writeDeliverablePdf(const fs::path& path)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ inline const char* const GUIDELINE_100 = "DEF_2001_8";
 using pelnatest::readFile;
 std::string titleOf(CWnd* window);
 brisco::PelnaXmlData& recordOf(brisco::IPelna* object);
+// The element values of an object's record, one line "parent/element=text" each, in document
+// order; empty elements, the source paths and the elements of `leftOut` are left out.
+std::string recordValues(brisco::IPelna* object, const std::set<std::string>& leftOut = {});
 // A one-page PDF as the report guideline wants it: bookmarks, a thumbnail of its page, and a
 // first view at 100 %. Answers its path.
 std::filesystem::path writeDeliverablePdf(const std::filesystem::path& path);

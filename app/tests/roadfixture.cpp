@@ -41,26 +41,6 @@ namespace {
 constexpr unsigned MIB = 1048576;
 using apptest::REPORT_CONTROL;
 
-// The element values of a record below its root, one line "parent/element=text" each, in
-// document order. An empty element counts as absent; the source path of a file is left out:
-// after a read it is the path on the medium.
-void valuesOf(const XcsXmlNode& element, const std::string& path, const std::set<std::string>& leftOut,
-              std::string& out)
-{
-    bool leaf = true;
-    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() != 1)
-            continue;
-        leaf = false;
-        valuesOf(child, path.empty() ? child.getValue() : path + "/" + child.getValue(), leftOut, out);
-    }
-    const std::string name = element.getValue();
-    XcsXmlNode text = element.getFirstChild();
-    if (!leaf || path.empty() || text.isNull() || text.getValue().empty() || name == "filepath" ||
-        name == "オリジナルfilepath" || leftOut.count(name))
-        return;
-    out += path + "=" + text.getValue() + "\n";
-}
 
 // PelnaLog.CSV in UTF-8 without its original-name column below the head line.
 std::string logWithoutOriginalNames(const fs::path& file)
@@ -335,7 +315,7 @@ Snapshot RoadTest::snapshot(bool deliveryNames, const std::set<std::string>& lef
     for (IPelna* object : objects()) {
         if (object->hasRole(brisco::ROLE_XMLDATA)) {
             std::string record = std::to_string(object->getType().pelnaID) + " " + object->getImageName() + "\n";
-            valuesOf(recordOf(object).getXmlDocument()->getDocument().getDocumentElement(), "", leftOut, record);
+            record += recordValues(object, leftOut);
             shot.records.push_back(record);
         }
         if (deliveryNames && object->hasRole(brisco::ROLE_REALFILE))

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnamanager.h"
 #include "design/designcommandutils.h"
 #include "design/designcontrollermanager.h"
+#include "design/renumberdrawcontroller.h"
+#include "framework/controllers/filelistcontrollers.h"
 #include "recordingmainwindow.h"
 
 extern "C" bool createManager(unsigned productId, unsigned managerId, brisco::ManagerMap& registry);
@@ -36,6 +40,12 @@ TEST(DesignManagers, theControllerManagerIsAHiddenChildOfTheMainWindowAndTheComm
     EXPECT_FALSE(controllers->IsWindowVisible());
     EXPECT_EQ(brisco::CoreMain::getCommandTarget(1009), controllers->GetSafeHwnd());
     brisco::CoreMain::appendCommandTarget(1009, nullptr);
+
+    // The file list's renumbering is the edition's; the other controllers are the framework's.
+    std::unique_ptr<veltro::Controller> renumber(controllers->createController(32819, 1009));
+    EXPECT_NE(dynamic_cast<tarnel::RenumberDrawController*>(renumber.get()), nullptr);
+    std::unique_ptr<veltro::Controller> list(controllers->createController(24780, 1009));
+    EXPECT_NE(dynamic_cast<veltro::FileListController*>(list.get()), nullptr);
     delete controllers;
 }
 

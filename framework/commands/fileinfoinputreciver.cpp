@@ -1,15 +1,21 @@
 #include "framework/commands/fileinfoinputreciver.h"
 
+#include <memory>
+#include <vector>
+
 #include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/relatemasteroperator.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treeobserver.h"
@@ -18,6 +24,40 @@
 namespace veltro {
 
 namespace {
+
+constexpr unsigned FILE_INFO_ONE = 32842;
+constexpr unsigned FILE_INFO_SECTION = 32843;
+constexpr unsigned FILE_INFO_ALL = 32844;
+
+// The refreshes are of what the tree shows: they change no data, so their
+// macro is not undoable and leaves the project unmodified.
+std::unique_ptr<MacroCommand> refreshMacro(unsigned id)
+{
+    std::unique_ptr<MacroCommand> macro(getManagerAs<CommandUtils>()->createMacroCommand(id, false));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new CommandParameter(macro->getType()));
+    setCommandName(macro.get(), "pelnaui.so", id);
+    return macro;
+}
+
+// Appends the refresh of one object; false when the command cannot be made.
+bool appendRefresh(MacroCommand& macro, brisco::IPelna* object)
+{
+    std::unique_ptr<ICommand> refresh(getManagerAs<CommandUtils>()->createCommand(FILE_INFO_ONE));
+    if (!refresh || !object)
+        return false;
+    auto* bag = new CommandParameter(refresh->getType());
+    refresh->setParameter(bag);
+    bag->setTarget(object);
+    macro.appendCommand(refresh.release());
+    return true;
+}
+
+TreeObserver* refreshedTree()
+{
+    return dynamic_cast<TreeObserver*>(getManagerAs<WindowManager>()->getMainTreeObserver());
+}
 
 bool liesWithin(brisco::TreeNode* node, brisco::TreeNode* top)
 {
@@ -76,6 +116,47 @@ bool FileInfoInputFReciver::action()
     }
     getParameter()->rollback();
     return true;
+}
+
+bool FileInfoInputSReciver::action()
+{
+    getManagerAs<CommandUtils>();
+    const unsigned* section = getFirstParameter<unsigned>(getParameter(), "ScetionType");
+    brisco::PelnaTypeMasterOperator types(
+        getManagerAs<brisco::CommonMasterManager>()->getMaster({getProductID(), brisco::MT_PELNATYPE}), false);
+    if (!types.initData())
+        return false;
+    std::vector<brisco::MasterData> rows;
+    types.getPelnaIDbySectionType(section ? *section : 0, rows);
+    getManagerAs<WindowManager>();
+    auto* hierarchy = getManagerAs<brisco::HierarchyManager>();
+    if (!refreshedTree())
+        return false;
+    std::unique_ptr<MacroCommand> macro = refreshMacro(FILE_INFO_SECTION);
+    for (const brisco::MasterData& row : rows) {
+        brisco::PelnaIDFilter ofType(row.getParam(brisco::PelnaTypeMasterOperator::PRT_PELNAID).toUInt(), true);
+        brisco::NodeIterator walk(hierarchy->getRoot(), true, &ofType);
+        for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            if (!appendRefresh(*macro, node->getReference()))
+                return false;
+        }
+    }
+    return getManagerAs<CommandUtils>()->processCommand(macro.release());
+}
+
+bool FileInfoInputAReciver::action()
+{
+    getManagerAs<CommandUtils>();
+    TreeObserver* tree = refreshedTree();
+    auto* rows = tree ? dynamic_cast<TreeSubject*>(tree->getSubject()) : nullptr;
+    if (!rows)
+        return false;
+    std::unique_ptr<MacroCommand> macro = refreshMacro(FILE_INFO_ALL);
+    for (const TreeItemEntry& entry : rows->getItemList()) {
+        if (!entry.second || !appendRefresh(*macro, entry.second->getReference()))
+            return false;
+    }
+    return getManagerAs<CommandUtils>()->processCommand(macro.release());
 }
 
 }  // namespace veltro

@@ -47,7 +47,7 @@ unsigned idValue(CommandParameter* bag, const char* key)
     return id ? *id : 0;
 }
 
-IPelna* objectOf(unsigned id)
+IPelna* listedObjectOf(unsigned id)
 {
     auto* objects = getManagerAs<brisco::ObjectManager>();
     return id ? objects->getIPelna(id) : nullptr;
@@ -82,7 +82,7 @@ void FileListSubject::setTarget(IPelna* folder)
 
 IPelna* FileListSubject::getTarget()
 {
-    return objectOf(m_target);
+    return listedObjectOf(m_target);
 }
 
 FileListSubject* FileListSubjectFilter::subject() const
@@ -213,7 +213,7 @@ bool FileListSubjectFilter::isShowFile(unsigned roles)
 
 bool FileListSubjectFilter::setSelectedFiles(CommandParameter* bag)
 {
-    IPelna* folder = objectOf(firstTarget(bag));
+    IPelna* folder = listedObjectOf(firstTarget(bag));
     if (!folder)
         return false;
     subject()->setTarget(folder);
@@ -285,7 +285,7 @@ bool FileListSubjectFilter::getSchemaNumValueData(const std::string& element)
     const std::vector<unsigned>& files = subject()->getFileList();
     if (files.empty())
         return false;
-    IPelna* first = objectOf(files.front());
+    IPelna* first = listedObjectOf(files.front());
     if (!first || !first->hasRole(brisco::ROLE_XMLDATA))
         return false;
     auto& data = dynamic_cast<brisco::PelnaXmlData&>(first->getRole(brisco::ROLE_XMLDATA));

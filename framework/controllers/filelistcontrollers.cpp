@@ -13,15 +13,14 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "framework/commands/filelistsubject.h"
+#include "framework/controllers/fileremovecontroller.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/controllermanager.h"
-#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/filelistobserver.h"
 #include "framework/panes/treeobserver.h"
 #include "platform/mfc/ccmdtarget.h"
-#include "platform/win/messagebox.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -37,8 +36,6 @@ constexpr unsigned FILE_LIST_SCROLL = 32789;
 using frameworkids::FIRST_ROW_REMOVED;
 using frameworkids::ROW_SELECT;
 using frameworkids::SORT;
-constexpr unsigned ASK_ONE = 61300;
-constexpr unsigned ASK_ROWS = 61244;
 
 // The bag as a notification of the given type, run at once; the bag goes with the command.
 bool notify(COMMAND_TYPE type, CommandParameter* bag)
@@ -107,7 +104,9 @@ bool FileListController::canShowFileList(IPelna* object)
     TreeNode* main = object ? object->getTreeMainRef() : nullptr;
     if (!main || main == hierarchy->getRoot())
         return false;
-    if (object->hasRole(brisco::ROLE_CANREGISTERFOLDER | brisco::ROLE_REALFILE | brisco::ROLE_VIRTUALFILE))
+    // One role at a time: a role is asked for by its own bit.
+    if (object->hasRole(brisco::ROLE_CANREGISTERFOLDER) || object->hasRole(brisco::ROLE_REALFILE) ||
+        object->hasRole(brisco::ROLE_VIRTUALFILE))
         return !(object->hasRole(brisco::ROLE_SCHEMA) && main->getParentNode() == hierarchy->getRoot());
     return hasVirtualFile(object);
 }
@@ -233,9 +232,7 @@ int FileListRemoveController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 bool FileListRemoveController::isRemove(IPelna* object)
 {
-    const std::string text = object ? formatString(loadFrameworkString(ASK_ONE).c_str(), object->getName().c_str())
-                                     : loadFrameworkString(ASK_ROWS);
-    return frameworkMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return askFileRemoval(object);
 }
 
 ICommand* FileListRemoveController::createRemoveCommand(unsigned objectId)

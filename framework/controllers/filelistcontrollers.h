@@ -82,4 +82,12 @@ public:
     unsigned getCommandID() override { return 28673; }
 };
 
+// The file information's context menu, for extensions that show one.
+class FileInfoContextMenuController : public ContextMenuController {
+public:
+    explicit FileInfoContextMenuController(unsigned productId) : ContextMenuController(productId) {}
+    Controller* clone() override { return new FileInfoContextMenuController(getProductID()); }
+    unsigned getCommandID() override { return 28674; }
+};
+
 }  // namespace veltro

@@ -38,7 +38,7 @@ constexpr int MAX_MEDIA_ROWS = 10;
 constexpr int MIN_MEDIA_SIZE = 230;
 constexpr unsigned BROWSE_TEXT = 61254;
 constexpr unsigned BROWSE_CAPTION = 61255;
-const char* const NEW_ROW = "新規";
+const char* const NEW_MEDIA_SIZE = "新規";
 const char* const DEFAULT = "default";
 const char* const IMAGE_PLACE = "イメージ作成場所";
 const char* const CHARACTER_CODE = "文字コード";
@@ -325,7 +325,7 @@ void EnvironmentDlg::OnBtnMediaAdd()
         inform("設定できるメディアサイズの数は10個までです。");
         return;
     }
-    const int row = m_mediaSizes.InsertItem(m_mediaSizes.GetItemCount(), NEW_ROW);
+    const int row = m_mediaSizes.InsertItem(m_mediaSizes.GetItemCount(), NEW_MEDIA_SIZE);
     m_mediaSizes.EnsureVisible(row, FALSE);
     m_mediaSizes.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_mediaSizes.SetFocus();
@@ -379,7 +379,7 @@ void EnvironmentDlg::OnEndlabeleditListMediasize(NMHDR* header, LRESULT* result)
         return;
     const std::string text = edit->item.pszText ? edit->item.pszText : "";
     if (text.empty()) {
-        m_mediaSizes.SetItemText(row, 0, NEW_ROW);
+        m_mediaSizes.SetItemText(row, 0, NEW_MEDIA_SIZE);
         return;
     }
     std::unique_ptr<CommonMasterOperator> entries = openEnvironment(false);
@@ -515,7 +515,7 @@ bool EnvironmentDlg::saveMediaSize()
     std::string checked;
     std::vector<MasterData> sizes = entriesOf(*entries, MEDIA_SIZE);
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (cp932::equalsNoCase(rows[row], NEW_ROW))
+        if (cp932::equalsNoCase(rows[row], NEW_MEDIA_SIZE))
             continue;
         if (m_mediaSizes.GetCheck(static_cast<int>(row)))
             checked = rows[row];

@@ -48,7 +48,7 @@ const pelna::DialogResources filelistattrcopyDialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-brisco::PelnaXmlData* recordOf(brisco::IPelna* object)
+brisco::PelnaXmlData* sourceRecordOf(brisco::IPelna* object)
 {
     if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
         return nullptr;
@@ -116,7 +116,7 @@ bool FileListAttrCopyDlg::isCopyTarget(unsigned dataType, unsigned inputForm)
 
 bool FileListAttrCopyDlg::setAttrList()
 {
-    brisco::PelnaXmlData* record = recordOf(m_source);
+    brisco::PelnaXmlData* record = sourceRecordOf(m_source);
     if (!record)
         return false;
     SchemaMasterOperator schema(record->getSchemaMaster(), false);
@@ -176,7 +176,7 @@ void FileListAttrCopyDlg::OnItemchangedList(NMHDR* header)
 void FileListAttrCopyDlg::OnOK()
 {
     m_copyData->clear();
-    brisco::PelnaXmlData* record = recordOf(m_source);
+    brisco::PelnaXmlData* record = sourceRecordOf(m_source);
     if (!record)
         return;
     SchemaMasterOperator schema(record->getSchemaMaster(), false);

@@ -128,7 +128,7 @@ brisco::HierarchyManager* hierarchy()
     return brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
 }
 
-brisco::IMaster* commonMaster(unsigned type)
+brisco::IMaster* activeCommonMaster(unsigned type)
 {
     auto* masters =
         brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
@@ -139,7 +139,7 @@ brisco::IMaster* commonMaster(unsigned type)
 std::vector<brisco::MasterData> environmentEntries(const std::string& target)
 {
     std::vector<brisco::MasterData> entries;
-    brisco::IMaster* master = commonMaster(brisco::MT_CODE);
+    brisco::IMaster* master = activeCommonMaster(brisco::MT_CODE);
     if (!master)
         return entries;
     brisco::CommonMasterOperator codes(master, false);
@@ -439,7 +439,7 @@ unsigned ImageCreateDlg::getDependencyParent(brisco::MasterData& entry)
 {
     const unsigned id =
         static_cast<unsigned>(std::atoi(field(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str()));
-    brisco::SpecDefMasterOperator specDef(commonMaster(brisco::MT_SPECDEF), false);
+    brisco::SpecDefMasterOperator specDef(activeCommonMaster(brisco::MT_SPECDEF), false);
     if (!specDef.initData())
         return 0;
     std::unique_ptr<brisco::IMaster> structure(specDef.getStructMaster(id));
@@ -455,8 +455,8 @@ unsigned ImageCreateDlg::getDependencyParent(brisco::MasterData& entry)
 void ImageCreateDlg::setSpecFolderList()
 {
     m_specFolderList.ResetContent();
-    brisco::SpecDefMasterOperator specDef(commonMaster(brisco::MT_SPECDEF), false);
-    brisco::PelnaTypeMasterOperator types(commonMaster(brisco::MT_PELNATYPE), false);
+    brisco::SpecDefMasterOperator specDef(activeCommonMaster(brisco::MT_SPECDEF), false);
+    brisco::PelnaTypeMasterOperator types(activeCommonMaster(brisco::MT_PELNATYPE), false);
     if (specDef.initData() && types.initData()) {
         for (unsigned i = 1; i <= specDef.getCount(); ++i) {
             brisco::MasterData entry = specDef.indexOf(i);
@@ -647,7 +647,7 @@ unsigned ImageCreateDlg::getIndexID()
 
 bool ImageCreateDlg::setDependencyTag(unsigned pelnaId)
 {
-    brisco::SpecDefMasterOperator specDef(commonMaster(brisco::MT_SPECDEF), false);
+    brisco::SpecDefMasterOperator specDef(activeCommonMaster(brisco::MT_SPECDEF), false);
     if (!specDef.initData())
         return false;
     brisco::MasterData entry = specDef.getSpecDataByPelnaID(pelnaId);

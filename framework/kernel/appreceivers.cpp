@@ -23,6 +23,7 @@
 #include "framework/kernel/waitcursor.h"
 #include "framework/kernel/windowmanager.h"
 #include "interfaces/modinfo/cversionview.h"
+#include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwnd.h"
 #include "platform/win/menu.h"
 #include "platform/win/messagebox.h"
@@ -178,8 +179,12 @@ bool ContextMenuReceiver::action()
     const POINT* point = getFirstParameter<POINT>(getParameter(), "POINT_XY");
     const HWND view = window ? *window : nullptr;
     DrawMenuBar(view);
-    if (HMENU popup = GetSubMenu(menu, 0))
+    if (HMENU popup = GetSubMenu(menu, 0)) {
+        // The controllers see the items before the menu shows, as when Windows opens a popup.
+        if (auto* frame = dynamic_cast<CFrameWnd*>(mainwindow::get()))
+            frame->updateMenu(popup);
         TrackPopupMenu(popup, TPM_RIGHTBUTTON, point ? point->x : 0, point ? point->y : 0, 0, mainwindow::handle(), nullptr);
+    }
     DestroyMenu(menu);
     DrawMenuBar(view);
     return true;

@@ -11,6 +11,7 @@
 #include "framework/commands/directrelatereciver.h"
 #include "framework/commands/datacheckreciver.h"
 #include "framework/commands/fileappopenreciver.h"
+#include "framework/commands/filecontextmenureceivers.h"
 #include "framework/commands/fileinfoinputreciver.h"
 #include "framework/commands/filepreviewreciver.h"
 #include "framework/commands/filepropertyreciver.h"
@@ -100,6 +101,8 @@ const CommandTableEntry table[] = {
     {25278, false, &make<HelpOpenCommand>},
     {25279, false, &make<FAQCommand>},
     {28672, false, &make<TreeContextMenuCommand>},
+    {28673, false, &make<FileListContextMenuCommand>},
+    {28674, false, &make<FileInfoContextMenuCommand>},
     {28675, false, &make<XMLInputContextMenuCommand>},
     {28676, false, &make<ResultContextMenuCommand>},
     {DefaultCommand::COMMAND_ID, false, &make<DefaultCommand>},
@@ -131,6 +134,8 @@ const CommandTableEntry table[] = {
     {32839, false, &make<LogOutputCommand>},
     {32840, false, &make<LogOutputCommand>},
     {32842, false, &make<FileInfoInputFCommand>},
+    {32843, false, &make<FileInfoInputSCommand>},
+    {32844, false, &make<FileInfoInputACommand>},
     {32847, false, &make<DataCheckElmCommand>},
     {32849, false, &make<DataCheckCommand>},
     {32850, false, &make<DataCheckCommand>},

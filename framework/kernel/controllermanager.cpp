@@ -10,7 +10,9 @@
 #include "framework/controllers/templatedlgcontroller.h"
 #include "framework/controllers/assistfilecontroller.h"
 #include "framework/controllers/assistfileregregistcontroller.h"
+#include "framework/controllers/fileinfoinputcontroller.h"
 #include "framework/controllers/filelistcontrollers.h"
+#include "framework/controllers/fileremovecontroller.h"
 #include "framework/controllers/thumbnailcontroller.h"
 #include "framework/controllers/foldercontrollers.h"
 #include "framework/controllers/linkreferencecontroller.h"
@@ -68,6 +70,7 @@ bool ControllerManager::create()
         appendController(new NewCreateController(productId));
         appendController(new XMLUpdateController(productId));
         appendController(new RelateController(productId));
+        appendController(new FileRemoveController(productId));
         appendController(new AllUpdateController(productId));
         appendController(new UserFolderRegistController(productId));
         appendController(new AssistFileController(productId));
@@ -105,6 +108,7 @@ bool ControllerManager::create()
         appendController(new VirtualFileController(productId));
         appendController(new RegulationFolderRegistController(productId));
         appendController(new RenameController(productId));
+        appendController(new FileInfoInputController(productId));
         return true;
     } catch (...) {
         deleteData();

@@ -28,4 +28,10 @@ void tidyMenuSeparators(HMENU menu)
         ::DeleteMenu(menu, static_cast<UINT>(count - 1), MF_BYPOSITION);
 }
 
+void removeMenuCommands(HMENU popup, std::initializer_list<UINT> ids)
+{
+    for (UINT id : ids)
+        ::DeleteMenu(popup, id, MF_BYCOMMAND);
+}
+
 }  // namespace veltro

@@ -587,8 +587,9 @@ void FileListWnd::OnContextMenu(CWnd*, CPoint point)
         }
         m_grid.Select(mouseRow, std::max(m_grid.GetMouseCol(), 0L));
     }
+    POINT where{point.x, point.y};
     if (HWND main = mainwindow::handle())
-        ::SendMessage(main, WM_USER, FILE_LIST_CONTEXT_MENU, MAKELPARAM(point.x, point.y));
+        ::SendMessage(main, WM_USER, FILE_LIST_CONTEXT_MENU, reinterpret_cast<LPARAM>(&where));
 }
 
 bool FileListWnd::scrollFileList(long row, SCROLL_DIRECTION direction)

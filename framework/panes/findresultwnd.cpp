@@ -29,14 +29,14 @@ constexpr int ELEMENT_TEXT_MAX = 255;
 constexpr DWORD LIST_STYLE = 0x1080000D;
 constexpr DWORD LIST_EX_STYLE = 0xA1;
 
-CommandParameter* newBag(unsigned id)
+CommandParameter* newResultBag(unsigned id)
 {
     return new CommandParameter({brisco::CoreMain::getActiveProductID(), id, 1});
 }
 
 CommandParameter* targetBag(unsigned id, unsigned objectId)
 {
-    CommandParameter* bag = newBag(id);
+    CommandParameter* bag = newResultBag(id);
     bag->setTarget(new unsigned(objectId));
     return bag;
 }

@@ -28,12 +28,6 @@ namespace {
 
 constexpr unsigned TREE_MENU = 0x7000;
 
-void removeCommands(HMENU popup, std::initializer_list<UINT> ids)
-{
-    for (UINT id : ids)
-        ::DeleteMenu(popup, id, MF_BYCOMMAND);
-}
-
 HWND topLevelOf(HWND window)
 {
     while (window && (::GetWindowLong(window, GWL_STYLE) & WS_CHILD))
@@ -88,43 +82,43 @@ bool TreeContextMenuReceiver::checkMenu(brisco::IPelna* object, HMENU menu)
         return true;
     using namespace brisco;
     if (object->hasRole(ROLE_CONTROLFILE)) {
-        removeCommands(popup, {24780, 24682, 24684, 24683, 24778, 24779, 24784, 24785, 24687, 24689, 24786});
+        removeMenuCommands(popup, {24780, 24682, 24684, 24683, 24778, 24779, 24784, 24785, 24687, 24689, 24786});
     } else if (object->hasRole(ROLE_FOLDER)) {
-        removeCommands(popup, {24781, 24684, 24777, 24778, 24779, 24687, 24785, 24786});
+        removeMenuCommands(popup, {24781, 24684, 24777, 24778, 24779, 24687, 24785, 24786});
         if (object->hasRole(ROLE_USERFOLDER))
-            removeCommands(popup, {24877, 24685});
+            removeMenuCommands(popup, {24877, 24685});
         else
-            removeCommands(popup, {24689});
+            removeMenuCommands(popup, {24689});
         if (!object->hasRole(ROLE_CANREGISTERFOLDER)) {
-            removeCommands(popup, {24682});
+            removeMenuCommands(popup, {24682});
             if (!judgeFolderType(object))
-                removeCommands(popup, {24780});
+                removeMenuCommands(popup, {24780});
         }
         if (!object->hasRole(ROLE_THUMBNAILFOLDER))
-            removeCommands(popup, {24784});
+            removeMenuCommands(popup, {24784});
         if (object->hasRole(ROLE_DYNAMICREGULATIONFOLDER))
-            removeCommands(popup, {24683});
+            removeMenuCommands(popup, {24683});
     } else if (object->hasRole(ROLE_SCHEMA)) {
-        removeCommands(popup,
+        removeMenuCommands(popup,
                        {24781, 24780, 24682, 24684, 24683, 24778, 24779, 24777, 24784, 24785, 24687, 24689, 24786});
     } else if (object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_VIRTUALFILE)) {
         const bool canRegister = object->hasRole(ROLE_CANREGISTERFOLDER);
         if (!canRegister)
-            removeCommands(popup, {24682});
-        removeCommands(popup, {24689, 24784, 24683});
+            removeMenuCommands(popup, {24682});
+        removeMenuCommands(popup, {24689, 24784, 24683});
         if (object->hasRole(ROLE_VIRTUALFILE)) {
-            removeCommands(popup, {24777, 24778, 24785, 24779, 24786});
+            removeMenuCommands(popup, {24777, 24778, 24785, 24779, 24786});
             if (canRegister)
-                removeCommands(popup, {24687});
+                removeMenuCommands(popup, {24687});
         }
         if (object->hasRole(ROLE_USERFILE))
-            removeCommands(popup, {24781, 24877, 24685, 24687, 24683, 24784});
+            removeMenuCommands(popup, {24781, 24877, 24685, 24687, 24683, 24784});
         TreeNode* selected = getSelectNode();
         if (selected && selected != object->getTreeMainRef())
-            removeCommands(popup, {24684});
+            removeMenuCommands(popup, {24684});
     }
     if (!object->hasRole(ROLE_USERFOLDER))
-        removeCommands(popup, {24688});
+        removeMenuCommands(popup, {24688});
     return checkSeparator(popup);
 }
 

@@ -1,16 +1,22 @@
 // The converter list under "Parts Extent List" of a machine hive of its own,
 // with the fixture converter, a library without the converter and one that
-// is missing; the files no converter draws get their type's icon.
+// is missing; the files no converter draws get their type's icon. The
+// thumbnails of a file list made on a loader thread.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "framework/panes/thumbnailbitmap.h"
 #include "framework/panes/thumbnailplugins.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cwinapp.h"
@@ -145,6 +151,104 @@ TEST_F(ThumbnailPlugins, theConverterDrawsItsFilesAndEveryOtherFileGetsItsIcon)
     converters[0]->enabled = 0;
     CBitmap off;
     EXPECT_FALSE(veltro::convertFileToBitmap(converters, file("red.dxf"), off, 20, 20, nullptr));
+}
+
+// 200 drawings and photos, one of them broken: the pictures come in list order on the loader,
+// the first long before the last, while the user-interface thread goes on serving its events.
+TEST_F(ThumbnailPlugins, theLoaderMakesThePicturesInListOrderWhileTheWindowStaysResponsive)
+{
+    list(LIST_KEY, {{".dxf", "modules/fixture_thumbnails.so"}});
+    veltro::ThumbnailBitmap thumbnails;
+    thumbnails.Init();
+    EXPECT_EQ(thumbnails.GetBitmapSize(), CSize(135, 93));
+    EXPECT_EQ(thumbnails.GetPalette(), nullptr) << "a true-colour screen needs no palette";
+    constexpr int COUNT = 200;
+    for (int i = 0; i < COUNT; ++i) {
+        veltro::FILELIST_INFO info;
+        info.path = file(i == 1 ? "blank.dxf" : i % 2 ? "photo" + std::to_string(i) + ".jpg"
+                                                         : "red-slow" + std::to_string(i) + ".dxf");
+        thumbnails.AppendFileItem(new veltro::COrvikFileItem(&info, nullptr));
+    }
+    ASSERT_EQ(thumbnails.GetMatchItem(COUNT), nullptr);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(5);
+    thumbnails.CreateBitmap();
+    bool lastPendingWhenFirstShown = false;
+    bool firstSeen = false;
+    bool inOrder = true;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (thumbnails.isLoading() && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        int loaded = 0;
+        while (loaded < COUNT && thumbnails.IsLoaded(loaded))
+            ++loaded;
+        for (int i = loaded + 1; i < COUNT; ++i)
+            inOrder = inOrder && !thumbnails.IsLoaded(i);
+        if (loaded > 0 && !firstSeen) {
+            firstSeen = true;
+            lastPendingWhenFirstShown = !thumbnails.IsLoaded(COUNT - 1);
+        }
+    }
+    ASSERT_FALSE(thumbnails.isLoading());
+    EXPECT_TRUE(firstSeen);
+    EXPECT_TRUE(lastPendingWhenFirstShown) << "the first pictures show before the last is made";
+    EXPECT_TRUE(inOrder) << "the pictures come in the list's order";
+    EXPECT_GT(ticks, 20) << "the user-interface thread kept serving its events";
+    for (int i = 0; i < COUNT; ++i) {
+        ASSERT_TRUE(thumbnails.IsLoaded(i)) << i;
+        const CBitmap& bitmap = thumbnails.GetMatchItem(i)->GetBitmap();
+        const QImage& image = static_cast<HBITMAP>(bitmap.GetSafeHandle())->image;
+        EXPECT_EQ(image.size(), QSize(135, 93)) << i;
+        if (i % 2 == 0 && i != 0) {
+            EXPECT_EQ(centre(bitmap), qRgb(255, 0, 0)) << "a drawing is drawn by its converter";
+        }
+        if (i == 1) {
+            EXPECT_NE(centre(bitmap), qRgb(255, 0, 0));
+            EXPECT_NE(centre(bitmap), image.pixel(1, 1)) << "a broken drawing shows its icon";
+        }
+    }
+}
+
+TEST_F(ThumbnailPlugins, aStoppedLoaderEndsBeforeTheLastPictureAndTheItemsCanGo)
+{
+    list(LIST_KEY, {{".dxf", "modules/fixture_thumbnails.so"}});
+    veltro::ThumbnailBitmap thumbnails;
+    thumbnails.Init();
+    for (int i = 0; i < 100; ++i) {
+        veltro::FILELIST_INFO info;
+        info.path = file("red-slow" + std::to_string(i) + ".dxf");
+        thumbnails.AppendFileItem(new veltro::COrvikFileItem(&info, nullptr));
+    }
+    thumbnails.killThread();
+    thumbnails.CreateBitmap();
+    while (!thumbnails.IsLoaded(0))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    thumbnails.killThread();
+    EXPECT_FALSE(thumbnails.isLoading());
+    EXPECT_FALSE(thumbnails.IsLoaded(99));
+    thumbnails.DeleteAllItems(0x1);
+    EXPECT_EQ(thumbnails.GetMatchItem(0), nullptr);
+    EXPECT_EQ(thumbnails.GetExtdItem()->size(), 1u);
+    thumbnails.DeleteAllItems(0x2);
+    EXPECT_TRUE(thumbnails.GetExtdItem()->empty());
+}
+
+TEST(CNewThumbElement, theNameIsThePathAfterItsLastSeparator)
+{
+    veltro::CNewThumbElement element;
+    EXPECT_EQ(element.SetElementData(nullptr), 0);
+    EXPECT_EQ(element.GetImageFilePath(), "");
+    int picture = 0;
+    const veltro::THUMB_ELEMENT cases[] = {{"/home/工事/図面/平面図.dxf", &picture}, {"平面図.dxf", nullptr}};
+    const char* names[] = {"平面図.dxf", "平面図.dxf"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(element.SetElementData(&cases[i]), 1);
+        EXPECT_EQ(element.GetImageFilePath(), cases[i].path);
+        EXPECT_EQ(element.GetImageFileName(), names[i]);
+        EXPECT_EQ(element.GetImageHandle(), cases[i].image);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/runtime/coremain.h"
+#include "framework/controllers/fileinfoinputcontroller.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -745,6 +746,57 @@ TEST_F(TreePaneTest, theFileInformationOfAnEditedRecordIsReadAgainForItsRow)
     auto* unknown = new veltro::CommandParameter({PRODUCT, 32842, 0});
     unknown->setTarget(new unsigned(999999));
     EXPECT_FALSE(veltro::inProcessCommandWithParameter(32842, unknown));
+}
+
+// The requests of one object (32842), of one schema section (32843, "ScetionType") and of the
+// whole tree (32844) read the file information again from the records; none of them is an undo
+// step or marks the project changed.
+TEST_F(TreePaneTest, theFileInformationRequestsOfAnObjectASectionAndTheWholeTreeReachTheRows)
+{
+    std::vector<IPelna*> files;
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        ASSERT_TRUE(registerFile(makeFile(name), report->getID()));
+        files.push_back(lastRegistered(REPORT_FILE));
+    }
+    settle();
+    ASSERT_NE(files[0], files[1]);
+    auto recordOf = [](IPelna* object) -> brisco::PelnaXmlData& {
+        return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+    };
+    const std::string element = "報告書名";
+    const unsigned section = recordOf(files[0]).getSectionType();
+    subject->setAboutFileElement(section, element);
+    auto shown = [&](IPelna* object) {
+        return std::string(tree().GetItemText(subject->findData(object->getTreeMainRef()), 1).GetString());
+    };
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    std::list<std::string> names;
+    const unsigned undoSteps = stack->getUndoList(names);
+    veltro::FileInfoInputController controller(PRODUCT);
+
+    recordOf(files[0]).setData(element, "一つ目");
+    recordOf(files[1]).setData(element, "二つ目");
+    auto* one = new veltro::CommandParameter({PRODUCT, 32842, 0});
+    one->setTarget(new unsigned(files[1]->getID()));
+    EXPECT_EQ(controller.OnCommand(32842, one), 1);
+    EXPECT_EQ(shown(files[1]), "二つ目");
+    EXPECT_NE(shown(files[0]), "一つ目") << "only the object asked for";
+
+    auto* ofSection = new veltro::CommandParameter({PRODUCT, 32843, 0});
+    ofSection->setParameter("ScetionType", new unsigned(section), nullptr);
+    EXPECT_EQ(controller.OnCommand(32843, ofSection), 1);
+    EXPECT_EQ(shown(files[0]), "一つ目");
+
+    recordOf(files[0]).setData(element, "全体の一つ目");
+    recordOf(files[1]).setData(element, "全体の二つ目");
+    EXPECT_EQ(controller.OnCommand(32844, nullptr), 1);
+    EXPECT_EQ(shown(files[0]), "全体の一つ目");
+    EXPECT_EQ(shown(files[1]), "全体の二つ目");
+    EXPECT_EQ(stack->getUndoList(names), undoSteps) << "a refresh is no undo step";
+
+    // A menu command carries no object: not handled.
+    EXPECT_EQ(controller.OnCommand(32842, nullptr), 0);
+    EXPECT_EQ(controller.OnCommand(32845, nullptr), 0);
 }
 
 }  // namespace

@@ -17,12 +17,6 @@ constexpr UINT OPEN_WITH = 24778;
 constexpr UINT PROPERTIES = 24779;
 constexpr UINT LINK = 24785;
 
-void removeCommands(HMENU popup, std::initializer_list<UINT> ids)
-{
-    for (UINT id : ids)
-        ::DeleteMenu(popup, id, MF_BYCOMMAND);
-}
-
 }  // namespace
 
 bool XMLInputContextMenuReceiver::checkMenu(brisco::IPelna* object, HMENU menu)
@@ -31,9 +25,9 @@ bool XMLInputContextMenuReceiver::checkMenu(brisco::IPelna* object, HMENU menu)
     if (!popup || !object)
         return true;
     if (object->hasRole(brisco::ROLE_VIRTUALFILE))
-        removeCommands(popup, {LINK, PREVIEW, OPEN_WITH, PROPERTIES});
+        removeMenuCommands(popup, {LINK, PREVIEW, OPEN_WITH, PROPERTIES});
     if (object->hasRole(brisco::ROLE_CONTROLFILE))
-        removeCommands(popup, {LINK, OPEN_WITH, PROPERTIES});
+        removeMenuCommands(popup, {LINK, OPEN_WITH, PROPERTIES});
     return checkSeparator(popup);
 }
 

@@ -2,7 +2,9 @@
 // The rule object of the control-point kind (KITEN) of guideline 1.00: the kind operators over
 // the SURVEY 1.00 edition, with this version's section shape and counts.
 
+#include "rules/rules_control_100/comboselectdatacreater.h"
 #include "rules/rules_control_100/counts.h"
+#include "rules/rules_control_100/imagecreater.h"
 #include "rules/rules_control_100/oldershape.h"
 #include "rules/rules_survey_100/rule.h"
 #include "rules/skeleton/operators.h"
@@ -16,7 +18,7 @@ namespace rules_control_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator, FileRegister,
                                           FileRemover, surveykind::FileMover, surveykind::DataEditValidatation,
-                                          DataChecker, AssistFileCreater, AssistFileReader>;
+                                          DataChecker, AssistFileCreater, AssistFileReader, ImageCreater, ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -6,11 +6,13 @@
 #include "rules/skeleton/operators.h"
 #include "rules/surveykind/assistfilecreater.h"
 #include "rules/surveykind/assistfilereader.h"
+#include "rules/surveykind/comboselectdatacreater.h"
 #include "rules/surveykind/datachecker.h"
 #include "rules/surveykind/dataeditvalidatation.h"
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileremover.h"
 #include "rules/surveykind/fileregister.h"
+#include "rules/surveykind/imagecreater.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/namingrule.h"
 #include "rules/surveykind/relate.h"
@@ -21,7 +23,8 @@ namespace rules_control_110 {
 using Operators = rules_skeleton::Creates<surveykind::NamingRule, surveykind::Relate, surveykind::SequenceOperator, surveykind::FileRegister, surveykind::FileRemover,
                                           surveykind::FileMover, surveykind::DataEditValidatation,
                                           surveykind::DataChecker, surveykind::AssistFileCreater,
-                                          surveykind::AssistFileReader>;
+                                          surveykind::AssistFileReader, surveykind::ImageCreater,
+                                          surveykind::ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -5,14 +5,17 @@
 
 #include "rules/rules_control_110/rule.h"
 #include "rules/rules_control_200/assistfilereader.h"
+#include "rules/rules_control_200/comboselectdatacreater.h"
 #include "rules/rules_control_200/datachecker.h"
+#include "rules/rules_control_200/imagecreater.h"
 #include "rules/rules_control_200/dataeditvalidatation.h"
 #include "rules/rules_control_200/namingrule.h"
 #include "rules/rules_survey_200/rule.h"
 
 namespace rules_control_200 {
 
-using Operators = rules_control_110::Operators::Replacing<NamingRule, DataEditValidatation, DataChecker, AssistFileReader>;
+using Operators = rules_control_110::Operators::Replacing<NamingRule, DataEditValidatation, DataChecker, AssistFileReader,
+                                                                  ImageCreater, ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "addins/medialabel/erayear.h"
 #include "addins/medialabel/labellayout.h"
 
 namespace {
@@ -226,7 +227,7 @@ TEST(LayoutValues, DataFieldsShowTheirTextElseWhatTheirNameStandsFor)
         std::string shown;
     };
     const Case cases[] = {
-        {0, "YearJ", "", std::to_string(thisYear() - 1988)},
+        {0, "YearJ", "", std::to_string(eraYearToday().year)},
         {0, "YearJ", "令和8", "令和8"},
         {0, "Year4", "", std::to_string(thisYear())},
         {0, "Year2", "", year2},

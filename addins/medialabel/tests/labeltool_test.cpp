@@ -194,7 +194,7 @@ TEST_F(LabelTool, TextFileListsTheLabelDataInShiftJis)
               "メディア番号 : 1\n"
               "メディア総枚数 : 2\n"
               "\n"
-              "作成年月 : " + heiseiYearMonth() + "\n"
+              "作成年月 : " + eraYearMonth() + "\n"
               "ウイルスチェックソフト : \n"
               "ウイルス定義 : \n"
               "フォーマット形式 : ISO9660 (レベル1)\n");

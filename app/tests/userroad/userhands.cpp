@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -243,6 +244,16 @@ void UserHands::click(QWidget* widget, QPoint local, bool twice)
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, local);
     else
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::qWait(30);
+}
+
+void UserHands::rightClick(QWidget* widget, QPoint local)
+{
+    QWidget* top = widget ? widget->window() : nullptr;
+    QWindow* window = top ? top->windowHandle() : nullptr;
+    if (!window)
+        return;
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, widget->mapTo(top, local));
     QTest::qWait(30);
 }
 

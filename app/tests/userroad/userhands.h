@@ -58,6 +58,9 @@ public:
     // A click (or double click) at a point of a window's client area, to whatever lies there.
     static void click(HWND window, POINT client, bool twice = false, Qt::MouseButton button = Qt::LeftButton);
     static void click(QWidget* widget, QPoint local = QPoint(-1, -1), bool twice = false);
+    // A right click through the window system, which follows it with the context-menu request
+    // a widget of its own gets from no directly sent click.
+    static void rightClick(QWidget* widget, QPoint local);
     // Runs the event loop until `ready` holds or the time is up; answers `ready()`.
     static bool waitUntil(const std::function<bool()>& ready, int milliseconds = 30000);
     static QWidget* focused();

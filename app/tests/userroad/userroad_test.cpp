@@ -17,27 +17,35 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "app/tests/testids.h"
 #include "apptestenvironment.h"
 #include "programfixture.h"
 #include "userhands.h"
 #include "core/runtime/ipelna.h"
+#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/dlgbar.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
 #include "framework/dialogs/templatedlg.h"
+#include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "platform/mfc/cframewnd.h"
+#include "platform/mfc/cgrid.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -79,6 +87,11 @@ protected:
     {
         ProgramTest::TearDown();
         ::setenv("HOME", savedHome.c_str(), 1);
+        // Closing the frame asked the application to quit, which ends every modal loop that
+        // starts afterwards at once; a run of the application's own loop clears that, as the
+        // next test's program starts.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     fs::path outputFolder() const { return userHome / "納品"; }
@@ -167,7 +180,7 @@ protected:
     }
 
     // A row of the folder tree clicked with the mouse.
-    void clickInTree(brisco::IPelna* object, bool twice = false)
+    void clickInTree(brisco::IPelna* object, bool twice = false, Qt::MouseButton button = Qt::LeftButton)
     {
         veltro::TreeObserver* observer = treeObserver();
         ASSERT_NE(observer, nullptr);
@@ -177,7 +190,8 @@ protected:
         tree->EnsureVisible(item);
         RECT place{};
         ASSERT_TRUE(tree->GetItemRect(item, &place, TRUE));
-        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice);
+        UserHands::click(tree->GetSafeHwnd(), POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2}, twice,
+                         button);
         settle();
     }
 
@@ -361,6 +375,35 @@ protected:
         const QPoint centre = window->frameGeometry().center();
         EXPECT_LT(std::abs(centre.x() - main.center().x()), main.width() / 6) << what;
         EXPECT_LT(std::abs(centre.y() - main.center().y()), main.height() / 6) << what;
+    }
+
+    // Once a popup menu is open, `act` runs in it: a popup runs its own loop inside the click
+    // that opened it.
+    void inPopup(std::function<void(QMenu*)> act)
+    {
+        auto* timer = new QTimer(mainWidget);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+            auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!shown || !shown->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QTest::qWait(100);
+            act(shown);
+        });
+        timer->start();
+    }
+
+    // Whether the shown menu's item of that text is enabled; false when it has none.
+    static bool itemEnabled(QMenu* shown, const QString& text)
+    {
+        for (QAction* action : shown->actions()) {
+            if (action->text().startsWith(text))
+                return action->isEnabled();
+        }
+        ADD_FAILURE() << "the menu has no item " << text.toStdString();
+        return false;
     }
 
     UserHands hands;
@@ -623,6 +666,248 @@ TEST_F(UserRoad, aTemplateIsMadeInTheTemplateDialogByKeyboardAndMouse)
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     const fs::path made = home / "data" / "PELNA" / "1009" / "template" / ("1009_" + std::to_string(REPORT_FILE) + "_標準.DTP");
     EXPECT_TRUE(fs::exists(made));
+}
+
+// What a removal and its undo must leave as it was: the folder tree's rows, every record's values
+// with the ids of their objects, and the registered files on disk.
+struct RemovalState {
+    std::vector<std::string> rows;
+    std::vector<std::string> records;
+    std::map<std::string, std::string> files;
+    bool operator==(const RemovalState&) const = default;
+};
+
+void PrintTo(const RemovalState& state, std::ostream* out)
+{
+    for (const std::string& row : state.rows)
+        *out << "\n" << row;
+    for (const std::string& record : state.records)
+        *out << "\n" << record;
+    for (const auto& [file, bytes] : state.files)
+        *out << "\n" << file << ": " << bytes.size() << " bytes";
+}
+
+class TreeRemoval : public UserRoad {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(UserRoad::SetUp());
+        ASSERT_TRUE(newProject());
+        for (const char* name : {"設計報告書.pdf", "調査報告書.pdf"}) {
+            sources.push_back(writeDeliverablePdf(home / "source" / name));
+            auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+            bag->setParameter("Path", new std::string(sources.back().string()), nullptr);
+            bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+            ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+            settle();
+        }
+        ASSERT_EQ(all(REPORT_FILE).size(), 2u);
+        ASSERT_TRUE(recordOf(all(REPORT_FILE)[1]).setData("報告書名", "第2編 調査報告書"));
+    }
+
+    RemovalState state()
+    {
+        RemovalState shot{treeRows(), {}, {}};
+        for (brisco::IPelna* object : objects()) {
+            if (object->hasRole(brisco::ROLE_XMLDATA))
+                shot.records.push_back(std::to_string(object->getID()) + " " + object->getName() + "\n" +
+                                       recordValues(object));
+        }
+        for (const fs::path& file : sources)
+            shot.files[file.string()] = fs::exists(file) ? readFile(file) : "(missing)";
+        return shot;
+    }
+
+    // The removal question for the object is asked and answered.
+    void expectRemovalQuestion(brisco::IPelna* object, const QString& answer, const char* shot = nullptr)
+    {
+        const QString asked = QString::fromStdString(object->getName() + " のデータを削除します。");
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [asked, answer, shot](QWidget* question) {
+            EXPECT_EQ(textOf(question), asked);
+            if (shot)
+                screenshot(shot);
+            clickButton(question, answer);
+        });
+    }
+
+    void expectLockQuestion(brisco::IPelna* object, const QString& answer)
+    {
+        const QString asked = QString::fromStdString(object->getName() + "にはロックがかかっています。\n削除しますか。");
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [asked, answer](QWidget* question) {
+            EXPECT_EQ(textOf(question), asked);
+            screenshot("remove-locked-question");
+            clickButton(question, answer);
+        });
+    }
+
+    void finished()
+    {
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    }
+
+    bool inTree(brisco::IPelna* object)
+    {
+        for (brisco::IPelna* shown : all(REPORT_FILE)) {
+            if (shown == object)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<fs::path> sources;
+};
+
+// Edit > ファイル削除 on a file selected in the tree asks with its name; Yes removes it, the file
+// on disk stays, and Ctrl+Z brings back the tree, every record and its values. The tree's context
+// menu offers the same removal, enabled for a file and disabled for a folder.
+TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextMenuAndUndoBringsItBack)
+{
+    // The menus define no Delete accelerator for the removal: the Edit menu and the context menu are its ways.
+    const RemovalState before = state();
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+    const std::string name = survey->getName();
+
+    // No answered: nothing changes and nothing goes on the undo stack.
+    clickInTree(survey);
+    expectRemovalQuestion(survey, QStringLiteral("いいえ"));
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    EXPECT_EQ(state(), before);
+
+    clickInTree(survey);
+    expectRemovalQuestion(survey, QStringLiteral("はい"), "remove-question");
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    screenshot("remove-removed");
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u) << "the file is removed from the tree";
+    EXPECT_NE(all(REPORT_FILE)[0]->getName(), name);
+    EXPECT_EQ(state().files, before.files) << "the file on disk is untouched";
+
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(state(), before) << "undo brings back the tree, the records and their values";
+    ASSERT_EQ(all(REPORT_FILE).size(), 2u);
+    survey = all(REPORT_FILE)[1];
+    EXPECT_EQ(recordOf(survey).getData("報告書名"), "第2編 調査報告書");
+
+    // The folder's context menu offers no removal.
+    bool folderOffers = true;
+    inPopup([&](QMenu* shown) {
+        folderOffers = false;
+        for (QAction* action : shown->actions())
+            folderOffers = folderOffers || (action->text().startsWith(QStringLiteral("ファイル削除")) && action->isEnabled());
+        UserHands::key(Qt::Key_Escape);
+    });
+    clickInTree(first(REPORT_FOLDER));
+    clickInTree(first(REPORT_FOLDER), false, Qt::RightButton);
+    EXPECT_FALSE(folderOffers) << "a folder is not removed from the tree";
+
+    // The file's context menu: ファイル削除 is enabled and chosen by its letter.
+    bool offered = false;
+    inPopup([&](QMenu* shown) {
+        offered = itemEnabled(shown, QStringLiteral("ファイル削除"));
+        screenshot("remove-context-menu");
+        UserHands::key(Qt::Key_D);
+    });
+    expectRemovalQuestion(survey, QStringLiteral("はい"));
+    clickInTree(survey);
+    clickInTree(survey, false, Qt::RightButton);
+    finished();
+    EXPECT_TRUE(offered);
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_EQ(state().files, before.files);
+
+    // Edit > 元に戻す this time.
+    menu(Qt::Key_E, Qt::Key_U);
+    EXPECT_EQ(state(), before);
+}
+
+// A locked file asks about its lock first: No leaves file and lock; Yes clears the lock, and No to
+// the removal that follows leaves the file registered without its lock; Yes to both removes it.
+TEST_F(TreeRemoval, aLockedFileAsksAboutItsLockFirstAndStaysWhenTheUserSaysNo)
+{
+    brisco::IPelna* design = all(REPORT_FILE)[0];
+    design->setLock(true);
+    const RemovalState before = state();
+
+    clickInTree(design);
+    expectLockQuestion(design, QStringLiteral("いいえ"));
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    EXPECT_TRUE(inTree(design));
+    EXPECT_TRUE(design->isLock()) << "No keeps the lock";
+    EXPECT_EQ(state(), before);
+
+    expectLockQuestion(design, QStringLiteral("はい"));
+    expectRemovalQuestion(design, QStringLiteral("いいえ"));
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    EXPECT_TRUE(inTree(design));
+    EXPECT_FALSE(design->isLock()) << "Yes to the lock question clears the lock at once";
+    EXPECT_EQ(state(), before);
+
+    design->setLock(true);
+    expectLockQuestion(design, QStringLiteral("はい"));
+    expectRemovalQuestion(design, QStringLiteral("はい"));
+    menu(Qt::Key_E, Qt::Key_D);
+    finished();
+    EXPECT_EQ(all(REPORT_FILE).size(), 1u);
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(state(), before);
+}
+
+// A right click on a row of the file list opens its context menu for that file, with the commands
+// of a real file (no registration among them) and the removal enabled for the selected row; the
+// removal chosen there asks with the file's name and removes it, and undo brings it back.
+TEST_F(TreeRemoval, aRightClickInTheFileListOpensItsContextMenuWhoseRemovalAsksAndRemovesTheRow)
+{
+    const RemovalState before = state();
+    clickInTree(first(REPORT_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    const unsigned folder = first(REPORT_FOLDER)->getID();
+    UserHands::waitUntil([&] { return windows()->getWnd(4, folder) != nullptr; }, 5000);
+    screenshot("filelist-open");
+    CWnd* list = windows()->getWnd(4, folder);
+    ASSERT_NE(list, nullptr) << "the file list opens";
+    auto* pane = dynamic_cast<veltro::FileListWnd*>(list->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(pane, nullptr);
+    auto* grid = qobject_cast<QTableWidget*>(pelna::mfc::widgetOf(pane->getGrid().GetSafeHwnd()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 2);
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+
+    std::vector<QString> items;
+    bool removal = false;
+    inPopup([&](QMenu* shown) {
+        for (QAction* action : shown->actions()) {
+            if (!action->isSeparator())
+                items.push_back(action->text().section(QLatin1Char('('), 0, 0));
+        }
+        removal = itemEnabled(shown, QStringLiteral("ファイル削除"));
+        screenshot("filelist-context-menu");
+        UserHands::key(Qt::Key_D);
+    });
+    expectRemovalQuestion(survey, QStringLiteral("はい"), "filelist-remove-question");
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
+    UserHands::click(grid->viewport(), cell);
+    UserHands::rightClick(grid->viewport(), cell);
+    finished();
+    EXPECT_EQ(items, (std::vector<QString>{QStringLiteral("切り取り"), QStringLiteral("コピー"), QStringLiteral("貼り付け"),
+                                           QStringLiteral("属性データをコピー"), QStringLiteral("属性データを貼り付け"),
+                                           QStringLiteral("ファイル削除"), QStringLiteral("プレビュー"),
+                                           QStringLiteral("アプリケーションから開く"), QStringLiteral("プロパティ"),
+                                           QStringLiteral("リンク先の参照")}));
+    EXPECT_TRUE(removal) << "the selected row may be removed";
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u);
+    EXPECT_FALSE(inTree(survey));
+    EXPECT_EQ(state().files, before.files);
+
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(state(), before);
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // A thumbnail converter for the tests: a file whose name holds "red" gets a
-// red picture of the asked size, "blank" gets nothing, "throw" throws. The
-// converted paths are counted.
+// red picture of the asked size, "blank" gets nothing, "throw" throws, "slow"
+// takes 10 ms. The converted paths are counted.
 
 #include <QImage>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/mfc/cgdiobject.h"
 
 namespace {
-int converted = 0;
+std::atomic<int> converted{0};
 }
 
 extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy)
@@ -19,6 +22,8 @@ extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy
     const std::string name = path ? path : "";
     if (name.find("throw") != std::string::npos)
         throw std::runtime_error("converter failed");
+    if (name.find("slow") != std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (name.find("red") == std::string::npos)
         return nullptr;
     QImage image(cx, cy, QImage::Format_RGB32);
@@ -28,5 +33,5 @@ extern "C" HBITMAP CreateFileToBitmap(const char* path, HPALETTE, int cx, int cy
 
 extern "C" int fixtureConversions()
 {
-    return converted;
+    return converted.load();
 }

@@ -1,0 +1,83 @@
+#pragma once
+// The kind folder's part of the delivery image: its management file pruned of what only the
+// project keeps and of result entries without files, and the kind's folders and files placed on
+// the media, with the folders a file needs repeated at each new medium. The kind's model names
+// the types; an edition that places or prunes otherwise derives and overrides the hooks.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "core/rules/iimagecreater.h"
+
+namespace brisco {
+class PelnaXmlData;
+class SchemaVersions;
+}  // namespace brisco
+
+namespace surveykind {
+
+struct KindModel;
+
+class ImageCreater : public brisco::IImageCreater {
+public:
+    explicit ImageCreater(brisco::IRule* rule);
+    ~ImageCreater() override;
+
+    bool action(std::string& text) override;
+    bool createXMLData(XcsXmlDOMDocument* document) override;
+    bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
+                      brisco::IMAGE_INFO* info) override;
+    unsigned getXMLID() override;
+    bool remakeXML() override;
+    bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
+                       unsigned lastMediaNo) override;
+    unsigned getSchemaType() override;
+
+    brisco::TreeNode* getBaseNode();
+    brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);
+    brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* node, unsigned typeId, int n);
+    brisco::SchemaVersions* getSchemaVers();
+    std::int64_t getSchemaFileSize();
+    std::int64_t getStyleSheetSize();
+    // Whether a result file lies anywhere below the node; a null node holds none.
+    bool hasSeikaFile(brisco::TreeNode* node);
+    // The DATA twin of a WORK sub-folder; null when there is none.
+    brisco::TreeNode* getDataNode(brisco::TreeNode* node);
+    // Whether the WORK sub-folder is needed for results kept in the kind's OTHRS folder.
+    bool hasOtherFile(brisco::TreeNode* node, unsigned othrsType, unsigned othrsEntryType);
+
+protected:
+    const KindModel& kind();
+
+    bool createImageList(std::list<brisco::IPelna*>& objects) override;
+    bool checkMediaSize(brisco::ImageList& list) override;
+    // The entries that open a new medium: the kind folder, then what the file needs below it.
+    virtual bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    virtual bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
+    virtual bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* object, brisco::IMAGE_INFO* info);
+    virtual bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+
+    // The steps of createXMLData between the removal of the project-only elements and that of the
+    // empty optional ones; false stops there (no result entry with files is left).
+    virtual bool pruneResults(XcsXmlDOMDocument* document);
+    // Whether the walk places the object of the type; `results`: the kind folder holds a result file.
+    virtual bool placed(brisco::TreeNode* node, unsigned type, bool results);
+    // Whether an OTHRS class must be marked "?" in the class master for a WORK sub-folder to be placed.
+    virtual bool othrsNeedsMark() const;
+
+    // The object's grandparent in the tree (a result file's sub-folder); null when it has none.
+    static brisco::IPelna* grandparentOf(brisco::IPelna* object);
+
+private:
+    // rest − size; below zero the routine opens a new medium and the object starts it.
+    template <class Open>
+    static void charge(std::int64_t size, std::int64_t mediaSize, std::int64_t& rest, Open open);
+    std::int64_t masterFileSize(bool styleSheet);
+    bool placeFile(brisco::ImageList& list, brisco::IPelna* object, std::int64_t mediaSize, std::int64_t& rest,
+                   brisco::IMAGE_INFO* info, bool& failed);
+
+    brisco::TreeNode* m_baseNode = nullptr;
+};
+
+}  // namespace surveykind
