@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +51,9 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/xmlinput/xmlinputview.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
@@ -503,6 +508,135 @@ const std::vector<Road>& roads()
     return table;
 }
 
+// What a management file names: the texts of its elements "…ファイル名" and "…フォルダ名".
+struct Named {
+    std::set<std::string> files;
+    std::set<std::string> folders;
+};
+
+void collectNames(const XcsXmlNode& node, Named& named)
+{
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        const std::string element = child.getValue();
+        const XcsXmlNode text = child.getFirstChild();
+        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty()) {
+            // PHOTO.XML 1.00 names a photo's reference drawings "参考図1" to "参考図3"
+            if (element.ends_with("ファイル名") || std::regex_match(element, std::regex("参考図[0-9]+")))
+                named.files.insert(text.getValue());
+            else if (element.ends_with("フォルダ名"))
+                named.folders.insert(text.getValue());
+        }
+        collectNames(child, named);
+    }
+}
+
+bool isSxf(const fs::path& file)
+{
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".P21" || extension == ".SFC";
+}
+
+// The raster files an SXF drawing refers to.
+std::set<std::string> rastersOf(const fs::path& drawing)
+{
+    const std::string text = readFile(drawing);
+    static const std::regex reference(R"(\$\$RASTER\$\$([^'\\]+)')");
+    std::set<std::string> rasters;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), reference); at != std::sregex_iterator(); ++at)
+        rasters.insert((*at)[1].str());
+    return rasters;
+}
+
+// One management file of a medium against the medium: its DTD_version is the serial of its DTD's
+// name, what it names is there, and every file of its folder is named by it (a raster by the
+// SXF drawing it belongs to).
+void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path& file)
+{
+    SCOPED_TRACE(file.string());
+    const std::string bytes = readFile(file);
+    std::smatch m;
+    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{2})\.DTD")re");
+    ASSERT_TRUE(std::regex_search(bytes, m, doctype)) << "no DTD named";
+    const std::string stem = m[1].str() + m[2].str();
+    const std::string serial = m[2];
+    std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>> document(
+        XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(file.string(), false));
+    const XcsXmlNode root = document->getDocument().getDocumentElement();
+    const std::string version = root.getAttribute("DTD_version");
+    if (version.empty()) {
+        // REPORT.XML of the first two editions carries no version; its DTD's name tells them apart
+        EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
+    } else if (std::regex_match(version, std::regex("[0-9]\\.[0-9]"))) {
+        // the first editions write "1.0" and "1.1", which their readers ask for, with serial 01
+        EXPECT_EQ(serial, "01") << version;
+        EXPECT_EQ(version.substr(0, 1), "1");
+    } else {
+        EXPECT_EQ(version, serial) << stem;
+    }
+
+    Named named;
+    collectNames(root, named);
+    const fs::path folder = file.parent_path();
+    for (const std::string& name : named.folders) {
+        const std::string relative = name.starts_with("./") ? name.substr(2) : name;
+        EXPECT_TRUE(fs::is_directory(medium / relative) || fs::is_directory(folder / relative))
+            << "folder named but not on the medium: " << name;
+    }
+    std::set<std::string> onMedium;
+    std::set<std::string> rasters;
+    // the index file answers for the medium's root, a guideline's file for all below its folder
+    std::vector<fs::path> files;
+    if (folder == medium) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    } else {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    }
+    for (const fs::path& path : files) {
+        onMedium.insert(path.filename().string());
+        if (isSxf(path) && named.files.count(path.filename().string()))
+            for (const std::string& raster : rastersOf(path))
+                rasters.insert(raster);
+    }
+    for (const std::string& name : named.files)
+        EXPECT_TRUE(onMedium.count(name)) << "named but not on the medium: " << name;
+    const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
+    for (const std::string& name : onMedium)
+        EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name))
+            << "on the medium but named by no management file: " << name;
+}
+
+void expectMediaNamedByTheirManagementFiles(const fs::path& image)
+{
+    std::error_code missing;
+    for (const auto& disk : fs::directory_iterator(image, missing)) {
+        if (!disk.is_directory())
+            continue;
+        ASSERT_TRUE(fs::exists(disk.path() / "INDEX_D.XML")) << disk.path();
+        expectManagementFileMatchesItsMedium(disk.path(), disk.path() / "INDEX_D.XML");
+        for (const auto& folder : fs::directory_iterator(disk.path())) {
+            if (!folder.is_directory())
+                continue;
+            std::size_t managed = 0;
+            for (const auto& entry : fs::directory_iterator(folder.path())) {
+                if (entry.is_regular_file() && entry.path().extension() == ".XML") {
+                    ++managed;
+                    expectManagementFileMatchesItsMedium(disk.path(), entry.path());
+                }
+            }
+            EXPECT_EQ(managed, 1u) << folder.path();
+        }
+    }
+}
+
 class AcceptanceRun : public RoadTest {
 protected:
     // The road of one row, headless: the image, the project file, the image read back and written again.
@@ -512,6 +646,7 @@ protected:
         const fs::path image = runRoad(road, out / "image");
         if (HasFatalFailure())
             return;
+        expectMediaNamedByTheirManagementFiles(image);
         const Snapshot before = snapshot();
         const Snapshot delivered = snapshot(true, road.notDelivered);
 
@@ -520,6 +655,9 @@ protected:
 
         readBack(image / "DISK01" / "INDEX_D.XML");
         EXPECT_EQ(snapshot(false, road.notDelivered), delivered) << "after reading DISK01 back";
+        for (const brisco::CheckResult& finding : check(road.specIds))
+            EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
+                                         << finding.message;
 
         ASSERT_TRUE(writeImage(road.specIds, out / "reread"));
         expectSameImage(image, out / "reread");

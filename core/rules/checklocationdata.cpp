@@ -28,9 +28,12 @@ std::string childText(const XcsXmlNode& parent, const std::string& name)
     return std::string();
 }
 
-// Degrees, minutes and seconds written as DDDMMSS (longitude) or DDMMSS (latitude).
-bool parseAngle(const std::string& text, std::size_t degreeDigits, long& seconds)
+// Degrees, minutes and seconds written as DDDMMSS (longitude) or DDMMSS (latitude); a latitude
+// also as 0DDMMSS, the seven digits the guidelines' own files write.
+bool parseAngle(std::string text, std::size_t degreeDigits, long& seconds)
 {
+    if (degreeDigits == 2 && text.size() == 7 && text[0] == '0')
+        text.erase(0, 1);
     if (text.size() != degreeDigits + 4)
         return false;
     for (char c : text) {

@@ -261,9 +261,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
                                      v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
                                      v->header.at("XMLNAME") == "TISEKI.XML";
-            // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
-            const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
-            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
+            EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
     }
 }

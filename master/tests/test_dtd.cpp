@@ -472,6 +472,27 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
         }
 }
 
+// Real REPORT.XML 3.00 deliveries leave "その他" out of their file entries.
+TEST(MasterSetDtd, ReportFileEntriesOf300MayLeaveOutTheirOtherBlock)
+{
+    bool seen = false;
+    for (const SchemaVersion& v : managementVersions()) {
+        if (v.schema != "REPORT" || v.folder != "V300")
+            continue;
+        seen = true;
+        Node root = managementDocument(v, true);
+        cleanUp(v, root);
+        Node* entry = findFirst(root, "報告書ファイル情報");
+        ASSERT_NE(entry, nullptr);
+        const std::size_t before = entry->children.size();
+        std::erase_if(entry->children, [](const Node& n) { return n.name == "その他"; });
+        EXPECT_EQ(entry->children.size() + 1, before);
+        std::string out;
+        EXPECT_EQ(validate(v, document(v, root), Code::ShiftJis, &out), 0) << out;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST(MasterSetDtd, DtdOfOneVersionRefusesTheVersionAttributeOfAnother)
 {
     for (const SchemaVersion& v : managementVersions()) {

@@ -50,4 +50,15 @@ void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data)
     }
 }
 
+void fillNameParts(brisco::PelnaXmlData& data)
+{
+    const std::string name = data.getData("図面ファイル名");
+    const std::size_t dot = name.find('.');
+    if (dot != 8)
+        return;
+    for (const NamePart& part : NAME_PARTS)
+        if (data.getData(part.element).empty())
+            data.setData(part.element, name.substr(part.start, part.length));
+}
+
 }  // namespace rules_drawing_100

@@ -3,6 +3,7 @@
 // compared as the guideline's names are: equal byte length and equal without the case of
 // Latin letters.
 
+#include <cstddef>
 #include <string>
 
 class XcsXmlNode;
@@ -18,6 +19,15 @@ inline constexpr const char* SOFTWARE_DATA = "ソフトウェア情報";
 inline constexpr const char* DRAWING_RECORD = "図面情報";
 inline constexpr const char* SECTION_ROOT = "drawingdata";
 
+// The parts of the delivery name D0PL001Z.P21 that DRAWING.XML leaves out: element, start, length.
+struct NamePart {
+    const char* element;
+    std::size_t start;
+    std::size_t length;
+};
+inline constexpr NamePart NAME_PARTS[] = {
+    {"ライフサイクル", 0, 1}, {"整理番号", 1, 1}, {"図面種類", 2, 2}, {"改訂履歴", 7, 1}};
+
 bool sameName(const std::string& a, const std::string& b);
 // The node is an element of that name.
 bool isNamed(const XcsXmlNode& node, const char* name);
@@ -28,5 +38,8 @@ bool textOf(const XcsXmlNode& element, std::string& text);
 void copyValues(const XcsXmlNode& parent, brisco::PelnaXmlData& record, bool overwrite);
 // Stores the text of every element below `record` that holds one, depth first, under its name.
 void copyRecord(const XcsXmlNode& record, brisco::PelnaXmlData& data);
+// The parts of a delivery name of eight characters before its extension ("図面ファイル名")
+// stored where the record holds none, so that a drawing read from a medium is named as it was.
+void fillNameParts(brisco::PelnaXmlData& data);
 
 }  // namespace rules_drawing_100

@@ -345,6 +345,7 @@ bool ImageReader::setDrawData(unsigned id, XcsXmlNode& element)
     if (!record)
         return false;
     copyRecord(element, *record);
+    fillNameParts(*record);
     return true;
 }
 

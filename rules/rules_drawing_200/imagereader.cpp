@@ -42,7 +42,10 @@ bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
 bool ImageReader::setDrawData(unsigned id, XcsXmlNode& element)
 {
     brisco::PelnaXmlData* record = getPelnaXmlData(id);
-    return record && copyRepeatedRecord(element, *record);
+    if (!record || !copyRepeatedRecord(element, *record))
+        return false;
+    rules_drawing_100::fillNameParts(*record);
+    return true;
 }
 
 bool ImageReader::isConvertedBase(const XcsXmlNode& first)

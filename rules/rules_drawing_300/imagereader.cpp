@@ -48,13 +48,8 @@ constexpr const char* MASTER_ITEM = "masteritem";
 using drawing300ids::SECTION_ROOT;
 using drawing300ids::MAKER_TAG;
 
-// The parts of the delivery name D0PL001Z.P21 that the writer leaves out: element, start, length.
-struct NamePart {
-    const char* element;
-    std::size_t start;
-    std::size_t length;
-};
-constexpr NamePart NAME_PARTS[] = {{"ライフサイクル", 0, 1}, {"整理番号", 1, 1}, {"図面種類", 2, 2}, {"改訂履歴", 7, 1}};
+using rules_drawing_100::NAME_PARTS;
+using rules_drawing_100::NamePart;
 
 void reportSerious()
 {

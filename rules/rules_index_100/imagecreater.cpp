@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -31,6 +32,11 @@ constexpr unsigned OPTION_STYLE_SHEET = 2;
 constexpr brisco::IMAGETYPE KIND_MEDIUM = 0;
 constexpr brisco::IMAGETYPE KIND_STYLE_SHEET = 1;
 constexpr brisco::IMAGETYPE KIND_FILE = 2;
+
+const std::pair<unsigned, const char*> folderTags[] = {
+    {2000, "報告書フォルダ名"}, {2004, "報告書オリジナルファイルフォルダ名"}, {3000, "図面フォルダ名"},
+    {4000, "写真フォルダ名"},   {5000, "地質データフォルダ名"},             {6000, "測量データフォルダ名"},
+};
 
 // The first main object of the tree that `match` accepts.
 template <typename Match>
@@ -133,10 +139,54 @@ bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* ob
         XcsXmlNode root = rootElementOf(document);
         setFirstText(root, specialElementName(object, SPECIAL_MEDIUM_NUMBER), mediaNo);
         setFirstText(root, specialElementName(object, SPECIAL_MEDIA_COUNT), lastMediaNo);
-        return true;
+        std::list<unsigned> absent;
+        if (!createFolderList(m_imageDataList, absent))
+            return false;
+        return deleteFolderElement(document, absent);
     } catch (...) {
         return false;
     }
+}
+
+bool ImageCreater::createFolderList(brisco::ImageList* imageList, std::list<unsigned>& folderIds)
+{
+    folderIds.clear();
+    if (!setDefaultFolderID(folderIds))
+        return false;
+    if (!imageList)
+        return true;
+    for (const auto& [object, kind] : *imageList) {
+        if (!object)
+            continue;
+        const auto found = std::find(folderIds.begin(), folderIds.end(), object->getType().pelnaID);
+        if (found != folderIds.end())
+            folderIds.erase(found);
+    }
+    return true;
+}
+
+bool ImageCreater::setDefaultFolderID(std::list<unsigned>& folderIds)
+{
+    folderIds.clear();
+    for (const auto& [id, tag] : folderTags)
+        folderIds.push_back(id);
+    return true;
+}
+
+bool ImageCreater::deleteFolderElement(XcsXmlDOMDocument* document, std::list<unsigned>& folderIds)
+{
+    for (unsigned id : folderIds)
+        deleteNode(document, getFolderTagName(id));
+    return true;
+}
+
+std::string ImageCreater::getFolderTagName(unsigned typeId)
+{
+    for (const auto& [id, tag] : folderTags) {
+        if (id == typeId)
+            return tag;
+    }
+    return std::string();
 }
 
 bool ImageCreater::insertIndexInfo(brisco::ImageList& list, brisco::IMAGE_INFO* info)

@@ -1,6 +1,7 @@
 #include "rules/rules_photo_100/assistfilecreater.h"
 
 #include <memory>
+#include <string>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
@@ -43,10 +44,15 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
         auto& record = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
         const XcsXmlNode recordRoot = record.getXmlDocument()->getDocument().getDocumentElement();
         switch (object->getType().pelnaID) {
-        case PHOTO_XML:
+        case PHOTO_XML: {
+            // the DTD fixes the version, and the readers refuse a file without it
+            const std::string version = recordRoot.getAttribute(photoxml::VERSION_ATTRIBUTE);
+            if (!version.empty())
+                section.setAttribute(photoxml::VERSION_ATTRIBUTE, version);
             appendManagement(document, section, record);
             unreg = section.appendChild(document.createElement(photoxml::UNREG));
             break;
+        }
         case PHOTO_FILE:
             // a photo before the management record has nowhere to go
             if (unreg.isNull())

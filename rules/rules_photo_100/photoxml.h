@@ -10,6 +10,7 @@ namespace rules_photo_100::photoxml {
 
 inline constexpr const char* ROOT = "photodata";
 inline constexpr const char* UNREG = "unreg";
+inline constexpr const char* VERSION_ATTRIBUTE = "DTD_version";
 inline constexpr const char* PHOTO = "写真情報";
 inline constexpr const char* PHOTO_FOLDER_NAME = "PHOTO";
 inline constexpr const char* PIC_FOLDER_NAME = "PIC";

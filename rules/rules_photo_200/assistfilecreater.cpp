@@ -5,22 +5,12 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_photo_100/photoxml.h"
-#include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
-
-namespace {
-
-using photo200ids::VERSION_ATTRIBUTE;
-
-}  // namespace
 
 void AssistFileCreater::appendManagement(XcsXmlDocument& document, XcsXmlNode& section, brisco::PelnaXmlData& record)
 {
     const XcsXmlNode recordRoot = record.getXmlDocument()->getDocument().getDocumentElement();
-    const std::string version = recordRoot.getAttribute(VERSION_ATTRIBUTE);
-    if (!version.empty())
-        section.setAttribute(VERSION_ATTRIBUTE, version);
     resetAssistVersion(&record);
     XcsXmlNode block = rules_photo_100::photoxml::firstElement(recordRoot.getFirstChild());
     for (int i = 0; i < 3 && !block.isNull(); ++i, block = rules_photo_100::photoxml::firstElement(block.getNextSibling()))

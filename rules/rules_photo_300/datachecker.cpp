@@ -97,13 +97,25 @@ bool DataChecker::check()
 void DataChecker::checkSpecFolderName()
 {
     checkFolderName("写真フォルダ名", "PHOTO/PIC");
-    checkFolderName("参考図フォルダ名", "PHOTO/DRA");
+    // A PHOTO.XML without reference drawings may leave the folder name empty, as the
+    // guidelines' example does.
+    if (!getData("参考図フォルダ名").empty() || holdsDrawings())
+        checkFolderName("参考図フォルダ名", "PHOTO/DRA");
+}
+
+bool DataChecker::holdsDrawings() const
+{
+    for (IPelna* target : m_targets)
+        if (target && target->getType().pelnaID == DRAWING_FILE)
+            return true;
+    return false;
 }
 
 void DataChecker::checkKeyPic()
 {
+    // "0" marks a photo that is not a key photo; the guidelines' example writes it on every photo.
     const std::string mark = getData("代表写真");
-    if (!mark.empty() && !sameText(mark, "1"))
+    if (!mark.empty() && mark != "0" && !sameText(mark, "1"))
         addResult(KIND, veltro::formatString("%sを入力する場合は「1」を入力してください。", "代表写真"), "代表写真",
                   ERROR_MARK);
 }

@@ -18,6 +18,9 @@ public:
 protected:
     bool check() override;
 
+    // Whether a reference drawing is among the objects still to check; the sequence puts the
+    // PHOTO.XML record before every file.
+    bool holdsDrawings() const;
     void checkKeyPic();
     // The category among those the common master allows for the major class, then the work-type
     // elements the category asks for.

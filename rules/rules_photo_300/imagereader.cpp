@@ -143,7 +143,7 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
         XMLFILE_INFO info;
         if (!head.getXmlFileInfo(info))
             return false;
-        if (info.dtdVersion.size() == 2 && cp932::equalsNoCase(info.dtdVersion, "03"))
+        if (readsVersion(info.dtdVersion))
             return true;
         std::string message;
         brisco::formatString(message, VERSION_MISMATCH, info.dtdVersion.c_str());
@@ -153,6 +153,11 @@ bool ImageReader::checkDTDVer(unsigned, std::string path)
     } catch (...) {
         return false;
     }
+}
+
+bool ImageReader::readsVersion(const std::string& version)
+{
+    return version.size() == 2 && cp932::equalsNoCase(version, "03");
 }
 
 std::string ImageReader::copyXML(std::string source, std::string temporary)

@@ -42,8 +42,10 @@ public:
     static XcsXmlNode SetChildData(XcsXmlNode node, XcsXmlDOMDocument& document, bool recurse);
 
 protected:
-    // True for DTD version "03"; raises PelnaCoreException naming another version.
+    // True for a version readsVersion accepts; raises PelnaCoreException naming another version.
     bool checkDTDVer(unsigned xmlId, std::string path) override;
+    // "03", compared ignoring case.
+    virtual bool readsVersion(const std::string& version);
     brisco::SchemaMaster* getSchemaMaster() override;
 
     virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section);

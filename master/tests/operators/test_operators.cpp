@@ -124,7 +124,7 @@ TEST_F(MasterSetOperators, SchemaVersionsAreTheOnesTheModulesAskFor)
         {5, "1.0", "SURVEY.XML", "SURV01.DTD", "1.0"},     {5, "1.1", "SURVEY.XML", "SURV02.DTD", "1.1"},     {5, "2.01", "SURVEY.XML", "SURV04.DTD", "2.01"},
         {3, "3.0", "DRAWING.XML", "DRAW03.DTD", "03"},
         {4, "1.0", "PHOTO.XML", "PHOTO01.DTD", "1.0"},    {4, "2.0", "PHOTO.XML", "PHOTO02.DTD", "02"},
-        {4, "3.0", "PHOTO.XML", "PHOTO03.DTD", "03"},    {4, "3.1", "PHOTO.XML", "PHOTO05.DTD", "03"},
+        {4, "3.0", "PHOTO.XML", "PHOTO03.DTD", "03"},    {4, "3.1", "PHOTO.XML", "PHOTO05.DTD", "05"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dtd);

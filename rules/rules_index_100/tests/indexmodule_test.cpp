@@ -173,6 +173,21 @@ TEST_F(IndexImage, writesIndexFileWithMediaNumbersMakerBlockAndItsDtdValidByXmll
     EXPECT_EQ(text.find("statement"), std::string::npos);
 }
 
+// A medium's INDEX_D.XML names only the guideline folders the image holds; the record keeps all.
+TEST_F(IndexImage, aMediumWithoutGuidelineFoldersNamesNoneAndStaysValid)
+{
+    fillRecord();
+    ASSERT_TRUE(writeImage());
+    const fs::path file = output / "DISK01" / "INDEX_D.XML";
+    const std::string command = "xmllint --valid --noout '" + file.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string text = utf8(file);
+    EXPECT_NE(text.find("<適用要領基準>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("フォルダ名"), std::string::npos) << text;
+    EXPECT_EQ(record().getData("報告書フォルダ名"), "./REPORT");
+    EXPECT_EQ(record().getData("図面フォルダ名"), "./DRAWING");
+}
+
 TEST_F(IndexImage, readingTheMediumBackIntoAFreshTreeGivesTheSameValues)
 {
     fillRecord();

@@ -115,6 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{{{"対象水系路線コード", "11001"}}, {"対象水系路線コード: 「11001」は定義されていない値です。"}},
         ValuesCase{{{"対象水系路線コード", "22101"}}, {}}));
 
+// The location check reads latitudes as DDMMSS and as the guidelines' seven digits 0DDMMSS.
+TEST_F(Index300, boundaryLatitudesOfSevenDigitsPassTheLocationCheck)
+{
+    const struct {
+        const char* south;
+        const char* north;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"0360744", "0363000", {}},
+        {"360744", "0363000", {}},
+        {"0363000", "0360744", {"南側境界座標緯度: 南側境界座標緯度が北側境界座標緯度より北にあります。"}},
+        {"1360744", "0363000", {"南側境界座標緯度: 「1360744」は度分秒の座標として正しくありません。"}},
+        {"0360760", "0363000", {"南側境界座標緯度: 「0360760」は度分秒の座標として正しくありません。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.south) + " " + c.north);
+        record().setData(WEST, "1390000");
+        record().setData(EAST, "1400000");
+        record().setData(SOUTH, c.south);
+        record().setData(NORTH, c.north);
+        EXPECT_EQ(findings("場所情報"), c.expected);
+    }
+}
+
 struct CodeCase {
     const char* code;
     bool valid;
@@ -220,7 +244,7 @@ TEST_P(Index300Folders, aMediumNamesOnlyTheGuidelineFoldersOfTheImage)
         objects.push_back(create(type, project->getTreeMainRef()));
         list.emplace_back(objects.back(), 2);
     }
-    rules_index_300::ImageCreater creater(rules_index_300::Rule::getInstance());
+    rules_index_100::ImageCreater creater(rules_index_300::Rule::getInstance());
     std::list<unsigned> absent;
     ASSERT_TRUE(creater.createFolderList(&list, absent));
     EXPECT_EQ(absent, GetParam().absent);
@@ -257,7 +281,7 @@ TEST_F(Index300, aMediumWithoutGuidelineFoldersNamesNoneAndTheRecordKeepsThem)
 
 TEST_F(Index300, folderTagsNameTheSixGuidelineFoldersAndNothingElse)
 {
-    rules_index_300::ImageCreater creater(rules_index_300::Rule::getInstance());
+    rules_index_100::ImageCreater creater(rules_index_300::Rule::getInstance());
     EXPECT_EQ(creater.getFolderTagName(2004), "報告書オリジナルファイルフォルダ名");
     EXPECT_EQ(creater.getFolderTagName(5000), "地質データフォルダ名");
     EXPECT_EQ(creater.getFolderTagName(6000), "測量データフォルダ名");

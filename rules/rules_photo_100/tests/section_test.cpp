@@ -83,6 +83,8 @@ TEST_F(PhotoSection, aPhotoWithTwoDrawingsAndALooseDrawingComeBackRelatedAsTheyW
 
     XcsXmlNode section = write();
     EXPECT_EQ(section.getValue(), "photodata");
+    // PHOTO01.DTD fixes the version and the reader wants it
+    EXPECT_EQ(section.getAttribute("DTD_version"), "1.0");
     EXPECT_EQ(childNames(section),
               (std::vector<std::string>{"基礎情報", "工事情報", "写真情報", "写真情報", "unreg"}));
     XcsXmlNode photoA = section.getElementsByTagName("写真情報").item(0);

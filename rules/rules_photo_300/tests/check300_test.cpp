@@ -35,8 +35,9 @@ class Photo300Check : public PhotoFixture {
 protected:
     Photo300Check() { photoTag = "DEF_2008_5"; }
 
-    // The findings of a whole check run on the elements this guideline checks itself.
-    std::vector<Finding> check()
+    // The findings of a whole check run on the elements this guideline checks itself; every finding
+    // of the run is one of content unless the project holds more than the case fills.
+    std::vector<Finding> check(bool contentOnly = true)
     {
         std::unique_ptr<IDataChecker> checker(rules_photo_300::Rule::getInstance()->createDataChecker());
         EXPECT_NE(checker, nullptr);
@@ -44,7 +45,8 @@ protected:
         bool more = checker->checkData();
         for (int guard = 0; guard < 100; ++guard) {
             for (const CheckResult& result : checker->getCheckResults()) {
-                EXPECT_EQ(result.kind, "データ内容");
+                if (contentOnly)
+                    EXPECT_EQ(result.kind, "データ内容");
                 if (OWN_ELEMENTS.count(result.item))
                     found.push_back(finding(result.item, result.mark, result.message));
             }
@@ -91,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"keyPhotoTwo",
                   {{"代表写真", "2"}},
                   {finding("代表写真", "×", "代表写真を入力する場合は「1」を入力してください。")}},
-        PhotoCase{"keyPhotoZero",
-                  {{"代表写真", "0"}},
-                  {finding("代表写真", "×", "代表写真を入力する場合は「1」を入力してください。")}},
+        // "0", not a key photo, is what the guidelines' example writes on every photo
+        PhotoCase{"keyPhotoZero", {{"代表写真", "0"}}, {}},
         PhotoCase{"categoryOfAnotherClass",
                   {{"写真区分", "地質写真"}},
                   {finding("写真区分", "×",
@@ -133,11 +134,12 @@ struct FolderCase {
     const char* pic;
     const char* dra;
     std::vector<Finding> findings;
+    bool drawing = false;  // a reference drawing is registered
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out)
 {
-    *out << c.pic << " " << c.dra;
+    *out << c.pic << " " << c.dra << (c.drawing ? " with a drawing" : "");
 }
 
 class Photo300FolderCheck : public Photo300Check, public ::testing::WithParamInterface<FolderCase> {};
@@ -147,14 +149,20 @@ TEST_P(Photo300FolderCheck, NamesTheDeliveryFoldersExactly)
     PelnaXmlData& management = recordOf(first(PHOTO_XML));
     management.setData("写真フォルダ名", GetParam().pic);
     management.setData("参考図フォルダ名", GetParam().dra);
-    EXPECT_EQ(check(), GetParam().findings);
+    // a loose drawing has findings of its own (required values, relation)
+    if (GetParam().drawing)
+        ASSERT_NE(addDrawing("drawing.jpg"), nullptr);
+    EXPECT_EQ(check(!GetParam().drawing), GetParam().findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Findings, Photo300FolderCheck,
     ::testing::Values(FolderCase{"PHOTO/PIC", "PHOTO/DRA", {}},
                       FolderCase{"photo/pic", "PHOTO/DRA", {finding("写真フォルダ名", "×", "PHOTO/PICでなければいけません。")}},
-                      FolderCase{"PHOTO/PIC", "", {finding("参考図フォルダ名", "×", "PHOTO/DRAでなければいけません。")}},
+                      // without drawings the name may stay empty, as in the guidelines' example
+                      FolderCase{"PHOTO/PIC", "", {}},
+                      FolderCase{"PHOTO/PIC", "", {finding("参考図フォルダ名", "×", "PHOTO/DRAでなければいけません。")}, true},
+                      FolderCase{"PHOTO/PIC", "PHOTO/DRA", {}, true},
                       FolderCase{"PHOTO\\PIC",
                                  "DRA",
                                  {finding("写真フォルダ名", "×", "PHOTO/PICでなければいけません。"),

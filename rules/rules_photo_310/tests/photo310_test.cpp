@@ -31,11 +31,11 @@ using namespace phototest;
 namespace {
 
 // The guidelines' published example of PHOTO05 in Shift-JIS (the shipped example of 3.10 is that
-// file with the DTD version 3.10 reads), with the DTD version given.
+// file), with the DTD version given.
 std::string example(const std::string& version)
 {
     std::string text = readFile(fs::path(PELNA_SOURCE_DIR) / "master/tests/examples/PHOTO/V310/PHOTO.XML");
-    const std::string attribute = "DTD_version=\"03\"";
+    const std::string attribute = "DTD_version=\"05\"";
     text.replace(text.find(attribute), attribute.size(), "DTD_version=\"" + version + "\"");
     return text;
 }
@@ -105,9 +105,10 @@ protected:
     designtest::RecordingMainWindow window;
 };
 
+// The published example carries "05", the serial of PHOTO05.DTD, which is what this module writes.
 TEST_F(Photo310, ThePublishedExampleReadsWithEveryPhotosValues)
 {
-    const fs::path path = writeExample("03");
+    const fs::path path = writeExample("05");
     ASSERT_TRUE(readXml(path));
     const std::vector<IPelna*> photos = all(PHOTO_FILE);
     const auto expected = photoValues(path);
@@ -131,15 +132,26 @@ TEST_F(Photo310, ThePublishedExampleReadsWithEveryPhotosValues)
                             "更新: 適用要領基準を\"土木201603-01\"から\"土木201009-01\"に変更して取込みました。"}));
 }
 
-TEST_F(Photo310, ThePublishedVersionIsRefusedNamingIt)
+// The version of 3.00 passes the version check, but the file must still be valid against
+// PHOTO05.DTD, which fixes "05": such a file is left unread with the parser's message. A version
+// of neither is refused by name.
+TEST_F(Photo310, TheVersionOf300MeetsTheDtdAndAnyOtherIsRefusedNamingIt)
 {
-    const fs::path path = writeExample("05");
     try {
-        readXml(path);
+        readXml(writeExample("03"));
         FAIL() << "read";
-    } catch (const PelnaCoreException& e) {
-        EXPECT_STREQ(e.what(), "現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
-                               "使用するDTDバージョンを05にして読込んでください。");
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("#FIXED value '05'"), std::string::npos) << e.what();
+    }
+    for (const char* other : {"04", "5", "055", "3.1"}) {
+        SCOPED_TRACE(other);
+        try {
+            readXml(writeExample(other));
+            FAIL() << "read";
+        } catch (const PelnaCoreException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("現在設定中のDTDバージョンと読込んだXMLファイルのDTDバージョンが違います。\n"
+                                                         "使用するDTDバージョンを") + other + "にして読込んでください。");
+        }
     }
     EXPECT_TRUE(all(PHOTO_FILE).empty());
 }
