@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <set>
 
@@ -95,7 +97,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 768u);
+    EXPECT_EQ(combinations, 2304u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -220,6 +222,17 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
         });
         for (const SchemaVersion* v : ordered) {
             SCOPED_TRACE(folder + "/" + v->folder);
+            // The boring family names its DTDs after the version times 100 and writes the version.
+            if (v->header.at("XMLNAME") == "BORING.XML") {
+                const int hundredths = static_cast<int>(std::lround(std::stod(v->header.at("VERSION")) * 100));
+                char expected[16];
+                std::snprintf(expected, sizeof expected, "BRG%04d", hundredths);
+                EXPECT_EQ(v->header.at("NAME"), std::string(expected) + ".DTD");
+                EXPECT_EQ(v->header.at("XSLNAME"), std::string(expected) + ".XSL");
+                EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
+                EXPECT_EQ(v->header.at("VERSIONDATA"), v->header.at("VERSION"));
+                continue;
+            }
             const auto stem = stems.find(v->header.at("XMLNAME"));
             ASSERT_NE(stem, stems.end());
             std::smatch m;
@@ -267,8 +280,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
                     }
             }
         }
-    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB
-    EXPECT_EQ(checked, 16u);
+    // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
+    // BORING 1.00
+    EXPECT_EQ(checked, 17u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

@@ -176,7 +176,8 @@ Node skeleton(const SchemaVersion& v, unsigned section, bool fill)
 void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
-                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath"})
+                                "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
+                                "DATAfilepath", "LOGfilepath", "DRAfilepath", "boring_pic", "boring_test"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -283,6 +284,33 @@ Node photoDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// BORING.XML as the boring writers assemble it: the management record's children, one boring with
+// a log and a drawing (1.00: inside "ボーリングファイル情報"; later: before the first "コメント",
+// the files before the boring's first "ボーリングコメント").
+Node boringDocument(const SchemaVersion& v, bool fill)
+{
+    const bool first = v.header.at("VERSION") == "1.0";
+    const Node management = skeleton(v, 5001, fill);
+    Node boring = skeleton(v, 5005, fill);
+    Node root;
+    root.name = "BORING";
+    if (!first)
+        root.attributes = management.attributes;
+    root.children = management.children;
+    auto comment = [](const Node& n) { return n.name == "ボーリングコメント" || n.name == "コメント"; };
+    auto files = std::find_if(boring.children.begin(), boring.children.end(), comment);
+    files = boring.children.insert(files, skeleton(v, 5009, fill));
+    boring.children.insert(files, skeleton(v, 5007, fill));
+    if (first) {
+        Node* container = findFirst(root, "ボーリングファイル情報");
+        if (container)
+            container->children.push_back(boring);
+    } else {
+        root.children.insert(std::find_if(root.children.begin(), root.children.end(), comment), boring);
+    }
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
     if (v.header.at("XMLNAME") == "PHOTO.XML")
@@ -292,6 +320,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return reportDocument(v, fill);
     if (name == "SURVEY.XML")
         return surveyDocument(v, fill);
+    if (name == "BORING.XML")
+        return boringDocument(v, fill);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -300,8 +330,9 @@ Node managementDocument(const SchemaVersion& v, bool fill)
 TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
-    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01
-    ASSERT_EQ(versions.size(), 19u);
+    // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
+    // BORING 1.0, 1.20, 1.30
+    ASSERT_EQ(versions.size(), 22u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -356,10 +387,12 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
+             else if (root.name == "BORING")
+                 parent = findFirst(root, "ボーリング情報") ? findFirst(root, "ボーリング情報") : findFirst(root, "ボーリング詳細情報");
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "写真ファイル名" || n.name == "測量区域番号";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "ボーリング名";
              });
          }},
         {"an element the guideline does not know",

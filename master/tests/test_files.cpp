@@ -96,8 +96,8 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    // 19 of the management files; the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
-    EXPECT_EQ(dtds, 38u);
+    // 22 of the management files; the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
+    EXPECT_EQ(dtds, 41u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)
