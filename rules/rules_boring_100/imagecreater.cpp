@@ -241,7 +241,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
         case DRA_FILE:
         case PIC_FILE:
         case TEST_FILE:
-            // Every file goes through the SXF step; only a drawing that refers to others changes.
+                    // Every file goes through the SXF step; only a drawing that refers to others changes.
             if (deliverFile(list, object, mediaSize, rest, info, true, newMedium) == Delivery::FAILED)
                 return false;
             break;

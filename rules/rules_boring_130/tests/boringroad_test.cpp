@@ -1,0 +1,244 @@
+// The boring-log modules 1.00, 1.20 and 1.30 in a project of the shipped master set: each loads
+// and hands out its operators; boring exchange data files, logs and drawings registered and
+// related as the user does get their delivery names and their delivery order; the BORING section
+// and BORING.XML hold the borings with their files; the image holds BORING.XML valid against the
+// DTD beside it; the data check reports the serial numbers of the borings.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/icomboselectdatacreater.h"
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/idataeditvalidatation.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/inamingrule.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/irule.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/text/cp932.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rules_boring_100;
+using reporttest::readFile;
+using reporttest::recordOf;
+using reporttest::writeFile;
+
+namespace {
+
+struct Edition {
+    const char* name;
+    const char* tag;
+    const char* dtd;
+    const char* boringElement;
+};
+
+const Edition EDITIONS[] = {
+    {"BORING_100", "DEF_2001_8", "BRG0100.DTD", "ボーリング詳細情報"},
+    {"BORING_120", "DEF_2003_3", "BRG0120.DTD", "ボーリング情報"},
+    {"BORING_130", "DEF_2004_6", "BRG0130.DTD", "ボーリング情報"},
+};
+
+class BoringRoad : public reporttest::ReportFixture, public ::testing::WithParamInterface<Edition> {
+protected:
+    void SetUp() override
+    {
+        moreGuidelines = {{BORING_FOLDER, GetParam().tag}};
+        ReportFixture::SetUp();
+    }
+
+    // A file registered into the first folder of the type as a read registers it (its data are
+    // entered here, not read from the file).
+    IPelna* registerInto(unsigned folderType, const std::string& name, const std::string& content)
+    {
+        const unsigned fileType = folderType == DATA_FOLDER ? BED_FILE : folderType + 1;
+        const fs::path file = root / "source" / name;
+        writeFile(file, content);
+        const std::size_t before = all(fileType).size();
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        bag->setTarget(new unsigned(first(folderType)->getID()));
+        if (!veltro::processCommandWithParameter(24682, bag))
+            return nullptr;
+        const auto made = all(fileType);
+        return made.size() > before ? made.back() : nullptr;
+    }
+
+    IPelna* addBoring(const std::string& name, const std::string& serial)
+    {
+        IPelna* bed = registerInto(DATA_FOLDER, name, "<?xml version=\"1.0\"?><ボーリング情報/>");
+        if (!bed)
+            return nullptr;
+        PelnaXmlData& record = recordOf(bed);
+        record.setData("ボーリング名", "B-" + serial);
+        record.setData("ボーリング連番", serial);
+        record.setData("経度", "139.7454");
+        record.setData("緯度", "35.6586");
+        return bed;
+    }
+
+    bool relate(IPelna* bed, IPelna* log)
+    {
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 32772, 1});
+        bag->setTarget(new unsigned(bed->getID()));
+        bag->setParameter("ObjectID", new unsigned(log->getID()), nullptr);
+        return veltro::processCommandWithParameter(32772, bag);
+    }
+
+    RulesFactory* factory() { return fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID); }
+
+    std::list<IPelna*> sequence()
+    {
+        std::unique_ptr<IPelnaSequenceOperator> order(factory()->createPelnaSequenceOperator(BORING_FOLDER));
+        std::list<IPelna*> list;
+        order->getSequenceList(list);
+        return list;
+    }
+
+    std::string deliveryName(IPelna* object)
+    {
+        std::unique_ptr<INamingRule> naming(factory()->createNamingRule(BORING_FOLDER));
+        return naming->getImageFileName(object);
+    }
+
+    // Two borings, a log of each (the second's a drawing) and an unrelated log.
+    void buildBorings()
+    {
+        bed1 = addBoring("data1.xml", "1");
+        bed2 = addBoring("data2.XML", "2");
+        ASSERT_NE(bed1, nullptr);
+        ASSERT_NE(bed2, nullptr);
+        log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+        loose = registerInto(LOG_FOLDER, "log2.pdf", "%PDF-1.4\n%%EOF\n");
+        drawing2 = registerInto(DRA_FOLDER, "plan.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+        ASSERT_NE(log1, nullptr);
+        ASSERT_NE(loose, nullptr);
+        ASSERT_NE(drawing2, nullptr);
+        ASSERT_TRUE(relate(bed1, log1));
+        ASSERT_TRUE(relate(bed2, drawing2));
+    }
+
+    IPelna* bed1 = nullptr;
+    IPelna* bed2 = nullptr;
+    IPelna* log1 = nullptr;
+    IPelna* loose = nullptr;
+    IPelna* drawing2 = nullptr;
+};
+
+TEST_P(BoringRoad, ModuleHandsOutItsOperators)
+{
+    RulesFactory* rules = factory();
+    EXPECT_NE(std::unique_ptr<INamingRule>(rules->createNamingRule(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IImageCreater>(rules->createImageCreater(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IDataChecker>(rules->createDataChecker(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IAssistFileCreater>(rules->createAssistFileCreater(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IPelnaSequenceOperator>(rules->createPelnaSequenceOperator(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IFileRegister>(rules->createFileRegister(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IFileRemover>(rules->createFileRemover(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IFileMover>(rules->createFileMover(BORING_FOLDER)), nullptr);
+    EXPECT_NE(std::unique_ptr<IComboSelectDataCreater>(rules->createComboSelectDataCreater(BORING_FOLDER)), nullptr);
+    EXPECT_EQ(rules->createDataEditValidation(BORING_FOLDER), nullptr);
+}
+
+TEST_P(BoringRoad, FilesTakeTheNumberOfTheirBoringAndComeInDeliveryOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    EXPECT_EQ(deliveryName(bed1), "BED0001.xml");
+    EXPECT_EQ(deliveryName(bed2), "BED0002.XML");
+    EXPECT_EQ(deliveryName(log1), "BRG0001.pdf");
+    EXPECT_EQ(deliveryName(drawing2), "BRG0002.p21");
+    EXPECT_EQ(deliveryName(loose), "");
+    EXPECT_EQ(deliveryName(first(BORING_XML)), "BORING.xml");
+    EXPECT_EQ(deliveryName(first(DATA_FOLDER)), "DATA");
+    const std::list<IPelna*> expected = {first(BORING_XML), bed1, log1, bed2, drawing2, loose};
+    EXPECT_EQ(sequence(), expected);
+}
+
+TEST_P(BoringRoad, SectionHoldsEachBoringWithItsFilesAndTheRestInUnreg)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    std::unique_ptr<IAssistFileCreater> writer(factory()->createAssistFileCreater(BORING_FOLDER));
+    XcsXmlNode section = writer->action(sequence(), BORING_FOLDER);
+    ASSERT_FALSE(section.isNull());
+    EXPECT_EQ(section.getValue(), "BORING");
+    XcsXmlNodeList borings = section.getElementsByTagName(GetParam().boringElement);
+    ASSERT_EQ(borings.getLength(), 2u);
+    EXPECT_EQ(borings.item(0).getElementsByTagName("電子柱状図").getLength(), 1u);
+    EXPECT_EQ(borings.item(1).getElementsByTagName("電子簡略柱状図").getLength(), 1u);
+    XcsXmlNodeList unreg = section.getElementsByTagName("unreg");
+    ASSERT_EQ(unreg.getLength(), 1u);
+    EXPECT_EQ(unreg.item(0).getElementsByTagName("電子柱状図").getLength(), 1u);
+    EXPECT_EQ(section.getAttribute("DTD_version"),
+              std::string(GetParam().name) == "BORING_100" ? "" : std::string(GetParam().name) == "BORING_120" ? "1.20" : "1.30");
+}
+
+TEST_P(BoringRoad, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    recordOf(log1).setData("電子柱状図ファイル名", "BRG0001.pdf");
+    IMAGE_INFO image = imageInfo({1, 2});
+    image.specIDs = {1001, BORING_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path boring = root / "out" / "DISK01" / "BORING";
+    for (const char* file : {"BORING.XML", "DATA/BED0001.XML", "DATA/BED0002.XML", "LOG/BRG0001.PDF", "DRA/BRG0002.P21"})
+        EXPECT_TRUE(fs::exists(boring / file)) << file << " in " << [&] {
+            std::string names;
+            for (const auto& entry : fs::recursive_directory_iterator(boring))
+                names += entry.path().lexically_relative(boring).string() + " ";
+            return names;
+        }();
+    EXPECT_FALSE(fs::exists(boring / "LOG" / "log2.pdf"));
+    EXPECT_TRUE(fs::exists(boring / GetParam().dtd));
+    const std::string xml = readFile(boring / "BORING.XML");
+    EXPECT_EQ(xml.find("unreg"), std::string::npos);
+    EXPECT_EQ(xml.find("filepath"), std::string::npos);
+    const std::string command = "cd '" + boring.string() + "' && xmllint --valid --noout BORING.XML 2>" +
+                                (root / "lint.txt").string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+}
+
+TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    recordOf(bed1).setData("ボーリング連番", "2");
+    recordOf(bed2).setData("ボーリング連番", "4");
+    std::unique_ptr<IDataChecker> checker(factory()->createDataChecker(BORING_FOLDER));
+    std::vector<std::string> found;
+    for (bool more = checker->checkData(); more; more = checker->checkNextData())
+        for (const CheckResult& r : checker->getCheckResults())
+            if (r.kind == "ボーリング連番")
+                found.push_back(r.message + "|" + r.item + "|" + r.mark);
+    const std::vector<std::string> expected = {"１から開始していません。|ボーリング連番|×",
+                                               "連番になっていません。|ボーリング連番|×"};
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
