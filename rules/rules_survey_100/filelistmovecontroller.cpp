@@ -2,6 +2,8 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "framework/commands/filelistsubject.h"
+#include "framework/kernel/observer.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -13,7 +15,6 @@ namespace {
 constexpr unsigned APPLY_SORT_COMMAND = 32802;
 constexpr unsigned MOVE_UP_COMMAND = 32804;
 constexpr unsigned MOVE_DOWN_COMMAND = 32805;
-
 
 }  // namespace
 
@@ -49,8 +50,9 @@ bool FileListMoveController::isLockedFolder(brisco::IPelna* folder) const
 
 brisco::IPelna* FileListMoveController::shownFolder()
 {
-    // The file list's subject does not name its folder yet, so there is nothing to lock.
-    return nullptr;
+    veltro::Observer* view = getTargetObserver();
+    auto* list = view ? dynamic_cast<veltro::FileListSubject*>(view->getSubject()) : nullptr;
+    return list ? list->getTarget() : nullptr;
 }
 
 int FileListMoveController::onUpdate(CCmdUI* cmdUI)

@@ -1,10 +1,10 @@
 #include "rules/rules_survey_100/fileregister.h"
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
-#include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -60,8 +60,11 @@ bool FileRegister::afterAction(brisco::IPelna* object, veltro::CommandParameter*
     xmlDataUpdate(object, DesignCommonFunction::getXMLSpecialElement(object, SPECIAL_NAME), object->getName());
     brisco::TreeNode* node = object->getTreeMainRef();
     brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    if (brisco::IPelna* folder = parent ? parent->getReference() : nullptr; folder && folder->hasRole(brisco::ROLE_FOLDER))
-        xmlDataUpdate(object, folderElement, classPathOf(folder));
+    // The full path, as the project-file reader looks the folder up by it.
+    if (brisco::IPelna* folder = parent ? parent->getReference() : nullptr; folder && folder->hasRole(brisco::ROLE_FOLDER)) {
+        auto& place = dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER));
+        xmlDataUpdate(object, folderElement, place.getPath());
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/runtime/ipelna.h"
@@ -77,9 +78,13 @@ bool FileRemover::unRelateSaikubun(IPelna* object, veltro::CommandParameter*)
         return true;
     const brisco::PelnaRelate::RelateList related =
         dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList();
-    // The edits run inside the removal, so its undo brings the references back.
-    for (IPelna* other : related)
-        xmlDataUpdate(other, DesignCommonFunction::getXMLSpecialElement(other, AREA_REFERENCE), "");
+    // The edits run inside the removal, so its undo brings the references back. A related
+    // object without an area reference (a location record, a result kind) has none to lose.
+    for (IPelna* other : related) {
+        const std::string element = DesignCommonFunction::getXMLSpecialElement(other, AREA_REFERENCE);
+        if (!element.empty())
+            xmlDataUpdate(other, element, "");
+    }
     return true;
 }
 

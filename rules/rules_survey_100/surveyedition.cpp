@@ -1,5 +1,7 @@
 #include "rules/rules_survey_100/surveyedition.h"
 
+#include <stdexcept>
+
 #include "core/rules/irule.h"
 
 namespace rules_survey_100 {
@@ -24,9 +26,10 @@ const SurveyEdition EDITION_100 = {
 
 const SurveyEdition& editionOf(brisco::IRule* rule)
 {
+    // Another edition's data in its place would give wrong texts and folders without a word.
     if (const auto* source = dynamic_cast<const SurveyEditionSource*>(rule))
         return source->surveyEdition();
-    return EDITION_100;
+    throw std::logic_error("a survey rule must name its edition (SurveyEditionSource)");
 }
 
 }  // namespace rules_survey_100

@@ -70,7 +70,7 @@ public:
 
 extern const SurveyEdition EDITION_100;
 
-// The edition of the rule; the 1.00 edition for a rule that names none.
+// The edition of the rule; std::logic_error for a rule that names none.
 const SurveyEdition& editionOf(brisco::IRule* rule);
 
 }  // namespace rules_survey_100

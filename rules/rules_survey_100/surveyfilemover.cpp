@@ -48,10 +48,14 @@ bool SurveyFileMover::executeFolderMoveCmd(IPelna* moved, IPelna* before)
         veltro::getManagerAs<veltro::CommandUtils>()->createCommand(FILE_MOVE_COMMAND));
     if (!command)
         return false;
+    IPelna* source = getSender(moved);
+    // A record related to nothing has no folder to take along.
+    if (!source)
+        return true;
     auto* bag = new veltro::CommandParameter(command->getType());
     command->setParameter(bag);
     IPelna* place = getSender(before);
-    bag->setTarget(getSender(moved));
+    bag->setTarget(source);
     bag->setParameter("ObjectID", new unsigned(place ? place->getID() : 0), nullptr);
     if (!veltro::runInProcessCommand(command.get()))
         std::fputs("failure : SurveyFileMover::executeFileMoveCmd()\n", stderr);

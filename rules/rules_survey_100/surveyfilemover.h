@@ -22,7 +22,8 @@ protected:
 
     const SurveyEdition& edition() override;
 
-    // Moves the first object `moved` is related to in front of the first object `before` is related to.
+    // Moves the first object `moved` is related to in front of the first object `before` is related to;
+    // nothing moves when `moved` is related to nothing.
     virtual bool executeFolderMoveCmd(brisco::IPelna* moved, brisco::IPelna* before);
     // The subdivision suffix of every record of the record's type, in tree order.
     virtual bool updateSokuryoSaikubun(brisco::IPelna* record);

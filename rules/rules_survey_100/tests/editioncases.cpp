@@ -11,10 +11,13 @@
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
+#include "framework/commands/filelistsubject.h"
+#include "framework/kernel/observer.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/filelistmovecontroller.h"
 #include "rules/rules_survey_100/imagecreater.h"
@@ -141,6 +144,56 @@ TEST_F(Edition, theFileListKeepsSurveyFoldersInPlaceButDoc)
     };
     for (auto [type, roles, locked] : cases)
         EXPECT_EQ(controller.isLockedFolder(make(type, roles, survey())), locked) << type;
+}
+
+// A file list pane without a window: its subject names the folder it shows.
+class ShownFolderList : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return true; }
+    unsigned getType() override { return 3; }
+};
+
+// The list's controller while the list has the focus.
+class FocusedListController : public rules_survey_100::FileListMoveController {
+public:
+    using FileListMoveController::FileListMoveController;
+    bool isActive() override { return true; }
+};
+
+class EnableRecord : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on; }
+    int enabled = -1;
+};
+
+TEST_F(Edition, theFileListOffersNoSortingOrMovingWhileItShowsALockedFolder)
+{
+    veltro::FileListSubject list(PRODUCT);
+    auto* pane = new ShownFolderList;
+    list.attachObserver(pane);
+    FocusedListController controller(PRODUCT, *expectation().edition);
+    controller.setTargetObserver(pane);
+    const auto answer = [&](unsigned command, int& enabled) {
+        EnableRecord query;
+        query.m_nID = command;
+        const int settled = controller.OnUpdateCmdUI(&query);
+        enabled = query.enabled;
+        return settled;
+    };
+    int enabled = -1;
+    EXPECT_EQ(answer(32804, enabled), 0) << "the list shows no folder yet";
+
+    list.setTarget(make(6004, ROLE_FOLDER, survey(), "KITEN"));
+    for (unsigned command : {32802u, 32804u, 32805u}) {
+        EXPECT_EQ(answer(command, enabled), 1) << command;
+        EXPECT_EQ(enabled, FALSE) << command;
+    }
+    EXPECT_EQ(answer(24682, enabled), 0) << "registering stays the framework's";
+    EXPECT_EQ(enabled, -1);
+
+    list.setTarget(make(6087, ROLE_FOLDER, survey(), "DOC"));
+    EXPECT_EQ(answer(32804, enabled), 0) << "DOC is reordered as any folder";
+    EXPECT_EQ(enabled, -1);
 }
 
 TEST_F(Edition, loadRegistersThisEditionsClassMaster)
