@@ -2,10 +2,9 @@
 // The rule object of the BORING 1.30 guideline.
 
 #include "core/rules/icomboselectdatacreater.h"
-#include "core/rules/ifilemover.h"
-#include "core/rules/ifileremover.h"
 #include "rules/rules_boring_130/assistfilecreater.h"
 #include "rules/rules_boring_130/datachecker.h"
+#include "rules/rules_boring_130/filemover.h"
 #include "rules/rules_boring_130/fileregister.h"
 #include "rules/rules_boring_130/imagecreater.h"
 #include "rules/rules_boring_130/namingrule.h"
@@ -16,8 +15,8 @@
 namespace rules_boring_130 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
-                                          brisco::IComboSelectDataCreater, SequenceOperator, FileRegister,
-                                          brisco::IFileRemover, brisco::IFileMover>;
+                                          brisco::IComboSelectDataCreater, SequenceOperator, FileRegister, FileRemover,
+                                          FileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -291,9 +291,10 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 6u);
+    ASSERT_EQ(op.getCount(), 7u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
-        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {6000, "SURVEY"}};
+        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {5000, "BORING"},
+        {6000, "SURVEY"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
