@@ -20,6 +20,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_soiltest_100/namingrule.h"
+#include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_100/ruleschemadefstype.h"
 
 namespace rules_boring_130 {
@@ -74,22 +75,6 @@ std::vector<IPelna*> allBedFiles()
         if (node->getReference())
             files.push_back(node->getReference());
     return files;
-}
-
-// Moves the removed objects of the bag over to `to`, as the framework's removals hand them on.
-void handOverRemoved(veltro::CommandParameter* from, veltro::CommandParameter* to)
-{
-    if (!from || !to)
-        return;
-    if (std::list<void*>* removed = from->getParameter("InstanceRemoveObject")) {
-        for (void* id : *removed)
-            to->setParameter("InstanceRemoveObject", new unsigned(*static_cast<unsigned*>(id)), nullptr);
-    }
-    from->deleteParameter("InstanceRemoveObject");
-    std::list<void*>* target = from->getParameter("Target");
-    if (target && !target->empty())
-        to->setParameter("InstanceRemoveObject", new unsigned(*static_cast<unsigned*>(target->front())), nullptr);
-    from->deleteParameter("Target");
 }
 
 }  // namespace
@@ -148,12 +133,19 @@ std::string BoringFolderFollower::getXmlSchemaName_BingName(IPelna* folder)
     return vanto::DesignCommonFunction::getXMLSpecialElement(folder, BORING_FILE_NAME_ITEM);
 }
 
+void BoringFolderFollower::runNested(veltro::ICommand* command)
+{
+    followerUtils()->inProcessCommand(command);
+    if (m_owner && command->getMement())
+        m_owner->getMement()->transmit(*command->getMement());
+}
+
 bool BoringFolderFollower::renameFolder(TreeNode* node, const std::string& name)
 {
     std::unique_ptr<veltro::ICommand> rename(createFolderRenameCmd(node, name));
     if (!rename)
         return false;
-    followerUtils()->inProcessCommand(rename.get());
+    runNested(rename.get());
     return true;
 }
 
@@ -167,9 +159,9 @@ void BoringFolderFollower::updateFolderRecord(IPelna* bedFile)
     std::unique_ptr<veltro::ICommand> file(
         createXmlUpdateCmd(folder, getXmlSchemaName_BingName(folder), bedFile->getImageName()));
     if (name)
-        followerUtils()->inProcessCommand(name.get());
+        runNested(name.get());
     if (file)
-        followerUtils()->inProcessCommand(file.get());
+        runNested(file.get());
 }
 
 // The remover.
@@ -213,10 +205,15 @@ bool FileRemover::executeRemoveRelatedFolder(IPelna* object, veltro::CommandPara
         std::list<veltro::ICommand*> children;
         macro->getCommandList(children);
         for (veltro::ICommand* child : children)
-            handOverRemoved(child->getParameter(), parameter);
+            if (child->getParameter() && parameter)
+                rules_soiltest_100::moveRemovedObjects(child->getParameter(), parameter);
     } else {
-        handOverRemoved(remove->getParameter(), parameter);
+        if (parameter)
+            rules_soiltest_100::moveRemovedObjects(remove->getParameter(), parameter);
     }
+    // The removal command releases them when it goes; its own rollback must not drop them.
+    if (parameter)
+        parameter->transaction();
     if (veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr)
         owner->getMement()->transmit(*remove->getMement());
     return true;
@@ -236,10 +233,12 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter*)
+bool FileRemover::afterAction(IPelna* next, unsigned typeId, veltro::CommandParameter* parameter)
 {
     if (typeId != BED_FILE || !next)
         return true;
+    // Undoing the removal puts the names and records of the following folders back too.
+    m_owner = parameter ? parameter->getCommand() : nullptr;
     return executeFolderNameUpdateCmd(next) && executeXmlUpdateCmd(next);
 }
 

@@ -36,6 +36,11 @@ protected:
     veltro::ICommand* createXmlUpdateCmd(brisco::IPelna* object, std::string elementName, std::string elementData);
     std::string getXmlSchemaName_FolderName(brisco::IPelna* folder);
     std::string getXmlSchemaName_BingName(brisco::IPelna* folder);
+
+    // Runs a rename or XML update inside the running command; with an owner its undo records go
+    // to the owner.
+    void runNested(veltro::ICommand* command);
+    veltro::ICommand* m_owner = nullptr;
 };
 
 class FileRemover : public brisco::IFileRemover, protected BoringFolderFollower {

@@ -23,6 +23,8 @@ namespace {
 
 constexpr unsigned REGISTER_BORING_FOLDER = 36869;
 constexpr unsigned RELATE_FILE = 32772;
+// The ids of the folders the first run made, kept in the register's bag.
+constexpr const char* KEPT_FOLDER_IDS = "BRG_TEST_FOLDERID";
 
 // Runs a new command of that id on the bag inside the running command; false when there is no
 // such command.
@@ -84,8 +86,22 @@ bool FileRegister::registBoringFolder(IPelna* object, veltro::CommandParameter* 
     auto* bag = new veltro::CommandParameter(command->getType());
     command->setParameter(bag);
     bag->setTarget(new unsigned(object->getID()));
+    // A registration run again (redo) makes the folder and its "ORG" folder under their first ids.
+    std::list<void*>* kept = parameter ? parameter->getParameter(KEPT_FOLDER_IDS) : nullptr;
+    if (kept) {
+        for (void* id : *kept)
+            bag->setParameter("ObjectID", new unsigned(*static_cast<unsigned*>(id)), nullptr);
+    }
     if (!utils->inProcessCommand(command.get()))
         return false;
+    if (!kept && parameter) {
+        if (std::list<void*>* made = bag->getParameter("ObjectID")) {
+            for (void* id : *made)
+                parameter->setParameter(KEPT_FOLDER_IDS, new unsigned(*static_cast<unsigned*>(id)), nullptr);
+            // The register's bag keeps them for the next run.
+            parameter->transaction();
+        }
+    }
     IPelna* folder = getSender(bag);
     return folder && relateProc(object, folder);
 }

@@ -234,8 +234,14 @@ bool RegistReciver::action()
             || !boringNameDataSet(folder))
             return false;
         bag->setParameter("ObjectID", new unsigned(folderId), nullptr);
-    } else if (!folderTypeDataSet(folder)) {
-        return false;
+    } else {
+        // A folder that comes back from the removed objects keeps its record; one made anew under
+        // its former id (its removal was released) gets the record and roles of a first run.
+        const bool fresh = vanto::DesignCommonFunction::getXMLSpecialData(folder, FOLDER_NAME).empty();
+        if (!folderTypeDataSet(folder))
+            return false;
+        if (fresh && (!changeIPelnaRole(folder) || !folderNameDataSet(folder) || !boringNameDataSet(folder)))
+            return false;
     }
 
     const unsigned orgRedo = idAt(bag, "ObjectID", 1);

@@ -39,6 +39,24 @@ unsigned selectedObjectId()
 
 }  // namespace
 
+void moveRemovedObjects(veltro::CommandParameter* from, veltro::CommandParameter* to)
+{
+    // The ids move over: removing the keys then releases nothing.
+    if (std::list<void*>* removed = from->getParameter("InstanceRemoveObject")) {
+        for (void* id : *removed)
+            to->setParameter("InstanceRemoveObject", id, nullptr);
+    }
+    from->deleteParameter("InstanceRemoveObject");
+    if (std::list<void*>* target = from->getParameter("Target"); target && !target->empty()) {
+        to->setParameter("InstanceRemoveObject", target->front(), nullptr);
+        target->pop_front();
+        for (void* other : *target)
+            delete static_cast<unsigned*>(other);
+        target->clear();
+    }
+    from->deleteParameter("Target");
+}
+
 void releaseRemoved(veltro::CommandParameter* bag, bool strict)
 {
     auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
@@ -102,15 +120,7 @@ void RemoveReciver::transferParam(veltro::CommandParameter* bag)
 {
     if (!bag)
         return;
-    veltro::CommandParameter* own = getParameter();
-    if (std::list<void*>* removed = bag->getParameter("InstanceRemoveObject")) {
-        for (void* id : *removed)
-            own->setParameter("InstanceRemoveObject", new unsigned(*static_cast<unsigned*>(id)), nullptr);
-    }
-    bag->deleteParameter("InstanceRemoveObject");
-    if (const unsigned target = firstTarget(bag))
-        own->setParameter("InstanceRemoveObject", new unsigned(target), nullptr);
-    bag->deleteParameter("Target");
+    moveRemovedObjects(bag, getParameter());
 }
 
 void RemoveReciver::listupRemoveObject(veltro::ICommand* command)

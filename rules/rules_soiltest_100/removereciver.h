@@ -70,6 +70,10 @@ protected:
 // is false). Raises brisco::PelnaCoreException without an object manager.
 void releaseRemoved(veltro::CommandParameter* bag, bool strict);
 
+// Moves the removed objects of `from` and its "Target" to the removed objects of `to`, so that
+// `to` releases them.
+void moveRemovedObjects(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
 // A removal command that releases the objects it removed when it is destroyed.
 template <class R>
 class OwningRemoveCommand : public veltro::ICommand {
