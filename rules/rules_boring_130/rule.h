@@ -3,6 +3,7 @@
 
 #include "core/rules/icomboselectdatacreater.h"
 #include "rules/rules_boring_130/assistfilecreater.h"
+#include "rules/rules_boring_130/assistfilereader.h"
 #include "rules/rules_boring_130/datachecker.h"
 #include "rules/rules_boring_130/filemover.h"
 #include "rules/rules_boring_130/fileregister.h"
@@ -14,7 +15,7 @@
 
 namespace rules_boring_130 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
                                           brisco::IComboSelectDataCreater, SequenceOperator, FileRegister, FileRemover,
                                           FileMover>;
 

@@ -21,7 +21,9 @@
 #include "core/rules/iimagecreater.h"
 #include "core/rules/idataeditvalidatation.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilecreater.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/ipelnasequenceoperator.h"
@@ -33,7 +35,10 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "core/runtime/pelnarelate.h"
 #include "platform/text/cp932.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
@@ -239,6 +244,84 @@ TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The 1.30 section reader over what the 1.30 writer wrote.
+class BoringSection : public BoringRoad {
+protected:
+    // Per BED, log and drawing in tree order: type, record values and the delivery name of the
+    // first related object.
+    std::vector<std::string> borings()
+    {
+        std::vector<std::string> rows;
+        for (unsigned type : {BED_FILE, LOG_FILE, DRA_FILE})
+            for (IPelna* object : all(type)) {
+                std::string row = std::to_string(type) + " " + deliveryName(object);
+                for (const char* element : {"ボーリング名", "ボーリング連番", "経度", "緯度", "電子柱状図作成ソフトウェア名"})
+                    row += std::string(" ") + element + "=" + recordOf(object).getData(element);
+                if (object->hasRole(ROLE_RELATE)) {
+                    auto& relate = dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE));
+                    row += " related " + std::to_string(relate.getRelateCount());
+                }
+                rows.push_back(row);
+            }
+        return rows;
+    }
+};
+
+TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    recordOf(log1).setData("電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    recordOf(first(BORING_XML)).setData("コメント", std::list<std::string>{"一", "二"});
+    const std::vector<std::string> before = borings();
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
+
+    removeProject();
+    AssistFileOperator reader(pelnatest::PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_EQ(borings(), before);
+    std::list<std::string> comments;
+    recordOf(first(BORING_XML)).getData("コメント", comments);
+    EXPECT_EQ(comments, (std::list<std::string>{"一", "二"}));
+}
+
+TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
+{
+    struct Case {
+        const char* what;
+        std::string section;
+        std::size_t borings;
+    };
+    const std::vector<Case> cases = {
+        {"a boring without its path", "<BORING><ソフトウェア情報><ソフトウェア名>x</ソフトウェア名></ソフトウェア情報>"
+                                      "<ボーリング情報><DATAfilepath/></ボーリング情報><unreg/></BORING>", 0},
+        {"an empty section", "<BORING/>", 0},
+        // A project whose file has gone keeps its entry; the data check reports the file.
+        {"a path to nothing", "<BORING><ボーリング情報><DATAfilepath>/nonexistent/BED.XML</DATAfilepath>"
+                              "</ボーリング情報></BORING>", 1},
+        {"an unknown group first", "<BORING><基礎情報><a>1</a></基礎情報><ボーリング情報>"
+                                   "<DATAfilepath>/x</DATAfilepath></ボーリング情報></BORING>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + c.section);
+        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
+        XcsXmlNode section = holder->getDocument().getDocumentElement();
+        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
+        ASSERT_NE(read, nullptr);
+        read->action(section, true);
+        EXPECT_EQ(all(BED_FILE).size(), c.borings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, BoringSection, ::testing::Values(EDITIONS[2]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
