@@ -40,6 +40,7 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/runtime/pelnarelate.h"
 #include "platform/text/cp932.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
@@ -241,6 +242,46 @@ TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
     const std::vector<std::string> expected = {"１から開始していません。|ボーリング連番|×",
                                                "連番になっていません。|ボーリング連番|×"};
     EXPECT_EQ(found, expected);
+}
+
+// A file that is no boring exchange data: 1.20 and 1.30 ask whether to register it and refuse
+// it on "No", leaving the tree as it was; 1.00 registers it without reading it.
+TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgrees)
+{
+    const bool reads = std::string(GetParam().name) != "BORING_100";
+    int made = 0;
+    for (const char* content : {"not xml at all", "<?xml version=\"1.0\"?><ボーリング情報><truncated", ""}) {
+        SCOPED_TRACE(content);
+        const fs::path file = root / "source" / ("broken" + std::to_string(++made) + ".xml");
+        writeFile(file, content);
+        const std::size_t before = all(BED_FILE).size();
+        auto registerIt = [&] {
+            auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
+            bag->setParameter("Path", new std::string(file.string()), nullptr);
+            bag->setTarget(new unsigned(first(DATA_FOLDER)->getID()));
+            return veltro::processCommandWithParameter(24682, bag);
+        };
+        {
+            pelna::ScriptedMessageBox boxes({IDNO});
+            EXPECT_EQ(registerIt(), !reads);
+            EXPECT_EQ(all(BED_FILE).size(), before + (reads ? 0 : 1));
+            if (reads) {
+                ASSERT_EQ(boxes.shown().size(), 1u);
+                EXPECT_EQ(boxes.shown().front().text, file.string() +
+                          "はボーリング交換用データファイルの様式ではありません。\nこのファイルを登録しますか。");
+                EXPECT_EQ(boxes.shown().front().caption, "Pelnaアシスト");
+                EXPECT_EQ(boxes.shown().front().type, static_cast<UINT>(MB_YESNO | MB_ICONINFORMATION));
+            } else {
+                EXPECT_TRUE(boxes.shown().empty());
+            }
+        }
+        if (!reads)
+            continue;
+        pelna::ScriptedMessageBox boxes({IDYES});
+        EXPECT_TRUE(registerIt());
+        ASSERT_EQ(all(BED_FILE).size(), before + 1);
+        EXPECT_EQ(recordOf(all(BED_FILE).back()).getData("ボーリング名"), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
