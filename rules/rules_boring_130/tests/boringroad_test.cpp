@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -242,6 +244,109 @@ TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
     const std::vector<std::string> expected = {"１から開始していません。|ボーリング連番|×",
                                                "連番になっていません。|ボーリング連番|×"};
     EXPECT_EQ(found, expected);
+}
+
+// Every finding of a check run as "check content|result text|evaluation|item", and how many
+// answers of the run were true.
+std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
+{
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
+    std::vector<std::string> found;
+    unsigned answers = 0;
+    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+        ++answers;
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    }
+    if (trueAnswers)
+        *trueAnswers = answers;
+    return found;
+}
+
+bool holds(const std::vector<std::string>& found, const std::string& finding)
+{
+    return std::count(found.begin(), found.end(), finding) != 0;
+}
+
+const std::string RANGE = "経度または緯度が、日本の国土を含む境界座標の範囲外となっています。";
+
+TEST_P(BoringRoad, CheckFindingsWordForWord)
+{
+    const bool v130 = std::string(GetParam().name) == "BORING_130";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    // 1.30 tests the value with the checker base, which names the item.
+    const std::string latitude = "緯度|" + RANGE + "|×|" + (v130 ? "緯度" : "");
+    const std::string longitude = "経度|" + RANGE + "|×|" + (v130 ? "経度" : "");
+    const std::vector<Case> cases = {
+        {"a latitude on the lower bound", [this] { recordOf(bed1).setData("緯度", "20.42055"); },
+         {latitude}, {}},
+        {"a latitude just inside", [this] { recordOf(bed1).setData("緯度", "20.42056"); }, {}, {latitude}},
+        {"a longitude on the upper bound", [this] { recordOf(bed1).setData("経度", "153.9867"); },
+         {longitude}, {}},
+        {"no coordinates", [this] {
+             recordOf(bed1).setData("緯度", "");
+             recordOf(bed1).setData("経度", "");
+         }, {}, {latitude, longitude}},
+        {"the second boring outside Japan", [this] { recordOf(bed2).setData("緯度", "10"); }, {}, {latitude}},
+        {"a boring file gone from its place",
+         [this] { fs::remove(root / "source" / "data2.XML"); },
+         {"ファイル整合|登録時のパスにファイルがありません。|×|"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
+        c.change();
+        const std::vector<std::string> found = checkRun(factory());
+        for (const std::string& finding : c.present)
+            EXPECT_TRUE(holds(found, finding)) << finding;
+        for (const std::string& finding : c.absent)
+            EXPECT_FALSE(holds(found, finding)) << finding;
+        const std::string dependency = "依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|";
+        // Without the PIC, TEST and OTHRS guidelines BORING.XML 1.30 has no dependency to stand on.
+        EXPECT_EQ(std::count(found.begin(), found.end(), dependency), v130 ? 1 : 0);
+    }
+}
+
+// The content of a BED file goes through the boring check library as BED "2.00" in 1.30; 1.00 and
+// 1.20 ask for BED "1.10", which has no schema here, so the library reports nothing for them.
+TEST_P(BoringRoad, CheckHandsTheBoringFileToTheBoringCheckLibrary)
+{
+    const bool v130 = std::string(GetParam().name) == "BORING_130";
+    std::string content = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML");
+    const std::string from = cp932::fromUtf8("<調査目的>01</調査目的>").value_or("");
+    ASSERT_NE(content.find(from), std::string::npos);
+    content.replace(content.find(from), from.size(), cp932::fromUtf8("<調査目的>19</調査目的>").value_or(""));
+    IPelna* bed = registerInto(DATA_FOLDER, "BED200.XML", content);
+    ASSERT_NE(bed, nullptr);
+    recordOf(bed).setData("ボーリング連番", "1");
+    const std::vector<std::string> found = checkRun(factory());
+    const bool reported = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+        return f.find("01～18でなければいけません。") != std::string::npos;
+    });
+    EXPECT_EQ(reported, v130);
+}
+
+TEST_P(BoringRoad, CheckPausesAfterEachObjectWithFindings)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    recordOf(bed1).setData("ボーリング連番", "2");
+    recordOf(bed1).setData("緯度", "10");
+    recordOf(bed2).setData("ボーリング連番", "4");
+    fs::remove(root / "source" / "log1.pdf");
+    unsigned answers = 0;
+    const std::vector<std::string> found = checkRun(factory(), &answers);
+    // bed1 (serial and latitude), log1 (its file), bed2 (serial), and in 1.30 BORING.XML first.
+    const bool v130 = std::string(GetParam().name) == "BORING_130";
+    EXPECT_GE(answers, v130 ? 4u : 3u);
+    EXPECT_TRUE(holds(found, "ボーリング連番|１から開始していません。|×|ボーリング連番"));
+    EXPECT_TRUE(holds(found, "ファイル整合|登録時のパスにファイルがありません。|×|"));
 }
 
 // A file that is no boring exchange data: 1.20 and 1.30 ask whether to register it and refuse
