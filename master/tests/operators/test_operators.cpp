@@ -303,7 +303,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 6u);
+    EXPECT_EQ(settings.size(), 7u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)
