@@ -1,55 +1,26 @@
 #include "rules/rules_boring_130/assistfilereader.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandutils.h"
-#include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
-#include "platform/text/cp932.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/sectionreadsteps.h"
 
 namespace rules_boring_130 {
 
 using brisco::IPelna;
 using namespace rules_boring_100;
 
-namespace {
-
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned RELATE = 32772;
-
-}  // namespace
-
 AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
 
 AssistFileReader::~AssistFileReader() = default;
-
-bool AssistFileReader::sameName(const std::string& a, const std::string& b)
-{
-    return cp932::byteLength(a) == cp932::byteLength(b) && cp932::equalsNoCase(a, b);
-}
-
-bool AssistFileReader::isSimple(const XcsXmlNode& node)
-{
-    return node.getNodeType() == XcsXmlNode::ELEMENT_NODE && node.getFirstChild().getNodeType() == XcsXmlNode::TEXT_NODE;
-}
-
-std::string AssistFileReader::textOf(const XcsXmlNode& node)
-{
-    return node.getFirstChild().getValue();
-}
 
 bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 {
@@ -64,13 +35,13 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             const std::string name = section.getValue();
             bool step = true;
             bool known = true;
-            if (sameName(name, "ソフトウェア情報"))
+            if (sectionread::sameName(name, "ソフトウェア情報"))
                 step = setBoringBaseData(section, overwrite);
-            else if (sameName(name, "ボーリング情報"))
+            else if (sectionread::sameName(name, "ボーリング情報"))
                 step = setBoringInfo(section, DATA_FOLDER);
-            else if (sameName(name, "コメント"))
+            else if (sectionread::sameName(name, "コメント"))
                 step = setBoringCommentData(section);
-            else if (sameName(name, "unreg"))
+            else if (sectionread::sameName(name, "unreg"))
                 step = setBoringUnregData(section);
             else
                 known = false;
@@ -86,25 +57,12 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 
 bool AssistFileReader::checkEnd(XcsXmlNode& node)
 {
-    if (!node.getNextSibling().isNull()) {
-        node = node.getNextSibling();
-        return false;
-    }
-    if (sameName(node.getValue(), "BORING"))
-        return true;
-    node = node.getParentNode().getNextSibling();
-    return false;
+    return sectionread::checkEnd(node);
 }
 
 IPelna* AssistFileReader::getIPelna(unsigned typeId)
 {
-    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, nullptr);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* object = node->getReference();
-        if (object && object->getType().pelnaID == typeId)
-            return object;
-    }
-    return nullptr;
+    return sectionread::firstOfType(getHierarchy(), typeId);
 }
 
 IPelna* AssistFileReader::getIPelnabyObjID(unsigned objectId)
@@ -123,13 +81,8 @@ bool AssistFileReader::setBoringBaseData(XcsXmlNode& node, bool overwrite)
     IPelna* management = getIPelna(BORING_XML);
     if (!management || !management->hasRole(brisco::ROLE_XMLDATA))
         return false;
-    auto& data = dynamic_cast<brisco::PelnaXmlData&>(management->getRole(brisco::ROLE_XMLDATA));
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (!isSimple(child))
-            continue;
-        if (overwrite || data.getData(child.getValue()).empty())
-            data.setData(child.getValue(), textOf(child));
-    }
+    sectionread::storeGroup(dynamic_cast<brisco::PelnaXmlData&>(management->getRole(brisco::ROLE_XMLDATA)), node,
+                            overwrite);
     node = node.getNextSibling();
     return true;
 }
@@ -168,7 +121,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
                 return true;
             }
             cursor = cursor.getNextSibling();
-        } else if (isSimple(cursor)) {
+        } else if (sectionread::isSimple(cursor)) {
             brisco::MasterData entry = schema.getElement(cursor.getValue());
             const unsigned occurrence = entry.isNull()
                                             ? 0
@@ -177,16 +130,16 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
             if (isRepeatData(occurrence))
                 setRepeatData(data, cursor);
             else
-                data->setData(cursor.getValue(), textOf(cursor));
+                data->setData(cursor.getValue(), sectionread::textOf(cursor));
             cursor = cursor.getNextSibling();
-        } else if (sameName(cursor.getValue(), "ボーリング交換用データ")) {
+        } else if (sectionread::sameName(cursor.getValue(), "ボーリング交換用データ")) {
             for (XcsXmlNode item = cursor.getFirstChild(); !item.isNull(); item = item.getNextSibling())
-                data->setData(item.getValue(), isSimple(item) ? textOf(item) : std::string());
+                data->setData(item.getValue(), sectionread::isSimple(item) ? sectionread::textOf(item) : std::string());
             cursor = cursor.getNextSibling();
-        } else if (sameName(cursor.getValue(), "電子柱状図")) {
+        } else if (sectionread::sameName(cursor.getValue(), "電子柱状図")) {
             if (!setRegData(getIPelna(LOG_FOLDER), cursor, objectId))
                 return false;
-        } else if (sameName(cursor.getValue(), "電子簡略柱状図")) {
+        } else if (sectionread::sameName(cursor.getValue(), "電子簡略柱状図")) {
             if (!setRegData(getIPelna(DRA_FOLDER), cursor, objectId))
                 return false;
         } else {
@@ -213,21 +166,7 @@ bool AssistFileReader::setRegData(IPelna* folder, XcsXmlNode& node, unsigned bor
 
 bool AssistFileReader::doRegFileRelater(unsigned boringId, unsigned fileId)
 {
-    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
-    std::unique_ptr<veltro::ICommand> command(utils->createCommand(RELATE));
-    if (!command)
-        throw brisco::PelnaCoreException();
-    try {
-        auto* bag = new veltro::CommandParameter(command->getType());
-        command->setParameter(bag);
-        bag->setTarget(new unsigned(boringId));
-        bag->setParameter("ObjectID", new unsigned(fileId), nullptr);
-    } catch (...) {
-        return false;
-    }
-    // Inside the read, as the registrations: opening a project leaves nothing to undo.
-    utils->inProcessCommand(command.get());
-    return true;
+    return sectionread::relateFile(boringId, fileId);
 }
 
 bool AssistFileReader::storeFollowing(unsigned objectId, XcsXmlNode& node)
@@ -235,10 +174,7 @@ bool AssistFileReader::storeFollowing(unsigned objectId, XcsXmlNode& node)
     brisco::PelnaXmlData* data = getPelnaXmlData(objectId);
     if (!data)
         return false;
-    for (; !node.isNull(); node = node.getNextSibling()) {
-        if (!node.getFirstChild().isNull())
-            data->setData(node.getValue(), node.getFirstChild().getValue());
-    }
+    sectionread::storeFollowing(*data, node);
     return true;
 }
 
@@ -264,26 +200,7 @@ bool AssistFileReader::setBoringCommentData(XcsXmlNode& node)
 
 bool AssistFileReader::setRepeatData(brisco::PelnaXmlData* data, XcsXmlNode& node)
 {
-    const XcsXmlNode first = node;
-    XcsXmlNode last = node;
-    std::list<std::string> values;
-    while (!node.isNull()) {
-        if (node.getFirstChild().isNull()) {
-            if (!values.empty())
-                data->setData(first.getValue(), values);
-            return true;
-        }
-        if (node.getValue() != first.getValue()) {
-            node = last;
-            break;
-        }
-        values.push_back(node.getFirstChild().getValue());
-        last = node;
-        node = node.getNextSibling();
-    }
-    if (node.isNull())
-        node = last;
-    data->setData(first.getValue(), values);
+    sectionread::storeRepeated(*data, node);
     return true;
 }
 
@@ -301,9 +218,9 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
             continue;
         }
         unsigned folderType = 0;
-        if (sameName(entry.getValue(), "電子柱状図"))
+        if (sectionread::sameName(entry.getValue(), "電子柱状図"))
             folderType = LOG_FOLDER;
-        else if (sameName(entry.getValue(), "電子簡略柱状図"))
+        else if (sectionread::sameName(entry.getValue(), "電子簡略柱状図"))
             folderType = DRA_FOLDER;
         // An entry of another name (the writer makes none) is passed over.
         if (!folderType) {
@@ -324,40 +241,19 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
     return false;
 }
 
-bool AssistFileReader::registerReadFile(IPelna* folder, const std::string& path, unsigned& objectId)
-{
-    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
-    std::unique_ptr<veltro::ICommand> command(utils->createCommand(FILE_REGISTER));
-    if (!command)
-        throw brisco::PelnaCoreException();
-    try {
-        auto* bag = new veltro::CommandParameter(command->getType());
-        command->setParameter(bag);
-        bag->setTarget(new unsigned(folder->getID()));
-        bag->setParameter("Path", new std::string(path), nullptr);
-        bag->setParameter("ReadImage", new bool(true), nullptr);
-        utils->inProcessCommand(command.get());
-        const unsigned* id = bag->getParameter("ObjectID") ? veltro::getFirstParameter<unsigned>(bag, "ObjectID") : nullptr;
-        objectId = id ? *id : 0;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 bool AssistFileReader::doBoringFileRegister(IPelna* folder, std::string path, unsigned& objectId)
 {
-    return registerReadFile(folder, path, objectId);
+    return sectionread::registerReadFile(folder, path, objectId);
 }
 
 bool AssistFileReader::doRegFileRegister(IPelna* folder, std::string path, unsigned& objectId)
 {
-    return registerReadFile(folder, path, objectId);
+    return sectionread::registerReadFile(folder, path, objectId);
 }
 
 bool AssistFileReader::doUnregFileRegister(IPelna* folder, std::string path, unsigned& objectId)
 {
-    return registerReadFile(folder, path, objectId);
+    return sectionread::registerReadFile(folder, path, objectId);
 }
 
 }  // namespace rules_boring_130

@@ -43,15 +43,7 @@ protected:
     virtual brisco::IPelna* getIPelna(unsigned typeId);
     virtual brisco::IPelna* getIPelnabyObjID(unsigned objectId);
 
-    // Names compare by equal byte lengths, then case-blind with double-byte characters as units.
-    static bool sameName(const std::string& a, const std::string& b);
-    // An element whose first child is a text node.
-    static bool isSimple(const XcsXmlNode& node);
-    static std::string textOf(const XcsXmlNode& node);
-
 private:
-    // Registers the file with command 24682 as a read does; the new object's id in `objectId`.
-    bool registerReadFile(brisco::IPelna* folder, const std::string& path, unsigned& objectId);
     // Stores every element with a first child from `node` on; the node ends null.
     bool storeFollowing(unsigned objectId, XcsXmlNode& node);
 };
