@@ -7,6 +7,7 @@
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "rules/rules_boring_100/assistfilecreater.h"
+#include "rules/rules_boring_100/assistfilereader.h"
 #include "rules/rules_boring_100/datachecker.h"
 #include "rules/rules_boring_100/imagecreater.h"
 #include "rules/rules_boring_100/namingrule.h"
@@ -18,7 +19,7 @@ namespace rules_boring_100 {
 
 // A boring's data are entered by hand in this guideline: registering, removing and moving files
 // are the core's; edits get no extra validation.
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
                                           brisco::IComboSelectDataCreater, SequenceOperator, brisco::IFileRegister,
                                           brisco::IFileRemover, brisco::IFileMover>;
 

@@ -4,12 +4,13 @@
 
 #include "rules/rules_boring_100/rule.h"
 #include "rules/rules_boring_120/assistfilecreater.h"
+#include "rules/rules_boring_120/assistfilereader.h"
 #include "rules/rules_boring_120/fileregister.h"
 #include "rules/rules_boring_120/imagecreater.h"
 
 namespace rules_boring_120 {
 
-using Operators = rules_boring_100::Operators::Replacing<AssistFileCreater, ImageCreater, FileRegister>;
+using Operators = rules_boring_100::Operators::Replacing<AssistFileCreater, AssistFileReader, ImageCreater, FileRegister>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -1,6 +1,6 @@
-// The BORING section of a project file of guideline 1.30, read by the module's section reader into
-// an empty project: the input is the section, set into a project file of INDEX 1.00 and BORING
-// 1.30 whose paths name files of the fuzz home (or none). What the input changed is put back.
+// The BORING section of a project file read by the section reader of its guideline into an empty
+// project: the first byte of the input picks BORING 1.00, 1.20 or 1.30, the rest is the section,
+// set into a project file of INDEX 1.00 and that guideline. What the input changed is put back.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,12 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
     const std::string path = (home.files() / "BORING.qds").string();
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">"
-                             "<pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/>"
-                             "<pelnaitem pelnaid=\"5000\" specdef=\"DEF_2004_6\">";
+    if (size == 0)
+        return 0;
+    static const char* const tags[] = {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6"};
+    const std::string head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
+                                         "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem "
+                                         "pelnaid=\"1001\" specdef=\"DEF_2001_8\"/><pelnaitem pelnaid=\"5000\" specdef=\"") +
+                             tags[data[0] % 3] + "\">";
     const std::string tail = "</pelnaitem></pelnadata>\n";
     std::string file = head;
-    file.append(reinterpret_cast<const char*>(data), size);
+    file.append(reinterpret_cast<const char*>(data) + 1, size - 1);
     file += tail;
     FuzzFolder::writeFile(path, reinterpret_cast<const uint8_t*>(file.data()), file.size());
     IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);

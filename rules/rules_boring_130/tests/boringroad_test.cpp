@@ -246,7 +246,7 @@ TEST_P(BoringRoad, AFileThatIsNoBoringExchangeDataIsRegisteredOnlyWhenTheUserAgr
 INSTANTIATE_TEST_SUITE_P(Editions, BoringRoad, ::testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The 1.30 section reader over what the 1.30 writer wrote.
+// Each edition's section reader over what its writer wrote.
 class BoringSection : public BoringRoad {
 protected:
     // Per BED, log and drawing in tree order: type, record values and the delivery name of the
@@ -271,9 +271,16 @@ protected:
 
 TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
 {
+    const bool first100 = std::string(GetParam().name) == "BORING_100";
+    const bool v130 = std::string(GetParam().name) == "BORING_130";
     ASSERT_NO_FATAL_FAILURE(buildBorings());
     recordOf(log1).setData("電子柱状図作成ソフトウェア名", "柱状図ソフト");
-    recordOf(first(BORING_XML)).setData("コメント", std::list<std::string>{"一", "二"});
+    if (first100)
+        recordOf(first(BORING_XML)).setData("ボーリング本数", "2");
+    else
+        recordOf(first(BORING_XML)).setData("コメント", std::list<std::string>{"一", "二"});
+    if (!v130)
+        ASSERT_NE(registerInto(PIC_FOLDER, "core1.jpg", "JPEG"), nullptr);
     const std::vector<std::string> before = borings();
     const std::string project = (root / "project.qds").string();
     ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
@@ -284,6 +291,14 @@ TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
     buildProject();
     ASSERT_TRUE(reader.readAssistFile());
     EXPECT_EQ(borings(), before);
+    if (!v130) {
+        ASSERT_EQ(all(PIC_FILE).size(), 1u);
+        EXPECT_EQ(all(PIC_FILE).front()->getName(), "core1.jpg");
+    }
+    if (first100) {
+        EXPECT_EQ(recordOf(first(BORING_XML)).getData("ボーリング本数"), "2");
+        return;
+    }
     std::list<std::string> comments;
     recordOf(first(BORING_XML)).getData("コメント", comments);
     EXPECT_EQ(comments, (std::list<std::string>{"一", "二"}));
@@ -296,15 +311,23 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
         std::string section;
         std::size_t borings;
     };
+    const std::string boring = GetParam().boringElement;
+    const std::string path = "DATAfilepath";
+    const bool first100 = std::string(GetParam().name) == "BORING_100";
     const std::vector<Case> cases = {
-        {"a boring without its path", "<BORING><ソフトウェア情報><ソフトウェア名>x</ソフトウェア名></ソフトウェア情報>"
-                                      "<ボーリング情報><DATAfilepath/></ボーリング情報><unreg/></BORING>", 0},
+        {"a boring without its path", "<BORING><ソフトウェア情報><ソフトウェア名>x</ソフトウェア名></ソフトウェア情報><" +
+                                          boring + "><" + path + "/></" + boring + "><unreg/></BORING>", 0},
         {"an empty section", "<BORING/>", 0},
         // A project whose file has gone keeps its entry; the data check reports the file.
-        {"a path to nothing", "<BORING><ボーリング情報><DATAfilepath>/nonexistent/BED.XML</DATAfilepath>"
-                              "</ボーリング情報></BORING>", 1},
-        {"an unknown group first", "<BORING><基礎情報><a>1</a></基礎情報><ボーリング情報>"
-                                   "<DATAfilepath>/x</DATAfilepath></ボーリング情報></BORING>", 0},
+        {"a path to nothing", "<BORING><" + boring + "><" + path + ">/nonexistent/BED.XML</" + path + "></" + boring +
+                                  "></BORING>", 1},
+        // 1.00 reads "基礎情報" as base data; the later readers climb out of a group they do not know.
+        {"an unknown group first", "<BORING><基礎情報><a>1</a></基礎情報><" + boring + "><" + path + ">/x</" + path +
+                                       "></" + boring + "></BORING>", first100 ? 1u : 0u},
+        {"an empty PIC entry", "<BORING><boring_pic><コア写真情報><PICfilepath/></コア写真情報></boring_pic></BORING>", 0},
+        // The walk goes on with a boring that stands inside a group.
+        {"a boring inside a base-data group", "<BORING><その他><" + boring + "><" + path + ">/y</" + path + "></" +
+                                                  boring + "></その他></BORING>", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,7 +344,7 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, BoringSection, ::testing::Values(EDITIONS[2]),
+INSTANTIATE_TEST_SUITE_P(Reader, BoringSection, ::testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
