@@ -162,6 +162,16 @@ set(PELNA_SEPARATE_SUITES
   test_userroad:UserRoad
 )
 
+# In an optimised tree the tests' own code (test executables, fixture modules,
+# fuzz replays) may be compiled without optimisation: it takes most of the
+# tree's compile time, and what it tests, the libraries and the program, keeps
+# the tree's flags.
+function(pelna_test_code target)
+  if(PELNA_TESTS_UNOPTIMISED)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # A library's tests: one GoogleTest executable per library, one CTest case per
 # suite (its cases in one process, so the sanitizer runtime starts once per
 # suite). The suites are listed when CTest starts, from the executable as built.
@@ -170,6 +180,7 @@ function(pelna_add_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   pelna_precompile(${target} test)
+  pelna_test_code(${target})
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -222,6 +233,7 @@ function(pelna_add_test_module target)
     set(ARG_OUTPUT_NAME "${target}")
   endif()
   add_library(${target} MODULE ${ARG_SOURCES})
+  pelna_test_code(${target})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   if(ARG_LINKS)
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})
@@ -270,6 +282,7 @@ function(pelna_add_fuzz_target name)
       "${name} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict\n")
   else()
     target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
+    pelna_test_code(${target})
     set(dictionary)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
       set(dictionary "--dict=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")

@@ -121,6 +121,11 @@ void CListCtrlLog::addSuccess(const std::string& path)
     InsertItem(GetItemCount(), ("[" + path + "]" + "のプロパティ編集に成功しました。").c_str());
 }
 
+void CListCtrlLog::addFailure(const std::string& path, const std::string& reason)
+{
+    InsertItem(GetItemCount(), ("[" + path + "]" + "のプロパティ編集に失敗しました。" + reason).c_str());
+}
+
 std::string CListCtrlLog::allText() const
 {
     std::string text;

@@ -34,6 +34,8 @@ private:
 class CListCtrlLog : public CListCtrl {
 public:
     void addSuccess(const std::string& path);
+    // A document left unchanged, with the reason.
+    void addFailure(const std::string& path, const std::string& reason);
     // The rows joined by CR LF, none after the last.
     std::string allText() const;
     // Puts all rows on the clipboard as text; nothing when it cannot be opened.

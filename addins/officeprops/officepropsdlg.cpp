@@ -4,6 +4,7 @@
 
 #include "addins/officeprops/officepropsids.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/win/message.h"
 
 namespace officeprops {
 
@@ -14,6 +15,18 @@ namespace {
 constexpr int TEXT_FIELDS[9] = {IDC_AUTHOR, IDC_COMPANY, IDC_LAST_AUTHOR, IDC_MANAGER, IDC_TITLE,
                                 IDC_SUBJECT, IDC_COMMENTS, IDC_CATEGORY, IDC_KEYWORDS};
 constexpr int OFFICE_ONLY_FIELDS[3] = {IDC_COMPANY, IDC_MANAGER, IDC_CATEGORY};
+const char* const OFFICE_MISSING_TEXT =
+    "アプリケーションがインストールされていないため、会社名・管理者・カテゴリは変更できません。";
+
+// A key that would change the text of an edit field (copying and moving about do not).
+bool editingKey(WPARAM key)
+{
+    const bool control = ::GetKeyState(VK_CONTROL) < 0;
+    if (control)
+        return key == 'V' || key == 'X';
+    return key == VK_BACK || key == VK_DELETE || key == VK_SPACE || (key >= '0' && key <= '9') ||
+           (key >= 'A' && key <= 'Z') || key >= 0xBA;
+}
 
 int daysIn(int month, int year)
 {
@@ -87,6 +100,13 @@ BOOL CofficepropsDlg::PreTranslateMessage(MSG* message)
             OnDeleteRows();
             return TRUE;
         }
+        // The fields that only the Office application writes say why they take no typing.
+        for (int id : OFFICE_ONLY_FIELDS) {
+            if (m_textsEditable && message->hwnd == GetDlgItem(id)->GetSafeHwnd() && editingKey(message->wParam)) {
+                this->message(OFFICE_MISSING_TEXT, MB_OK | MB_ICONINFORMATION);
+                return TRUE;
+            }
+        }
     }
     return CDialog::PreTranslateMessage(message);
 }
@@ -115,6 +135,7 @@ int CofficepropsDlg::fieldNumber(int id) const
 
 void CofficepropsDlg::setTextFieldsReadOnly(bool readOnly)
 {
+    m_textsEditable = !readOnly;
     for (int id : TEXT_FIELDS) {
         const bool officeOnly = id == IDC_COMPANY || id == IDC_MANAGER || id == IDC_CATEGORY;
         GetDlgItem(id)->SendMessage(EM_SETREADONLY, readOnly || officeOnly);
@@ -243,6 +264,7 @@ bool CofficepropsDlg::applyToSelectedFiles()
         values.path = path;
         std::string error;
         if (!editer.writeProperties(values, error)) {
+            m_log.addFailure(path, error);
             message(path + "\n" + error);
             return false;
         }

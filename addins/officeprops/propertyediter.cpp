@@ -1,6 +1,7 @@
 #include "addins/officeprops/propertyediter.h"
 
 #include <cstdio>
+#include <utility>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,8 @@
 namespace officeprops {
 
 const char* const kUnavailableText = "設定できません";
+const char* const kTextNames[11] = {"作成者", "会社名", "最終更新者", "", "", "管理者", "タイトル", "サブジェクト",
+                                    "コメント", "カテゴリ", "キーワード"};
 
 namespace {
 
@@ -77,12 +80,16 @@ bool CPropertyEditer::writeProperties(const PropertyValues& values, std::string&
     if (!storage && !error.empty())
         return false;
     if (storage && writeTexts) {
-        summary_->setAuthor(values.texts[0]);
-        summary_->setLastAuthor(values.texts[2]);
-        summary_->setTitle(values.texts[6]);
-        summary_->setSubject(values.texts[7]);
-        summary_->setComments(values.texts[8]);
-        summary_->setKeywords(values.texts[10]);
+        // A text the file's code page cannot hold is refused before anything of the file changes.
+        const std::pair<bool (CSummaryInfo::*)(const std::string&), std::size_t> fields[] = {
+            {&CSummaryInfo::setAuthor, 0}, {&CSummaryInfo::setLastAuthor, 2}, {&CSummaryInfo::setTitle, 6},
+            {&CSummaryInfo::setSubject, 7}, {&CSummaryInfo::setComments, 8}, {&CSummaryInfo::setKeywords, 10}};
+        for (const auto& [set, index] : fields) {
+            if (!(summary_->*set)(values.texts[index])) {
+                error = std::string("「") + kTextNames[index] + "」にShift-JISで表せない文字があります。";
+                return false;
+            }
+        }
     }
     const bool utc = volumeKeepsUtc(values.path.empty() ? path_ : values.path);
     createTime_ = fileTimeOf(values.createYear, values.createMonth, values.createDay, values.createHour,

@@ -12,6 +12,8 @@ namespace officeprops {
 // Shown in the text fields of a document whose properties cannot be read; as the author,
 // it means that no property texts are written.
 extern const char* const kUnavailableText;
+// The field names of the texts of PropertyValues, as the dialog labels them.
+extern const char* const kTextNames[11];
 
 struct PropertyValues {
     // 0 author, 1 company, 2 last author, 3 and 4 empty, 5 manager, 6 title, 7 subject,
@@ -32,8 +34,9 @@ public:
     // is empty for a file that simply is no storage).
     std::unique_ptr<StructuredStorage> openStorage(std::string& error);
     bool readProperties(std::string& error);
-    // False when the document cannot be written; `error` says why. A file that is no
-    // structured storage gets only its file times.
+    // False when the document cannot be written, or a text holds a character that CP932 cannot
+    // encode (the file is then left as it was); `error` says why. A file that is no structured
+    // storage gets only its file times.
     bool writeProperties(const PropertyValues& values, std::string& error);
     void setFileTimes(const std::string& path);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <fcntl.h>
@@ -118,7 +119,10 @@ std::unique_ptr<StructuredStorage> StructuredStorage::open(const std::string& pa
         return nullptr;
     }
     auto storage = std::make_unique<StructuredStorage>();
-    storage->path_ = path;
+    // A commit renames over the path it writes: a link's target is the document, and the link
+    // itself stays as it is.
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    storage->path_ = real ? real.get() : path;
     storage->writable_ = writable;
     storage->root_.isStorage = true;
     gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(ole.get()), storage->root_.classId.data());

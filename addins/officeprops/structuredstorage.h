@@ -2,7 +2,8 @@
 // A structured-storage (compound) file held in memory: its tree of storages and streams is
 // read whole through libgsf, so that a broken file is refused before anything is changed.
 // A commit writes the whole tree to a temporary file beside the original and renames it
-// over the original, so that a write that fails half way leaves the original whole.
+// over the original, so that a write that fails half way leaves the original whole; a file
+// opened through a symbolic link is written where the link points, and the link stays.
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,11 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -181,6 +186,38 @@ private:
     std::vector<Item> top_;
 };
 
+// The input read whole, asking `retry` after each failed read; null when it is given up.
+std::unique_ptr<QPDF> readInput(const std::string& input, const std::function<bool(const std::string&)>& retry)
+{
+    while (true) {
+        auto pdf = std::make_unique<QPDF>();
+        try {
+            pdf->setSuppressWarnings(true);
+            pdf->processFile(input.c_str());
+            QPDFPageDocumentHelper(*pdf).getAllPages();
+            return pdf;
+        } catch (const std::exception&) {
+            if (!retry || !retry(input))
+                return nullptr;
+        }
+    }
+}
+
+// A new empty file beside `target` under a name of its own, so that two joins into one
+// target never write the same file; empty when none can be made.
+fs::path temporaryBeside(const fs::path& target)
+{
+    std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return {};
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    return name;
+}
+
 }  // namespace
 
 JoinResult joinPdfFiles(const std::vector<std::string>& inputs, const std::string& target,
@@ -189,35 +226,36 @@ JoinResult joinPdfFiles(const std::vector<std::string>& inputs, const std::strin
     JoinResult result;
     if (inputs.empty() || target.empty())
         return result;
-    // The sources must live until the joined file is written: its pages refer to them.
-    std::list<QPDF> sources;
-    QPDF joined;
-    joined.emptyPDF();
-    QPDFPageDocumentHelper pages(joined);
-    OutlineBuilder outline(joined);
-    for (const std::string& input : inputs) {
-        QPDF* source = nullptr;
-        std::vector<QPDFPageObjectHelper> sourcePages;
-        while (!source) {
-            try {
-                QPDF& opened = sources.emplace_back();
-                opened.setSuppressWarnings(true);
-                opened.processFile(input.c_str());
-                sourcePages = QPDFPageDocumentHelper(opened).getAllPages();
-                source = &opened;
-            } catch (const std::exception&) {
-                sources.pop_back();
-                if (!retry || !retry(input)) {
-                    result.unreadable = input;
-                    return result;
-                }
+    // The first file is the base: its document information, forms, page labels and names stay.
+    // The other sources must live until the joined file is written: its pages refer to them.
+    std::unique_ptr<QPDF> joined = readInput(inputs.front(), retry);
+    if (!joined) {
+        result.unreadable = inputs.front();
+        return result;
+    }
+    std::list<std::unique_ptr<QPDF>> sources;
+    QPDFPageDocumentHelper pages(*joined);
+    OutlineBuilder outline(*joined);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& input = inputs[i];
+        QPDF* source = joined.get();
+        if (i > 0) {
+            std::unique_ptr<QPDF> read = readInput(input, retry);
+            if (!read) {
+                result.unreadable = input;
+                return result;
             }
+            source = sources.emplace_back(std::move(read)).get();
         }
         std::map<QPDFObjGen, QPDFObjectHandle> placed;
         try {
-            for (QPDFPageObjectHelper& page : sourcePages) {
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) {
+                if (source == joined.get()) {
+                    placed.emplace(page.getObjectHandle().getObjGen(), page.getObjectHandle());
+                    continue;
+                }
                 pages.addPage(page, false);
-                placed.emplace(page.getObjectHandle().getObjGen(), joined.getAllPages().back());
+                placed.emplace(page.getObjectHandle().getObjGen(), joined->getAllPages().back());
             }
         } catch (const std::exception&) {
             result.unreadable = input;
@@ -230,10 +268,12 @@ JoinResult joinPdfFiles(const std::vector<std::string>& inputs, const std::strin
         }
     }
     const fs::path final(target);
-    const fs::path temporary = final.parent_path() / ("." + final.filename().string() + ".joining");
+    const fs::path temporary = temporaryBeside(final);
+    if (temporary.empty())
+        return result;
     try {
         outline.install();
-        QPDFWriter writer(joined, temporary.c_str());
+        QPDFWriter writer(*joined, temporary.c_str());
         writer.write();
     } catch (const std::exception&) {
         std::error_code ignored;

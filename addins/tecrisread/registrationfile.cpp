@@ -26,22 +26,23 @@ std::string unquoted(std::string field)
     return trimmed(field);
 }
 
-// A Shift-JIS file holds no NUL byte; one written as UTF-8 reads as valid
-// UTF-8 with characters beyond ASCII, which Shift-JIS Japanese text almost never is.
+// A Shift-JIS file holds no NUL byte. Bytes that read as Shift-JIS are taken for it unless
+// they also read as UTF-8 with a character of three or four bytes: pairs of half-width
+// katakana form valid two-byte UTF-8, but Shift-JIS text of katakana and ASCII never forms a
+// longer sequence, while Japanese text in UTF-8 is made of them.
 bool looksLikeOtherEncoding(const std::string& bytes)
 {
     if (bytes.find('\0') != std::string::npos)
         return true;
-    bool beyondAscii = false;
+    bool longSequence = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80) {
             ++i;
             continue;
         }
-        beyondAscii = true;
-        int follow = byte >= 0xF0 && byte <= 0xF4 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC2 && byte <= 0xDF ? 1 : -1;
-        if (follow < 0 || (byte >= 0xF5))
+        const int follow = byte >= 0xF0 && byte <= 0xF4 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC2 && byte <= 0xDF ? 1 : -1;
+        if (follow < 0 || byte >= 0xF5)
             return false;
         if (i + static_cast<std::size_t>(follow) >= bytes.size())
             return false;
@@ -50,9 +51,10 @@ bool looksLikeOtherEncoding(const std::string& bytes)
             if ((next & 0xC0) != 0x80)
                 return false;
         }
+        longSequence = longSequence || follow >= 2;
         i += static_cast<std::size_t>(follow) + 1;
     }
-    return beyondAscii;
+    return longSequence;
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ using apptest::REPORT_CONTROL;
 const char* const INDEX_200 = "DEF_2004_6";
 const char* const GUIDELINE_300 = "DEF_2008_5";
 const char* const DONE = "要領案の変更が完了しました。";
+const char* const FAILED =
+    "要領案の変更に失敗しました。\nデータの不整合が起きていますので、Pelnaアシストを1度終了させて下さい。";
 const char* const LOWER_REFUSED =
     "現在設定中のバージョンより下位のバージョンには変換できません。\n要領案の変更を中止します。";
 
@@ -253,6 +255,20 @@ TEST_F(VersionConversion, aLowerVersionIsRefusedAndTheProjectStaysAsItWas)
     EXPECT_EQ(texts(boxes), std::vector<std::string>{LOWER_REFUSED});
     EXPECT_EQ(currentSpecs(), specs);
     EXPECT_EQ(records(), before);
+}
+
+// The object-type master cannot be rebuilt for the new settings (the user's SPECDEF.XML is gone
+// unreadable meanwhile): the change says it failed, never that it is done.
+TEST_F(VersionConversion, aRebuildOfTheTypeMasterThatFailsIsReportedAsAFailure)
+{
+    makeProject100();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path specs = userMaster("schema/SPECDEF.XML");
+    ASSERT_TRUE(fs::exists(specs));
+    std::ofstream(specs, std::ios::binary | std::ios::trunc) << "<broken";
+
+    const auto boxes = convertTo({{INDEX_FOLDER, GUIDELINE_300}, {REPORT_FOLDER, GUIDELINE_300}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{FAILED});
 }
 
 // Each case: the conversion file of the user's master set made unusable, and the refusal shown.

@@ -662,11 +662,21 @@ LRESULT CGtCoreFrame::onProgress(WPARAM stage, LPARAM value) {
     case 2: {
       m_wndStatusBar.ProgressEnd();
       showBusyCursor(false);
-      // Drawings whose plug-in gave no picture show their icon; the status bar names them.
-      const std::vector<std::string> failures = list->TakeThumbnailFailures();
+      // Drawings whose plug-in gave no picture show their icon; the status bar names them, and
+      // those of a form that cannot be read here (DWG, binary DXF) apart, with what to do.
+      std::string broken, unsupported;
+      for (const COrvikListView::ThumbnailFailure& failure : list->TakeThumbnailFailures()) {
+        std::string& names = failure.unsupported ? unsupported : broken;
+        names += (names.empty() ? "" : ", ") + GetPathLastName(failure.path.c_str());
+      }
       std::string text;
-      for (const std::string& path : failures) text += (text.empty() ? "" : ", ") + GetPathLastName(path.c_str());
-      m_wndStatusBar.SetPaneText(0, text.empty() ? "" : ("サムネールを作成できない図面があります: " + text).c_str());
+      if (!broken.empty()) text = "サムネールを作成できない図面があります: " + broken;
+      if (!unsupported.empty()) {
+        text += (text.empty() ? "" : " / ") +
+                std::string("DWG形式とバイナリ形式のDXFは読み込めません。ASCII形式のDXFで保存してください: ") +
+                unsupported;
+      }
+      m_wndStatusBar.SetPaneText(0, text.c_str());
       break;
     }
     default: return 0;

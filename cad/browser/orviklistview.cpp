@@ -27,6 +27,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/coledroptarget.h"
+#include "platform/win/error.h"
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/shell.h"
@@ -427,9 +428,9 @@ void COrvikListView::startWorker() {
   m_worker = std::thread([this, frameWindow] { work(frameWindow); });
 }
 
-std::vector<std::string> COrvikListView::TakeThumbnailFailures() {
+std::vector<COrvikListView::ThumbnailFailure> COrvikListView::TakeThumbnailFailures() {
   std::lock_guard<std::mutex> lock(m_bitmaps);
-  std::vector<std::string> failures;
+  std::vector<ThumbnailFailure> failures;
   failures.swap(m_failures);
   return failures;
 }
@@ -469,11 +470,12 @@ void COrvikListView::work(HWND frameWindow) {
           made.Attach(cached);
         } else if (veltro::convertFileToBitmap(m_types, path, made, cx, cy, nullptr)) {
           cache.SaveImage(path.c_str(), nullptr, static_cast<HBITMAP>(made.GetSafeHandle()));
-        } else if (std::any_of(m_types.begin(), m_types.end(), [&path](const auto& type) {
+        } else if (const bool unsupported = ::GetLastError() == ERROR_NOT_SUPPORTED;
+                   std::any_of(m_types.begin(), m_types.end(), [&path](const auto& type) {
                      return type->module && endsWith(path, type->extension);
                    })) {
           std::lock_guard<std::mutex> lock(m_bitmaps);
-          m_failures.push_back(path);
+          m_failures.push_back({path, unsupported});
         }
         std::lock_guard<std::mutex> lock(m_bitmaps);
         candidate->GetBitmap().Attach(made.Detach());

@@ -95,8 +95,13 @@ class COrvikListView : public CView {
   int GetScrollPosition() const { return m_scroll.load(); }
   void ScrollTo(int position);
 
-  // The drawings of the last worker run that got their icon because their plug-in gave nothing.
-  std::vector<std::string> TakeThumbnailFailures();
+  // A drawing of the last worker run that got its icon because its plug-in gave nothing;
+  // `unsupported` when the plug-in said it does not read the file's form (a DWG drawing).
+  struct ThumbnailFailure {
+    std::string path;
+    bool unsupported = false;
+  };
+  std::vector<ThumbnailFailure> TakeThumbnailFailures();
   bool IsWorkerRunning() const { return m_worker.joinable() && !m_finished.load(); }
   void StopWorker() { m_stop = true; }
   // Ends a finished worker's thread; waits (pumping) for a running one when `wait`.
@@ -170,7 +175,7 @@ class COrvikListView : public CView {
   // The rows' items in shown order, as the worker walks them; fixed while it runs.
   std::vector<COrvikFileItem*> m_order;
   // The drawings whose plug-in gave no picture in the last run, for the frame to tell.
-  std::vector<std::string> m_failures;
+  std::vector<ThumbnailFailure> m_failures;
   std::thread m_worker;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_finished{true};

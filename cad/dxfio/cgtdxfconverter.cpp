@@ -275,12 +275,18 @@ CGtDxfConverter::Answer CGtDxfConverter::Convert(const Record& r, double z, Stat
   } else if (kind == "POLYLINE") {
     delete state.polyline;
     state.polyline = new CGtPolyLine;
+    state.polylineClosed = (r.Int(70) & 1) != 0;
     Common(*state.polyline, r);
     return Answer::nothing;
   } else if (kind == "VERTEX") {
     if (state.polyline) state.polyline->Add(point(r, 10, mirrored));
     return Answer::nothing;
   } else if (kind == "SEQEND") {
+    // A closed polyline runs back to its first vertex.
+    if (state.polyline && state.polylineClosed && state.polyline->GetCount() > 2) {
+      const CGtPoint start = state.polyline->GetPoint(0), end = state.polyline->GetPoint(state.polyline->GetCount() - 1);
+      if (start.x != end.x || start.y != end.y) state.polyline->Add(start);
+    }
     e = state.polyline;
     state.polyline = nullptr;
   } else if (kind == "DIMENSION") {
@@ -292,7 +298,7 @@ CGtDxfConverter::Answer CGtDxfConverter::Convert(const Record& r, double z, Stat
   } else if (kind == "LWPOLYLINE") {
     e = LightPolyline(r, mirrored);
   } else if (kind == "HATCH") {
-    e = Hatch(r);
+    e = Hatch(r, mirrored);
   }
   if (!e) return Answer::nothing;
   if (state.block) {
@@ -440,8 +446,10 @@ CGtElement* CGtDxfConverter::Insert(const Record& r, bool mirrored) {
   auto insert = std::make_unique<CGtInsert>();
   Common(*insert, r);
   insert->SetPoint(point(r, 10, mirrored));
-  insert->SetRotate(r.Real(50));
-  insert->SetScaleX(r.Real(41, 1));
+  // Mirrored in x, the block itself is mirrored too: its rotation runs the other way and its x
+  // scale changes sign.
+  insert->SetRotate(mirrored ? -r.Real(50) : r.Real(50));
+  insert->SetScaleX(mirrored ? -r.Real(41, 1) : r.Real(41, 1));
   insert->SetScaleY(r.Real(42, 1));
   const std::string name = r.Text(2);
   const gtdxf::BlockDefinition* definition = drawing_.Block(name);
@@ -577,7 +585,8 @@ CGtElement* CGtDxfConverter::LightPolyline(const Record& r, bool mirrored) {
     if (g.code == 10) vertices.push_back(Vertex{CGtPoint(mirrored ? -value : value, 0)});
     if (vertices.empty()) continue;
     if (g.code == 20) vertices.back().p.y = value;
-    if (g.code == 42) vertices.back().bulge = value;
+    // Mirrored, an arc turns the other way round.
+    if (g.code == 42) vertices.back().bulge = mirrored ? -value : value;
   }
   if (vertices.size() < 2) return nullptr;
   CGtBlock work;
@@ -603,7 +612,7 @@ CGtElement* CGtDxfConverter::LightPolyline(const Record& r, bool mirrored) {
   return symbol;
 }
 
-CGtElement* CGtDxfConverter::Hatch(const Record& r) {
+CGtElement* CGtDxfConverter::Hatch(const Record& r, bool mirrored) {
   const int paths = bounded(r.Int(91));
   if (paths < 1) return nullptr;
   const int type = r.Int(76, 1), solid = r.Int(70);
@@ -617,6 +626,8 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
   }
   Common(*hatch, r);
   const int layer = hatch->GetLayer();
+  // A mirrored hatch has its paths and pattern lines mirrored in x.
+  const auto flip = [mirrored](const CGtPoint& p) { return mirrored ? CGtPoint(-p.x, p.y) : p; };
   std::vector<std::unique_ptr<CGtBoundary>> loops;
   Cursor in(r, r.Next(0, 91) + 1);
   for (int path = 0; path < paths && !in.AtEnd(); ++path) {
@@ -631,8 +642,9 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
       const int hasBulge = in.Int(72), closed = in.Int(73), count = bounded(in.Int(93));
       std::vector<std::pair<CGtPoint, double>> vertices;
       for (int i = 0; i < count && !in.AtEnd(); ++i) {
-        const CGtPoint p = in.Point(10);
-        vertices.emplace_back(p, hasBulge ? in.Real(42) : 0.0);
+        const CGtPoint p = flip(in.Point(10));
+        const double bulge = hasBulge ? in.Real(42) : 0.0;
+        vertices.emplace_back(p, mirrored ? -bulge : bulge);
       }
       for (size_t i = 1; i < vertices.size(); ++i) {
         const double b = vertices[i - 1].second;
@@ -653,10 +665,10 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
       for (int i = 0; i < edges && !in.AtEnd(); ++i) {
         const int edge = in.Int(72);
         if (edge == 1) {
-          const CGtPoint a = in.Point(10);
-          add(new CGtLine(a, in.Point(11)));
+          const CGtPoint a = flip(in.Point(10));
+          add(new CGtLine(a, flip(in.Point(11))));
         } else if (edge == 2) {
-          const CGtPoint c = in.Point(10);
+          const CGtPoint c = flip(in.Point(10));
           const double radius = in.Real(40);
           double s = in.Real(50), e = in.Real(51);
           const bool clockwise = in.Int(73, 1) != 1;
@@ -664,15 +676,24 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
             auto* arc = new CGtCircle;
             arc->SetPoint(c);
             arc->SetRadius(radius);
-            arc->SetDirect(turn(clockwise, s, e));
+            int direction = turn(clockwise, s, e);
+            if (mirrored) {
+              // The mirror of angle a is 180 - a, and the arc runs the other way round.
+              direction = 1 - direction;
+              s = 180 - s;
+              e = 180 - e;
+              wrap(direction, s, e);
+            }
+            arc->SetDirect(direction);
             arc->SetAngleS(s);
             arc->SetAngleE(e);
             add(arc);
           }
         } else if (edge == 3) {
-          const CGtPoint c = in.Point(10), major = in.Point(11);
+          const CGtPoint c = flip(in.Point(10)), major = flip(in.Point(11));
           const double ratio = in.Real(40), s = in.Real(50), e = in.Real(51);
-          add(ellipse(c, major, ratio, in.Int(73, 1) != 1, s, e));
+          // Mirrored, the parameters run the other way round the mirrored axes.
+          add(ellipse(c, major, ratio, (in.Int(73, 1) != 1) != mirrored, s, e));
         } else if (edge == 4) {
           auto* b = new CGtBSpline;
           b->SetDegree(in.Int(94, 3));
@@ -683,7 +704,7 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
           for (int k = 0; k < nk && !in.AtEnd(); ++k) knots.push_back(in.Real(40));
           std::vector<CGtPoint> controls;
           for (int k = 0; k < np && !in.AtEnd(); ++k) {
-            controls.push_back(in.Point(10));
+            controls.push_back(flip(in.Point(10)));
             if (rational) in.Real(42);
           }
           b->SetKnotCount(static_cast<int>(knots.size()));
@@ -728,10 +749,13 @@ CGtElement* CGtDxfConverter::Hatch(const Record& r) {
     };
     std::vector<Line> read;
     for (int i = 0; i < lines && !pattern.AtEnd(); ++i) {
+      // One read a statement: the cursor moves on with each, and the order in which a call's
+      // arguments are evaluated is the compiler's.
       const double angle = pattern.Real(53);
-      const CGtPoint base(pattern.Real(43), pattern.Real(44));
+      const double bx = pattern.Real(43), by = pattern.Real(44);
+      const CGtPoint base(bx, by);
       const double ox = pattern.Real(45), oy = pattern.Real(46);
-      read.push_back(Line{base, std::hypot(ox, oy), angle});
+      read.push_back(Line{flip(base), std::hypot(ox, oy), mirrored ? 180 - angle : angle});
     }
     const int n = static_cast<int>(read.size());
     user->SetHatchCount(twice ? 2 * n : n);

@@ -33,6 +33,8 @@ class CGtDxfConverter {
     CGtBlock* closed = nullptr;
     // The extrusion sign of an open polyline's vertices.
     double sign = 1.0;
+    // Whether the open polyline runs back to its first vertex.
+    bool polylineClosed = false;
   };
 
   CGtDxfConverter(const gtdxf::Drawing& drawing, CGtWorkspace& workspace) : drawing_(drawing), ws_(workspace) {}
@@ -65,7 +67,7 @@ class CGtDxfConverter {
   CGtElement* Dimension(const gtdxf::Record& r, bool mirrored);
   CGtElement* MText(const gtdxf::Record& r);
   CGtElement* LightPolyline(const gtdxf::Record& r, bool mirrored);
-  CGtElement* Hatch(const gtdxf::Record& r);
+  CGtElement* Hatch(const gtdxf::Record& r, bool mirrored);
   std::string FaceName(const gtdxf::Record& r) const;
 
   const gtdxf::Drawing& drawing_;

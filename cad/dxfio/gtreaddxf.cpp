@@ -107,6 +107,7 @@ extern "C" int GtReadDxf(const char* path, CGtWorkspace* workspace) {
   std::string message;
   const auto drawing = gtdxf::Drawing::Open(file, status, message);
   if (!drawing) {
+    // The callers show the user why: the file lists name such drawings with what to do.
     if (status == gtdxf::Drawing::Status::dwg || status == gtdxf::Drawing::Status::binary) {
       std::fprintf(stderr, "GtReadDxf: %s: %s\n", file.c_str(), message.c_str());
       SetLastError(ERROR_NOT_SUPPORTED);

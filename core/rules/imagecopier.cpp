@@ -206,17 +206,8 @@ bool ImageCopier::copyRealFile(IPelna* object)
     show(copying(object->getName()));
     std::string source =
         m_sources.takeSource(object, dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
-    while (!m_image.findFile(source)) {
-        if (m_ignoreAll)
-            return true;
-        const int answer = ask(imagefiles::MISSING_FILE, source);
-        if (answer == IDABORT)
-            return false;
-        if (answer == IDIGNORE) {
-            m_ignoreAll = true;
-            return true;
-        }
-    }
+    if (const Source found = confirmSource(source); found != Source::Found)
+        return found == Source::Skipped;
     std::string imageName;
     while ((imageName = object->getImageName()).empty()) {
         if (m_ignoreAll)
@@ -234,11 +225,8 @@ bool ImageCopier::copyRealFile(IPelna* object)
         return true;
     if (object->hasRole(ROLE_HASCADREFFILE)) {
         auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
-        std::vector<RefFile> refs;
-        drawing.getRefList(refs);
-        for (const RefFile& ref : refs)
-            m_written.insert(pelna::path::join(m_currentFolder, ref.fileName));
-        drawing.fileCopy(m_currentFolder);
+        if (!copyReferences(drawing))
+            return false;
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
@@ -246,6 +234,42 @@ bool ImageCopier::copyRealFile(IPelna* object)
     if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());
+    return true;
+}
+
+ImageCopier::Source ImageCopier::confirmSource(const std::string& source)
+{
+    while (!m_image.findFile(source)) {
+        if (m_ignoreAll)
+            return Source::Skipped;
+        const int answer = ask(imagefiles::MISSING_FILE, source);
+        if (answer == IDABORT)
+            return Source::Aborted;
+        if (answer == IDIGNORE) {
+            m_ignoreAll = true;
+            return Source::Skipped;
+        }
+    }
+    return Source::Found;
+}
+
+bool ImageCopier::copyReferences(const PelnaHasCadRefFile& drawing)
+{
+    std::vector<RefFile> refs;
+    drawing.getRefList(refs);
+    for (const RefFile& ref : refs) {
+        const std::string target = inside(m_currentFolder, ref.fileName);
+        if (target.empty())
+            continue;
+        const Source found = confirmSource(ref.path);
+        if (found == Source::Aborted)
+            return false;
+        if (found == Source::Skipped)
+            continue;
+        m_written.insert(target);
+        if (!copyTo(ref.path, target))
+            return false;
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 namespace brisco {
 
 class ImageOperator;
+class PelnaHasCadRefFile;
 class RulesFactory;
 class SchemaVersions;
 
@@ -49,6 +50,12 @@ private:
     bool copySchema(IPelna* object);
     bool createFolder(IPelna* object);
     bool copyRealFile(IPelna* object);
+    enum class Source { Found, Skipped, Aborted };
+    // Asks about a missing source until it is back, the user ignores it or ends the run.
+    Source confirmSource(const std::string& source);
+    // Every file the drawing refers to that is there, beside it under its delivery name; a
+    // missing one is asked about as a missing file is.
+    bool copyReferences(const PelnaHasCadRefFile& drawing);
     // Writes `target` from `source` with the image's copy, once a source it holds is kept.
     bool copyTo(const std::string& source, const std::string& target);
     // Creates the folder with its parents; false when it is not there afterwards.

@@ -69,4 +69,11 @@ std::string locate(const std::string& folder, const std::string& relative)
     return current;
 }
 
+std::string missingPath(const std::string& folder, const std::string& relative)
+{
+    const std::string named = path::inside(folder, relative);
+    struct stat status {};
+    return named.empty() || ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+}
+
 }  // namespace brisco::mediumfiles

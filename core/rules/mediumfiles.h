@@ -18,4 +18,9 @@ bool listFolder(const std::string& folder, std::vector<std::pair<std::string, bo
 // or when the name would leave the folder.
 std::string locate(const std::string& folder, const std::string& relative);
 
+// Where a file that locate() did not find would stand, for a record to name it and the check
+// to report it missing: `relative` below `folder`. "" when the name would leave the folder or
+// when something stands there after all (a link).
+std::string missingPath(const std::string& folder, const std::string& relative);
+
 }  // namespace brisco::mediumfiles

@@ -43,16 +43,17 @@ unsigned PelnaHasCadRefFile::getRefList(std::vector<RefFile>& out) const
 
 bool PelnaHasCadRefFile::fileCopy(const std::string& folder) const
 {
-    try {
-        for (const RefFile& ref : m_refFiles) {
-            const std::string target = pelna::path::join(folder, ref.fileName);
-            if (!imagefiles::fileCopy(ref.path, target))
-                return false;
+    // One file that cannot be copied keeps none of the others from the folder.
+    bool copied = true;
+    for (const RefFile& ref : m_refFiles) {
+        try {
+            if (!imagefiles::fileCopy(ref.path, pelna::path::join(folder, ref.fileName)))
+                copied = false;
+        } catch (...) {
+            copied = false;
         }
-        return true;
-    } catch (...) {
-        return false;
     }
+    return copied;
 }
 
 } // namespace brisco

@@ -17,6 +17,7 @@
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnahascadreffile.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "deliveryfixture.h"
@@ -225,6 +226,45 @@ TEST_F(DeliveryImage, IgnoreSkipsMissingFilesAndSilencesLaterQuestions)
     EXPECT_EQ(result.front().first, files[1]);
     EXPECT_FALSE(fs::exists(output / "DISK01/REPORT/REPORT1.PDF"));
     EXPECT_TRUE(fs::exists(output / "DISK01/REPORT/REPORT2.PDF"));
+}
+
+// A drawing's raster files: each one that is there is delivered beside it; a missing one is
+// asked about as a missing file is, and ending the run there writes no image.
+TEST_F(DeliveryImage, aMissingRasterIsAskedAboutAndKeepsNoOtherRasterFromTheMedium)
+{
+    struct Case {
+        const char* what;
+        int answer;
+        bool written;
+    };
+    const Case cases[] = {{"ignored", IDIGNORE, true}, {"aborted", IDABORT, false}};
+    buildProject({10});
+    const fs::path rasters = root / "rasters";
+    fs::create_directories(rasters);
+    writeFile(rasters / "two.tif", "raster two");
+    const PELNA_TYPE type = files[0]->getType();
+    files[0]->addRole(new PelnaHasCadRefFile({type.productID, type.pelnaID, ROLE_HASCADREFFILE}));
+    auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(files[0]->getRole(ROLE_HASCADREFFILE));
+    drawing.addRefFile({0, (rasters / "one.tif").string(), "REPORT1A.TIF"});
+    drawing.addRefFile({0, (rasters / "two.tif").string(), "REPORT1B.TIF"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(output);
+        fs::create_directories(output);
+
+        pelna::ScriptedMessageBox boxes({c.answer});
+        EXPECT_EQ(run(), c.written);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.shown()[0].text.find("〔" + (rasters / "one.tif").string() + "〕\nファイルが検索できません。"),
+                  std::string::npos)
+            << boxes.shown()[0].text;
+        EXPECT_FALSE(fs::exists(output / "DISK01/REPORT/REPORT1A.TIF"));
+        EXPECT_EQ(fs::exists(output / "DISK01/REPORT/REPORT1B.TIF"), c.written);
+        if (c.written) {
+            EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1B.TIF"), "raster two");
+            EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1.PDF"), readFile(sourceFile(0)));
+        }
+    }
 }
 
 TEST_F(DeliveryImage, RetryFindsAFileThatCameBack)

@@ -282,6 +282,14 @@ TEST_F(Objects, CadRoleCopiesAndOwnsItsTemporaryFiles)
         fs::create_directories(root / "out");
         EXPECT_TRUE(cad.fileCopy((root / "out").string()));
         EXPECT_EQ(readFile(root / "out" / "T.DWG"), "t");
+        // A file that is gone keeps none of the later ones from the folder.
+        IPelna* other = make(T_MIXED, ROLE_HASCADREFFILE);
+        auto& gone = dynamic_cast<PelnaHasCadRefFile&>(other->getRole(ROLE_HASCADREFFILE));
+        gone.addRefFile({0, (source / "gone.dwg").string(), "G.DWG"});
+        gone.addRefFile({0, (source / "keep.dwg").string(), "K.DWG"});
+        fs::create_directories(root / "out2");
+        EXPECT_FALSE(gone.fileCopy((root / "out2").string()));
+        EXPECT_EQ(readFile(root / "out2" / "K.DWG"), "k");
         std::vector<RefFile> list;
         EXPECT_EQ(cad.getRefList(list), 2u);
         object->eraseRole(ROLE_HASCADREFFILE);

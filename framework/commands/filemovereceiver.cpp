@@ -20,7 +20,9 @@
 #include "framework/commands/deliverynameelement.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
+#include "platform/win/messagebox.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -50,6 +52,21 @@ bool appendNameUpdate(MacroCommand* macro, IPelna* object)
     if (!update)
         throw PelnaCoreException();
     macro->appendCommand(update.release());
+    return true;
+}
+
+const char* const BAD_PLACE = "フォルダをそのフォルダ自身やその下へ、またファイルの下へ移動することはできません。";
+
+// A folder may hold the moved node unless it is the node itself or lies below it: the
+// hierarchy would cut that branch out of the tree.
+bool isPlaceFor(TreeNode* moved, TreeNode* parent)
+{
+    if (!parent || !objectOf(parent) || !objectOf(parent)->hasRole(ROLE_FOLDER))
+        return false;
+    for (TreeNode* up = parent; up; up = up->getParentNode()) {
+        if (up == moved)
+            return false;
+    }
     return true;
 }
 
@@ -99,6 +116,14 @@ bool FileMoveReceiver::action()
     const unsigned restoreParent = destination && !nextId && oldParent ? oldParent->getID() : 0;
     if (destination && ((oldParent && destination->getID() == oldParent->getID()) || (reference && explicitPlace)))
         destination = nullptr;
+
+    TreeNode* newParent = destination && destination->getTreeMainRef() ? destination->getTreeMainRef()
+                          : reference && reference->getTreeMainRef()   ? reference->getTreeMainRef()->getParentNode()
+                                                                        : node->getParentNode();
+    if (!isPlaceFor(node, newParent)) {
+        frameworkMessageBox(BAD_PLACE, MB_OK | MB_ICONWARNING);
+        return false;
+    }
 
     if (!getMement()->appendMement(new FileMoveMemento(moved->getID(), restoreParent, nextId)))
         return false;

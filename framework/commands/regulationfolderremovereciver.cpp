@@ -5,10 +5,12 @@
 #include <new>
 #include <vector>
 
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/placeofobject.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -35,6 +37,14 @@ bool RegulationFolderRemoveReciver::action()
     TreeNode* node = target ? target->getTreeMainRef() : nullptr;
     if (!node)
         return false;
+    // Recorded first, so that it is replayed last: after the folders and files it stood among.
+    auto kept = std::make_unique<KeptObjectsMement>(node);
+    KeptObjectsMement* keptRecord = nullptr;
+    if (!kept->empty()) {
+        if (!getMement()->appendMement(kept.get()))
+            return false;
+        keptRecord = kept.release();
+    }
     std::unique_ptr<ICommand> command;
     if (node->getFirstChild()) {
         std::unique_ptr<MacroCommand> macro(createMacroCommandWithParameter(SINGLE_FOLDER_REMOVE, true));
@@ -48,11 +58,18 @@ bool RegulationFolderRemoveReciver::action()
     }
     if (!command)
         return false;
-    runInProcessCommand(command.get());
+    // A removal that fails has been taken back: nothing was removed, the kept record goes too.
+    if (!runInProcessCommand(command.get())) {
+        if (keptRecord)
+            delete getMement()->pop();
+        return false;
+    }
     if (ICommand* owner = bag->getCommand())
         command->releaseMement(*owner);
     bag->rollback();
     listupRemoveObject(command.get());
+    if (keptRecord)
+        keptRecord->keepAside(*bag);
     bag->transaction();
     return true;
 }
@@ -128,6 +145,72 @@ Reciver* RegulationFolderRemoveCommand::createReceiver()
     if (getParameter())
         getParameter()->transaction();
     return new (std::nothrow) RegulationFolderRemoveReciver(getMement(), getParameter());
+}
+
+KeptObjectsMement::KeptObjectsMement(TreeNode* folder)
+{
+    if (folder)
+        note(folder->getFirstChild());
+}
+
+bool KeptObjectsMement::isKept(IPelna* object)
+{
+    return object && !object->hasRole(ROLE_REGULATIONFOLDER) && !object->hasRole(ROLE_USERFOLDER) &&
+           !object->hasRole(ROLE_REALFILE) && !object->hasRole(ROLE_VIRTUALFILE);
+}
+
+void KeptObjectsMement::note(TreeNode* node)
+{
+    for (; node; node = node->getNextSibling()) {
+        IPelna* object = node->getReference();
+        // A second node of a related file belongs to the file's own removal.
+        if (!object || object->getTreeMainRef() != node)
+            continue;
+        if (isKept(object)) {
+            const PlaceOfObject place = placeOf(object);
+            m_kept.push_back({object->getType(), object->getID(), place.parentId, place.nextId});
+        }
+        note(node->getFirstChild());
+    }
+}
+
+void KeptObjectsMement::keepAside(CommandParameter& bag)
+{
+    auto* objects = getManagerAs<ObjectManager>();
+    for (const Kept& kept : m_kept) {
+        if (IPelna* object = objects->getIPelna(kept.id)) {
+            objects->remove(object);
+            bag.setParameter("InstanceRemoveObject", new unsigned(kept.id), nullptr);
+        }
+    }
+}
+
+bool KeptObjectsMement::action()
+{
+    if (m_kept.empty())
+        return true;
+    auto* objects = getManagerAs<ObjectManager>();
+    auto* hierarchy = getManagerAs<HierarchyManager>();
+    for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
+        IPelna* parent = objects->getIPelna(kept->parentId);
+        IPelna* next = kept->nextId ? objects->getIPelna(kept->nextId) : nullptr;
+        TreeNode* parentNode = parent ? parent->getTreeMainRef() : nullptr;
+        TreeNode* nextNode = next ? next->getTreeMainRef() : nullptr;
+        if (!parentNode)
+            return false;
+        IPelna* object = objects->create(kept->type, kept->id);
+        if (!object)
+            return false;
+        if (nextNode && nextNode->getParentNode() == parentNode)
+            hierarchy->insertBefore(object, nextNode);
+        else
+            hierarchy->appendChild(object, parentNode);
+    }
+    // The views learnt of the folders coming back before these objects were below them.
+    const unsigned product = m_kept.front().type.productID;
+    std::unique_ptr<ICommand> refresh(createChangeCommand(
+        product, frameworkids::REFRESH, 0, new CommandParameter({product, frameworkids::REFRESH, 0})));
+    return refresh && runInProcessCommand(refresh.get());
 }
 
 }  // namespace veltro

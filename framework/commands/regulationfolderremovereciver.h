@@ -1,5 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "core/runtime/pelnatype.h"
 #include "framework/commands/userfolderremovereciver.h"
+#include "framework/kernel/mement.h"
 
 namespace brisco { class TreeNode; }
 
@@ -27,6 +31,37 @@ class RegulationFolderRemoveCommand : public UserFolderRemoveCommand {
 public:
     using UserFolderRemoveCommand::UserFolderRemoveCommand;
     Reciver* createReceiver() override;
+};
+
+// Left by the removal of a guideline folder for the objects below it that no removal command
+// takes (its management file, its DTD): they leave the tree with the folder, are kept aside and
+// come back, the same objects with their records, at their places once the folders and files
+// around them are back.
+class KeptObjectsMement : public Mement {
+public:
+    // Notes every such object below `folder`, where it stands now.
+    explicit KeptObjectsMement(brisco::TreeNode* folder);
+
+    bool empty() const { return m_kept.empty(); }
+    // Once the removal has taken their nodes: keeps the objects aside and lists their ids under
+    // "InstanceRemoveObject" of `bag`, to be freed with the removal.
+    void keepAside(CommandParameter& bag);
+    bool action() override;
+
+    // The objects that no removal command takes.
+    static bool isKept(brisco::IPelna* object);
+
+private:
+    void note(brisco::TreeNode* node);
+
+    struct Kept {
+        brisco::PELNA_TYPE type;
+        unsigned id;
+        unsigned parentId;
+        unsigned nextId;
+    };
+    // In tree order: each one's next sibling comes later or is no kept object.
+    std::vector<Kept> m_kept;
 };
 
 }  // namespace veltro

@@ -42,6 +42,18 @@ TreeObserver* mainTree()
 
 }  // namespace
 
+bool holdsChildNamed(TreeNode* parent, const std::string& name)
+{
+    if (!parent)
+        return false;
+    NodeIterator walk(parent->getFirstChild(), false, nullptr);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        if (node->getReference() && cp932::equalsNoCase(node->getReference()->getName(), name))
+            return true;
+    }
+    return false;
+}
+
 HTREEITEM mainTreeItemOf(IPelna* object)
 {
     TreeObserver* tree = mainTree();
@@ -70,13 +82,8 @@ bool RenameReceiver::action()
     if (cp932::byteLength(name) > MAX_NAME_BYTES)
         return refuse(target, formatString(loadFrameworkString(TOO_LONG).c_str(), std::to_string(MAX_NAME_BYTES).c_str()));
     TreeNode* main = target->getTreeMainRef();
-    if (!target->hasRole(ROLE_REGULATIONFOLDER) && main && main->getParentNode()) {
-        NodeIterator walk(main->getParentNode()->getFirstChild(), false, nullptr);
-        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-            if (node->getReference() && cp932::equalsNoCase(node->getReference()->getName(), name))
-                return refuse(target, loadFrameworkString(DUPLICATE));
-        }
-    }
+    if (!target->hasRole(ROLE_REGULATIONFOLDER) && main && holdsChildNamed(main->getParentNode(), name))
+        return refuse(target, loadFrameworkString(DUPLICATE));
     if (!getMement()->appendMement(new RenameMement(target->getID(), target->getName())))
         return false;
     if (target->hasRole(ROLE_USERFOLDER))

@@ -6,7 +6,10 @@
 #include "framework/kernel/reciver.h"
 #include "platform/mfc/ctreectrl.h"
 
-namespace brisco { class IPelna; }
+namespace brisco {
+class IPelna;
+class TreeNode;
+}  // namespace brisco
 
 namespace veltro {
 
@@ -45,6 +48,9 @@ private:
 
 // Whether a name holds none of the characters a file name may not hold.
 bool isProhibitionFree(const std::string& name);
+
+// Whether a child of `parent` bears that name, letter case aside, as a sibling's name may not.
+bool holdsChildNamed(brisco::TreeNode* parent, const std::string& name);
 
 // The main folder tree's item of an object's main node; null without a tree.
 HTREEITEM mainTreeItemOf(brisco::IPelna* object);

@@ -180,8 +180,11 @@ bool SchemaConvertReciver::action()
     try {
         WaitCursor cursor;
         PelnaTypeMasterInitializer initializer(CoreMain::getActiveProductID());
-        if (initializer.initData(selection))
-            initializer.makePelnaTypeMaster();
+        // Without the rebuilt type master no record could take its new version.
+        if (!initializer.initData(selection) || !initializer.makePelnaTypeMaster()) {
+            showMessage(loadFrameworkString(FAILED), MB_ICONWARNING);
+            return false;
+        }
         takeSnapshot(m_afterVersions, m_afterSpecs, m_afterRoles);
         std::vector<unsigned> guidelines;
         for (const auto& [guideline, spec] : m_beforeSpecs)

@@ -12,6 +12,7 @@
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnauserfolder.h"
 #include "core/runtime/treenode.h"
+#include "framework/commands/renamereceiver.h"
 #include "framework/commands/targetcommand.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
@@ -117,8 +118,16 @@ IPelna* UserFolderRegistReciver::getNewFolder()
     if (rename && !rename->empty()) {
         role.setFolderName(*rename);
     } else {
-        role.setFolderName(row.getParam(PelnaTypeMasterOperator::PRT_NAME).toString() +
-                           std::to_string(userFolderCounter++));
+        // The counter passes over a name that a folder there already bears, as a rename would.
+        const unsigned* parentId = getFirstParameter<unsigned>(bag, "Target");
+        auto* objects = fetchManager<ObjectManager>(productId, ObjectManager::MANAGER_ID);
+        IPelna* parent = parentId ? objects->getIPelna(*parentId) : nullptr;
+        const std::string stem = row.getParam(PelnaTypeMasterOperator::PRT_NAME).toString();
+        std::string name;
+        do {
+            name = stem + std::to_string(userFolderCounter++);
+        } while (parent && holdsChildNamed(parent->getTreeMainRef(), name));
+        role.setFolderName(name);
         m_defaultName = std::make_unique<std::string>(folder->getName());
         bag->setParameter("Rename", m_defaultName.get(), nullptr);
     }

@@ -85,6 +85,9 @@ bool UserFolderRemoveReciver::appendFileRegistMemento(IPelna* object)
 
 UserFolderRemoveCommand::~UserFolderRemoveCommand()
 {
+    // Undone, the command sits on the redo side: what it removed is back in the project.
+    if (!isRegistStack())
+        return;
     try {
         auto* objects = getManagerAs<ObjectManager>();
         if (std::list<void*>* removed = getParameter() ? getParameter()->getParameter("InstanceRemoveObject") : nullptr) {

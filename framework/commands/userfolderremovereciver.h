@@ -28,8 +28,8 @@ protected:
     bool takeOut(brisco::IPelna* target);
 };
 
-// Frees the objects it removed whenever it is destroyed: an undo has put
-// back the ones still needed, and the object manager ignores those.
+// Frees the objects it removed when it is destroyed while its removal stands
+// (on the undo side of the stack); undone, it frees nothing.
 class UserFolderRemoveCommand : public ICommand {
 public:
     explicit UserFolderRemoveCommand(COMMAND_TYPE type) : ICommand(type) {}

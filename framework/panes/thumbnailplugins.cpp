@@ -158,15 +158,19 @@ bool convertFileToBitmap(const ConverterList& converters, const std::string& pat
                        ? reinterpret_cast<CreateFileToBitmapFunction>(::GetProcAddress(match->module, EXPORT_NAME))
                        : nullptr;
     HBITMAP made = nullptr;
+    DWORD reason = 0;
     if (convert) {
+        ::SetLastError(0);
         try {
             made = convert(path.c_str(), palette, cx, cy);
         } catch (...) {
             made = nullptr;
         }
+        reason = ::GetLastError();
     }
     if (!made) {
         makeIconBitmap(path, bitmap, cx, cy);
+        ::SetLastError(reason);
         return false;
     }
     bitmap.Attach(made);

@@ -51,7 +51,8 @@ using ConverterList = std::vector<std::unique_ptr<COrvikExtdItem>>;
 ConverterList readConverterList();
 
 // Makes `bitmap` (empty on entry) the file's picture of cx × cy: true when a plug-in drew it,
-// false when the file's icon was used or `bitmap` held one already.
+// false when the file's icon was used or `bitmap` held one already. After a plug-in that drew
+// nothing, the thread's last error is the one it left (0 when it gave no reason).
 bool convertFileToBitmap(const ConverterList& converters, const std::string& path, CBitmap& bitmap, int cx, int cy,
                          HPALETTE palette);
 

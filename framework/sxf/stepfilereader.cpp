@@ -1,5 +1,6 @@
 #include "framework/sxf/stepfilereader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/rules/mediumfiles.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/msgloader.h"
@@ -105,6 +107,21 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
+// ASCII letters in upper case; the second byte of a Shift-JIS character stays as it is, whatever
+// letter it looks like.
+std::string upperShiftJis(std::string_view bytes)
+{
+    std::string out(bytes);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC))
+            ++i;
+        else if (byte >= 'a' && byte <= 'z')
+            out[i] = static_cast<char>(byte - 'a' + 'A');
+    }
+    return out;
+}
+
 std::string withTifExtension(const std::string& name)
 {
     const std::size_t dot = name.rfind('.');
@@ -136,8 +153,8 @@ std::string toSfc(const std::string& text)
     return cp932::fromUtf8(text).value_or(text);
 }
 
-// Where a referenced name lies: inside the drawing's folder only (an absolute name or one
-// that climbs out of it finds nothing), in any case of letters when not in the case given.
+// Where a referenced name lies: inside the drawing's folder only (an absolute name, one that
+// climbs out of it or a link finds nothing), in any case of letters when not in the case given.
 std::optional<std::string> referencedPath(const std::string& folder, std::string name)
 {
     for (char& c : name)
@@ -145,22 +162,15 @@ std::optional<std::string> referencedPath(const std::string& folder, std::string
             c = '/';
     if (name.empty() || name.front() == '/')
         return std::nullopt;
-    std::filesystem::path relative(name);
-    for (const auto& part : relative)
+    for (const auto& part : std::filesystem::path(name))
         if (part == ".." || part == ".")
             return std::nullopt;
-    const std::string exact = pelna::path::join(folder, name);
-    std::error_code error;
-    if (std::filesystem::exists(exact, error))
-        return exact;
-    const std::filesystem::path parent = std::filesystem::path(exact).parent_path();
-    const std::string wanted = relative.filename().string();
-    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
-        const std::string found = entry.path().filename().string();
-        if (found.size() == wanted.size() && cp932::equalsNoCase(found, wanted))
-            return entry.path().string();
-    }
-    return exact;
+    if (std::string found = brisco::mediumfiles::locate(folder, name); !found.empty())
+        return found;
+    std::string missing = brisco::mediumfiles::missingPath(folder, name);
+    if (missing.empty())
+        return std::nullopt;
+    return missing;
 }
 
 std::string fileNameOf(const std::string& path)
@@ -281,13 +291,16 @@ bool STEPFileReader::rewrite(bool multi, int* serial)
         } else if (multi) {
             for (const auto& [from, to] : m_exchangeNames)
                 name = replaceAll(name, from, to);
-            newName = name;
-            if (!names.empty() && name.size() >= 7) {
+            std::string stem = name.substr(0, name.rfind('.'));
+            if (!names.empty()) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%03d", ++*serial);
-                newName = name.substr(0, 4) + number + name.substr(7);
+                // A stem shorter than seven characters takes the number after its first four
+                // at most: every further raster still gets a name of its own.
+                stem = stem.substr(0, std::min<std::size_t>(4, stem.size())) + number +
+                       (stem.size() > 7 ? stem.substr(7) : std::string());
             }
-            newName = withTifExtension(newName);
+            newName = stem + ".TIF";
             names[reference] = newName;
         } else {
             newName = withTifExtension(name);
@@ -349,11 +362,7 @@ bool STEPFileReader::searchSXFAttributeFile(brisco::IPelna* drawing, const std::
         const std::string delivery = drawing->getImageName();
         std::string copy;
         for (std::string_view line : linesOf(*content)) {
-            std::string upper(line);
-            for (char& c : upper)
-                if (c >= 'a' && c <= 'z')
-                    c = static_cast<char>(c - 'a' + 'A');
-            copy.append(replaceAll(upper, drawingName, delivery));
+            copy.append(replaceAll(upperShiftJis(line), drawingName, delivery));
         }
         const std::string temporary = getTempFilePath();
         if (temporary.empty() || !writeFile(temporary, copy)) {

@@ -13,6 +13,7 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
 
 namespace {
@@ -112,6 +113,49 @@ TEST_F(FileMoveTest, aMoveTheGuidelineRefusesChangesNothing)
     EXPECT_EQ(children(report), start);
     EXPECT_EQ(children(org), std::vector<IPelna*>{});
     EXPECT_EQ(stack()->getUndoListCount(), steps);
+}
+
+
+// The hierarchy would cut such a folder out of the tree.
+TEST_F(FileMoveTest, aFolderMovedIntoItselfBelowItselfOrUnderAFileIsRefusedWithAMessage)
+{
+    ASSERT_TRUE(registerFile(makeFile("inside.pdf"), org->getID()));
+    IPelna* inside = children(org).back();
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32872, 1});
+    bag->setTarget(new unsigned(org->getID()));
+    bag->setParameter("PelnaID", new unsigned(ORG_FOLDER), nullptr);
+    bag->setParameter("name", new std::string("ORG2"), &veltro::CommandParameter::defaultDeleteFunc);
+    bag->setParameter("insertID", new unsigned(0), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32872, bag));
+    IPelna* below = children(org).back();
+    ASSERT_TRUE(below->hasRole(brisco::ROLE_FOLDER));
+    struct Case {
+        const char* what;
+        IPelna* before;
+        IPelna* parent;
+    };
+    const Case cases[] = {
+        {"into itself", nullptr, org},
+        {"into its sub-folder", nullptr, below},
+        {"before its own file", inside, nullptr},
+        {"under a file", nullptr, files[0]},
+    };
+    const std::vector<IPelna*> start = children(report);
+    const std::vector<IPelna*> startOrg = children(org);
+    const unsigned steps = stack()->getUndoListCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_FALSE(move(org, c.before, c.parent));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, "フォルダをそのフォルダ自身やその下へ、またファイルの下へ移動することはできません。");
+        EXPECT_EQ(children(report), start);
+        EXPECT_EQ(children(org), startOrg);
+        EXPECT_EQ(stack()->getUndoListCount(), steps);
+    }
+    pelna::ScriptedMessageBox none;
+    EXPECT_FALSE(move(files[1], nullptr, files[0])) << "a file goes under no file either";
+    EXPECT_EQ(children(report), start);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -100,6 +102,30 @@ protected:
     static brisco::PelnaXmlData& dataOf(IPelna* object)
     {
         return dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+    }
+
+    // The tree below `node`, one row per node in tree order: depth, id, type and name, and for an
+    // object with a record every element with its text.
+    static void shapeOf(TreeNode* node, const std::string& indent, std::vector<std::string>& rows)
+    {
+        for (; node; node = node->getNextSibling()) {
+            IPelna* object = node->getReference();
+            std::string row = indent + std::to_string(object->getID()) + " " +
+                              std::to_string(object->getType().pelnaID) + " " + object->getName();
+            if (object->hasRole(brisco::ROLE_XMLDATA)) {
+                for (const auto& element : dataOf(object).getXmlDocument()->listElements())
+                    row += " <" + element.name + ">" + element.text;
+            }
+            rows.push_back(row);
+            shapeOf(node->getFirstChild(), indent + " ", rows);
+        }
+    }
+
+    std::vector<std::string> treeAndRecords()
+    {
+        std::vector<std::string> rows;
+        shapeOf(project->getTreeMainRef(), "", rows);
+        return rows;
     }
 };
 
@@ -248,6 +274,91 @@ TEST_F(FoldersTest, removingAnEmptyGuidelineFolderRunsOneRemovalAndListsIt)
     EXPECT_EQ(childTypes(report), (std::vector<unsigned>{2001, 2002, ORG_FOLDER}));
 }
 
+
+// A removal undone sits on the redo side until the next command drops it: dropping it frees
+// nothing that the undo has put back.
+TEST_F(FoldersTest, aRemovalDroppedFromTheRedoSideLeavesTheRecordsItsUndoBroughtBack)
+{
+    struct Case {
+        const char* what;
+        unsigned command;
+        bool targetIsFolder;
+    };
+    const Case cases[] = {
+        {"a guideline folder with its content", 32873, true},
+        {"one guideline folder's file", 32874, false},
+        {"a file through the user-folder removal", 24688, false},
+    };
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    IPelna* file = org->getTreeMainRef()->getFirstChild()->getReference();
+    dataOf(file).setData("報告書オリジナルファイル作成ソフトウェア名", "CAD 3.0");
+    const unsigned fileId = file->getID();
+    const std::vector<std::string> before = treeAndRecords();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(run(c.command, c.targetIsFolder ? org->getID() : fileId));
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_EQ(treeAndRecords(), before);
+        ASSERT_TRUE(run(24684, fileId)) << "drops the undone removal from the redo side";
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_EQ(treeAndRecords(), before);
+        ASSERT_NE(object(fileId), nullptr);
+        EXPECT_EQ(dataOf(object(fileId)).getData("報告書オリジナルファイル作成ソフトウェア名"), "CAD 3.0");
+    }
+}
+
+TEST_F(FoldersTest, undoingTheRemovalOfAGuidelineFolderBringsBackItsManagementFileAndDtd)
+{
+    ASSERT_TRUE(dataOf(report->getTreeMainRef()->getFirstChild()->getReference()).setData("適用要領基準", "土木201603-01"));
+    ASSERT_TRUE(registerFile(makeFile("報告書.pdf"), report->getID()));
+    const std::vector<std::string> before = treeAndRecords();
+    ASSERT_TRUE(run(32873, report->getID()));
+    EXPECT_EQ(childTypes(project), std::vector<unsigned>{});
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_EQ(childTypes(project), std::vector<unsigned>{});
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+// A content removal the guideline refuses fails the whole removal: no undo step, the tree and
+// every record as they were.
+TEST_F(FoldersTest, aGuidelineFolderWhoseFileCannotBeRemovedIsNotRemoved)
+{
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    const std::vector<std::string> before = treeAndRecords();
+    const unsigned steps = stack()->getUndoListCount();
+    ::setenv("FIXTURE_REMOVE_REFUSE", "1", 1);
+    EXPECT_FALSE(run(32873, report->getID()));
+    ::unsetenv("FIXTURE_REMOVE_REFUSE");
+    EXPECT_EQ(treeAndRecords(), before);
+    EXPECT_EQ(stack()->getUndoListCount(), steps);
+    ASSERT_TRUE(run(32873, report->getID())) << "the same removal goes through once allowed";
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+TEST_F(FoldersTest, aNewUserFolderPassesOverADefaultNameThatASiblingBears)
+{
+    ASSERT_TRUE(makeUserFolder(report));
+    IPelna* first = nullptr;
+    for (TreeNode* child = report->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference()->hasRole(brisco::ROLE_USERFOLDER))
+            first = child->getReference();
+    }
+    ASSERT_NE(first, nullptr);
+    const std::string stem = first->getName().substr(0, first->getName().find_first_of("0123456789"));
+    const unsigned number = std::stoul(first->getName().substr(stem.size()));
+    const std::string taken = stem + std::to_string(number + 1);
+    ASSERT_TRUE(run(32835, first->getID(), [&](veltro::CommandParameter& bag) {
+        bag.setParameter("Rename", new std::string(taken), nullptr);
+    }));
+    ASSERT_TRUE(makeUserFolder(report));
+    const std::vector<std::string> names = childNames(report);
+    EXPECT_EQ(std::count(names.begin(), names.end(), taken), 1);
+    EXPECT_NE(childNamed(report, stem + std::to_string(number + 2)), nullptr);
+}
 }  // namespace
 
 namespace {

@@ -162,6 +162,7 @@ void RegistrationFixture::SetUp()
     ::unsetenv("FIXTURE_EDIT_REFUSE");
     ::unsetenv("FIXTURE_CHOICES");
     ::unsetenv("FIXTURE_MOVE_REFUSE");
+    ::unsetenv("FIXTURE_REMOVE_REFUSE");
 
     const fs::path user = testsupport::copyUserMasterSet(data, PRODUCT);
     // The shipped configuration without the libraries' start-up and the edition.

@@ -229,8 +229,12 @@ TEST_F(SxfDrawing, aMissingOrOutsideRasterIsNamedAndNotCopied)
         {"../outside.tif", {}, "outside.tif"},
         {"/etc/outside.tif", {}, "outside.tif"},
         {"SITE.tif", {"0|site.TIF|D0PL001Z.TIF"}, ""},
+        {"link.tif", {}, "link.tif"},
+        // no other spelling leads to the link either: the raster is missing
+        {"LINK.TIF", {"0|LINK.TIF|D0PL001Z.TIF"}, "LINK.TIF"},
     };
     write(root.parent_path() / "outside.tif", "not ours");
+    fs::create_symlink(root.parent_path() / "outside.tif", root / "link.tif");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
         const std::string content = "DATA;\r\n#1=R('$$RASTER$$" + c.reference + "');\r\n";
@@ -292,7 +296,9 @@ TEST_F(SxfDrawing, onlyP21AndSfcDrawingsWithAMarkerGetTheRole)
 TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
 {
     Drawing drawing(file("PLAN.SFC", "$$ATRU$$PLAN.SAF\r\n"), "D0PL001Z.SFC");
-    write(root / "PLAN.SAF", "file PLAN.SFC\r\nname plan.sfc\r\n");
+    // "ツリー" in Shift-JIS: the second byte of "ツ" is the letter c.
+    const std::string tree = "\x83\x63\x83\x8a\x81\x5b";
+    write(root / "PLAN.SAF", "file PLAN.SFC\r\nname plan.sfc\r\n" + tree + " a\r\n");
     Reader reader(&drawing);
     ASSERT_TRUE(reader.searchSXFAttributeFile(&drawing, ".SAF"));
     std::vector<brisco::RefFile> refs;
@@ -300,7 +306,7 @@ TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
     ASSERT_EQ(refs.size(), 1u);
     EXPECT_EQ(refs[0].kind, 1);
     EXPECT_EQ(refs[0].fileName, "D0PL001Z.SAF");
-    EXPECT_EQ(read(refs[0].path), "FILE D0PL001Z.SFC\r\nNAME D0PL001Z.SFC\r\n");
+    EXPECT_EQ(read(refs[0].path), "FILE D0PL001Z.SFC\r\nNAME D0PL001Z.SFC\r\n" + tree + " A\r\n");
     EXPECT_EQ(read(drawing.cad().getCadTmpPath()), "$$ATRU$$PLAN.SAF\r\n");
     const std::string attribute = refs[0].path;
     drawing.eraseRole(0x10000);
@@ -310,6 +316,32 @@ TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
     EXPECT_EQ(reader.setExchangeNameTIF("D0", "D1"), 1);
     EXPECT_EQ(reader.setExchangeNameTIF("D0", "D2"), 1);
     EXPECT_EQ(reader.setExchangeNameTIF("PL", "ST"), 2);
+}
+
+// The serial takes characters five to seven of the name's stem; a shorter stem takes it after
+// its first characters, so that no two rasters share a name.
+TEST_F(SxfDrawing, aShortDeliveryNameStillGivesEachRasterANameOfItsOwn)
+{
+    struct Case {
+        std::string delivery;
+        std::vector<std::string> records;
+    };
+    const Case cases[] = {
+        {"AB.P21", {"0|地図1.tif|AB.TIF", "0|site.TIF|AB008.TIF"}},
+        {"ABC.P21", {"0|地図1.tif|ABC.TIF", "0|site.TIF|ABC008.TIF"}},
+        {"ABCDE.P21", {"0|地図1.tif|ABCDE.TIF", "0|site.TIF|ABCD008.TIF"}},
+        {"D0PL001Z.P21", {"0|地図1.tif|D0PL001Z.TIF", "0|site.TIF|D0PL008Z.TIF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delivery);
+        Drawing drawing(file("plan.p21", P21), c.delivery);
+        Reader reader(&drawing);
+        ASSERT_TRUE(reader.isIncludeRefFile());
+        int serial = 7;
+        ASSERT_TRUE(reader.writeMulti(serial));
+        EXPECT_EQ(records(drawing), c.records);
+        drawing.eraseRole(0x10000);
+    }
 }
 
 TEST_F(SxfDrawing, exchangeNamesChangeTheRasterNames)

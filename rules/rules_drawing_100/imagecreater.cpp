@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/masters/schemaversions.h"
+#include "core/rules/createmakerinfo.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -232,6 +233,16 @@ bool ImageCreater::remakeXML()
 bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
 {
     return false;
+}
+
+bool ImageCreater::setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId)
+{
+    try {
+        brisco::CreateMakerInfo().setData(document, xmlId, DRAWING_SCHEMA);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 unsigned ImageCreater::getSchemaType()

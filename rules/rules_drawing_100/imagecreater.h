@@ -27,6 +27,8 @@ public:
     bool remakeXML() override;
     bool remakeXMLFile(XcsXmlDOMDocument* document, brisco::IPelna* object, unsigned mediaNo,
                        unsigned lastMediaNo) override;
+    // The software-maker block of the management record's schema section; false when that raises.
+    bool setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId) override;
     unsigned getSchemaType() override;
 
     std::int64_t getSchemaFileSize();

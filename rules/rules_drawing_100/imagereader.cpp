@@ -1,7 +1,5 @@
 #include "rules/rules_drawing_100/imagereader.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -76,9 +74,14 @@ unsigned ImageReader::getSchemaType()
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
 {
+    return schemaOfVersion("1.0");
+}
+
+brisco::SchemaMaster* ImageReader::schemaOfVersion(const char* version)
+{
     auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
     brisco::SchemaVersions* schema = schemas->getSchema(DRAWING_SCHEMA);
-    return schema ? schema->getSchemaVersion("1.0") : nullptr;
+    return schema ? schema->getSchemaVersion(version) : nullptr;
 }
 
 bool ImageReader::findRegFile(brisco::ReadFileMap& files, std::string)
@@ -265,9 +268,7 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
         return located;
     // A file missing from the medium is registered as the record names it, and the check reports
     // it; whatever else stands there (a link) is not taken.
-    const std::string named = pelna::path::join(folder, own);
-    struct stat status {};
-    return ::lstat(named.c_str(), &status) == 0 ? std::string() : named;
+    return brisco::mediumfiles::missingPath(folder, own);
 }
 
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)

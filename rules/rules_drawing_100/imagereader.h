@@ -44,6 +44,8 @@ public:
 protected:
     // Version "1.0" of the drawing schema; null when it is not loaded.
     brisco::SchemaMaster* getSchemaMaster() override;
+    // That version of the drawing schema; null when it is not loaded.
+    brisco::SchemaMaster* schemaOfVersion(const char* version);
     // A management file of a version this reader takes; another version raises PelnaCoreException
     // naming it, a file whose head cannot be read gives false.
     virtual bool checkDrawingVersion(const std::string& xmlPath);

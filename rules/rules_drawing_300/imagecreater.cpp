@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/rules/createmakerinfo.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -58,16 +57,6 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
     }
     deleteElement(document, DRAWING_XML);
     return true;
-}
-
-bool ImageCreater::setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId)
-{
-    try {
-        brisco::CreateMakerInfo().setData(document, xmlId, DRAWING_SCHEMA);
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 TreeNode* ImageCreater::getBaseNode()
@@ -226,6 +215,8 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
         drawing->eraseRole(ROLE_HASCADREFFILE);
     veltro::STEPFileReader reader(drawing);
     std::string delivered = path;
+    // The rasters go onto the medium of their drawing: the two are charged together.
+    std::int64_t rasterSize = 0;
     if (reader.isIncludeRefFile()) {
         // Each raster file gets a delivery name of its own; one name for all would keep the last.
         if (!reader.writeMulti(m_serial))
@@ -233,17 +224,13 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
         std::vector<brisco::RefFile> rasters;
         references.getRefList(rasters);
-        std::int64_t rasterSize = 0;
         for (const brisco::RefFile& raster : rasters)
             if (!raster.path.empty() && isRegularFile(raster.path))
                 rasterSize += getFileSize(raster.path);
-        if (!checkFileSize(drawing, mediaSize, rasterSize))
-            return false;
-        deduct(list, mediaSize, rest, rasterSize, info, subfolder);
         if (!references.getCadTmpPath().empty())
             delivered = references.getCadTmpPath();
     }
-    const std::int64_t size = getFileSize(delivered);
+    const std::int64_t size = getFileSize(delivered) + rasterSize;
     if (!checkFileSize(drawing, mediaSize, size))
         return false;
     deduct(list, mediaSize, rest, size, info, subfolder);

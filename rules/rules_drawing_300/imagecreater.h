@@ -25,9 +25,6 @@ public:
     bool createXMLData(XcsXmlDOMDocument* document) override;
     bool setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                       brisco::IMAGE_INFO* info) override;
-    // The software-maker block of the management record's schema section; false when that raises.
-    bool setMakerInfo(XcsXmlDOMDocument* document, unsigned xmlId) override;
-
     // The tree node of the DRAWING folder, null without one.
     brisco::TreeNode* getBaseNode();
     // Whether a drawing lies anywhere below the node.

@@ -23,6 +23,7 @@
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
+#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/drawingnames.h"
 #include "rules/rules_drawing_300/assistfilereader.h"
@@ -302,11 +303,13 @@ void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, con
     if (!namesOf(record, subfolder, fileName))
         return;
     const std::string relative = subfolder.empty() ? fileName : pelna::path::join(subfolder, fileName);
-    // The file as it stands on disk whatever the case of its name; what is not there (or is a
-    // link) keeps the name the record gives.
+    // The file as it stands on disk whatever the case of its name; what is not there keeps the
+    // name the record gives. A link is refused as a name that leaves the folder is.
     std::string path = brisco::mediumfiles::locate(folder, relative);
     if (path.empty())
-        path = pelna::path::join(folder, relative);
+        path = brisco::mediumfiles::missingPath(folder, relative);
+    if (path.empty())
+        return;
     completeRecord(document, record, path, fileName, tag);
 }
 
@@ -351,8 +354,11 @@ void ImageReader::prepare(XcsXmlDocument document, const std::string* folder, br
 bool ImageReader::readAllImage(std::string, std::string workRoot, brisco::ReadFileMap& files, unsigned, unsigned)
 {
     getHierarchy();
-    copyDTD(workRoot);
     const std::string path = pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), getXMLName());
+    // A medium without DRAWING.XML holds no drawing data: nothing to read.
+    if (GetFileAttributes(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    copyDTD(workRoot);
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(path));
     try {
         m_addedTypes.clear();

@@ -13,6 +13,7 @@
 #include "rules/rules_photo_100/photorecords.h"
 #include "rules/rules_photo_100/photoxml.h"
 #include "rules/rules_photo_100/phototypes.h"
+#include "rules/rules_photo_200/basevalues.h"
 #include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
@@ -79,6 +80,16 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         if (node == at && checkEnd(node))
             break;
     }
+    return true;
+}
+
+bool AssistFileReader::setPhotoBaseData(XcsXmlNode& node, bool overwrite)
+{
+    brisco::PelnaXmlData* record = recordOf(firstOfType(PHOTO_XML));
+    if (!record)
+        return false;
+    readBaseValues(*record, node, overwrite, [this](unsigned occurrence) { return isRepeatData(occurrence); });
+    checkEnd(node);
     return true;
 }
 

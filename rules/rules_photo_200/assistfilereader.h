@@ -14,6 +14,8 @@ public:
     bool action(XcsXmlNode& section, bool overwrite) override;
 
 protected:
+    // A general block, runs of a repeated element as one list; moves the cursor on.
+    bool setPhotoBaseData(XcsXmlNode& node, bool overwrite) override;
     // "工事情報": its plain elements and those of its groups; moves the cursor on.
     virtual bool setConstData(XcsXmlNode& node, bool overwrite);
     bool setPicFileData(unsigned& id, XcsXmlNode& node) override;

@@ -19,6 +19,7 @@
 #include "rules/rules_photo_100/photoxml.h"
 #include "rules/rules_photo_100/phototypes.h"
 #include "rules/rules_photo_200/assistfilereader.h"
+#include "rules/rules_photo_200/basevalues.h"
 #include "rules/rules_photo_200/libraryids.h"
 
 namespace rules_photo_200 {
@@ -93,6 +94,15 @@ void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::strin
                 reportFailure(PHOTO_FILE);
         }
     }
+}
+
+bool ImageReader::setPhotoBaseData(XcsXmlNode& block, bool overwrite)
+{
+    brisco::PelnaXmlData* record = recordOf(firstOfType(PHOTO_XML));
+    if (!record)
+        return false;
+    readBaseValues(*record, block, overwrite, [this](unsigned occurrence) { return isRepeatData(occurrence); });
+    return true;
 }
 
 bool ImageReader::setConstData(XcsXmlNode& block, bool overwrite)

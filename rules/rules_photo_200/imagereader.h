@@ -26,6 +26,8 @@ protected:
     std::string dtdVersion() override;
     bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section) override;
     void readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath) override;
+    // A general block, runs of a repeated element as one list.
+    bool setPhotoBaseData(XcsXmlNode& block, bool overwrite) override;
     // "工事情報": its plain elements and those of its groups.
     virtual bool setConstData(XcsXmlNode& block, bool overwrite);
     bool setPicData(const std::string& xmlPath, unsigned id, XcsXmlNode& photo) override;

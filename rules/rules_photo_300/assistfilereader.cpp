@@ -110,8 +110,10 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         getHierarchy();
         bool all = true;
         for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (isNamed(child, "基礎情報") || isNamed(child, "ソフトウェア情報"))
-                all = setBaseInfo(child.getFirstChild(), overwrite) && all;
+            if (isNamed(child, "基礎情報") || isNamed(child, "ソフトウェア情報")) {
+                XcsXmlNode first = child.getFirstChild();
+                all = setBaseInfo(first, overwrite) && all;
+            }
             else if (isNamed(child, "ソフトメーカ用TAG"))
                 all = setBaseInfo(child, overwrite) && all;
             else if (isNamed(child, "写真情報"))
@@ -199,7 +201,7 @@ std::string AssistFileReader::getElementTextByTagName(const XcsXmlNode& node, co
     return std::string();
 }
 
-bool AssistFileReader::setBaseInfo(XcsXmlNode node, bool overwrite)
+bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
 {
     if (m_taking && m_takingMode == 1)
         return true;

@@ -47,7 +47,9 @@ protected:
     virtual bool doUnregFileRegister(brisco::IPelna* folder, std::string path, unsigned& id);
     virtual bool setUnregFileData(unsigned& id, XcsXmlNode node);
 
-    bool setBaseInfo(XcsXmlNode node, bool overwrite);
+    // The element reader moves `node` onto the last element of a run it took as one list, so
+    // that the caller's walk goes on after the run.
+    bool setBaseInfo(XcsXmlNode& node, bool overwrite);
     brisco::PelnaXmlData* findPelnaXmlData(brisco::TreeNode* below, unsigned type, unsigned skip);
     std::string getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool report);
     // The object of the type below `folder` whose file has `path` (letter case aside); 0 when none.

@@ -139,7 +139,9 @@ bool AssistFileReader::action(XcsXmlNode& node, bool overwrite)
                 XcsXmlNode record = child;
                 setReportFileData(record);
             } else if (isNamed(child, UNREG)) {
-                setUnregData(child);
+                // A copy: the walk's end test climbs past the element's end, and in the
+                // document it would go on into the report records that follow.
+                setUnregData(child.cloneNode(true));
             }
         }
         return true;

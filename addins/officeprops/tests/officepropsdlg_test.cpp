@@ -330,3 +330,37 @@ TEST(OfficePropsFileList, headerClicksSortByDateAndNameAndTwoRowsAlwaysExchange)
 
 }  // namespace
 }  // namespace officeprops
+
+namespace officeprops {
+namespace {
+
+// Company, manager and category only show what the document holds: typing into them says why.
+TEST_F(OfficePropsDialog, typingIntoAFieldOnlyTheOfficeApplicationWritesSaysItIsNotInstalled)
+{
+    test::writeDocument(file("REPORT.doc"), "doc");
+    pelna::ScriptedMessageBox answers;
+    runDialog([&](CofficepropsDlg& dialog) {
+        dialog.files().addFile(file("REPORT.doc"));
+        dialog.files().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        MSG key {};
+        key.message = WM_KEYDOWN;
+        key.wParam = 'A';
+        for (int id : {IDC_COMPANY, IDC_MANAGER, IDC_CATEGORY}) {
+            key.hwnd = dialog.GetDlgItem(id)->GetSafeHwnd();
+            EXPECT_TRUE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key)) << id;
+        }
+        // Moving about a field and typing into the others are no such attempt.
+        key.wParam = VK_RIGHT;
+        key.hwnd = dialog.GetDlgItem(IDC_COMPANY)->GetSafeHwnd();
+        EXPECT_FALSE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
+        key.wParam = 'A';
+        key.hwnd = dialog.GetDlgItem(IDC_TITLE)->GetSafeHwnd();
+        EXPECT_FALSE(static_cast<CWnd&>(dialog).PreTranslateMessage(&key));
+        EXPECT_EQ(text(dialog, IDC_COMPANY), "旧会社");
+    });
+    EXPECT_EQ(texts(answers.shown()),
+              std::vector<std::string>(3, "アプリケーションがインストールされていないため、会社名・管理者・カテゴリは変更できません。"));
+}
+
+}  // namespace
+}  // namespace officeprops

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "addins/officeprops/propertyediter.h"
 #include "addins/officeprops/tests/compoundfixture.h"
@@ -148,6 +149,46 @@ TEST_P(OfficeDocument, thePlaceholderAuthorWritesNoTextsButTheTimes)
     EXPECT_EQ(gsf["dc:title"], "旧題");
     EXPECT_EQ(gsf.count("dc:subject"), 0u);
     EXPECT_EQ(gsf["meta:creation-date"], std::to_string(utcSeconds(2004, 4, 1, 1, 0, 0)));
+}
+
+// A text the file's code page cannot hold fails the write and leaves the whole file, times
+// included, as it was.
+TEST_P(OfficeDocument, aTextShiftJisCannotHoldFailsTheWriteAndChangesNothing)
+{
+    test::writeDocument(path(), GetParam());
+    const auto original = fileBytes(path());
+    struct stat before {};
+    ASSERT_EQ(::stat(path().c_str(), &before), 0);
+    PropertyValues values = editedValues(path());
+    values.texts[6] = "題\xF0\x9F\x98\x80";
+    CSummaryInfo summary;
+    CPropertyEditer editer;
+    editer.setTarget(path(), &summary);
+    std::string error;
+    EXPECT_FALSE(editer.writeProperties(values, error));
+    EXPECT_NE(error.find("タイトル"), std::string::npos) << error;
+    EXPECT_EQ(fileBytes(path()), original);
+    struct stat after {};
+    ASSERT_EQ(::stat(path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// Through a symbolic link the document it points at is written; the link stays a link.
+TEST_P(OfficeDocument, aDocumentReachedThroughALinkIsWrittenAndTheLinkStays)
+{
+    test::writeDocument(path(), GetParam());
+    const std::string link = QDir(m_dir.path()).filePath(QString("LINK.") + GetParam()).toStdString();
+    ASSERT_EQ(::symlink(path().c_str(), link.c_str()), 0);
+    CSummaryInfo summary;
+    CPropertyEditer editer;
+    editer.setTarget(link, &summary);
+    std::string error;
+    ASSERT_TRUE(editer.writeProperties(editedValues(link), error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(test::libgsfMetadata(path())["dc:title"], "報告書 第1回");
 }
 
 TEST_P(OfficeDocument, aWriteThatFailsHalfWayLeavesTheOriginalWhole)

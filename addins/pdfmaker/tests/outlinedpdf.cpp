@@ -5,6 +5,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdio>
+#include <functional>
 #include <exception>
 
 namespace pdftest {
@@ -40,21 +41,14 @@ long long add(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages, QPDFObjectH
     return count;
 }
 
-}  // namespace
-
-bool addBookmarks(const std::string& path, const std::vector<Bookmark>& bookmarks)
+// Changes the file by `change`, written beside it and renamed over it.
+bool rewrite(const std::string& path, const std::function<void(QPDF&)>& change)
 {
     const std::string written = path + ".outlined";
     try {
         QPDF pdf;
         pdf.processFile(path.c_str());
-        std::vector<QPDFObjectHandle> pages;
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
-            pages.push_back(page.getObjectHandle());
-        QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(add(pdf, pages, outlines, bookmarks)));
-        pdf.getRoot().replaceKey("/Outlines", outlines);
+        change(pdf);
         QPDFWriter writer(pdf, written.c_str());
         writer.write();
     } catch (const std::exception&) {
@@ -62,6 +56,64 @@ bool addBookmarks(const std::string& path, const std::vector<Bookmark>& bookmark
         return false;
     }
     return std::rename(written.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+bool addDocumentInformation(const std::string& path, const std::string& title, const std::string& author,
+                            const std::string& creator)
+{
+    return rewrite(path, [&](QPDF& pdf) {
+        QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title));
+        info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(author));
+        info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(creator));
+        pdf.getTrailer().replaceKey("/Info", info);
+        QPDFObjectHandle roman = QPDFObjectHandle::newDictionary();
+        roman.replaceKey("/S", QPDFObjectHandle::newName("/r"));
+        QPDFObjectHandle nums = QPDFObjectHandle::newArray();
+        nums.appendItem(QPDFObjectHandle::newInteger(0));
+        nums.appendItem(roman);
+        QPDFObjectHandle labels = QPDFObjectHandle::newDictionary();
+        labels.replaceKey("/Nums", nums);
+        pdf.getRoot().replaceKey("/PageLabels", labels);
+    });
+}
+
+std::string documentText(const std::string& path, const std::string& key)
+{
+    try {
+        QPDF pdf;
+        pdf.processFile(path.c_str());
+        QPDFObjectHandle value = pdf.getTrailer().getKey("/Info").getKey(key);
+        return value.isString() ? value.getUTF8Value() : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool catalogueHas(const std::string& path, const std::string& key)
+{
+    try {
+        QPDF pdf;
+        pdf.processFile(path.c_str());
+        return pdf.getRoot().hasKey(key);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool addBookmarks(const std::string& path, const std::vector<Bookmark>& bookmarks)
+{
+    return rewrite(path, [&](QPDF& pdf) {
+        std::vector<QPDFObjectHandle> pages;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            pages.push_back(page.getObjectHandle());
+        QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
+        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(add(pdf, pages, outlines, bookmarks)));
+        pdf.getRoot().replaceKey("/Outlines", outlines);
+    });
 }
 
 }  // namespace pdftest

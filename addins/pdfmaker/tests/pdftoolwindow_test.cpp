@@ -392,3 +392,31 @@ TEST(PdfToolNames, TheTitleOfAPathIsItsNameWithoutTheExtension)
 }
 
 }  // namespace
+
+namespace {
+
+// The first file is the base of the join: what its catalogue and document information hold
+// stays. The file written on the way has a name of its own, so a stray file or folder of any
+// fixed name beside the target does not stop the join.
+TEST(PdfToolJoin, TheFirstFilesDocumentInformationAndPageLabelsStay)
+{
+    TempFolder folder;
+    const std::string a = addintest::writePdfPages((folder.path / "A.PDF").string(), {"A1"});
+    const std::string b = addintest::writePdfPages((folder.path / "B.PDF").string(), {"B1"});
+    ASSERT_TRUE(pdftest::addDocumentInformation(a, "報告書", "作成者", "作成ソフト"));
+    ASSERT_TRUE(pdftest::addDocumentInformation(b, "別の題", "別の人", "別のソフト"));
+    const std::string target = (folder.path / "joined.pdf").string();
+    fs::create_directory(folder.path / ".joined.pdf.joining");
+    ASSERT_TRUE(joinPdfFiles({a, b}, target).joined);
+    EXPECT_EQ(pageTexts(target), (std::vector<std::string>{"A1", "B1"}));
+    EXPECT_EQ(pdftest::documentText(target, "/Title"), "報告書");
+    EXPECT_EQ(pdftest::documentText(target, "/Author"), "作成者");
+    EXPECT_EQ(pdftest::documentText(target, "/Creator"), "作成ソフト");
+    EXPECT_TRUE(pdftest::catalogueHas(target, "/PageLabels"));
+    for (const auto& entry : fs::directory_iterator(folder.path)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "A.PDF" || name == "B.PDF" || name == "joined.pdf" || name == ".joined.pdf.joining") << name;
+    }
+}
+
+}  // namespace

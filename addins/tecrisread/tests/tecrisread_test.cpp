@@ -238,6 +238,8 @@ TEST_F(TecrisFiles, RegistrationFilesDecodeFromShiftJisOnly)
         {"UTF-16", std::string("\xFF\xFE" "A\0,\0", 6), false, {}},
         {"ASCII, LF, no last line end", "a,b,\nc,d,", true, {"a,b,", "c,d,"}},
         {"not Shift-JIS", "\x81\x20,", false, {}},
+        // Half-width katakana pairs that happen to be valid two-byte UTF-8 (0xC3 0xBD).
+        {"Shift-JIS, half-width katakana only", cp932::fromUtf8("ﾃｽ,ﾃｽﾃｽ,\r\n").value(), true, {"ﾃｽ,ﾃｽﾃｽ,"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -316,3 +316,22 @@ TEST_F(Browser, AnUnreadableFolderIsToldAndListsNothing) {
   EXPECT_NE(messages[0].find("を開けません"), std::string::npos);
   EXPECT_TRUE(names().empty());
 }
+
+namespace {
+
+// A drawing in a form the plug-in cannot read is named in the status bar with what to do.
+TEST_F(Browser, ADwgDrawingIsNamedWithTheFormsThatCannotBeReadAndWhatToDo) {
+  write("site/saved.dxf", std::string("AC1015") + std::string(64, '\x02'));
+  open(root / "site", 0);
+  waitForWorker();
+  const std::string status = frame->m_wndStatusBar.GetPaneText(0).GetString();
+  const std::string told = "DWG形式とバイナリ形式のDXFは読み込めません。ASCII形式のDXFで保存してください: ";
+  const size_t at = status.find(told);
+  ASSERT_NE(at, std::string::npos) << status;
+  const std::string named = status.substr(at + told.size());
+  EXPECT_NE(named.find("saved.dxf"), std::string::npos) << status;
+  EXPECT_NE(named.find("broken.dxf"), std::string::npos) << "a binary DXF: " << status;
+  EXPECT_EQ(status.find("plan.dxf"), std::string::npos) << status;
+}
+
+}  // namespace

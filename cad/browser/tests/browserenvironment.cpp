@@ -110,14 +110,16 @@ void BrowserTest::SetUp() {
   fs::create_directories(base_ / "config");
   ::setenv("XDG_DATA_HOME", data.c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (base_ / "config").c_str(), 1);
-  // The DXF plug-in, found as the file list finds it: relative to the program's folder.
-  const fs::path plugins = fs::path(programFolder()) / "plugins";
-  fs::create_directories(plugins);
+  // The DXF plug-in, found as the file list finds it: relative to the program's folder. The
+  // folder is a link to the staged installation, so that the libraries the plug-in needs lie
+  // beside it as they do when installed (a link to the library alone would leave them unfound
+  // wherever the test program itself does not happen to need them).
+  const fs::path plugins = fs::path(programFolder()) / "stage";
   std::error_code ignored;
-  if (!fs::exists(plugins / "GtDxfIO.so")) fs::create_symlink(fs::path(PELNA_STAGE) / "GtDxfIO.so", plugins / "GtDxfIO.so", ignored);
+  if (!fs::exists(plugins / "GtDxfIO.so")) fs::create_directory_symlink(PELNA_STAGE, plugins, ignored);
   std::ofstream(install / "registry" / "machine.reg")
       << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト\\Parts Extent List]\n"
-         "\".dxf\"=\"plugins/GtDxfIO.so\"\n\".qmf\"=\"\"\n\n";
+         "\".dxf\"=\"stage/GtDxfIO.so\"\n\".qmf\"=\"\"\n\n";
   previousInstall_ = pelna::installationFolder();
   pelna::setInstallationFolder(install.string());
   pelna::reloadRegistry();

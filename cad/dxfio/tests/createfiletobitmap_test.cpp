@@ -157,6 +157,8 @@ TEST_F(Thumbnail, TheShippedHiveListsThisLibraryForDxfFilesAndItsExportRendersTh
   ASSERT_NE(at, std::string::npos);
   const std::string values = hive.substr(at + key.size(), hive.find("\n[", at + key.size()) - at - key.size());
   EXPECT_NE(values.find("\".dxf\"=\"GtDxfIO.so\""), std::string::npos);
+  // DWG drawings are listed too, so that the file lists can tell why they show no picture.
+  EXPECT_NE(values.find("\".dwg\"=\"GtDxfIO.so\""), std::string::npos);
   // Loaded as the file lists load a plug-in: by its file name beside the program, export by name.
   void* library = dlopen((std::string(PELNA_STAGE) + "/GtDxfIO.so").c_str(), RTLD_NOW);
   ASSERT_NE(library, nullptr) << dlerror();

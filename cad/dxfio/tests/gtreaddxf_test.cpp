@@ -602,3 +602,114 @@ TEST_F(DxfImport, BytesInMemoryAreReadAsTheSameFileIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extent of one element as the model measures it.
+CGtRect extentOf(const CGtElement* e) {
+  CGtRect r;
+  e->GetRect(r);
+  return r;
+}
+
+void expectRect(const CGtRect& r, const Extent& x) {
+  EXPECT_NEAR(r.left, x.left, 1e-6);
+  EXPECT_NEAR(r.bottom, x.bottom, 1e-6);
+  EXPECT_NEAR(r.right, x.right, 1e-6);
+  EXPECT_NEAR(r.top, x.top, 1e-6);
+}
+
+// An entity with extrusion (0, 0, -1) lies where the mirror image in x of its own coordinates
+// lies: its arcs, its block and its hatch included.
+TEST_F(DxfImport, MirroredEntitiesLieWhereTheMirrorImageOfTheirCoordinatesLies) {
+  struct Mirrored {
+    const char* name;
+    std::function<void(DxfWriter&)> entities;
+    std::function<void(DxfWriter&)> blocks;
+    const char* kinds;
+    std::vector<Extent> extents;  // of each element
+  };
+  const Mirrored cases[] = {
+      // (0,0) bulge 1 to (2,0) bends below the chord; mirrored it still does.
+      {"a light polyline's bulge arc",
+       [](DxfWriter& w) {
+         w.record("LWPOLYLINE", {v(8, "0"), v(90, 2.0), v(70, 0.0), v(10, 0.0), v(20, 0.0), v(42, 1.0), v(10, 2.0),
+                                 v(20, 0.0), v(210, 0.0), v(220, 0.0), v(230, -1.0)});
+       },
+       {},
+       "symbol",
+       {{-2, -1, 0, 0}}},
+      // Two lines of the block from its origin, along x and along y, turned a quarter.
+      {"an insert's block",
+       [](DxfWriter& w) {
+         w.record("INSERT", {v(8, "0"), v(2, "L"), v(10, 20.0), v(20, 0.0), v(50, 90.0), v(210, 0.0), v(220, 0.0),
+                             v(230, -1.0)});
+       },
+       [](DxfWriter& w) {
+         w.record("BLOCK", {v(8, "0"), v(2, "L"), v(70, 0.0), v(10, 0.0), v(20, 0.0)});
+         w.record("LINE", {v(8, "0"), v(10, 0.0), v(20, 0.0), v(11, 10.0), v(21, 0.0)});
+         w.record("LINE", {v(8, "0"), v(10, 0.0), v(20, 0.0), v(11, 0.0), v(21, 5.0)});
+         w.record("ENDBLK", {v(8, "0")});
+       },
+       "insert",
+       {{-20, 0, -15, 10}}},
+      // A line hatch over a triangle path and a fill over a half disc of a line and an arc edge.
+      {"hatches",
+       [](DxfWriter& w) {
+         w.g(0, "HATCH").g(8, "0").g(210, 0.0).g(220, 0.0).g(230, -1.0).g(2, "USER").g(70, 0).g(71, 0).g(91, 1);
+         w.g(92, 2).g(72, 0).g(73, 1).g(93, 3).g(10, 0.0).g(20, 0.0).g(10, 10.0).g(20, 0.0).g(10, 0.0).g(20, 10.0);
+         w.g(97, 0).g(75, 0).g(76, 0).g(52, 45.0).g(41, 1.0).g(77, 0).g(78, 1);
+         w.g(53, 45.0).g(43, 0.0).g(44, 0.0).g(45, -1.0).g(46, 1.0).g(79, 0).g(98, 0);
+         w.g(0, "HATCH").g(8, "0").g(210, 0.0).g(220, 0.0).g(230, -1.0).g(2, "SOLID").g(70, 1).g(71, 0).g(91, 1);
+         w.g(92, 1).g(93, 2).g(72, 1).g(10, 0.0).g(20, 0.0).g(11, 10.0).g(21, 0.0);
+         w.g(72, 2).g(10, 5.0).g(20, 0.0).g(40, 5.0).g(50, 0.0).g(51, 180.0).g(73, 1).g(97, 0);
+         w.g(75, 0).g(76, 1).g(98, 0);
+       },
+       {},
+       "hatch fill",
+       {{-10, 0, 0, 10}, {-10, 0, 0, 5}}},
+  };
+  for (const Mirrored& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write("mirrored.dxf", drawingFile(true, c.entities, c.blocks));
+    CGtWorkspace ws;
+    ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
+    const auto list = elements(ws);
+    ASSERT_EQ(kinds(list), c.kinds);
+    for (size_t i = 0; i < list.size(); ++i) expectRect(extentOf(list[i]), c.extents[i]);
+    if (const auto* user = dynamic_cast<const CGtHatchUser*>(list[0])) {
+      EXPECT_NEAR(user->GetHatchAngle(0), 135, 1e-9);
+      CGtRect pattern;
+      user->GetBlock().GetRect(pattern);
+      EXPECT_GT(user->GetBlock().GetCount(), 0);
+      EXPECT_LE(pattern.right, 1e-6) << "the pattern stays inside the mirrored triangle";
+    }
+  }
+}
+
+TEST_F(DxfImport, AClosedPolylineRunsBackToItsFirstVertex) {
+  for (bool r2000 : {true, false}) {
+    SCOPED_TRACE(r2000 ? "R2000" : "R12");
+    const std::string path = Write("closed.dxf", drawingFile(r2000, [](DxfWriter& w) {
+      w.record("POLYLINE", {v(8, "0"), v(66, 1.0), v(70, 1.0)});
+      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}})
+        w.record("VERTEX", {v(8, "0"), v(10, x), v(20, y)});
+      w.record("SEQEND", {v(8, "0")});
+      w.record("POLYLINE", {v(8, "0"), v(66, 1.0), v(70, 0.0)});
+      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}})
+        w.record("VERTEX", {v(8, "0"), v(10, x), v(20, y)});
+      w.record("SEQEND", {v(8, "0")});
+    }));
+    CGtWorkspace ws;
+    ASSERT_EQ(GtReadDxf(path.c_str(), &ws), 1);
+    const auto list = elements(ws);
+    ASSERT_EQ(kinds(list), "polyline polyline");
+    const auto* closed = static_cast<CGtPolyLine*>(list[0]);
+    ASSERT_EQ(closed->GetCount(), 4);
+    EXPECT_EQ(closed->GetPoint(3).x, 0);
+    EXPECT_EQ(closed->GetPoint(3).y, 0);
+    EXPECT_EQ(static_cast<CGtPolyLine*>(list[1])->GetCount(), 3) << "an open one does not";
+  }
+}
+
+}  // namespace

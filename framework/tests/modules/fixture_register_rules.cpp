@@ -63,6 +63,16 @@ public:
     }
 };
 
+// With FIXTURE_REMOVE_REFUSE set the guideline refuses every removal.
+class FixtureRemover : public IFileRemover {
+public:
+    explicit FixtureRemover(IRule* owner) : IFileRemover(owner) {}
+    bool beforeAction(IPelna* object, veltro::CommandParameter* bag) override
+    {
+        return !std::getenv("FIXTURE_REMOVE_REFUSE") && IFileRemover::beforeAction(object, bag);
+    }
+};
+
 class FixtureNaming : public INamingRule {
 public:
     explicit FixtureNaming(IRule* owner) : INamingRule(owner) {}
@@ -221,7 +231,7 @@ public:
         return std::getenv("FIXTURE_SEQUENCE") ? new FixtureSequence(this) : nullptr;
     }
     IFileRegister* createFileRegister() override { return new FixtureRegister(this); }
-    IFileRemover* createFileRemover() override { return new IFileRemover(this); }
+    IFileRemover* createFileRemover() override { return new FixtureRemover(this); }
     IFileMover* createFileMover() override
     {
         return std::getenv("FIXTURE_MOVE_REFUSE") ? new FixtureMover(this) : nullptr;

@@ -103,17 +103,28 @@ protected:
         return found;
     }
 
+    void expectEveryValueRead(const char* content, const char* tag);
+
     IImageReader::ConvertList list;
 };
 
-TEST_F(DrawingConversion, aDrawing100MediumReadsIntoA200ProjectWithEveryValue)
+std::string drawing110()
 {
-    const fs::path xml = writeMedium(DRAWING_100, {"D0PL001Z.P21", "D0ST002A.SFC"});
+    std::string content = DRAWING_100;
+    content.replace(content.find("DTD_version=\"1.0\""), 17, "DTD_version=\"1.1\"");
+    return content;
+}
+
+// A medium of an older guideline (its spec tag `tag`) read into the 2.00 project: every value
+// arrives.
+void DrawingConversion::expectEveryValueRead(const char* content, const char* tag)
+{
+    const fs::path xml = writeMedium(content, {"D0PL001Z.P21", "D0ST002A.SFC"});
     READIMAGE_INFO info;
     info.files = {{DRAWING_FOLDER, xml.string()}};
     info.flag = true;
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).readPartImage(DRAWING_FOLDER, &info, "DEF_2001_8"));
+    ASSERT_TRUE(ImageOperator(PRODUCT).readPartImage(DRAWING_FOLDER, &info, tag));
 
     PelnaXmlData& control = recordOf(first(DRAWING_XML));
     EXPECT_EQ(control.getData("ソフトウェア名"), "作図ソフト");
@@ -154,6 +165,17 @@ TEST_F(DrawingConversion, aDrawing100MediumReadsIntoA200ProjectWithEveryValue)
     };
     EXPECT_EQ(source(drawings[0]), xml.parent_path() / "D0PL001Z.P21");
     EXPECT_EQ(source(drawings[1]), xml.parent_path() / "D0ST002A.SFC");
+}
+
+TEST_F(DrawingConversion, aDrawing100MediumReadsIntoA200ProjectWithEveryValue)
+{
+    expectEveryValueRead(DRAWING_100, "DEF_2001_8");
+}
+
+// 1.10 keeps the form of 1.00 under DTD version "1.1", which its own DTD fixes.
+TEST_F(DrawingConversion, aDrawing110MediumReadsIntoA200ProjectWithEveryValue)
+{
+    expectEveryValueRead(drawing110().c_str(), "DEF_2003_3");
 }
 
 TEST_F(DrawingConversion, aDrawing100FileBecomesOneSectionForItsBaseDataAndOneForEachDrawing)

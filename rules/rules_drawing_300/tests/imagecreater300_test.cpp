@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "core/rules/imageinfo.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnahascadreffile.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "drawing300fixture.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -105,6 +111,34 @@ TEST_F(Drawing300Image, aSubFolderNameThatNamesNoSubFolderRepeatsNone)
     recordOf(inRoad).setData("格納サブフォルダ", "NOPE");
     EXPECT_EQ(list(105, {}), (std::vector<std::string>{"DRAWING", "DRAWING.XML", "|", "DRAWING", "DRAWING.XML",
                                                        "a.P21", "ROAD01", "|", "DRAWING", "DRAWING.XML", "b.P21"}));
+}
+
+// The copier writes a drawing's rasters beside it, on the medium the drawing goes to: a break
+// between the two would leave the rasters uncounted there.
+TEST_F(Drawing300Image, aDrawingAndItsRastersAreChargedToOneMedium)
+{
+    namespace fs = std::filesystem;
+    const fs::path drawing = dynamic_cast<PelnaRealFile&>(atTop->getRole(ROLE_REALFILE)).getPath();
+    std::string content = "ISO-10303-21;\r\nDATA;\r\n#1=RASTER('$$RASTER$$r.tif');\r\n";
+    content += std::string(100 - content.size(), ' ');
+    std::ofstream(drawing, std::ios::binary) << content;
+    list(1 << 20, {});
+    const std::int64_t copy = static_cast<std::int64_t>(
+        fs::file_size(dynamic_cast<PelnaHasCadRefFile&>(atTop->getRole(0x10000)).getCadTmpPath()));
+    ASSERT_GE(copy, 95);
+    std::ofstream(drawing.parent_path() / "r.tif", std::ios::binary) << std::string(static_cast<std::size_t>(copy), 'r');
+
+    // The raster alone would still fit beside DRAWING.XML; with its drawing it does not.
+    const std::int64_t mediaSize = 2 * copy + 5;
+    const std::vector<std::string> names = list(mediaSize, {});
+    EXPECT_EQ(names, (std::vector<std::string>{"DRAWING", "DRAWING.XML", "|", "DRAWING", "DRAWING.XML", "a.P21",
+                                               "ROAD01", "|", "DRAWING", "DRAWING.XML", "ROAD01", "b.P21"}));
+    const std::map<std::string, std::int64_t> bytes = {{"a.P21", 2 * copy}, {"b.P21", 100}};
+    std::int64_t onMedium = 0;
+    for (const std::string& name : names) {
+        onMedium = name == "|" ? 0 : onMedium + (bytes.count(name) ? bytes.at(name) : 0);
+        EXPECT_LE(onMedium, mediaSize) << name;
+    }
 }
 
 TEST_F(Drawing300Image, aDrawingLargerThanAMediumStopsTheList)

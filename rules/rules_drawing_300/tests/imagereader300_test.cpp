@@ -99,6 +99,9 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
     const fs::path folder = root / "medium" / "DRAWING";
     writeFile(folder / "D0PL001Z.P21", "top");
     writeFile(folder / "road01" / "d0pl002a.p21", "in a sub-folder written in lower case");
+    writeFile(root / "outside.p21", "not on the medium");
+    fs::create_symlink(root / "outside.p21", folder / "D0PL004Z.P21");
+    fs::create_symlink(root, folder / "ROAD02");
     struct Case {
         const char* fileName;
         const char* subfolder;
@@ -117,6 +120,9 @@ TEST_F(Drawing300Reader, aRecordReadFromAFolderFindsItsFileInItsSubfolderWhateve
         {"D0PL001Z.P21", "..", "(none)", ""},
         {"D0PL001Z.P21", "ROAD01/../..", "(none)", ""},
         {"D0PL001Z.P21", "A\\B", "(none)", ""},
+        // a link beside DRAWING.XML, or on the way to it, leads out of the medium
+        {"D0PL004Z.P21", nullptr, "(none)", ""},
+        {"outside.p21", "ROAD02", "(none)", ""},
         {"", nullptr, "(none)", ""},
         {nullptr, nullptr, "(none)", ""},
     };
@@ -247,6 +253,25 @@ TEST_F(Drawing300Reader, onlyAFileOfVersion03IsReadAnotherVersionIsNamedInTheMes
 // The guidelines' example of DRAWING.XML 3.00 read from a medium: the common information,
 // the sub-folders the project already has, the drawing registered from its sub-folder on the
 // medium with every value it gives.
+// A medium without DRAWING.XML holds no drawing data: the whole read goes on without it, as the
+// older editions' readers let it.
+TEST_F(Drawing300Reader, aMediumWithoutTheManagementFileReadsNothingAndRaisesNothing)
+{
+    const fs::path medium = root / "medium";
+    fs::create_directories(medium / "DRAWING");
+    const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    fs::create_directories(work / "DRAWING");
+    ReadFileMap files;
+    std::unique_ptr<IImageReader> imageReader(rules_drawing_300::Rule::getInstance()->createImageReader());
+    const std::size_t before = all(DRAWING_FILE).size();
+    pelna::ScriptedMessageBox boxes;
+    bool read = true;
+    EXPECT_NO_THROW(read = imageReader->readAllImage(medium.string(), work.string(), files, 1, 1));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(all(DRAWING_FILE).size(), before);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(Drawing300Reader, theGuidelinesExampleReadsIntoItsSubfolderWithEveryValue)
 {
     IPelna* road1 = addSubfolder("ROAD01");

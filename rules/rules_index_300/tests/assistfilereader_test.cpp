@@ -14,8 +14,12 @@
 #include "core/masters/imaster.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/readfileinfo.h"
 #include "core/rules/rulesfactory.h"
+#include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "design/tests/recordingmainwindow.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -211,6 +215,30 @@ TEST_F(Index300Section, aMediumsIndexFileKeepsEveryInstanceOfARepeatedGroup)
     EXPECT_EQ(record().getData("業務名称"), "媒体");
     ASSERT_EQ(record().getCompositeElementCount("住所情報"), 2u);
     EXPECT_EQ(record().getData("住所情報", 1, "住所"), "館山市");
+}
+
+}  // namespace
+
+namespace {
+
+// Reading a whole image gives the index record and its DTD object their medium, as every
+// guideline's objects get theirs.
+TEST_F(Index300Section, readingAWholeImageGivesTheIndexObjectsAMediumRole)
+{
+    const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    fs::create_directories(work);
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/tests/examples/INDEX/V300/INDEX_D.XML", work / "INDEX_D.XML");
+    std::unique_ptr<IImageReader> reader(factory()->createImageReader(INDEX));
+    ReadFileMap files;
+    ASSERT_TRUE(reader->readAllImage("", work.string(), files, 1, 1));
+    for (unsigned type : {1001u, 1002u}) {
+        IPelna* object = nullptr;
+        for (TreeNode* node = project->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling())
+            if (node->getReference()->getType().pelnaID == type)
+                object = node->getReference();
+        ASSERT_NE(object, nullptr) << type;
+        EXPECT_TRUE(object->hasRole(ROLE_MEDIA)) << type;
+    }
 }
 
 }  // namespace

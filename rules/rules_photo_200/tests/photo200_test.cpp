@@ -413,3 +413,35 @@ TEST_F(Photo200, aPhoto100MediumReadsIntoA200ProjectThroughSectionDocuments)
 }
 
 }  // namespace
+
+namespace {
+
+// Every maker tag of "ソフトウェア情報" is kept, whether PHOTO.XML or the project file is read.
+TEST_F(Photo200, aRunOfMakerTagsInTheSoftwareBlockIsReadAsOneList)
+{
+    const std::list<std::string> tags{"一", "二"};
+    const std::string software = "<ソフトウェア名>撮影ソフト</ソフトウェア名><ソフトメーカ用TAG>一</ソフトメーカ用TAG>"
+                                 "<ソフトメーカ用TAG>二</ソフトメーカ用TAG>";
+    std::string xml = replaced(replaced(PHOTO_200, "%VERSION%", "02"), "%PHOTOS%", photoElement("P0000001.JPG", "一枚目"));
+    xml = replaced(xml, "<ソフトウェア名>撮影ソフト</ソフトウェア名>", software);
+    const fs::path medium = writeMedium(xml, {"PIC/P0000001.JPG"});
+    std::unique_ptr<IImageReader> reader(rule()->createImageReader());
+    READIMAGE_INFO info;
+    info.flag = true;
+    ASSERT_TRUE(reader->readImageXMLFile(medium.string(), &info));
+    std::list<std::string> read;
+    recordOf(first(PHOTO_XML)).getData("ソフトメーカ用TAG", read);
+    EXPECT_EQ(read, tags) << "PHOTO.XML";
+
+    const XcsXmlNode written = section();
+    removeProject();
+    buildProject();
+    rules_photo_200::AssistFileReader sectionReader(rule());
+    XcsXmlNode item = written;
+    EXPECT_TRUE(sectionReader.action(item, true));
+    read.clear();
+    recordOf(first(PHOTO_XML)).getData("ソフトメーカ用TAG", read);
+    EXPECT_EQ(read, tags) << "the project file";
+}
+
+}  // namespace

@@ -282,3 +282,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ファイル構成: PHOTO.XMLがありません。", "ファイル構成: PHOTO03.DTDがありません。"}}));
 
 }  // namespace
+
+namespace {
+
+// A photo and the drawing related to it are laid out in tree order, not kept together: when the
+// drawing does not fit beside the photo it opens DISK02. DISK01 still holds the (empty) DRA folder,
+// listed before the drawing, and every medium carries the same complete PHOTO.XML, in which each
+// photo names its own medium.
+TEST_F(Photo300Image, ADrawingThatDoesNotFitBesideItsPhotoOpensTheNextMediumAndTheFirstKeepsItsDraFolder)
+{
+    IPelna* photo = registerInto(PIC_FOLDER, "one.jpg", std::string(600, 'a'));
+    IPelna* drawing = registerInto(DRA_FOLDER, "plan.jpg", std::string(600, 'c'));
+    ASSERT_TRUE(photo && drawing);
+    ASSERT_TRUE(relate(photo, drawing));
+    const std::int64_t capacity = 700 + static_cast<std::int64_t>(fs::file_size(
+                                      userSet / "schema" / "PHOTO" / "V300" / "PHOTO03.DTD")) +
+                                  static_cast<std::int64_t>(fs::file_size(userSet / "schema" / "PHOTO" / "V300" / "PHOTO03.XSL"));
+    const Entries expected = {
+        {0, 0},          {PHOTO_FOLDER, 2}, {PHOTO_XML, 2}, {PHOTO_DTD, 2},    {0, 1},
+        {PIC_FOLDER, 2}, {PHOTO_FILE, 2},   {DRA_FOLDER, 2},
+        {0, 0},          {PHOTO_FOLDER, 2}, {PHOTO_XML, 2}, {PHOTO_DTD, 2},    {0, 1},
+        {PIC_FOLDER, 2}, {DRA_FOLDER, 2},   {DRAWING_FILE, 2},
+    };
+    EXPECT_EQ(layout(capacity), expected);
+    EXPECT_EQ(mediumOf(photo), "1");
+}
+
+}  // namespace

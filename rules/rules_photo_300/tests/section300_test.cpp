@@ -334,3 +334,16 @@ TEST_F(Photo300Section, DrawingGroupsWithoutAFileRegisterNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Photo300Section, ARunOfMakerTagsIsReadAsOneListOfEveryTag)
+{
+    ASSERT_TRUE(read("<ソフトメーカ用TAG>一</ソフトメーカ用TAG><ソフトメーカ用TAG>二</ソフトメーカ用TAG>"
+                     "<ソフトメーカ用TAG>三</ソフトメーカ用TAG>"));
+    std::list<std::string> tags;
+    ASSERT_TRUE(recordOf(first(PHOTO_XML)).getData("ソフトメーカ用TAG", tags));
+    EXPECT_EQ(tags, (std::list<std::string>{"一", "二", "三"}));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // the rules give now, files already in the project found instead of registered again, and the
 // log entries of what was done.
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "core/rules/iassistfilereader.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "design/tests/recordingmainwindow.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -139,6 +142,34 @@ TEST_F(Report300Section, theMakerTagIsReadIntoTheManagementRecordUnlessTakingWit
     EXPECT_TRUE(read("<ソフトメーカ用TAG>次</ソフトメーカ用TAG>", 0));
     EXPECT_EQ(control.getData("ソフトメーカ用TAG"), "次");
     EXPECT_EQ(window.log.size(), 1u) << "one entry for the replaced value";
+}
+
+}  // namespace
+
+namespace {
+
+// Without a maker tag the unrelated originals come first; the report records after them keep
+// their own originals.
+TEST_F(Report300Section, anOriginalOfAReportRecordAfterTheUnrelatedOnesIsRelatedToItsReport)
+{
+    const fs::path loose = sourceFile("loose.doc"), report = sourceFile("report.pdf"), own = sourceFile("own.doc");
+    const std::string org = "<報告書オリジナルファイル情報><filepath>";
+    const std::string end = "</filepath></報告書オリジナルファイル情報>";
+    std::string record = reportRecord(report, "題", "REPORT01.PDF");
+    record.insert(record.rfind("</報告書ファイル情報>"), org + own.string() + end);
+    ASSERT_TRUE(read("<unreg>" + org + loose.string() + end + "</unreg>" + record));
+
+    const std::vector<IPelna*> reports = all(2003);
+    ASSERT_EQ(reports.size(), 1u);
+    const PelnaRelate::RelateList& related = dynamic_cast<PelnaRelate&>(reports[0]->getRole(ROLE_RELATE)).getRelateList();
+    ASSERT_EQ(related.size(), 1u);
+    EXPECT_EQ(dynamic_cast<PelnaRealFile&>(related.front()->getRole(ROLE_REALFILE)).getPath(), own.string());
+    std::vector<std::string> paths;
+    for (IPelna* original : all(2005))
+        paths.push_back(dynamic_cast<PelnaRealFile&>(original->getRole(ROLE_REALFILE)).getPath());
+    EXPECT_EQ(paths.size(), 2u);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), loose.string()), paths.end());
+    EXPECT_TRUE(logged().empty()) << "nothing was registered twice";
 }
 
 }  // namespace
