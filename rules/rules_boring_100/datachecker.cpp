@@ -1,5 +1,6 @@
 #include "rules/rules_boring_100/datachecker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -59,6 +60,53 @@ std::optional<SerialFinding> serialStep(IPelna* object, const std::function<unsi
     return SerialFinding{"連番になっていません。", DesignCommonFunction::getXMLSpecialElement(previous, BORING_SERIAL)};
 }
 
+KeyMaps::KeyMap& KeyMaps::files(unsigned typeId)
+{
+    switch (typeId) {
+    case BED_FILE:
+        return m_bedFiles;
+    case LOG_FILE:
+        return m_logFiles;
+    case DRA_FILE:
+        return m_draFiles;
+    case PIC_FILE:
+        return m_folderFiles ? m_picFiles : m_none;
+    case TEST_FILE:
+        return m_folderFiles ? m_testFiles : m_none;
+    default:
+        return m_none;
+    }
+}
+
+KeyMaps::KeyMap& KeyMaps::names(unsigned typeId)
+{
+    switch (typeId) {
+    case BED_FILE:
+        return m_bedNames;
+    case LOG_FILE:
+        return m_logNames;
+    case DRA_FILE:
+        return m_draNames;
+    default:
+        return m_none;
+    }
+}
+
+void KeyMaps::clear()
+{
+    for (KeyMap* map : {&m_bedNames, &m_logNames, &m_draNames, &m_bedFiles, &m_logFiles, &m_draFiles, &m_picFiles,
+                        &m_testFiles})
+        map->clear();
+}
+
+std::list<IPelna*>::iterator nextTarget(std::list<IPelna*>& targets, IPelna* current)
+{
+    if (!current)
+        return targets.begin();
+    auto at = std::find(targets.begin(), targets.end(), current);
+    return at == targets.end() ? targets.begin() : std::next(at);
+}
+
 void postHeading()
 {
     auto* heading = new brisco::CheckResult();
@@ -96,46 +144,17 @@ DataChecker::~DataChecker() = default;
 
 brisco::IDataChecker::KeyMap& DataChecker::getSerialMap(unsigned)
 {
-    return m_none;
+    return m_maps.files(0);
 }
 
 brisco::IDataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
 {
-    switch (typeId) {
-    case BED_FILE:
-        return m_bedFiles;
-    case LOG_FILE:
-        return m_logFiles;
-    case DRA_FILE:
-        return m_draFiles;
-    case PIC_FILE:
-        return m_picFiles;
-    case TEST_FILE:
-        return m_testFiles;
-    default:
-        return m_none;
-    }
+    return m_maps.files(typeId);
 }
 
 brisco::IDataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 {
-    switch (typeId) {
-    case BED_FILE:
-        return m_bedNames;
-    case LOG_FILE:
-        return m_logNames;
-    case DRA_FILE:
-        return m_draNames;
-    default:
-        return m_none;
-    }
-}
-
-void DataChecker::clearMaps()
-{
-    for (KeyMap* map : {&m_bedNames, &m_logNames, &m_draNames, &m_bedFiles, &m_logFiles, &m_draFiles, &m_picFiles,
-                        &m_testFiles})
-        map->clear();
+    return m_maps.names(typeId);
 }
 
 std::string DataChecker::bedVersion()
@@ -150,7 +169,7 @@ bool DataChecker::checkData()
     if (sequence)
         sequence->getSequenceList(m_targets);
     setUserFile();
-    clearMaps();
+    m_maps.clear();
     boringcheck::postHeading();
     return check();
 }
@@ -168,13 +187,7 @@ bool DataChecker::setUserFile()
 bool DataChecker::check()
 {
     m_results.clear();
-    auto at = m_targets.begin();
-    if (m_currentObject) {
-        while (at != m_targets.end() && *at != m_currentObject)
-            ++at;
-        at = at == m_targets.end() ? m_targets.begin() : std::next(at);
-    }
-    for (; at != m_targets.end(); ++at) {
+    for (auto at = boringcheck::nextTarget(m_targets, m_currentObject); at != m_targets.end(); ++at) {
         IPelna* object = *at;
         if (!object)
             continue;

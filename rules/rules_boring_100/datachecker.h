@@ -12,6 +12,50 @@
 
 namespace rules_boring_100 {
 
+// What both generations of the boring checker share.
+namespace boringcheck {
+
+// The duplicate maps the core's checks fill: delivery names and files of the BED files, logs and
+// drawings, and with `folderFiles` the files of PIC and TEST.
+class KeyMaps {
+public:
+    using KeyMap = brisco::IDataChecker::KeyMap;
+    explicit KeyMaps(bool folderFiles) : m_folderFiles(folderFiles) {}
+    KeyMap& files(unsigned typeId);
+    KeyMap& names(unsigned typeId);
+    void clear();
+
+private:
+    bool m_folderFiles;
+    KeyMap m_bedNames, m_logNames, m_draNames;
+    KeyMap m_bedFiles, m_logFiles, m_draFiles, m_picFiles, m_testFiles;
+    KeyMap m_none;
+};
+
+// Where a check run goes on: after the current object, or at the first when it is not listed.
+std::list<brisco::IPelna*>::iterator nextTarget(std::list<brisco::IPelna*>& targets, brisco::IPelna* current);
+
+// Whether the object is the first boring exchange data file of its folder.
+bool isFirstBoring(brisco::IPelna* object);
+
+// A serial-number finding: check content "ボーリング連番", its result text and item name.
+struct SerialFinding {
+    std::string message;
+    std::string item;
+};
+// The first boring of its folder that does not start at 1.
+std::optional<SerialFinding> serialStart(brisco::IPelna* object,
+                                         const std::function<unsigned(brisco::IPelna*)>& serialOf);
+// A boring whose serial number does not follow that of the boring before it.
+std::optional<SerialFinding> serialStep(brisco::IPelna* object,
+                                        const std::function<unsigned(brisco::IPelna*)>& serialOf);
+// The progress notice of the BORING folder in the result tab.
+void postHeading();
+// Appends the user files below the first BORING folder; false without one.
+bool appendUserFiles(std::list<brisco::IPelna*>& targets);
+
+}  // namespace boringcheck
+
 class DataChecker : public brisco::IDataChecker {
 public:
     explicit DataChecker(brisco::IRule* rule);
@@ -43,35 +87,8 @@ protected:
     virtual std::string bedVersion();
 
 private:
-    void clearMaps();
-
-    KeyMap m_bedNames, m_logNames, m_draNames;
-    KeyMap m_bedFiles, m_logFiles, m_draFiles, m_picFiles, m_testFiles;
-    KeyMap m_none;
+    boringcheck::KeyMaps m_maps{true};
 };
 
-// What both generations of the boring checker share.
-namespace boringcheck {
-
-// Whether the object is the first boring exchange data file of its folder.
-bool isFirstBoring(brisco::IPelna* object);
-
-// A serial-number finding: check content "ボーリング連番", its result text and item name.
-struct SerialFinding {
-    std::string message;
-    std::string item;
-};
-// The first boring of its folder that does not start at 1.
-std::optional<SerialFinding> serialStart(brisco::IPelna* object,
-                                         const std::function<unsigned(brisco::IPelna*)>& serialOf);
-// A boring whose serial number does not follow that of the boring before it.
-std::optional<SerialFinding> serialStep(brisco::IPelna* object,
-                                        const std::function<unsigned(brisco::IPelna*)>& serialOf);
-// The progress notice of the BORING folder in the result tab.
-void postHeading();
-// Appends the user files below the first BORING folder; false without one.
-bool appendUserFiles(std::list<brisco::IPelna*>& targets);
-
-}  // namespace boringcheck
 
 }  // namespace rules_boring_100

@@ -36,35 +36,17 @@ DataChecker::~DataChecker() = default;
 
 brisco::IDataChecker::KeyMap& DataChecker::getSerialMap(unsigned)
 {
-    return m_none;
+    return m_maps.files(0);
 }
 
 brisco::IDataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
 {
-    switch (typeId) {
-    case BED_FILE:
-        return m_bedFiles;
-    case LOG_FILE:
-        return m_logFiles;
-    case DRA_FILE:
-        return m_draFiles;
-    default:
-        return m_none;
-    }
+    return m_maps.files(typeId);
 }
 
 brisco::IDataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 {
-    switch (typeId) {
-    case BED_FILE:
-        return m_bedNames;
-    case LOG_FILE:
-        return m_logNames;
-    case DRA_FILE:
-        return m_draNames;
-    default:
-        return m_none;
-    }
+    return m_maps.names(typeId);
 }
 
 bool DataChecker::checkData()
@@ -74,8 +56,7 @@ bool DataChecker::checkData()
     if (sequence)
         sequence->getSequenceList(m_targets);
     setUserFile();
-    for (KeyMap* map : {&m_bedNames, &m_logNames, &m_draNames, &m_bedFiles, &m_logFiles, &m_draFiles})
-        map->clear();
+    m_maps.clear();
     m_currentObject = nullptr;
     boringcheck::postHeading();
     return check();
@@ -101,13 +82,7 @@ void DataChecker::makeRelateSubList(std::list<brisco::MasterItem>& ids)
 bool DataChecker::check()
 {
     m_results.clear();
-    auto at = m_targets.begin();
-    if (m_currentObject) {
-        while (at != m_targets.end() && *at != m_currentObject)
-            ++at;
-        at = at == m_targets.end() ? m_targets.begin() : std::next(at);
-    }
-    for (; at != m_targets.end(); ++at) {
+    for (auto at = boringcheck::nextTarget(m_targets, m_currentObject); at != m_targets.end(); ++at) {
         IPelna* object = *at;
         if (!object)
             continue;

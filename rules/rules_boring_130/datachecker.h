@@ -6,6 +6,7 @@
 #include <list>
 
 #include "core/masters/masteritem.h"
+#include "rules/rules_boring_100/datachecker.h"
 #include "rules/rules_soiltest_100/boringdatachecker.h"
 
 namespace rules_boring_130 {
@@ -35,9 +36,7 @@ protected:
 private:
     unsigned serialOf(brisco::IPelna* object);
 
-    KeyMap m_bedNames, m_logNames, m_draNames;
-    KeyMap m_bedFiles, m_logFiles, m_draFiles;
-    KeyMap m_none;
+    rules_boring_100::boringcheck::KeyMaps m_maps{false};
 };
 
 }  // namespace rules_boring_130
