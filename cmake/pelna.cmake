@@ -160,6 +160,7 @@ set(PELNA_SEPARATE_SUITES
   # Each case is a user's session from the program's start (one instance per
   # user, its windows and settings as a fresh start leaves them).
   test_userroad:UserRoad
+  test_userroad:SurveyWizardRoad
 )
 
 # In an optimised tree the tests' own code (test executables, fixture modules,

@@ -67,6 +67,8 @@ constexpr unsigned OFFICEPROPS = 25122;
 constexpr unsigned TECRIS = 25086;
 constexpr unsigned MEDIALABEL = 25080;
 constexpr unsigned WORKGUIDE = 25165;
+// The survey-register add-in's item, which opens its options (the survey register wizard).
+constexpr unsigned SURVEY_OPTIONS = 34304;
 constexpr unsigned TOOL_SETTINGS = 25111;
 constexpr unsigned FIRST_TOOL = 25095;
 constexpr unsigned CLOSE_PROJECT = 24581;
@@ -144,13 +146,14 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(items, (std::vector<std::string>{std::to_string(MEDIALABEL), std::to_string(TECRIS),
                                                std::to_string(ORGCHECK), "外部アプリケーション(&A) > 25111",
                                                std::to_string(PDFMAKER), std::to_string(OFFICEPROPS),
-                                               std::to_string(WORKGUIDE)}));
+                                               std::to_string(WORKGUIDE), std::to_string(SURVEY_OPTIONS)}));
     EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");
     EXPECT_EQ(itemText(tools, PDFMAKER), "PDF変換・連結ツール(&W)");
     EXPECT_EQ(itemText(tools, OFFICEPROPS), "Officeプロパティ編集ツール(&E)");
     EXPECT_EQ(itemText(tools, WORKGUIDE), "作業ガイド表示(&G)");
+    EXPECT_EQ(itemText(tools, SURVEY_OPTIONS), "測量オプション(&S)");
     EXPECT_TRUE(itemEnabled(OFFICEPROPS));
 }
 

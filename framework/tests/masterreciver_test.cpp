@@ -92,20 +92,22 @@ TEST_F(MasterReciverTest, AnAddedExtensionIsTakenOutAgainOnUndo)
 
 TEST_F(MasterReciverTest, ARemovalTakesTheEntryAtOnce)
 {
-    EXPECT_EQ(extensions()->getCount(), 13u);
+    EXPECT_EQ(extensions()->getCount(), 16u);
     EXPECT_TRUE(run({32829, EXTENSION_MASTER, 1, "", "", 0}));
-    EXPECT_EQ(extensions()->getCount(), 12u);
+    EXPECT_EQ(extensions()->getCount(), 15u);
     EXPECT_EQ(pdfEntryField(), "");
     EXPECT_EQ(extensions()->indexOf(1).getParam("EX").toString(), "PDF");
 }
 
 TEST_F(MasterReciverTest, AMasterACommandDoesNotServeIsLeftAlone)
 {
+    // The last edit names the entry after the last one.
+    const unsigned pastTheEnd = extensions()->getCount() + 1;
     for (const Edit& edit : {Edit{32827, 9, PDF_ENTRY, "EX", "DOC", 0}, Edit{32829, 4, 1, "", "", 0},
                              Edit{32830, 2, 0, "", "TXT", regtest::REPORT_FOLDER},
-                             Edit{32827, EXTENSION_MASTER, 14, "EX", "DOC", 0}}) {
+                             Edit{32827, EXTENSION_MASTER, pastTheEnd, "EX", "DOC", 0}}) {
         EXPECT_FALSE(run(edit)) << edit.command << " " << edit.masterId;
-        EXPECT_EQ(extensions()->getCount(), 13u);
+        EXPECT_EQ(extensions()->getCount(), 16u);
         EXPECT_EQ(pdfEntryField(), "PDF");
         EXPECT_EQ(extensionsOf(regtest::REPORT_FOLDER), "PDF;");
     }

@@ -5,6 +5,7 @@
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -41,6 +42,18 @@ Place placeAmongSiblings(IPelna* object, const Match& match)
             place.position = place.count;
     }
     return place;
+}
+
+// Whether the object is related to an object of the type.
+bool relatesTo(IPelna* object, unsigned pelnaId)
+{
+    if (!object->hasRole(brisco::ROLE_RELATE))
+        return false;
+    for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+        if (related && related->getType().pelnaID == pelnaId)
+            return true;
+    }
+    return false;
 }
 
 Match ofType(unsigned pelnaId)
@@ -91,12 +104,22 @@ int DesignCommonFunction::getSiblingMax(IPelna* object)
 
 int DesignCommonFunction::getSiblingNumberRelate(IPelna* object, unsigned pelnaId)
 {
-    return placeAmongSiblings(object, ofType(pelnaId)).position;
+    if (!object)
+        return 0;
+    const unsigned own = object->getType().pelnaID;
+    return placeAmongSiblings(object, [&](IPelna* other) {
+               return other == object || (other->getType().pelnaID == own && relatesTo(other, pelnaId));
+           }).position;
 }
 
 int DesignCommonFunction::getSiblingMaxRelate(IPelna* object, unsigned pelnaId)
 {
-    return placeAmongSiblings(object, ofType(pelnaId)).count;
+    if (!object)
+        return 0;
+    const unsigned own = object->getType().pelnaID;
+    return placeAmongSiblings(object, [&](IPelna* other) {
+               return other->getType().pelnaID == own && relatesTo(other, pelnaId);
+           }).count;
 }
 
 int DesignCommonFunction::getSameNameSiblingNumber(IPelna* object, const std::string& name)
@@ -116,6 +139,12 @@ IPelna* DesignCommonFunction::getFolderPelna(IPelna* object, unsigned pelnaId)
         IPelna* folder = node->getReference();
         if (folder && folder->getType().pelnaID == pelnaId)
             return folder;
+        // A folder beside the way up, as a kind folder's WORK folder is for its records.
+        for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* beside = child->getReference();
+            if (beside && beside->hasRole(brisco::ROLE_FOLDER) && beside->getType().pelnaID == pelnaId)
+                return beside;
+        }
     }
     return nullptr;
 }

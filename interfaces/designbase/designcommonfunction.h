@@ -25,15 +25,16 @@ public:
     // Position (from 1) and count of the object among the siblings of its own type.
     static int getSiblingNumber(brisco::IPelna* object);
     static int getSiblingMax(brisco::IPelna* object);
-    // The same among the siblings of the given type; 0 as position when the
-    // object is not of that type.
+    // The object's position among itself and the siblings of its type related to an object of
+    // the given type; the number of those siblings.
     static int getSiblingNumberRelate(brisco::IPelna* object, unsigned pelnaId);
     static int getSiblingMaxRelate(brisco::IPelna* object, unsigned pelnaId);
     // The same among the siblings that bear the given name.
     static int getSameNameSiblingNumber(brisco::IPelna* object, const std::string& name);
     static int getSameNameSiblingMax(brisco::IPelna* object, const std::string& name);
 
-    // Nearest enclosing object of that type; null when there is none.
+    // Nearest enclosing object of that type, or a folder of that type beside the way up (a
+    // survey kind's WORK folder for its subdivision records); null when there is none.
     static brisco::IPelna* getFolderPelna(brisco::IPelna* object, unsigned pelnaId);
     // Whether a real file lies anywhere below the folder.
     static bool hasRealFile(brisco::TreeNode* folder);

@@ -285,6 +285,9 @@ std::vector<Spec> specs()
             e.name = attribute(elements[i], "name");
             e.lib = attribute(elements[i], "lib");
             e.target = attribute(elements[i], "target");
+            for (const DOMElement* dependency : children(elements[i], "dependency"))
+                for (const DOMElement* spec : children(dependency))
+                    e.dependencies.emplace_back(number(attribute(spec, "id")), attribute(spec, "defname"));
             for (const DOMElement* o : children(elements[i], "pelna_object")) {
                 TypeEntry t;
                 t.id = number(param(o, "pelnaID"));

@@ -106,6 +106,8 @@ struct SpecElement {
     std::string lib;
     std::string target;
     std::vector<TypeEntry> types;
+    // The editions of other guidelines this one needs beside it: guideline id, tag.
+    std::vector<std::pair<unsigned, std::string>> dependencies;
 };
 
 // A guideline-definition entry with the edition elements of its structure master (child 0 left out).

@@ -73,31 +73,52 @@ TEST(MasterSetConsistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructu
 }
 
 // For every choice of one edition tag per guideline the object-type master is the concatenation of
-// the type lists in guideline order; a parent must precede its children there.
+// the type lists in guideline order, the types of a guideline that names a place ("insertBefore")
+// going there; a parent must precede its children. A guideline that depends on another (a survey
+// kind on SURVEY) may be left out, and is chosen only with the edition it names.
 TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
 {
     const auto all = specs();
+    std::vector<size_t> choices;
+    for (const Spec& spec : all)
+        choices.push_back(spec.elements.size() + (spec.elements.front().dependencies.empty() ? 0 : 1));
     std::vector<size_t> pick(all.size(), 0);
     size_t combinations = 0;
     while (true) {
-        ++combinations;
-        std::set<unsigned> seen;
-        std::string label;
-        for (size_t s = 0; s < all.size(); ++s) {
-            const SpecElement& e = all[s].elements[pick[s]];
-            label += e.tag + " ";
-            for (const TypeEntry& t : e.types) {
-                EXPECT_TRUE(t.parent == 0 || seen.count(t.parent)) << label << t.id;
-                EXPECT_TRUE(seen.insert(t.id).second) << label << t.id;
+        bool possible = true;
+        for (size_t s = 0; s < all.size() && possible; ++s) {
+            if (pick[s] == all[s].elements.size())
+                continue;
+            for (const auto& [id, tag] : all[s].elements[pick[s]].dependencies) {
+                const auto parent = std::find_if(all.begin(), all.end(), [id = id](const Spec& p) { return p.id == id; });
+                possible = parent != all.end() &&
+                           parent->elements[pick[static_cast<size_t>(parent - all.begin())]].tag == tag;
+            }
+        }
+        if (possible) {
+            ++combinations;
+            std::set<unsigned> seen;
+            std::string label;
+            for (size_t s = 0; s < all.size(); ++s) {
+                if (pick[s] == all[s].elements.size())
+                    continue;
+                const SpecElement& e = all[s].elements[pick[s]];
+                label += e.tag + " ";
+                for (const TypeEntry& t : e.types) {
+                    EXPECT_TRUE(t.parent == 0 || seen.count(t.parent)) << label << t.id;
+                    EXPECT_TRUE(seen.insert(t.id).second) << label << t.id;
+                }
             }
         }
         size_t s = 0;
-        while (s < all.size() && ++pick[s] == all[s].elements.size())
+        while (s < all.size() && ++pick[s] == choices[s])
             pick[s++] = 0;
         if (s == all.size())
             break;
     }
-    EXPECT_EQ(combinations, 2304u);
+    // 768 without a survey kind, and KITEN 1.00, 1.10 and 2.00 with their SURVEY editions, each with
+    // BORING 1.00, 1.20 or 1.30.
+    EXPECT_EQ(combinations, 3 * (768u + 3 * 4 * 4 * 4 * 3));
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -210,7 +231,8 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
 TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
-        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"}};
+        {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
+        {"KITEN.XML", "KITEN"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -249,7 +271,8 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                 EXPECT_GT(std::stoi(serial), lastSerial);
             }
             lastSerial = std::stoi(serial);
-            const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML";
+            const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
+                                     v->header.at("XMLNAME") == "KITEN.XML";
             // PHOTO.XML 3.10 keeps the DTD version of 3.00, which both readers ask for.
             const bool keepsOlder = v->header.at("XMLNAME") == "PHOTO.XML" && version == "3.1";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : keepsOlder ? "03" : serial);
@@ -299,7 +322,9 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                 // a name may stand in two sections only as the same kind of value, since name lookups
                 // take its first row
                 const auto [first, fresh] = names.emplace(r.name, &r);
-                if (!fresh) {
+                // The result records of a survey kind's folders share their root.
+                const bool sharedRoot = r.parent.empty() && first->second->parent.empty();
+                if (!fresh && !sharedRoot) {
                     const SchemaRow& earlier = *first->second;
                     EXPECT_NE(earlier.section, r.section) << r.name;
                     EXPECT_TRUE(earlier.dataType == r.dataType && earlier.dataType != 0 && earlier.length == r.length &&

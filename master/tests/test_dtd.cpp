@@ -177,7 +177,8 @@ void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
                                 "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
-                                "DATAfilepath", "LOGfilepath", "DRAfilepath", "boring_pic", "boring_test"})
+                                "測量細区分情報", "DATAfilepath", "LOGfilepath", "DRAfilepath", "boring_pic",
+                                "boring_test"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -311,8 +312,26 @@ Node boringDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// KITEN.XML as the control-point writers assemble it: the management record, and a result entry
+// with one file before "その他" (1.00: inside the "測量成果情報" container).
+Node kitenDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6005, fill);
+    Node result = skeleton(v, 6010, fill);
+    result.children.push_back(skeleton(v, 6011, fill));
+    if (Node* container = findFirst(root, "測量成果情報")) {
+        container->children.push_back(result);
+        return root;
+    }
+    auto other = std::find_if(root.children.begin(), root.children.end(), [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, result);
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
+    if (v.header.at("XMLNAME") == "KITEN.XML")
+        return kitenDocument(v, fill);
     if (v.header.at("XMLNAME") == "PHOTO.XML")
         return photoDocument(v, fill);
     const std::string& name = v.header.at("XMLNAME");
@@ -331,8 +350,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-    // BORING 1.0, 1.20, 1.30
-    ASSERT_EQ(versions.size(), 22u);
+    // KITEN 1.0, 1.1, 2.0; BORING 1.0, 1.20, 1.30
+    ASSERT_EQ(versions.size(), 25u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -381,6 +400,10 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = drawing;
              else if (Node* file = findFirst(root, "写真ファイル情報"))
                  parent = file;
+             else if (Node* result = findFirst(root, "成果ファイル情報"))
+                 parent = result;
+             else if (Node* older = findFirst(root, "測量成果ファイル情報"))
+                 parent = older;
              else if (Node* photo = findFirst(root, "写真情報"))
                  parent = photo;
              else if (root.name == "SURVEY")
@@ -392,7 +415,8 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
-                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "ボーリング名";
+                        n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
+                        n.name == "ボーリング名";
              });
          }},
         {"an element the guideline does not know",

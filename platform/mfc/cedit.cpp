@@ -15,3 +15,11 @@ BOOL CEdit::SetReadOnly(BOOL readOnly) {
 }
 
 void CEdit::LimitText(int limit) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
+
+void CEdit::GetSel(int& start, int& end) const {
+  DWORD first = 0;
+  DWORD last = 0;
+  SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
+  start = static_cast<int>(first);
+  end = static_cast<int>(last);
+}

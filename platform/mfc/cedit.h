@@ -9,6 +9,7 @@ class CEdit : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void SetSel(int start, int end, BOOL noScroll = FALSE);
+  void GetSel(int& start, int& end) const;
   BOOL SetReadOnly(BOOL readOnly = TRUE);
   void LimitText(int limit = 0);
 };

@@ -15,6 +15,8 @@ IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 #define LB_SHOWCHECKS (WM_USER + 0x7F0)
 #define LB_GETCHECK (WM_USER + 0x7F1)
 #define LB_SETCHECK (WM_USER + 0x7F2)
+#define LB_ENABLEITEM (WM_USER + 0x7F3)
+#define LB_ISITEMENABLED (WM_USER + 0x7F4)
 
 namespace {
 
@@ -45,7 +47,12 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
     QObject::connect(list, &QListWidget::itemSelectionChanged, [window] { notifyListParent(window, LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, [window] { notifyListParent(window, LBN_DBLCLK); });
   }
-  QObject::connect(list, &QListWidget::itemChanged, [window] { notifyListParent(window, CLBN_CHKCHANGE); });
+  // A click on an item's box makes the item current, as on Windows (Qt's view eats the press on
+  // the box, so the item would not be selected yet).
+  QObject::connect(list, &QListWidget::itemChanged, [window, list](QListWidgetItem* item) {
+    if (!list->property("pelna.setcheck").toBool() && item && list->currentItem() != item) list->setCurrentItem(item);
+    notifyListParent(window, CLBN_CHKCHANGE);
+  });
   // A list that wants the keyboard sees its keys and clicks before the list acts on them.
   if (style & LBS_WANTKEYBOARDINPUT) pelna::mfc::routeInput(window, list, pelna::mfc::InputRoute::All);
   return list;
@@ -66,6 +73,7 @@ int insert(QListWidget* list, int index, LPCSTR text, bool checks) {
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(Qt::Unchecked);
   }
+  if (const int height = list->property("pelna.itemheight").toInt(); height > 0) row->setSizeHint(QSize(0, height));
   list->insertItem(index, row);
   return index;
 }
@@ -176,8 +184,30 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return valid && checks ? (list->item(index)->checkState() == Qt::Checked ? 1 : 0) : 0;
     case LB_SETCHECK:
       if (!valid || !checks) return LB_ERR;
+      list->setProperty("pelna.setcheck", true);
       list->item(index)->setCheckState(lParam ? Qt::Checked : Qt::Unchecked);
+      list->setProperty("pelna.setcheck", false);
       return 0;
+    case LB_GETITEMHEIGHT: {
+      const int height = list->property("pelna.itemheight").toInt();
+      return height > 0 ? height : list->fontMetrics().height() + 2;
+    }
+    case LB_SETITEMHEIGHT: {
+      const int height = static_cast<int>(LOWORD(lParam));
+      if (height <= 0) return LB_ERR;
+      list->setProperty("pelna.itemheight", height);
+      for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize(0, height));
+      return 0;
+    }
+    case LB_ENABLEITEM: {
+      if (!valid) return LB_ERR;
+      QSignalBlocker quiet(list);
+      QListWidgetItem* row = list->item(index);
+      row->setFlags(lParam ? row->flags() | Qt::ItemIsEnabled : row->flags() & ~Qt::ItemIsEnabled);
+      return 0;
+    }
+    case LB_ISITEMENABLED:
+      return valid && (list->item(index)->flags() & Qt::ItemIsEnabled) ? 1 : 0;
     default:
       return ::DefWindowProc(window, message, wParam, lParam);
   }
@@ -269,6 +299,20 @@ void CCheckListBox::SetCheckStyle(UINT style) { checkStyle_ = style; }
 
 void CCheckListBox::SetCheck(int index, int check) {
   SendMessage(LB_SETCHECK, static_cast<WPARAM>(index), static_cast<LPARAM>(check));
+}
+
+void CCheckListBox::Enable(int index, BOOL enabled) {
+  SendMessage(LB_ENABLEITEM, static_cast<WPARAM>(index), enabled ? 1 : 0);
+}
+
+BOOL CCheckListBox::IsEnabled(int index) const {
+  return static_cast<BOOL>(SendMessage(LB_ISITEMENABLED, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetItemHeight(int) const { return static_cast<int>(SendMessage(LB_GETITEMHEIGHT)); }
+
+int CListBox::SetItemHeight(int index, UINT height) {
+  return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0)));
 }
 
 int CCheckListBox::GetCheck(int index) const { return static_cast<int>(SendMessage(LB_GETCHECK, static_cast<WPARAM>(index))); }

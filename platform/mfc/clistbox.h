@@ -21,6 +21,8 @@
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
 #define LBS_NOSEL 0x4000L
+#define LB_GETITEMHEIGHT 0x01A1
+#define LB_SETITEMHEIGHT 0x01A0
 
 #define LB_ERR (-1)
 #define LB_ADDSTRING 0x0180
@@ -76,6 +78,9 @@ class CListBox : public CWnd {
   int SelectString(int start, LPCSTR text);
   DWORD_PTR GetItemData(int index) const;
   int SetItemData(int index, DWORD_PTR data);
+  // The height of the rows in pixels (every row has the same).
+  int GetItemHeight(int index) const;
+  int SetItemHeight(int index, UINT height);
   int GetTopIndex() const;
   int SetTopIndex(int index);
 };
@@ -89,6 +94,9 @@ class CCheckListBox : public CListBox {
   UINT GetCheckStyle() const { return checkStyle_; }
   void SetCheck(int index, int check);
   int GetCheck(int index) const;
+  // A disabled item shows greyed and its box cannot be toggled.
+  void Enable(int index, BOOL enabled = TRUE);
+  BOOL IsEnabled(int index) const;
 
  protected:
   void PreSubclassWindow() override;

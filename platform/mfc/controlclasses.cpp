@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +210,25 @@ LRESULT editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
+    case EM_GETSEL: {
+      int start = 0;
+      int end = 0;
+      if (line && line->hasSelectedText()) {
+        start = line->selectionStart();
+        end = start + static_cast<int>(line->selectedText().size());
+      } else if (text) {
+        QTextCursor cursor = text->textCursor();
+        start = cursor.selectionStart();
+        end = cursor.selectionEnd();
+      }
+      if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
+      if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
+      return MAKELPARAM(static_cast<WORD>(start), static_cast<WORD>(end));
+    }
+    case WM_COPY:
+      if (line) line->copy();
+      if (text) text->copy();
+      return 0;
     default:
       return ::DefWindowProc(window, message, wParam, lParam);
   }
@@ -221,6 +241,7 @@ QWidget* makeStatic(HWND, const CREATESTRUCT& create, QWidget* parent) {
                       (type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft));
   label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
   label->setTextFormat(Qt::PlainText);
+  if (type == SS_ETCHEDHORZ) label->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   return label;
 }
 
@@ -285,6 +306,21 @@ LRESULT progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case PBM_GETPOS:
       return previous;
+    case PBM_SETBARCOLOR:
+    case PBM_SETBKCOLOR: {
+      const char* key = message == PBM_SETBARCOLOR ? "pelna.bar" : "pelna.back";
+      const QVariant old = bar->property(key);
+      const auto colour = static_cast<COLORREF>(lParam);
+      bar->setProperty(key, static_cast<qulonglong>(colour));
+      QPalette palette = bar->palette();
+      palette.setColor(message == PBM_SETBARCOLOR ? QPalette::Highlight : QPalette::Base,
+                       QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+      if (message == PBM_SETBKCOLOR) palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+      bar->setPalette(palette);
+      bar->setAutoFillBackground(true);
+      bar->setTextVisible(false);
+      return old.isValid() ? static_cast<LRESULT>(old.toULongLong()) : static_cast<LRESULT>(CLR_DEFAULT);
+    }
     case PBM_GETRANGE:
       return wParam ? bar->minimum() : bar->maximum();
     default:

@@ -40,7 +40,9 @@ class ColourFilter : public QObject {
     QPalette::ColorRole text = widget->foregroundRole();
     QPalette::ColorRole back = widget->backgroundRole();
     CDC dc;
-    QColor before = palette.color(text);
+    // The colours of an enabled control: a control disabled at its first paint keeps the greyed
+    // text of its disabled state only while it is disabled.
+    QColor before = palette.color(QPalette::Active, text);
     dc.SetTextColor(RGB(before.red(), before.green(), before.blue()));
     auto brush = reinterpret_cast<HGDIOBJ>(
         ::SendMessage(parent, message_, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(control_)));
@@ -50,8 +52,10 @@ class ColourFilter : public QObject {
       wanted.setBrush(QPalette::Base, brush->brush);
       widget->setAutoFillBackground(true);
     }
-    wanted.setColor(text, toQColor(dc.GetTextColor()));
-    wanted.setColor(QPalette::Text, toQColor(dc.GetTextColor()));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      wanted.setColor(group, text, toQColor(dc.GetTextColor()));
+      wanted.setColor(group, QPalette::Text, toQColor(dc.GetTextColor()));
+    }
     if (wanted != palette) widget->setPalette(wanted);
     asking_ = false;
     return false;

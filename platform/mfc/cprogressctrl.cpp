@@ -19,3 +19,11 @@ int CProgressCtrl::GetPos() const { return static_cast<int>(SendMessage(PBM_GETP
 int CProgressCtrl::OffsetPos(int delta) { return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(delta))); }
 int CProgressCtrl::SetStep(int step) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(step))); }
 int CProgressCtrl::StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
+
+COLORREF CProgressCtrl::SetBarColor(COLORREF colour) {
+  return static_cast<COLORREF>(SendMessage(PBM_SETBARCOLOR, 0, static_cast<LPARAM>(colour)));
+}
+
+COLORREF CProgressCtrl::SetBkColor(COLORREF colour) {
+  return static_cast<COLORREF>(SendMessage(PBM_SETBKCOLOR, 0, static_cast<LPARAM>(colour)));
+}

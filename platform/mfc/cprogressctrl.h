@@ -15,4 +15,7 @@ class CProgressCtrl : public CWnd {
   int OffsetPos(int delta);
   int SetStep(int step);
   int StepIt();
+  // The bar's and the background's colours; the previous colour, CLR_DEFAULT at first.
+  COLORREF SetBarColor(COLORREF colour);
+  COLORREF SetBkColor(COLORREF colour);
 };

@@ -55,5 +55,9 @@ using HKEY = HKEY__*;
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
 #define RGB(r, g, b) (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
+#define GetRValue(colour) (static_cast<BYTE>((colour) & 0xFF))
+#define GetGValue(colour) (static_cast<BYTE>(((colour) >> 8) & 0xFF))
+#define GetBValue(colour) (static_cast<BYTE>(((colour) >> 16) & 0xFF))
+#define CLR_DEFAULT 0xFF000000U
 
 using ULONG_PTR = std::uintptr_t;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
@@ -45,9 +47,14 @@ TEST_F(DesignCommon, siblingsAreCountedInTreeOrderByTypeAndByName)
     EXPECT_EQ(DesignCommonFunction::getSiblingNumber(files[1]), 2);
     EXPECT_EQ(DesignCommonFunction::getSiblingMax(files[1]), 3);
     EXPECT_EQ(DesignCommonFunction::getSiblingNumber(org), 1);
-    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2003), 3);
+    // Among the siblings of its type related to an original: itself after the first such one.
+    ASSERT_TRUE(files[0]->hasRole(ROLE_RELATE));
+    dynamic_cast<PelnaRelate&>(files[0]->getRole(ROLE_RELATE)).addRelate(org);
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2004), 2);
+    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[0], 2004), 1);
     EXPECT_EQ(DesignCommonFunction::getSiblingMaxRelate(files[2], 2004), 1);
-    EXPECT_EQ(DesignCommonFunction::getSiblingNumberRelate(files[2], 2004), 0);
+    EXPECT_EQ(DesignCommonFunction::getSiblingMaxRelate(files[2], 2003), 0);
+    dynamic_cast<PelnaRelate&>(files[0]->getRole(ROLE_RELATE)).removeRelate(org);
 
     files[0]->getName() = "図面";
     files[2]->getName() = "図面";
@@ -60,6 +67,8 @@ TEST_F(DesignCommon, theEnclosingFolderAndRealFilesBelowAFolderAreFound)
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2000), folder);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 0), project);
     EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2003), nullptr);
+    // A folder beside the way up: ORG for the files beside it.
+    EXPECT_EQ(DesignCommonFunction::getFolderPelna(files[0], 2004), org);
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(folder->getTreeMainRef()));
     EXPECT_TRUE(DesignCommonFunction::hasRealFile(project->getTreeMainRef()));
     EXPECT_FALSE(DesignCommonFunction::hasRealFile(org->getTreeMainRef()));

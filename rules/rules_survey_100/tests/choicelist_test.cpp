@@ -66,7 +66,8 @@ TEST_F(SurveyChoices, aDocumentNotYetInTheTreeTakesTheDocFolders)
 TEST_F(SurveyChoices, otherObjectsAndFoldersWithoutResultNamesOfferNothingOfTheClassMaster)
 {
     IPelna* kiten = make(6004, ROLE_FOLDER, survey(), "KITEN");
-    EXPECT_TRUE(offered(make(6088, 0, kiten, "misplaced")).empty());
+    IPelna* nameless = make(6004, ROLE_FOLDER, survey(), "NOWHERE");
+    EXPECT_TRUE(offered(make(6088, 0, nameless, "misplaced")).empty());
     EXPECT_TRUE(offered(make(6007, 0, kiten, "info")).empty()) << "the schema's list, empty without a record";
 }
 

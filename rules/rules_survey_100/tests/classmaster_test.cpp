@@ -193,7 +193,8 @@ TEST_F(ClassMasterLookups, pathsAndParentsAreFoundByTheirParts)
     EXPECT_TRUE(classes->hasClassName("協議書", 4));
     EXPECT_FALSE(classes->hasClassName("協議書", 3));
     std::vector<brisco::MasterData> entries;
-    EXPECT_EQ(classes->getMasterData("KITEN", SurveyClassMasterOperator::SVY_LEVEL_3, entries), 2u);
+    // The two result kinds below KITEN_?, and the sub-folders of the kind's WORK and DATA folders.
+    EXPECT_EQ(classes->getMasterData("KITEN", SurveyClassMasterOperator::SVY_LEVEL_3, entries), 4u);
     EXPECT_EQ(entries.front().getParam(SurveyClassMasterOperator::SVY_PELNAID).toUInt(), 6010u);
 }
 

@@ -14,8 +14,7 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/pelnacoreexception.h"
-#include "framework/kernel/controllerfactory.h"
-#include "framework/kernel/controllermanager.h"
+#include "fuzz/controllermanagers.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_survey_100/rule.h"
@@ -41,21 +40,6 @@ const Edition EDITIONS[] = {
     {[] { return static_cast<IRule*>(rules_survey_200::Rule::getInstance()); }, "V200", "SURV03.DTD", true},
 };
 
-// A survey module registers its controllers as it loads; the managers that take them stay for
-// the run.
-void installControllerManagers()
-{
-    static const bool installed = [] {
-        const unsigned product = FuzzHome::PRODUCT;
-        CoreMain::appendManager({product, veltro::ControllerManager::MANAGER_ID},
-                                new veltro::ControllerManager({product, veltro::ControllerManager::MANAGER_ID}));
-        CoreMain::appendManager({product, veltro::ControllerFactory::MANAGER_ID},
-                                new veltro::ControllerFactory({product, veltro::ControllerFactory::MANAGER_ID}));
-        return true;
-    }();
-    (void)installed;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -63,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     FuzzHome& home = FuzzHome::instance();
-    installControllerManagers();
+    installControllerManagers(FuzzHome::PRODUCT);
     const Edition& edition = EDITIONS[data[0] % std::size(EDITIONS)];
     const fs::path folder = home.files() / "DISK01" / "SURVEY";
     const fs::path schema = fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/SURVEY" / edition.folder / edition.dtd;

@@ -1,0 +1,264 @@
+#include "addins/survwizard/surveyoptionsheetsubject.h"
+
+#include <iterator>
+#include <limits>
+
+#include "addins/survwizard/surveyoptionsheetsubjectfilter.h"
+#include "addins/survwizard/survwizardids.h"
+#include "addins/survwizard/wizardmasters.h"
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandstack.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/observer.h"
+
+namespace SurveyOp01 {
+
+namespace {
+
+veltro::CommandManager* wizardCommands()
+{
+    return brisco::fetchActiveManager<veltro::CommandManager>(veltro::CommandManager::MANAGER_ID);
+}
+
+}  // namespace
+
+SurveyOptionSheetSubject::SurveyOptionSheetSubject(unsigned productId) : Subject(productId), m_productID(productId) {}
+
+SurveyOptionSheetSubject::~SurveyOptionSheetSubject()
+{
+    // The application's stack is active again before the wizard's goes.
+    if (m_previousStack || m_ownStack) {
+        auto* commands = brisco::castManager<veltro::CommandManager>(
+            {brisco::CoreMain::getActiveProductID(), veltro::CommandManager::MANAGER_ID});
+        if (commands && m_previousStack)
+            commands->setActiveStack(m_previousStack);
+    }
+}
+
+bool SurveyOptionSheetSubject::update(veltro::CommandParameter* bag)
+{
+    return Subject::update(bag);
+}
+
+bool SurveyOptionSheetSubject::initUpdate()
+{
+    veltro::CommandManager* commands = wizardCommands();
+    auto own = std::make_unique<veltro::CommandStack>(std::numeric_limits<unsigned>::max());
+    veltro::CommandStack* previous = commands->setActiveStack(own.get());
+    // A second initialisation keeps the stack that was active before the first.
+    if (!m_ownStack)
+        m_previousStack = previous;
+    m_ownStack = std::move(own);
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    m_savedModified = utils->modified();
+    m_surveyRoot = getSurveyRoot();
+    if (!m_surveyRoot)
+        return false;
+    m_surveyFile = nullptr;
+    for (brisco::TreeNode* child : childNodesOf(m_surveyRoot)) {
+        brisco::IPelna* object = child->getReference();
+        if (typeOf(object) == SURVEY_FILE_TYPE && object->getTreeMainRef() == child)
+            m_surveyFile = object;
+    }
+    return Subject::initUpdate();
+}
+
+veltro::SubjectFilter* SurveyOptionSheetSubject::createFilter()
+{
+    return new SurveyOptionSheetSubjectFilter(this);
+}
+
+brisco::TreeNode* SurveyOptionSheetSubject::getSurveyRoot()
+{
+    auto* tree = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+    brisco::TreeNode* root = tree->getRoot();
+    if (!root)
+        return nullptr;
+    brisco::PelnaIDFilter folders(SURVEY_FOLDER_TYPE, true);
+    brisco::NodeIterator walk(root, true, &folders);
+    return walk.getNext();
+}
+
+brisco::SchemaVersions* SurveyOptionSheetSubject::getSchemaMaster()
+{
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    brisco::PelnaTypeMasterOperator types(
+        masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_PELNATYPE}), false);
+    if (!types.initData() || !m_kuikiTarget)
+        return nullptr;
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    return schemas->getSchema(types.getSchemaType(getPelnaID()));
+}
+
+unsigned SurveyOptionSheetSubject::getPelnaID()
+{
+    return getKuikiTargetPelnaID();
+}
+
+brisco::IPelna* SurveyOptionSheetSubject::getActiveFile()
+{
+    switch (GetCurrentObserverType(-1)) {
+    case KISO_PAGE:
+        return m_surveyFile;
+    case KUIKI_PAGE:
+        return getKuikiTargetPelna();
+    case INFO_INPUT_PAGE:
+        return m_currentInfo >= 0 ? getCurrentInfoPelna() : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void SurveyOptionSheetSubject::doNextPage(int pageType)
+{
+    m_undoCountStack.push_back(wizardCommands()->getUndoListCount());
+    m_pageStack.push_back(pageType);
+    m_maxPage = -1;
+    ++m_pageDepth;
+}
+
+void SurveyOptionSheetSubject::doBackPage()
+{
+    if (m_pageDepth == 0)
+        return;
+    veltro::CommandManager* commands = wizardCommands();
+    --m_pageDepth;
+    const unsigned present = commands->getUndoListCount();
+    const unsigned saved = m_undoCountStack[static_cast<std::size_t>(m_pageDepth)];
+    if (saved < present) {
+        m_beUndo = true;
+        for (unsigned i = saved; i < present; ++i)
+            commands->undo();
+        m_beUndo = false;
+    }
+    m_undoCountStack.pop_back();
+    m_pageStack.pop_back();
+    if (!m_maxPageStack.empty())
+        m_maxPageStack.pop_back();
+    m_maxPage = m_maxPageStack.empty() ? 6 : m_maxPageStack.back();
+}
+
+int SurveyOptionSheetSubject::getCurrentPagePosition()
+{
+    return static_cast<int>(m_pageStack.size());
+}
+
+int SurveyOptionSheetSubject::GetCurrentPageIndex()
+{
+    return m_pageStack.empty() ? 0 : m_pageStack.back() - static_cast<int>(WELCOME_PAGE);
+}
+
+veltro::Observer* SurveyOptionSheetSubject::GetCurrentObserver(int index)
+{
+    if (index == -1)
+        index = GetCurrentPageIndex();
+    std::list<veltro::Observer*>& observers = getObserver();
+    if (index < 0 || static_cast<std::size_t>(index) + 1 >= observers.size())
+        return nullptr;
+    return *std::next(observers.begin(), index + 1);
+}
+
+unsigned SurveyOptionSheetSubject::GetCurrentObserverType(int index)
+{
+    veltro::Observer* observer = GetCurrentObserver(index);
+    return observer ? observer->getType() : 0;
+}
+
+void SurveyOptionSheetSubject::setPageFinish()
+{
+    m_maxPageStack.push_back(99999);
+}
+
+void SurveyOptionSheetSubject::resettingStack()
+{
+    const unsigned present = wizardCommands()->getUndoListCount();
+    if (!m_undoCountStack.empty())
+        m_undoCountStack.back() = present;
+}
+
+bool SurveyOptionSheetSubject::IsValidateStack(bool all)
+{
+    const unsigned present = wizardCommands()->getUndoListCount();
+    if (all && present > 0)
+        return true;
+    if (m_pageDepth < 1)
+        return false;
+    return m_undoCountStack.back() < present;
+}
+
+bool SurveyOptionSheetSubject::stackCancel()
+{
+    try {
+        veltro::CommandManager* commands = wizardCommands();
+        m_beUndo = true;
+        while (m_ownStack && !m_ownStack->empty()) {
+            if (!commands->undo())
+                break;
+        }
+        m_beUndo = false;
+        brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID)->modified(m_savedModified);
+        return true;
+    } catch (...) {
+        m_beUndo = false;
+        return false;
+    }
+}
+
+bool SurveyOptionSheetSubject::assistStackClear()
+{
+    try {
+        return m_previousStack ? m_previousStack->clear() : true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SurveyOptionSheetSubject::beUndo()
+{
+    return m_beUndo;
+}
+
+void SurveyOptionSheetSubject::createWizardTree()
+{
+    m_userMessageFlags.clear();
+}
+
+void SurveyOptionSheetSubject::initUserMessageFlag()
+{
+    for (auto& flag : m_userMessageFlags)
+        flag.second = false;
+}
+
+void SurveyOptionSheetSubject::setUserMessageFlag(unsigned pageType, bool value)
+{
+    m_userMessageFlags[static_cast<int>(pageType)] = value;
+}
+
+bool SurveyOptionSheetSubject::getUserMessageFlag(unsigned pageType)
+{
+    return m_userMessageFlags[static_cast<int>(pageType)];
+}
+
+bool SurveyOptionSheetSubject::SetJumpElement(const std::string& element)
+{
+    m_jumpElement = element;
+    return true;
+}
+
+std::string SurveyOptionSheetSubject::GetJumpElement()
+{
+    return m_jumpElement;
+}
+
+}  // namespace SurveyOp01

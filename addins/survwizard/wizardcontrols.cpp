@@ -1,0 +1,259 @@
+#include "addins/survwizard/wizardcontrols.h"
+
+#include "addins/survwizard/survwizardids.h"
+#include "platform/mfc/cdc.h"
+#include "platform/mfc/cmenu.h"
+#include "platform/mfc/cstring.h"
+#include "platform/mfc/controlstyles.h"
+#include "platform/win/message.h"
+
+#include <cstdio>
+
+namespace SurveyOp01 {
+
+namespace {
+
+constexpr UINT MIDDLE_BUTTON_DOWN = 0x0207;
+
+// The pixel height of a font of `points` points on a screen of `dpi` dots per inch.
+int pixelsOf(int points, int dpi)
+{
+    return (points * dpi + 36) / 72;
+}
+
+}  // namespace
+
+std::string withLineBreaks(const std::string& text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+void CFontStatic::ctlColor()
+{
+    if (m_font.m_hObject)
+        return;
+    CClientDC dc(this);
+    LOGFONT font{};
+    if (CFont* parent = GetParent() ? GetParent()->GetFont() : nullptr)
+        parent->GetLogFont(&font);
+    font.lfHeight = -pixelsOf(m_points, dc.GetDeviceCaps(LOGPIXELSY));
+    font.lfWeight = m_weight;
+    std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", m_face.c_str());
+    m_font.CreateFontIndirect(&font);
+    SetFont(&m_font);
+}
+
+BOOL CFontStatic::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_SETTEXT && lParam) {
+        const std::string text = reinterpret_cast<const char*>(lParam);
+        if (text.find("\\n") != std::string::npos) {
+            const std::string broken = withLineBreaks(text);
+            LRESULT answer = DefWindowProc(WM_SETTEXT, wParam, reinterpret_cast<LPARAM>(broken.c_str()));
+            if (result)
+                *result = answer;
+            return TRUE;
+        }
+    }
+    return CStatic::OnWndMsg(message, wParam, lParam, result);
+}
+
+void CStaticEdit::PreSubclassWindow()
+{
+    CEdit::PreSubclassWindow();
+    if (m_face.empty())
+        return;
+    LOGFONT font{};
+    if (CFont* parent = GetParent() ? GetParent()->GetFont() : nullptr)
+        parent->GetLogFont(&font);
+    std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", m_face.c_str());
+    m_font.CreateFontIndirect(&font);
+    SetFont(&m_font, TRUE);
+    SetReadOnly(TRUE);
+}
+
+BOOL CStaticEdit::PreTranslateMessage(MSG* message)
+{
+    if (message->message == MIDDLE_BUTTON_DOWN)
+        return TRUE;
+    if (message->message != WM_KEYDOWN)
+        return CEdit::PreTranslateMessage(message);
+    const auto key = static_cast<UINT>(message->wParam);
+    if (key == 'C' && (GetKeyState(VK_CONTROL) & 0x8000)) {
+        SendMessage(WM_COPY);
+        return TRUE;
+    }
+    switch (key) {
+    case VK_TAB:
+    case VK_ESCAPE:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        return FALSE;
+    case VK_RETURN:
+        return m_enter ? FALSE : TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+void CStaticEdit::OnContextMenu(CWnd*, CPoint point)
+{
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    if (!m_contextMenu || start == end)
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDM_STATIC_EDIT))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+BOOL CStaticEdit::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDM_COPY) {
+        SendMessage(WM_COPY);
+        return TRUE;
+    }
+    return CEdit::OnCommand(wParam, lParam);
+}
+
+void CUpdateEdit::OnSetFocus(CWnd* oldWindow)
+{
+    CEdit::OnSetFocus(oldWindow);
+    CString text;
+    GetWindowText(text);
+    m_entered = static_cast<const char*>(text);
+    if (CWnd* page = GetParent())
+        page->SendMessage(MSG_FOCUS_GAINED, static_cast<WPARAM>(GetDlgCtrlID()));
+}
+
+void CUpdateEdit::OnKillFocus(CWnd* newWindow)
+{
+    CEdit::OnKillFocus(newWindow);
+    CString text;
+    GetWindowText(text);
+    if (m_entered == static_cast<const char*>(text))
+        return;
+    CWnd* page = GetParent();
+    if (!page)
+        return;
+    if (GetKeyState(VK_RETURN) & 0x8000)
+        page->SendMessage(MSG_VALUE_LEFT, static_cast<WPARAM>(GetDlgCtrlID()));
+    else
+        page->PostMessage(MSG_VALUE_LEFT, static_cast<WPARAM>(GetDlgCtrlID()));
+}
+
+void CUpdateButton::OnSetFocus(CWnd* oldWindow)
+{
+    CButton::OnSetFocus(oldWindow);
+    if (CWnd* page = GetParent())
+        page->SendMessage(MSG_FOCUS_GAINED, static_cast<WPARAM>(GetDlgCtrlID()));
+}
+
+void CUpdateButton::OnKillFocus(CWnd* newWindow)
+{
+    CButton::OnKillFocus(newWindow);
+    if (CWnd* page = GetParent())
+        page->SendMessage(MSG_VALUE_LEFT, static_cast<WPARAM>(GetDlgCtrlID()));
+}
+
+void CWhiteProgressCtrl::PreSubclassWindow()
+{
+    CProgressCtrl::PreSubclassWindow();
+    SetBarColor(RGB(0, 0, 255));
+    SetBkColor(RGB(255, 255, 255));
+}
+
+CFlatButton::~CFlatButton() = default;
+
+void CFlatButton::PreSubclassWindow()
+{
+    CButton::PreSubclassWindow();
+    const auto style = static_cast<UINT>(GetButtonStyle());
+    SetButtonStyle((style & 0xFF) | BS_OWNERDRAW, FALSE);
+}
+
+bool CFlatButton::setFlat(bool flat)
+{
+    const bool previous = m_flat;
+    m_flat = flat;
+    Invalidate();
+    return previous;
+}
+
+void CFlatButton::setToolTipText(const std::string& text)
+{
+    if (m_tip.empty() && !m_toolTip.m_hWnd) {
+        m_tip = text;
+        if (m_toolTip.Create(this)) {
+            m_toolTip.AddTool(this, m_tip.c_str());
+            m_toolTip.Activate(TRUE);
+        }
+        return;
+    }
+    m_tip = text;
+    if (m_toolTip.m_hWnd)
+        m_toolTip.UpdateTipText(m_tip.c_str(), this);
+}
+
+HBITMAP CFlatButton::setIcon(HBITMAP icon)
+{
+    HBITMAP previous = m_icon;
+    m_icon = icon;
+    Invalidate();
+    return previous;
+}
+
+std::string CFlatButton::setCaption(const std::string& caption)
+{
+    std::string previous = m_caption;
+    m_caption = caption;
+    Invalidate();
+    return previous;
+}
+
+BOOL CFlatButton::PreTranslateMessage(MSG* message)
+{
+    return CButton::PreTranslateMessage(message);
+}
+
+void CFlatButton::DrawItem(LPDRAWITEMSTRUCT draw)
+{
+    CDC* dc = CDC::FromHandle(draw->hDC);
+    RECT rect = draw->rcItem;
+    const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
+    if (m_flat) {
+        if (pressed)
+            dc->Draw3dRect(&rect, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        else if (draw->itemState & ODS_FOCUS)
+            dc->Draw3dRect(&rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    }
+    CBitmap* picture = m_icon ? CBitmap::FromHandle(m_icon) : nullptr;
+    BITMAP info{};
+    if (picture && picture->GetBitmap(&info)) {
+        const int x = (rect.left + rect.right - info.bmWidth) / 2 + (pressed ? 1 : 0);
+        const int y = (rect.top + rect.bottom - info.bmHeight) / 2 + (pressed ? 1 : 0);
+        dc->DrawState(CPoint(x, y), CSize(info.bmWidth, info.bmHeight), m_icon,
+                      DST_BITMAP | ((draw->itemState & ODS_DISABLED) ? DSS_DISABLED : 0));
+    } else if (!m_caption.empty()) {
+        dc->SetBkMode(TRANSPARENT);
+        dc->DrawText(m_caption.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+}  // namespace SurveyOp01

@@ -1,0 +1,104 @@
+#pragma once
+// The wizard's own controls: texts in a chosen font with backslash-n line breaks, a read-only
+// looking edit, an edit and a button that tell their page about focus changes, the progress
+// bar in the wizard's colours, the area list and the flat icon button of the sheet's help.
+
+#include <string>
+
+#include "platform/mfc/cbutton.h"
+#include "platform/mfc/cedit.h"
+#include "platform/mfc/cgdiobject.h"
+#include "platform/mfc/clistbox.h"
+#include "platform/mfc/cprogressctrl.h"
+#include "platform/mfc/cstatic.h"
+#include "platform/mfc/ctooltipctrl.h"
+
+namespace SurveyOp01 {
+
+// The two characters backslash and n of a master text as line breaks.
+std::string withLineBreaks(const std::string& text);
+
+class CFontStatic : public CStatic {
+public:
+    void setFontSize(int points) { m_points = points; }
+    void setFontWeight(int weight) { m_weight = weight; }
+    void setFaceName(const std::string& face) { m_face = face.substr(0, 31); }
+    // The page's WM_CTLCOLOR for this text: the font is made the first time.
+    void ctlColor();
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    int m_points = 9;
+    std::string m_face = "ＭＳ Ｐゴシック";
+    int m_weight = 400;
+    CFont m_font;
+};
+
+// Looks like an edit, takes no typing; Ctrl+C and the context menu copy the selection.
+class CStaticEdit : public CEdit {
+public:
+    void setFaceName(const std::string& face) { m_face = face; }
+    void setEnter(bool enter) { m_enter = enter; }
+    BOOL PreTranslateMessage(MSG* message) override;
+
+protected:
+    void PreSubclassWindow() override;
+    void OnContextMenu(CWnd* window, CPoint point) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    std::string m_face = "ＭＳ ゴシック";
+    CFont m_font;
+    bool m_enter = false;
+    bool m_contextMenu = true;
+};
+
+// Sends 34346 to its page when it gains the focus and, when its text changed meanwhile, 34345
+// when it loses it (sent while Return is down, posted otherwise).
+class CUpdateEdit : public CEdit {
+protected:
+    void OnSetFocus(CWnd* oldWindow) override;
+    void OnKillFocus(CWnd* newWindow) override;
+
+private:
+    std::string m_entered;
+};
+
+// Sends 34346 when it gains the focus and 34345 when it loses it.
+class CUpdateButton : public CButton {
+protected:
+    void OnSetFocus(CWnd* oldWindow) override;
+    void OnKillFocus(CWnd* newWindow) override;
+};
+
+class CWhiteProgressCtrl : public CProgressCtrl {
+protected:
+    void PreSubclassWindow() override;
+};
+
+// The list of survey areas.
+class CRadioListBox : public CListBox {};
+
+// The sheet's icon help button: owner-drawn, flat, with a tool tip.
+class CFlatButton : public CButton {
+public:
+    ~CFlatButton() override;
+    bool setFlat(bool flat);
+    void setToolTipText(const std::string& text);
+    HBITMAP setIcon(HBITMAP icon);
+    std::string setCaption(const std::string& caption);
+    void DrawItem(LPDRAWITEMSTRUCT draw) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+
+protected:
+    void PreSubclassWindow() override;
+
+private:
+    bool m_flat = true;
+    HBITMAP m_icon = nullptr;
+    std::string m_caption;
+    std::string m_tip;
+    CToolTipCtrl m_toolTip;
+};
+
+}  // namespace SurveyOp01

@@ -1,0 +1,94 @@
+#include "addins/survwizard/wizardmasters.h"
+
+#include <cstdlib>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/masteritem.h"
+#include "core/masters/mastertype.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "platform/win/module.h"
+#include "rules/rules_survey_100/surveyclassmasteroperator.h"
+#include "rules/rules_survey_100/surveytypes.h"
+
+namespace SurveyOp01 {
+
+namespace {
+
+brisco::IMaster* activeCommonMaster(unsigned type)
+{
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    return masters->getMaster({brisco::CoreMain::getActiveProductID(), type});
+}
+
+}  // namespace
+
+std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> openSurveyClassMaster()
+{
+    brisco::IMaster* master = activeCommonMaster(rules_survey_100::SURVEY_CLASS_MASTER);
+    if (!master)
+        return nullptr;
+    auto classes = std::make_unique<rules_survey_100::SurveyClassMasterOperator>(master, false);
+    if (!classes->initData())
+        return nullptr;
+    return classes;
+}
+
+bool commonMasterEntries(unsigned type, const std::string& target, const std::string& condition,
+                         std::vector<brisco::MasterData>& out, bool lock)
+{
+    brisco::CommonMasterOperator entries(activeCommonMaster(type), lock);
+    if (!entries.initData())
+        return false;
+    entries.getData(out, target, condition);
+    return true;
+}
+
+std::string paramOf(const brisco::MasterData& entry, const char* name)
+{
+    return entry.getParam(name).toString();
+}
+
+int numberOf(const brisco::MasterData& entry, const char* name)
+{
+    return std::atoi(paramOf(entry, name).c_str());
+}
+
+brisco::PelnaXmlData* xmlDataOf(brisco::IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+brisco::TreeNode* mainNodeOf(brisco::IPelna* object)
+{
+    return object ? object->getTreeMainRef() : nullptr;
+}
+
+std::vector<brisco::TreeNode*> childNodesOf(brisco::TreeNode* node)
+{
+    std::vector<brisco::TreeNode*> children;
+    for (brisco::TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling())
+        children.push_back(child);
+    return children;
+}
+
+unsigned typeOf(brisco::IPelna* object)
+{
+    return object ? object->getType().pelnaID : 0;
+}
+
+std::string wizardMessage(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader(PELNA_THIS_MODULE()).loadMsg(id, text);
+    return text;
+}
+
+}  // namespace SurveyOp01

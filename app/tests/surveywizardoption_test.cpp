@@ -1,0 +1,125 @@
+// The survey register wizard as an option of the survey-register add-in, in the running program:
+// the add-in's Tools-menu item loads the option for product 1009, which registers the wizard
+// command 34305 and its controller; 34305 opens the modal wizard; a project without a SURVEY
+// folder gets a message and no wizard.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "addins/survwizard/surveyoption01.h"
+#include "apptestenvironment.h"
+#include "core/runtime/exportlookup.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/icommand.h"
+#include "core/runtime/managerfetch.h"
+#include "platform/mfc/cdialog.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/module.h"
+#include "programfixture.h"
+
+namespace {
+
+using namespace apptest;
+
+constexpr unsigned TALLY_OPTION_COMMAND = 34304;
+constexpr unsigned WIZARD_SURVEY_FOLDER = 6000;
+
+class SurveyWizardOption : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        makeHome("/tmp/pelna-wizardoption-XXXXXX");
+        startProgram();
+    }
+};
+
+TEST_F(SurveyWizardOption, theAddInOpensTheWizardOnceForEachLoadOfTheOption)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {WIZARD_SURVEY_FOLDER, "DEF_2004_6"}}));
+    std::vector<std::string> captions;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& sheet) {
+            CString caption;
+            sheet.GetWindowText(caption);
+            captions.push_back(static_cast<const char*>(caption));
+            // Nothing was edited: Cancel asks nothing and closes the wizard.
+            sheet.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        menuCommand(TALLY_OPTION_COMMAND);
+        settle();
+    }
+    ASSERT_EQ(captions.size(), 1u) << "the wizard opened";
+    EXPECT_EQ(captions[0], "測量オプション") << "the welcome page's caption from master 302";
+
+    HMODULE wizard = GetModuleHandle("survwizard.so");
+    ASSERT_NE(wizard, nullptr) << "the add-in loaded its option";
+    auto getOption = brisco::lookupExport<survtally::IOption* (*)()>(wizard, "getOption");
+    ASSERT_NE(getOption, nullptr);
+    survtally::IOption* option = getOption();
+    EXPECT_EQ(option->getName(), "SurveyOption01");
+    EXPECT_EQ(option->getComment(), "測量オプションウィザード");
+    EXPECT_FALSE(option->checkProduct(999));
+    EXPECT_TRUE(option->checkProduct(1000));
+    EXPECT_TRUE(option->checkProduct(1999));
+    EXPECT_FALSE(option->checkProduct(2000));
+    EXPECT_FALSE(option->load(2000)) << "another product is refused";
+
+    auto create = brisco::lookupExport<veltro::ICommand* (*)(unsigned)>(wizard, "createExtentionCommand");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create(34306), nullptr);
+    std::unique_ptr<veltro::ICommand> command(create(34305));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getType().productId, 1009u);
+    EXPECT_EQ(command->getType().commandId, 34305u);
+    EXPECT_FALSE(command->getType().isUndoable());
+
+    auto* wizardOption = dynamic_cast<SurveyOp01::SurveyOption01*>(option);
+    ASSERT_NE(wizardOption, nullptr);
+    EXPECT_EQ(wizardOption->controller(), nullptr) << "DoModal unregistered the controller";
+    ASSERT_TRUE(option->load(1009));
+    ASSERT_NE(wizardOption->controller(), nullptr);
+    EXPECT_EQ(wizardOption->controller()->OnCommand(34345, nullptr), 0) << "a window message, no command";
+    EXPECT_EQ(wizardOption->controller()->OnCommand(34346, nullptr), 0);
+    EXPECT_EQ(wizardOption->controller()->OnCommand(34330, nullptr), 1) << "a notification nobody hears";
+    EXPECT_TRUE(option->removeController());
+    // Without a new load, DoModal opens nothing and still answers true.
+    captions.clear();
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& sheet) {
+            captions.push_back("opened");
+            sheet.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        EXPECT_TRUE(option->DoModal());
+    }
+    EXPECT_TRUE(captions.empty());
+}
+
+TEST_F(SurveyWizardOption, aProjectWithoutSurveyFolderGetsAMessageAndNoWizard)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_EQ(first(WIZARD_SURVEY_FOLDER), nullptr);
+    std::vector<std::string> messages;
+    pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest& box) {
+        messages.push_back(box.text);
+        return IDOK;
+    });
+    bool opened = false;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& sheet) {
+            opened = true;
+            sheet.EndDialog(IDCANCEL);
+        });
+        menuCommand(TALLY_OPTION_COMMAND);
+        settle();
+    }
+    pelna::setMessageBoxAnswerer(previous);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("測量フォルダがない"), std::string::npos) << messages[0];
+    auto* commands = brisco::fetchActiveManager<veltro::CommandManager>(veltro::CommandManager::MANAGER_ID);
+    EXPECT_EQ(commands->getUndoListCount(), 0u) << "nothing changed";
+}
+
+}  // namespace

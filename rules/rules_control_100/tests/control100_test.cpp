@@ -1,0 +1,80 @@
+// The 1.00 control-point module: its results inside the management record's container with
+// their counts, read back from that shape only, and the count of result kinds checked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/rules/assistfileoperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/text/cp932.h"
+#include "rules/rules_control_100/rule.h"
+#include "rules/rules_control_110/tests/controlfixture.h"
+#include "rules/rules_survey_100/rule.h"
+
+using namespace brisco;
+using namespace controltest;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Control100 : public ControlFixture {
+protected:
+    Control100() : ControlFixture("DEF_2002_7") {}
+
+    IPelna* result = nullptr;
+
+    void fill()
+    {
+        ASSERT_NE(addEntry(), nullptr);
+        result = addResult(first(WORK_SUB), "観測手簿");
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(edit(result, vanto::DesignCommonFunction::getXMLSpecialElement(result, 1089), "観測手簿"));
+        ASSERT_NE(addFile(result, "w1.pdf"), nullptr);
+        ASSERT_NE(addFile(result, "w2.pdf"), nullptr);
+    }
+};
+
+TEST_F(Control100, theModuleLoadsOverTheOneHundredEdition)
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, KITEN_FOLDER));
+    ASSERT_NE(getRules, nullptr);
+    EXPECT_EQ(getRules(), rules_control_100::Rule::getInstance());
+    EXPECT_EQ(&rules_survey_100::editionOf(getRules()), &rules_survey_100::EDITION_100);
+}
+
+TEST_F(Control100, registrationsCountTheFilesAndTheResultKinds)
+{
+    fill();
+    EXPECT_EQ(special(result, 1097), "2");
+    EXPECT_EQ(special(first(KITEN_XML), 1096), "1");
+    EXPECT_EQ(check(), Texts{});
+    reporttest::recordOf(first(KITEN_XML)).setData("測量成果種類数", "3");
+    EXPECT_EQ(check(), (Texts{"測量成果種類数|登録数が一致していません。|測量成果種類数|×"}));
+}
+
+TEST_F(Control100, theSectionHoldsTheResultsInItsContainerAndReadsBack)
+{
+    fill();
+    const Texts before = snapshot(false);
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    const std::string saved = cp932::toUtf8(reporttest::readFile(project)).value_or("");
+    EXPECT_NE(saved.find("<KITEN DTD_version=\"1.0\">"), std::string::npos);
+    EXPECT_NE(saved.find("<測量成果種類数>1</測量成果種類数>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<測量成果ファイル数>2</測量成果ファイル数>"), std::string::npos);
+    removeProject();
+    AssistFileOperator reading(PRODUCT);
+    ASSERT_TRUE(reading.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reading.readAssistFile());
+    ASSERT_EQ(all(WORK_RESULT).size(), 1u);
+    EXPECT_EQ(all(WORK_FILE).size(), 2u);
+    EXPECT_EQ(special(all(WORK_RESULT).front(), 1097), "2");
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+#include "rules/surveykind/assistfilereader.h"
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/logoutputitem.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+using brisco::TreeNode;
+using rules_survey_100::SurveyClassMasterOperator;
+
+const char* const AssistFileReader::BASEFOLDER_NAME = "/SURVEY";
+const char* const AssistFileReader::INVALID_FILENAME_ERROR_TITLE = "測量成果ファイル名不正";
+const char* const AssistFileReader::INVALID_FILENAME_ERROR_MSG = "測量成果ファイル名が不正であるためファイルが登録できません。";
+const char* const AssistFileReader::INVALID_FILENAME_ERROR_NOTE = "";
+
+namespace {
+
+constexpr const char* FILE_NAME = "測量成果ファイル名";
+constexpr const char* FILE_PATH = "filepath";
+constexpr const char* FILE_PATH_EX = "filepathEx";
+constexpr const char* OTHRS = "OTHRS";
+
+bool isElement(const XcsXmlNode& node)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
+}
+
+}  // namespace
+
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+
+AssistFileReader::~AssistFileReader() = default;
+
+bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
+{
+    if (root.isNull() || root.getValue() != kindOf(getIRule()).sectionRoot)
+        return false;
+    getHierarchy();
+    bool result = true;
+    try {
+        for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (isElement(child))
+                result = readChild(child, overwrite) && result;
+        }
+    } catch (...) {
+        return false;
+    }
+    return result;
+}
+
+bool AssistFileReader::readChild(XcsXmlNode& child, bool overwrite)
+{
+    const std::string name = child.getValue();
+    if (name == "ソフトウェア情報" || name == "その他")
+        return setBaseInfo(child.getFirstChild(), overwrite);
+    if (name == kindOf(getIRule()).resultElement)
+        return setSeikaInfo(child, overwrite);
+    return true;
+}
+
+bool AssistFileReader::setBaseInfo(const XcsXmlNode& node, bool overwrite)
+{
+    PelnaXmlData* record = findPelnaXmlData(getBaseNode(), kindOf(getIRule()).managementFile, 0);
+    if (!record)
+        return false;
+    return copyValues(node, record, overwrite, false);
+}
+
+bool AssistFileReader::copyValues(const XcsXmlNode& node, PelnaXmlData* record, bool overwrite, bool recursive)
+{
+    return setNodeValues(node, record, overwrite, recursive);
+}
+
+bool AssistFileReader::acceptsFile(IPelna*, const std::string&)
+{
+    return true;
+}
+
+bool AssistFileReader::setNodeValues(const XcsXmlNode& node, PelnaXmlData* record, bool overwrite, bool recursive)
+{
+    XcsXmlNode cursor = node;
+    while (!cursor.isNull()) {
+        if (recursive && !cursor.getFirstChild().isNull())
+            setNodeValues(static_cast<const XcsXmlNode&>(cursor.getFirstChild()), record, overwrite, recursive);
+        const XcsXmlNode first = cursor.getFirstChild();
+        if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
+            cursor = cursor.getNextSibling();
+            continue;
+        }
+        const std::string name = cursor.getValue();
+        std::list<std::string> texts;
+        while (!cursor.isNull() && cursor.getValue() == name) {
+            if (!cursor.getFirstChild().isNull())
+                texts.push_back(cursor.getFirstChild().getValue());
+            cursor = cursor.getNextSibling();
+        }
+        if (!overwrite && !record->getData(name).empty())
+            continue;
+        if (texts.size() == 1)
+            record->setData(name, texts.front());
+        else if (!texts.empty())
+            record->setData(name, texts);
+    }
+    return true;
+}
+
+TreeNode* AssistFileReader::getBaseNode()
+{
+    if (!m_baseNode) {
+        IPelna* folder = findIPelna(getHierarchy()->getRoot(), kindOf(getIRule()).kindFolder, 0);
+        m_baseNode = folder ? folder->getTreeMainRef() : nullptr;
+    }
+    return m_baseNode;
+}
+
+IPelna* AssistFileReader::findIPelna(TreeNode* start, unsigned typeId, int n)
+{
+    if (!start || typeId == 0)
+        return nullptr;
+    brisco::PelnaIDFilter filter(typeId, true);
+    brisco::NodeIterator walk(start, true, &filter);
+    int found = 0;
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        if (found++ == n)
+            return node->getReference();
+    }
+    return nullptr;
+}
+
+PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* start, unsigned typeId, int n)
+{
+    return recordOf(findIPelna(start, typeId, n));
+}
+
+IPelna* AssistFileReader::objectOf(PelnaXmlData* record)
+{
+    if (!record)
+        return nullptr;
+    return managerOf<brisco::ObjectManager>()->getIPelna(record->getID());
+}
+
+IPelna* AssistFileReader::findDetailFolderId(const std::string& survey, const std::string& category,
+                                             const std::string& subdivision)
+{
+    std::string path = std::string(BASEFOLDER_NAME) + "/" + survey + "/" + category;
+    if (!subdivision.empty())
+        path += "/" + subdivision;
+    if (!getBaseNode())
+        return nullptr;
+    brisco::FindFolderFilter filter(path);
+    brisco::NodeIterator walk(getBaseNode(), true, &filter);
+    TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+std::string AssistFileReader::getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull())
+        return std::string();
+    return found.item(0).getFirstChild().getValue();
+}
+
+bool AssistFileReader::isFileName(const std::string& path)
+{
+    return !path.empty() && path.back() != '\\' && path.back() != '/';
+}
+
+PelnaXmlData* AssistFileReader::findOtherVirtualFile(IPelna* folder, std::string name)
+{
+    if (!folder || folder->getName() != OTHRS)
+        return nullptr;
+    const std::string path = folderPathOf(folder);
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (!object || !object->hasRole(brisco::ROLE_VIRTUALFILE))
+            continue;
+        std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+        if (!classes)
+            return nullptr;
+        std::vector<brisco::MasterData> results;
+        classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_4, results);
+        for (const brisco::MasterData& item : results) {
+            if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == name &&
+                item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString().find('?') != std::string::npos)
+                return nullptr;
+        }
+        if (object->getName() == name)
+            return recordOf(object);
+    }
+    return nullptr;
+}
+
+PelnaXmlData* AssistFileReader::doFileRegister(IPelna* parent, const std::string& path)
+{
+    veltro::CommandParameter* bag = newBag(FILE_REGISTER);
+    bag->setTarget(parent);
+    bag->setParameter("ReadImage", new bool(true), nullptr);
+    if (!path.empty())
+        bag->setParameter("Path", new std::string(path), nullptr);
+    InProcessCommand regist(FILE_REGISTER, bag, nullptr);
+    if (!regist.bag())
+        throw brisco::PelnaCoreException();
+    regist.run();
+    const unsigned id = idOf(regist.bag(), "ObjectID");
+    return id ? getPelnaXmlData(id) : nullptr;
+}
+
+PelnaXmlData* AssistFileReader::doVirtualFileRegister(IPelna* folder, const std::string& name)
+{
+    veltro::CommandParameter* bag = newBag(VIRTUAL_FILE_REGISTER);
+    bag->setTarget(folder);
+    if (!name.empty())
+        bag->setParameter("Rename", new std::string(name), nullptr);
+    InProcessCommand regist(VIRTUAL_FILE_REGISTER, bag, nullptr);
+    if (!regist.bag())
+        throw brisco::PelnaCoreException();
+    regist.run();
+    const unsigned id = idOf(regist.bag(), "ObjectID");
+    return id ? getPelnaXmlData(id) : nullptr;
+}
+
+bool AssistFileReader::AutoRelateRegulationFolder(IPelna* subdivisionEntry, IPelna* resultEntry)
+{
+    return relateFile(subdivisionEntry, resultEntry, nullptr);
+}
+
+void AssistFileReader::relateSubdivision(const XcsXmlNode& entry, IPelna* result)
+{
+    const std::string infoElement = vanto::DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO);
+    const std::string info = infoElement.empty() ? std::string() : getElementTextByTagName(entry, infoElement, false);
+    if (!info.empty()) {
+        if (result->hasRole(brisco::ROLE_RELATE) &&
+            dynamic_cast<brisco::PelnaRelate&>(result->getRole(brisco::ROLE_RELATE)).getRelateCount() == 0) {
+            brisco::ExistNameFilter filter(info);
+            brisco::NodeIterator walk(getBaseNode(), true, &filter);
+            if (TreeNode* owner = walk.getNext())
+                AutoRelateRegulationFolder(owner->getReference(), result);
+        }
+        return;
+    }
+    const std::string kept = vanto::DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO);
+    XcsXmlNodeList found = entry.getElementsByTagName(infoElement);
+    if (!infoElement.empty() && !kept.empty() && found.getLength() > 0 && !found.item(0).getFirstChild().isNull())
+        found.item(0).getFirstChild().setValue(kept);
+}
+
+bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
+{
+    const std::string subdivision = getElementTextByTagName(entry, "測量細区分フォルダ名", false);
+    const std::string category = getElementTextByTagName(entry, "測量成果区分フォルダ名", false);
+    const std::string survey = getElementTextByTagName(entry, "測量区分フォルダ名", false);
+    IPelna* folder = findDetailFolderId(survey, category, subdivision);
+    if (!folder)
+        return false;
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    std::string name;
+    XcsXmlNodeList files = entry.getElementsByTagName(kindOf(getIRule()).resultFileElement);
+    if (files.getLength() > 0) {
+        std::string stem = getElementTextByTagName(files.item(0), FILE_NAME, false);
+        if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos)
+            stem.erase(dot);
+        name = classes->findClassNameByRegulation(stem);
+    }
+    if (name.empty())
+        name = getElementTextByTagName(entry, "測量成果名称", false);
+
+    PelnaXmlData* record = findOtherVirtualFile(folder, name);
+    const bool existed = record != nullptr;
+    if (!record)
+        record = doVirtualFileRegister(folder, name);
+    IPelna* result = objectOf(record);
+    if (!result)
+        return false;
+
+    relateSubdivision(entry, result);
+
+    for (int i = 0; i < files.getLength(); ++i) {
+        XcsXmlNode file = files.item(i);
+        const std::string path = getElementTextByTagName(file, FILE_PATH, false);
+        if (!isFileName(path)) {
+            veltro::sendLogOutputItem(LogOutputItem{0, INVALID_FILENAME_ERROR_TITLE, INVALID_FILENAME_ERROR_MSG,
+                                                    INVALID_FILENAME_ERROR_NOTE, {}, {}});
+            continue;
+        }
+        if (!acceptsFile(result, path))
+            continue;
+        PelnaXmlData* fileRecord = doFileRegister(result, path);
+        if (!fileRecord)
+            continue;
+        copyValues(file.getFirstChild(), fileRecord, overwrite, false);
+        XcsXmlNodeList moved = file.getElementsByTagName(FILE_PATH_EX);
+        if (moved.getLength() > 0) {
+            XcsXmlNode elsewhere = moved.item(0);
+            const std::string target = elsewhere.getFirstChild().isNull() ? std::string() : elsewhere.getFirstChild().getValue();
+            IPelna* registered = objectOf(fileRecord);
+            if (registered && registered->hasRole(brisco::ROLE_REALFILE))
+                dynamic_cast<brisco::PelnaRealFile&>(registered->getRole(brisco::ROLE_REALFILE)).setPath(target);
+            XcsXmlNodeList paths = file.getElementsByTagName(FILE_PATH);
+            if (paths.getLength() > 0 && !paths.item(0).getFirstChild().isNull())
+                paths.item(0).getFirstChild().setValue(target);
+            file.removeChild(elsewhere);
+        }
+        if (existed) {
+            IPelna* registered = objectOf(fileRecord);
+            if (registered)
+                updateElement(registered, FILE_NAME, registered->getImageName(), nullptr);
+        }
+    }
+    copyValues(entry.getFirstChild(), record, overwrite, true);
+    return true;
+}
+
+}  // namespace surveykind

@@ -1,0 +1,183 @@
+#include "rules/surveykind/fileregister.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using vanto::DesignCommonFunction;
+
+FileRegister::FileRegister(brisco::IRule* rule) : SurveyFileRegister(rule) {}
+
+FileRegister::~FileRegister() = default;
+
+bool FileRegister::action(IPelna*, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    m_parameter = parameter;
+    const KindModel& kind = kindOf(getIRule());
+    const unsigned type = object->getType().pelnaID;
+    if (type == kind.subdivisionEntry && object->hasRole(brisco::ROLE_VIRTUALFILE))
+        actionVirtualFileRegister(object);
+    else if (kind.isSubFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+        actionRelateRegulationFolderRegister(object);
+    else if (kind.isResultEntry(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
+        actionVirtualFileKanriRegister(object);
+    else if (kind.isResultFile(type) && object->hasRole(brisco::ROLE_REALFILE))
+        actionFileRegister(object);
+    return true;
+}
+
+bool FileRegister::actionVirtualFileRegister(IPelna* entry)
+{
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    const KindModel& kind = kindOf(getIRule());
+    xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SURVEY_CATEGORY),
+                  classes->getLevel_1_ClassName(kind.folderName));
+
+    veltro::CommandParameter* bag = newBag(XML_UPDATE);
+    bag->setTarget(entry);
+    bag->setParameter("ElementName", new std::string(DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION)), nullptr);
+    bag->setParameter("ElementData", new std::string(entry->getImageName()), nullptr);
+    // The sub-folders a redo or an undone removal asks for; a pair ends at its first missing key.
+    std::vector<std::pair<const char*, unsigned>> remembered;
+    for (const ResultFolder* pass : {&kind.work, &kind.data}) {
+        for (const char* key : {pass->subFolderKey, pass->insertKey}) {
+            if (!key)
+                break;
+            if (!holds(m_parameter, key)) {
+                remembered.emplace_back(key, 0);
+                if (key == pass->subFolderKey && pass->insertKey)
+                    remembered.emplace_back(pass->insertKey, 0);
+                break;
+            }
+            const unsigned value = idOf(m_parameter, key);
+            putId(bag, key, value);
+            remembered.emplace_back(key, value);
+        }
+    }
+    InProcessCommand update(XML_UPDATE, bag, ownerOf(m_parameter));
+    update.run();
+    for (const auto& [key, value] : remembered) {
+        const bool work = key == kind.work.subFolderKey || key == kind.work.insertKey;
+        if (!holds(update.bag(), key)) {
+            if (work)
+                return false;
+            break;
+        }
+        if (value == 0 && m_parameter)
+            putId(m_parameter, key, idOf(update.bag(), key));
+    }
+    if (m_parameter)
+        m_parameter->transaction();
+
+    return refreshSiblings(entry);
+}
+
+bool FileRegister::refreshSiblings(IPelna* entry)
+{
+    if (DesignCommonFunction::getSiblingMax(entry) < 2)
+        return true;
+    for (IPelna* sibling : followingEntries(entry)) {
+        xmlDataUpdate(sibling, DesignCommonFunction::getXMLSpecialElement(sibling, SUBDIVISION), sibling->getImageName());
+        updateVirtualFileXmlElement(entry, sibling);
+    }
+    return true;
+}
+
+std::vector<IPelna*> FileRegister::followingEntries(IPelna* entry)
+{
+    std::vector<IPelna*> following;
+    for (TreeNode* node = entry->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
+        IPelna* sibling = node->getReference();
+        if (!sibling || sibling->getType().pelnaID != kindOf(getIRule()).subdivisionEntry)
+            break;
+        following.push_back(sibling);
+    }
+    return following;
+}
+
+bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
+{
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    const KindModel& kind = kindOf(getIRule());
+    TreeNode* parentNode = entry->getTreeMainRef()->getParentNode();
+    IPelna* parent = parentNode ? parentNode->getReference() : nullptr;
+    const std::string path = folderPathOf(parent);
+    if (path.empty())
+        return true;
+    std::vector<std::string> parts;
+    const std::string rest = path.substr(1) + "/";
+    for (std::size_t start = 0, slash = rest.find('/'); slash != std::string::npos;
+         start = slash + 1, slash = rest.find('/', start))
+        parts.push_back(rest.substr(start, slash - start));
+    parts.resize(4);
+    xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, KIND_FOLDER_NAME), parts[1]);
+    xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, RESULT_FOLDER_NAME), parts[2]);
+    if (!parts[3].empty())
+        xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_FOLDER), parts[3]);
+
+    const unsigned type = entry->getType().pelnaID;
+    if ((type == kind.work.entry || type == kind.data.entry) && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+        TreeNode* kindNode = parentNode->getParentNode() ? parentNode->getParentNode()->getParentNode() : nullptr;
+        for (IPelna* owner : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
+            TreeNode* first = owner->getTreeMainRef()->getFirstChild();
+            if (first && first->getReference() && first->getReference()->getName() == parent->getName()) {
+                xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_INFO), owner->getName());
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
+{
+    const KindModel& kind = kindOf(getIRule());
+    const std::string path = folderPathOf(folder).substr(1);
+    TreeNode* parent = folder->getTreeMainRef()->getParentNode();
+    TreeNode* kindNode = parent ? parent->getParentNode() : nullptr;
+    for (IPelna* entry : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
+        brisco::PelnaXmlData* record = recordOf(entry);
+        if (!record)
+            continue;
+        if (record->getData(DesignCommonFunction::getXMLSpecialElement(entry, WORK_PATH)) == path ||
+            record->getData(DesignCommonFunction::getXMLSpecialElement(entry, DATA_PATH)) == path) {
+            relateFile(entry, folder, ownerOf(m_parameter));
+            break;
+        }
+    }
+    return true;
+}
+
+bool FileRegister::actionFileRegister(IPelna* file)
+{
+    const std::string element = DesignCommonFunction::getXMLSpecialElement(file, RESULT_FILE_NAME);
+    for (TreeNode* node = file->getTreeMainRef()->getNextSibling(); node; node = node->getNextSibling()) {
+        if (IPelna* sibling = node->getReference())
+            xmlDataUpdate(sibling, element, sibling->getImageName());
+    }
+    return true;
+}
+
+}  // namespace surveykind

@@ -1,0 +1,36 @@
+#pragma once
+// Completes what was just registered into the kind: a subdivision entry gets its survey
+// category and subdivision (whose follow-up makes its WORK and DATA sub-folders), a sub-folder is
+// related to the entry it was made for, a result entry learns its folders and subdivision, and a
+// result file makes the names of the files after it current. Every change is an XML update.
+
+#include <vector>
+
+#include "rules/rules_survey_100/surveyfileregister.h"
+
+namespace surveykind {
+
+class FileRegister : public rules_survey_100::SurveyFileRegister {
+public:
+    explicit FileRegister(brisco::IRule* rule);
+    ~FileRegister() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+    virtual bool actionVirtualFileRegister(brisco::IPelna* entry);
+    virtual bool actionVirtualFileKanriRegister(brisco::IPelna* entry);
+    virtual bool actionRelateRegulationFolderRegister(brisco::IPelna* folder);
+    virtual bool actionFileRegister(brisco::IPelna* file);
+
+protected:
+    // The subdivision of the entries after a new one, from their delivery names; the answer of the
+    // entry's registration.
+    virtual bool refreshSiblings(brisco::IPelna* entry);
+    // The subdivision entries that directly follow the entry.
+    std::vector<brisco::IPelna*> followingEntries(brisco::IPelna* entry);
+
+    veltro::CommandParameter* m_parameter = nullptr;
+};
+
+}  // namespace surveykind

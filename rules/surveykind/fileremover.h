@@ -1,0 +1,52 @@
+#pragma once
+// Keeps the kind consistent when something is removed: a result entry takes its files along, a
+// subdivision entry its OTHRS results and its sub-folders (noting where they stood, so that undo
+// puts them back) and shifts the subdivision of the other OTHRS results; afterwards the delivery
+// names of what followed are refreshed. Nested removals hand their undo records to the removal.
+
+#include <list>
+#include <string>
+
+#include "rules/rules_survey_100/surveyfileremover.h"
+
+namespace veltro {
+class ICommand;
+}
+
+namespace surveykind {
+
+// One subdivision-information value to write after a subdivision entry went.
+struct ChangeRecord {
+    unsigned objectId = 0;
+    std::string elementName;
+    std::string elementData;
+};
+
+class FileRemover : public rules_survey_100::SurveyFileRemover {
+public:
+    explicit FileRemover(brisco::IRule* rule);
+    ~FileRemover() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* next, unsigned type, veltro::CommandParameter* parameter) override;
+    bool ActionEx(std::list<brisco::IPelna*>& objects, unsigned type, veltro::CommandParameter* parameter) override;
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+protected:
+    // The new subdivision information of every OTHRS result, into the bag as "ChangeData".
+    virtual bool updateOthrsSaikubunInfo(brisco::IPelna* entry, veltro::CommandParameter* parameter);
+    // Writes the "ChangeData" of the bag.
+    virtual bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);
+
+    // The ids the nested command removed, and its target, into the bag's "InstanceRemoveObject".
+    void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+    void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
+private:
+    bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
+    bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
+    // Runs the nested command and hands its undo records to the removal.
+    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure);
+};
+
+}  // namespace surveykind

@@ -1,0 +1,99 @@
+#pragma once
+// The folder model of a survey kind below SURVEY: the kind folder with its management file, its
+// subdivision entries (the survey-info records) and the WORK, DATA and OTHRS folders, whose
+// sub-folders hold the result entries (virtual records) and their result files. Each kind module's
+// rule names its model, and the kind operators made for that rule follow it.
+
+#include <set>
+#include <string>
+
+namespace brisco {
+class IRule;
+}
+
+namespace surveykind {
+
+// One of the kind's result folders with the sub-folder type made for a subdivision (0 in OTHRS)
+// and its result entries and files.
+struct ResultFolder {
+    unsigned folder = 0;
+    unsigned subFolder = 0;
+    unsigned entry = 0;
+    unsigned file = 0;
+    // The parameter-bag keys of the sub-folder made for a subdivision entry and of the object it
+    // goes before (WORK and DATA only; the second absent in editions that keep no place).
+    const char* subFolderKey = nullptr;
+    const char* insertKey = nullptr;
+    // The entry's element holding the path of that sub-folder (special-data id).
+    unsigned pathSpecial = 0;
+};
+
+struct KindModel {
+    std::string folderName;
+    unsigned kindFolder = 0;
+    unsigned managementFile = 0;
+    unsigned managementDtd = 0;
+    unsigned subdivisionEntry = 0;
+    ResultFolder work;
+    ResultFolder data;
+    ResultFolder othrs;
+    // The kind folder that follows this one in the tree: the end of the kind's stretch.
+    unsigned nextKindFolder = 0;
+    unsigned schemaType = 0;
+    // The root of the kind's project-file section and management file, and the roots of a result
+    // entry's record and of a result file's record.
+    std::string sectionRoot;
+    std::string resultElement;
+    std::string resultFileElement;
+
+    bool isResultEntry(unsigned type) const { return type == work.entry || type == data.entry || type == othrs.entry; }
+    bool isResultFile(unsigned type) const { return type == work.file || type == data.file || type == othrs.file; }
+    bool isSubFolder(unsigned type) const { return type == work.subFolder || type == data.subFolder; }
+    // The types of the kind's management data, in the order of the sequence list's filter.
+    std::set<unsigned> sequenceTypes() const;
+};
+
+// What a kind rule holds besides its factory: the model it names, and the module-wide request
+// that the edit follow-up leaves for the naming rule: build the next result-file name afresh.
+class KindModelSource {
+public:
+    virtual ~KindModelSource() = default;
+    virtual const KindModel& kindModel() const = 0;
+
+    bool getGlobalFlag() const { return m_globalFlag; }
+    // Answers the previous value.
+    bool setGlobalFlag(bool value);
+
+private:
+    bool m_globalFlag = false;
+};
+
+// The kind rule; raises PelnaCoreException for a rule that is none.
+KindModelSource& kindRuleOf(brisco::IRule* rule);
+// The model of the rule; raises PelnaCoreException for a rule that names none.
+const KindModel& kindOf(brisco::IRule* rule);
+
+// Special-data ids of the kind's records.
+enum KindSpecial : unsigned {
+    SURVEY_CATEGORY = 1072,
+    SUBDIVISION = 1073,
+    WORK_PATH = 1074,
+    DATA_PATH = 1075,
+    AREA_NUMBER = 1076,
+    AREA_OF_LOCATION = 1071,
+    KIND_FOLDER_NAME = 1086,
+    RESULT_FOLDER_NAME = 1087,
+    SUBDIVISION_FOLDER = 1088,
+    RESULT_NAME = 1089,
+    RESULT_FILE_NAME = 1090,
+    SUBDIVISION_INFO = 1091,
+    OTHRS_PATH = 1103,
+};
+
+inline constexpr unsigned LOCATION_RECORD = 6003;
+
+// The control-point kind (KITEN) of 1.10 and 2.00, and of 1.00.
+extern const KindModel KITEN;
+extern const KindModel KITEN_100;
+
+}  // namespace surveykind

@@ -1,0 +1,152 @@
+#include "rules/surveykind/kindobjects.h"
+
+#include <memory>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+
+brisco::PelnaXmlData* recordOf(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+std::string folderPathOf(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    return dynamic_cast<brisco::PelnaFolder&>(object->getRole(brisco::ROLE_FOLDER)).getPath();
+}
+
+std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
+{
+    std::vector<IPelna*> found;
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return found;
+    for (IPelna* related : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList()) {
+        if (related && related->getType().pelnaID == type)
+            found.push_back(related);
+    }
+    return found;
+}
+
+std::vector<IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type)
+{
+    std::vector<IPelna*> found;
+    for (brisco::TreeNode* node = first; node; node = node->getNextSibling()) {
+        IPelna* object = node->getReference();
+        if (object && object->getType().pelnaID == type && object->getTreeMainRef() == node)
+            found.push_back(object);
+    }
+    return found;
+}
+
+veltro::CommandParameter* newBag(unsigned commandId)
+{
+    return new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), commandId, 1});
+}
+
+void putId(veltro::CommandParameter* bag, const char* key, unsigned id)
+{
+    if (bag && key)
+        bag->setParameter(key, new unsigned(id), nullptr);
+}
+
+unsigned idOf(veltro::CommandParameter* bag, const char* key)
+{
+    const unsigned* value = key ? veltro::getFirstParameter<unsigned>(bag, key) : nullptr;
+    return value ? *value : 0;
+}
+
+bool holds(veltro::CommandParameter* bag, const char* key)
+{
+    return bag && key && bag->isExistParameter(key);
+}
+
+InProcessCommand::InProcessCommand(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer)
+    : m_outer(outer)
+{
+    std::unique_ptr<veltro::CommandParameter> owned(bag);
+    m_command = managerOf<veltro::CommandUtils>()->createCommand(commandId);
+    if (m_command)
+        m_command->setParameter(owned.release());
+}
+
+InProcessCommand::~InProcessCommand()
+{
+    delete m_command;
+}
+
+bool InProcessCommand::run()
+{
+    if (!m_command || !managerOf<veltro::CommandUtils>()->inProcessCommand(m_command))
+        return false;
+    veltro::ICommand* outer = m_outer ? m_outer : veltro::CommandState::getInstance().getRunning();
+    if (outer && outer != m_command)
+        m_command->releaseMement(*outer);
+    return true;
+}
+
+veltro::CommandParameter* InProcessCommand::bag() const
+{
+    return m_command ? m_command->getParameter() : nullptr;
+}
+
+bool runInProcess(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer)
+{
+    return InProcessCommand(commandId, bag, outer).run();
+}
+
+veltro::ICommand* ownerOf(veltro::CommandParameter* bag)
+{
+    return bag ? bag->getCommand() : nullptr;
+}
+
+namespace {
+
+bool relation(unsigned commandId, IPelna* target, IPelna* other, veltro::ICommand* outer)
+{
+    veltro::CommandParameter* bag = newBag(commandId);
+    bag->setTarget(target);
+    putId(bag, "ObjectID", other->getID());
+    runInProcess(commandId, bag, outer);
+    return true;
+}
+
+}  // namespace
+
+bool relateFile(IPelna* target, IPelna* other, veltro::ICommand* outer)
+{
+    return relation(RELATE_FILE, target, other, outer);
+}
+
+bool unRelateFile(IPelna* target, IPelna* other, veltro::ICommand* outer)
+{
+    return relation(UNRELATE_FILE, target, other, outer);
+}
+
+bool updateElement(IPelna* object, const std::string& element, const std::string& value, veltro::ICommand* outer)
+{
+    veltro::CommandParameter* bag = newBag(XML_UPDATE);
+    bag->setTarget(object);
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(value), nullptr);
+    runInProcess(XML_UPDATE, bag, outer);
+    return true;
+}
+
+}  // namespace surveykind

@@ -1,0 +1,95 @@
+#pragma once
+// Small reads of the kind's objects and the commands the kind operators run inside the command
+// they serve (each with a new bag that the command owns), so one undo takes everything back.
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+
+namespace brisco {
+class IPelna;
+class PelnaXmlData;
+class TreeNode;
+}  // namespace brisco
+
+namespace veltro {
+class CommandParameter;
+class ICommand;
+}  // namespace veltro
+
+namespace surveykind {
+
+inline constexpr unsigned XML_UPDATE = 32771;
+inline constexpr unsigned RELATE_FILE = 32772;
+inline constexpr unsigned UNRELATE_FILE = 32773;
+inline constexpr unsigned RENAME = 32835;
+inline constexpr unsigned REGULATION_FOLDER_REGISTER = 32872;
+inline constexpr unsigned REGULATION_FOLDER_REMOVE = 32873;
+inline constexpr unsigned FILE_REGISTER = 24682;
+inline constexpr unsigned VIRTUAL_FILE_REGISTER = 24707;
+
+// The manager of its class of the product (the active one unless named); raises
+// PelnaCoreException without one. The kind asks the core each time: a kind module keeps no
+// thread-local storage, of which a process can hold only so much across its modules.
+template <class Manager>
+Manager* managerOf(unsigned product = brisco::CoreMain::getActiveProductID())
+{
+    auto* manager = dynamic_cast<Manager*>(brisco::CoreMain::getManager({product, Manager::MANAGER_ID}));
+    if (!manager)
+        throw brisco::PelnaCoreException();
+    return manager;
+}
+
+// The object's record; null without the XML-data role.
+brisco::PelnaXmlData* recordOf(brisco::IPelna* object);
+// The folder path of the object ("/SURVEY/KITEN/WORK"); empty for an object that is no folder.
+std::string folderPathOf(brisco::IPelna* object);
+// The objects of the type the object is related to, in relation order.
+std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type);
+// The main nodes of the type among the node and its following siblings.
+std::vector<brisco::IPelna*> siblingsOfType(brisco::TreeNode* first, unsigned type);
+
+// A new bag for the command id of the active product.
+veltro::CommandParameter* newBag(unsigned commandId);
+// A new cell holding the number, handed to the bag; nothing without a bag or key.
+void putId(veltro::CommandParameter* bag, const char* key, unsigned id);
+// The first number under the key; 0 when there is none (or no bag or key).
+unsigned idOf(veltro::CommandParameter* bag, const char* key);
+// Whether the bag holds the key; false without a bag or key.
+bool holds(veltro::CommandParameter* bag, const char* key);
+// A command of the active product made for one run inside a running command, with its bag, which
+// it owns from construction on; the command is deleted with this object. A successful run hands
+// its undo records to `outer` (null: the outermost command running), so that they are taken back
+// with that command, after what `outer` did later and before what it did earlier.
+class InProcessCommand {
+public:
+    InProcessCommand(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer);
+    ~InProcessCommand();
+    InProcessCommand(const InProcessCommand&) = delete;
+    InProcessCommand& operator=(const InProcessCommand&) = delete;
+
+    // False when no command of the id could be made, or the run failed.
+    bool run();
+    // The bag as the run left it; null when no command could be made.
+    veltro::CommandParameter* bag() const;
+
+private:
+    veltro::ICommand* m_command = nullptr;
+    veltro::ICommand* m_outer = nullptr;
+};
+
+// Runs the command with the bag inside `outer`; false when it cannot be created or fails.
+bool runInProcess(unsigned commandId, veltro::CommandParameter* bag, veltro::ICommand* outer);
+
+// Relates `other` to `target` (32772), or takes the relation back (32773); always true.
+bool relateFile(brisco::IPelna* target, brisco::IPelna* other, veltro::ICommand* outer);
+bool unRelateFile(brisco::IPelna* target, brisco::IPelna* other, veltro::ICommand* outer);
+// Sets one element through the XML update (whose follow-up runs again); always true.
+bool updateElement(brisco::IPelna* object, const std::string& element, const std::string& value,
+                   veltro::ICommand* outer);
+// The command that owns the bag; null without one.
+veltro::ICommand* ownerOf(veltro::CommandParameter* bag);
+
+}  // namespace surveykind

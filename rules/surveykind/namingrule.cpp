@@ -1,0 +1,169 @@
+#include "rules/surveykind/namingrule.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+using rules_survey_100::SurveyClassMasterOperator;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+constexpr std::size_t KEPT_PREFIX = 5;
+
+std::string extensionOf(IPelna* file)
+{
+    if (!file->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return dynamic_cast<brisco::PelnaRealFile&>(file->getRole(brisco::ROLE_REALFILE)).getExt();
+}
+
+IPelna* parentOf(IPelna* object)
+{
+    brisco::TreeNode* node = object->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
+}  // namespace
+
+NamingRule::NamingRule(brisco::IRule* rule) : INamingRule(rule) {}
+
+NamingRule::~NamingRule() = default;
+
+std::string NamingRule::getImageFileName(IPelna* object)
+{
+    try {
+        const KindModel& kind = kindOf(getIRule());
+        const unsigned type = object->getType().pelnaID;
+        if (type == kind.subdivisionEntry)
+            return getSaikubunVirtualFileName(object);
+        if (kind.isResultFile(type))
+            return getSaikubunFileName(object);
+        if (type == kind.managementFile || type == kind.managementDtd)
+            return getRegulationName(object);
+        return object->getName();
+    } catch (...) {
+        return {};
+    }
+}
+
+bool NamingRule::setImageFileName(IPelna*, std::string)
+{
+    return true;
+}
+
+std::string NamingRule::getSaikubunVirtualFileName(IPelna* entry)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return {};
+    const std::string path =
+        folderPathOf(DesignCommonFunction::getFolderPelna(entry, kindOf(getIRule()).work.folder));
+    std::vector<brisco::MasterData> subdivisions;
+    if (path.empty() || classes->getMasterData(path, SurveyClassMasterOperator::SVY_LEVEL_3, subdivisions) == 0)
+        return {};
+    const std::string name = subdivisions.front().getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString();
+    const int number = DesignCommonFunction::getSiblingNumber(entry);
+    return classes->getQuestionReplace(name + "?", static_cast<unsigned>(number < 0 ? 0 : number), true);
+}
+
+std::string NamingRule::getSaikubunFileName(IPelna* file)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    IPelna* result = parentOf(file);
+    IPelna* folder = result ? parentOf(result) : nullptr;
+    if (!classes || !folder)
+        return {};
+    if (leavesNewResultsUnnamed() && result->getName().find("新規") != std::string::npos)
+        return {};
+    std::string prefix = folderPathOf(folder);
+    if (const std::size_t underscore = prefix.find('_'); underscore != std::string::npos)
+        prefix.erase(underscore);
+    std::string letter;
+    const std::vector<IPelna*> owners = relatedOfType(result, kindOf(getIRule()).subdivisionEntry);
+    if (!owners.empty()) {
+        const std::string& owner = owners.front()->getName();
+        if (owner.empty())
+            throw brisco::PelnaCoreException();
+        if (SurveyClassMasterOperator::getQuestionIndex(owner.back()) == 0)
+            return {};
+        letter = owner.substr(owner.size() - 1);
+    }
+    std::vector<brisco::MasterData> results;
+    classes->getMasterData(prefix, SurveyClassMasterOperator::SVY_LEVEL_4, results);
+    const std::string current = DesignCommonFunction::getXMLSpecialData(file, RESULT_FILE_NAME);
+    const brisco::MasterData* row = nullptr;
+    for (const brisco::MasterData& item : results) {
+        if (item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == result->getName()) {
+            row = &item;
+            break;
+        }
+    }
+    if (!row)
+        return current;
+    std::string pattern = row->getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+    if (const std::size_t question = pattern.find('?'); question != std::string::npos) {
+        if (letter.empty())
+            return {};
+        pattern.replace(question, 1, letter);
+    }
+    KindModelSource& rule = kindRuleOf(getIRule());
+    if (rule.getGlobalFlag())
+        rule.setGlobalFlag(false);
+    else if (!current.empty() && current.substr(0, KEPT_PREFIX) != pattern.substr(0, KEPT_PREFIX))
+        return current;
+    const int number = DesignCommonFunction::getSiblingNumber(file);
+    return getRegulationString(pattern + "." + extensionOf(file), static_cast<unsigned>(number < 0 ? 0 : number));
+}
+
+std::string NamingRule::getManualName(IPelna* object)
+{
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    IPelna* parent = parentOf(object);
+    if (!classes || !parent || !parent->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    const std::string pattern =
+        classes->findRegulationNameByParentPath(folderPathOf(parent), SurveyClassMasterOperator::SVY_LEVEL_4);
+    const int number = DesignCommonFunction::getSiblingNumber(object);
+    const std::string name = getRegulationString(pattern, static_cast<unsigned>(number < 0 ? 0 : number));
+    if (name.empty())
+        return name;
+    if (!object->hasRole(brisco::ROLE_REALFILE))
+        return {};
+    return name + "." + extensionOf(object);
+}
+
+bool NamingRule::leavesNewResultsUnnamed() const
+{
+    return false;
+}
+
+std::string NamingRule::getRegulationString(std::string pattern, unsigned number)
+{
+    const std::size_t first = pattern.find('#');
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = pattern.rfind('#');
+    std::string digits = std::to_string(number);
+    const std::size_t width = last - first + 1;
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    return pattern.substr(0, first) + digits + pattern.substr(last + 1);
+}
+
+}  // namespace surveykind

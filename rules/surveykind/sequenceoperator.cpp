@@ -1,0 +1,95 @@
+#include "rules/surveykind/sequenceoperator.h"
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "core/rules/irule.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+using brisco::NodeIterator;
+using brisco::TreeNode;
+
+SequenceOperator::SequenceOperator(brisco::IRule* rule) : IPelnaSequenceOperator(rule) {}
+
+SequenceOperator::~SequenceOperator() = default;
+
+unsigned SequenceOperator::getSpecFolderID()
+{
+    return kindOf(getIRule()).managementFile;
+}
+
+void SequenceOperator::getFindedId(std::set<unsigned>& ids)
+{
+    const std::set<unsigned> types = kindOf(getIRule()).sequenceTypes();
+    ids.insert(types.begin(), types.end());
+}
+
+TreeNode* SequenceOperator::getBaseNode()
+{
+    if (!m_baseNode) {
+        auto* hierarchy = managerOf<brisco::HierarchyManager>();
+        brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
+        NodeIterator walk(hierarchy->getRoot(), true, &filter);
+        m_baseNode = walk.getNext();
+    }
+    return m_baseNode;
+}
+
+void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
+{
+    *start = nullptr;
+    *end = nullptr;
+    const KindModel& kind = kindOf(getIRule());
+    auto* hierarchy = managerOf<brisco::HierarchyManager>(getIRule()->getProductID());
+    brisco::PelnaIDFilter filter(kind.kindFolder, false);
+    NodeIterator first(hierarchy->getRoot(), true, &filter);
+    *start = first.getNext();
+    if (!*start)
+        return;
+    NodeIterator walk(*start, true, nullptr);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (object && object->getType().pelnaID == kind.nextKindFolder)
+            break;
+        *end = node;
+    }
+}
+
+bool SequenceOperator::checkIncluded(std::list<IPelna*> list, IPelna* object)
+{
+    for (IPelna* listed : list) {
+        if (listed->getID() == object->getID())
+            return true;
+    }
+    return false;
+}
+
+unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
+{
+    list.clear();
+    TreeNode* start = nullptr;
+    TreeNode* end = nullptr;
+    getStartEndNodes(&start, &end);
+    if (!start || !end)
+        return 0;
+    std::set<unsigned> ids;
+    getFindedId(ids);
+    // Each object at its main node: a result entry related to its subdivision entry also stands
+    // below that entry, ahead of its files.
+    brisco::PelnaIdSetMainNodeFilter filter(ids);
+    NodeIterator walk(getBaseNode(), true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (object && !checkIncluded(list, object))
+            list.push_back(object);
+    }
+    return static_cast<unsigned>(list.size());
+}
+
+}  // namespace surveykind
