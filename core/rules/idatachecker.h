@@ -96,6 +96,9 @@ public:
 
 protected:
     PelnaXmlData* getXmlDataRole();
+    // The date check of the element checks: verikit's CheckDateTime unless a checker reads
+    // dates its own way.
+    virtual bool checkDateValue(const std::string& value, std::string& message);
 
     // Appends a finding with the fields a check fills; the rest stay empty.
     void addResult(const std::string& kind, const std::string& message, const std::string& item,

@@ -56,6 +56,11 @@ const IDataChecker::ValueRule& IDataChecker::valueRuleOf(CheckedElements& kept, 
     return kept.rules.emplace(element, std::move(rule)).first->second;
 }
 
+bool IDataChecker::checkDateValue(const std::string& value, std::string& message)
+{
+    return CheckDateTime(value, message);
+}
+
 bool IDataChecker::checkXmlData(IPelna* object)
 {
     PelnaXmlData* data = checker::xmlDataOf(object);
@@ -74,7 +79,7 @@ bool IDataChecker::checkXmlData(IPelna* object)
         const ValueRule& rule = valueRuleOf(kept, entry.name, entry.definition);
         if (rule.date) {
             std::string message;
-            if (!CheckDateTime(entry.value, message))
+            if (!checkDateValue(entry.value, message))
                 addResult("日付", message, entry.name, ERROR_MARK, entry.run);
         }
         if (checkRequired(object, entry.value, entry.name, rule.required, rule.inputForm))
@@ -134,7 +139,7 @@ bool IDataChecker::checkXmlData(IPelna* object, std::string element)
         const std::string value = data->getData(element);
         checkCharData(value, element, length, kind, format, 0, fileNameFlag);
         std::string message;
-        if (dataType == SchemaDefsType::DATATYPE_DATE && !CheckDateTime(value, message))
+        if (dataType == SchemaDefsType::DATATYPE_DATE && !checkDateValue(value, message))
             addResult("日付", message, element, ERROR_MARK);
     }
     return true;

@@ -313,10 +313,11 @@ bool XMLUpdateReciver::updateBaseName(PelnaXmlData*)
     object->getName() = name;
     auto* tree = dynamic_cast<TreeObserver*>(getManagerAs<WindowManager>()->getMainTreeObserver());
     auto* rows = tree ? dynamic_cast<TreeSubject*>(tree->getSubject()) : nullptr;
-    if (!rows || !object->getTreeMainRef())
+    if (!object->getTreeMainRef())
         return false;
-    // A copy: the renames are announced while the list is walked.
-    const TreeItemList items = rows->getItemList();
+    // A copy: the renames are announced while the list is walked. Without a folder tree (no
+    // window shows the project) the record is renamed all the same.
+    const TreeItemList items = rows ? rows->getItemList() : TreeItemList();
     for (const TreeItemEntry& entry : items) {
         IPelna* shown = entry.second ? entry.second->getReference() : nullptr;
         if (!shown || shown->getID() != object->getID())
@@ -325,9 +326,10 @@ bool XMLUpdateReciver::updateBaseName(PelnaXmlData*)
             return false;
         renameTreeObserver(object, name, entry.first);
     }
-    if (!announce(NAME_CHANGED, object->getID(), nullptr, nullptr))
-        return false;
-    return announce(NAME_CHANGED_AFTER, object->getID(), nullptr, nullptr);
+    // Whether a view shows the new name does not decide the rename.
+    announce(NAME_CHANGED, object->getID(), nullptr, nullptr);
+    announce(NAME_CHANGED_AFTER, object->getID(), nullptr, nullptr);
+    return true;
 }
 
 bool XMLUpdateReciver::renameTreeObserver(IPelna* object, std::string name, HTREEITEM item)

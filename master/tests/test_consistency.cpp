@@ -116,9 +116,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    // 768 without a survey kind, and KITEN 1.00, 1.10 and 2.00 with their SURVEY editions, each with
-    // BORING 1.00, 1.20 or 1.30.
-    EXPECT_EQ(combinations, 3 * (768u + 3 * 4 * 4 * 4 * 3));
+    // 768 without a survey kind; the rest with the KITEN and SUIJUN editions on their SURVEY editions;
+    // each with BORING 1.00, 1.20 or 1.30.
+    EXPECT_EQ(combinations, 3 * 2496u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -232,7 +232,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
 {
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
-        {"KITEN.XML", "KITEN"}};
+        {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -304,8 +304,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
             }
         }
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
+    // and SURVEY 1.00-2.00 again for the levelling kind, whose subdivision records are SURVEY records;
     // BORING 1.00
-    EXPECT_EQ(checked, 17u);
+    EXPECT_EQ(checked, 20u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -322,7 +323,7 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                 // a name may stand in two sections only as the same kind of value, since name lookups
                 // take its first row
                 const auto [first, fresh] = names.emplace(r.name, &r);
-                // The result records of a survey kind's folders share their root.
+                // The result records of a survey kind's folders (WORK, DATA, OTHRS) share their root.
                 const bool sharedRoot = r.parent.empty() && first->second->parent.empty();
                 if (!fresh && !sharedRoot) {
                     const SchemaRow& earlier = *first->second;

@@ -328,19 +328,38 @@ Node kitenDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// SUIJUN.XML as the levelling writer assembles it: the management record with a result entry that
+// holds a result file, before the record's "その他" block, or in 1.00 inside its "測量成果情報".
+Node levellingDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6020, fill);
+    Node entry = skeleton(v, 6025, fill);
+    entry.children.push_back(skeleton(v, 6026, fill));
+    if (Node* container = findFirst(root, "測量成果情報")) {
+        container->children.push_back(entry);
+        return root;
+    }
+    auto other = std::find_if(root.children.begin(), root.children.end(),
+                              [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, entry);
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
-    if (v.header.at("XMLNAME") == "KITEN.XML")
-        return kitenDocument(v, fill);
-    if (v.header.at("XMLNAME") == "PHOTO.XML")
-        return photoDocument(v, fill);
     const std::string& name = v.header.at("XMLNAME");
+    if (name == "KITEN.XML")
+        return kitenDocument(v, fill);
+    if (name == "PHOTO.XML")
+        return photoDocument(v, fill);
     if (name == "REPORT.XML")
         return reportDocument(v, fill);
     if (name == "SURVEY.XML")
         return surveyDocument(v, fill);
     if (name == "BORING.XML")
         return boringDocument(v, fill);
+    if (name == "SUIJUN.XML")
+        return levellingDocument(v, fill);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -350,8 +369,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-    // KITEN 1.0, 1.1, 2.0; BORING 1.0, 1.20, 1.30
-    ASSERT_EQ(versions.size(), 25u);
+    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; BORING 1.0, 1.20, 1.30
+    ASSERT_EQ(versions.size(), 28u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));

@@ -73,5 +73,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    EXPECT_EQ(rendered, 25u);
+    EXPECT_EQ(rendered, 28u);
 }

@@ -1,6 +1,7 @@
 #include "rules/rules_survey_100/surveyfileremover.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnatype.h"
@@ -132,8 +133,12 @@ bool SurveyFileRemover::setSaikubunInfo(IPelna* record)
 {
     const std::string subdivision = DesignCommonFunction::getXMLSpecialData(record, SUBDIVISION);
     brisco::TreeNode* node = record->getTreeMainRef();
-    for (brisco::TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
-        IPelna* file = child->getReference();
+    // The updates may relate and unrelate, which changes the nodes below the record: the
+    // children are taken first.
+    std::vector<IPelna*> children;
+    for (brisco::TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling())
+        children.push_back(child->getReference());
+    for (IPelna* file : children) {
         if (!file || !file->hasRole(brisco::ROLE_VIRTUALFILE))
             continue;
         xmlDataUpdate(file, DesignCommonFunction::getXMLSpecialElement(file, VIRTUAL_SUBDIVISION), subdivision);

@@ -68,6 +68,8 @@ void CheckFixture::prepareUserMasters()
         rows += schemaRow(element, "成果種類情報", RESULT_KIND, special);
     const fs::path survey = userSet / "schema" / "SURVEY";
     insertBefore(survey / "STRUCT.XML", "></" + m_tag, objects);
+    for (unsigned type : INFO_TYPES)
+        removeSection(survey / m_schemaFolder / "SCHEMAMST.XML", type);
     insertBefore(survey / m_schemaFolder / "SCHEMAMST.XML", "</schemamaster>", rows);
 }
 

@@ -128,10 +128,15 @@ void KindFixture::prepareUserMasters()
     // A location record takes the survey-info records of the kinds.
     const std::size_t area = structure.find("<pelnaID>6003<", edition);
     ASSERT_NE(area, std::string::npos);
+    // Its own relations, if the shipped structure gives it some (a kind module's), stay.
+    const std::size_t description = structure.find("><説明>", area);
+    ASSERT_NE(description, std::string::npos);
     const std::string none = "><relateID></relateID\n    ";
     const std::size_t relate = structure.find(none, area);
-    ASSERT_NE(relate, std::string::npos);
-    structure.replace(relate, none.size(), relations);
+    if (relate != std::string::npos && relate < description)
+        structure.replace(relate, none.size(), relations);
+    else
+        structure.insert(description, relations);
     reporttest::writeFile(survey / "STRUCT.XML", structure);
     insertBefore(survey / m_schemaFolder / "SCHEMAMST.XML", "</schemamaster>", rows);
 }

@@ -40,4 +40,17 @@ void insertBefore(const std::filesystem::path& file, const std::string& mark, co
     reporttest::writeFile(file, content);
 }
 
+void removeSection(const std::filesystem::path& file, unsigned section)
+{
+    std::string content = reporttest::readFile(file);
+    const std::string mark = "<セクション>" + std::to_string(section) + "</セクション>";
+    for (std::size_t at = content.find(mark); at != std::string::npos; at = content.find(mark)) {
+        const std::size_t begin = content.rfind("  <項目>", at);
+        const std::size_t end = content.find("</項目>\n", at);
+        ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+        content.erase(begin, end + std::string("</項目>\n").size() - begin);
+    }
+    reporttest::writeFile(file, content);
+}
+
 }  // namespace surveytest

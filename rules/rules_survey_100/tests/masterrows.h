@@ -15,5 +15,8 @@ std::string structEntry(unsigned type, unsigned roles, const std::string& name, 
 std::string schemaRow(const std::string& name, const std::string& parent, unsigned section, unsigned special);
 // Inserts the text before the first occurrence of `mark` in the file.
 void insertBefore(const std::filesystem::path& file, const std::string& mark, const std::string& text);
+// Takes the rows of the section out of the schema master (a kind module's shipped rows, which the
+// test's own rows stand in for).
+void removeSection(const std::filesystem::path& file, unsigned section);
 
 }  // namespace surveytest

@@ -1,0 +1,150 @@
+#include "rules/rules_level_100/levelcommon.h"
+
+#include <memory>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnafolder.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandstate.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "rules/rules_level_100/leveltypes.h"
+
+namespace rules_level_100 {
+
+using brisco::IPelna;
+
+brisco::PelnaXmlData* recordOf(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
+}
+
+std::string dataOf(IPelna* object, const std::string& element)
+{
+    brisco::PelnaXmlData* record = recordOf(object);
+    return record && !element.empty() ? record->getData(element) : std::string();
+}
+
+std::string folderPathOf(IPelna* folder)
+{
+    if (!folder || !folder->hasRole(brisco::ROLE_FOLDER))
+        return {};
+    return dynamic_cast<brisco::PelnaFolder&>(folder->getRole(brisco::ROLE_FOLDER)).getPath();
+}
+
+IPelna* parentOf(IPelna* object)
+{
+    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    return parent ? parent->getReference() : nullptr;
+}
+
+std::vector<IPelna*> relatedOfType(IPelna* object, unsigned type)
+{
+    std::vector<IPelna*> found;
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return found;
+    auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
+    for (IPelna* other : relate.getRelateList()) {
+        if (other && other->getType().pelnaID == type)
+            found.push_back(other);
+    }
+    return found;
+}
+
+XcsXmlNode firstNamed(const XcsXmlNode& below, const std::string& name)
+{
+    if (below.isNull())
+        return {};
+    XcsXmlNodeList found = below.getElementsByTagName(name);
+    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
+}
+
+std::string textOf(const XcsXmlNode& element)
+{
+    const XcsXmlNode first = element.isNull() ? XcsXmlNode() : element.getFirstChild();
+    return first.isNull() ? std::string() : first.getValue();
+}
+
+bool readId(veltro::CommandParameter* bag, const char* key, unsigned& id)
+{
+    const unsigned* value = veltro::getFirstParameter<unsigned>(bag, key);
+    if (!value)
+        return false;
+    id = *value;
+    return true;
+}
+
+void storeId(veltro::CommandParameter* bag, const char* key, unsigned id)
+{
+    bag->setParameter(key, new unsigned(id), nullptr);
+}
+
+bool runNested(veltro::ICommand* command, veltro::CommandParameter* owner)
+{
+    veltro::ICommand* outer = owner ? owner->getCommand() : nullptr;
+    if (!outer)
+        outer = veltro::CommandState::getInstance().getRunning();
+    const bool done = veltro::runInProcessCommand(command);
+    if (done && outer && outer != command)
+        command->releaseMement(*outer);
+    return done;
+}
+
+veltro::CommandParameter* newBag(unsigned command, IPelna* target)
+{
+    auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), command, 1});
+    bag->setTarget(target);
+    return bag;
+}
+
+veltro::CommandParameter* newUpdateBag(IPelna* target, const std::string& element, const std::string& data)
+{
+    veltro::CommandParameter* bag = newBag(XML_UPDATE_COMMAND, target);
+    bag->setParameter("ElementName", new std::string(element), nullptr);
+    bag->setParameter("ElementData", new std::string(data), nullptr);
+    return bag;
+}
+
+std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandParameter* bag)
+{
+    std::unique_ptr<veltro::ICommand> created;
+    try {
+        created.reset(veltro::createCommandWithParameter(command, bag));
+    } catch (...) {
+        delete bag;
+        throw;
+    }
+    if (!created)
+        delete bag;
+    return created;
+}
+
+bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner)
+{
+    std::unique_ptr<veltro::ICommand> created = makeCommand(command, bag);
+    return created && runNested(created.get(), owner);
+}
+
+bool relateInProcess(IPelna* target, IPelna* object, veltro::CommandParameter* owner)
+{
+    veltro::CommandParameter* bag = newBag(RELATE_COMMAND, target);
+    storeId(bag, "ObjectID", object->getID());
+    return runNewCommand(RELATE_COMMAND, bag, owner);
+}
+
+bool unrelateInProcess(IPelna* target, IPelna* object, veltro::CommandParameter* owner)
+{
+    veltro::CommandParameter* bag = newBag(UNRELATE_COMMAND, target);
+    storeId(bag, "ObjectID", object->getID());
+    return runNewCommand(UNRELATE_COMMAND, bag, owner);
+}
+
+}  // namespace rules_level_100

@@ -1,0 +1,63 @@
+#pragma once
+// Small helpers of the levelling operators over the tree, the records and command parameters.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xcsxmlnode.h"
+
+namespace brisco {
+class IPelna;
+class TreeNode;
+class PelnaXmlData;
+}  // namespace brisco
+
+#include "framework/kernel/icommand.h"
+
+namespace veltro {
+class CommandParameter;
+}
+
+namespace rules_level_100 {
+
+// The object's record; null without the XML-data role.
+brisco::PelnaXmlData* recordOf(brisco::IPelna* object);
+// The element's text in the object's record; empty without record or element.
+std::string dataOf(brisco::IPelna* object, const std::string& element);
+// The folder path of the object ("/SURVEY/SUIJUN/WORK"); empty for an object that is no folder.
+std::string folderPathOf(brisco::IPelna* folder);
+// The object of the node's parent; null at the top.
+brisco::IPelna* parentOf(brisco::IPelna* object);
+// The objects related to the object whose type is the given one, in relation order.
+std::vector<brisco::IPelna*> relatedOfType(brisco::IPelna* object, unsigned type);
+
+// The first element of the name below the node; null when there is none.
+XcsXmlNode firstNamed(const XcsXmlNode& below, const std::string& name);
+// The text of the element's first child; empty without one.
+std::string textOf(const XcsXmlNode& element);
+
+// The first id stored under the key; false when the key holds none.
+bool readId(veltro::CommandParameter* bag, const char* key, unsigned& id);
+void storeId(veltro::CommandParameter* bag, const char* key, unsigned id);
+
+// Runs the command inside the running one; its undo records go to the command that owns
+// `owner` (the parameter of the operation that runs it), else to the outermost running command,
+// so one undo takes back the operation and all it ran. The caller keeps the command.
+bool runNested(veltro::ICommand* command, veltro::CommandParameter* owner);
+// A new parameter of the command with the target and, when `element` is given, the XML update's
+// "ElementName" and "ElementData".
+veltro::CommandParameter* newBag(unsigned command, brisco::IPelna* target);
+veltro::CommandParameter* newUpdateBag(brisco::IPelna* target, const std::string& element, const std::string& data);
+// The command of the id over the bag, which it owns; null (the bag released) when the command
+// utilities make none.
+std::unique_ptr<veltro::ICommand> makeCommand(unsigned command, veltro::CommandParameter* bag);
+// Creates the command over the bag, runs it nested and deletes it; false when it cannot be made.
+bool runNewCommand(unsigned command, veltro::CommandParameter* bag, veltro::CommandParameter* owner);
+
+// Command 32772 (relate) or 32773 (unrelate) run inside the running command: `object` related
+// to `target`.
+bool relateInProcess(brisco::IPelna* target, brisco::IPelna* object, veltro::CommandParameter* owner);
+bool unrelateInProcess(brisco::IPelna* target, brisco::IPelna* object, veltro::CommandParameter* owner);
+
+}  // namespace rules_level_100

@@ -1,0 +1,73 @@
+#pragma once
+// The object types of the levelling kind folder "SUIJUN" and the special-data ids its records
+// carry beyond those of the survey base. The three levelling modules share them.
+
+#include <set>
+
+namespace rules_level_100 {
+
+inline constexpr const char* KIND_FOLDER_NAME = "SUIJUN";
+
+inline constexpr unsigned KIND_FOLDER = 6019;
+inline constexpr unsigned MANAGEMENT_FILE = 6020;
+inline constexpr unsigned MANAGEMENT_DTD = 6021;
+inline constexpr unsigned SUBDIVISION_FILE = 6022;
+inline constexpr unsigned WORK_FOLDER = 6023;
+inline constexpr unsigned WORK_SUBFOLDER = 6024;
+inline constexpr unsigned WORK_ENTRY = 6025;
+inline constexpr unsigned WORK_FILE = 6026;
+inline constexpr unsigned DATA_FOLDER = 6027;
+inline constexpr unsigned DATA_SUBFOLDER = 6028;
+inline constexpr unsigned DATA_ENTRY = 6029;
+inline constexpr unsigned DATA_FILE = 6030;
+inline constexpr unsigned OTHRS_FOLDER = 6031;
+inline constexpr unsigned OTHRS_ENTRY = 6032;
+inline constexpr unsigned OTHRS_FILE = 6033;
+// The kind folder after this one in the tree (topography).
+inline constexpr unsigned NEXT_KIND_FOLDER = 6034;
+
+inline constexpr unsigned SCHEMA_TYPE = 13;
+
+constexpr bool isResultEntry(unsigned type)
+{
+    return type == WORK_ENTRY || type == DATA_ENTRY || type == OTHRS_ENTRY;
+}
+
+constexpr bool isResultFile(unsigned type)
+{
+    return type == WORK_FILE || type == DATA_FILE || type == OTHRS_FILE;
+}
+
+constexpr bool isLevelObject(unsigned type)
+{
+    return type >= KIND_FOLDER && type <= OTHRS_FILE;
+}
+
+// Special-data ids of the levelling records (the others are those of surveytypes.h).
+enum LevelSpecial : unsigned {
+    KIND_FOLDER_PART = 1086,
+    DIVISION_FOLDER_PART = 1087,
+    SUBDIVISION_FOLDER_PART = 1088,
+    RESULT_NAME = 1089,
+    RESULT_FILE_NAME = 1090,
+    SUBDIVISION_INFO = 1091,
+    OTHRS_PATH = 1103,
+};
+
+// Keys of the command parameters that carry the ids of the subdivision folders made for a
+// subdivision record, so that a redo makes them again with the same ids at the same place.
+inline constexpr const char* WORK_SUBFOLDER_KEY = "SURV_WORK_SUBFOLDER";
+inline constexpr const char* WORK_INSERT_KEY = "SURV_WORK_INSERT_SUBFOLDER";
+inline constexpr const char* DATA_SUBFOLDER_KEY = "SURV_DATA_SUBFOLDER";
+inline constexpr const char* DATA_INSERT_KEY = "SURV_DATA_INSERT_SUBFOLDER";
+
+inline constexpr unsigned XML_UPDATE_COMMAND = 32771;
+inline constexpr unsigned RELATE_COMMAND = 32772;
+inline constexpr unsigned UNRELATE_COMMAND = 32773;
+inline constexpr unsigned RENAME_COMMAND = 32835;
+inline constexpr unsigned FOLDER_REGISTER_COMMAND = 32872;
+inline constexpr unsigned FOLDER_REMOVE_COMMAND = 32873;
+inline constexpr unsigned FILE_REMOVE_COMMAND = 24684;
+inline constexpr unsigned LOG_COMMAND = 32837;
+
+}  // namespace rules_level_100

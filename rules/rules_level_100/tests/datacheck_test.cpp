@@ -1,0 +1,189 @@
+// The levelling data check over a project built as the user builds it: clean data gives no
+// finding, and each broken fixture gives the finding of its rule, with the texts word for word
+// (the duplicate checks report under the core's check items).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/irule.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "levelfixture.h"
+#include "rules/rules_level_100/datachecker.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using leveltest::PRODUCT;
+
+namespace {
+
+using Findings = std::vector<std::string>;
+
+// A levelling project with one subdivision, a WORK and a DATA entry with a file each and an
+// OTHRS entry of the subdivision with its file: nothing to report.
+class LevelCheckProject : public leveltest::LevelFixture {
+public:
+    // The cases break the project through these.
+    using LevelFixture::addFile;
+    using LevelFixture::first;
+    using LevelFixture::root;
+
+protected:
+    using LevelFixture::LevelFixture;
+
+public:
+
+    void build()
+    {
+        ASSERT_NE(addArea(), nullptr);
+        record = addSubdivision();
+        ASSERT_NE(record, nullptr);
+        work = addEntry(folder(6024), "観測手簿");
+        data = addEntry(folder(6028), "成果表");
+        othrs = addEntry(folder(6031), "精度管理表");
+        ASSERT_TRUE(work && data && othrs);
+        ASSERT_TRUE(edit(othrs, "測量細区分情報", "水準測量A"));
+        workFile = addFile(work, "w.pdf");
+        dataFile = addFile(data, "d.pdf");
+        othrsFile = addFile(othrs, "o.pdf");
+        ASSERT_TRUE(workFile && dataFile && othrsFile);
+    }
+
+    // Every finding of a run as "check item|message|element", object by object.
+    Findings check()
+    {
+        auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, 6019));
+        std::unique_ptr<IDataChecker> checker(getRules()->createDataChecker());
+        Findings found;
+        for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+            EXPECT_FALSE(checker->getCheckResults().empty());
+            for (const CheckResult& result : checker->getCheckResults())
+                found.push_back(result.kind + "|" + result.message + "|" + result.item);
+        }
+        return found;
+    }
+
+    void setData(IPelna* object, const std::string& element, const std::string& value)
+    {
+        reporttest::recordOf(object).setData(element, value);
+    }
+
+    IPelna* record = nullptr;
+    IPelna* work = nullptr;
+    IPelna* data = nullptr;
+    IPelna* othrs = nullptr;
+    IPelna* workFile = nullptr;
+    IPelna* dataFile = nullptr;
+    IPelna* othrsFile = nullptr;
+};
+
+struct FindingCase {
+    const char* what;
+    leveltest::Edition edition;
+    std::function<void(LevelCheckProject&)> breakIt;
+    Findings expected;
+};
+
+class LevelCheckFindings : public LevelCheckProject, public ::testing::WithParamInterface<FindingCase> {
+protected:
+    LevelCheckFindings() : LevelCheckProject(GetParam().edition) {}
+};
+
+TEST_P(LevelCheckFindings, eachRuleReportsItsFindingWithItsTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    ASSERT_EQ(check(), Findings{}) << "the clean project";
+    GetParam().breakIt(*this);
+    EXPECT_EQ(check(), GetParam().expected);
+}
+
+const FindingCase CASES[] = {
+    {"nothing broken", leveltest::LEVEL_110, [](LevelCheckProject&) {}, {}},
+    {"a kind folder name the class master does not know", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.setData(p.work, "測量区分フォルダ名", "SUIJUNX"); },
+     {"測量成果区分フォルダ名|入力した成果区分は存在しません。|測量区分フォルダ名"}},
+    {"a subdivision folder without a code", leveltest::LEVEL_200,
+     [](LevelCheckProject& p) { p.setData(p.data, "測量細区分フォルダ名", "SUIJUN_0"); },
+     {"測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名"}},
+    {"2.00: an OTHRS entry without its subdivision", leveltest::LEVEL_200,
+     [](LevelCheckProject& p) { p.setData(p.othrs, "測量細区分情報", ""); },
+     {"入力必須|必須項目に入力されていません。|測量細区分情報"}},
+    {"1.10: an OTHRS entry needs no subdivision", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.setData(p.othrs, "測量細区分情報", ""); }, {}},
+    {"a WORK entry needs its subdivision", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.setData(p.work, "測量細区分情報", ""); },
+     {"入力必須|必須項目に入力されていません。|測量細区分情報"}},
+    {"two DATA files of one delivery name", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) {
+         IPelna* twin = p.addFile(p.data, "d2.pdf");
+         p.setData(twin, "測量成果ファイル名", "SDASH001.PDF");
+         p.setData(p.dataFile, "測量成果ファイル名", "SDASH001.PDF");
+     },
+     {"重複ファイル名|ファイル名が重複してつけられています。|"}},
+    {"a WORK and a DATA file of one name are no duplicates", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) { p.setData(p.dataFile, "測量成果ファイル名", "SKAKB001.PDF"); },
+     {}},
+    {"two files of one path in one entry", leveltest::LEVEL_110,
+     [](LevelCheckProject& p) {
+         IPelna* twin = p.addFile(p.work, "w2.pdf");
+         auto& file = dynamic_cast<PelnaRealFile&>(twin->getRole(ROLE_REALFILE));
+         file.setPath(dynamic_cast<PelnaRealFile&>(p.workFile->getRole(ROLE_REALFILE)).getPath());
+     },
+     {"重複ファイル|フォルダ内に同じパスのファイルが含まれています。|"}},
+    {"a registered file that is gone", leveltest::LEVEL_100,
+     [](LevelCheckProject& p) { fs::remove(p.root / "source" / "o.pdf"); },
+     {"ファイル整合|登録時のパスにファイルがありません。|"}},
+    {"an empty required result name", leveltest::LEVEL_200,
+     [](LevelCheckProject& p) { p.setData(p.data, "測量成果名称", ""); },
+     {"入力必須|必須項目に入力されていません。|測量成果名称"}},
+    {"1.00: a result-kind count that differs from the entries", leveltest::LEVEL_100,
+     [](LevelCheckProject& p) { p.setData(p.first(6020), "測量成果種類数", "7"); },
+     {"測量成果種類数|登録数が一致していません。|測量成果種類数"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelCheckFindings, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The dates of 1.00 and 1.10 are read leniently and judged as calendar days.
+class DateChecker : public rules_level_100::DataChecker {
+public:
+    using DataChecker::CheckDateTime;
+    using DataChecker::DataChecker;
+};
+
+class LevelDates : public leveltest::LevelFixture {
+protected:
+    LevelDates() : LevelFixture(leveltest::LEVEL_110) {}
+};
+
+TEST_F(LevelDates, aValueIsARealDayOrNot)
+{
+    auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, 6019));
+    DateChecker checker(getRules());
+    struct Case {
+        const char* value;
+        bool real;
+        const char* message;
+    };
+    for (const Case& c : {Case{"2005-02-29", false, "実際に存在する日付ではありません。"},
+                          Case{"20050229", false, "実際に存在する日付ではありません。"},
+                          Case{"2004-02-29", true, "実際に存在する日付です。"},
+                          Case{"20041231", true, "実際に存在する日付です。"},
+                          Case{"2004-13-01", false, "実際に存在する日付ではありません。"},
+                          Case{"", true, "unchanged"}}) {
+        std::string message = "unchanged";
+        EXPECT_EQ(checker.CheckDateTime(c.value, message), c.real) << c.value;
+        EXPECT_EQ(message, c.message) << c.value;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Editing levelling records in the grid: a WORK or DATA path renames or removes its subdivision
+// folder, a subdivision information moves a result entry to that subdivision, a duplicate result
+// name is refused with a log entry; each edit is one undo step with all that followed it.
+
+#include <gtest/gtest.h>
+
+#include "core/runtime/ipelna.h"
+#include "levelfixture.h"
+
+using namespace brisco;
+
+namespace {
+
+class LevelEdit : public leveltest::LevelFixture, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelEdit() : LevelFixture(GetParam()) {}
+
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        ASSERT_NE(addArea(), nullptr);
+        record = addSubdivision();
+        ASSERT_NE(record, nullptr);
+    }
+
+    bool oneHundred() const { return std::string(GetParam().name) == "V100"; }
+    bool twoHundred() const { return std::string(GetParam().name) == "V200"; }
+
+    IPelna* record = nullptr;
+};
+
+TEST_P(LevelEdit, aNewWorkPathRenamesTheSubdivisionFolderAndUndoNamesItBack)
+{
+    const std::string before = snapshot();
+    ASSERT_TRUE(edit(record, "測量記録フォルダパス名", "SURVEY/SUIJUN/WORK/SUIJUN_X"));
+    EXPECT_EQ(names(6024), std::vector<std::string>{"SUIJUN_X"});
+    const std::string after = snapshot();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(difference(after, snapshot()), "");
+}
+
+TEST_P(LevelEdit, anEmptiedWorkPathRemovesTheFolderAndUndoBringsItBackRelated)
+{
+    const std::string before = snapshot();
+    ASSERT_TRUE(edit(record, "測量記録フォルダパス名", ""));
+    EXPECT_TRUE(names(6024).empty());
+    EXPECT_EQ(names(6028), std::vector<std::string>{"SUIJUN_A"});
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+TEST_P(LevelEdit, aPathWithoutSlashChangesNoFolderAndAnEmptySubdivisionIsRefused)
+{
+    ASSERT_TRUE(edit(record, "測量記録フォルダパス名", "SUIJUN_Q"));
+    EXPECT_EQ(names(6024), std::vector<std::string>{"SUIJUN_A"});
+    const std::string before = snapshot();
+    EXPECT_FALSE(edit(record, "測量細区分", ""));
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+TEST_P(LevelEdit, aSubdivisionInformationMovesTheEntryAndItsFilesTakeTheNewCode)
+{
+    IPelna* second = addSubdivision();
+    ASSERT_NE(second, nullptr);
+    IPelna* entry = addEntry(folder(6031), "精度管理表");
+    ASSERT_NE(entry, nullptr);
+    IPelna* file = addFile(entry, "q.pdf");
+    ASSERT_NE(file, nullptr);
+    const std::string before = snapshot();
+    ASSERT_TRUE(edit(entry, "測量細区分情報", "水準測量B"));
+    ASSERT_FALSE(second->getTreeMainRef() == nullptr);
+    EXPECT_EQ(file->getImageName(), "SOBSK001.PDF");
+    if (twoHundred()) {
+        EXPECT_EQ(data(second, "その他データフォルダパス名"), "SURVEY/SUIJUN/OTHRS");
+    }
+    ASSERT_TRUE(edit(entry, "測量細区分情報", "水準測量A"));
+    EXPECT_EQ(file->getImageName(), "SOASK001.PDF");
+    ASSERT_TRUE(undo());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+TEST_P(LevelEdit, aSecondEntryOfOneNameAndSubdivisionIsRefusedWithALogEntry)
+{
+    if (oneHundred())
+        GTEST_SKIP() << "1.00 checks no result names";
+    IPelna* entry = addEntry(folder(6031), "精度管理表");
+    IPelna* twin = addEntry(folder(6031), "精度管理表");
+    ASSERT_NE(twin, nullptr);
+    ASSERT_TRUE(edit(entry, "測量細区分情報", "水準測量A"));
+    window.log.clear();
+    const std::string before = snapshot();
+    EXPECT_FALSE(edit(twin, "測量細区分情報", "水準測量A"));
+    EXPECT_EQ(difference(before, snapshot()), "");
+    ASSERT_EQ(window.log.size(), 1u);
+    EXPECT_EQ(window.log[0].title, "成果品名称変更");
+    EXPECT_EQ(window.log[0].content, "既に同種類の成果品名称が登録されています。");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelEdit,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Removing from the levelling folder: a result entry takes its files, a subdivision record its
+// folders and the OTHRS entries related to it, the later OTHRS entries step back one code, and
+// one undo brings back the tree and the records exactly.
+
+#include <gtest/gtest.h>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "levelfixture.h"
+
+using namespace brisco;
+using leveltest::PRODUCT;
+
+namespace {
+
+class LevelRemoval : public leveltest::LevelFixture, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelRemoval() : LevelFixture(GetParam()) {}
+
+    bool oneHundred() const { return std::string(GetParam().name) == "V100"; }
+};
+
+TEST_P(LevelRemoval, aResultEntryGoesWithItsFilesInOneUndoStep)
+{
+    ASSERT_NE(addSubdivision(), nullptr);
+    IPelna* entry = addEntry(folder(6024), "観測手簿");
+    ASSERT_NE(entry, nullptr);
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        ASSERT_NE(addFile(entry, name), nullptr);
+    const std::string before = snapshot();
+    ASSERT_TRUE(remove(entry));
+    EXPECT_TRUE(all(6025).empty());
+    EXPECT_TRUE(all(6026).empty());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+TEST_P(LevelRemoval, aSubdivisionRecordGoesWithItsFoldersAndTheOthrsEntriesStepBack)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    IPelna* c = addSubdivision();
+    ASSERT_TRUE(a && b && c);
+    IPelna* ofB = addEntry(folder(6031), "精度管理表");
+    IPelna* ofC = addEntry(folder(6031), "その他資料");
+    ASSERT_TRUE(ofB && ofC);
+    ASSERT_TRUE(edit(ofB, "測量細区分情報", "水準測量B"));
+    ASSERT_TRUE(edit(ofC, "測量細区分情報", "水準測量C"));
+    const std::string before = snapshot();
+
+    ASSERT_TRUE(remove(b));
+    EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B"}));
+    // The record after it takes its letter, and its folders their names.
+    EXPECT_EQ(names(6024), (std::vector<std::string>{"SUIJUN_A", "SUIJUN_B"}));
+    EXPECT_EQ(data(all(6022).back(), "測量記録フォルダパス名"), "SURVEY/SUIJUN/WORK/SUIJUN_B");
+    // The entry related to the removed record went with it; the later one steps back.
+    ASSERT_EQ(all(6032).size(), 1u);
+    EXPECT_EQ(data(all(6032).front(), "測量細区分情報"), oneHundred() ? "水準測量" : "水準測量B");
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelRemoval,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class LevelMove : public leveltest::LevelFixture, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelMove() : LevelFixture(GetParam()) {}
+
+    bool move(IPelna* moved, IPelna* before)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32803, 1});
+        bag->setTarget(new unsigned(moved->getID()));
+        bag->setParameter("ObjectID", new unsigned(before->getID()), nullptr);
+        return veltro::processCommandWithParameter(32803, bag);
+    }
+};
+
+TEST_P(LevelMove, aMovedSubdivisionRecordTakesItsFolderAlongAndTheLettersFollowTheNewOrder)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    const std::string before = snapshot();
+    ASSERT_TRUE(move(b, a));
+    EXPECT_EQ(names(6022), (std::vector<std::string>{"水準測量A", "水準測量B"}));
+    EXPECT_EQ(all(6022).front(), b);
+    // The moved record's folder stands first again, and each record's folder carries its letter.
+    EXPECT_EQ(names(6024), (std::vector<std::string>{"SUIJUN_A", "SUIJUN_B"}));
+    EXPECT_EQ(folder(6024, "SUIJUN_A"), b->getTreeMainRef()->getFirstChild()->getReference());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelMove,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

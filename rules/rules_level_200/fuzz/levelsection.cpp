@@ -1,0 +1,64 @@
+// A levelling section of a project file read into a project of the SURVEY and levelling
+// guidelines of one edition. The first byte of the input picks the edition (1.00, 1.10, 2.00) and,
+// in 2.00, whether the section is imported (its subdivision codes converted first); the rest is
+// the section. What the input changed is put back afterwards.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "core/fuzz/fuzzhome.h"
+#include "core/rules/iassistfilereader.h"
+#include "core/rules/irule.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "fuzz/controllermanagers.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace {
+
+const char* const TAGS[] = {"DEF_2002_7", "DEF_2003_3", "DEF_2004_6"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    FuzzHome& home = FuzzHome::instance();
+    installControllerManagers(FuzzHome::PRODUCT);
+    const char* tag = TAGS[data[0] % std::size(TAGS)];
+    const bool taking = (data[0] / std::size(TAGS)) % 2 == 1;
+    const fs::path file = home.files() / "section.xml";
+    FuzzFolder::writeFile(file.string(), data + 1, size - 1);
+
+    pelna::ScriptedMessageBox boxes;
+    try {
+        if (home.newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}, {2000, "DEF_2001_8"}, {6000, tag}, {6019, tag}})) {
+            std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+            std::list<std::string> errors;
+            auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(FuzzHome::PRODUCT, 6019));
+            if (getRules && document->load(file.string(), errors, false)) {
+                std::unique_ptr<IAssistFileReader> reader(getRules()->createAssistFileReader());
+                XcsXmlNode section = document->getDocument().getDocumentElement();
+                if (taking)
+                    reader->actionTaking(section, data[0] % 3);
+                else
+                    reader->action(section, true);
+            }
+        }
+    } catch (const PelnaCoreException&) {
+        // A section that cannot be read says why; the project stays as it was.
+    }
+    home.reset();
+    return 0;
+}
