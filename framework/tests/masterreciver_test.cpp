@@ -92,9 +92,9 @@ TEST_F(MasterReciverTest, AnAddedExtensionIsTakenOutAgainOnUndo)
 
 TEST_F(MasterReciverTest, ARemovalTakesTheEntryAtOnce)
 {
-    EXPECT_EQ(extensions()->getCount(), 16u);
+    EXPECT_EQ(extensions()->getCount(), 19u);
     EXPECT_TRUE(run({32829, EXTENSION_MASTER, 1, "", "", 0}));
-    EXPECT_EQ(extensions()->getCount(), 15u);
+    EXPECT_EQ(extensions()->getCount(), 18u);
     EXPECT_EQ(pdfEntryField(), "");
     EXPECT_EQ(extensions()->indexOf(1).getParam("EX").toString(), "PDF");
 }
@@ -107,7 +107,7 @@ TEST_F(MasterReciverTest, AMasterACommandDoesNotServeIsLeftAlone)
                              Edit{32830, 2, 0, "", "TXT", regtest::REPORT_FOLDER},
                              Edit{32827, EXTENSION_MASTER, pastTheEnd, "EX", "DOC", 0}}) {
         EXPECT_FALSE(run(edit)) << edit.command << " " << edit.masterId;
-        EXPECT_EQ(extensions()->getCount(), 16u);
+        EXPECT_EQ(extensions()->getCount(), 19u);
         EXPECT_EQ(pdfEntryField(), "PDF");
         EXPECT_EQ(extensionsOf(regtest::REPORT_FOLDER), "PDF;");
     }
