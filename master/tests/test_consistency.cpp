@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <set>
 
@@ -114,8 +116,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
         if (s == all.size())
             break;
     }
-    // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions.
-    EXPECT_EQ(combinations, 4800u);
+    // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions;
+    // each with BORING 1.00, 1.20 or 1.30.
+    EXPECT_EQ(combinations, 3 * 4800u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -242,6 +245,17 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
         });
         for (const SchemaVersion* v : ordered) {
             SCOPED_TRACE(folder + "/" + v->folder);
+            // The boring family names its DTDs after the version times 100 and writes the version.
+            if (v->header.at("XMLNAME") == "BORING.XML") {
+                const int hundredths = static_cast<int>(std::lround(std::stod(v->header.at("VERSION")) * 100));
+                char expected[16];
+                std::snprintf(expected, sizeof expected, "BRG%04d", hundredths);
+                EXPECT_EQ(v->header.at("NAME"), std::string(expected) + ".DTD");
+                EXPECT_EQ(v->header.at("XSLNAME"), std::string(expected) + ".XSL");
+                EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
+                EXPECT_EQ(v->header.at("VERSIONDATA"), v->header.at("VERSION"));
+                continue;
+            }
             const auto stem = stems.find(v->header.at("XMLNAME"));
             ASSERT_NE(stem, stems.end());
             std::smatch m;
@@ -292,8 +306,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
-    // survey-info records)
-    EXPECT_EQ(checked, 24u);
+    // survey-info records); BORING 1.00
+    EXPECT_EQ(checked, 25u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

@@ -177,7 +177,8 @@ void cleanUp(const SchemaVersion& v, Node& root)
 {
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
                                 "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
-                                "測量細区分情報", "地籍調査細区分情報"})
+                                "測量細区分情報", "地籍調査細区分情報", "DATAfilepath", "LOGfilepath", "DRAfilepath",
+                                "boring_pic", "boring_test"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -297,6 +298,33 @@ Node photoDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// BORING.XML as the boring writers assemble it: the management record's children, one boring with
+// a log and a drawing (1.00: inside "ボーリングファイル情報"; later: before the first "コメント",
+// the files before the boring's first "ボーリングコメント").
+Node boringDocument(const SchemaVersion& v, bool fill)
+{
+    const bool first = v.header.at("VERSION") == "1.0";
+    const Node management = skeleton(v, 5001, fill);
+    Node boring = skeleton(v, 5005, fill);
+    Node root;
+    root.name = "BORING";
+    if (!first)
+        root.attributes = management.attributes;
+    root.children = management.children;
+    auto comment = [](const Node& n) { return n.name == "ボーリングコメント" || n.name == "コメント"; };
+    auto files = std::find_if(boring.children.begin(), boring.children.end(), comment);
+    files = boring.children.insert(files, skeleton(v, 5009, fill));
+    boring.children.insert(files, skeleton(v, 5007, fill));
+    if (first) {
+        Node* container = findFirst(root, "ボーリングファイル情報");
+        if (container)
+            container->children.push_back(boring);
+    } else {
+        root.children.insert(std::find_if(root.children.begin(), root.children.end(), comment), boring);
+    }
+    return root;
+}
+
 // KITEN.XML as the control-point writers assemble it: the management record, and a result entry
 // with one file before "その他" (1.00: inside the "測量成果情報" container).
 Node kitenDocument(const SchemaVersion& v, bool fill)
@@ -358,15 +386,14 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return reportDocument(v, fill);
     if (name == "SURVEY.XML")
         return surveyDocument(v, fill);
+    if (name == "BORING.XML")
+        return boringDocument(v, fill);
     if (name == "SUIJUN.XML")
         return levellingDocument(v, fill);
-<<<<<<< HEAD
     if (name == "CHIKEI.XML")
         return chikeiDocument(v, fill);
-=======
     if (name == "TISEKI.XML")
         return tisekiDocument(v, fill);
->>>>>>> s56-cadastre
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -376,13 +403,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-<<<<<<< HEAD
-    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0
-    ASSERT_EQ(versions.size(), 28u);
-=======
-    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; TISEKI 2.0
-    ASSERT_EQ(versions.size(), 26u);
->>>>>>> s56-cadastre
+    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30
+    ASSERT_EQ(versions.size(), 32u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -441,11 +463,13 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = findFirst(root, "測量区域情報") ? findFirst(root, "測量区域情報") : findFirst(root, "場所情報");
              else if (Node* work = findFirst(root, "業務情報"))
                  parent = work;
+             else if (root.name == "BORING")
+                 parent = findFirst(root, "ボーリング情報") ? findFirst(root, "ボーリング情報") : findFirst(root, "ボーリング詳細情報");
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
                         n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
-                        n.name == "地籍調査成果ファイル名";
+                        n.name == "地籍調査成果ファイル名" || n.name == "ボーリング名";
              });
          }},
         {"an element the guideline does not know",

@@ -293,7 +293,8 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     ASSERT_TRUE(op.initData());
     ASSERT_EQ(op.getCount(), 9u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
-        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {6000, "SURVEY"},
+        {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {5000, "BORING"},
+        {6000, "SURVEY"},
         {6004, "KITEN"}, {6019, "SUIJUN"}, {6034, "CHIKEI"}, {6500, "TISEKI"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);

@@ -1,0 +1,30 @@
+#pragma once
+// The rule object of the BORING 1.00 guideline, handed to the core by "getRules"; the 1.20 module
+// creates its naming rule, relater, data checker and sequence operator too.
+
+#include "core/rules/icomboselectdatacreater.h"
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "rules/rules_boring_100/assistfilecreater.h"
+#include "rules/rules_boring_100/assistfilereader.h"
+#include "rules/rules_boring_100/datachecker.h"
+#include "rules/rules_boring_100/imagecreater.h"
+#include "rules/rules_boring_100/namingrule.h"
+#include "rules/rules_boring_100/relate.h"
+#include "rules/rules_boring_100/sequenceoperator.h"
+#include "rules/skeleton/modulerule.h"
+
+namespace rules_boring_100 {
+
+// A boring's data are entered by hand in this guideline: registering, removing and moving files
+// are the core's; edits get no extra validation.
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
+                                          brisco::IComboSelectDataCreater, SequenceOperator, brisco::IFileRegister,
+                                          brisco::IFileRemover, brisco::IFileMover>;
+
+class Rule : public rules_skeleton::ModuleRule<Operators> {
+    PELNA_RULE_SINGLETON(Rule)
+};
+
+}  // namespace rules_boring_100

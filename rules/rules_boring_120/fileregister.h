@@ -1,0 +1,28 @@
+#pragma once
+// Registering a boring exchange data file (guideline 1.20): its items are read into its record,
+// and a file that is no boring exchange data stays registered only when the user agrees. Files
+// registered while a delivery or a project file is read take their data from there instead.
+
+#include "core/rules/ifileregister.h"
+
+namespace rules_boring_120 {
+
+class FileRegister : public brisco::IFileRegister {
+public:
+    explicit FileRegister(brisco::IRule* rule);
+    ~FileRegister() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+protected:
+    // False only when the file could not be read and the user chose not to register it.
+    virtual bool setBoringDataFileInfo(brisco::IPelna* object);
+    // The first "ReadImage" value of the bag; false without one.
+    virtual bool isReadState(veltro::CommandParameter* parameter);
+
+    // Reads the file with the module's BED reader; false when it is no exchange data of its version.
+    virtual bool readBoringFile(brisco::IPelna* object);
+};
+
+}  // namespace rules_boring_120

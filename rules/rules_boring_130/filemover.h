@@ -1,0 +1,79 @@
+#pragma once
+// Moving and removing boring exchange data files in guideline 1.30: each BED file has a data-sheet
+// folder in the soil-test folder named after the file's position, so the folders follow. Removing
+// a file removes its folder (undone with the file) and renames the folders of the files after it;
+// moving a file moves its folder along and renames every folder. Both write each folder's name and
+// its file's delivery name into the folder's record. Everything runs as nested commands.
+
+#include <string>
+
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileremover.h"
+
+namespace brisco {
+class TreeNode;
+}
+
+namespace veltro {
+class ICommand;
+}
+
+namespace rules_boring_130 {
+
+// What the remover and the mover share.
+class BoringFolderFollower {
+protected:
+    // The data-sheet folder related to the BED file; null when none.
+    brisco::IPelna* folderOf(brisco::IPelna* bedFile);
+    // The name of the BED file's folder from the soil-test naming rule; "" when that rule is not
+    // the soil-test module's (false in `ok`).
+    std::string folderNameOf(brisco::IPelna* bedFile, bool& ok);
+    bool renameFolder(brisco::TreeNode* node, const std::string& name);
+    // Writes the folder's name and the file's delivery name into the folder's record.
+    void updateFolderRecord(brisco::IPelna* bedFile);
+
+    veltro::ICommand* createFolderRenameCmd(brisco::TreeNode* node, std::string name);
+    veltro::ICommand* createXmlUpdateCmd(brisco::IPelna* object, std::string elementName, std::string elementData);
+    std::string getXmlSchemaName_FolderName(brisco::IPelna* folder);
+    std::string getXmlSchemaName_BingName(brisco::IPelna* folder);
+
+    // Runs a rename or XML update inside the running command; with an owner its undo records go
+    // to the owner.
+    void runNested(veltro::ICommand* command);
+    veltro::ICommand* m_owner = nullptr;
+};
+
+class FileRemover : public brisco::IFileRemover, protected BoringFolderFollower {
+public:
+    explicit FileRemover(brisco::IRule* rule);
+    ~FileRemover() override;
+
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* next, unsigned typeId, veltro::CommandParameter* parameter) override;
+    bool ActionEx(std::list<brisco::IPelna*>& objects, unsigned typeId, veltro::CommandParameter* parameter) override;
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+protected:
+    virtual bool executeRemoveRelatedFolder(brisco::IPelna* object, veltro::CommandParameter* parameter);
+    virtual bool executeFolderNameUpdateCmd(brisco::IPelna* object);
+    virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
+    virtual bool executeChangeRelative(brisco::IPelna* object, std::string name);
+    virtual brisco::IPelna* getSender(brisco::IPelna* object);
+};
+
+class FileMover : public brisco::IFileMover, protected BoringFolderFollower {
+public:
+    explicit FileMover(brisco::IRule* rule);
+    ~FileMover() override;
+
+    bool action(brisco::IPelna* moved, brisco::IPelna* reference) override;
+    bool afterAction(brisco::IPelna* moved, brisco::IPelna* reference) override;
+
+protected:
+    virtual brisco::IPelna* getSender(brisco::IPelna* object);
+    virtual bool executeFileMoveCmd(brisco::IPelna* moved, brisco::IPelna* reference);
+    virtual bool executeFolderNameUpdateCmd(brisco::IPelna* object);
+    virtual bool executeXmlUpdateCmd(brisco::IPelna* object);
+};
+
+}  // namespace rules_boring_130

@@ -1,0 +1,75 @@
+#include "rules/rules_boring_130/relate.h"
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_boring_100/boringtypes.h"
+
+namespace rules_boring_130 {
+
+using brisco::IPelna;
+
+bool copySpecialItem(IPelna* from, IPelna* to, unsigned id)
+{
+    try {
+        if (!from->hasRole(brisco::ROLE_XMLDATA) || !to->hasRole(brisco::ROLE_XMLDATA))
+            return false;
+        auto& source = dynamic_cast<brisco::PelnaXmlData&>(from->getRole(brisco::ROLE_XMLDATA));
+        auto& target = dynamic_cast<brisco::PelnaXmlData&>(to->getRole(brisco::ROLE_XMLDATA));
+        const std::string value = source.getData(vanto::DesignCommonFunction::getXMLSpecialElement(from, id));
+        return target.setData(vanto::DesignCommonFunction::getXMLSpecialElement(to, id), value);
+    } catch (...) {
+        return false;
+    }
+}
+
+IPelna* firstRelated(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return nullptr;
+    auto& relate = dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE));
+    return relate.getRelateList().empty() ? nullptr : relate.getRelateList().front();
+}
+
+Relate::Relate(brisco::IRule* rule, IPelna* acceptor) : rules_boring_100::Relate(rule, acceptor) {}
+
+Relate::~Relate() = default;
+
+bool Relate::action(unsigned typeId)
+{
+    return typeId != rules_boring_100::DATASHEET_FOLDER;
+}
+
+bool Relate::afterRelateAction(IPelna* sender)
+{
+    if (sender->getType().pelnaID == rules_boring_100::PIC_FILE)
+        return refrectCommonData(sender);
+    return true;
+}
+
+void Relate::makeRefrectCommonDataList(std::list<unsigned>& ids)
+{
+    ids = {rules_boring_100::BORING_SERIAL, rules_boring_100::BORING_NAME};
+}
+
+bool Relate::refrectCommonData(IPelna* from, IPelna* to, unsigned id)
+{
+    return copySpecialItem(from, to, id);
+}
+
+bool Relate::refrectCommonData(IPelna* object)
+{
+    IPelna* boring = firstRelated(object);
+    if (!boring)
+        return false;
+    std::list<unsigned> ids;
+    makeRefrectCommonDataList(ids);
+    for (unsigned id : ids) {
+        if (!refrectCommonData(boring, object, id))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace rules_boring_130

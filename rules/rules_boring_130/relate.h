@@ -1,0 +1,34 @@
+#pragma once
+// The relations of the BORING folder in guideline 1.30: those of 1.00; an object of type 5011
+// related to a boring takes the boring's serial number and name, and a data-sheet folder is never
+// related through the relate dialog.
+
+#include <list>
+
+#include "rules/rules_boring_100/relate.h"
+
+namespace rules_boring_130 {
+
+class Relate : public rules_boring_100::Relate {
+public:
+    Relate(brisco::IRule* rule, brisco::IPelna* acceptor);
+    ~Relate() override;
+
+    bool afterRelateAction(brisco::IPelna* sender) override;
+    // False for the data-sheet folder (5018).
+    bool action(unsigned typeId) override;
+
+protected:
+    // Copies the items of the list from the object's first related object into its record.
+    virtual bool refrectCommonData(brisco::IPelna* object);
+    bool refrectCommonData(brisco::IPelna* from, brisco::IPelna* to, unsigned id);
+    void makeRefrectCommonDataList(std::list<unsigned>& ids);
+};
+
+// Copies one special item between two records directly (no command, no undo record); false
+// when a record is missing or the value cannot be written.
+bool copySpecialItem(brisco::IPelna* from, brisco::IPelna* to, unsigned id);
+// The first object related to the object; null when none.
+brisco::IPelna* firstRelated(brisco::IPelna* object);
+
+}  // namespace rules_boring_130

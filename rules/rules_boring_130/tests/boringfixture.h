@@ -1,0 +1,158 @@
+#pragma once
+// The boring-log tests' project: the shipped master set with INDEX 1.00, REPORT 1.00 and one
+// BORING edition chosen (which loads its module from RULES), files registered into the BORING
+// folder and related as the user does.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/checkresult.h"
+#include "core/rules/icomboselectdatacreater.h"
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/idataeditvalidatation.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/iassistfilereader.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/inamingrule.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/irule.h"
+#include "core/rules/rulesfactory.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "core/runtime/pelnarelate.h"
+#include "platform/text/cp932.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+
+namespace boringtest {
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rules_boring_100;
+using reporttest::readFile;
+using reporttest::recordOf;
+using reporttest::writeFile;
+
+struct Edition {
+    const char* name;
+    const char* tag;
+    const char* dtd;
+    const char* boringElement;
+};
+
+inline const Edition EDITIONS[] = {
+    {"BORING_100", "DEF_2001_8", "BRG0100.DTD", "ボーリング詳細情報"},
+    {"BORING_120", "DEF_2003_3", "BRG0120.DTD", "ボーリング情報"},
+    {"BORING_130", "DEF_2004_6", "BRG0130.DTD", "ボーリング情報"},
+};
+
+class BoringRoad : public reporttest::ReportFixture, public ::testing::WithParamInterface<Edition> {
+protected:
+    void SetUp() override
+    {
+        moreGuidelines = {{BORING_FOLDER, GetParam().tag}};
+        ReportFixture::SetUp();
+    }
+
+    // A file registered into the first folder of the type as a read registers it (its data are
+    // entered here, not read from the file).
+    IPelna* registerInto(unsigned folderType, const std::string& name, const std::string& content)
+    {
+        const unsigned fileType = folderType == DATA_FOLDER ? BED_FILE : folderType + 1;
+        const fs::path file = root / "source" / name;
+        writeFile(file, content);
+        const std::size_t before = all(fileType).size();
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(file.string()), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        bag->setTarget(new unsigned(first(folderType)->getID()));
+        if (!veltro::processCommandWithParameter(24682, bag))
+            return nullptr;
+        const auto made = all(fileType);
+        return made.size() > before ? made.back() : nullptr;
+    }
+
+    IPelna* addBoring(const std::string& name, const std::string& serial)
+    {
+        IPelna* bed = registerInto(DATA_FOLDER, name, "<?xml version=\"1.0\"?><ボーリング情報/>");
+        if (!bed)
+            return nullptr;
+        PelnaXmlData& record = recordOf(bed);
+        record.setData("ボーリング名", "B-" + serial);
+        record.setData("ボーリング連番", serial);
+        record.setData("経度", "139.7454");
+        record.setData("緯度", "35.6586");
+        return bed;
+    }
+
+    bool relate(IPelna* bed, IPelna* log)
+    {
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 32772, 1});
+        bag->setTarget(new unsigned(bed->getID()));
+        bag->setParameter("ObjectID", new unsigned(log->getID()), nullptr);
+        return veltro::processCommandWithParameter(32772, bag);
+    }
+
+    RulesFactory* factory() { return fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID); }
+
+    std::list<IPelna*> sequence()
+    {
+        std::unique_ptr<IPelnaSequenceOperator> order(factory()->createPelnaSequenceOperator(BORING_FOLDER));
+        std::list<IPelna*> list;
+        order->getSequenceList(list);
+        return list;
+    }
+
+    std::string deliveryName(IPelna* object)
+    {
+        std::unique_ptr<INamingRule> naming(factory()->createNamingRule(BORING_FOLDER));
+        return naming->getImageFileName(object);
+    }
+
+    // Two borings, a log of each (the second's a drawing) and an unrelated log.
+    void buildBorings()
+    {
+        bed1 = addBoring("data1.xml", "1");
+        bed2 = addBoring("data2.XML", "2");
+        ASSERT_NE(bed1, nullptr);
+        ASSERT_NE(bed2, nullptr);
+        log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+        loose = registerInto(LOG_FOLDER, "log2.pdf", "%PDF-1.4\n%%EOF\n");
+        drawing2 = registerInto(DRA_FOLDER, "plan.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+        ASSERT_NE(log1, nullptr);
+        ASSERT_NE(loose, nullptr);
+        ASSERT_NE(drawing2, nullptr);
+        ASSERT_TRUE(relate(bed1, log1));
+        ASSERT_TRUE(relate(bed2, drawing2));
+    }
+
+    IPelna* bed1 = nullptr;
+    IPelna* bed2 = nullptr;
+    IPelna* log1 = nullptr;
+    IPelna* loose = nullptr;
+    IPelna* drawing2 = nullptr;
+};
+
+}  // namespace boringtest

@@ -1,0 +1,301 @@
+// The data-sheet folders of the soil-test module 1.00 beside the boring-log module 1.30: a
+// registered boring exchange data file gets its folder BRG0001 with its "ORG" folder, related to
+// it and filled from the file; existing-hole and site folders are numbered within their kinds;
+// removing or moving a BED file makes the folders follow; every command is one undo step that
+// undo and redo restore exactly.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rules_boring_100;
+using reporttest::readFile;
+using reporttest::recordOf;
+using reporttest::writeFile;
+
+namespace {
+
+constexpr unsigned ORG_FOLDER = 5020;
+
+// The soil-test guideline of the fixture: the TEST folder below BORING with its data-sheet
+// folders (records of kind, name, BED file, place and altitude) and their "ORG" folders.
+const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
+<structure><NONE></NONE><DEF_2004_6 name="GRNDTEST 1.00" lib="rules_soiltest_100.so" target="1">
+<pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
+<parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
+<schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5018</pelnaID><roletype>4576</roletype><createtype>0</createtype><typename>電子データシートフォルダ</typename>
+<parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5018</schemaSectionID><relateID></relateID><説明>電子データシートフォルダ</説明><registMax>9999</registMax></pelna_object>
+<pelna_object><pelnaID>5020</pelnaID><roletype>4480</roletype><createtype>0</createtype><typename>ORG</typename>
+<parentID>5018</parentID><regulation>ORG</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
+<schemaSectionID></schemaSectionID><relateID></relateID><説明>ORGフォルダ</説明><registMax>0</registMax></pelna_object>
+</DEF_2004_6></structure>
+)";
+
+std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special)
+{
+    return "<項目><項目名>" + name + "</項目名><親項目名>" + parent + "</親項目名><属性>0</属性><データ型>" +
+           std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
+           "<出現回数>0</出現回数><最上位>0</最上位><セクション>5018</セクション><スペシャル>" + special +
+           "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
+}
+
+// The rows of two tree states that differ, for a failure message.
+std::string differences(const std::vector<std::string>& expected, const std::vector<std::string>& actual)
+{
+    std::string text;
+    for (const std::string& row : expected)
+        if (std::find(actual.begin(), actual.end(), row) == actual.end())
+            text += "\n  lost: " + row;
+    for (const std::string& row : actual)
+        if (std::find(expected.begin(), expected.end(), row) == expected.end())
+            text += "\n  new:  " + row;
+    return text;
+}
+
+#define EXPECT_SAME_TREE(expected, actual) EXPECT_TRUE((expected) == (actual)) << differences(expected, actual)
+
+class DataSheetFolders : public reporttest::ReportFixture {
+protected:
+    void prepareUserMasters() override
+    {
+        const fs::path schema = userSet / "schema";
+        std::string specs = readFile(schema / "SPECDEF.XML");
+        specs.replace(specs.rfind("</specdefmaster>"), std::string("</specdefmaster>").size(),
+                      "<管理フォルダ><名称>土質試験</名称><フォルダ名>TEST</フォルダ名><要領>NONE</要領>"
+                      "<pelnaID>5012</pelnaID><構造スキーマ>GRNDTEST</構造スキーマ></管理フォルダ></specdefmaster>");
+        writeFile(schema / "SPECDEF.XML", specs);
+        std::string list = readFile(schema / "SCHEMAVER.XML");
+        list.replace(list.rfind("</schemaver>"), std::string("</schemaver>").size(),
+                     "<folder><id>9</id><name>GTST</name><edit>0</edit></folder></schemaver>");
+        writeFile(schema / "SCHEMAVER.XML", list);
+        writeFile(schema / "GRNDTEST" / "STRUCT.XML", SOIL_STRUCT);
+        writeFile(schema / "GTST" / "V100" / "SCHEMAMST.XML",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schemamaster><DATE>2004-06-01</DATE><COMMENT>c</COMMENT>"
+                  "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>GTST.DTD</NAME>"
+                  "<XMLNAME>GRNDTST.XML</XMLNAME><XSLNAME/><PREVIEWXSLNAME/><example>" + soilRow("", "", 0, "") +
+                  "</example>" + soilRow("試験情報", "", 0, "") +
+                  soilRow("電子データシートフォルダ種類", "試験情報", 1, "1078") +
+                  soilRow("電子データシートフォルダ名称", "試験情報", 1, "1079") +
+                  soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
+                  soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
+                  soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
+                  "</schemamaster>\n");
+    }
+
+    void SetUp() override
+    {
+        moreGuidelines = {{BORING_FOLDER, "DEF_2004_6"}, {TEST_FOLDER, "DEF_2004_6"}};
+        ReportFixture::SetUp();
+    }
+
+    veltro::CommandManager* stack()
+    {
+        return fetchManager<veltro::CommandManager>(pelnatest::PRODUCT, veltro::CommandManager::MANAGER_ID);
+    }
+
+    bool run(unsigned id, const std::function<void(veltro::CommandParameter&)>& fill)
+    {
+        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, id, 1});
+        fill(*bag);
+        return veltro::processCommandWithParameter(id, bag);
+    }
+
+    // A BED 2.00 file registered into DATA as the user does.
+    IPelna* registerBoring(const std::string& name)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML"));
+        const std::size_t before = all(BED_FILE).size();
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(first(DATA_FOLDER)->getID()));
+            }))
+            return nullptr;
+        const auto made = all(BED_FILE);
+        return made.size() > before ? made.back() : nullptr;
+    }
+
+    bool removeFile(IPelna* object)
+    {
+        return run(24684, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(object->getID())); });
+    }
+
+    bool registerFolder(unsigned id)
+    {
+        return run(id, [](veltro::CommandParameter&) {});
+    }
+
+    std::vector<std::string> folderNames()
+    {
+        std::vector<std::string> names;
+        for (IPelna* folder : all(DATASHEET_FOLDER))
+            names.push_back(folder->getName());
+        return names;
+    }
+
+    static std::string special(IPelna* object, unsigned id)
+    {
+        return vanto::DesignCommonFunction::getXMLSpecialData(object, id);
+    }
+
+    // The tree as rows "depth type name #id" with the folders' records, to compare before and after.
+    std::vector<std::string> treeState()
+    {
+        std::vector<std::string> rows;
+        auto* hierarchy = CoreMain::getHierarchyManager(pelnatest::PRODUCT);
+        NodeIterator walk(hierarchy->getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* object = node->getReference();
+            if (!object)
+                continue;
+            int depth = 0;
+            for (TreeNode* up = node->getParentNode(); up; up = up->getParentNode())
+                ++depth;
+            std::string row = std::to_string(depth) + " " + std::to_string(object->getType().pelnaID) + " " +
+                              object->getName() + " #" + std::to_string(object->getID());
+            if (object->getType().pelnaID == DATASHEET_FOLDER)
+                for (unsigned id : {1078u, 1079u, 1080u, 1009u, 1010u, 1011u, 1012u})
+                    row += " " + special(object, id);
+            if (object->hasRole(ROLE_RELATE))
+                row += " relations " +
+                       std::to_string(dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount());
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(DataSheetFolders, RegisteringABoringMakesItsRelatedFolderFilledFromTheFile)
+{
+    const auto before = treeState();
+    IPelna* bed = registerBoring("data1.xml");
+    ASSERT_NE(bed, nullptr);
+    ASSERT_EQ(folderNames(), std::vector<std::string>{"BRG0001"});
+    IPelna* folder = all(DATASHEET_FOLDER).front();
+    ASSERT_NE(folder->getTreeMainRef()->getFirstChild(), nullptr);
+    EXPECT_EQ(folder->getTreeMainRef()->getFirstChild()->getReference()->getType().pelnaID, ORG_FOLDER);
+    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(bed->getRole(ROLE_RELATE)).isRelate(folder));
+    EXPECT_EQ(special(folder, 1078), "1");
+    EXPECT_EQ(special(folder, 1079), "BRG0001");
+    EXPECT_EQ(special(folder, 1080), bed->getImageName());
+    EXPECT_EQ(special(folder, 1009), "BH-1");
+    EXPECT_EQ(special(folder, 1009), special(bed, 1009));
+    EXPECT_EQ(special(folder, 1010), special(bed, 1010));
+    EXPECT_FALSE(special(folder, 1010).empty());
+    const auto after = treeState();
+
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
+TEST_F(DataSheetFolders, ExistingHoleAndSiteFoldersAreNumberedWithinTheirKinds)
+{
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    ASSERT_TRUE(registerFolder(36867));
+    ASSERT_TRUE(registerFolder(36867));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "SIT0001", "SIT0002"}));
+    const auto before = treeState();
+    // The first existing hole goes before the first site folder.
+    ASSERT_TRUE(registerFolder(36865));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0001A", "SIT0001", "SIT0002"}));
+    IPelna* hole = all(DATASHEET_FOLDER)[1];
+    EXPECT_FALSE(hole->hasRole(ROLE_RELATE));
+    EXPECT_EQ(special(hole, 1078), "2");
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
+TEST_F(DataSheetFolders, RemovingAFolderRenumbersTheFollowingOnesAndUndoBringsItBack)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(registerFolder(36867));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"SIT0001", "SIT0002", "SIT0003"}));
+    const auto before = treeState();
+    const unsigned firstId = all(DATASHEET_FOLDER).front()->getID();
+    ASSERT_TRUE(run(36868, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(firstId)); }));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"SIT0001", "SIT0002"}));
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
+TEST_F(DataSheetFolders, RemovingABoringRemovesItsFolderAndRenumbersTheFollowingOnes)
+{
+    IPelna* first = registerBoring("data1.xml");
+    IPelna* second = registerBoring("data2.xml");
+    IPelna* third = registerBoring("data3.xml");
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
+    const auto before = treeState();
+    ASSERT_TRUE(removeFile(second));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
+    IPelna* renamed = all(DATASHEET_FOLDER).back();
+    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(third->getRole(ROLE_RELATE)).isRelate(renamed));
+    EXPECT_EQ(special(renamed, 1079), "BRG0002");
+    EXPECT_EQ(special(renamed, 1080), third->getImageName());
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
+TEST_F(DataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
+{
+    IPelna* first = registerBoring("data1.xml");
+    IPelna* second = registerBoring("data2.xml");
+    ASSERT_NE(second, nullptr);
+    const unsigned firstFolder = all(DATASHEET_FOLDER)[0]->getID();
+    const auto before = treeState();
+    ASSERT_TRUE(run(32803, [&](veltro::CommandParameter& bag) {
+        bag.setTarget(new unsigned(second->getID()));
+        bag.setParameter("ObjectID", new unsigned(first->getID()), nullptr);
+    }));
+    const auto folders = all(DATASHEET_FOLDER);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_NE(folders[0]->getID(), firstFolder);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
+    EXPECT_EQ(special(folders[0], 1080), second->getImageName());
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
+}  // namespace

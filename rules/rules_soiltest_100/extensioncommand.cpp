@@ -1,0 +1,29 @@
+// The export through which the command utilities build the data-sheet folder commands.
+
+#include "framework/kernel/icommand.h"
+#include "rules/rules_soiltest_100/registreciver.h"
+#include "rules/rules_soiltest_100/removereciver.h"
+#include "rules/rules_soiltest_100/rule.h"
+#include "rules/rules_soiltest_100/soiltesttypes.h"
+
+extern "C" veltro::ICommand* createExtentionCommand(unsigned commandId)
+{
+    using namespace rules_soiltest_100;
+    const veltro::COMMAND_TYPE type{Rule::getInstance()->getProductID(), commandId, 1};
+    switch (commandId) {
+    case REGIST_EXISTING_HOLE:
+        return new BoringARegistCommand(type);
+    case REMOVE_EXISTING_HOLE:
+        return new BoringARemoveCommand(type);
+    case REGIST_SITE:
+        return new SiteRegistCommand(type);
+    case REMOVE_SITE:
+        return new SiteRemoveCommand(type);
+    case REGIST_BORING:
+        return new BoringRegistCommand(type);
+    case REMOVE_BORING:
+        return new BoringRemoveCommand(type);
+    default:
+        return nullptr;
+    }
+}

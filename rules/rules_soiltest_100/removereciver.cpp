@@ -1,0 +1,205 @@
+#include "rules/rules_soiltest_100/removereciver.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/regfoldersingleremovereciver.h"
+#include "framework/controllers/treecontroller.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/mement.h"
+#include "rules/rules_soiltest_100/foldermementos.h"
+#include "rules/rules_soiltest_100/registreciver.h"
+#include "rules/rules_soiltest_100/ruleschemadefstype.h"
+#include "rules/rules_soiltest_100/soiltesttypes.h"
+
+namespace rules_soiltest_100 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+
+namespace {
+
+unsigned firstTarget(veltro::CommandParameter* bag)
+{
+    std::list<void*>* values = bag ? bag->getParameter("Target") : nullptr;
+    return values && !values->empty() ? *static_cast<unsigned*>(values->front()) : 0;
+}
+
+unsigned selectedObjectId()
+{
+    TreeNode* node = veltro::TreeController::getSelectNode();
+    return node && node->getReference() ? node->getReference()->getID() : 0;
+}
+
+}  // namespace
+
+void moveRemovedObjects(veltro::CommandParameter* from, veltro::CommandParameter* to)
+{
+    // The ids move over: removing the keys then releases nothing.
+    if (std::list<void*>* removed = from->getParameter("InstanceRemoveObject")) {
+        for (void* id : *removed)
+            to->setParameter("InstanceRemoveObject", id, nullptr);
+    }
+    from->deleteParameter("InstanceRemoveObject");
+    if (std::list<void*>* target = from->getParameter("Target"); target && !target->empty()) {
+        to->setParameter("InstanceRemoveObject", target->front(), nullptr);
+        target->pop_front();
+        for (void* other : *target)
+            delete static_cast<unsigned*>(other);
+        target->clear();
+    }
+    from->deleteParameter("Target");
+}
+
+void releaseRemoved(veltro::CommandParameter* bag, bool strict)
+{
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    if (!bag)
+        return;
+    if (std::list<void*>* removed = bag->getParameter("InstanceRemoveObject")) {
+        for (void* id : *removed)
+            objects->removeInstance(*static_cast<unsigned*>(id));
+    }
+    const unsigned target = firstTarget(bag);
+    if (target)
+        objects->removeInstance(target);
+    else if (strict)
+        throw brisco::PelnaCoreException();
+}
+
+RemoveReciver::RemoveReciver(veltro::MacroMement* records, veltro::CommandParameter* bag) : Reciver(records, bag) {}
+
+RemoveReciver::~RemoveReciver() = default;
+
+unsigned RemoveReciver::getProductID()
+{
+    return Reciver::getProductID();
+}
+
+unsigned RemoveReciver::getTargetObjID()
+{
+    return firstTarget(getParameter());
+}
+
+bool RemoveReciver::afterAction(IPelna*)
+{
+    return true;
+}
+
+bool RemoveReciver::updateSiblingFolderName(IPelna* start, const std::string& kindValue, unsigned kind)
+{
+    return renameFoldersOfKind(start, kindValue, kind);
+}
+
+IPelna* RemoveReciver::getIPelna(unsigned id)
+{
+    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
+}
+
+void RemoveReciver::appendMement(veltro::ICommand* command)
+{
+    veltro::MacroMement* records = command->getMement();
+    while (veltro::Mement* record = records ? records->pop() : nullptr) {
+        // The folder comes back through this receiver's own record.
+        if (dynamic_cast<veltro::RegulationFolderRegistMement*>(record)) {
+            delete record;
+            continue;
+        }
+        if (!getMement()->appendMement(record))
+            delete record;
+    }
+}
+
+void RemoveReciver::transferParam(veltro::CommandParameter* bag)
+{
+    if (!bag)
+        return;
+    moveRemovedObjects(bag, getParameter());
+}
+
+void RemoveReciver::listupRemoveObject(veltro::ICommand* command)
+{
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> children;
+        macro->getCommandList(children);
+        for (veltro::ICommand* child : children)
+            transferParam(child->getParameter());
+        return;
+    }
+    transferParam(command->getParameter());
+}
+
+bool RemoveReciver::action()
+{
+    const unsigned target = firstTarget(getParameter());
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    std::unique_ptr<veltro::ICommand> remove(utils->createCommand(REGULATION_FOLDER_REMOVE));
+    if (!remove)
+        throw brisco::PelnaCoreException();
+    remove->setParameter(new veltro::CommandParameter(remove->getType()));
+    remove->getParameter()->setTarget(new unsigned(target));
+    IPelna* folder = getIPelna(target);
+    if (!folder || !folder->getTreeMainRef())
+        return false;
+    TreeNode* following = folder->getTreeMainRef()->getNextSibling();
+    IPelna* next = following ? following->getReference() : nullptr;
+    auto record = std::make_unique<FolderRegistMemento>(folder, getMementoCmdType());
+    utils->inProcessCommand(remove.get());
+    appendMement(remove.get());
+    if (!getMement()->appendMement(record.get()))
+        return false;
+    record.release();
+    listupRemoveObject(remove.get());
+    Reciver::action();
+    if (next)
+        afterAction(next);
+    return true;
+}
+
+unsigned BoringARemoveReciver::getTargetObjID()
+{
+    return selectedObjectId();
+}
+
+bool BoringARemoveReciver::afterAction(IPelna* next)
+{
+    return updateSiblingFolderName(next, "2", RuleSchemaDefsType::EXISTING_HOLE);
+}
+
+unsigned BoringARemoveReciver::getMementoCmdType()
+{
+    return REGIST_EXISTING_HOLE;
+}
+
+unsigned SiteRemoveReciver::getTargetObjID()
+{
+    return selectedObjectId();
+}
+
+bool SiteRemoveReciver::afterAction(IPelna* next)
+{
+    return updateSiblingFolderName(next, "3", RuleSchemaDefsType::SITE);
+}
+
+unsigned SiteRemoveReciver::getMementoCmdType()
+{
+    return REGIST_SITE;
+}
+
+bool BoringRemoveReciver::afterAction(IPelna* next)
+{
+    return updateSiblingFolderName(next, "1", RuleSchemaDefsType::BORING);
+}
+
+unsigned BoringRemoveReciver::getMementoCmdType()
+{
+    return REGIST_BORING;
+}
+
+}  // namespace rules_soiltest_100
