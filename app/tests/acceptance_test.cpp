@@ -551,6 +551,28 @@ std::set<std::string> rastersOf(const fs::path& drawing)
     return rasters;
 }
 
+// A folder's own management file is named after the folder (REPORT/REPORT.XML, SURVEY/KITEN/KITEN.XML).
+fs::path ownManagementFile(const fs::path& folder)
+{
+    const fs::path file = folder / (folder.filename().string() + ".XML");
+    return fs::is_regular_file(file) ? file : fs::path();
+}
+
+// A survey kind's file names its own folder and its sub-folders by name alone.
+bool folderBelow(const fs::path& top, const std::string& name)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        if (entry.is_directory() && entry.path().filename() == name)
+            return true;
+    return false;
+}
+
+bool surveyVersioned(const fs::path& file)
+{
+    const fs::path folder = file.parent_path();
+    return folder.filename() == "SURVEY" || folder.parent_path().filename() == "SURVEY";
+}
+
 // One management file of a medium against the medium: its DTD_version is the serial of its DTD's
 // name, what it names is there, and every file of its folder is named by it (a raster by the
 // SXF drawing it belongs to).
@@ -571,6 +593,9 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     if (version.empty()) {
         // REPORT.XML of the first two editions carries no version; its DTD's name tells them apart
         EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
+    } else if (surveyVersioned(file)) {
+        // SURVEY.XML and its kinds' files carry their guideline's version, which the survey readers select by
+        EXPECT_TRUE(std::regex_match(version, std::regex("[0-9]\\.[0-9]{1,2}"))) << version;
     } else if (std::regex_match(version, std::regex("[0-9]\\.[0-9]"))) {
         // the first editions write "1.0" and "1.1", which their readers ask for, with serial 01
         EXPECT_EQ(serial, "01") << version;
@@ -584,7 +609,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     const fs::path folder = file.parent_path();
     for (const std::string& name : named.folders) {
         const std::string relative = name.starts_with("./") ? name.substr(2) : name;
-        EXPECT_TRUE(fs::is_directory(medium / relative) || fs::is_directory(folder / relative))
+        EXPECT_TRUE(fs::is_directory(medium / relative) || fs::is_directory(folder / relative) ||
+                    (surveyVersioned(file) && folderBelow(folder.parent_path(), relative)))
             << "folder named but not on the medium: " << name;
     }
     std::set<std::string> onMedium;
@@ -596,9 +622,13 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
             if (entry.is_regular_file())
                 files.push_back(entry.path());
     } else {
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
+        // a folder below with a management file of its own (a survey kind's) answers for itself
+        for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+            if (entry->is_directory() && !ownManagementFile(entry->path()).empty())
+                entry.disable_recursion_pending();
+            else if (entry->is_regular_file())
+                files.push_back(entry->path());
+        }
     }
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
@@ -633,6 +663,9 @@ void expectMediaNamedByTheirManagementFiles(const fs::path& image)
                 }
             }
             EXPECT_EQ(managed, 1u) << folder.path();
+            for (const auto& below : fs::recursive_directory_iterator(folder.path()))
+                if (below.is_directory() && !ownManagementFile(below.path()).empty())
+                    expectManagementFileMatchesItsMedium(disk.path(), ownManagementFile(below.path()));
         }
     }
 }

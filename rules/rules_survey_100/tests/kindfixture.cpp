@@ -109,8 +109,10 @@ void KindFixture::prepareUserMasters()
         objects += structEntry(kind.folder, ROLE_FOLDER, kind.name, 0, rules_survey_100::SURVEY_FOLDER, true);
         objects += structEntry(kind.info, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE,
                                "測量情報" + std::to_string(kind.info), kind.info, kind.folder);
-        // A kind module shipped with the set brings its survey-info rows itself.
-        if (shippedSections.find("<セクション>" + std::to_string(kind.info) + "</セクション>") != std::string::npos)
+        // A kind module shipped with the set brings its survey-info rows itself; the cadastral kind's
+        // are replaced by the fixture's below.
+        if (kind.info != rules_survey_100::TISEKI_INFO &&
+            shippedSections.find("<セクション>" + std::to_string(kind.info) + "</セクション>") != std::string::npos)
             continue;
         rows += schemaRow(top, "", kind.info, 0);
         for (const auto& [element, special] : std::vector<std::pair<std::string, unsigned>>{
