@@ -279,8 +279,9 @@ TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
         recordOf(first(BORING_XML)).setData("ボーリング本数", "2");
     else
         recordOf(first(BORING_XML)).setData("コメント", std::list<std::string>{"一", "二"});
-    if (!v130)
+    if (!v130) {
         ASSERT_NE(registerInto(PIC_FOLDER, "core1.jpg", "JPEG"), nullptr);
+    }
     const std::vector<std::string> before = borings();
     const std::string project = (root / "project.qds").string();
     ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));

@@ -45,8 +45,9 @@ protected:
         bool more = checker->checkData();
         for (int guard = 0; guard < 100; ++guard) {
             for (const CheckResult& result : checker->getCheckResults()) {
-                if (contentOnly)
+                if (contentOnly) {
                     EXPECT_EQ(result.kind, "データ内容");
+                }
                 if (OWN_ELEMENTS.count(result.item))
                     found.push_back(finding(result.item, result.mark, result.message));
             }
@@ -150,8 +151,9 @@ TEST_P(Photo300FolderCheck, NamesTheDeliveryFoldersExactly)
     management.setData("写真フォルダ名", GetParam().pic);
     management.setData("参考図フォルダ名", GetParam().dra);
     // a loose drawing has findings of its own (required values, relation)
-    if (GetParam().drawing)
+    if (GetParam().drawing) {
         ASSERT_NE(addDrawing("drawing.jpg"), nullptr);
+    }
     EXPECT_EQ(check(!GetParam().drawing), GetParam().findings);
 }
 
