@@ -1,6 +1,6 @@
 #pragma once
-// Page 1: the advice number and the name of the product specification or work regulation of the
-// SURVEY management record, with the master's example texts beside them.
+// Page 1: the advice number and the name of the product specification document (製品仕様書) or
+// work rules of the SURVEY management record, with the master's example texts beside them.
 
 #include "addins/survwizard/page.h"
 #include "addins/survwizard/wizardcontrols.h"

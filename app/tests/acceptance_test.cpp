@@ -663,9 +663,13 @@ void expectMediaNamedByTheirManagementFiles(const fs::path& image)
                 }
             }
             EXPECT_EQ(managed, 1u) << folder.path();
-            for (const auto& below : fs::recursive_directory_iterator(folder.path()))
-                if (below.is_directory() && !ownManagementFile(below.path()).empty())
-                    expectManagementFileMatchesItsMedium(disk.path(), ownManagementFile(below.path()));
+            for (const auto& below : fs::recursive_directory_iterator(folder.path())) {
+                if (!below.is_directory())
+                    continue;
+                const fs::path own = ownManagementFile(below.path());
+                if (!own.empty())
+                    expectManagementFileMatchesItsMedium(disk.path(), own);
+            }
         }
     }
 }

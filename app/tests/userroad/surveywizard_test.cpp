@@ -184,7 +184,7 @@ protected:
             ->getUndoListCount();
     }
 
-    // Welcome, then page 1 filled: the specification name typed, "no advice number" chosen.
+    // Welcome, then page 1 filled: the work-rules name typed, "no advice number" chosen.
     void throughPageOne(HWND sheet)
     {
         ASSERT_NE(waitForPage(sheet, 2000), nullptr) << "the welcome page shows";
@@ -193,7 +193,7 @@ protected:
         HWND page1 = waitForPage(sheet, 1015);
         ASSERT_NE(page1, nullptr) << "page 1 shows";
         shot("wizard-1-basic");
-        EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "Next waits for the specification name";
+        EXPECT_FALSE(control(sheet, NEXT)->isEnabled()) << "Next waits for the work-rules name";
         typeIn(control(page1, 1015), QStringLiteral("公共測量作業規程"));
         UserHands::click(control(page1, 2009));
         settle();
