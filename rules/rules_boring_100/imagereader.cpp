@@ -151,7 +151,7 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
         return false;
     std::error_code ignored;
     std::filesystem::create_directories(pelna::path::join(temp, BORING_DIRECTORY), ignored);
-    const std::string work = copyXML(path, temp);
+    const std::string work = copyXML(temp, path);
     if (work.empty())
         return false;
     copyDTD(temp);
