@@ -29,6 +29,18 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "core/rules/rulesfactory.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/resourcemanager.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/subject.h"
+#include "platform/win/menu.h"
+#include "rules/rules_soiltest_100/comboselectdatacreater.h"
+#include "rules/rules_soiltest_100/foldercontrollers.h"
+#include "rules/rules_soiltest_100/menucomponent.h"
+#include "rules/rules_soiltest_100/relatedlgsubjectex.h"
+#include "rules/rules_soiltest_100/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -112,6 +124,22 @@ protected:
     {
         moreGuidelines = {{BORING_FOLDER, "DEF_2004_6"}, {TEST_FOLDER, "DEF_2004_6"}};
         ReportFixture::SetUp();
+    }
+
+    // The soil-test module registers its controllers and its tree menu when it is loaded.
+    void installManagers() override
+    {
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID},
+                                new veltro::ControllerManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID},
+                                new veltro::ResourceManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID}));
+    }
+
+    void TearDown() override
+    {
+        ReportFixture::TearDown();
+        for (unsigned id : {veltro::ControllerManager::MANAGER_ID, veltro::ResourceManager::MANAGER_ID})
+            CoreMain::appendManager({pelnatest::PRODUCT, id}, nullptr);
     }
 
     veltro::CommandManager* stack()
@@ -296,6 +324,132 @@ TEST_F(DataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
     EXPECT_SAME_TREE(before, treeState());
     ASSERT_TRUE(stack()->redo());
     EXPECT_SAME_TREE(after, treeState());
+}
+
+// The choice-list steps, open to the test.
+class OpenCombo : public rules_soiltest_100::ComboSelectDataCreater {
+public:
+    OpenCombo() : ComboSelectDataCreater(rules_soiltest_100::Rule::getInstance()) {}
+    using ComboSelectDataCreater::getSampleNumberList_File;
+    using ComboSelectDataCreater::isBoringFolder;
+    using ComboSelectDataCreater::searchBoringDataFile;
+};
+
+IPelna* orgOf(IPelna* folder)
+{
+    TreeNode* node = folder->getTreeMainRef()->getFirstChild();
+    return node ? node->getReference() : nullptr;
+}
+
+std::vector<std::string> valuesOf(const std::list<SelectListItem>& choices)
+{
+    std::vector<std::string> values;
+    for (const SelectListItem& choice : choices)
+        values.push_back(choice.data + "/" + choice.display);
+    return values;
+}
+
+TEST_F(DataSheetFolders, TheSampleNumbersOfTheRelatedBedFileAreOfferedAndKeptForItsPath)
+{
+    IPelna* bed = registerBoring("samples.xml");
+    ASSERT_NE(bed, nullptr);
+    ASSERT_TRUE(registerFolder(36867));
+    IPelna* boringFolder = all(DATASHEET_FOLDER)[0];
+    IPelna* site = all(DATASHEET_FOLDER)[1];
+    ASSERT_NE(orgOf(boringFolder), nullptr);
+    ASSERT_NE(orgOf(site), nullptr);
+    OpenCombo combo;
+    EXPECT_EQ(combo.searchBoringDataFile(orgOf(boringFolder)), bed);
+    EXPECT_TRUE(combo.isBoringFolder(orgOf(boringFolder)));
+    EXPECT_FALSE(combo.isBoringFolder(orgOf(site)));
+    std::list<SelectListItem> choices;
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(boringFolder), "", choices), 1u);
+    EXPECT_EQ(valuesOf(choices), std::vector<std::string>{"T-1/T-1"});
+    // Read once per path: a file changed afterwards gives the list read first.
+    writeFile(root / "source" / "samples.xml", "<broken");
+    choices.clear();
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(boringFolder), "", choices), 1u);
+    EXPECT_EQ(valuesOf(choices), std::vector<std::string>{"T-1/T-1"});
+    // A folder related to no BED file offers none.
+    choices.clear();
+    EXPECT_EQ(combo.searchBoringDataFile(orgOf(site)), nullptr);
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(site), "", choices), 0u);
+    EXPECT_TRUE(choices.empty());
+}
+
+TEST_F(DataSheetFolders, TheTreeMenuOffersEachObjectOnlyTheItemsThatApplyToIt)
+{
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    ASSERT_TRUE(registerFolder(36865));
+    ASSERT_TRUE(registerFolder(36867));
+    const auto folders = all(DATASHEET_FOLDER);
+    ASSERT_EQ(folders.size(), 3u);
+    HINSTANCE module = CoreMain::getSpecLibraryHandle(pelnatest::PRODUCT, TEST_FOLDER);
+    ASSERT_NE(module, nullptr);
+    struct Case {
+        const char* what;
+        IPelna* object;
+        std::vector<UINT> items;
+    };
+    const std::vector<Case> cases = {
+        {"the soil-test folder", first(TEST_FOLDER), {36865, 36867}},
+        {"an existing hole's folder", folders[1], {36866}},
+        {"a site folder", folders[2], {36868}},
+        {"a boring's folder", folders[0], {}},
+        {"a BED file", first(BED_FILE), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HMENU menu = LoadMenu(module, 28672);
+        ASSERT_NE(menu, nullptr);
+        HMENU popup = GetSubMenu(menu, 0);
+        rules_soiltest_100::MenuComponent component;
+        EXPECT_TRUE(component.adjustTreeMenu(c.object, popup));
+        std::vector<UINT> items;
+        for (int i = 0; i < GetMenuItemCount(popup); ++i)
+            items.push_back(GetMenuItemID(popup, i));
+        EXPECT_EQ(items, c.items);
+        DestroyMenu(menu);
+    }
+}
+
+TEST_F(DataSheetFolders, AControllerRunsItsCommandAsOneUndoStepNamedByItsMenuText)
+{
+    rules_soiltest_100::SiteRegistController controller(pelnatest::PRODUCT);
+    EXPECT_EQ(controller.OnCommand(36865, nullptr), 0);
+    const auto before = treeState();
+    EXPECT_EQ(controller.OnCommand(36867, nullptr), 1);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"SIT0001"});
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+
+    auto* utils = fetchManager<veltro::CommandUtils>(pelnatest::PRODUCT, veltro::CommandUtils::MANAGER_ID);
+    const std::pair<unsigned, const char*> names[] = {
+        {36865, "電子データシートフォルダ（既設孔）を登録"}, {36866, "電子データシートフォルダ（既設孔）を削除"},
+        {36867, "電子データシートフォルダ（サイト）を登録"}, {36868, "電子データシートフォルダ（サイト）を削除"},
+        {36869, ""}, {36870, ""},
+    };
+    for (const auto& [id, name] : names) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<veltro::ICommand> command(controller.createCommand(utils));
+        ASSERT_NE(command, nullptr);
+        std::unique_ptr<veltro::ICommand> named(utils->createCommand(id));
+        ASSERT_NE(named, nullptr);
+        controller.CommandName(named.get());
+        EXPECT_EQ(named->getName(), name);
+    }
+}
+
+TEST_F(DataSheetFolders, TheRelateDialogGetsTheFoldersSubjectForItsExtensionIdOnly)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    EXPECT_EQ(rules->createExtensionRule(TEST_FOLDER, 100), nullptr);
+    std::unique_ptr<veltro::Subject> one(static_cast<veltro::Subject*>(rules->createExtensionRule(TEST_FOLDER, 101)));
+    std::unique_ptr<veltro::Subject> two(static_cast<veltro::Subject*>(rules->createExtensionRule(TEST_FOLDER, 101)));
+    ASSERT_NE(one, nullptr);
+    EXPECT_NE(one, two);
+    std::unique_ptr<veltro::SubjectFilter> filter(one->createFilter());
+    EXPECT_NE(dynamic_cast<rules_soiltest_100::RelateDlgSubjectFilterEx*>(filter.get()), nullptr);
 }
 
 }  // namespace
