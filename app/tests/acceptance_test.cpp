@@ -323,6 +323,16 @@ fs::path writeSketch(const fs::path& folder)
     return sketch;
 }
 
+// The file related to its owner as the user relates them.
+void relateTo(IPelna* owner, IPelna* file)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(owner->getID()));
+    bag->setParameter("ObjectID", new unsigned(file->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    apptest::settle();
+}
+
 // The required elements of PHOTO.XML: the works' name, and of the photo its serial number,
 // class, title and day; the sketch is related to the photo as its reference drawing.
 void fillPhoto(RoadTest& road, bool namedByUser)
@@ -344,11 +354,7 @@ void fillPhoto(RoadTest& road, bool namedByUser)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
 }
 
 // The row of an index and a photo edition with one photo and the sketch related to it.
@@ -388,11 +394,7 @@ void fillPhoto300(RoadTest& road)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
     // A drawing registered before its relation has no delivery name yet; the user types it.
     road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
 }
@@ -500,15 +502,6 @@ fs::path writeBed(const fs::path& folder)
     return bed;
 }
 
-void relateToBoring(IPelna* boring, IPelna* file)
-{
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(boring->getID()));
-    bag->setParameter("ObjectID", new unsigned(file->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
-}
-
 void fillBoring(RoadTest& road)
 {
     fillIndex100(road);
@@ -523,8 +516,8 @@ void fillBoring(RoadTest& road)
     };
     for (const auto& [element, value] : values)
         road.edit(bed, element, value);
-    relateToBoring(bed, log);
-    relateToBoring(bed, drawing);
+    relateTo(bed, log);
+    relateTo(bed, drawing);
 }
 
 Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)

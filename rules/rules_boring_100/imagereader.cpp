@@ -91,6 +91,12 @@ IPelna* ImageReader::firstOfType(unsigned typeId)
     return sectionread::firstOfType(getHierarchy(), typeId);
 }
 
+PelnaXmlData* ImageReader::managementRecord()
+{
+    IPelna* management = firstOfType(BORING_XML);
+    return management ? getPelnaXmlData(management->getID()) : nullptr;
+}
+
 std::string ImageReader::copyXML(std::string folder, std::string xmlPath)
 {
     brisco::SchemaMaster* version = getSchemaMaster();
@@ -239,8 +245,7 @@ bool ImageReader::walk(XcsXmlNode node, bool overwrite, const std::string& xmlPa
 
 bool ImageReader::setBoringBaseData(XcsXmlNode& node, bool overwrite)
 {
-    IPelna* management = firstOfType(BORING_XML);
-    PelnaXmlData* record = management ? getPelnaXmlData(management->getID()) : nullptr;
+    PelnaXmlData* record = managementRecord();
     if (!record)
         return false;
     if (!sectionread::storeGroup(*record, node, overwrite, "ボーリング詳細情報")) {

@@ -18,6 +18,7 @@ class XcsXmlDOMDocument;
 namespace brisco {
 class Filter;
 class IPelna;
+class PelnaXmlData;
 class TreeNode;
 }  // namespace brisco
 
@@ -71,6 +72,8 @@ protected:
     void addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files);
 
     brisco::IPelna* firstOfType(unsigned typeId);
+    // The record of the BORING.XML object; null when there is none.
+    brisco::PelnaXmlData* managementRecord();
     // The file `name` of sub-folder `sub` of the BORING folder that holds xmlPath: in a whole
     // read as the core found it on whichever medium, else beside BORING.XML, its names matched
     // without regard to case. "" when the name leaves its folder or leads to a link.

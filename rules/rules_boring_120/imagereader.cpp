@@ -6,6 +6,7 @@
 
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/win/messagebox.h"
@@ -84,8 +85,7 @@ bool ImageReader::walk(XcsXmlNode node, bool overwrite, const std::string& xmlPa
 
 bool ImageReader::setBoringBaseData(XcsXmlNode& node, bool overwrite)
 {
-    IPelna* management = firstOfType(BORING_XML);
-    PelnaXmlData* record = management ? getPelnaXmlData(management->getID()) : nullptr;
+    PelnaXmlData* record = managementRecord();
     if (!record)
         return false;
     sectionread::storeGroup(*record, node, overwrite);
@@ -180,8 +180,7 @@ bool ImageReader::setRepeatData(PelnaXmlData* record, XcsXmlNode& node)
 
 bool ImageReader::setBoringCommentData(XcsXmlNode& node, bool overwrite)
 {
-    IPelna* management = firstOfType(BORING_XML);
-    PelnaXmlData* record = management ? getPelnaXmlData(management->getID()) : nullptr;
+    PelnaXmlData* record = managementRecord();
     if (!record)
         return false;
     std::list<std::string> present;
