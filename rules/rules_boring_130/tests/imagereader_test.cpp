@@ -93,6 +93,29 @@ TEST_P(BoringRead, AWholeMediumComesBackWithItsBoringsFilesRelationsAndMediumNum
     }
 }
 
+TEST_P(BoringRead, ANameInAnotherCaseFindsItsFileAndMediumAndAFileIsRegisteredOnce)
+{
+    const fs::path medium = writeBoringImage();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path xml = medium / "BORING" / "BORING.XML";
+    std::string text = *cp932::toUtf8(readFile(xml));
+    for (const char* name : {">BED0001.XML<", ">BED0002.XML<"}) {
+        const std::size_t at = text.find(name);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(name).size(), ">bed0001.xml<");
+    }
+    writeFile(xml, *cp932::fromUtf8(text));
+    removeProject();
+    buildProject();
+    ASSERT_TRUE(readImage(medium));
+    // The second boring names a file already registered: it is reported and left out.
+    const auto beds = all(BED_FILE);
+    ASSERT_EQ(beds.size(), 1u);
+    EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(beds[0]->getRole(ROLE_REALFILE)).getPath()).filename(), "BED0001.XML");
+    EXPECT_EQ(recordOf(beds[0]).getData("ボーリング連番"), "1");
+    EXPECT_EQ(mediumOf(beds[0]), 1);
+}
+
 TEST_P(BoringRead, OneBoringXmlIsReadFromBesideItAndWithoutOverwriteKeepsWhatTheProjectHas)
 {
     const fs::path medium = writeBoringImage();
