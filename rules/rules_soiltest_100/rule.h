@@ -9,6 +9,7 @@
 
 #include "core/rules/ifileregister.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
+#include "rules/rules_soiltest_100/datachecker.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/relate.h"
 #include "rules/rules_soiltest_100/sequenceoperator.h"
@@ -21,7 +22,7 @@ class Controller;
 namespace rules_soiltest_100 {
 
 using Operators =
-    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, ComboSelectDataCreater, brisco::IFileRegister>;
+    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, brisco::IFileRegister>;
 
 // The extension object the relate dialog asks for.
 inline constexpr unsigned RELATE_DIALOG_SUBJECT = 101;

@@ -29,6 +29,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "core/rules/idatachecker.h"
 #include "core/rules/rulesfactory.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controllermanager.h"
@@ -52,6 +53,8 @@ using reporttest::writeFile;
 namespace {
 
 constexpr unsigned ORG_FOLDER = 5020;
+constexpr unsigned DATASHEET_FILE = 5019;
+constexpr unsigned STLIST_FILE = 5016;
 
 // The soil-test guideline of the fixture: the TEST folder below BORING with its data-sheet
 // folders (records of kind, name, BED file, place and altitude) and their "ORG" folders.
@@ -60,20 +63,27 @@ const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
 <parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5016</pelnaID><roletype>33</roletype><createtype>0</createtype><typename>土質試験結果一覧表</typename>
+<parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5016</schemaSectionID><relateID></relateID><説明>土質試験結果一覧表</説明><registMax>1</registMax></pelna_object>
 <pelna_object><pelnaID>5018</pelnaID><roletype>4576</roletype><createtype>0</createtype><typename>電子データシートフォルダ</typename>
 <parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
 <schemaSectionID>5018</schemaSectionID><relateID></relateID><説明>電子データシートフォルダ</説明><registMax>9999</registMax></pelna_object>
 <pelna_object><pelnaID>5020</pelnaID><roletype>4480</roletype><createtype>0</createtype><typename>ORG</typename>
 <parentID>5018</parentID><regulation>ORG</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>ORGフォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5019</pelnaID><roletype>97</roletype><createtype>0</createtype><typename>電子データシート</typename>
+<parentID>5018</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5019</schemaSectionID><relateID></relateID><説明>電子データシート</説明><registMax>9999</registMax></pelna_object>
 </DEF_2004_6></structure>
 )";
 
-std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special)
+std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special,
+                    const std::string& section = "5018")
 {
     return "<項目><項目名>" + name + "</項目名><親項目名>" + parent + "</親項目名><属性>0</属性><データ型>" +
            std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
-           "<出現回数>0</出現回数><最上位>0</最上位><セクション>5018</セクション><スペシャル>" + special +
+           "<出現回数>0</出現回数><最上位>0</最上位><セクション>" + section + "</セクション><スペシャル>" + special +
            "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
 }
 
@@ -117,7 +127,10 @@ protected:
                   soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
-                  "</schemamaster>\n");
+                  soilRow("データシート情報", "", 0, "", "5019") + soilRow("試料番号", "データシート情報", 1, "1081", "5019") +
+                  soilRow("試験上端深度", "データシート情報", 1, "", "5019") +
+                  soilRow("試験下端深度", "データシート情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
+                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") + "</schemamaster>\n");
     }
 
     void SetUp() override
@@ -450,6 +463,103 @@ TEST_F(DataSheetFolders, TheRelateDialogGetsTheFoldersSubjectForItsExtensionIdOn
     EXPECT_NE(one, two);
     std::unique_ptr<veltro::SubjectFilter> filter(one->createFilter());
     EXPECT_NE(dynamic_cast<rules_soiltest_100::RelateDlgSubjectFilterEx*>(filter.get()), nullptr);
+}
+
+// Every finding of a soil-test check run as "check content|result text|evaluation|item".
+std::vector<std::string> soilCheck(RulesFactory* rules)
+{
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(TEST_FOLDER));
+    std::vector<std::string> found;
+    if (!checker)
+        return {"no checker"};
+    for (bool more = checker->checkData(); more; more = checker->checkNextData())
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    return found;
+}
+
+TEST_F(DataSheetFolders, TheSoilTestCheckFindingsWordForWord)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    // A boring's folder with one data sheet of a sample of its BED file, and two site folders.
+    IPelna* folder = nullptr;
+    IPelna* sheet = nullptr;
+    auto build = [&] {
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_TRUE(registerFolder(36867));
+        ASSERT_TRUE(registerFolder(36867));
+        folder = all(DATASHEET_FOLDER).front();
+        const fs::path file = root / "source" / "sheet.pdf";
+        writeFile(file, "%PDF-1.4\n%%EOF\n");
+        ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(file.string()), nullptr);
+            bag.setTarget(new unsigned(folder->getID()));
+        }));
+        ASSERT_EQ(all(DATASHEET_FILE).size(), 1u);
+        sheet = all(DATASHEET_FILE).front();
+        recordOf(sheet).setData("試料番号", "T-1");
+        recordOf(sheet).setData("試験上端深度", "1.0");
+        recordOf(sheet).setData("試験下端深度", "2.0");
+    };
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(soilCheck(rules), std::vector<std::string>{});
+
+    struct Case {
+        const char* what;
+        std::function<void()> broken;
+        std::string finding;
+    };
+    const std::vector<Case> cases = {
+        {"a place name other than the boring's", [&] { recordOf(folder).setData("地点名", "BH-9"); },
+         "地点名|ボーリング交換用データファイルの「ボーリング名」と一致していません。|×|地点名"},
+        {"a latitude other than the boring's", [&] { recordOf(folder).setData("緯度", "35.9"); },
+         "緯度|ボーリング交換用データファイルの「緯度」と一致していません。|×|緯度"},
+        {"a longitude other than the boring's", [&] { recordOf(folder).setData("経度", "139.9"); },
+         "経度|ボーリング交換用データファイルの「経度」と一致していません。|×|経度"},
+        {"an altitude other than the boring's", [&] { recordOf(folder).setData("標高", "99"); },
+         "標高|ボーリング交換用データファイルの「孔口標高」と一致していません。|×|標高"},
+        {"a BED file name that is not the boring's",
+         [&] { recordOf(folder).setData("ボーリング交換用データファイル名", "BED0009.XML"); },
+         "ボーリング交換用データファイル名|入力されたファイル名は存在しません。|×|ボーリング交換用データファイル名"},
+        {"a sample the BED file does not hold", [&] { recordOf(sheet).setData("試料番号", "X-9"); },
+         "試料番号|ボーリング交換用データファイル内の「試料採取_試料番号」と一致していません。|×|試料番号"},
+        {"a bottom above the top", [&] { recordOf(sheet).setData("試験上端深度", "3.0"); },
+         "下端深度|下端深度は上端深度以上でなければいけません。|×|試験下端深度"},
+        {"two site folders of one name",
+         [&] {
+             ASSERT_TRUE(run(32835, [&](veltro::CommandParameter& bag) {
+                 bag.setTarget(new unsigned(all(DATASHEET_FOLDER)[2]->getID()));
+                 bag.setParameter("Rename", new std::string("SIT0001"), nullptr);
+             }));
+         },
+         "フォルダ名の重複|フォルダ名が重複してつけられています。|×|"},
+        // A site folder is compared with no BED file, but its latitude must lie in Japan.
+        {"a site folder outside Japan", [&] { recordOf(all(DATASHEET_FOLDER)[1]).setData("緯度", "10.0"); },
+         "緯度|経度または緯度が、日本の国土を含む境界座標の範囲外となっています。|×|緯度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(build());
+        c.broken();
+        EXPECT_EQ(soilCheck(rules), std::vector<std::string>{c.finding});
+    }
+}
+
+TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    const fs::path list = root / "source" / "一覧表.csv";
+    writeFile(list, "a,b\n");
+    ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+        bag.setParameter("Path", new std::string(list.string()), nullptr);
+        bag.setTarget(new unsigned(first(TEST_FOLDER)->getID()));
+    }));
+    ASSERT_NE(first(STLIST_FILE), nullptr);
+    EXPECT_EQ(soilCheck(rules), std::vector<std::string>{"土質試験結果一覧表データファイル|"
+                                                         "土質試験結果一覧表データファイルはXML形式ではありません。|×|"});
 }
 
 }  // namespace
