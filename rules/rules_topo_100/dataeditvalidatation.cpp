@@ -39,8 +39,8 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr const char* SUB_FOLDER_KEY = "SURV_WORK_SUBFOLDER";
-constexpr const char* INSERT_KEY = "SURV_WORK_INSERT_SUBFOLDER";
+constexpr const char* SUB_FOLDER_KEY = WORK_SUBFOLDER_KEYS[0];
+constexpr const char* INSERT_KEY = WORK_SUBFOLDER_KEYS[1];
 constexpr unsigned NEW_OBJECT_NAME = 4;
 
 std::string topoElementOf(IPelna* object, unsigned special)
@@ -135,7 +135,7 @@ bool DataEditValidatation::action(IPelna* object, const std::string& element, co
     if (replay && *replay)
         return true;
     const unsigned type = object->getType().pelnaID;
-    if (type == SUBDIVISION_FOLDER) {
+    if (type == kindOf(getIRule()).subdivision) {
         if (element == topoElementOf(object, rules_survey_100::SUBDIVISION))
             return actionSaikubun(object, element, value);
         if (element == topoElementOf(object, rules_survey_100::FOLDER_PATH))
@@ -145,7 +145,7 @@ bool DataEditValidatation::action(IPelna* object, const std::string& element, co
         if (element == topoElementOf(object, rules_survey_100::RESULT_FOLDER_PATH))
             return actionSeikaFolderPath(object, element, value);
         if (version.twoHundred && element == topoElementOf(object, OTHER_DATA_PATH))
-            return !value.empty() || actionDeleteRegulationFolder(object, OTHRS_RECORD);
+            return !value.empty() || actionDeleteRegulationFolder(object, kindOf(getIRule()).othrsRecord);
         return true;
     }
     if (version.isRecord(type)) {
@@ -169,7 +169,7 @@ bool DataEditValidatation::actionSaikubun(IPelna* folder, const std::string& ele
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return false;
-    const std::string parent = folderPathOf(DesignCommonFunction::getFolderPelna(folder, WORK_FOLDER));
+    const std::string parent = folderPathOf(DesignCommonFunction::getFolderPelna(folder, kindOf(getIRule()).work));
     const std::vector<brisco::MasterData> items = classesBelow(*classes, parent);
     // Without a class below WORK there is no class folder to follow.
     if (items.empty())
@@ -231,7 +231,7 @@ bool DataEditValidatation::SaikubunNew(IPelna* folder, const std::string& elemen
         return true;
     surveykind::updateElement(folder, work, "", outer());
     for (TreeNode* next = folder->getTreeMainRef()->getNextSibling();
-         next && next->getReference() && next->getReference()->getType().pelnaID == SUBDIVISION_FOLDER;
+         next && next->getReference() && next->getReference()->getType().pelnaID == kindOf(getIRule()).subdivision;
          next = next->getNextSibling())
         surveykind::updateElement(next->getReference(), element, next->getReference()->getImageName(), outer());
     return true;
@@ -410,7 +410,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
     if (!classes)
         return false;
     const std::vector<brisco::MasterData> items =
-        classesBelow(*classes, folderPathOf(DesignCommonFunction::getFolderPelna(folder, WORK_FOLDER)));
+        classesBelow(*classes, folderPathOf(DesignCommonFunction::getFolderPelna(folder, kindOf(getIRule()).work)));
     const std::size_t slash = current.rfind('/');
     if (slash == std::string::npos)
         return false;
@@ -433,7 +433,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
         return false;
     const std::vector<IPelna*> related = surveykind::relatedOfType(folder, type);
     if (related.empty())
-        return actionCreateRegulationFolder(folder, last, WORK_FOLDER, type);
+        return actionCreateRegulationFolder(folder, last, kindOf(getIRule()).work, type);
     for (IPelna* object : related) {
         if (object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
             actionRenameRegulationFolder(folder, object->getType().pelnaID, last);
@@ -543,7 +543,7 @@ bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
 
 bool DataEditValidatation::actionSeikaFolderPath(IPelna* folder, const std::string&, const std::string& value)
 {
-    return !value.empty() || actionDeleteRegulationFolder(folder, DATA_RECORD);
+    return !value.empty() || actionDeleteRegulationFolder(folder, kindOf(getIRule()).dataRecord);
 }
 
 bool DataEditValidatation::setSeikaFolderPath(IPelna* folder)
@@ -551,7 +551,7 @@ bool DataEditValidatation::setSeikaFolderPath(IPelna* folder)
     if (topoOf(getIRule()).topoVersion().twoHundred)
         return true;
     surveykind::updateElement(folder, topoElementOf(folder, rules_survey_100::RESULT_FOLDER_PATH),
-                              pathElementOf(DesignCommonFunction::getFolderPelna(folder, DATA_FOLDER)), outer());
+                              pathElementOf(DesignCommonFunction::getFolderPelna(folder, kindOf(getIRule()).data)), outer());
     return true;
 }
 
@@ -560,37 +560,38 @@ bool DataEditValidatation::setSeikaFolderPath(IPelna* folder)
 bool DataEditValidatation::actionSaikubunInfo(IPelna* file, const std::string&, const std::string& value)
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const TopoKind& kind = *version.kind;
     if (!version.oneHundred &&
         !IsNoneSeikaName(file, value, DesignCommonFunction::getXMLSpecialData(file, RESULT_NAME)))
         return false;
     if (!file->hasRole(brisco::ROLE_VIRTUALFILE))
         return true;
-    const std::vector<IPelna*> owners = surveykind::relatedOfType(file, SUBDIVISION_FOLDER);
+    const std::vector<IPelna*> owners = surveykind::relatedOfType(file, kind.subdivision);
     if (!owners.empty())
         surveykind::unRelateFile(owners.front(), file, outer());
     TreeNode* node = file->getTreeMainRef()->getParentNode();
-    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == KIND_FOLDER))
+    while (node && !(node->getReference() && node->getReference()->getType().pelnaID == kind.folder))
         node = node->getParentNode();
     if (!node)
         return true;
     const unsigned type = file->getType().pelnaID;
-    for (IPelna* folder : surveykind::siblingsOfType(node->getFirstChild(), SUBDIVISION_FOLDER)) {
+    for (IPelna* folder : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivision)) {
         if (folder->getName() != value)
             continue;
         surveykind::relateFile(folder, file, outer());
         if (!updateFileName(file))
             return false;
-        if (type == DATA_RECORD) {
+        if (type == kind.dataRecord) {
             if (version.twoHundred)
                 surveykind::updateElement(folder, topoElementOf(folder, rules_survey_100::RESULT_FOLDER_PATH),
-                                          pathElementOf(DesignCommonFunction::getFolderPelna(folder, DATA_FOLDER)),
+                                          pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.data)),
                                           outer());
             else if (!setSeikaFolderPath(folder))
                 return false;
         }
-        if (type == OTHRS_RECORD && version.twoHundred)
+        if (type == kind.othrsRecord && version.twoHundred)
             surveykind::updateElement(folder, topoElementOf(folder, OTHER_DATA_PATH),
-                                      pathElementOf(DesignCommonFunction::getFolderPelna(folder, OTHRS_FOLDER)), outer());
+                                      pathElementOf(DesignCommonFunction::getFolderPelna(folder, kind.othrs)), outer());
         if (version.oneHundred) {
             if (!m_readImage && !updateSeikaKindCount(type))
                 return false;
