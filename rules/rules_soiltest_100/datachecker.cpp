@@ -160,7 +160,7 @@ bool DataChecker::isBoringFolder(IPelna* folder)
     return kind != 2 && kind != 3;
 }
 
-IDataChecker::KeyMap& DataChecker::getFolderNameMap(IPelna* folder)
+DataChecker::KeyMap& DataChecker::getFolderNameMap(IPelna* folder)
 {
     switch (std::atoi(DesignCommonFunction::getXMLSpecialData(folder, FOLDER_KIND).c_str())) {
     case 1:
@@ -174,17 +174,17 @@ IDataChecker::KeyMap& DataChecker::getFolderNameMap(IPelna* folder)
     }
 }
 
-IDataChecker::KeyMap& DataChecker::getSerialMap(unsigned)
+DataChecker::KeyMap& DataChecker::getSerialMap(unsigned)
 {
     return m_none;
 }
 
-IDataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
+DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
 {
     return typeId == DATASHEET_FILE ? m_sheetFiles : typeId == ORG_FILE ? m_exchangeFiles : m_none;
 }
 
-IDataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
+DataChecker::KeyMap& DataChecker::getFileNameMap(unsigned typeId)
 {
     return typeId == DATASHEET_FILE ? m_sheetNames : typeId == ORG_FILE ? m_exchangeNames : m_none;
 }
