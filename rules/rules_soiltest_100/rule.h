@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/rules/ifileregister.h"
+#include "rules/rules_soiltest_100/assistfilecreater.h"
+#include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
 #include "rules/rules_soiltest_100/datachecker.h"
 #include "rules/rules_soiltest_100/namingrule.h"
@@ -22,7 +24,8 @@ class Controller;
 namespace rules_soiltest_100 {
 
 using Operators =
-    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, brisco::IFileRegister>;
+    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, AssistFileCreater,
+                            AssistFileReader, brisco::IFileRegister>;
 
 // The extension object the relate dialog asks for.
 inline constexpr unsigned RELATE_DIALOG_SUBJECT = 101;

@@ -29,7 +29,13 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/rules/rulesfactory.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controllermanager.h"
@@ -63,6 +69,9 @@ const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
 <parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5014</pelnaID><roletype>36</roletype><createtype>1</createtype><typename>GRNDTST.XML</typename>
+<parentID>5012</parentID><regulation>GRNDTST.XML</regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5014</schemaSectionID><relateID></relateID><説明>土質試験管理ファイル</説明><registMax>0</registMax></pelna_object>
 <pelna_object><pelnaID>5016</pelnaID><roletype>33</roletype><createtype>0</createtype><typename>土質試験結果一覧表</typename>
 <parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
 <schemaSectionID>5016</schemaSectionID><relateID></relateID><説明>土質試験結果一覧表</説明><registMax>1</registMax></pelna_object>
@@ -85,6 +94,12 @@ std::string soilRow(const std::string& name, const std::string& parent, int type
            std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
            "<出現回数>0</出現回数><最上位>0</最上位><セクション>" + section + "</セクション><スペシャル>" + special +
            "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
+}
+
+// A row that repeats (appearance 3).
+std::string repeated(std::string row)
+{
+    return row.replace(row.find("<出現回数>0"), std::string("<出現回数>0").size(), "<出現回数>3");
 }
 
 // The rows of two tree states that differ, for a failure message.
@@ -121,16 +136,24 @@ protected:
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schemamaster><DATE>2004-06-01</DATE><COMMENT>c</COMMENT>"
                   "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>GTST.DTD</NAME>"
                   "<XMLNAME>GRNDTST.XML</XMLNAME><XSLNAME/><PREVIEWXSLNAME/><example>" + soilRow("", "", 0, "") +
-                  "</example>" + soilRow("試験情報", "", 0, "") +
+                  "</example>" + soilRow("GRNDTEST", "", 0, "", "5014") +
+                  soilRow("ソフトウェア情報", "GRNDTEST", 0, "", "5014") +
+                  soilRow("ソフトウェア名", "ソフトウェア情報", 1, "", "5014") +
+                  soilRow("バージョン情報", "ソフトウェア情報", 1, "", "5014") +
+                  soilRow("test_stlist", "GRNDTEST", 0, "", "5014") + repeated(soilRow("コメント", "GRNDTEST", 1, "", "5014")) +
+                  soilRow("試験情報", "", 0, "") +
                   soilRow("電子データシートフォルダ種類", "試験情報", 1, "1078") +
-                  soilRow("電子データシートフォルダ名称", "試験情報", 1, "1079") +
+                  soilRow("フォルダ名", "試験情報", 1, "1079") +
                   soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
-                  soilRow("データシート情報", "", 0, "", "5019") + soilRow("試料番号", "データシート情報", 1, "1081", "5019") +
-                  soilRow("試験上端深度", "データシート情報", 1, "", "5019") +
-                  soilRow("試験下端深度", "データシート情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
-                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") + "</schemamaster>\n");
+                  soilRow("各種試験情報", "", 0, "", "5019") +
+                  soilRow("DATASHEETfilepath", "各種試験情報", 1, "11", "5019") +
+                  soilRow("試料番号", "各種試験情報", 1, "1081", "5019") +
+                  soilRow("試験上端深度", "各種試験情報", 1, "", "5019") +
+                  soilRow("試験下端深度", "各種試験情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
+                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") +
+                  soilRow("test_stlist_filepath", "一覧表情報", 1, "11", "5016") + "</schemamaster>\n");
     }
 
     void SetUp() override
@@ -560,6 +583,197 @@ TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
     ASSERT_NE(first(STLIST_FILE), nullptr);
     EXPECT_EQ(soilCheck(rules), std::vector<std::string>{"土質試験結果一覧表データファイル|"
                                                          "土質試験結果一覧表データファイルはXML形式ではありません。|×|"});
+}
+
+// The soil-test folder as rows: each data-sheet folder and sheet with its items, the management
+// record's comments and the result lists.
+std::vector<std::string> soilState(const std::function<std::vector<IPelna*>(unsigned)>& all)
+{
+    std::vector<std::string> rows;
+    for (IPelna* folder : all(DATASHEET_FOLDER))
+        rows.push_back("folder " + folder->getName() + " " + recordOf(folder).getData("フォルダ名") + " " +
+                       recordOf(folder).getData("地点名"));
+    for (IPelna* sheet : all(DATASHEET_FILE))
+        rows.push_back("sheet " + sheet->getName() + " " + recordOf(sheet).getData("試料番号") + " " +
+                       recordOf(sheet).getData("試験上端深度") + "-" + recordOf(sheet).getData("試験下端深度"));
+    for (IPelna* list : all(STLIST_FILE))
+        rows.push_back("list " + list->getName());
+    for (IPelna* record : all(5014)) {
+        std::list<std::string> comments;
+        recordOf(record).getData("コメント", comments);
+        for (const std::string& comment : comments)
+            rows.push_back("comment " + comment);
+    }
+    return rows;
+}
+
+class SoilTestSection : public DataSheetFolders {
+protected:
+    // A boring's folder with two data sheets, a site folder with one, a result list and comments.
+    void buildSoilTest()
+    {
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_TRUE(registerFolder(36867));
+        ASSERT_EQ(all(DATASHEET_FOLDER).size(), 2u);
+        int n = 0;
+        for (IPelna* folder : {all(DATASHEET_FOLDER)[0], all(DATASHEET_FOLDER)[0], all(DATASHEET_FOLDER)[1]})
+            ASSERT_NE(registerSheet(folder, "sheet" + std::to_string(++n) + ".pdf"), nullptr);
+        const std::vector<IPelna*> sheets = all(DATASHEET_FILE);
+        ASSERT_EQ(sheets.size(), 3u);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            recordOf(sheets[i]).setData("試料番号", "T-1");
+            recordOf(sheets[i]).setData("試験上端深度", std::to_string(i + 1) + ".0");
+            recordOf(sheets[i]).setData("試験下端深度", std::to_string(i + 2) + ".0");
+        }
+        recordOf(all(DATASHEET_FOLDER)[1]).setData("地点名", "現場1");
+        const fs::path list = root / "source" / "STLIST.XML";
+        writeFile(list, "<?xml version=\"1.0\"?><a/>");
+        ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(list.string()), nullptr);
+            bag.setTarget(new unsigned(first(TEST_FOLDER)->getID()));
+        }));
+        ASSERT_NE(first(5014), nullptr);
+        recordOf(first(5014)).setData("コメント", std::list<std::string>{"一", "二", "三"});
+        recordOf(first(5014)).setData("ソフトウェア名", "試験ソフト");
+    }
+
+    IPelna* registerSheet(IPelna* folder, const std::string& name)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, "%PDF-1.4\n%%EOF\n");
+        const std::size_t before = all(DATASHEET_FILE).size();
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(folder->getID()));
+            }))
+            return nullptr;
+        return all(DATASHEET_FILE).size() > before ? all(DATASHEET_FILE).back() : nullptr;
+    }
+
+    XcsXmlNode writeSection()
+    {
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IPelnaSequenceOperator> order(rules->createPelnaSequenceOperator(TEST_FOLDER));
+        std::list<IPelna*> objects;
+        order->getSequenceList(objects);
+        std::unique_ptr<IAssistFileCreater> writer(rules->createAssistFileCreater(TEST_FOLDER));
+        return writer->action(objects, TEST_FOLDER);
+    }
+
+    bool readSection(const std::string& text, bool overwrite)
+    {
+        const fs::path file = root / "section.xml";
+        writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+        return readSectionFile(file, overwrite);
+    }
+
+    bool readSectionFile(const fs::path& file, bool overwrite)
+    {
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        if (!holder->load(file.string(), false))
+            return false;
+        XcsXmlNode section = holder->getDocument().getDocumentElement();
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IAssistFileReader> reader(rules->createAssistFileReader(TEST_FOLDER));
+        return reader->action(section, overwrite);
+    }
+
+    std::vector<std::string> names(XcsXmlNode parent)
+    {
+        std::vector<std::string> found;
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            found.push_back(child.getValue());
+        return found;
+    }
+};
+
+TEST_F(SoilTestSection, FoldersStandBeforeTheCommentsWithTheirSheetsAndTheListInItsContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    XcsXmlNode section = writeSection();
+    EXPECT_EQ(section.getValue(), "GRNDTEST");
+    EXPECT_EQ(names(section), (std::vector<std::string>{"ソフトウェア情報", "test_stlist", "試験情報", "試験情報",
+                                                        "コメント", "コメント", "コメント", "unreg"}));
+    XcsXmlNodeList folders = section.getElementsByTagName("試験情報");
+    ASSERT_EQ(folders.getLength(), 2u);
+    EXPECT_EQ(folders.item(0).getElementsByTagName("各種試験情報").getLength(), 2u);
+    EXPECT_EQ(folders.item(1).getElementsByTagName("各種試験情報").getLength(), 1u);
+    XcsXmlNodeList paths = folders.item(0).getElementsByTagName("DATASHEETfilepath");
+    ASSERT_EQ(paths.getLength(), 2u);
+    EXPECT_EQ(paths.item(0).getFirstChild().getValue(), (root / "source" / "sheet1.pdf").string());
+    EXPECT_EQ(section.getElementsByTagName("test_stlist_filepath").getLength(), 1u);
+    EXPECT_FALSE(recordOf(first(5014)).getData("バージョン情報").empty());
+}
+
+TEST_F(SoilTestSection, TheProjectFileBringsBackBoringsFoldersSheetsListAndComments)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); });
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
+    removeProject();
+    AssistFileOperator reader(pelnatest::PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_EQ(soilState([this](unsigned type) { return all(type); }), before);
+    EXPECT_EQ(all(BED_FILE).size(), 1u);
+}
+
+TEST_F(SoilTestSection, WithoutOverwriteAnItemThatHasAValueKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    std::unique_ptr<XcsXmlDOMDocument> written(XmlDocumentFactory::createDocument());
+    written->holdCopyOf(writeSection());
+    ASSERT_TRUE(written->save((root / "written.xml").string(), true));
+    for (bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        ASSERT_TRUE(readSectionFile(root / "written.xml", overwrite));
+        EXPECT_EQ(all(DATASHEET_FOLDER).size(), 2u);
+        EXPECT_EQ(all(DATASHEET_FILE).size(), 3u);
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名") == "mine", !overwrite);
+    }
+}
+
+TEST_F(SoilTestSection, BrokenSectionsAnswerFalseAndKeepWhatWasRead)
+{
+    struct Case {
+        const char* what;
+        std::string section;
+        bool read;
+        std::size_t sheets;
+    };
+    const std::string sheet = (root / "source" / "s.pdf").string();
+    writeFile(sheet, "%PDF-1.4\n%%EOF\n");
+    const std::vector<Case> cases = {
+        {"an empty section", "<GRNDTEST/>", true, 0},
+        {"a folder entry naming no folder", "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0009</フォルダ名></試験情報></GRNDTEST>",
+         false, 0},
+        {"a folder entry without a name", "<GRNDTEST><試験情報><k>1</k></試験情報></GRNDTEST>", false, 0},
+        {"a test entry without its path",
+         "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><各種試験情報><p/></各種試験情報></試験情報></GRNDTEST>",
+         false, 0},
+        {"a second test entry without its path keeps the first",
+         "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><各種試験情報><p>" + sheet +
+             "</p></各種試験情報><各種試験情報><p/></各種試験情報></試験情報></GRNDTEST>",
+         false, 1},
+        {"a list container without a path", "<GRNDTEST><test_stlist><一覧表情報><x>1</x></一覧表情報></test_stlist></GRNDTEST>",
+         false, 0},
+        {"an exchange file of an unknown folder",
+         "<GRNDTEST><unreg><r><n>BRG0009</n><p>" + sheet + "</p></r></unreg></GRNDTEST>", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        EXPECT_EQ(readSection(c.section, true), c.read);
+        EXPECT_EQ(all(DATASHEET_FILE).size(), c.sheets);
+    }
 }
 
 }  // namespace
