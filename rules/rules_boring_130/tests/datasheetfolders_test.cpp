@@ -33,6 +33,8 @@
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/imageoperator.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
@@ -55,6 +57,7 @@ using namespace rules_boring_100;
 using reporttest::readFile;
 using reporttest::recordOf;
 using reporttest::writeFile;
+using Entries = std::vector<std::pair<unsigned, IMAGETYPE>>;
 
 namespace {
 
@@ -148,7 +151,8 @@ protected:
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
                   soilRow("各種試験情報", "", 0, "", "5019") +
-                  soilRow("DATASHEETfilepath", "各種試験情報", 1, "11", "5019") +
+                  soilRow("filepath", "各種試験情報", 1, "11", "5019") +
+                  soilRow("電子データシートファイル名", "各種試験情報", 1, "1", "5019") +
                   soilRow("試料番号", "各種試験情報", 1, "1081", "5019") +
                   soilRow("試験上端深度", "各種試験情報", 1, "", "5019") +
                   soilRow("試験下端深度", "各種試験情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
@@ -698,11 +702,117 @@ TEST_F(SoilTestSection, FoldersStandBeforeTheCommentsWithTheirSheetsAndTheListIn
     ASSERT_EQ(folders.getLength(), 2u);
     EXPECT_EQ(folders.item(0).getElementsByTagName("各種試験情報").getLength(), 2u);
     EXPECT_EQ(folders.item(1).getElementsByTagName("各種試験情報").getLength(), 1u);
-    XcsXmlNodeList paths = folders.item(0).getElementsByTagName("DATASHEETfilepath");
+    XcsXmlNodeList paths = folders.item(0).getElementsByTagName("filepath");
     ASSERT_EQ(paths.getLength(), 2u);
     EXPECT_EQ(paths.item(0).getFirstChild().getValue(), (root / "source" / "sheet1.pdf").string());
     EXPECT_EQ(section.getElementsByTagName("test_stlist_filepath").getLength(), 1u);
     EXPECT_FALSE(recordOf(first(5014)).getData("バージョン情報").empty());
+}
+
+// The soil-test folder's image entries for a medium of `mediaSize` bytes with `rest` left on it.
+Entries soilEntries(std::int64_t mediaSize, std::int64_t& rest, brisco::IMAGE_INFO info)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(TEST_FOLDER));
+    ImageList list;
+    EXPECT_TRUE(creater->setImageData(list, mediaSize, rest, &info));
+    return reporttest::entries(list);
+}
+
+TEST_F(SoilTestSection, WithoutDataSheetsOnlyTheSoilTestFolderIsListed)
+{
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    std::int64_t rest = 1000;
+    EXPECT_EQ(soilEntries(100000, rest, imageInfo({1, 2})), (Entries{{TEST_FOLDER, 2}}));
+    EXPECT_EQ(rest, 1000);
+}
+
+TEST_F(SoilTestSection, FoldersSheetsAndListAreListedInTreeOrderAndASheetThatDoesNotFitOpensAMedium)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const auto sheetSize = static_cast<std::int64_t>(fs::file_size(root / "source" / "sheet1.pdf"));
+    const auto listSize = static_cast<std::int64_t>(fs::file_size(root / "source" / "STLIST.XML"));
+    std::int64_t rest = 100000;
+    const Entries plain = soilEntries(100000, rest, imageInfo({}));
+    // The boring's folder, related to its BED file, is listed once, at its place; the site folder's
+    // ORG folder has nothing to deliver.
+    EXPECT_EQ(plain, (Entries{{TEST_FOLDER, 2}, {5014, 2}, {STLIST_FILE, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
+                              {DATASHEET_FILE, 2}, {ORG_FOLDER, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}}));
+    EXPECT_EQ(rest, 100000 - listSize - 3 * sheetSize);
+    // The second sheet one byte too many: a new medium with the soil-test folder and the sheet's folder.
+    rest = listSize + 2 * sheetSize - 1;
+    const Entries broken = soilEntries(100000, rest, imageInfo({}));
+    EXPECT_EQ(broken, (Entries{{TEST_FOLDER, 2}, {5014, 2}, {STLIST_FILE, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
+                               {0, 0}, {TEST_FOLDER, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}, {ORG_FOLDER, 2},
+                               {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}}));
+    EXPECT_EQ(rest, 100000 - 2 * sheetSize);
+}
+
+// The first file of that name below the folder, in any case; empty when there is none.
+fs::path findBelowFolder(const fs::path& folder, const std::string& name)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+        if (it->path().filename() == name)
+            return it->path();
+    return {};
+}
+
+TEST_F(SoilTestSection, TheImageHoldsGrndtstXmlWithoutProjectDataAndTheFoldersWithTheirSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    IMAGE_INFO image = imageInfo({});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path medium = root / "out" / "DISK01";
+    const fs::path test = medium / "BORING" / "TEST";
+    std::string onMedium;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(medium, error), end; it != end; it.increment(error))
+        onMedium += " " + fs::relative(it->path(), medium).string();
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML")) << onMedium;
+    std::unique_ptr<XcsXmlDOMDocument> file(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(file->load((test / "GRNDTST.XML").string(), false));
+    XcsXmlNode rootElement = file->getDocument().getDocumentElement();
+    EXPECT_EQ(rootElement.getValue(), "GRNDTEST");
+    EXPECT_EQ(names(rootElement), (std::vector<std::string>{"ソフトウェア情報", "試験情報", "試験情報", "コメント",
+                                                            "コメント", "コメント"}));
+    for (const char* gone : {"unreg", "filepath", "test_stlist", "test_stlist_filepath"})
+        EXPECT_EQ(rootElement.getElementsByTagName(gone).getLength(), 0u) << gone;
+    EXPECT_EQ(rootElement.getElementsByTagName("各種試験情報").getLength(), 3u);
+    EXPECT_TRUE(fs::exists(test / "BRG0001"));
+    EXPECT_TRUE(fs::exists(test / "BRG0001" / "ORG"));
+    EXPECT_FALSE(findBelowFolder(test, "STLIST.XML").empty());
+    std::size_t sheets = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test))
+        sheets += entry.path().extension() == ".PDF" ? 1 : 0;
+    EXPECT_EQ(sheets, 3u);
+}
+
+TEST_F(SoilTestSection, TestEntriesWithoutASheetNameAndGroupsLeftEmptyAreDropped)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const fs::path file = root / "grndtst.xml";
+    writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GRNDTEST><ソフトウェア情報><各種試験情報/></ソフトウェア情報>"
+                    "<試験情報><フォルダ名>A</フォルダ名><各種試験情報><電子データシートファイル名/></各種試験情報></試験情報>"
+                    "<試験情報><フォルダ名>B</フォルダ名><各種試験情報><電子データシートファイル名>B1.PDF</電子データシートファイル名>"
+                    "</各種試験情報><各種試験情報><x>1</x></各種試験情報></試験情報>"
+                    "<試験情報><フォルダ名>C</フォルダ名><各種試験情報><電子データシートファイル名></電子データシートファイル名>"
+                    "</各種試験情報><unreg><r>1</r></unreg></試験情報><コメント>c</コメント></GRNDTEST>");
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(file.string(), false));
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(TEST_FOLDER));
+    ASSERT_TRUE(creater->createXMLData(document.get()));
+    XcsXmlNode rootElement = document->getDocument().getDocumentElement();
+    // The group of software data is not looked into.
+    EXPECT_EQ(names(rootElement), (std::vector<std::string>{"ソフトウェア情報", "試験情報", "コメント"}));
+    XcsXmlNodeList groups = rootElement.getElementsByTagName("試験情報");
+    ASSERT_EQ(groups.getLength(), 1u);
+    EXPECT_EQ(groups.item(0).getElementsByTagName("各種試験情報").getLength(), 1u);
+    EXPECT_EQ(rootElement.getElementsByTagName("unreg").getLength(), 0u);
 }
 
 TEST_F(SoilTestSection, TheProjectFileBringsBackBoringsFoldersSheetsListAndComments)
