@@ -2,20 +2,16 @@
 
 #include <cstdlib>
 #include <list>
-#include <memory>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandutils.h"
-#include "framework/kernel/icommand.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/folderrequest.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
 namespace rules_soiltest_100 {
@@ -167,13 +163,7 @@ bool AssistFileReader::customs(XcsXmlNode folderEntry)
     const unsigned command = kind == 2 ? REGIST_EXISTING_HOLE : kind == 3 ? REGIST_SITE : 0;
     if (command == 0)
         return true;
-    // Run inside the read as its registrations are: opening a project leaves nothing to undo.
-    veltro::CommandUtils* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
-    std::unique_ptr<veltro::ICommand> made(utils->createCommand(command));
-    if (!made)
-        throw brisco::PelnaCoreException();
-    made->setParameter(new veltro::CommandParameter(made->getType()));
-    utils->inProcessCommand(made.get());
+    requestDataSheetFolder(command);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
 #include "rules/rules_soiltest_100/datachecker.h"
 #include "rules/rules_soiltest_100/imagecreater.h"
+#include "rules/rules_soiltest_100/imagereader.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/relate.h"
 #include "rules/rules_soiltest_100/sequenceoperator.h"
@@ -26,7 +27,7 @@ namespace rules_soiltest_100 {
 
 using Operators =
     rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, ImageCreater,
-                            AssistFileCreater, AssistFileReader, brisco::IFileRegister>;
+                            ImageReader, AssistFileCreater, AssistFileReader, brisco::IFileRegister>;
 
 // The extension object the relate dialog asks for.
 inline constexpr unsigned RELATE_DIALOG_SUBJECT = 101;

@@ -18,6 +18,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -34,6 +35,7 @@
 #include "core/rules/iassistfilereader.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/iimagecreater.h"
+#include "core/rules/iimagereader.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/ipelnasequenceoperator.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -135,6 +137,13 @@ protected:
                      "<folder><id>9</id><name>GTST</name><edit>0</edit></folder></schemaver>");
         writeFile(schema / "SCHEMAVER.XML", list);
         writeFile(schema / "GRNDTEST" / "STRUCT.XML", SOIL_STRUCT);
+        // A DTD that takes every element of the records in any order.
+        std::string dtd = "<!ATTLIST GRNDTEST DTD_version CDATA #IMPLIED>\n";
+        for (const char* name : {"GRNDTEST", "ソフトウェア情報", "ソフトウェア名", "バージョン情報", "コメント", "試験情報",
+                                 "フォルダ名", "ボーリング交換用データファイル名", "地点名", "経度", "緯度", "標高",
+                                 "各種試験情報", "電子データシートファイル名", "試料番号", "試験上端深度", "試験下端深度"})
+            dtd += std::string("<!ELEMENT ") + name + " ANY>\n";
+        writeFile(schema / "GTST" / "V100" / "GTST.DTD", dtd);
         writeFile(schema / "GTST" / "V100" / "SCHEMAMST.XML",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schemamaster><DATE>2004-06-01</DATE><COMMENT>c</COMMENT>"
                   "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>GTST.DTD</NAME>"
@@ -591,14 +600,15 @@ TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
 
 // The soil-test folder as rows: each data-sheet folder and sheet with its items, the management
 // record's comments and the result lists.
-std::vector<std::string> soilState(const std::function<std::vector<IPelna*>(unsigned)>& all)
+// A medium holds the sheets under their delivery names: `sheetNames` false leaves names out.
+std::vector<std::string> soilState(const std::function<std::vector<IPelna*>(unsigned)>& all, bool sheetNames = true)
 {
     std::vector<std::string> rows;
     for (IPelna* folder : all(DATASHEET_FOLDER))
         rows.push_back("folder " + folder->getName() + " " + recordOf(folder).getData("フォルダ名") + " " +
                        recordOf(folder).getData("地点名"));
     for (IPelna* sheet : all(DATASHEET_FILE))
-        rows.push_back("sheet " + sheet->getName() + " " + recordOf(sheet).getData("試料番号") + " " +
+        rows.push_back("sheet " + (sheetNames ? sheet->getName() : std::string()) + " " + recordOf(sheet).getData("試料番号") + " " +
                        recordOf(sheet).getData("試験上端深度") + "-" + recordOf(sheet).getData("試験下端深度"));
     for (IPelna* list : all(STLIST_FILE))
         rows.push_back("list " + list->getName());
@@ -789,6 +799,36 @@ TEST_F(SoilTestSection, TheImageHoldsGrndtstXmlWithoutProjectDataAndTheFoldersWi
     for (const auto& entry : fs::recursive_directory_iterator(test))
         sheets += entry.path().extension() == ".PDF" ? 1 : 0;
     EXPECT_EQ(sheets, 3u);
+}
+
+TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
+    IMAGE_INFO image = imageInfo({});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    for (bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = overwrite;
+        ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+        EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), overwrite ? "試験ソフト" : "mine");
+        for (IPelna* sheet : all(DATASHEET_FILE))
+            EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
+                      xml.parent_path());
+    }
 }
 
 TEST_F(SoilTestSection, TestEntriesWithoutASheetNameAndGroupsLeftEmptyAreDropped)
