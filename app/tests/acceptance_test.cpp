@@ -481,6 +481,74 @@ Road cadastreRoad()
             }};
 }
 
+// The rows of the control-point kind (KITEN) over its SURVEY edition: a location record, a
+// subdivision entry whose subdivision gives it its WORK and DATA sub-folders, a result entry of
+// the WORK sub-folder with two files and one of the DATA sub-folder with one.
+constexpr unsigned KITEN_FOLDER_ID = 6004;
+constexpr unsigned KITEN_ENTRY = 6007;
+constexpr unsigned KITEN_WORK_SUB = 6009;
+constexpr unsigned KITEN_WORK_RESULT = 6010;
+constexpr unsigned KITEN_DATA_SUB = 6013;
+constexpr unsigned KITEN_DATA_RESULT = 6014;
+
+void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", surveyStandard);
+    IPelna* area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+    IPelna* entry = road.first(KITEN_ENTRY);
+    ASSERT_NE(entry, nullptr);
+    road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
+    // The grade is kept from 1.10 on.
+    if (graded)
+        road.edit(entry, "等級", "11");
+    IPelna* result = road.first(KITEN_WORK_RESULT);
+    ASSERT_NE(result, nullptr);
+    road.edit(result, "測量成果名称", "観測手簿");
+    IPelna* table = road.first(KITEN_DATA_RESULT);
+    ASSERT_NE(table, nullptr);
+    road.edit(table, "測量成果名称", "成果表");
+}
+
+Road kitenRoad(std::string name, const char* indexTag, const char* surveyTag, const char* surveyStandard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& kitenDtd, bool graded)
+{
+    const std::string stem = "DISK01/SURVEY/KITEN/";
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {KITEN_FOLDER_ID, surveyTag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, KITEN_FOLDER_ID},
+            {{KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
+             {KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }},
+             {KITEN_DATA_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [surveyStandard, graded](RoadTest& road) { fillKiten(road, surveyStandard, graded); },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL",
+             stem + "KITEN.XML", stem + kitenDtd + ".DTD", stem + kitenDtd + ".XSL", stem + "WORK/KITEN_A/W1A001.PDF",
+             stem + "WORK/KITEN_A/W1A002.PDF", stem + "DATA/KITEN_A/D1A001.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nW1A001.PDF,観測手簿1.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\n"
+            "W1A002.PDF,観測手簿2.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\nD1A001.PDF,成果表.pdf,SURVEY/KITEN/DATA/KITEN_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                // The entry named as its subdivision, which gives the result files their code letter.
+                ASSERT_NE(registerRecord(road.first(KITEN_FOLDER_ID), "基準点測量細区分A"), nullptr);
+                IPelna* folder = road.first(KITEN_WORK_SUB);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                ASSERT_NE(registerRecord(folder, "観測手簿"), nullptr);
+                IPelna* data = road.first(KITEN_DATA_SUB);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "成果表"), nullptr);
+            }};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -504,6 +572,9 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
+        kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
     };
     return table;
 }
