@@ -33,12 +33,8 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
 
 void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, surveykind::AssistFileReader& reader)
 {
+    // The module's section reader is the 2.00 one.
     static_cast<AssistFileReader&>(reader).exchangeTag(entries);
-}
-
-surveykind::AssistFileReader* ImageReader::createSectionReader()
-{
-    return new AssistFileReader(getIRule());
 }
 
 bool ImageReader::replacesPathTag() const

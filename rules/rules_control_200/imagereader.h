@@ -24,7 +24,6 @@ protected:
     std::string unlistedPath(brisco::ReadFileMap& files, const std::string& relative, const std::string& category,
                              const std::string& subdivision, const std::string& name) override;
     bool replacesPathTag() const override;
-    surveykind::AssistFileReader* createSectionReader() override;
 };
 
 }  // namespace rules_control_200

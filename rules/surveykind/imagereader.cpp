@@ -12,6 +12,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
@@ -295,7 +296,12 @@ bool ImageReader::replacesPathTag() const
 
 AssistFileReader* ImageReader::createSectionReader()
 {
-    return new AssistFileReader(getIRule());
+    std::unique_ptr<brisco::IAssistFileReader> made(getIRule()->createAssistFileReader());
+    auto* reader = dynamic_cast<AssistFileReader*>(made.get());
+    if (!reader)
+        throw brisco::PelnaCoreException("the kind has no section reader");
+    made.release();
+    return reader;
 }
 
 void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, AssistFileReader&)

@@ -58,8 +58,8 @@ protected:
                                      const std::string& subdivision, const std::string& name);
     // Whether a second pass of the same path element replaces the first one's text.
     virtual bool replacesPathTag() const;
-    // The section reader of the module.
-    virtual AssistFileReader* createSectionReader();
+    // The section reader of the module's rule.
+    AssistFileReader* createSectionReader();
     // Reads the delivered document: paths, conversion, section reader, OTHRS subdivisions.
     bool readDocument(XcsXmlNode root, const std::string& folder, bool overwrite);
 
