@@ -964,6 +964,72 @@ void AcceptanceRun::walkTheMenus(const Road& road)
         << "the check dialog of Data > Data check, the PDF settings of each check";
 }
 
+// A control-point image split over two media (a medium too small for the whole image) reads
+// back whole: DISK01 chosen, DISK02 named when the read asks for the next medium.
+TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
+{
+    const Road road =
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const Snapshot delivered = snapshot(true, {"メディア番号", "メディア総枚数"});
+
+    const fs::path whole = home / "out" / "whole";
+    ASSERT_TRUE(writeImage(road.specIds, whole));
+    std::int64_t size = 0;
+    for (const std::string& name : filesOf(whole))
+        size += static_cast<std::int64_t>(fs::file_size(whole / name));
+    // A medium keeps 10,000,000 bytes free: the largest size in steps of 512 bytes below the
+    // whole image's at which the image takes a second medium.
+    fs::path split;
+    for (std::int64_t room = size; room > 0 && split.empty(); room -= 512) {
+        const fs::path tried = home / "out" / ("split" + std::to_string(room));
+        ASSERT_TRUE(writeImage(road.specIds, tried, 10000000 + room));
+        if (fs::exists(tried / "DISK02"))
+            split = tried;
+    }
+    ASSERT_FALSE(split.empty());
+    ASSERT_TRUE(fs::exists(split / "DISK02" / "INDEX_D.XML"));
+    ASSERT_FALSE(fs::exists(split / "DISK03"));
+    std::set<std::string> second;
+    for (const std::string& name : filesOf(split / "DISK02"))
+        second.insert(name);
+    EXPECT_TRUE(second.count("SURVEY/KITEN/KITEN.XML") || second.count("SURVEY/KITEN/DATA/KITEN_A/D1A001.PDF") ||
+                second.count("SURVEY/KITEN/WORK/KITEN_A/W1A002.PDF"))
+        << "a part of the kind on the second medium";
+
+    closeProject();
+    pelna::ScriptedMessageBox reading;
+    chosenFile = (split / "DISK01" / "INDEX_D.XML").string();
+    unsigned asked = 0;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (CWnd* path = shown.GetDlgItem(1059); path && shown.GetDlgItem(1058)) {
+                ++asked;
+                path->SetWindowText((split / "DISK02" / "INDEX_D.XML").string().c_str());
+                shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                return;
+            }
+            answerDialogs(shown);
+        });
+        menuCommand(24584);
+    }
+    EXPECT_EQ(asked, 1u) << "the read asks once for the second medium";
+    for (const auto& box : reading.shown())
+        EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
+    // The index record tells the media as read: the second of two.
+    IPelna* index = first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(recordOf(index).getData("メディア総枚数"), "2");
+    const std::set<std::string> media = {"メディア番号", "メディア総枚数"};
+    EXPECT_EQ(snapshot(false, media), delivered) << "after reading both media back";
+    for (const brisco::CheckResult& finding : check(road.specIds))
+        EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
+}
+
 // The tree controller takes the double click's bag and deletes it; the tree
 // does not delete it again (the sanitizer build catches a second delete).
 TEST_F(AcceptanceRun, aDoubleClickOnAFileWithTheDefaultOptionsAsksForAPreviewAndOpensNoXMLInputView)
