@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -1028,6 +1031,69 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
     EXPECT_EQ(snapshot(false, media), delivered) << "after reading both media back";
     for (const brisco::CheckResult& finding : check(road.specIds))
         EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
+}
+
+// The XML input view of a control-point result entry offers the result names of its sub-folder's
+// class in a choice list; the list open is drawn into xmlview-kiten-choice.png beside the test.
+TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
+{
+    const Road road =
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    IPelna* result = first(KITEN_WORK_RESULT);
+    ASSERT_NE(result, nullptr);
+    doubleClickInTree(result);
+
+    CWnd* child = nullptr;
+    for (const auto& entry : windows()->getWndList()) {
+        if (entry.type == 3)
+            child = entry.window;
+    }
+    ASSERT_NE(child, nullptr) << "the XML input view";
+    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    CGrid* grid = view->getGrid();
+    ASSERT_NE(grid, nullptr);
+    long name = -1;
+    for (long row = 1; row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(result->getID()) &&
+            grid->GetTextMatrix(row, 0) == "測量成果名称")
+            name = row;
+    }
+    ASSERT_GT(name, 0);
+    grid->Select(name, 1);
+    apptest::settle();
+    const std::string list = grid->GetComboList();
+    for (const char* offered : {"観測手簿", "観測記簿", "計算簿"})
+        EXPECT_NE(list.find(offered), std::string::npos) << list;
+    EXPECT_EQ(list.find("成果表"), std::string::npos) << "a DATA class is not offered in WORK: " << list;
+    grid->EditCell();
+    QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+    auto* box = table->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    apptest::settle();
+    // The open list is a window of its own: drawn over the frame where it stands.
+    QWidget* frameWidget = pelna::mfc::widgetOf(frame->GetSafeHwnd());
+    QImage image = frameWidget->grab().toImage();
+    QWidget* popup = box->view()->window();
+    QPainter painter(&image);
+    painter.drawImage(popup->mapToGlobal(QPoint(0, 0)) - frameWidget->mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
+    painter.end();
+    const char* dir = std::getenv("PELNA_SHOT_DIR");
+    const std::string shots = dir ? dir : QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_TRUE(image.save(QString::fromStdString(shots + "/xmlview-kiten-choice.png")));
+    // Choosing the second class names the entry's result so.
+    const int chosen = box->findText(QString::fromUtf8("観測記簿"));
+    ASSERT_GE(chosen, 0);
+    box->hidePopup();
+    box->setCurrentIndex(chosen);
+    emit box->activated(chosen);
+    apptest::settle();
+    EXPECT_EQ(recordOf(result).getData("測量成果名称"), "観測記簿");
 }
 
 // The tree controller takes the double click's bag and deletes it; the tree
