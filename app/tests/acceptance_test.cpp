@@ -1044,7 +1044,9 @@ TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
     ASSERT_FALSE(HasFatalFailure());
     IPelna* result = first(KITEN_WORK_RESULT);
     ASSERT_NE(result, nullptr);
-    doubleClickInTree(result);
+    // 表示 > XML入力 on the entry selected in the tree.
+    selectInTree(result);
+    menuCommand(24781);
 
     CWnd* child = nullptr;
     for (const auto& entry : windows()->getWndList()) {
