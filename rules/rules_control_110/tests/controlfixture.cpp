@@ -65,9 +65,9 @@ void describe(const XcsXmlNode& node, std::string& out)
 
 void ControlFixture::SetUp()
 {
-    moreGuidelines = {{6000, m_tag}, {KITEN_FOLDER, m_tag}};
+    moreGuidelines = {{6000, m_tag}, {m_kindFolder, m_tag}};
     SurveyFixture::SetUp();
-    ASSERT_NE(first(KITEN_FOLDER), nullptr);
+    ASSERT_NE(first(m_kindFolder), nullptr);
     // The project-file master, as a new project has it.
     CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
     if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
@@ -103,10 +103,10 @@ IPelna* ControlFixture::addArea(const std::string& number)
 
 IPelna* ControlFixture::addEntry(const std::string& name)
 {
-    if (!run(VIRTUAL_FILE_REGISTER, first(KITEN_FOLDER), name.empty() ? std::vector<std::pair<std::string, std::string>>{}
+    if (!run(VIRTUAL_FILE_REGISTER, first(m_kindFolder), name.empty() ? std::vector<std::pair<std::string, std::string>>{}
                                                                        : std::vector<std::pair<std::string, std::string>>{{"Rename", name}}))
         return nullptr;
-    return lastChild(first(KITEN_FOLDER), ENTRY);
+    return lastChild(first(m_kindFolder), m_entryType);
 }
 
 IPelna* ControlFixture::addResult(IPelna* folder, const std::string& name)
@@ -152,7 +152,7 @@ std::vector<std::string> ControlFixture::relations(IPelna* object)
 std::vector<std::string> ControlFixture::snapshot(bool ids)
 {
     std::vector<std::string> lines;
-    TreeNode* start = first(KITEN_FOLDER)->getTreeMainRef();
+    TreeNode* start = first(m_kindFolder)->getTreeMainRef();
     const std::function<void(TreeNode*, int)> walk = [&](TreeNode* node, int depth) {
         IPelna* object = node->getReference();
         std::string line = std::string(static_cast<std::size_t>(depth), ' ') + std::to_string(object->getType().pelnaID) +
@@ -204,7 +204,7 @@ std::vector<std::string> ControlFixture::check()
 {
     std::vector<std::string> findings;
     auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
-    std::unique_ptr<IDataChecker> checker(rules ? rules->createDataChecker(KITEN_FOLDER) : nullptr);
+    std::unique_ptr<IDataChecker> checker(rules ? rules->createDataChecker(m_kindFolder) : nullptr);
     if (!checker)
         return {"no checker"};
     for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
