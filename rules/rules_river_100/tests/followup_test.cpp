@@ -76,7 +76,7 @@ TEST_F(RiverFollowUp, aNewSubdivisionClearsBothPathsAndRemovesTheSubFoldersInOne
     ASSERT_NE(bare, nullptr);
     const Texts still = snapshot();
     EXPECT_TRUE(edit(bare, DesignCommonFunction::getXMLSpecialElement(bare, 1073), "新規"));
-    EXPECT_EQ(changes(still, snapshot()).size(), 1u) << "only the edited value";
+    EXPECT_EQ(changes(still, snapshot()).size(), 2u) << "only the edited value, its line before and after";
 }
 
 TEST_F(RiverFollowUp, refusedEditsChangeNothingAndTheStepBeforeStillUndoes)

@@ -1,16 +1,13 @@
 #include "riverfixture.h"
 
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
 
 namespace rivertest {
 
 brisco::IPelna* RiverFixture::addSubdivision(const std::string& subdivision)
 {
-    brisco::IPelna* entry = addEntry();
-    if (!entry || !edit(entry, vanto::DesignCommonFunction::getXMLSpecialElement(entry, 1073), subdivision))
-        return nullptr;
-    return entry;
+    brisco::IPelna* entry = addEntry(subdivision);
+    return entry && special(entry, 1073) == subdivision ? entry : nullptr;
 }
 
 std::vector<std::string> RiverFixture::namesOf(unsigned type)

@@ -1,7 +1,6 @@
 #pragma once
 // A project with SURVEY 1.10 and the river kind (KASEN 1.00), on the survey kinds' fixture: the
-// kind's type ids and a subdivision entry made as the user makes it, registered and then given
-// its subdivision from the choice list.
+// kind's type ids and subdivision entries made as the user makes them.
 
 #include <string>
 
@@ -26,8 +25,8 @@ class RiverFixture : public controltest::ControlFixture {
 protected:
     RiverFixture() : ControlFixture("DEF_2003_3", KASEN_FOLDER, ENTRY) {}
 
-    // A subdivision entry registered into KASEN, then given the subdivision (a class name with its
-    // letter) through the XML update, whose follow-up makes its sub-folders.
+    // A subdivision entry registered into KASEN under the subdivision's name (a class name with its
+    // letter), which the registration makes its subdivision, whose follow-up makes its sub-folders.
     brisco::IPelna* addSubdivision(const std::string& subdivision);
     // The objects of the type in tree order.
     std::vector<std::string> namesOf(unsigned type);
