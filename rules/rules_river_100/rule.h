@@ -5,6 +5,7 @@
 
 #include "rules/rules_river_100/comboselectdatacreater.h"
 #include "rules/rules_river_100/dataeditvalidatation.h"
+#include "rules/rules_river_100/imagecreater.h"
 #include "rules/rules_river_100/namingrule.h"
 #include "rules/rules_survey_110/rule.h"
 #include "rules/skeleton/operators.h"
@@ -14,7 +15,6 @@
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/fileregister.h"
 #include "rules/surveykind/fileremover.h"
-#include "rules/surveykind/imagecreater.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/relate.h"
 #include "rules/surveykind/sequenceoperator.h"
@@ -24,7 +24,7 @@ namespace rules_river_100 {
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator,
                                           surveykind::FileRegister, surveykind::FileRemover, surveykind::FileMover,
                                           DataEditValidatation, surveykind::DataChecker, surveykind::AssistFileCreater,
-                                          surveykind::AssistFileReader, surveykind::ImageCreater,
+                                          surveykind::AssistFileReader, ImageCreater,
                                           ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {

@@ -13,6 +13,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -70,10 +71,13 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                            unsigned dropped)
 {
     if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
+    for (unsigned n = 0; n < dropped && command->getMement(); ++n)
+        delete command->getMement()->pop();
     if (veltro::ICommand* owner = ownerOf(parameter))
         command->releaseMement(*owner);
     listupRemoveObject(command, parameter);
@@ -145,7 +149,9 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
             putId(bag, pass.subFolderKey, other->getID());
             putId(bag, pass.insertKey, nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED);
+        // Its two newest records would relate the sub-folder to the entry again, which the undo of
+        // the entry's own removal and the sub-folder's registration (by the undo bag's keys) do.
+        runNested(command.get(), parameter, ACTION_EX_FAILED, 2);
     }
     return true;
 }

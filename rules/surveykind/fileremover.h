@@ -46,7 +46,10 @@ private:
     bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     // Runs the nested command and hands its undo records to the removal.
-    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure);
+    // Runs the command inside the removal and hands its undo records, but the `dropped` newest, to
+    // the removal.
+    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                   unsigned dropped = 0);
 };
 
 }  // namespace surveykind

@@ -236,6 +236,11 @@ bool ImageCreater::othrsNeedsMark() const
     return true;
 }
 
+bool ImageCreater::asksForMissingFiles() const
+{
+    return true;
+}
+
 bool ImageCreater::hasOtherFile(TreeNode* node, unsigned othrsType, unsigned othrsEntryType)
 {
     TreeNode* kindNode = grandparentNodeOf(node);
@@ -345,7 +350,7 @@ bool ImageCreater::placeFile(brisco::ImageList& list, IPelna* object, std::int64
     if (!object->hasRole(brisco::ROLE_REALFILE))
         return false;
     const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-    if (!isFile(path, info->ignoreMissingFiles))
+    if (asksForMissingFiles() && !isFile(path, info->ignoreMissingFiles))
         return false;
     const std::int64_t size = getFileSize(path);
     if (!checkFileSize(object, mediaSize, size)) {

@@ -16,6 +16,8 @@
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -30,7 +32,7 @@ using namespace rivertest;
 
 namespace {
 
-class OpenRiverCreater : public surveykind::ImageCreater {
+class OpenRiverCreater : public rules_river_100::ImageCreater {
 public:
     OpenRiverCreater() : ImageCreater(rules_river_100::Rule::getInstance()) {}
     using ImageCreater::createImageList;
@@ -92,6 +94,22 @@ TEST_F(RiverImage, theImageHoldsAValidKasenXmlAndEachFileAtItsSubFolder)
     // The WORK sub-folder of SUIHYO_A goes on the medium for its DATA twin's file.
     EXPECT_TRUE(fs::is_directory(kasen / "WORK" / "SUIHYO_A"));
     EXPECT_FALSE(fs::exists(kasen / "DATA" / "JUDAN_A"));
+}
+
+TEST_F(RiverImage, aResultFileDeletedAfterRegistrationEndsTheImageWithoutAQuestion)
+{
+    ASSERT_NE(addSubdivision("水準基標測量A"), nullptr);
+    IPelna* work = addResult(first(WORK_SUIHYO), "観測手簿");
+    ASSERT_NE(work, nullptr);
+    IPelna* file = addFile(work, "gone.pdf");
+    ASSERT_NE(file, nullptr);
+    fs::remove(dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath());
+    IMAGE_INFO image = kindImage();
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(ImageOperator(controltest::PRODUCT).createImage(&image, written));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(fs::exists(root / "out" / "DISK01" / "SURVEY" / "KASEN" / "WORK"));
 }
 
 TEST_F(RiverImage, aKindWithoutResultFilesPlacesItsFoldersButNoManagementFile)
