@@ -8,6 +8,7 @@
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfilemaster.h"
 #include "core/rules/checkresult.h"
+#include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
@@ -198,6 +199,23 @@ std::vector<std::string> ControlFixture::changes(const std::vector<std::string>&
             found.push_back("-" + line);
     }
     return found;
+}
+
+std::vector<std::string> ControlFixture::offered(IPelna* record, unsigned special, const std::string& named)
+{
+    const std::string element = named.empty() ? vanto::DesignCommonFunction::getXMLSpecialElement(record, special) : named;
+    auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
+    std::unique_ptr<IComboSelectDataCreater> lists(rules ? rules->createComboSelectDataCreater(m_kindFolder) : nullptr);
+    if (!lists)
+        return {"no creater"};
+    std::list<SelectListItem> items = {{"stale", "stale"}};
+    const unsigned count = lists->getSelectList(record, element, items);
+    std::vector<std::string> out;
+    for (const SelectListItem& item : items)
+        out.push_back(item.data + "|" + item.display);
+    if (count != out.size())
+        out.push_back("count " + std::to_string(count));
+    return out;
 }
 
 std::vector<std::string> ControlFixture::check()

@@ -66,6 +66,9 @@ protected:
     // the location records' relations, and the files of the source folder.
     std::vector<std::string> snapshot(bool ids = true);
     std::vector<std::string> takeLog();
+    // The kind's choice list of the element of the record's special id (or of the named element),
+    // as "value|text", with a line "count n" when the answered count differs.
+    std::vector<std::string> offered(brisco::IPelna* record, unsigned special, const std::string& named = {});
     // Every finding of the kind's data check, as "check content|result|item name|evaluation".
     std::vector<std::string> check();
     // The lines of `now` that `then` lacks ("+") and those it has and `now` lacks ("-").

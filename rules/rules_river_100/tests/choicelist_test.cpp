@@ -4,16 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/rules/icomboselectdatacreater.h"
-#include "core/rules/rulesfactory.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
 #include "riverfixture.h"
 
 using namespace brisco;
@@ -25,24 +19,6 @@ using Texts = std::vector<std::string>;
 
 class RiverChoices : public RiverFixture {
 protected:
-    // The list of the element of the record's special id, as "value|text".
-    Texts offered(IPelna* record, unsigned special)
-    {
-        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(record, special);
-        auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({controltest::PRODUCT, RulesFactory::MANAGER_ID}));
-        std::unique_ptr<IComboSelectDataCreater> lists(rules->createComboSelectDataCreater(KASEN_FOLDER));
-        if (!lists)
-            return {"no creater"};
-        std::list<SelectListItem> items = {{"stale", "stale"}};
-        const unsigned count = lists->getSelectList(record, element, items);
-        Texts out;
-        for (const SelectListItem& item : items)
-            out.push_back(item.data + "|" + item.display);
-        if (count != out.size())
-            out.push_back("count " + std::to_string(count));
-        return out;
-    }
-
     static Texts pairs(const Texts& texts)
     {
         Texts out;
