@@ -235,13 +235,21 @@ void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandP
 {
     if (!from || !to)
         return;
+    // The ids themselves move over: the inner key's removal then releases nothing.
     if (std::list<void*>* removed = from->getParameter(REMOVED)) {
         for (void* id : *removed)
-            putId(to, REMOVED, *static_cast<unsigned*>(id));
+            to->setParameter(REMOVED, id, nullptr);
+        removed->clear();
         from->deleteParameter(REMOVED);
     }
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target")) {
-        putId(to, REMOVED, *target);
+    // The inner command must not free the instance whose undo record the removal now holds; no
+    // delete function knows "Target", so its ids are freed here, before the key goes.
+    if (std::list<void*>* targets = from->getParameter("Target")) {
+        if (!targets->empty())
+            putId(to, REMOVED, *static_cast<unsigned*>(targets->front()));
+        for (void* id : *targets)
+            delete static_cast<unsigned*>(id);
+        targets->clear();
         from->deleteParameter("Target");
     }
 }
