@@ -258,24 +258,12 @@ bool DataEditValidatation::actionCreateRegulationFolder(IPelna* entry, std::stri
 
 bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned type, std::string name)
 {
-    for (IPelna* folder : surveykind::relatedOfType(entry, type)) {
-        if (folder->getName() == name)
-            continue;
-        veltro::CommandParameter* bag = surveykind::newBag(surveykind::RENAME);
-        bag->setTarget(folder);
-        bag->setParameter("Rename", new std::string(name), nullptr);
-        surveykind::runInProcess(surveykind::RENAME, bag, outer());
-    }
-    return true;
+    return renameRelatedFolders(entry, type, name);
 }
 
 bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* entry, unsigned type)
 {
-    for (IPelna* folder : surveykind::relatedOfType(entry, type)) {
-        if (!surveykind::unRelateFile(entry, folder, outer()) || !deleteRegulationFolder(folder))
-            return false;
-    }
-    return true;
+    return deleteRelatedFolders(entry, type);
 }
 
 bool DataEditValidatation::deleteRegulationFolder(IPelna* folder)
