@@ -66,6 +66,15 @@ std::string ownName(const std::string& name)
     return own.empty() || own.find('/') != std::string::npos ? std::string() : own;
 }
 
+// The appearance code of the element's schema item; 0 for an element the schema does not know.
+unsigned appearanceOf(brisco::SchemaMasterOperator& schema, const std::string& name)
+{
+    const brisco::MasterData item = schema.getElement(name);
+    if (item.isNull())
+        return 0;
+    return static_cast<unsigned>(std::atoi(item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toString().c_str()));
+}
+
 }  // namespace
 
 ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
@@ -383,15 +392,14 @@ bool ImageReader::setBoringTestInfo(XcsXmlNode& group, std::string xmlPath, bool
         if (cur.getFirstChild().isNull()) {
             moveOn(cur);
         } else if (isSimple(cur)) {
-            const brisco::MasterData item = schema.getElement(cur.getValue());
-            const int count = item.isNull() ? 0 : std::atoi(item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toString().c_str());
-            if (isRepeatData(static_cast<unsigned>(count)))
+            if (isRepeatData(appearanceOf(schema, cur.getValue())))
                 setRepeatData(record, cur, overwrite);
             else
                 storeItem(*record, cur, overwrite);
             moveOn(cur);
         } else if (sameName(cur.getValue(), "各種試験情報")) {
-            const std::string key = schema.getSpecialElement(1).getParam(brisco::SchemaMasterOperator::SCM_NAME).toString();
+            const std::string key =
+                schema.getSpecialElement(1).getParam(brisco::SchemaMasterOperator::SCM_NAME).toString();
             XcsXmlNodeList named = key.empty() ? XcsXmlNodeList() : cur.getElementsByTagName(key);
             if (named.getLength() == 0)
                 return false;
@@ -447,14 +455,10 @@ bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePat
         }
         if (child.getFirstChild().isNull())
             continue;
-        const brisco::MasterData item = schema.getElement(child.getValue());
-        const int count = item.isNull() ? 0 : std::atoi(item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toString().c_str());
-        if (isRepeatData(static_cast<unsigned>(count)))
+        if (isRepeatData(appearanceOf(schema, child.getValue())))
             setRepeatData(record, child, overwrite);
         else
-            record->setData(child.getValue(), overwrite || record->getData(child.getValue()).empty()
-                                                  ? child.getFirstChild().getValue()
-                                                  : record->getData(child.getValue()));
+            storeItem(*record, child, overwrite);
     }
     entry = entry.getNextSibling();
     return true;
