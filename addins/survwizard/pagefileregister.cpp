@@ -84,6 +84,8 @@ void CPage_FileRegister::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, IDC_DELETE_FILES, m_delete);
     DDX_Control(exchange, IDC_EXPLORER, m_explorer);
     DDX_Control(exchange, IDC_PROGRESS, m_progress);
+    for (int i = 0; i < 3; ++i)
+        DDX_Control(exchange, IDC_LEGEND_ICON_1 + i, m_legend[i]);
 }
 
 BOOL CPage_FileRegister::OnInitDialog()
@@ -96,10 +98,8 @@ BOOL CPage_FileRegister::OnInitDialog()
         m_images.Add(&picture, RGB(255, 0, 255));
     }
     m_results.SetImageList(&m_images, LVSIL_NORMAL);
-    for (int i = 0; i < 3; ++i) {
-        if (auto* legend = dynamic_cast<CStatic*>(GetDlgItem(IDC_LEGEND_ICON_1 + i)))
-            legend->SetBitmap(::LoadBitmap(PELNA_THIS_MODULE(), LEGEND_ICONS[i]));
-    }
+    for (int i = 0; i < 3; ++i)
+        m_legend[i].SetBitmap(::LoadBitmap(PELNA_THIS_MODULE(), LEGEND_ICONS[i]));
     m_delete.setIcon(::LoadBitmap(PELNA_THIS_MODULE(), DELETE_ICON));
     m_explorer.setIcon(::LoadBitmap(PELNA_THIS_MODULE(), EXPLORER_ICON));
     CFileDropIconList::FileDropSetting setting;
@@ -303,8 +303,7 @@ bool Page_FileRegisterObserver::initPage7(veltro::CommandParameter*)
         const int control = numberOf(entry, Op::PRT_DATA);
         const std::string text = paramOf(entry, Op::PRT_DISP);
         if (control == IDC_DELETE_FILES || control == IDC_EXPLORER) {
-            if (auto* button = dynamic_cast<CFlatButton*>(page->GetDlgItem(control)))
-                button->setCaption(text);
+            page->button(control).setCaption(text);
         } else if (control >= IDC_LEGEND_TEXT_1 && control <= IDC_LEGEND_TEXT_3) {
             page->SetDlgItemText(control, text.c_str());
         }

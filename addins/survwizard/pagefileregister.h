@@ -8,16 +8,19 @@
 #include <string>
 
 #include "addins/survwizard/page.h"
+#include "addins/survwizard/survwizardids.h"
 #include "addins/survwizard/wizardcontrols.h"
 #include "platform/mfc/cimagelist.h"
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/cpropertysheet.h"
+#include "platform/mfc/cstatic.h"
 
 class CPage_FileRegister : public CPropertyPageEx {
 public:
     CPage_FileRegister();
     SurveyOp01::CFileDropIconList& resultList() { return m_results; }
     CListCtrl& fileList() { return m_files; }
+    SurveyOp01::CFlatButton& button(int id) { return id == SurveyOp01::IDC_DELETE_FILES ? m_delete : m_explorer; }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -39,6 +42,7 @@ private:
     SurveyOp01::CFlatButton m_delete;
     SurveyOp01::CFlatButton m_explorer;
     SurveyOp01::CWhiteProgressCtrl m_progress;
+    CStatic m_legend[3];
     CImageList m_images;
     bool m_focusNext = false;
 };

@@ -161,13 +161,19 @@ bool Page_GridObserver::isCopy()
     return m_grid && m_grid->GetRow() >= 0;
 }
 
+brisco::SchemaVersions* Page_GridObserver::activeSchema()
+{
+    brisco::PelnaXmlData* record = xmlDataOf(model()->getActiveFile());
+    return record ? record->getSchemaMaster() : model()->getSchemaMaster();
+}
+
 bool Page_GridObserver::isCut()
 {
     if (!m_grid || m_grid->GetCol() != 1 || m_grid->GetColSel() != 1 || m_grid->GetRow() < 0 ||
         m_grid->GetRowSel() < 0 || !model()) {
         return false;
     }
-    Schema schema(model()->getSchemaMaster(), false);
+    Schema schema(activeSchema(), false);
     if (!schema.initData())
         return false;
     const long top = std::min(m_grid->GetRow(), m_grid->GetRowSel());
@@ -221,7 +227,7 @@ unsigned Page_GridObserver::getPasteData(StringTokenizer& pasted, std::list<velt
     const long row = m_grid->GetRow();
     const long lines = pasted.rowCount;
     const long last = lines < m_grid->GetRows() - row ? row + lines - 1 : m_grid->GetRows() - 1;
-    Schema schema(model()->getSchemaMaster(), false);
+    Schema schema(activeSchema(), false);
     if (!schema.initData())
         return 0;
     for (long k = 1; k <= last - row + 1; ++k) {
@@ -421,9 +427,13 @@ bool Page_GridObserver::setFileAttr(veltro::CommandParameter*)
         return false;
     try {
         clearGridAttr();
-        Schema schema(model()->getSchemaMaster(), false);
+        // The record's own schema: an information record belongs to its kind's guideline, not to
+        // the survey folder's.
         brisco::PelnaXmlData* record = xmlDataOf(model()->getActiveFile());
-        if (!schema.initData() || !record)
+        if (!record)
+            return false;
+        Schema schema(record->getSchemaMaster(), false);
+        if (!schema.initData())
             return false;
         setXMLData(record, schema);
         m_grid->AutoSize(0, 2);

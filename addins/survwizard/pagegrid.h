@@ -9,6 +9,7 @@
 
 namespace brisco {
 class PelnaXmlData;
+class SchemaVersions;
 class SchemaMasterOperator;
 }  // namespace brisco
 
@@ -83,6 +84,8 @@ protected:
     // After a failed check on Next: the row of the model's jump element selected in the page's
     // grid, and the grid not reloaded on the coming activation.
     bool jumpToElement(CGridPage* page);
+    // The schema of the record the grid shows (the model's when it shows none).
+    brisco::SchemaVersions* activeSchema();
     CGrid* grid() const { return m_grid; }
     bool active() const { return m_active; }
     void setActiveValue(bool active) { m_active = active; }

@@ -42,6 +42,7 @@ void CPage_SaikubunInfoRegister::DoDataExchange(CDataExchange* exchange)
     CPropertyPageEx::DoDataExchange(exchange);
     DDX_Control(exchange, IDC_INFO_TEXT, m_text);
     DDX_Control(exchange, IDC_EXAMPLE, m_example);
+    DDX_Control(exchange, IDC_INFO_COUNT, m_count);
     DDX_Control(exchange, IDC_PROGRESS, m_progress);
 }
 
@@ -68,11 +69,9 @@ BOOL CPage_SaikubunInfoRegister::OnCommand(WPARAM wParam, LPARAM lParam)
         const bool several = LOWORD(wParam) == IDC_INFO_SEVERAL;
         CheckDlgButton(IDC_INFO_SEVERAL, several ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_INFO_ONE, several ? BST_UNCHECKED : BST_CHECKED);
-        if (CWnd* count = GetDlgItem(IDC_INFO_COUNT)) {
-            count->EnableWindow(several);
-            if (several)
-                count->SetFocus();
-        }
+        m_count.EnableWindow(several);
+        if (several)
+            m_count.SetFocus();
         return TRUE;
     }
     return CPropertyPageEx::OnCommand(wParam, lParam);
@@ -103,11 +102,10 @@ int CPage_SaikubunInfoRegister::getInfoCount()
 {
     if (IsDlgButtonChecked(IDC_INFO_SEVERAL) != BST_CHECKED)
         return 1;
-    auto* count = dynamic_cast<CComboBox*>(GetDlgItem(IDC_INFO_COUNT));
-    if (!count || count->GetCurSel() < 0)
+    if (m_count.GetCurSel() < 0)
         return 0;
     CString text;
-    count->GetLBText(count->GetCurSel(), text);
+    m_count.GetLBText(m_count.GetCurSel(), text);
     return std::atoi(static_cast<const char*>(text));
 }
 
@@ -194,9 +192,7 @@ bool Page_SaikubunInfoRegisterObserver::setRadioButton(int kind, int fixedCount)
         return false;
     page->CheckDlgButton(IDC_INFO_SEVERAL, kind == 1 ? BST_CHECKED : BST_UNCHECKED);
     page->CheckDlgButton(IDC_INFO_ONE, kind == 2 ? BST_CHECKED : BST_UNCHECKED);
-    auto* count = dynamic_cast<CComboBox*>(page->GetDlgItem(IDC_INFO_COUNT));
-    if (!count)
-        return false;
+    CComboBox* count = &page->count();
     count->EnableWindow(kind == 1);
     const int start = fixedCount < 2 ? 2 : fixedCount;
     if (CWnd* one = page->GetDlgItem(IDC_INFO_ONE))

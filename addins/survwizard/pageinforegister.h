@@ -17,6 +17,7 @@ public:
     BOOL PreTranslateMessage(MSG* message) override;
     // The number of records chosen: 1 for the one-record choice, 0 with no entry selected.
     virtual int getInfoCount();
+    CComboBox& count() { return m_count; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -25,6 +26,7 @@ protected:
 private:
     SurveyOp01::CFontStatic m_text;
     SurveyOp01::CStaticEdit m_example;
+    CComboBox m_count;
     SurveyOp01::CWhiteProgressCtrl m_progress;
     bool m_focusNext = false;
 };
