@@ -97,8 +97,9 @@ QImage helpImage()
 // blue, other results orange), lit with a yellow frame. Magenta is the mask colour.
 QImage resultImage(QColor colour, bool lit, int size)
 {
-    QImage image(size, size, QImage::Format_RGB888);
-    image.fill(QColor(255, 0, 255));
+    // The list's pictures are masked by magenta; the legend's small ones are drawn as they are.
+    QImage image(size, size, size == 32 ? QImage::Format_RGB888 : QImage::Format_ARGB32);
+    image.fill(size == 32 ? QColor(255, 0, 255) : QColor(Qt::transparent));
     QPainter painter(&image);
     const qreal unit = size / 32.0;
     painter.scale(unit, unit);
@@ -225,7 +226,8 @@ const pelna::DialogResources wizardDialogs(PELNA_THIS_MODULE(), {
     })}},
     {IDD_FILE, pelna::DialogTemplate{PAGE, 0, 0, 0, 326, 223, "", FONT, 9, withProgress({
         {WC_LISTVIEW, "", IDC_RESULT_LIST,
-         CHILD | WS_BORDER | WS_TABSTOP | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 7, 7, 290, 92},
+         CHILD | WS_BORDER | WS_TABSTOP | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 0, 7, 7, 290,
+         92},
         {WC_STATIC, "", IDC_LEGEND_ICON_1, CHILD | SS_BITMAP, 0, 7, 102, 10, 10},
         {WC_STATIC, "作業成果", IDC_LEGEND_TEXT_1, CHILD | SS_LEFT, 0, 20, 103, 70, 10},
         {WC_STATIC, "", IDC_LEGEND_ICON_2, CHILD | SS_BITMAP, 0, 100, 102, 10, 10},
