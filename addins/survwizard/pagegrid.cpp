@@ -21,6 +21,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "interfaces/xmlshim/stringtokenizer.h"

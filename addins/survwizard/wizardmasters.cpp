@@ -7,6 +7,7 @@
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masteritem.h"
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
