@@ -29,7 +29,6 @@ namespace {
 
 constexpr unsigned FILE_REMOVE = 24684;
 constexpr const char* CHANGE_DATA = "ChangeData";
-constexpr const char* REMOVED = "InstanceRemoveObject";
 constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
 
@@ -212,32 +211,12 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
 
 void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
 {
-    if (!parameter || !command)
-        return;
-    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
-        std::list<veltro::ICommand*> children;
-        macro->getCommandList(children);
-        children.reverse();
-        for (veltro::ICommand* child : children)
-            transferParam(child->getParameter(), parameter);
-        return;
-    }
-    transferParam(command->getParameter(), parameter);
+    surveykind::listupRemoveObject(command, parameter);
 }
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {
-    if (!from || !to)
-        return;
-    if (std::list<void*>* removed = from->getParameter(REMOVED)) {
-        for (void* id : *removed)
-            putId(to, REMOVED, *static_cast<unsigned*>(id));
-        from->deleteParameter(REMOVED);
-    }
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target")) {
-        putId(to, REMOVED, *target);
-        from->deleteParameter("Target");
-    }
+    surveykind::transferParam(from, to);
 }
 
 }  // namespace surveykind

@@ -92,4 +92,9 @@ bool updateElement(brisco::IPelna* object, const std::string& element, const std
 // The command that owns the bag; null without one.
 veltro::ICommand* ownerOf(veltro::CommandParameter* bag);
 
+// The ids a nested removal removed, and its target (each child's of a macro, last first), moved
+// into the removal's bag under "InstanceRemoveObject".
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
 }  // namespace surveykind
