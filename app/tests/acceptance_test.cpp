@@ -481,6 +481,64 @@ Road cadastreRoad()
             }};
 }
 
+// The rows of the topographic kind over the survey guideline of its version: a location record,
+// a subdivision folder whose subdivision makes its class folder inside WORK, a record there and
+// one in DATA with one file each.
+constexpr unsigned TOPO_FOLDER = 6034;
+constexpr unsigned TOPO_SUBDIVISION = 6037;
+constexpr unsigned TOPO_CLASS_FOLDER = 6039;
+constexpr unsigned TOPO_WORK_RECORD = 6040;
+constexpr unsigned TOPO_DATA_FOLDER = 6060;
+constexpr unsigned TOPO_DATA_RECORD = 6061;
+
+Road topoRoad(std::string name, const char* tag, const char* indexTag, const std::string& indexDtd,
+              const std::string& surveyDtd, const std::string& kindDtd)
+{
+    const std::string survey = "DISK01/SURVEY/";
+    const std::string kind = survey + "CHIKEI/";
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {TOPO_FOLDER, tag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, TOPO_FOLDER},
+            {{TOPO_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "現地測量記録.pdf"); }},
+             {TOPO_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "数値地形図.pdf"); }}},
+            [](RoadTest& road) {
+                fillIndex100(road);
+                IPelna* area = road.first(6003);
+                ASSERT_NE(area, nullptr);
+                const std::pair<const char*, const char*> bounds[] = {
+                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+                for (const auto& [element, value] : bounds)
+                    road.edit(area, element, value);
+                IPelna* subdivision = road.first(TOPO_SUBDIVISION);
+                ASSERT_NE(subdivision, nullptr);
+                road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
+                road.edit(subdivision, "等級", "1級");
+                IPelna* record = road.first(TOPO_WORK_RECORD);
+                ASSERT_NE(record, nullptr);
+                road.edit(record, "測量成果名称", "現地測量記録");
+                IPelna* map = road.first(TOPO_DATA_RECORD);
+                ASSERT_NE(map, nullptr);
+                road.edit(map, "測量成果名称", "数値地形図データ");
+                road.edit(map, "測量細区分情報", subdivision->getName());
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", survey + "SURVEY.XML",
+             survey + surveyDtd + ".DTD", survey + surveyDtd + ".XSL", kind + "CHIKEI.XML", kind + kindDtd + ".DTD",
+             kind + kindDtd + ".XSL", kind + "WORK/GENCHI_A/GNAREC01.PDF", kind + "DATA/DMADAT01.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nGNAREC01.PDF,現地測量記録.pdf,SURVEY/CHIKEI/WORK/GENCHI_A,1\r\n"
+            "DMADAT01.PDF,数値地形図.pdf,SURVEY/CHIKEI/DATA,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                ASSERT_NE(registerRecord(road.first(TOPO_FOLDER), "GENCHI_A"), nullptr);
+                IPelna* folder = road.first(TOPO_CLASS_FOLDER);
+                ASSERT_NE(folder, nullptr) << "the subdivision's class folder inside WORK";
+                ASSERT_NE(registerRecord(folder, "現地測量記録"), nullptr);
+                ASSERT_NE(registerRecord(road.first(TOPO_DATA_FOLDER), "数値地形図データ"), nullptr);
+            }};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -504,6 +562,9 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
+        topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01"),
+        topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02"),
+        topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03"),
     };
     return table;
 }
