@@ -492,7 +492,7 @@ constexpr unsigned TOPO_DATA_FOLDER = 6060;
 constexpr unsigned TOPO_DATA_RECORD = 6061;
 
 Road topoRoad(std::string name, const char* tag, const char* indexTag, const std::string& indexDtd,
-              const std::string& surveyDtd, const std::string& kindDtd)
+              const std::string& surveyDtd, const std::string& kindDtd, bool grade)
 {
     const std::string survey = "DISK01/SURVEY/";
     const std::string kind = survey + "CHIKEI/";
@@ -501,7 +501,7 @@ Road topoRoad(std::string name, const char* tag, const char* indexTag, const std
             {INDEX_FOLDER, SURVEY_FOLDER_ID, TOPO_FOLDER},
             {{TOPO_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "現地測量記録.pdf"); }},
              {TOPO_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "数値地形図.pdf"); }}},
-            [](RoadTest& road) {
+            [grade](RoadTest& road) {
                 fillIndex100(road);
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
@@ -513,14 +513,15 @@ Road topoRoad(std::string name, const char* tag, const char* indexTag, const std
                 IPelna* subdivision = road.first(TOPO_SUBDIVISION);
                 ASSERT_NE(subdivision, nullptr);
                 road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
-                road.edit(subdivision, "等級", "1級");
+                // The first edition's survey-info record has no grade.
+                if (grade)
+                    road.edit(subdivision, "等級", "1級");
                 IPelna* record = road.first(TOPO_WORK_RECORD);
                 ASSERT_NE(record, nullptr);
                 road.edit(record, "測量成果名称", "現地測量記録");
                 IPelna* map = road.first(TOPO_DATA_RECORD);
                 ASSERT_NE(map, nullptr);
                 road.edit(map, "測量成果名称", "数値地形図データ");
-                road.edit(map, "測量細区分情報", subdivision->getName());
             },
             {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", survey + "SURVEY.XML",
              survey + surveyDtd + ".DTD", survey + surveyDtd + ".XSL", kind + "CHIKEI.XML", kind + kindDtd + ".DTD",
@@ -535,7 +536,10 @@ Road topoRoad(std::string name, const char* tag, const char* indexTag, const std
                 IPelna* folder = road.first(TOPO_CLASS_FOLDER);
                 ASSERT_NE(folder, nullptr) << "the subdivision's class folder inside WORK";
                 ASSERT_NE(registerRecord(folder, "現地測量記録"), nullptr);
-                ASSERT_NE(registerRecord(road.first(TOPO_DATA_FOLDER), "数値地形図データ"), nullptr);
+                IPelna* map = registerRecord(road.first(TOPO_DATA_FOLDER), "数値地形図データ");
+                ASSERT_NE(map, nullptr);
+                // The subdivision is chosen before the file comes, which takes its letter.
+                road.edit(map, "測量細区分情報", road.first(TOPO_SUBDIVISION)->getName());
             }};
 }
 
@@ -562,9 +566,9 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
-        topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01"),
-        topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02"),
-        topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03"),
+        topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
+        topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
+        topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),
     };
     return table;
 }
