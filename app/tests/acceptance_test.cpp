@@ -431,6 +431,16 @@ IPelna* registerRecord(IPelna* folder, const std::string& name)
     return last ? last->getReference() : nullptr;
 }
 
+// The name and bounds of a survey area's location record.
+void fillArea(RoadTest& road, IPelna* area)
+{
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+}
+
 Road cadastreRoad()
 {
     return {"SURVEY_TISEKI_HNB200",
@@ -445,11 +455,7 @@ Road cadastreRoad()
                 road.edit(survey, "適用要領基準", "土木200504-01");
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
+                fillArea(road, area);
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -507,11 +513,7 @@ Road topoRoad(std::string name, const char* tag, const char* indexTag, const std
                 fillIndex100(road);
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
+                fillArea(road, area);
                 IPelna* subdivision = road.first(TOPO_SUBDIVISION);
                 ASSERT_NE(subdivision, nullptr);
                 road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));

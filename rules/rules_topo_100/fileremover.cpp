@@ -1,6 +1,5 @@
 #include "rules/rules_topo_100/fileremover.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,15 +50,6 @@ bool deleteTopoChanges(std::string key, void* value)
     return true;
 }
 
-std::unique_ptr<veltro::ICommand> removalOf(unsigned commandId, IPelna* target)
-{
-    std::unique_ptr<veltro::CommandParameter> bag(surveykind::newBag(commandId));
-    bag->setTarget(target);
-    std::unique_ptr<veltro::ICommand> command(surveykind::managerOf<veltro::CommandUtils>()->createCommand(commandId));
-    if (command)
-        command->setParameter(bag.release());
-    return command;
-}
 
 std::list<IPelna*> relationsOf(IPelna* object)
 {
@@ -85,15 +75,6 @@ bool FileRemover::action(IPelna*, veltro::CommandParameter*)
 bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParameter*)
 {
     return true;
-}
-
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
-{
-    if (!surveykind::managerOf<veltro::CommandUtils>()->inProcessCommand(command))
-        std::fputs(failure, stderr);
-    if (veltro::ICommand* owner = surveykind::ownerOf(parameter))
-        command->releaseMement(*owner);
-    surveykind::listupRemoveObject(command, parameter);
 }
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
@@ -144,9 +125,9 @@ bool FileRemover::removeFiles(IPelna* file, veltro::CommandParameter* parameter)
     macro->setParameter(new veltro::CommandParameter(macro->getType()));
     for (IPelna* child : surveykind::siblingsOfType(first, file->getType().pelnaID + 1)) {
         if (child->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(removalOf(FILE_REMOVE, child).release());
+            macro->appendCommand(surveykind::commandFor(FILE_REMOVE, child).release());
     }
-    runNested(macro.get(), parameter, ACTION_FAILED);
+    surveykind::runInRemoval(macro.get(), parameter, ACTION_FAILED);
     return true;
 }
 
@@ -157,15 +138,15 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
     for (IPelna* other : relationsOf(folder)) {
         const unsigned type = other->getType().pelnaID;
         if (type == version.kind->dataRecord || type == version.kind->othrsRecord) {
-            if (std::unique_ptr<veltro::ICommand> command = removalOf(FILE_REMOVE, other))
-                runNested(command.get(), parameter, ACTION_EX_FAILED);
+            if (std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(FILE_REMOVE, other))
+                surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
             continue;
         }
         if (!version.isWorkFolder(type))
             continue;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = removalOf(surveykind::REGULATION_FOLDER_REMOVE, other);
+        std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
         if (!command)
             continue;
         // Where the class folder stood, so that its undo and a redo put it back in its place.
@@ -176,7 +157,7 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
             if (!version.oneHundred)
                 surveykind::putId(bag, WORK_SUBFOLDER_KEYS[1], nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED);
+        surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
     }
     return true;
 }

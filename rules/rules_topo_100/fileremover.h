@@ -39,8 +39,6 @@ private:
     bool removeFollowers(brisco::IPelna* object, veltro::CommandParameter* parameter);
     bool removeFiles(brisco::IPelna* file, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* folder, veltro::CommandParameter* parameter);
-    // Runs the nested command and hands its undo records to the removal.
-    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure);
 };
 
 }  // namespace rules_topo_100

@@ -1,6 +1,5 @@
 #include "rules/surveykind/fileremover.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -43,15 +42,6 @@ bool deleteChanges(std::string key, void* value)
     return true;
 }
 
-std::unique_ptr<veltro::ICommand> removal(unsigned commandId, IPelna* target)
-{
-    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
-    bag->setTarget(target);
-    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
-    if (command)
-        command->setParameter(bag.release());
-    return command;
-}
 
 }  // namespace
 
@@ -71,11 +61,7 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
 
 void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
 {
-    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
-        std::fputs(failure, stderr);
-    if (veltro::ICommand* owner = ownerOf(parameter))
-        command->releaseMement(*owner);
-    listupRemoveObject(command, parameter);
+    runInRemoval(command, parameter, failure);
 }
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
@@ -107,7 +93,7 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
     macro->setParameter(new veltro::CommandParameter(macro->getType()));
     for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
         if (file->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(removal(FILE_REMOVE, file).release());
+            macro->appendCommand(commandFor(FILE_REMOVE, file).release());
     }
     runNested(macro.get(), parameter, ACTION_FAILED);
     return true;
@@ -125,7 +111,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
-            std::unique_ptr<veltro::ICommand> command = removal(FILE_REMOVE, other);
+            std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
             if (command)
                 runNested(command.get(), parameter, ACTION_EX_FAILED);
             continue;
@@ -135,7 +121,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         const ResultFolder& pass = type == kind.work.subFolder ? kind.work : kind.data;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = removal(REGULATION_FOLDER_REMOVE, other);
+        std::unique_ptr<veltro::ICommand> command = commandFor(REGULATION_FOLDER_REMOVE, other);
         if (!command)
             continue;
         for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {

@@ -1,5 +1,6 @@
 #include "rules/surveykind/kindobjects.h"
 
+#include <cstdio>
 #include <list>
 #include <memory>
 
@@ -149,6 +150,25 @@ bool updateElement(IPelna* object, const std::string& element, const std::string
     bag->setParameter("ElementData", new std::string(value), nullptr);
     runInProcess(XML_UPDATE, bag, outer);
     return true;
+}
+
+std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
+{
+    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
+    bag->setTarget(target);
+    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
+    if (command)
+        command->setParameter(bag.release());
+    return command;
+}
+
+void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+{
+    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
+        std::fputs(failure, stderr);
+    if (veltro::ICommand* owner = ownerOf(parameter))
+        command->releaseMement(*owner);
+    listupRemoveObject(command, parameter);
 }
 
 void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)

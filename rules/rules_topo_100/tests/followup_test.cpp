@@ -216,16 +216,18 @@ TEST_P(TopoFollowUp, theSubdivisionInformationMovesTheRecordsRelationToTheNamedF
     const Lines before = state();
     ASSERT_TRUE(edit(record, INFO, "GENCHI_B"));
     EXPECT_EQ(relations(record), (Lines{"6037 GENCHI_B"}));
-    if (!oneHundred())
+    if (!oneHundred()) {
         EXPECT_EQ(special(second, DATA_PATH), "SURVEY/CHIKEI/DATA");
+    }
     expectOneStep(before, state());
 
     IPelna* other = addResult(othrs(), first, "その他", {"OT001.DAT"});
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(edit(other, INFO, "GENCHI_B"));
     EXPECT_EQ(relations(other), (Lines{"6037 GENCHI_B"}));
-    if (twoHundred())
+    if (twoHundred()) {
         EXPECT_EQ(special(second, OTHER_DATA_PATH), "SURVEY/CHIKEI/OTHRS");
+    }
     // A name no subdivision folder bears leaves the record related to none; the edit succeeds.
     ASSERT_TRUE(edit(other, INFO, "GENCHI_Z"));
     EXPECT_TRUE(relations(other).empty());
