@@ -1,5 +1,6 @@
 #include "rules/surveykind/fileremover.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -28,8 +30,12 @@ namespace {
 
 constexpr unsigned FILE_REMOVE = 24684;
 constexpr const char* CHANGE_DATA = "ChangeData";
+constexpr const char* REMOVED = "InstanceRemoveObject";
 constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
+// The removal of a sub-folder ends with its relation to the entry taken back and the folder
+// taken out: one undo record each.
+constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
 
 using ChangeList = std::list<ChangeRecord>;
 
@@ -42,6 +48,24 @@ bool deleteChanges(std::string key, void* value)
     return true;
 }
 
+// The ids this operator collects in the removal's bag.
+bool deleteRemovedId(std::string key, void* value)
+{
+    if (key != REMOVED)
+        return false;
+    delete static_cast<unsigned*>(value);
+    return true;
+}
+
+std::unique_ptr<veltro::ICommand> removal(unsigned commandId, IPelna* target)
+{
+    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
+    bag->setTarget(target);
+    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
+    if (command)
+        command->setParameter(bag.release());
+    return command;
+}
 
 }  // namespace
 
@@ -59,9 +83,21 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                            std::size_t dropped)
 {
-    runInRemoval(command, parameter, failure);
+    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
+        std::fputs(failure, stderr);
+    // The newest records of a sub-folder's removal put the folder and its relation back; the
+    // subdivision entry's own undo makes them again, at the place and with the id noted in its
+    // undo bag.
+    if (veltro::MacroMement* records = command->getMement()) {
+        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
+            delete records->pop();
+    }
+    if (veltro::ICommand* owner = ownerOf(parameter))
+        command->releaseMement(*owner);
+    listupRemoveObject(command, parameter);
 }
 
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
@@ -93,7 +129,7 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
     macro->setParameter(new veltro::CommandParameter(macro->getType()));
     for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
         if (file->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(commandFor(FILE_REMOVE, file).release());
+            macro->appendCommand(removal(FILE_REMOVE, file).release());
     }
     runNested(macro.get(), parameter, ACTION_FAILED);
     return true;
@@ -111,7 +147,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
-            std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
+            std::unique_ptr<veltro::ICommand> command = removal(FILE_REMOVE, other);
             if (command)
                 runNested(command.get(), parameter, ACTION_EX_FAILED);
             continue;
@@ -121,7 +157,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         const ResultFolder& pass = type == kind.work.subFolder ? kind.work : kind.data;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = commandFor(REGULATION_FOLDER_REMOVE, other);
+        std::unique_ptr<veltro::ICommand> command = removal(REGULATION_FOLDER_REMOVE, other);
         if (!command)
             continue;
         for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
@@ -130,7 +166,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
             putId(bag, pass.subFolderKey, other->getID());
             putId(bag, pass.insertKey, nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED);
+        runNested(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS);
     }
     return true;
 }
@@ -172,6 +208,9 @@ bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
+    // The receiver's rollback unlinks what the nested removals listed without freeing it.
+    if (parameter)
+        parameter->deleteParameter(REMOVED);
     const KindModel& kind = kindOf(getIRule());
     if (next) {
         const unsigned nextType = next->getType().pelnaID;
@@ -197,12 +236,33 @@ bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParame
 
 void FileRemover::listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
 {
-    surveykind::listupRemoveObject(command, parameter);
+    if (!parameter || !command)
+        return;
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> children;
+        macro->getCommandList(children);
+        children.reverse();
+        for (veltro::ICommand* child : children)
+            transferParam(child->getParameter(), parameter);
+        return;
+    }
+    transferParam(command->getParameter(), parameter);
 }
 
 void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
 {
-    surveykind::transferParam(from, to);
+    if (!from || !to)
+        return;
+    // The ids move over: the nested bag's removal of the key frees none of them.
+    if (std::list<void*>* removed = from->getParameter(REMOVED)) {
+        const std::list<void*> ids = *removed;
+        from->deleteParameter(REMOVED);
+        for (void* id : ids)
+            to->setParameter(REMOVED, id, &deleteRemovedId);
+    }
+    // The target stays with the nested bag, which frees it.
+    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
+        to->setParameter(REMOVED, new unsigned(*target), &deleteRemovedId);
 }
 
 }  // namespace surveykind
