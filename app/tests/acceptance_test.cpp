@@ -568,11 +568,7 @@ void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
     road.edit(survey, "適用要領基準", surveyStandard);
     IPelna* area = road.first(6003);
     ASSERT_NE(area, nullptr);
-    const std::pair<const char*, const char*> bounds[] = {
-        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-    for (const auto& [element, value] : bounds)
-        road.edit(area, element, value);
+    fillArea(road, area);
     IPelna* entry = road.first(KITEN_ENTRY);
     ASSERT_NE(entry, nullptr);
     road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
