@@ -945,6 +945,31 @@ protected:
         apptest::settle();
     }
 
+    // The grid of the open XML input view; null when none is open.
+    CGrid* inputGrid()
+    {
+        CWnd* child = nullptr;
+        for (const auto& entry : windows()->getWndList()) {
+            if (entry.type == 3)
+                child = entry.window;
+        }
+        auto* view = child ? dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+        return view ? view->getGrid() : nullptr;
+    }
+
+    // The grid row of the object's element; -1 when it has none.
+    static long rowOf(CGrid& grid, IPelna* object, const std::string& element)
+    {
+        long found = -1;
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            const GridValue data = grid.GetRowData(row);
+            if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(object->getID()) &&
+                grid.GetTextMatrix(row, 0) == element)
+                found = row;
+        }
+        return found;
+    }
+
     fs::path menuImage;
 };
 
@@ -1175,23 +1200,9 @@ TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
     selectInTree(result);
     menuCommand(24781);
 
-    CWnd* child = nullptr;
-    for (const auto& entry : windows()->getWndList()) {
-        if (entry.type == 3)
-            child = entry.window;
-    }
-    ASSERT_NE(child, nullptr) << "the XML input view";
-    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
-    ASSERT_NE(view, nullptr);
-    CGrid* grid = view->getGrid();
-    ASSERT_NE(grid, nullptr);
-    long name = -1;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(result->getID()) &&
-            grid->GetTextMatrix(row, 0) == "測量成果名称")
-            name = row;
-    }
+    CGrid* grid = inputGrid();
+    ASSERT_NE(grid, nullptr) << "the XML input view";
+    const long name = rowOf(*grid, result, "測量成果名称");
     ASSERT_GT(name, 0);
     grid->Select(name, 1);
     apptest::settle();
@@ -1254,23 +1265,9 @@ TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEd
 
     doubleClickInTree(report);
 
-    CWnd* child = nullptr;
-    for (const auto& entry : windows()->getWndList()) {
-        if (entry.type == 3)
-            child = entry.window;
-    }
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
-    ASSERT_NE(view, nullptr);
-    CGrid* grid = view->getGrid();
+    CGrid* grid = inputGrid();
     ASSERT_NE(grid, nullptr);
-    long title = -1;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(report->getID()) &&
-            grid->GetTextMatrix(row, 0) == "報告書名")
-            title = row;
-    }
+    const long title = rowOf(*grid, report, "報告書名");
     ASSERT_GT(title, 0);
     // The tree's file is the view's current record; its required name is red.
     EXPECT_EQ(grid->GetRow(), title);
