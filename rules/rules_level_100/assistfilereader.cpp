@@ -207,7 +207,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
     return result;
 }
 
-bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
+bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries, bool withSubdivisionInfo)
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
     brisco::IMaster* projectFile = masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_ASSISTFILE});
@@ -282,7 +282,7 @@ bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
                 setTextOf(element, match->used);
         }
         XcsXmlNode info = firstNamed(entry, SUBDIVISION_INFO_ELEMENT);
-        if (const std::string text = textOf(info); !text.empty())
+        if (const std::string text = textOf(info); withSubdivisionInfo && !text.empty())
             setTextOf(info, text.substr(0, text.size() - 1) + code);
         XcsXmlNodeList names = entry.getElementsByTagName(FILE_NAME_ELEMENT);
         for (int k = 0; k < names.getLength(); ++k) {
