@@ -428,7 +428,11 @@ XcsXmlDOMDocument* ImageReader::loadCopy(const std::string& path)
     // Without a read folder the copies would land in the working folder.
     if (temporary.empty())
         throw brisco::PelnaCoreException();
-    if (!preparation.createDirectoryForce(pelna::path::join(temporary, kindPart()), true))
+    // The read folder stays for the whole read: a second file finds its kind folder made.
+    const std::string folder = pelna::path::join(temporary, kindPart());
+    const DWORD existing = GetFileAttributes(folder.c_str());
+    if ((existing == INVALID_FILE_ATTRIBUTES || !(existing & FILE_ATTRIBUTE_DIRECTORY)) &&
+        !preparation.createDirectoryForce(folder, true))
         throw brisco::PelnaCoreException();
     const std::string copy = copyXML(path, temporary);
     copyDTD(temporary);
