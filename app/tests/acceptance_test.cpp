@@ -481,6 +481,55 @@ Road cadastreRoad()
             }};
 }
 
+// The rows of the levelling kind beside the survey guideline of each edition: a location record,
+// a subdivision record whose WORK folder takes a result entry with one file.
+constexpr unsigned LEVEL_FOLDER = 6019;
+constexpr unsigned LEVEL_WORK_SUBFOLDER = 6024;
+constexpr unsigned LEVEL_WORK_ENTRY = 6025;
+
+Road levelRoad(std::string name, const char* indexTag, const char* tag, const std::string& indexDtd,
+               const std::string& surveyDtd, const std::string& levelDtd, bool graded)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {LEVEL_FOLDER, tag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, LEVEL_FOLDER},
+            {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }}},
+            [graded](RoadTest& road) {
+                fillIndex100(road);
+                IPelna* survey = road.first(6001);
+                ASSERT_NE(survey, nullptr);
+                road.edit(survey, "適用要領基準", "土木200206-01");
+                IPelna* area = road.first(6003);
+                ASSERT_NE(area, nullptr);
+                const std::pair<const char*, const char*> bounds[] = {
+                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+                for (const auto& [element, value] : bounds)
+                    road.edit(area, element, value);
+                IPelna* subdivision = road.first(6022);
+                ASSERT_NE(subdivision, nullptr);
+                road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
+                // from 1.10 on the subdivision names its grade
+                if (graded)
+                    road.edit(subdivision, "等級", "11");
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/SUIJUN/SUIJUN.XML",
+             "DISK01/SURVEY/SUIJUN/" + levelDtd + ".DTD", "DISK01/SURVEY/SUIJUN/" + levelDtd + ".XSL",
+             "DISK01/SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSKAKB001.PDF,観測手簿.pdf,SURVEY/SUIJUN/WORK/SUIJUN_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                ASSERT_NE(registerRecord(road.first(LEVEL_FOLDER), ""), nullptr);
+                IPelna* folder = road.first(LEVEL_WORK_SUBFOLDER);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                IPelna* entry = registerRecord(folder, "");
+                ASSERT_NE(entry, nullptr);
+                road.edit(entry, "測量成果名称", "観測手簿");
+            }};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -504,6 +553,9 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
+        levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "INDE_D01", "SURV01", "SUIJUN01", false),
+        levelRoad("SURVEY_SUIJUN_110", GUIDELINE_100, "DEF_2003_3", "INDE_D01", "SURV02", "SUIJUN02", true),
+        levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "SUIJUN03", true),
     };
     return table;
 }
