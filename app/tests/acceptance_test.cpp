@@ -482,23 +482,26 @@ Road cadastreRoad()
 }
 
 // The rows of the levelling kind beside the survey guideline of each edition: a location record,
-// a subdivision record whose WORK folder takes a result entry with one file.
+// a subdivision record whose WORK and DATA folders take a result entry with one file each.
 constexpr unsigned LEVEL_FOLDER = 6019;
 constexpr unsigned LEVEL_WORK_SUBFOLDER = 6024;
 constexpr unsigned LEVEL_WORK_ENTRY = 6025;
+constexpr unsigned LEVEL_DATA_SUBFOLDER = 6028;
+constexpr unsigned LEVEL_DATA_ENTRY = 6029;
 
-Road levelRoad(std::string name, const char* indexTag, const char* tag, const std::string& indexDtd,
-               const std::string& surveyDtd, const std::string& levelDtd, bool graded)
+Road levelRoad(std::string name, const char* indexTag, const char* tag, const char* standard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& levelDtd, bool graded)
 {
     return {std::move(name),
             {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {LEVEL_FOLDER, tag}},
             {INDEX_FOLDER, SURVEY_FOLDER_ID, LEVEL_FOLDER},
-            {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }}},
-            [graded](RoadTest& road) {
+            {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }},
+             {LEVEL_DATA_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [graded, standard](RoadTest& road) {
                 fillIndex100(road);
                 IPelna* survey = road.first(6001);
                 ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200206-01");
+                road.edit(survey, "適用要領基準", standard);
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
                 const std::pair<const char*, const char*> bounds[] = {
@@ -516,8 +519,10 @@ Road levelRoad(std::string name, const char* indexTag, const char* tag, const st
             {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
              "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/SUIJUN/SUIJUN.XML",
              "DISK01/SURVEY/SUIJUN/" + levelDtd + ".DTD", "DISK01/SURVEY/SUIJUN/" + levelDtd + ".XSL",
-             "DISK01/SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", "DISK01/PelnaLog.CSV"},
-            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSKAKB001.PDF,観測手簿.pdf,SURVEY/SUIJUN/WORK/SUIJUN_A,1\r\n",
+             "DISK01/SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", "DISK01/SURVEY/SUIJUN/DATA/SUIJUN_A/SDASH001.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSKAKB001.PDF,観測手簿.pdf,SURVEY/SUIJUN/WORK/SUIJUN_A,1\r\n"
+            "SDASH001.PDF,成果表.pdf,SURVEY/SUIJUN/DATA/SUIJUN_A,1\r\n",
             {},
             [](RoadTest& road) {
                 ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
@@ -527,6 +532,11 @@ Road levelRoad(std::string name, const char* indexTag, const char* tag, const st
                 IPelna* entry = registerRecord(folder, "");
                 ASSERT_NE(entry, nullptr);
                 road.edit(entry, "測量成果名称", "観測手簿");
+                IPelna* data = road.first(LEVEL_DATA_SUBFOLDER);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                IPelna* result = registerRecord(data, "");
+                ASSERT_NE(result, nullptr);
+                road.edit(result, "測量成果名称", "成果表");
             }};
 }
 
@@ -553,9 +563,9 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
-        levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "INDE_D01", "SURV01", "SUIJUN01", false),
-        levelRoad("SURVEY_SUIJUN_110", GUIDELINE_100, "DEF_2003_3", "INDE_D01", "SURV02", "SUIJUN02", true),
-        levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "SUIJUN03", true),
+        levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "SUIJUN01", false),
+        levelRoad("SURVEY_SUIJUN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "SUIJUN02", true),
+        levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "SUIJUN03", true),
     };
     return table;
 }

@@ -88,7 +88,7 @@ protected:
         }
         const std::string other = "<その他><受注者説明文>読込んだ説明</受注者説明文></その他>";
         const std::string root = oneHundred ? "SUIJUN" : "SURV_DATA";
-        const std::string version = oneHundred ? "1.0" : edition() == 1 ? "1.1" : "03";
+        const std::string version = oneHundred ? "1.0" : edition() == 1 ? "1.1" : "2.0";
         if (oneHundred)
             body = "<測量成果情報><測量成果種類数>" + std::to_string(entries.size()) + "</測量成果種類数>" + body +
                    "</測量成果情報>";
