@@ -429,6 +429,22 @@ IPelna* registerRecord(IPelna* folder, const std::string& name)
     return last ? last->getReference() : nullptr;
 }
 
+// The index record, the survey's standard and its one location record, as the survey rows fill them.
+void fillSurveyBase(RoadTest& road, const char* standard)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", standard);
+    IPelna* area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+}
+
 Road cadastreRoad()
 {
     return {"SURVEY_TISEKI_HNB200",
@@ -437,17 +453,8 @@ Road cadastreRoad()
             {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
              {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
             [](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200504-01");
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, "土木200504-01"));
                 IPelna* area = road.first(6003);
-                ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -498,17 +505,8 @@ Road levelRoad(std::string name, const char* indexTag, const char* tag, const ch
             {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }},
              {LEVEL_DATA_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
             [graded, standard](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", standard);
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, standard));
                 IPelna* area = road.first(6003);
-                ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
                 IPelna* subdivision = road.first(6022);
                 ASSERT_NE(subdivision, nullptr);
                 road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));

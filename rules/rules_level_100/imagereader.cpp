@@ -48,13 +48,7 @@ using rules_survey_100::SurveyClassMasterOperator;
 namespace {
 
 const char* const SURVEY_FOLDER_NAME = "SURVEY";
-const char* const DIVISION_NAME = "測量成果区分フォルダ名";
-const char* const SUBDIVISION_NAME = "測量細区分フォルダ名";
-const char* const GROUP_NAME = "測量区分フォルダ名";
-const char* const RESULT_NAME_TEXT = "測量成果名称";
-const char* const FILE_NAME_TEXT = "測量成果ファイル名";
 const char* const FILE_PATH_EX = "filepathEx";
-const char* const SOFTWARE_100 = "ソフトウェア情報";
 const char* const MAKER_SOFTWARE_100 = "測量成果作成ソフトウエア情報";
 constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 
@@ -151,7 +145,7 @@ IPelna* subdivisionAt(TreeNode* kind, unsigned index)
 std::string leavingName(const std::vector<XcsXmlNode>& entries)
 {
     for (const XcsXmlNode& entry : entries) {
-        for (const char* element : {DIVISION_NAME, SUBDIVISION_NAME, FILE_NAME_TEXT}) {
+        for (const char* element : {DIVISION_FOLDER_ELEMENT, SUBDIVISION_FOLDER_ELEMENT, RESULT_FILE_NAME_ELEMENT}) {
             for (const XcsXmlNode& named : descendantsNamed(entry, element)) {
                 std::string text;
                 if (firstText(named, text) && !isOneName(text))
@@ -287,11 +281,11 @@ std::vector<XcsXmlNode> ImageReader::entriesOf(XcsXmlDOMDocument* document)
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, const std::string& folder, std::string tag)
 {
-    const std::string division = getElementTextByTagName(entry, DIVISION_NAME, true);
-    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_NAME, false);
+    const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
+    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
     for (XcsXmlNode file : descendantsNamed(entry, fileElement())) {
         const std::string relative =
-            relativeFilePath(division, subdivision, getElementTextByTagName(file, FILE_NAME_TEXT, true));
+            relativeFilePath(division, subdivision, getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true));
         // The file as it stands below the folder (any case of its names, never through a link);
         // where it is missing, the place it would have, for the check to report.
         std::string path;
@@ -311,10 +305,10 @@ std::string ImageReader::unlistedFilePath(brisco::ReadFileMap&, const std::strin
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument*, XcsXmlNode& entry, brisco::ReadFileMap& files)
 {
-    const std::string division = getElementTextByTagName(entry, DIVISION_NAME, true);
-    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_NAME, false);
+    const std::string division = getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, true);
+    const std::string subdivision = getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false);
     for (XcsXmlNode file : descendantsNamed(entry, fileElement())) {
-        const std::string name = getElementTextByTagName(file, FILE_NAME_TEXT, true);
+        const std::string name = getElementTextByTagName(file, RESULT_FILE_NAME_ELEMENT, true);
         const std::string relative = relativeFilePath(division, subdivision, name);
         std::string path;
         if (!relative.empty()) {
@@ -336,7 +330,7 @@ bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 
 bool ImageReader::getPelnaID(std::string name, std::string value, unsigned& entryType, unsigned& fileType)
 {
-    if (!cp932::equalsNoCase(name, DIVISION_NAME))
+    if (!cp932::equalsNoCase(name, DIVISION_FOLDER_ELEMENT))
         return true;
     if (value == "WORK" || value == "DATA") {
         entryType = WORK_ENTRY;
@@ -357,8 +351,8 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     brisco::PelnaXmlData* data = recordOf(entry);
     if (!data)
         return;
-    const std::string name = data->getData(RESULT_NAME_TEXT);
-    const std::string parentPath = data->getData(GROUP_NAME) + "/" + data->getData(DIVISION_NAME);
+    const std::string name = data->getData(RESULT_NAME_ELEMENT);
+    const std::string parentPath = data->getData(GROUP_FOLDER_ELEMENT) + "/" + data->getData(DIVISION_FOLDER_ELEMENT);
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return;
@@ -550,7 +544,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& list)
         if (kindRoot.isNull())
             kindRoot = top;
         kindRoot.setAttribute("DTD_version", root.getAttribute("DTD_version"));
-        if (isNamed(cursor, SOFTWARE_100)) {
+        if (isNamed(cursor, SOFTWARE_ELEMENT)) {
             writeChildren(cursor, *kind);
             cursor = cursor.getNextSibling();
         }

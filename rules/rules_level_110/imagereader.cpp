@@ -70,12 +70,12 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     brisco::PelnaXmlData* data = recordOf(entry);
     if (!data || !data->getData(SUBDIVISION_INFO_ELEMENT).empty())
         return;
-    const std::string name = data->getData("測量成果名称");
+    const std::string name = data->getData(RESULT_NAME_ELEMENT);
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return;
     std::vector<brisco::MasterData> items;
-    classes->getMasterData(data->getData("測量区分フォルダ名") + "/" + data->getData("測量成果区分フォルダ名"),
+    classes->getMasterData(data->getData(GROUP_FOLDER_ELEMENT) + "/" + data->getData(DIVISION_FOLDER_ELEMENT),
                            SurveyClassMasterOperator::SVY_LEVEL_4, items);
     std::vector<brisco::MasterData> work;
     classes->getMasterData(std::string("/SURVEY/") + KIND_FOLDER_NAME + "/WORK", SurveyClassMasterOperator::SVY_LEVEL_3,
@@ -85,7 +85,7 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     const std::string subdivisionClass = work.front().getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString();
     TreeNode* first = entryNode->getFirstChild();
     IPelna* firstFile = first ? first->getReference() : nullptr;
-    std::string fileName = dataOf(firstFile, "測量成果ファイル名");
+    std::string fileName = dataOf(firstFile, RESULT_FILE_NAME_ELEMENT);
     if (fileName.empty() && firstFile)
         fileName = firstFile->getName();
     for (const brisco::MasterData& item : items) {
