@@ -26,6 +26,7 @@
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -139,7 +140,10 @@ TEST_P(LevelImageRead, aMediumFolderReadsBackWithItsFilesAndTheOthrsSubdivision)
     const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
     READIMAGE_INFO info;
     info.flag = true;
+    const unsigned steps = stack->getUndoListCount();
     ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
+    // What the reader runs leaves nothing to undo.
+    EXPECT_EQ(stack->getUndoListCount(), steps);
 
     const fs::path kind = xml.parent_path();
     ASSERT_EQ(all(6025).size(), 1u);
