@@ -481,9 +481,13 @@ bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, 
                                unsigned)
 {
     getHierarchy();
+    // A medium of the delivery without the levelling kind (the files of other guidelines on a
+    // later disk) has nothing of it to read; that is no failure of the read.
+    const std::string management = pelna::path::join(pelna::path::join(tempFolder, kindPart()), getXMLName());
+    if (GetFileAttributes(management.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
     copyDTD(tempFolder);
-    std::unique_ptr<XcsXmlDOMDocument> document(
-        tarnel::XmlReadHelper::XmlValidateRead(pelna::path::join(pelna::path::join(tempFolder, kindPart()), getXMLName())));
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
     try {
         std::vector<XcsXmlNode> entries = entriesOf(document.get());
         if (refusesNames(entries))

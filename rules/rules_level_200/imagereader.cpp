@@ -4,7 +4,6 @@
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
-#include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_level_100/assistfilereader.h"
 #include "rules/rules_level_100/levelelements.h"
@@ -47,18 +46,6 @@ std::string ImageReader::unlistedFilePath(brisco::ReadFileMap& files, const std:
     if (found == files.end() || !found->second)
         return pelna::path::fileName(name);
     return pelna::path::join(pelna::path::parent(found->second->path), name);
-}
-
-bool ImageReader::readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files,
-                               unsigned first, unsigned second)
-{
-    // A medium without the levelling kind has nothing of it to read.
-    const std::string management =
-        pelna::path::join(pelna::path::join(pelna::path::join(tempFolder, "SURVEY"), rules_level_100::KIND_FOLDER_NAME),
-                          getXMLName());
-    if (GetFileAttributes(management.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return false;
-    return rules_level_110::ImageReader::readAllImage(mediaFolder, tempFolder, files, first, second);
 }
 
 }  // namespace rules_level_200

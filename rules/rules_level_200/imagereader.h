@@ -1,8 +1,8 @@
 #pragma once
 // The levelling reader of guideline 2.00: the 1.10 reader over the 2.00 schema; the subdivision
 // codes converted by the section reader's exchange (subdivision information too), a result file
-// the medium's list lacks looked for beside the listed management file, a medium without the kind
-// read as nothing, and no section documents cut for a newer version.
+// the medium's list lacks looked for beside the listed management file, and no section documents
+// cut for a newer version.
 
 #include "rules/rules_level_110/imagereader.h"
 
@@ -13,8 +13,6 @@ public:
     explicit ImageReader(brisco::IRule* rule);
     ~ImageReader() override;
 
-    bool readAllImage(std::string mediaFolder, std::string tempFolder, brisco::ReadFileMap& files, unsigned first,
-                      unsigned second) override;
     bool createConvertList(std::string path, ConvertList& list) override;
     // Looked up on every call.
     brisco::TreeNode* getBaseNode() override;

@@ -252,17 +252,15 @@ TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumber
     }
 }
 
-TEST_P(LevelImageRead, aListedMediumWithoutTheKindReadsNothingIn200)
+// A later medium of the delivery may hold no levelling file: nothing is read, and the read of the
+// medium goes on.
+TEST_P(LevelImageRead, aListedMediumWithoutTheKindReadsNothing)
 {
     const fs::path temporary = root / "temporary";
     fs::create_directories(temporary);
     ReadFileMap files;
     const std::string before = snapshot();
-    if (edition() == 2) {
-        EXPECT_FALSE(reader()->readAllImage(root.string(), temporary.string(), files, 1, 1));
-    } else {
-        EXPECT_THROW(reader()->readAllImage(root.string(), temporary.string(), files, 1, 1), PelnaCoreException);
-    }
+    EXPECT_FALSE(reader()->readAllImage(root.string(), temporary.string(), files, 1, 1));
     EXPECT_EQ(difference(before, snapshot()), "");
 }
 
