@@ -444,6 +444,18 @@ void fillArea(RoadTest& road, IPelna* area)
         road.edit(area, element, value);
 }
 
+// The index record, the survey's standard and its one location record, as the survey rows fill them.
+void fillSurveyBase(RoadTest& road, const char* standard)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", standard);
+    IPelna* area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    fillArea(road, area);
+}
+
 Road cadastreRoad()
 {
     return {"SURVEY_TISEKI_HNB200",
@@ -452,13 +464,9 @@ Road cadastreRoad()
             {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
              {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
             [](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200504-01");
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, "土木200504-01"));
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
-                fillArea(road, area);
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -550,6 +558,56 @@ Road topoRoad(std::string name, const char* tag, const char* indexTag, const std
             }};
 }
 
+// The rows of the levelling kind beside the survey guideline of each edition: a location record,
+// a subdivision record whose WORK and DATA folders take a result entry with one file each.
+constexpr unsigned LEVEL_FOLDER = 6019;
+constexpr unsigned LEVEL_WORK_SUBFOLDER = 6024;
+constexpr unsigned LEVEL_WORK_ENTRY = 6025;
+constexpr unsigned LEVEL_DATA_SUBFOLDER = 6028;
+constexpr unsigned LEVEL_DATA_ENTRY = 6029;
+
+Road levelRoad(std::string name, const char* indexTag, const char* tag, const char* standard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& levelDtd, bool graded)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {LEVEL_FOLDER, tag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, LEVEL_FOLDER},
+            {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }},
+             {LEVEL_DATA_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [graded, standard](RoadTest& road) {
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, standard));
+                IPelna* area = road.first(6003);
+                IPelna* subdivision = road.first(6022);
+                ASSERT_NE(subdivision, nullptr);
+                road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
+                // from 1.10 on the subdivision names its grade
+                if (graded)
+                    road.edit(subdivision, "等級", "11");
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/SUIJUN/SUIJUN.XML",
+             "DISK01/SURVEY/SUIJUN/" + levelDtd + ".DTD", "DISK01/SURVEY/SUIJUN/" + levelDtd + ".XSL",
+             "DISK01/SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", "DISK01/SURVEY/SUIJUN/DATA/SUIJUN_A/SDASH001.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSKAKB001.PDF,観測手簿.pdf,SURVEY/SUIJUN/WORK/SUIJUN_A,1\r\n"
+            "SDASH001.PDF,成果表.pdf,SURVEY/SUIJUN/DATA/SUIJUN_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                ASSERT_NE(registerRecord(road.first(LEVEL_FOLDER), ""), nullptr);
+                IPelna* folder = road.first(LEVEL_WORK_SUBFOLDER);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                IPelna* entry = registerRecord(folder, "");
+                ASSERT_NE(entry, nullptr);
+                road.edit(entry, "測量成果名称", "観測手簿");
+                IPelna* data = road.first(LEVEL_DATA_SUBFOLDER);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                IPelna* result = registerRecord(data, "");
+                ASSERT_NE(result, nullptr);
+                road.edit(result, "測量成果名称", "成果表");
+            }};
+}
+
 // The rows of the control-point kind (KITEN) over its SURVEY edition: a location record, a
 // subdivision entry whose subdivision gives it its WORK and DATA sub-folders, a result entry of
 // the WORK sub-folder with two files and one of the DATA sub-folder with one.
@@ -562,13 +620,9 @@ constexpr unsigned KITEN_DATA_RESULT = 6014;
 
 void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
 {
-    fillIndex100(road);
-    IPelna* survey = road.first(6001);
-    ASSERT_NE(survey, nullptr);
-    road.edit(survey, "適用要領基準", surveyStandard);
+    ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, surveyStandard));
     IPelna* area = road.first(6003);
     ASSERT_NE(area, nullptr);
-    fillArea(road, area);
     IPelna* entry = road.first(KITEN_ENTRY);
     ASSERT_NE(entry, nullptr);
     road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -696,6 +750,9 @@ const std::vector<Road>& roads()
         topoRoad("DISABLED_SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
         topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
         topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),
+        levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "SUIJUN01", false),
+        levelRoad("SURVEY_SUIJUN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "SUIJUN02", true),
+        levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "SUIJUN03", true),
         kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
         kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),

@@ -275,6 +275,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
                                      v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
+                                     v->header.at("XMLNAME") == "SUIJUN.XML" ||
                                      v->header.at("XMLNAME") == "TISEKI.XML";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
