@@ -117,8 +117,8 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
             break;
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions;
-    // each with BORING 1.00, 1.20 or 1.30.
-    EXPECT_EQ(combinations, 3 * 4800u);
+    // each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50.
+    EXPECT_EQ(combinations, 5 * 4800u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
