@@ -115,8 +115,8 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
                 XcsXmlNode first = child.getFirstChild();
                 step = setBoringData(first, overwrite);
             } else if (sameName(name, "ソフトメーカ用TAG") || sameName(name, "コメント")) {
-                XcsXmlNode at = child;
-                step = setBoringData(at, overwrite);
+                // The value copy leaves the node on the last element of a run of comments.
+                step = setBoringData(child, overwrite);
             } else if (sameName(name, "ボーリング情報")) {
                 step = setBoringInfo(child, overwrite);
             } else if (sameName(name, "unreg")) {
@@ -135,6 +135,14 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         closeAssistFileMaser();
         return false;
     }
+}
+
+bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
+{
+    m_takingMode = mode;
+    m_taking = true;
+    action(section, mode != 2);
+    return true;
 }
 
 TreeNode* AssistFileReader::getBaseNode()
@@ -272,8 +280,7 @@ bool AssistFileReader::setBoringData(XcsXmlNode& node, bool overwrite)
     PelnaXmlData* xml = findPelnaXmlData(getBaseNode(), BORING_XML, 0);
     if (!xml)
         return false;
-    XcsXmlNode values = node;
-    setNodeValues(values, xml, overwrite, false);
+    setNodeValues(node, xml, overwrite, false);
     const std::string current = xml->getData(GUIDELINE_ITEM);
     if (!xml->getSchemaMaster())
         return true;

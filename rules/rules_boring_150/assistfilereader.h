@@ -24,6 +24,9 @@ public:
     ~AssistFileReader() override;
 
     bool action(XcsXmlNode& section, bool overwrite) override;
+    // Imports the section of another project file: mode 1 keeps what the project has, mode 2
+    // does not overwrite values; answers true.
+    bool actionTaking(XcsXmlNode& section, int mode) override;
 
 protected:
     void setLogOutput(brisco::PelnaXmlData* data, const std::string& element) override;

@@ -68,6 +68,23 @@ inline const Edition EDITIONS[] = {
     {"BORING_130", "DEF_2004_6", "BRG0130.DTD", "ボーリング情報"},
 };
 
+// Every finding of a check run as "check content|result text|evaluation|item", and how many
+// answers of the run were true.
+inline std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
+{
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
+    std::vector<std::string> found;
+    unsigned answers = 0;
+    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+        ++answers;
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    }
+    if (trueAnswers)
+        *trueAnswers = answers;
+    return found;
+}
+
 class BoringRoad : public reporttest::ReportFixture, public ::testing::WithParamInterface<Edition> {
 protected:
     void SetUp() override

@@ -100,22 +100,6 @@ TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
     EXPECT_EQ(found, expected);
 }
 
-// Every finding of a check run as "check content|result text|evaluation|item", and how many
-// answers of the run were true.
-std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
-{
-    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
-    std::vector<std::string> found;
-    unsigned answers = 0;
-    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
-        ++answers;
-        for (const CheckResult& r : checker->getCheckResults())
-            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
-    }
-    if (trueAnswers)
-        *trueAnswers = answers;
-    return found;
-}
 
 bool holds(const std::vector<std::string>& found, const std::string& finding)
 {
