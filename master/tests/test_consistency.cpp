@@ -306,8 +306,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
-    // survey-info records); BORING 1.00
-    EXPECT_EQ(checked, 25u);
+    // survey-info records); BORING 1.00 and 1.50
+    EXPECT_EQ(checked, 26u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
