@@ -62,7 +62,7 @@ XcsXmlNode AssistFileCreater::action(std::list<IPelna*> objects, unsigned)
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
     XcsXmlDocument document = holder->createDocument(version.root);
-    const bool managed = !objects.empty() && objects.front()->getType().pelnaID == KIND_XML;
+    const bool managed = !objects.empty() && objects.front()->getType().pelnaID == kindOf(getIRule()).xml;
     if (!version.oneHundred)
         return managed ? writeRecords(document, objects) : document.getDocumentElement();
     if (managed)

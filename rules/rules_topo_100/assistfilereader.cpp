@@ -116,7 +116,7 @@ bool AssistFileReader::actionTaking(XcsXmlNode& root, int mode)
 bool AssistFileReader::exchangeTag(const std::vector<XcsXmlNode>& records)
 {
     std::vector<Conversion> conversions;
-    if (!takeConversions(conversions))
+    if (!takeConversions(kindOf(getIRule()).name, conversions))
         return false;
     for (const XcsXmlNode& record : records)
         exchangeRecord(record, conversions, true);
@@ -127,7 +127,7 @@ bool AssistFileReader::setBaseInfo(XcsXmlNode node, bool overwrite)
 {
     if (topoOf(getIRule()).topoVersion().twoHundred && m_taking && m_takingMode == TAKE_NO_BASE_INFORMATION)
         return true;
-    PelnaXmlData* management = findPelnaXmlData(getBaseNode(), KIND_XML, 0);
+    PelnaXmlData* management = findPelnaXmlData(getBaseNode(), kindOf(getIRule()).xml, 0);
     if (!management)
         return false;
     return setNodeValues(node, management, overwrite, false);
@@ -352,7 +352,7 @@ bool AssistFileReader::setNodeValues(XcsXmlNode& node, PelnaXmlData* data, bool 
 TreeNode* AssistFileReader::getBaseNode()
 {
     if (!m_baseNode)
-        m_baseNode = findKindFolder();
+        m_baseNode = findKindFolder(kindOf(getIRule()).folder);
     return m_baseNode;
 }
 

@@ -96,14 +96,14 @@ void DataChecker::checkObject(brisco::IPelna* object)
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     const unsigned type = object->getType().pelnaID;
-    if (type == KIND_XML) {
+    if (type == version.kind->xml) {
         if (version.oneHundred)
-            checkSolutionCount(object, SUBDIVISION_FOLDER);
+            checkSolutionCount(object, version.kind->subdivision);
         checkDTDVersion(object);
     } else if (version.isRecord(type)) {
         checkAreaFolder(object);
         checkDetailFolder(object);
-        if (version.twoHundred && type == OTHRS_RECORD)
+        if (version.twoHundred && type == version.kind->othrsRecord)
             checkSaikubunForOthrs(object);
     } else if (version.isFile(type)) {
         checkOverLapFileName(object);
@@ -162,7 +162,8 @@ bool DataChecker::checkRequired(brisco::IPelna* object, std::string value, std::
                                 unsigned required, unsigned inputMethod)
 {
     const unsigned type = object->getType().pelnaID;
-    if (elementName == "測量細区分情報" && (type == DATA_RECORD || type == OTHRS_RECORD))
+    const TopoKind& kind = kindOf(getIRule());
+    if (elementName == "測量細区分情報" && (type == kind.othrsRecord || (kind.dataRecord && type == kind.dataRecord)))
         return true;
     const bool missing = object->hasRole(brisco::ROLE_MEDIA) ? required == 1 && value.empty()
                                                              : required == 1 && inputMethod != 2 && value.empty();

@@ -16,7 +16,7 @@ bool FileMover::action(brisco::IPelna*, brisco::IPelna*)
 
 bool FileMover::afterAction(brisco::IPelna* moved, brisco::IPelna* target)
 {
-    if (!moved || moved->getType().pelnaID != SUBDIVISION_FOLDER)
+    if (!moved || moved->getType().pelnaID != kindOf(getIRule()).subdivision)
         return true;
     if (!executeFolderMoveCmd(moved, target))
         return false;

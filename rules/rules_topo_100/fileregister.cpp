@@ -21,6 +21,7 @@
 #include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/kindobjects.h"
 
 namespace rules_topo_100 {
 
@@ -30,21 +31,19 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-const char* const WORK_KEYS[] = {"SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER"};
-
 IPelna* objectAt(TreeNode* node)
 {
     return node ? node->getReference() : nullptr;
 }
 
 // The subdivision folders among the node's children, in order.
-std::vector<IPelna*> subdivisionsBelow(TreeNode* node)
+std::vector<IPelna*> subdivisionsBelow(TreeNode* node, unsigned subdivisionType)
 {
     std::vector<IPelna*> found;
     TreeNode* first = node ? node->getFirstChild() : nullptr;
     if (!first)
         return found;
-    brisco::PelnaIDFilter filter(SUBDIVISION_FOLDER, true);
+    brisco::PelnaIDFilter filter(subdivisionType, true);
     brisco::NodeIterator walk(first, false, &filter);
     for (TreeNode* child = walk.getNext(); child; child = walk.getNext()) {
         if (child->getParentNode() == node)
@@ -91,9 +90,9 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
     }
     m_parameter = parameter;
     const unsigned type = object->getType().pelnaID;
-    if (type == SUBDIVISION_FOLDER && object->hasRole(brisco::ROLE_VIRTUALFILE))
+    if (type == version.kind->subdivision && object->hasRole(brisco::ROLE_VIRTUALFILE))
         actionVirtualFileRegister(object);
-    else if (version.isWorkFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
+    else if (version.isClassFolder(type) && object->hasRole(brisco::ROLE_REGULATIONFOLDER))
         actionRelateRegulationFolderRegister(object);
     else if (version.isRecord(type) && object->hasRole(brisco::ROLE_VIRTUALFILE))
         actionVirtualFileKanriRegister(object);
@@ -106,11 +105,12 @@ bool FileRegister::afterAction(IPelna* object, veltro::CommandParameter* paramet
 
 bool FileRegister::actionVirtualFileRegister(IPelna* folder)
 {
-    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const bool oneHundred = version.oneHundred;
     std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return false;
-    write(folder, rules_survey_100::SURVEY_CLASS, classes->getLevel_1_ClassName(KIND_NAME));
+    write(folder, rules_survey_100::SURVEY_CLASS, classes->getLevel_1_ClassName(version.kind->name));
 
     veltro::CommandParameter* bag = bagFor(XML_UPDATE_COMMAND, folder);
     bag->setParameter("ElementName",
@@ -120,28 +120,42 @@ bool FileRegister::actionVirtualFileRegister(IPelna* folder)
     if (oneHundred)
         bag->setParameter("ReadImage", new bool(m_readImage), nullptr);
     // The class folders chosen so far in this registration go on to the follow-up, which leaves
-    // those it used; 1.00 hands on the first key only.
-    const std::size_t keys = oneHundred ? 1 : 2;
-    std::vector<unsigned*> handed(keys, nullptr);
-    for (std::size_t i = 0; i < keys; ++i) {
-        unsigned* value = veltro::getFirstParameter<unsigned>(m_parameter, WORK_KEYS[i]);
-        if (!value)
-            break;
-        handed[i] = value;
-        bag->setParameter(WORK_KEYS[i], new unsigned(*value), nullptr);
+    // those it used; 1.00 hands on the first key only. Kinds with class folders inside DATA hand
+    // on that side's keys as a group of its own, which the follow-up need not leave.
+    struct Group {
+        const char* const* keys;
+        std::size_t count;
+        bool required;
+        unsigned* handed[2] = {nullptr, nullptr};
+    };
+    std::vector<Group> groups = {{WORK_SUBFOLDER_KEYS, oneHundred ? 1u : 2u, !oneHundred, {}}};
+    if (!version.kind->dataFolders.empty())
+        groups.push_back({DATA_SUBFOLDER_KEYS, 2, false, {}});
+    for (Group& group : groups) {
+        for (std::size_t i = 0; i < group.count; ++i) {
+            unsigned* value = veltro::getFirstParameter<unsigned>(m_parameter, group.keys[i]);
+            if (!value)
+                break;
+            group.handed[i] = value;
+            bag->setParameter(group.keys[i], new unsigned(*value), nullptr);
+        }
     }
     bool done = false;
-    std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done);
+    std::unique_ptr<veltro::ICommand> command = runNested(XML_UPDATE_COMMAND, bag, done, surveykind::ownerOf(m_parameter));
     veltro::CommandParameter* used = command ? command->getParameter() : nullptr;
-    for (std::size_t i = 0; i < keys; ++i) {
-        unsigned* value = veltro::getFirstParameter<unsigned>(used, WORK_KEYS[i]);
-        if (!value) {
-            if (oneHundred)
-                continue;
-            return false;
+    for (const Group& group : groups) {
+        for (std::size_t i = 0; i < group.count; ++i) {
+            unsigned* value = veltro::getFirstParameter<unsigned>(used, group.keys[i]);
+            if (!value) {
+                if (group.required)
+                    return false;
+                if (oneHundred)
+                    continue;
+                break;
+            }
+            if (!group.handed[i] && m_parameter)
+                m_parameter->setParameter(group.keys[i], new unsigned(*value), nullptr);
         }
-        if (!handed[i] && m_parameter)
-            m_parameter->setParameter(WORK_KEYS[i], new unsigned(*value), nullptr);
     }
     if (m_parameter)
         m_parameter->transaction();
@@ -149,7 +163,8 @@ bool FileRegister::actionVirtualFileRegister(IPelna* folder)
     const int siblings = DesignCommonFunction::getSiblingMax(folder);
     if (oneHundred ? siblings > 2 : siblings >= 2) {
         for (TreeNode* next = folder->getTreeMainRef()->getNextSibling();
-             objectAt(next) && objectAt(next)->getType().pelnaID == SUBDIVISION_FOLDER; next = next->getNextSibling()) {
+             objectAt(next) && objectAt(next)->getType().pelnaID == version.kind->subdivision;
+             next = next->getNextSibling()) {
             IPelna* sibling = next->getReference();
             write(sibling, rules_survey_100::SUBDIVISION, sibling->getImageName());
             if (!oneHundred)
@@ -184,7 +199,8 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* file)
     if (topoOf(getIRule()).topoVersion().isRecord(file->getType().pelnaID) &&
         parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
         TreeNode* grandparent = parentNode->getParentNode();
-        for (IPelna* subdivision : subdivisionsBelow(grandparent ? grandparent->getParentNode() : nullptr)) {
+        for (IPelna* subdivision :
+             subdivisionsBelow(grandparent ? grandparent->getParentNode() : nullptr, kindOf(getIRule()).subdivision)) {
             if (subdivision->getName() == parent->getName()) {
                 write(file, rules_survey_100::VIRTUAL_SUBDIVISION, subdivision->getName());
                 break;
@@ -200,7 +216,8 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
     if (!path.empty())
         path.erase(0, 1);
     TreeNode* parent = folder->getTreeMainRef()->getParentNode();
-    for (IPelna* subdivision : subdivisionsBelow(parent ? parent->getParentNode() : nullptr)) {
+    for (IPelna* subdivision :
+         subdivisionsBelow(parent ? parent->getParentNode() : nullptr, kindOf(getIRule()).subdivision)) {
         if (!subdivision->hasRole(brisco::ROLE_XMLDATA))
             continue;
         auto& record = dynamic_cast<brisco::PelnaXmlData&>(subdivision->getRole(brisco::ROLE_XMLDATA));
@@ -209,7 +226,7 @@ bool FileRegister::actionRelateRegulationFolderRegister(IPelna* folder)
         const std::string data =
             record.getData(DesignCommonFunction::getXMLSpecialElement(subdivision, rules_survey_100::RESULT_FOLDER_PATH));
         if (work == path || data == path) {
-            relateInProcess(subdivision, folder);
+            surveykind::relateFile(subdivision, folder, surveykind::ownerOf(m_parameter));
             break;
         }
     }
@@ -226,7 +243,8 @@ bool FileRegister::actionFileRegister(IPelna* file)
         if (m_readImage)
             return true;
         const unsigned type = file->getType().pelnaID;
-        if ((type == DATA_FILE || type == OTHRS_FILE) && parent)
+        const TopoKind& kind = kindOf(getIRule());
+        if ((type == kind.dataFile || type == kind.othrsFile) && parent)
             return updateSeikaKindCount(parent->getType().pelnaID);
         return true;
     }

@@ -1,6 +1,7 @@
 #include "rules/rules_topo_100/imagecreater.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -90,12 +91,12 @@ bool ImageCreater::action(std::string&)
 
 unsigned ImageCreater::getXMLID()
 {
-    return KIND_XML;
+    return kindOf(getIRule()).xml;
 }
 
 unsigned ImageCreater::getSchemaType()
 {
-    return KIND_SCHEMA_TYPE;
+    return kindOf(getIRule()).schemaType;
 }
 
 bool ImageCreater::remakeXML()
@@ -122,7 +123,7 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
             pruneOneHundred(document);
         else if (!pruneRecords(document))
             return false;
-        deleteElement(document, KIND_XML);
+        deleteElement(document, kindOf(getIRule()).xml);
         return subdivisions && paths;
     } catch (...) {
         return false;
@@ -172,7 +173,7 @@ bool ImageCreater::pruneOneHundred(XcsXmlDOMDocument* document)
 TreeNode* ImageCreater::getBaseNode()
 {
     if (!m_baseNode)
-        m_baseNode = findKindFolder();
+        m_baseNode = findKindFolder(kindOf(getIRule()).folder);
     return m_baseNode;
 }
 
@@ -248,7 +249,8 @@ bool ImageCreater::hasDataOtherFile(TreeNode* folder, unsigned folderType, unsig
         return false;
     std::vector<brisco::MasterData> items;
     classes->getMasterData(dataPath, rules_survey_100::SurveyClassMasterOperator::SVY_LEVEL_4, items);
-    const bool othrsWhole = topoOf(getIRule()).topoVersion().twoHundred && folderType == OTHRS_FOLDER;
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const bool othrsWhole = version.twoHundred && folderType == version.kind->othrs;
     for (const brisco::MasterData& item : items) {
         if (item.getParam(rules_survey_100::SurveyClassMasterOperator::SVY_CLASSNAME).toString() != candidate->getName())
             continue;
@@ -269,29 +271,33 @@ bool ImageCreater::listed(TreeNode* node, bool kindHasFiles)
     const unsigned type = object->getType().pelnaID;
     const bool oneHundred = version.oneHundred;
     const bool twoHundred = version.twoHundred;
-    switch (type) {
-    case KIND_FOLDER:
+    const TopoKind& kind = *version.kind;
+    if (type == kind.folder)
         return !twoHundred || hasSeikaFile(node);
-    case KIND_XML:
-    case KIND_SCHEMA:
+    if (type == kind.xml || type == kind.schema)
         return twoHundred || kindHasFiles;
-    case WORK_FOLDER:
+    if (type == kind.work) {
         if (oneHundred)
             return DesignCommonFunction::hasRealFile(node);
         return !twoHundred || hasSeikaFile(node);
-    case DATA_FOLDER:
-    case OTHRS_FOLDER:
-        return (!oneHundred && !twoHundred) || hasSeikaFile(node);
-    default:
-        break;
     }
+    if (type == kind.data || type == kind.othrs)
+        return (!oneHundred && !twoHundred) || hasSeikaFile(node);
     if (version.isWorkFolder(type)) {
         if (oneHundred)
             return hasSeikaFile(node);
         IPelna* parent = parentObject(node);
-        return parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) &&
-               (hasSeikaFile(node) || hasDataOtherFile(node, DATA_FOLDER, DATA_RECORD) ||
-                hasDataOtherFile(node, OTHRS_FOLDER, OTHRS_RECORD));
+        if (!parent || !parent->hasRole(brisco::ROLE_REGULATIONFOLDER))
+            return false;
+        if (hasSeikaFile(node) || hasDataOtherFile(node, kind.othrs, kind.othrsRecord))
+            return true;
+        // With class folders inside DATA the class's DATA twin holds its results there.
+        return kind.dataFolders.empty() ? hasDataOtherFile(node, kind.data, kind.dataRecord)
+                                        : hasSeikaFile(getDataNode(node));
+    }
+    if (version.isDataFolder(type)) {
+        IPelna* parent = parentObject(node);
+        return parent && parent->hasRole(brisco::ROLE_REGULATIONFOLDER) && hasSeikaFile(node);
     }
     return version.isFile(type);
 }
@@ -323,6 +329,10 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, 
     if (!createImageList(objects))
         return false;
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const TopoKind& kind = *version.kind;
+    // Kinds with class folders on both sides test every result file for its existence.
+    const bool sides = !kind.dataFolders.empty();
+    const std::set<unsigned> dataFiles = version.dataFileTypes();
     // The size is taken from what remains; a medium break starts the next medium with it.
     auto charge = [&](std::int64_t size, auto open) {
         rest -= size;
@@ -333,7 +343,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, 
     };
     for (IPelna* object : objects) {
         const unsigned type = object->getType().pelnaID;
-        if (type == KIND_SCHEMA) {
+        if (type == kind.schema) {
             if (checkImageOption(info->optionIDs, OPTION_DTD)) {
                 charge(getSchemaFileSize(), [&] { checkMediaSize(list, info); });
                 list.emplace_back(object, OBJECT);
@@ -344,22 +354,24 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t capacity, 
             }
             continue;
         }
-        if (type == KIND_XML) {
+        if (type == kind.xml) {
             const std::int64_t size = getXMLFileSize();
             if (!checkFileSize(object, capacity, size))
                 return false;
             charge(size, [&] { checkMediaSize(list, info); });
         } else if (version.isFile(type)) {
             const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-            const bool outside = type == DATA_FILE || type == OTHRS_FILE;
+            const bool outside = sides || type == kind.dataFile || type == kind.othrsFile;
             if (outside && !isFile(path, info->ignoreMissingFiles))
                 continue;
             const std::int64_t size = getFileSize(path);
             if (!checkFileSize(object, capacity, size))
                 return false;
-            if (type == DATA_FILE)
+            if (sides && dataFiles.count(type))
+                charge(size, [&] { checkMediaSizeForDataSub(list, object, info); });
+            else if (type == kind.dataFile)
                 charge(size, [&] { checkMediaSizeForData(list, info); });
-            else if (type == OTHRS_FILE)
+            else if (type == kind.othrsFile)
                 charge(size, [&] { checkMediaSizeForOthrs(list, info); });
             else
                 charge(size, [&] { checkMediaSizeForWorkSub(list, object, info); });
@@ -409,10 +421,11 @@ void ImageCreater::appendSurveyPrefix(brisco::ImageList& list, brisco::IMAGE_INF
 
 void ImageCreater::appendKindPrefix(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
-    list.emplace_back(findIPelna(getBaseNode(), KIND_FOLDER, 0), OBJECT);
-    list.emplace_back(findIPelna(getBaseNode(), KIND_XML, 0), OBJECT);
+    const TopoKind& kind = kindOf(getIRule());
+    list.emplace_back(findIPelna(getBaseNode(), kind.folder, 0), OBJECT);
+    list.emplace_back(findIPelna(getBaseNode(), kind.xml, 0), OBJECT);
     if (checkImageOption(info->optionIDs, OPTION_DTD))
-        list.emplace_back(findIPelna(getBaseNode(), KIND_SCHEMA, 0), OBJECT);
+        list.emplace_back(findIPelna(getBaseNode(), kind.schema, 0), OBJECT);
     if (checkImageOption(info->optionIDs, OPTION_STYLESHEET))
         list.emplace_back(nullptr, brisco::STYLE_SHEET);
 }
@@ -424,21 +437,21 @@ void ImageCreater::openMedium(brisco::ImageList& list, brisco::IMAGE_INFO* info)
         appendSurveyPrefix(list, info);
         appendKindPrefix(list, info);
     } else {
-        list.emplace_back(findIPelna(getBaseNode(), KIND_FOLDER, 0), OBJECT);
+        list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).folder, 0), OBJECT);
     }
 }
 
 bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO*)
 {
     list.emplace_back(nullptr, brisco::NEW_MEDIUM);
-    list.emplace_back(findIPelna(getBaseNode(), KIND_FOLDER, 0), OBJECT);
+    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).folder, 0), OBJECT);
     return true;
 }
 
 bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
 {
     openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), WORK_FOLDER, 0), OBJECT);
+    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).work, 0), OBJECT);
     TreeNode* parent = file->getTreeMainRef()->getParentNode();
     list.emplace_back(parentObject(parent), OBJECT);
     return true;
@@ -447,20 +460,47 @@ bool ImageCreater::checkMediaSizeForWorkSub(brisco::ImageList& list, IPelna* fil
 bool ImageCreater::checkMediaSizeForData(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), DATA_FOLDER, 0), OBJECT);
+    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).data, 0), OBJECT);
+    return true;
+}
+
+bool ImageCreater::checkMediaSizeForDataSub(brisco::ImageList& list, IPelna* file, brisco::IMAGE_INFO* info)
+{
+    openMedium(list, info);
+    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).data, 0), OBJECT);
+    TreeNode* parent = file->getTreeMainRef()->getParentNode();
+    list.emplace_back(parentObject(parent), OBJECT);
     return true;
 }
 
 bool ImageCreater::checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     openMedium(list, info);
-    list.emplace_back(findIPelna(getBaseNode(), OTHRS_FOLDER, 0), OBJECT);
+    list.emplace_back(findIPelna(getBaseNode(), kindOf(getIRule()).othrs, 0), OBJECT);
     return true;
+}
+
+TreeNode* ImageCreater::getDataNode(TreeNode* folder)
+{
+    TreeNode* parent = folder ? folder->getParentNode() : nullptr;
+    TreeNode* grandparent = parent ? parent->getParentNode() : nullptr;
+    if (!grandparent)
+        return nullptr;
+    std::string path = folderPathOf(folder->getReference());
+    if (const auto work = path.find("WORK"); work != std::string::npos)
+        path.replace(work, 4, "DATA");
+    brisco::RoleTypeFilter folders(brisco::ROLE_FOLDER);
+    brisco::NodeIterator walk(grandparent, true, &folders);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        if (folderPathOf(node->getReference()) == path)
+            return node;
+    }
+    return nullptr;
 }
 
 brisco::SchemaVersions* ImageCreater::getSchemaVers()
 {
-    brisco::PelnaXmlData* record = findPelnaXmlData(getBaseNode(), KIND_XML, 0);
+    brisco::PelnaXmlData* record = findPelnaXmlData(getBaseNode(), kindOf(getIRule()).xml, 0);
     return record ? record->getSchemaMaster() : nullptr;
 }
 

@@ -44,6 +44,9 @@ protected:
     bool hasSeikaFile(brisco::TreeNode* node);
     // Whether the DATA (or OTHRS) folder holds a lettered result of the class folder's subdivision.
     bool hasDataOtherFile(brisco::TreeNode* folder, unsigned folderType, unsigned kanriType);
+    // The DATA twin of a class folder inside WORK (its path with "WORK" turned into "DATA") below
+    // the folder's grandparent; null when there is none.
+    brisco::TreeNode* getDataNode(brisco::TreeNode* folder);
     brisco::SchemaVersions* getSchemaVers();
     std::int64_t getSchemaFileSize();
     std::int64_t getStyleSheetSize();
@@ -51,6 +54,8 @@ protected:
     bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForWorkSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForData(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    // Kinds with class folders inside DATA: (kind folder, DATA, the file's class folder).
+    bool checkMediaSizeForDataSub(brisco::ImageList& list, brisco::IPelna* file, brisco::IMAGE_INFO* info);
     bool checkMediaSizeForOthrs(brisco::ImageList& list, brisco::IMAGE_INFO* info);
     // The n-th object (from 0) of the type in the node's subtree, main places only.
     brisco::IPelna* findIPelna(brisco::TreeNode* node, unsigned typeId, int n);

@@ -54,11 +54,12 @@ std::string NamingRule::getImageFileName(brisco::IPelna* object)
 {
     try {
         const unsigned type = object->getType().pelnaID;
-        if (type == SUBDIVISION_FOLDER)
+        const TopoKind& kind = kindOf(getIRule());
+        if (type == kind.subdivision)
             return getSaikubunVirtualFileName(object);
         if (topoOf(getIRule()).topoVersion().isFile(type))
             return getSaikubunFileName(object);
-        if (type == KIND_XML || type == KIND_SCHEMA)
+        if (type == kind.xml || type == kind.schema)
             return getRegulationName(object);
         return object->getName();
     } catch (...) {
@@ -76,7 +77,7 @@ std::string NamingRule::getSaikubunVirtualFileName(brisco::IPelna* subFolder)
     std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
     if (!classes)
         return {};
-    const std::string path = folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, WORK_FOLDER));
+    const std::string path = folderPathOf(DesignCommonFunction::getFolderPelna(subFolder, kindOf(getIRule()).work));
     if (dynamic_cast<brisco::PelnaRelate&>(subFolder->getRole(brisco::ROLE_RELATE)).getRelateCount() == 0)
         return subFolder->getName();
     std::vector<brisco::MasterData> items;
@@ -109,7 +110,7 @@ std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
     std::string letter;
     brisco::PelnaRelate::RelateList subdivisions;
     if (dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE))
-            .getRelateByPelnaID(SUBDIVISION_FOLDER, subdivisions) > 0) {
+            .getRelateByPelnaID(kindOf(getIRule()).subdivision, subdivisions) > 0) {
         const std::string& subdivision = subdivisions.front()->getName();
         if (subdivision.empty() || SurveyClassMasterOperator::getQuestionIndex(subdivision.back()) == 0)
             return {};

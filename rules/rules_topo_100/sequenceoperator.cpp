@@ -13,10 +13,10 @@ namespace rules_topo_100 {
 using brisco::NodeIterator;
 using brisco::TreeNode;
 
-TreeNode* findKindFolder()
+TreeNode* findKindFolder(unsigned kindFolderType)
 {
     auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    brisco::PelnaIDFilter filter(KIND_FOLDER, true);
+    brisco::PelnaIDFilter filter(kindFolderType, true);
     NodeIterator walk(hierarchy->getRoot(), true, &filter);
     return walk.getNext();
 }
@@ -27,15 +27,16 @@ SequenceOperator::~SequenceOperator() = default;
 
 unsigned SequenceOperator::getSpecFolderID()
 {
-    return KIND_XML;
+    return kindOf(getIRule()).xml;
 }
 
 void SequenceOperator::getFindedId(std::set<unsigned>& ids)
 {
-    ids.insert(KIND_XML);
-    for (unsigned folder : topoOf(getIRule()).topoVersion().recordFolders()) {
-        ids.insert(recordOf(folder));
-        ids.insert(fileOf(folder));
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    ids.insert(version.kind->xml);
+    for (unsigned folder : version.recordFolders()) {
+        ids.insert(version.recordOf(folder));
+        ids.insert(version.fileOf(folder));
     }
 }
 
@@ -51,7 +52,7 @@ bool SequenceOperator::checkIncluded(std::list<brisco::IPelna*> list, brisco::IP
 TreeNode* SequenceOperator::getBaseNode()
 {
     if (!m_baseNode)
-        m_baseNode = findKindFolder();
+        m_baseNode = findKindFolder(kindOf(getIRule()).folder);
     return m_baseNode;
 }
 
@@ -63,11 +64,12 @@ unsigned SequenceOperator::getSequenceList(std::list<brisco::IPelna*>& out)
         return 0;
     std::set<unsigned> ids;
     getFindedId(ids);
+    const unsigned subdivision = kindOf(getIRule()).subdivision;
     brisco::PelnaIdSetFilter filter(ids);
     NodeIterator walk(base, true, &filter);
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         TreeNode* parent = node->getParentNode();
-        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == SUBDIVISION_FOLDER)
+        if (parent && parent->getReference() && parent->getReference()->getType().pelnaID == subdivision)
             continue;
         if (checkIncluded(out, node->getReference()))
             continue;

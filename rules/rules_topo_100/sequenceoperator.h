@@ -33,8 +33,8 @@ private:
     brisco::TreeNode* m_baseNode = nullptr;
 };
 
-// The kind folder's node below the active project's root; null when there is none. Raises
-// PelnaCoreException without hierarchy manager.
-brisco::TreeNode* findKindFolder();
+// The node of the first kind folder of the type below the active project's root; null when there
+// is none. Raises PelnaCoreException without hierarchy manager.
+brisco::TreeNode* findKindFolder(unsigned kindFolderType);
 
 }  // namespace rules_topo_100

@@ -34,7 +34,7 @@ std::string firstText(const XcsXmlNode& record, const std::string& name)
 
 }  // namespace
 
-bool takeConversions(std::vector<Conversion>& out)
+bool takeConversions(const std::string& kindName, std::vector<Conversion>& out)
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
     std::unique_ptr<brisco::CommonMasterOperator> opened;
@@ -49,7 +49,7 @@ bool takeConversions(std::vector<Conversion>& out)
     if (!master.initData())
         return false;
     std::vector<brisco::MasterData> rows;
-    master.getData(rows, "TEMPSURVEY", KIND_NAME);
+    master.getData(rows, "TEMPSURVEY", kindName);
     for (const brisco::MasterData& row : rows) {
         std::list<brisco::MasterItem> data;
         row.getParam(brisco::CommonMasterOperator::PRT_DATA, data);

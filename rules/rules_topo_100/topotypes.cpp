@@ -7,14 +7,38 @@
 
 namespace rules_topo_100 {
 
+const TopoKind CHIKEI_KIND = {KIND_NAME,    KIND_SCHEMA_TYPE, KIND_FOLDER, KIND_XML,     KIND_SCHEMA,
+                              SUBDIVISION_FOLDER, WORK_FOLDER, DATA_FOLDER, OTHRS_FOLDER, DATA_RECORD,
+                              DATA_FILE,    OTHRS_RECORD,     OTHRS_FILE,  {}};
+
 const TopoVersion VERSION_100 = {"CHIKEI", "1.0", {6039, 6042, 6045, 6048, 6051, 6054, 6057}, true, false};
 
 std::vector<unsigned> TopoVersion::recordFolders() const
 {
     std::vector<unsigned> folders = workFolders;
-    folders.push_back(DATA_FOLDER);
-    folders.push_back(OTHRS_FOLDER);
+    folders.insert(folders.end(), kind->dataFolders.begin(), kind->dataFolders.end());
+    if (kind->dataRecord)
+        folders.push_back(kind->data);
+    folders.push_back(kind->othrs);
     return folders;
+}
+
+unsigned TopoVersion::recordOf(unsigned folderType) const
+{
+    if (folderType == kind->othrs)
+        return kind->othrsRecord;
+    if (folderType == kind->data)
+        return kind->dataRecord;
+    return folderType + 1;
+}
+
+unsigned TopoVersion::fileOf(unsigned folderType) const
+{
+    if (folderType == kind->othrs)
+        return kind->othrsFile;
+    if (folderType == kind->data)
+        return kind->dataFile;
+    return folderType + 2;
 }
 
 std::set<unsigned> TopoVersion::recordTypes() const
@@ -41,19 +65,39 @@ std::set<unsigned> TopoVersion::workFileTypes() const
     return types;
 }
 
+std::set<unsigned> TopoVersion::dataFileTypes() const
+{
+    std::set<unsigned> types;
+    for (unsigned folder : kind->dataFolders)
+        types.insert(fileOf(folder));
+    if (kind->dataFile)
+        types.insert(kind->dataFile);
+    return types;
+}
+
 bool TopoVersion::isWorkFolder(unsigned type) const
 {
     return std::find(workFolders.begin(), workFolders.end(), type) != workFolders.end();
 }
 
+bool TopoVersion::isDataFolder(unsigned type) const
+{
+    return std::find(kind->dataFolders.begin(), kind->dataFolders.end(), type) != kind->dataFolders.end();
+}
+
 bool TopoVersion::isRecord(unsigned type) const
 {
-    return type == DATA_RECORD || type == OTHRS_RECORD || (type > 0 && isWorkFolder(type - 1));
+    if (type == 0)
+        return false;
+    return (kind->dataRecord && type == kind->dataRecord) || type == kind->othrsRecord ||
+           isClassFolder(type - 1);
 }
 
 bool TopoVersion::isFile(unsigned type) const
 {
-    return type == DATA_FILE || type == OTHRS_FILE || (type > 1 && isWorkFolder(type - 2));
+    if (type < 2)
+        return false;
+    return (kind->dataFile && type == kind->dataFile) || type == kind->othrsFile || isClassFolder(type - 2);
 }
 
 TopoVersionSource::~TopoVersionSource() = default;
@@ -71,6 +115,11 @@ TopoVersionSource& topoOf(brisco::IRule* rule)
     if (!source)
         throw brisco::PelnaCoreException("not a topographic rule");
     return *source;
+}
+
+const TopoKind& kindOf(brisco::IRule* rule)
+{
+    return *topoOf(rule).topoVersion().kind;
 }
 
 }  // namespace rules_topo_100

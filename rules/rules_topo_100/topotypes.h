@@ -1,6 +1,8 @@
 #pragma once
 // The object types of the topographic kind folder "CHIKEI", the same in every guideline version
 // but for the two further work classes of 2.00, and what each version of the kind differs in.
+// The route and land kinds keep the same frame over their own types (`TopoKind`), with class
+// folders inside DATA as well as inside WORK.
 
 #include <set>
 #include <string>
@@ -28,20 +30,39 @@ inline constexpr unsigned OTHRS_RECORD = 6064;
 inline constexpr unsigned OTHRS_FILE = 6065;
 
 // Special-data ids of the kind's records beside those of the survey base: the result class
-// folder of a record's folder path, and a result file's recorded name.
+// folder of a record's folder path, its result name, and a result file's recorded name.
 inline constexpr unsigned RESULT_CLASS_FOLDER = 1087;
+inline constexpr unsigned RESULT_NAME = 1089;
 inline constexpr unsigned RESULT_FILE_NAME = 1090;
+// 2.00: a subdivision folder's other-data (OTHRS) folder path.
+inline constexpr unsigned OTHER_DATA_PATH = 1103;
 
-// A folder type's records (its virtual management files) are the next type, their result files
-// the one after.
-constexpr unsigned recordOf(unsigned folderType)
-{
-    return folderType + 1;
-}
-constexpr unsigned fileOf(unsigned folderType)
-{
-    return folderType + 2;
-}
+// The object types of one kind folder of the family.
+struct TopoKind {
+    std::string name;
+    unsigned schemaType = 0;
+    unsigned folder = 0;
+    unsigned xml = 0;
+    unsigned schema = 0;
+    unsigned subdivision = 0;
+    unsigned work = 0;
+    unsigned data = 0;
+    unsigned othrs = 0;
+    // The records and files of DATA itself; 0 where DATA holds class folders.
+    unsigned dataRecord = 0;
+    unsigned dataFile = 0;
+    unsigned othrsRecord = 0;
+    unsigned othrsFile = 0;
+    // The class folder types inside DATA (route and land); none in the topographic kind.
+    std::vector<unsigned> dataFolders;
+};
+
+extern const TopoKind CHIKEI_KIND;
+
+// The bag keys under which the class folders made inside WORK (and DATA) travel through one
+// user operation.
+inline constexpr const char* WORK_SUBFOLDER_KEYS[] = {"SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER"};
+inline constexpr const char* DATA_SUBFOLDER_KEYS[] = {"SURV_DATA_SUBFOLDER", "SURV_DATA_INSERT_SUBFOLDER"};
 
 struct TopoVersion {
     // Root element and "DTD_version" of the kind management XML.
@@ -54,13 +75,22 @@ struct TopoVersion {
     // prefixes on every medium.
     bool oneHundred = false;
     bool twoHundred = false;
+    const TopoKind* kind = &CHIKEI_KIND;
 
-    // Work class folders, then DATA and OTHRS.
+    // The folders that hold records: the class folders inside WORK, then those inside DATA (or
+    // DATA itself), then OTHRS.
     std::vector<unsigned> recordFolders() const;
+    // A class folder's records (its virtual management files) are the next type, their result
+    // files the one after; DATA's and OTHRS's are the kind's own.
+    unsigned recordOf(unsigned folderType) const;
+    unsigned fileOf(unsigned folderType) const;
     std::set<unsigned> recordTypes() const;
     std::set<unsigned> fileTypes() const;
     std::set<unsigned> workFileTypes() const;
+    std::set<unsigned> dataFileTypes() const;
     bool isWorkFolder(unsigned type) const;
+    bool isDataFolder(unsigned type) const;
+    bool isClassFolder(unsigned type) const { return isWorkFolder(type) || isDataFolder(type); }
     bool isRecord(unsigned type) const;
     bool isFile(unsigned type) const;
 };
@@ -84,5 +114,7 @@ extern const TopoVersion VERSION_100;
 
 // The rule's version and flag; raises PelnaCoreException for a rule of another kind.
 TopoVersionSource& topoOf(brisco::IRule* rule);
+// The kind of the rule's version.
+const TopoKind& kindOf(brisco::IRule* rule);
 
 }  // namespace rules_topo_100

@@ -11,7 +11,9 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/imagereaddatacreater.h"
+#include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/coremain.h"
@@ -36,7 +38,6 @@
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/rules_survey_100/surveytypes.h"
-#include "rules/rules_topo_100/assistfilereader.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topoexchange.h"
@@ -52,7 +53,6 @@ using namespace rules_topo_100;
 namespace {
 
 const char* const SURVEY_DIRECTORY = "SURVEY";
-const char* const SCHEMA_VERSION = "1.1";
 const char* const FILE_ENTRY = "成果ファイル情報";
 const char* const DTD_VERSION = "DTD_version";
 
@@ -96,6 +96,13 @@ bool named(const XcsXmlNode& node, const std::string& name)
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && cp932::equalsNoCase(node.getValue(), name);
 }
 
+// The section reader of the rule's module.
+bool readSection(brisco::IRule* rule, XcsXmlNode& root, bool overwrite)
+{
+    std::unique_ptr<brisco::IAssistFileReader> reader(rule->createAssistFileReader());
+    return reader && reader->action(root, overwrite);
+}
+
 }  // namespace
 
 ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
@@ -104,7 +111,7 @@ ImageReader::~ImageReader() = default;
 
 unsigned ImageReader::getSchemaType()
 {
-    return KIND_SCHEMA_TYPE;
+    return kindOf(getIRule()).schemaType;
 }
 
 brisco::SchemaMaster* ImageReader::getSchemaMaster()
@@ -112,20 +119,21 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
     auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
     if (!schemas)
         throw brisco::PelnaCoreException("no schema master manager");
-    brisco::SchemaVersions* versions = schemas->getSchema(KIND_SCHEMA_TYPE);
-    return versions ? versions->getSchemaVersion(SCHEMA_VERSION) : nullptr;
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    brisco::SchemaVersions* versions = schemas->getSchema(version.kind->schemaType);
+    return versions ? versions->getSchemaVersion(version.dtdVersion) : nullptr;
 }
 
 TreeNode* ImageReader::getBaseNode()
 {
     if (!m_baseNode)
-        m_baseNode = findKindFolder();
+        m_baseNode = findKindFolder(kindOf(getIRule()).folder);
     return m_baseNode;
 }
 
 std::string ImageReader::kindFolderBelow(const std::string& folder)
 {
-    return pelna::path::join(pelna::path::join(folder, SURVEY_DIRECTORY), KIND_NAME);
+    return pelna::path::join(pelna::path::join(folder, SURVEY_DIRECTORY), kindOf(getIRule()).name);
 }
 
 std::string ImageReader::copyXML(std::string source, std::string folder)
@@ -184,7 +192,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
 {
     const std::string resultClass = textBelow(record, "測量成果区分フォルダ名", true);
     const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
-    const std::string prefix = std::string(SURVEY_DIRECTORY) + "/" + KIND_NAME + "/" + resultClass + "/" +
+    const std::string prefix = std::string(SURVEY_DIRECTORY) + "/" + kindOf(getIRule()).name + "/" + resultClass + "/" +
                                (subdivision.empty() ? "" : subdivision + "/");
     for (XcsXmlNode entry : elementsBelow(record, FILE_ENTRY)) {
         const std::string name = textBelow(entry, "測量成果ファイル名", true);
@@ -201,7 +209,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 {
     std::vector<Conversion> conversions;
-    if (!takeConversions(conversions))
+    if (!takeConversions(kindOf(getIRule()).name, conversions))
         return false;
     for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), "測量成果情報"))
         exchangeRecord(record, conversions, false);
@@ -217,7 +225,7 @@ bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& f
     exchangeTag(document);
     for (XcsXmlNode& record : records)
         addFilePathTag(document, record, folder, "filepath");
-    rules_topo_100::AssistFileReader(getIRule()).action(root, flag);
+    readSection(getIRule(), root, flag);
     addSubdivisions();
     return true;
 }
@@ -254,7 +262,7 @@ bool ImageReader::readAllImage(std::string, std::string workFolder, brisco::Read
     std::filesystem::create_directories(kindFolderBelow(workFolder), ignored);
     copyDTD(workFolder);
     const std::string xml = brisco::mediumfiles::locate(
-        workFolder, std::string(SURVEY_DIRECTORY) + "/" + KIND_NAME + "/" + getXMLName());
+        workFolder, std::string(SURVEY_DIRECTORY) + "/" + kindOf(getIRule()).name + "/" + getXMLName());
     // A medium without the kind's management XML holds none of its data.
     if (xml.empty())
         return false;
@@ -263,7 +271,7 @@ bool ImageReader::readAllImage(std::string, std::string workFolder, brisco::Read
         XcsXmlNode root = document->getDocument().getDocumentElement();
         for (XcsXmlNode record : elementsBelow(root, "測量成果情報"))
             addFilePathTag(document.get(), record, files, "filepath");
-        rules_topo_100::AssistFileReader(getIRule()).action(root, true);
+        readSection(getIRule(), root, true);
         addSubdivisions();
         addMediaRole(files);
         return true;
@@ -279,12 +287,12 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
         for (int i = 0; i < items.getLength(); ++i) {
             XcsXmlNode item = items.item(i);
-            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) != std::to_string(KIND_FOLDER))
+            if (item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID) != std::to_string(kindOf(getIRule()).folder))
                 continue;
             XcsXmlNode section = item.getFirstChild();
             while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
                 section = section.getNextSibling();
-            return rules_topo_100::AssistFileReader(getIRule()).action(section, info && info->flag);
+            return readSection(getIRule(), section, info && info->flag);
         }
         return false;
     } catch (...) {
@@ -316,8 +324,10 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
     try {
         brisco::SchemaMaster* schema = getSchemaMaster();
         XcsXmlNode root = source->getDocument().getDocumentElement();
+        const TopoVersion& version = topoOf(getIRule()).topoVersion();
+        const unsigned managementType = version.kind->xml;
         std::unique_ptr<brisco::MasterDocument> management =
-            schema ? brisco::newSectionDocument(*schema, KIND_XML) : nullptr;
+            schema ? brisco::newSectionDocument(*schema, managementType) : nullptr;
         if (!management)
             return true;
         XcsXmlNode sectionRoot = management->getDocument().getDocumentElement();
@@ -336,8 +346,9 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
                 SetChildData(first, management.get(), true);
             }
         }
-        out.emplace_back(management.release(), KIND_XML);
-        const unsigned recordType = recordOf(6039);
+        out.emplace_back(management.release(), managementType);
+        // The first work class's record and file sections stand for every record and file.
+        const unsigned recordType = version.recordOf(version.workFolders.front());
         for (XcsXmlNode& record : records) {
             std::unique_ptr<brisco::MasterDocument> recordDocument = brisco::newSectionDocument(*schema, recordType);
             if (!recordDocument)
@@ -374,7 +385,7 @@ bool ImageReader::readConvertFile(ConvertList& sections, std::string path, bool 
         XcsXmlNode current;
         for (const auto& [section, type] : sections) {
             XcsXmlNode sectionRoot = section->getDocument().getDocumentElement();
-            if (type == KIND_XML) {
+            if (type == version.kind->xml) {
                 root.setAttribute(DTD_VERSION, sectionRoot.getAttribute(DTD_VERSION));
                 for (XcsXmlNode child = sectionRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
                     root.appendChild(target.importNode(child, true));
@@ -398,7 +409,12 @@ void ImageReader::addSubdivisions()
     TreeNode* base = getBaseNode();
     if (!base)
         return;
-    brisco::PelnaIdSetFilter filter({DATA_RECORD, OTHRS_RECORD});
+    // The records outside the class folders: DATA's own (where it has them) and OTHRS's.
+    const TopoKind& kind = kindOf(getIRule());
+    std::set<unsigned> outside = {kind.othrsRecord};
+    if (kind.dataRecord)
+        outside.insert(kind.dataRecord);
+    brisco::PelnaIdSetFilter filter(outside);
     brisco::NodeIterator walk(base, true, &filter);
     std::vector<TreeNode*> nodes;
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
@@ -436,7 +452,7 @@ void ImageReader::addSaikubunTag(TreeNode* node)
     const std::string fileName = vanto::DesignCommonFunction::getXMLSpecialData(file->getReference(), RESULT_FILE_NAME);
     if (fileName.size() <= mark)
         return;
-    brisco::PelnaIDFilter subdivisions(SUBDIVISION_FOLDER, true);
+    brisco::PelnaIDFilter subdivisions(kindOf(getIRule()).subdivision, true);
     brisco::NodeIterator walk(getBaseNode(), true, &subdivisions);
     for (TreeNode* found = walk.getNext(); found; found = walk.getNext()) {
         const std::string& name = found->getReference()->getName();
@@ -460,7 +476,8 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
     if (!base)
         return;
     std::set<unsigned> ids = topoOf(getIRule()).topoVersion().fileTypes();
-    ids.insert({KIND_XML, KIND_SCHEMA});
+    const TopoKind& kind = kindOf(getIRule());
+    ids.insert({kind.xml, kind.schema});
     brisco::PelnaIdSetFilter filter(ids);
     brisco::NodeIterator walk(base, true, &filter);
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
@@ -469,7 +486,7 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
             continue;
         std::string key;
         const unsigned type = object->getType().pelnaID;
-        if (type == KIND_XML || type == KIND_SCHEMA) {
+        if (type == kind.xml || type == kind.schema) {
             // Keyed by its place on the medium: the kind folder lies below SURVEY.
             TreeNode* parent = node->getParentNode();
             std::string folder = parent && parent->getReference() ? folderPathOf(parent->getReference()) : std::string();

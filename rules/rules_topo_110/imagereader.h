@@ -4,7 +4,8 @@
 // renamed by the survey module's subdivision conversions (part read) and handed to the section
 // reader; then the DATA and OTHRS records get their subdivision and, on a whole medium, every file
 // its medium. It also cuts a 1.10 XML into section documents for a newer version and assembles an
-// older version's converted documents into one 1.10 XML.
+// older version's converted documents into one 1.10 XML. The route and land kinds of 1.00 read
+// their media with it over their own kind; their section reader is the rule's.
 
 #include <string>
 
@@ -38,7 +39,7 @@ public:
 protected:
     void addMediaRole(brisco::ReadFileMap& files) override;
     brisco::TreeNode* getBaseNode() override;
-    // Version "1.1" of schema type 14.
+    // The kind's schema in the version its management XML declares ("1.1" for this kind).
     brisco::SchemaMaster* getSchemaMaster() override;
     // The XML under the schema's own name in the kind folder below `folder`; "" when it fails.
     virtual std::string copyXML(std::string source, std::string folder);
