@@ -15,15 +15,6 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-struct CoordinateParts {
-    unsigned degrees;
-    unsigned minutes;
-    unsigned seconds;
-};
-
-constexpr CoordinateParts LATITUDE_PARTS{1010, 1050, 1051};
-constexpr CoordinateParts LONGITUDE_PARTS{1011, 1052, 1053};
-
 const char* const LOG_DIVISIONS[] = {"土質", "岩盤", "地すべり", "その他"};
 
 std::string elementOf(IPelna* object, unsigned id)
@@ -87,24 +78,25 @@ bool DataChecker::checkDomesticByo(std::string element, std::string value)
     return false;
 }
 
-bool DataChecker::checkDomesticIdoRange(IPelna* object)
+bool DataChecker::checkCoordinateParts(IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,
+                                       bool (DataChecker::*checkDegrees)(std::string, std::string))
 {
     if (!rules_boring_100::boringcheck::isFirstBoring(object))
         return true;
-    checkDomesticIdo_do(elementOf(object, LATITUDE_PARTS.degrees), valueOf(object, LATITUDE_PARTS.degrees));
-    checkDomesticFun(elementOf(object, LATITUDE_PARTS.minutes), valueOf(object, LATITUDE_PARTS.minutes));
-    checkDomesticByo(elementOf(object, LATITUDE_PARTS.seconds), valueOf(object, LATITUDE_PARTS.seconds));
+    (this->*checkDegrees)(elementOf(object, degrees), valueOf(object, degrees));
+    checkDomesticFun(elementOf(object, minutes), valueOf(object, minutes));
+    checkDomesticByo(elementOf(object, seconds), valueOf(object, seconds));
     return true;
+}
+
+bool DataChecker::checkDomesticIdoRange(IPelna* object)
+{
+    return checkCoordinateParts(object, 1010, 1050, 1051, &DataChecker::checkDomesticIdo_do);
 }
 
 bool DataChecker::checkDomesticKeidoRange(IPelna* object)
 {
-    if (!rules_boring_100::boringcheck::isFirstBoring(object))
-        return true;
-    checkDomesticKeido_do(elementOf(object, LONGITUDE_PARTS.degrees), valueOf(object, LONGITUDE_PARTS.degrees));
-    checkDomesticFun(elementOf(object, LONGITUDE_PARTS.minutes), valueOf(object, LONGITUDE_PARTS.minutes));
-    checkDomesticByo(elementOf(object, LONGITUDE_PARTS.seconds), valueOf(object, LONGITUDE_PARTS.seconds));
-    return true;
+    return checkCoordinateParts(object, 1011, 1052, 1053, &DataChecker::checkDomesticKeido_do);
 }
 
 bool DataChecker::checkLogType()

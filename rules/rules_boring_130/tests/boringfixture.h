@@ -119,9 +119,15 @@ protected:
         PelnaXmlData& record = recordOf(bed);
         record.setData("ボーリング名", "B-" + serial);
         record.setData("ボーリング連番", serial);
+        fillCoordinates(record);
+        return bed;
+    }
+
+    // The boring's place as the edition holds it.
+    virtual void fillCoordinates(PelnaXmlData& record)
+    {
         record.setData("経度", "139.7454");
         record.setData("緯度", "35.6586");
-        return bed;
     }
 
     bool relate(IPelna* bed, IPelna* log)
@@ -163,6 +169,18 @@ protected:
         ASSERT_NE(drawing2, nullptr);
         ASSERT_TRUE(relate(bed1, log1));
         ASSERT_TRUE(relate(bed2, drawing2));
+    }
+
+    // The section text read by the edition's section reader into the project.
+    void readSection(const std::string& section)
+    {
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + section);
+        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
+        XcsXmlNode top = holder->getDocument().getDocumentElement();
+        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
+        ASSERT_NE(read, nullptr);
+        read->action(top, true);
     }
 
     IPelna* bed1 = nullptr;

@@ -318,13 +318,7 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
         SCOPED_TRACE(c.what);
         removeProject();
         buildProject();
-        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + c.section);
-        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
-        XcsXmlNode section = holder->getDocument().getDocumentElement();
-        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
-        ASSERT_NE(read, nullptr);
-        read->action(section, true);
+        ASSERT_NO_FATAL_FAILURE(readSection(c.section));
         EXPECT_EQ(all(BED_FILE).size(), c.borings);
     }
 }

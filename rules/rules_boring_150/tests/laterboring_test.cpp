@@ -77,36 +77,13 @@ protected:
         return made.size() > before ? made.back() : nullptr;
     }
 
-    // A boring entered as a read registers it, with its coordinates in degrees, minutes, seconds.
-    IPelna* addLaterBoring(const std::string& name, const std::string& serial)
+    // In degrees, minutes and seconds, with the datum; and the log division.
+    void fillCoordinates(PelnaXmlData& record) override
     {
-        IPelna* bed = registerInto(DATA_FOLDER, name, "<?xml version=\"1.0\"?><ボーリング情報/>");
-        if (!bed)
-            return nullptr;
-        PelnaXmlData& record = recordOf(bed);
-        record.setData("ボーリング名", "B-" + serial);
-        record.setData("ボーリング連番", serial);
         for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
                  {"経度_度", "139"}, {"経度_分", "44"}, {"経度_秒", "43.4400"}, {"緯度_度", "35"},
                  {"緯度_分", "39"}, {"緯度_秒", "30.9600"}, {"測地系", "1"}, {"柱状図区分", "土質"}})
             record.setData(element, value);
-        return bed;
-    }
-
-    void buildLaterBorings()
-    {
-        bed1 = addLaterBoring("data1.xml", "1");
-        bed2 = addLaterBoring("data2.XML", "2");
-        ASSERT_NE(bed1, nullptr);
-        ASSERT_NE(bed2, nullptr);
-        log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
-        loose = registerInto(LOG_FOLDER, "log2.pdf", "%PDF-1.4\n%%EOF\n");
-        drawing2 = registerInto(DRA_FOLDER, "plan.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
-        ASSERT_NE(log1, nullptr);
-        ASSERT_NE(loose, nullptr);
-        ASSERT_NE(drawing2, nullptr);
-        ASSERT_TRUE(relate(bed1, log1));
-        ASSERT_TRUE(relate(bed2, drawing2));
     }
 };
 
@@ -282,7 +259,7 @@ TEST_P(LaterBoring, CheckFindingsWordForWord)
         SCOPED_TRACE(c.what);
         removeProject();
         buildProject();
-        ASSERT_NO_FATAL_FAILURE(buildLaterBorings());
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
         c.change();
         std::vector<std::string> found = checkRun(factory());
         // Without the PIC, TEST and OTHRS guidelines of its generation BORING.XML always gets the
@@ -311,6 +288,47 @@ TEST_P(LaterBoring, CheckHandsTheBoringFileToTheBoringCheckLibraryInItsVersion)
     EXPECT_EQ(std::count_if(found.begin(), found.end(),
                             [](const std::string& f) { return f.find("01～18でなければいけません。") != std::string::npos; }),
               1);
+}
+
+// BORING.XML in the image is valid against the edition's DTD beside it (1.50's the published one,
+// which wants one log and one drawing per boring).
+TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
+{
+    // Each boring with a log and a drawing, related in the order the 1.30 writer keeps.
+    bed1 = addBoring("data1.xml", "1");
+    bed2 = addBoring("data2.XML", "2");
+    ASSERT_NE(bed1, nullptr);
+    ASSERT_NE(bed2, nullptr);
+    log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+    IPelna* log2 = registerInto(LOG_FOLDER, "log2.pdf", "%PDF-1.4\n%%EOF\n");
+    IPelna* drawing1 = registerInto(DRA_FOLDER, "plan1.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    drawing2 = registerInto(DRA_FOLDER, "plan2.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    for (auto [bed, file] : std::vector<std::pair<IPelna*, IPelna*>>{{bed1, log1}, {bed1, drawing1}, {bed2, log2}, {bed2, drawing2}}) {
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(relate(bed, file));
+    }
+    for (IPelna* file : {log1, log2, drawing1, drawing2})
+        recordOf(file).setData(file->getType().pelnaID == LOG_FILE ? "電子柱状図作成ソフトウェア名" : "電子簡略柱状図作成ソフトウェア名",
+                               "柱状図ソフト");
+    for (IPelna* bed : {bed1, bed2}) {
+        recordOf(bed).setData("孔口標高", "12.50");
+        recordOf(bed).setData("掘進長", "20.00");
+        recordOf(bed).setData("ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト");
+    }
+    IMAGE_INFO image = imageInfo({1, 2});
+    image.specIDs = {1001, BORING_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path boring = root / "out" / "DISK01" / "BORING";
+    for (const char* file : {"BORING.XML", "DATA/BED0001.XML", "DATA/BED0002.XML", "LOG/BRG0001.PDF", "LOG/BRG0002.PDF",
+                             "DRA/BRG0001.P21", "DRA/BRG0002.P21", GetParam().dtd})
+        EXPECT_TRUE(fs::exists(boring / file)) << file;
+    const std::string xml = readFile(boring / "BORING.XML");
+    EXPECT_EQ(xml.find("filepath"), std::string::npos);
+    const std::string command = "cd '" + boring.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
+                                (root / "lint.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoring, ::testing::ValuesIn(LATER_EDITIONS),
@@ -377,7 +395,7 @@ protected:
 
 TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAgainIdentical)
 {
-    ASSERT_NO_FATAL_FAILURE(buildLaterBorings());
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
     recordOf(log1).setData("電子柱状図作成ソフトウェア名", "柱状図ソフト");
     recordOf(first(BORING_XML)).setData("コメント", std::list<std::string>{"一", "二"});
     // The file-name items hold the delivery names, as a project read back fills them.
@@ -410,7 +428,7 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAga
 // renumbered borings and the new names for the soil-test section; 1.40 has no import.
 TEST_P(LaterBoringSection, ImportedBoringsAreRenumberedAfterThoseOfTheProject)
 {
-    ASSERT_NO_FATAL_FAILURE(buildLaterBorings());
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
     recordOf(bed1).setData("ボーリング交換用データファイル名", "BED0001.XML");
     recordOf(bed2).setData("ボーリング交換用データファイル名", "BED0002.XML");
     const std::string project = (root / "taken.qds").string();
@@ -422,7 +440,7 @@ TEST_P(LaterBoringSection, ImportedBoringsAreRenumberedAfterThoseOfTheProject)
 
     removeProject();
     buildProject();
-    IPelna* own = addLaterBoring("own.xml", "1");
+    IPelna* own = addBoring("own.xml", "1");
     ASSERT_NE(own, nullptr);
     CWinApp app;
     designtest::RecordingMainWindow window;
@@ -488,13 +506,7 @@ TEST_P(LaterBoringSection, BrokenSectionsStopTheReadWithoutAFault)
         removeProject();
         buildProject();
         const std::vector<std::string> empty = borings();
-        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + c.section);
-        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
-        XcsXmlNode section = holder->getDocument().getDocumentElement();
-        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
-        ASSERT_NE(read, nullptr);
-        read->action(section, true);
+        ASSERT_NO_FATAL_FAILURE(readSection(c.section));
         EXPECT_EQ(all(BED_FILE).size(), c.borings);
         if (c.borings == 0)
             EXPECT_EQ(borings(), empty);
