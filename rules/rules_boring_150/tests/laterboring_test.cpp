@@ -508,8 +508,9 @@ TEST_P(LaterBoringSection, BrokenSectionsStopTheReadWithoutAFault)
         const std::vector<std::string> empty = borings();
         ASSERT_NO_FATAL_FAILURE(readSection(c.section));
         EXPECT_EQ(all(BED_FILE).size(), c.borings);
-        if (c.borings == 0)
+        if (c.borings == 0) {
             EXPECT_EQ(borings(), empty);
+        }
     }
 }
 
