@@ -19,9 +19,10 @@ protected:
     std::vector<unsigned> listedTypes() override;
     std::vector<unsigned> folderTypes() override;
 
-    bool checkMediaSizeForData(brisco::ImageList& list);
-    bool checkMediaSizeForLog(brisco::ImageList& list);
-    bool checkMediaSizeForDra(brisco::ImageList& list);
+    // The new medium that a data file, a log or a drawing opens.
+    virtual bool checkMediaSizeForData(brisco::ImageList& list);
+    virtual bool checkMediaSizeForLog(brisco::ImageList& list);
+    virtual bool checkMediaSizeForDra(brisco::ImageList& list);
 
 private:
     void newMediumWith(brisco::ImageList& list, brisco::IPelna* folder);

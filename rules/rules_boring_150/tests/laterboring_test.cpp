@@ -20,6 +20,7 @@
 #include "rules/rules_boring_140/boringfilereader0201.h"
 #include "rules/rules_boring_140/rule.h"
 #include "rules/rules_boring_150/rule.h"
+#include "core/rules/imageinfo.h"
 #include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 
@@ -92,7 +93,6 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
     RulesFactory* rules = factory();
     EXPECT_TRUE(is<rules_boring_130::NamingRule>(rules->createNamingRule(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::Relate>(rules->createRelater(BORING_FOLDER, first(BORING_FOLDER))));
-    EXPECT_TRUE(is<rules_boring_130::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::AssistFileCreater>(rules->createAssistFileCreater(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::SequenceOperator>(rules->createPelnaSequenceOperator(BORING_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(BORING_FOLDER)));
@@ -103,10 +103,12 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
         EXPECT_TRUE(is<rules_boring_150::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_150::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
     } else {
         EXPECT_TRUE(is<rules_boring_140::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_130::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
     }
 
     // The module as the core reaches it: one rule object, no extension rule, and the soil-test
@@ -329,6 +331,58 @@ TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
     const std::string command = "cd '" + boring.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
                                 (root / "lint.txt").string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+}
+
+using Entries = std::vector<std::pair<unsigned, IMAGETYPE>>;
+
+// The creater's entries for a medium of `mediaSize` bytes with `rest` left on it.
+Entries listed(RulesFactory* rules, IMAGE_INFO info, std::int64_t mediaSize, std::int64_t& rest)
+{
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(BORING_FOLDER));
+    ImageList list;
+    EXPECT_TRUE(creater->setImageData(list, mediaSize, rest, &info));
+    return reporttest::entries(list);
+}
+
+// Without boring exchange data 1.40 lists its folders; 1.50 lists nothing when the BORING folder
+// holds no core photos, soil tests or other files either.
+TEST_P(LaterBoring, WithoutABoringTheImageListsOnlyWhatTheEditionDelivers)
+{
+    std::int64_t rest = 1000;
+    const Entries folders = {{BORING_FOLDER, 2}, {DATA_FOLDER, 2}, {LOG_FOLDER, 2}, {DRA_FOLDER, 2}};
+    EXPECT_EQ(listed(factory(), imageInfo({1, 2}), 100000, rest), v150() ? Entries{} : folders);
+    EXPECT_EQ(rest, 1000);
+}
+
+// A data file one byte too large for the rest opens a new medium: 1.50 repeats BORING, BORING.XML,
+// its DTD with the DTD option, and DATA before it; 1.40 BORING and DATA.
+TEST_P(LaterBoring, AFileThatDoesNotFitOpensTheNextMediumWithWhatItNeeds)
+{
+    IPelna* bed = registerInto(DATA_FOLDER, "data1.xml", "<?xml version=\"1.0\"?><ボーリング情報/>");
+    ASSERT_NE(bed, nullptr);
+    const auto size = static_cast<std::int64_t>(fs::file_size(root / "source" / "data1.xml"));
+    for (const std::list<unsigned>& options : {std::list<unsigned>{}, std::list<unsigned>{1}}) {
+        SCOPED_TRACE(options.size());
+        // What the whole folder charges, the BED file last: one byte less makes only it overflow.
+        std::int64_t rest = 100000;
+        listed(factory(), imageInfo(options), 100000, rest);
+        ASSERT_GE(100000 - rest, size);
+        rest = 100000 - rest - 1;
+        const Entries broken = listed(factory(), imageInfo(options), 100000, rest);
+        EXPECT_EQ(rest, 100000 - size);
+        const auto at = std::find(broken.begin(), broken.end(), std::make_pair(BED_FILE, IMAGETYPE(2)));
+        ASSERT_NE(at, broken.end());
+        const auto start = std::find(broken.begin(), broken.end(), std::make_pair(0u, IMAGETYPE(0)));
+        ASSERT_NE(start, broken.end());
+        Entries expected = {{0, 0}, {BORING_FOLDER, 2}};
+        if (v150()) {
+            expected.emplace_back(BORING_XML, 2);
+            if (!options.empty())
+                expected.emplace_back(BORING_DTD, 2);
+        }
+        expected.insert(expected.end(), {{DATA_FOLDER, 2}, {BED_FILE, 2}});
+        EXPECT_EQ(Entries(start, at + 1), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoring, ::testing::ValuesIn(LATER_EDITIONS),
