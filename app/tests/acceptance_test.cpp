@@ -323,6 +323,16 @@ fs::path writeSketch(const fs::path& folder)
     return sketch;
 }
 
+// The file related to its owner as the user relates them.
+void relateTo(IPelna* owner, IPelna* file)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(owner->getID()));
+    bag->setParameter("ObjectID", new unsigned(file->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    apptest::settle();
+}
+
 // The required elements of PHOTO.XML: the works' name, and of the photo its serial number,
 // class, title and day; the sketch is related to the photo as its reference drawing.
 void fillPhoto(RoadTest& road, bool namedByUser)
@@ -344,11 +354,7 @@ void fillPhoto(RoadTest& road, bool namedByUser)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
 }
 
 // The row of an index and a photo edition with one photo and the sketch related to it.
@@ -388,11 +394,7 @@ void fillPhoto300(RoadTest& road)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
     // A drawing registered before its relation has no delivery name yet; the user types it.
     road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
 }
@@ -481,6 +483,61 @@ Road cadastreRoad()
             }};
 }
 
+// The rows of the boring-log guidelines: a boring exchange data file in DATA, its log PDF in LOG
+// and its SXF log drawing in DRA, both related to the boring.
+constexpr unsigned BORING_FOLDER_ID = 5000;
+constexpr unsigned BORING_DATA = 5003;
+constexpr unsigned BORING_BED = 5005;
+constexpr unsigned BORING_LOG_FOLDER = 5006;
+constexpr unsigned BORING_LOG = 5007;
+constexpr unsigned BORING_DRA_FOLDER = 5008;
+constexpr unsigned BORING_DRA = 5009;
+
+fs::path writeBed(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const fs::path bed = folder / "柱状図データ.xml";
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML", bed,
+                  fs::copy_options::overwrite_existing);
+    return bed;
+}
+
+void fillBoring(RoadTest& road)
+{
+    fillIndex100(road);
+    IPelna* bed = road.first(BORING_BED);
+    IPelna* log = road.first(BORING_LOG);
+    IPelna* drawing = road.first(BORING_DRA);
+    ASSERT_NE(bed, nullptr);
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(drawing, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(bed, element, value);
+    relateTo(bed, log);
+    relateTo(bed, drawing);
+}
+
+Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {BORING_FOLDER_ID, boringTag}},
+            {INDEX_FOLDER, BORING_FOLDER_ID},
+            {{BORING_DATA, writeBed},
+             {BORING_LOG_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "柱状図.pdf"); }},
+             {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21"); }}},
+            fillBoring,
+            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/BORING/BORING.XML",
+             "DISK01/BORING/" + boringDtd + ".DTD", "DISK01/BORING/" + boringDtd + ".XSL",
+             "DISK01/BORING/DATA/BED0001.XML", "DISK01/BORING/LOG/BRG0001.PDF", "DISK01/BORING/DRA/BRG0001.P21",
+             "DISK01/BORING/DRA/BRG0001.TIF", "DISK01/PelnaLog.CSV"},
+            "",
+            // the paths the files were registered from
+            {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -504,6 +561,8 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
+        boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
+        boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
     };
     return table;
 }
@@ -581,7 +640,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     SCOPED_TRACE(file.string());
     const std::string bytes = readFile(file);
     std::smatch m;
-    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{2})\.DTD")re");
+    // BORING.XML's DTDs carry the guideline's version in four digits (BRG0120.DTD)
+    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{4}|[0-9]{2})\.DTD")re");
     ASSERT_TRUE(std::regex_search(bytes, m, doctype)) << "no DTD named";
     const std::string stem = m[1].str() + m[2].str();
     const std::string serial = m[2];
@@ -590,7 +650,10 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     ASSERT_TRUE(document->load(file.string(), false));
     const XcsXmlNode root = document->getDocument().getDocumentElement();
     const std::string version = root.getAttribute("DTD_version");
-    if (version.empty()) {
+    if (serial.size() == 4) {
+        // BORING.XML 1.00 carries no version, the later ones "1.20" for BRG0120
+        EXPECT_EQ(version, stem == "BRG0100" ? "" : serial.substr(1, 1) + "." + serial.substr(2)) << stem;
+    } else if (version.empty()) {
         // REPORT.XML of the first two editions carries no version; its DTD's name tells them apart
         EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
     } else if (surveyVersioned(file)) {

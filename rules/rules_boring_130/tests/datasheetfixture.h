@@ -1,7 +1,8 @@
 #pragma once
 // The boring-log tests' project with the soil-test module 1.00's TEST folder beside BORING: its
-// guideline (data-sheet folders with their records and "ORG" folders) added to the user's master
-// set, BED files registered as the user does, and the tree as rows to compare before and after.
+// guideline (data-sheet folders with their records and "ORG" folders, data sheets, the result
+// list) added to the user's master set, the managers its load registers into, BED files
+// registered as the user does, and the tree as rows to compare before and after.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/idatachecker.h"
+#include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -22,12 +25,23 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/controllermanager.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/resourcemanager.h"
+#include "framework/kernel/subject.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "rules/rules_soiltest_100/comboselectdatacreater.h"
+#include "rules/rules_soiltest_100/foldercontrollers.h"
+#include "rules/rules_soiltest_100/menucomponent.h"
+#include "rules/rules_soiltest_100/relatedlgsubjectex.h"
+#include "rules/rules_soiltest_100/rule.h"
 
 namespace boringtest {
 
@@ -40,6 +54,8 @@ using reporttest::writeFile;
 
 
 inline constexpr unsigned ORG_FOLDER = 5020;
+inline constexpr unsigned DATASHEET_FILE = 5019;
+inline constexpr unsigned STLIST_FILE = 5016;
 
 // The soil-test guideline of the fixture: the TEST folder below BORING with its data-sheet
 // folders (records of kind, name, BED file, place and altitude) and their "ORG" folders.
@@ -48,20 +64,27 @@ inline const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
 <parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5016</pelnaID><roletype>33</roletype><createtype>0</createtype><typename>土質試験結果一覧表</typename>
+<parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5016</schemaSectionID><relateID></relateID><説明>土質試験結果一覧表</説明><registMax>1</registMax></pelna_object>
 <pelna_object><pelnaID>5018</pelnaID><roletype>4576</roletype><createtype>0</createtype><typename>電子データシートフォルダ</typename>
 <parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
 <schemaSectionID>5018</schemaSectionID><relateID></relateID><説明>電子データシートフォルダ</説明><registMax>9999</registMax></pelna_object>
 <pelna_object><pelnaID>5020</pelnaID><roletype>4480</roletype><createtype>0</createtype><typename>ORG</typename>
 <parentID>5018</parentID><regulation>ORG</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>ORGフォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5019</pelnaID><roletype>97</roletype><createtype>0</createtype><typename>電子データシート</typename>
+<parentID>5018</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5019</schemaSectionID><relateID></relateID><説明>電子データシート</説明><registMax>9999</registMax></pelna_object>
 </DEF_2004_6></structure>
 )";
 
-inline std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special)
+inline std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special,
+                    const std::string& section = "5018")
 {
     return "<項目><項目名>" + name + "</項目名><親項目名>" + parent + "</親項目名><属性>0</属性><データ型>" +
            std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
-           "<出現回数>0</出現回数><最上位>0</最上位><セクション>5018</セクション><スペシャル>" + special +
+           "<出現回数>0</出現回数><最上位>0</最上位><セクション>" + section + "</セクション><スペシャル>" + special +
            "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
 }
 
@@ -105,7 +128,10 @@ protected:
                   soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
-                  "</schemamaster>\n");
+                  soilRow("データシート情報", "", 0, "", "5019") + soilRow("試料番号", "データシート情報", 1, "1081", "5019") +
+                  soilRow("試験上端深度", "データシート情報", 1, "", "5019") +
+                  soilRow("試験下端深度", "データシート情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
+                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") + "</schemamaster>\n");
     }
 
     void SetUp() override
@@ -117,6 +143,22 @@ protected:
     // The boring-log guideline beside the soil-test folder, and the BED file of its version.
     virtual std::string boringTag() { return "DEF_2004_6"; }
     virtual std::string bedFixture() { return "V200/BED200.XML"; }
+
+    // The soil-test module registers its controllers and its tree menu when it is loaded.
+    void installManagers() override
+    {
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID},
+                                new veltro::ControllerManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID},
+                                new veltro::ResourceManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID}));
+    }
+
+    void TearDown() override
+    {
+        ReportFixture::TearDown();
+        for (unsigned id : {veltro::ControllerManager::MANAGER_ID, veltro::ResourceManager::MANAGER_ID})
+            CoreMain::appendManager({pelnatest::PRODUCT, id}, nullptr);
+    }
 
     veltro::CommandManager* stack()
     {
