@@ -19,13 +19,12 @@ protected:
     std::vector<unsigned> listedTypes() override;
     std::vector<unsigned> folderTypes() override;
 
-    // The new medium that a data file, a log or a drawing opens.
-    virtual bool checkMediaSizeForData(brisco::ImageList& list);
-    virtual bool checkMediaSizeForLog(brisco::ImageList& list);
-    virtual bool checkMediaSizeForDra(brisco::ImageList& list);
+    bool checkMediaSizeForData(brisco::ImageList& list);
+    bool checkMediaSizeForLog(brisco::ImageList& list);
+    bool checkMediaSizeForDra(brisco::ImageList& list);
 
-private:
-    void newMediumWith(brisco::ImageList& list, brisco::IPelna* folder);
+    // What a new medium opened by a file of the sub-folder starts with.
+    virtual void newMediumWith(brisco::ImageList& list, brisco::IPelna* folder);
 };
 
 }  // namespace rules_boring_130

@@ -61,22 +61,4 @@ void ImageCreater::newMediumWith(brisco::ImageList& list, IPelna* subFolder)
     list.emplace_back(subFolder, OBJECT);
 }
 
-bool ImageCreater::checkMediaSizeForData(brisco::ImageList& list)
-{
-    newMediumWith(list, m_dataFolder);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForLog(brisco::ImageList& list)
-{
-    newMediumWith(list, m_logFolder);
-    return true;
-}
-
-bool ImageCreater::checkMediaSizeForDra(brisco::ImageList& list)
-{
-    newMediumWith(list, m_draFolder);
-    return true;
-}
-
 }  // namespace rules_boring_150

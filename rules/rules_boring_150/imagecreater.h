@@ -17,12 +17,9 @@ public:
 
 protected:
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
-    bool checkMediaSizeForData(brisco::ImageList& list) override;
-    bool checkMediaSizeForLog(brisco::ImageList& list) override;
-    bool checkMediaSizeForDra(brisco::ImageList& list) override;
+    void newMediumWith(brisco::ImageList& list, brisco::IPelna* subFolder) override;
 
 private:
-    void newMediumWith(brisco::ImageList& list, brisco::IPelna* subFolder);
 
     // The DTD option of the image being listed.
     bool m_withDtd = false;

@@ -235,6 +235,68 @@ protected:
         }
         return rows;
     }
+
+    // The files below the project's source folder with their contents.
+    std::vector<std::string> filesOnDisk()
+    {
+        std::vector<std::string> rows;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "source"))
+            if (entry.is_regular_file())
+                rows.push_back(entry.path().string() + " " + readFile(entry.path()));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    // Removing the second of three BED files removes its folder and renames the third's; undo
+    // and redo restore tree, records and files.
+    void removeSecondOfThreeBorings()
+    {
+        IPelna* first = registerBoring("data1.xml");
+        IPelna* second = registerBoring("data2.xml");
+        IPelna* third = registerBoring("data3.xml");
+        ASSERT_NE(third, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
+        const auto before = treeState();
+        const auto files = filesOnDisk();
+        ASSERT_TRUE(removeFile(second));
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
+        IPelna* renamed = all(DATASHEET_FOLDER).back();
+        EXPECT_TRUE(dynamic_cast<PelnaRelate&>(third->getRole(ROLE_RELATE)).isRelate(renamed));
+        EXPECT_EQ(special(renamed, 1079), "BRG0002");
+        EXPECT_EQ(special(renamed, 1080), third->getImageName());
+        const auto after = treeState();
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_SAME_TREE(before, treeState());
+        EXPECT_EQ(filesOnDisk(), files);
+        ASSERT_TRUE(stack()->redo());
+        EXPECT_SAME_TREE(after, treeState());
+    }
+
+    // Moving the second BED file before the first moves its folder along and renames both.
+    void moveSecondBoringBeforeFirst()
+    {
+        IPelna* first = registerBoring("data1.xml");
+        IPelna* second = registerBoring("data2.xml");
+        ASSERT_NE(second, nullptr);
+        const unsigned firstFolder = all(DATASHEET_FOLDER)[0]->getID();
+        const auto before = treeState();
+        ASSERT_TRUE(run(32803, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(second->getID()));
+            bag.setParameter("ObjectID", new unsigned(first->getID()), nullptr);
+        }));
+        const auto folders = all(DATASHEET_FOLDER);
+        ASSERT_EQ(folders.size(), 2u);
+        EXPECT_NE(folders[0]->getID(), firstFolder);
+        EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
+        EXPECT_EQ(special(folders[0], 1080), second->getImageName());
+        const auto after = treeState();
+        ASSERT_TRUE(stack()->undo());
+        EXPECT_SAME_TREE(before, treeState());
+        ASSERT_TRUE(stack()->redo());
+        EXPECT_SAME_TREE(after, treeState());
+    }
 };
 
 }  // namespace boringtest

@@ -73,48 +73,12 @@ TEST_F(DataSheetFolders, RemovingAFolderRenumbersTheFollowingOnesAndUndoBringsIt
 
 TEST_F(DataSheetFolders, RemovingABoringRemovesItsFolderAndRenumbersTheFollowingOnes)
 {
-    IPelna* first = registerBoring("data1.xml");
-    IPelna* second = registerBoring("data2.xml");
-    IPelna* third = registerBoring("data3.xml");
-    ASSERT_NE(third, nullptr);
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
-    const auto before = treeState();
-    ASSERT_TRUE(removeFile(second));
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
-    IPelna* renamed = all(DATASHEET_FOLDER).back();
-    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(third->getRole(ROLE_RELATE)).isRelate(renamed));
-    EXPECT_EQ(special(renamed, 1079), "BRG0002");
-    EXPECT_EQ(special(renamed, 1080), third->getImageName());
-    const auto after = treeState();
-    ASSERT_TRUE(stack()->undo());
-    EXPECT_SAME_TREE(before, treeState());
-    ASSERT_TRUE(stack()->redo());
-    EXPECT_SAME_TREE(after, treeState());
+    removeSecondOfThreeBorings();
 }
 
 TEST_F(DataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
 {
-    IPelna* first = registerBoring("data1.xml");
-    IPelna* second = registerBoring("data2.xml");
-    ASSERT_NE(second, nullptr);
-    const unsigned firstFolder = all(DATASHEET_FOLDER)[0]->getID();
-    const auto before = treeState();
-    ASSERT_TRUE(run(32803, [&](veltro::CommandParameter& bag) {
-        bag.setTarget(new unsigned(second->getID()));
-        bag.setParameter("ObjectID", new unsigned(first->getID()), nullptr);
-    }));
-    const auto folders = all(DATASHEET_FOLDER);
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_NE(folders[0]->getID(), firstFolder);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
-    EXPECT_EQ(special(folders[0], 1080), second->getImageName());
-    const auto after = treeState();
-    ASSERT_TRUE(stack()->undo());
-    EXPECT_SAME_TREE(before, treeState());
-    ASSERT_TRUE(stack()->redo());
-    EXPECT_SAME_TREE(after, treeState());
+    moveSecondBoringBeforeFirst();
 }
 
 // The choice-list steps, open to the test.

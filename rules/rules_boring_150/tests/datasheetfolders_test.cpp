@@ -22,17 +22,6 @@ protected:
     {
         return std::string(GetParam().name) == "BORING_150" ? "V210/BED210.XML" : "V201/BED201.XML";
     }
-
-    // The files below the project's source folder with their contents.
-    std::vector<std::string> filesOnDisk()
-    {
-        std::vector<std::string> rows;
-        for (const auto& entry : fs::recursive_directory_iterator(root / "source"))
-            if (entry.is_regular_file())
-                rows.push_back(entry.path().string() + " " + readFile(entry.path()));
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
 };
 
 TEST_P(LaterDataSheetFolders, RegisteringABoringMakesItsFolderFilledFromTheFileInOneUndoStep)
@@ -61,49 +50,12 @@ TEST_P(LaterDataSheetFolders, RegisteringABoringMakesItsFolderFilledFromTheFileI
 
 TEST_P(LaterDataSheetFolders, RemovingABoringRemovesItsFolderAndRenumbersTheFollowingOnes)
 {
-    IPelna* first = registerBoring("data1.xml");
-    IPelna* second = registerBoring("data2.xml");
-    IPelna* third = registerBoring("data3.xml");
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(third, nullptr);
-    ASSERT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
-    const auto before = treeState();
-    const auto files = filesOnDisk();
-    ASSERT_TRUE(removeFile(second));
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
-    IPelna* renamed = all(DATASHEET_FOLDER).back();
-    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(third->getRole(ROLE_RELATE)).isRelate(renamed));
-    EXPECT_EQ(special(renamed, 1079), "BRG0002");
-    EXPECT_EQ(special(renamed, 1080), third->getImageName());
-    const auto after = treeState();
-    ASSERT_TRUE(stack()->undo());
-    EXPECT_SAME_TREE(before, treeState());
-    EXPECT_EQ(filesOnDisk(), files);
-    ASSERT_TRUE(stack()->redo());
-    EXPECT_SAME_TREE(after, treeState());
+    removeSecondOfThreeBorings();
 }
 
 TEST_P(LaterDataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
 {
-    IPelna* first = registerBoring("data1.xml");
-    IPelna* second = registerBoring("data2.xml");
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    const auto before = treeState();
-    ASSERT_TRUE(run(32803, [&](veltro::CommandParameter& bag) {
-        bag.setTarget(new unsigned(second->getID()));
-        bag.setParameter("ObjectID", new unsigned(first->getID()), nullptr);
-    }));
-    const auto folders = all(DATASHEET_FOLDER);
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002"}));
-    EXPECT_EQ(special(folders[0], 1080), second->getImageName());
-    const auto after = treeState();
-    ASSERT_TRUE(stack()->undo());
-    EXPECT_SAME_TREE(before, treeState());
-    ASSERT_TRUE(stack()->redo());
-    EXPECT_SAME_TREE(after, treeState());
+    moveSecondBoringBeforeFirst();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, LaterDataSheetFolders, ::testing::ValuesIn(FOLDER_EDITIONS),
