@@ -218,12 +218,12 @@ std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& sp
     return findings;
 }
 
-bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output)
+bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output, std::int64_t mediaSize)
 {
     fs::create_directories(output);
     brisco::IMAGE_INFO info;
     info.outputFolder = output.string();
-    info.mediaSize = 650LL * MIB;
+    info.mediaSize = mediaSize > 0 ? mediaSize : 650LL * MIB;
     info.charCode = 1;
     info.specIDs.assign(specIds.begin(), specIds.end());
     info.startMediaNo = 1;
