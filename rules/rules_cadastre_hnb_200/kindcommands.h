@@ -26,8 +26,9 @@ inline constexpr unsigned FILE_REGISTER = 24682;
 // A new bag for the command of the active product, its target set.
 veltro::CommandParameter* newBag(unsigned commandId, brisco::IPelna* target);
 // Runs the command over the bag (which it takes) in process and hands its undo records to the
-// command running now; `after` reads the bag before the command and the bag go. False when the
-// command cannot be made or fails.
+// command it runs in: the innermost this module runs in process, else the outermost running.
+// `after` reads the bag before the command and the bag go. False when the command cannot be made
+// or fails.
 bool runInProcess(unsigned commandId, veltro::CommandParameter* bag,
                   const std::function<void(veltro::CommandParameter&)>& after = {});
 // Relates `object` to `target`.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
 
@@ -12,7 +13,10 @@
 #include "core/rules/irule.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/imagereaddatacreater.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -113,3 +117,65 @@ TEST_F(CadastreSection, theImageCarriesTheManagementFileValidAndReadsBack)
 }
 
 }  // namespace
+
+namespace {
+
+// Files of `bytes` each, so that every one needs a medium of its own on a small medium.
+void enlarge(const std::vector<IPelna*>& files, std::size_t bytes)
+{
+    for (IPelna* file : files) {
+        std::ofstream out(dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath(),
+                          std::ios::binary | std::ios::trunc);
+        out << std::string(bytes, 'x');
+    }
+}
+
+}  // namespace
+
+TEST_F(CadastreSection, anImageOverSeveralMediaRepeatsTheKindFoldersAndReadsBackWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(buildKind());
+    enlarge(all(resultFileOf(0)), 4000);
+    enlarge(all(OTHRS_FILE), 4000);
+    const std::vector<std::string> before = delivered(kindState(false));
+    // The capacity is the medium less 10,000,000 bytes: room for one of the files at a time.
+    const fs::path first = writeKindImage(10000000 + 6000);
+    const fs::path out = first.parent_path();
+    std::vector<fs::path> media;
+    for (int n = 1; fs::exists(out / ("DISK0" + std::to_string(n))); ++n)
+        media.push_back(out / ("DISK0" + std::to_string(n)));
+    std::string listing;
+    for (const auto& entry : fs::recursive_directory_iterator(out))
+        listing += fs::relative(entry.path(), out).string() + "\n";
+    ASSERT_GE(media.size(), 3u) << "each result file opens a medium\n" << listing;
+    // Every file on exactly one medium, which repeats the SURVEY and kind management files and the
+    // file's folders.
+    std::size_t placed = 0;
+    for (const fs::path& medium : media)
+        for (const char* file : {"WORK/ITPITU_A/ITAZU01.PDF", "WORK/ITPITU_A/ITAZU02.PDF", "OTHRS/ITAPH01.JPG"}) {
+            if (!fs::exists(medium / "SURVEY" / "TISEKI" / file))
+                continue;
+            ++placed;
+            EXPECT_TRUE(fs::exists(medium / "SURVEY" / "SURVEY.XML")) << medium << "\n" << listing;
+            EXPECT_TRUE(fs::exists(medium / "SURVEY" / "TISEKI" / "TISEKI.XML")) << medium << "\n" << listing;
+        }
+    EXPECT_EQ(placed, 3u) << listing;
+
+    ImageReadDataCreater preparation(PRODUCT);
+    for (std::size_t i = 0; i < media.size(); ++i) {
+        preparation.setDiskNum(static_cast<unsigned>(i + 1));
+        ASSERT_TRUE(preparation.creatReadData((media[i] / "INDEX_D.XML").string())) << media[i];
+    }
+    ASSERT_TRUE(preparation.findRegFile(preparation.getTemporaryPath()));
+    removeProject();
+    buildProject();
+    const auto count = static_cast<unsigned>(media.size());
+    ASSERT_TRUE(ImageOperator(PRODUCT).readAllImage(first.string(), preparation.getTemporaryPath(),
+                                                    preparation.getReadFiles(), count, count));
+    EXPECT_EQ(delivered(kindState(false)), before);
+    for (IPelna* file : all(resultFileOf(0))) {
+        const std::string path = dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
+        EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_EQ(fs::file_size(path), 4000u) << "registered from the medium that holds it";
+    }
+}
