@@ -100,9 +100,9 @@ TEST_F(RouteFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
     EXPECT_EQ(nameOf(subdivision), "SENKEI_A");
     TreeNode* firstFile = workRecord->getTreeMainRef()->getFirstChild();
     ASSERT_NE(firstFile, nullptr);
-    EXPECT_EQ(nameOf(firstFile->getReference()), "SKAREC01.DAT");
-    EXPECT_EQ(nameOf(firstFile->getNextSibling()->getReference()), "SKAREC02.DAT");
-    EXPECT_EQ(nameOf(first(6109)), "SKADAT01.SIM");
+    EXPECT_EQ(nameOf(firstFile->getReference()), "SNAREC01.DAT");
+    EXPECT_EQ(nameOf(firstFile->getNextSibling()->getReference()), "SNAREC02.DAT");
+    EXPECT_EQ(nameOf(first(6109)), "SNADAT01.SIM");
     EXPECT_EQ(nameOf(first(KIND_XML)), "ROSEN.XML");
     EXPECT_EQ(nameOf(first(KIND_SCHEMA)), "ROSEN01.DTD");
     EXPECT_EQ(nameOf(dataFolder), "SENKEI_A");
@@ -112,7 +112,7 @@ TEST_F(RouteFrame, aResultOfNoSubdivisionKeepsTheMarkAndANewRecordNamesItsFiles)
 {
     IPelna* loose = addRecord(workFolder, "線形決定記録");
     IPelna* file = addFile(loose, "LOOSE.DAT");
-    EXPECT_EQ(nameOf(file), "SK?REC01.DAT");
+    EXPECT_EQ(nameOf(file), "SN?REC01.DAT");
     // A record whose name holds "新規" is not refused; its name is no result name here, so the
     // file keeps what is recorded for it.
     IPelna* fresh = addRecord(workFolder, "新規線形決定記録");
@@ -131,7 +131,7 @@ TEST_F(RouteFrame, registrationRelatesTheClassFoldersOfBothSidesAndFillsTheRecor
     EXPECT_EQ(value(dataRecord, "測量成果区分フォルダ名"), "DATA");
     EXPECT_EQ(value(dataRecord, "測量細区分フォルダ名"), "SENKEI_A");
     EXPECT_EQ(value(dataRecord, "測量細区分情報"), "SENKEI_A");
-    EXPECT_EQ(value(first(6109), "測量成果ファイル名"), "SKADAT01.SIM");
+    EXPECT_EQ(value(first(6109), "測量成果ファイル名"), "SNADAT01.SIM");
 }
 
 TEST_F(RouteFrame, aRegistrationOnTheDataSideAndItsFollowUpsAreOneUndoStep)

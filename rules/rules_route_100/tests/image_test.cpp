@@ -86,9 +86,9 @@ TEST_F(RouteImage, theImageHoldsTheFilesOfBothSidesAndARosenXmlValidAgainstItsDt
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
     const fs::path kindFolder = root / "out" / "DISK01" / "SURVEY" / "ROSEN";
     for (const fs::path& file : {kindFolder / "ROSEN.XML", kindFolder / "ROSEN01.DTD", kindFolder / "ROSEN01.XSL",
-                                 kindFolder / "WORK" / "SENKEI_A" / "SKAREC01.DAT",
-                                 kindFolder / "WORK" / "SENKEI_A" / "SKAREC02.DAT",
-                                 kindFolder / "DATA" / "SENKEI_A" / "SKADAT01.SIM"})
+                                 kindFolder / "WORK" / "SENKEI_A" / "SNAREC01.DAT",
+                                 kindFolder / "WORK" / "SENKEI_A" / "SNAREC02.DAT",
+                                 kindFolder / "DATA" / "SENKEI_A" / "SNADAT01.SIM"})
         EXPECT_TRUE(fs::exists(file)) << file;
     std::unique_ptr<XcsXmlDOMDocument> delivered(XmlDocumentFactory::createDocument());
     std::list<std::string> errors;
@@ -97,7 +97,7 @@ TEST_F(RouteImage, theImageHoldsTheFilesOfBothSidesAndARosenXmlValidAgainstItsDt
     EXPECT_EQ(root.getValue(), "SURV_DATA");
     EXPECT_EQ(root.getAttribute("DTD_version"), "1.0");
     EXPECT_EQ(texts(*delivered, "測量成果ファイル名"),
-              (std::vector<std::string>{"SKAREC01.DAT", "SKAREC02.DAT", "SKADAT01.SIM"}));
+              (std::vector<std::string>{"SNAREC01.DAT", "SNAREC02.DAT", "SNADAT01.SIM"}));
     EXPECT_EQ(texts(*delivered, "測量成果区分フォルダ名"), (std::vector<std::string>{"WORK", "DATA"}));
     EXPECT_TRUE(texts(*delivered, "filepath").empty());
     EXPECT_TRUE(texts(*delivered, "測量細区分情報").empty());
