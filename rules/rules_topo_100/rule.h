@@ -5,6 +5,7 @@
 #include "rules/rules_topo_100/assistfilecreater.h"
 #include "rules/rules_topo_100/assistfilereader.h"
 #include "rules/rules_topo_100/datachecker.h"
+#include "rules/rules_topo_100/dataeditvalidatation.h"
 #include "rules/rules_topo_100/filemover.h"
 #include "rules/rules_topo_100/fileregister.h"
 #include "rules/rules_topo_100/imagecreater.h"
@@ -20,7 +21,7 @@ namespace rules_topo_100 {
 // Removal takes the core's remover until the kind's own renumbers what stays.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
                                           AssistFileReader, SequenceOperator, FileRegister, brisco::IFileRemover,
-                                          FileMover>;
+                                          FileMover, DataEditValidatation>;
 
 class Rule : public TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -23,9 +23,11 @@ veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target)
     return bag;
 }
 
-std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done)
+std::unique_ptr<veltro::ICommand> runNested(unsigned commandId, veltro::CommandParameter* bag, bool& done,
+                                            veltro::ICommand* outer)
 {
-    veltro::ICommand* outer = veltro::CommandState::getInstance().getRunning();
+    if (!outer)
+        outer = veltro::CommandState::getInstance().getRunning();
     std::unique_ptr<veltro::CommandParameter> owned(bag);
     std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(commandId, bag));
     done = false;

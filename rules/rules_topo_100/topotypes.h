@@ -30,9 +30,12 @@ inline constexpr unsigned OTHRS_RECORD = 6064;
 inline constexpr unsigned OTHRS_FILE = 6065;
 
 // Special-data ids of the kind's records beside those of the survey base: the result class
-// folder of a record's folder path, and a result file's recorded name.
+// folder of a record's folder path, its result name, and a result file's recorded name.
 inline constexpr unsigned RESULT_CLASS_FOLDER = 1087;
+inline constexpr unsigned RESULT_NAME = 1089;
 inline constexpr unsigned RESULT_FILE_NAME = 1090;
+// 2.00: a subdivision folder's other-data (OTHRS) folder path.
+inline constexpr unsigned OTHER_DATA_PATH = 1103;
 
 // The object types of one kind folder of the family.
 struct TopoKind {

@@ -45,19 +45,28 @@ TEST_P(TopoRegister, aSubdivisionFolderTakesTheKindsSurveyClassAndItsDeliveryNam
 
 TEST_P(TopoRegister, aClassFolderIsRelatedToTheSubdivisionFolderNamingItsPath)
 {
+    // Each subdivision folder's registration makes its class folder and relates it.
     IPelna* other = addSubdivision("HYOTEI_A");
     IPelna* subdivision = addSubdivision("GENCHI_A");
-    // A second subdivision naming the same path in its other-data path comes later and stays apart.
     IPelna* later = addSubdivision("GENCHI_B");
-    set(later, "測量成果フォルダパス名", "SURVEY/CHIKEI/WORK/GENCHI_A");
-    IPelna* folder = addClassFolder(6039, "GENCHI_A");
+    ASSERT_TRUE(other && subdivision && later);
+    ASSERT_EQ(relatedOf(subdivision).size(), 1u);
+    IPelna* own = relatedOf(subdivision).front();
+    EXPECT_EQ(own->getName(), "GENCHI_A");
+    const std::vector<IPelna*> others = relatedOf(other);
+    const std::vector<IPelna*> laters = relatedOf(later);
+    // A class folder registered by hand goes to the first folder naming its path; a later one
+    // naming it in its data path stays apart.
+    set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAKU_X");
+    set(later, "測量成果フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAKU_X");
+    IPelna* folder = addClassFolder(6048, "SANKAKU_X");
     ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(relatedOf(subdivision), std::vector<IPelna*>{folder});
-    EXPECT_TRUE(relatedOf(other).empty());
-    EXPECT_TRUE(relatedOf(later).empty());
+    EXPECT_EQ(relatedOf(subdivision), (std::vector<IPelna*>{own, folder}));
+    EXPECT_EQ(relatedOf(other), others);
+    EXPECT_EQ(relatedOf(later), laters);
     // A folder whose path no subdivision folder names is related to none.
-    addClassFolder(6042, "SATSUEI_A");
-    EXPECT_EQ(relatedOf(subdivision), std::vector<IPelna*>{folder});
+    addClassFolder(6042, "SATSUEI_X");
+    EXPECT_EQ(relatedOf(subdivision), (std::vector<IPelna*>{own, folder}));
 }
 
 TEST_P(TopoRegister, aRecordTakesTheFolderNamesOfItsPlaceAndItsSubdivision)

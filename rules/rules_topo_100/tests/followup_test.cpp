@@ -1,0 +1,411 @@
+// The kind's edit follow-ups as the user makes them, through the grid's XML update on the command
+// stack: a subdivision folder's subdivision and WORK path make, rename and remove its class folder,
+// its area number relates it to a location record, an emptied data path drops the records related
+// to it; a record's subdivision information moves its relation and a sibling's result name is
+// refused. Each edit is one undo step: undo and redo give back the tree, the records and the files
+// on disk exactly, also after a refused edit.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_topo_100/topotypes.h"
+#include "topofixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using topotest::PRODUCT;
+using vanto::DesignCommonFunction;
+
+constexpr unsigned SUBDIVISION = 1073;
+constexpr unsigned WORK_PATH = 1074;
+constexpr unsigned DATA_PATH = 1075;
+constexpr unsigned AREA = 1076;
+constexpr unsigned INFO = 1091;
+constexpr unsigned RESULT_NAME = 1089;
+constexpr unsigned OTHER_DATA_PATH = 1103;
+
+class TopoFollowUp : public topotest::TopoEditions {
+protected:
+    bool edit(IPelna* object, unsigned special, const std::string& text)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
+        bag->setTarget(new unsigned(object->getID()));
+        bag->setParameter("ElementName", new std::string(DesignCommonFunction::getXMLSpecialElement(object, special)),
+                          nullptr);
+        bag->setParameter("ElementData", new std::string(text), nullptr);
+        return veltro::processCommandWithParameter(32771, bag);
+    }
+
+    IPelna* surveyFolder() { return kind()->getTreeMainRef()->getParentNode()->getReference(); }
+
+    static std::string special(IPelna* object, unsigned id)
+    {
+        return DesignCommonFunction::getXMLSpecialData(object, id);
+    }
+
+    // The children of the folder as "type name".
+    static Lines children(IPelna* folder)
+    {
+        Lines names;
+        for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            names.push_back(std::to_string(child->getReference()->getType().pelnaID) + " " +
+                            child->getReference()->getName());
+        return names;
+    }
+
+    static Lines relations(IPelna* object)
+    {
+        Lines names;
+        for (IPelna* related : dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateList())
+            names.push_back(std::to_string(related->getType().pelnaID) + " " + related->getName());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The kind's tree and records, the location records' relations and every file below the
+    // test's folder with its size.
+    Lines state()
+    {
+        Lines lines;
+        // An undone removal gives the relation back at the end of the list: the order of a
+        // relation list carries no meaning.
+        for (const std::string& line : snapshot()) {
+            std::vector<std::string> words;
+            std::string head;
+            std::size_t at = line.find(" ~");
+            const std::size_t end = line.find('=');
+            if (at == std::string::npos || (end != std::string::npos && at > end)) {
+                lines.push_back(line);
+                continue;
+            }
+            head = line.substr(0, at);
+            std::string rest = line.substr(at);
+            std::size_t tail = rest.find(' ', 2);
+            while (tail != std::string::npos && rest.compare(tail, 2, " ~") == 0)
+                tail = rest.find(' ', tail + 2);
+            std::string relatedPart = tail == std::string::npos ? rest : rest.substr(0, tail);
+            const std::string after = tail == std::string::npos ? std::string() : rest.substr(tail);
+            for (std::size_t from = 0; (from = relatedPart.find(" ~", from)) != std::string::npos;) {
+                const std::size_t next = relatedPart.find(" ~", from + 2);
+                words.push_back(relatedPart.substr(from, next == std::string::npos ? std::string::npos : next - from));
+                from = next == std::string::npos ? relatedPart.size() : next;
+            }
+            std::sort(words.begin(), words.end());
+            for (const std::string& word : words)
+                head += word;
+            lines.push_back(head + after);
+        }
+        for (TreeNode* child = surveyFolder()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+            IPelna* object = child->getReference();
+            if (object->getType().pelnaID == 6003)
+                for (const std::string& related : relations(object))
+                    lines.push_back("area " + object->getName() + " ~" + related);
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            // The program's own log of refused commands is no part of the project.
+            if (entry.is_regular_file() && entry.path().filename() != "Pelna.log")
+                lines.push_back(fs::relative(entry.path(), root).string() + " " + std::to_string(entry.file_size()));
+        }
+        return lines;
+    }
+
+    // The lines of `now` that `then` lacks ("+") and those `now` lacks ("-").
+    static Lines changes(const Lines& then, const Lines& now)
+    {
+        Lines out;
+        for (const std::string& line : now)
+            if (std::find(then.begin(), then.end(), line) == then.end())
+                out.push_back("+ " + line);
+        for (const std::string& line : then)
+            if (std::find(now.begin(), now.end(), line) == now.end())
+                out.push_back("- " + line);
+        return out;
+    }
+
+    // Undo gives `before` back, redo `after`.
+    void expectOneStep(const Lines& before, const Lines& after)
+    {
+        ASSERT_NE(before, after);
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(changes(before, state()), Lines{});
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(changes(after, state()), Lines{});
+    }
+
+    IPelna* addArea(const std::string& number)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+        bag->setTarget(new unsigned(surveyFolder()->getID()));
+        bag->setParameter("Rename", new std::string("区域" + number), nullptr);
+        EXPECT_TRUE(veltro::processCommandWithParameter(24707, bag));
+        IPelna* area = nullptr;
+        for (TreeNode* child = surveyFolder()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+            if (child->getReference()->getType().pelnaID == 6003)
+                area = child->getReference();
+        }
+        if (area)
+            set(area, DesignCommonFunction::getXMLSpecialElement(area, 1071), number);
+        return area;
+    }
+
+    std::vector<std::string> takeLog()
+    {
+        Lines texts;
+        for (const designtest::LogEntry& entry : window.log)
+            texts.push_back(entry.title + ": " + entry.content);
+        window.log.clear();
+        return texts;
+    }
+};
+
+TEST_P(TopoFollowUp, aNewSubdivisionFolderGetsTheClassFolderOfItsSubdivisionAndTheRegistrationIsOneStep)
+{
+    const Lines before = state();
+    IPelna* first = addSubdivision("GENCHI_A");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(special(first, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_A");
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_A"}));
+    EXPECT_EQ(relations(first), (Lines{"6039 GENCHI_A"}));
+    EXPECT_TRUE(first->getTreeMainRef() && work()->getTreeMainRef()->getFirstChild()->getReference()->hasRole(
+                                                 ROLE_REGULATIONFOLDER));
+    const Lines one = state();
+
+    // A second folder of another class gets its own; one of the same class the next letter.
+    IPelna* other = addSubdivision("HYOTEI_A");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(special(other, WORK_PATH), "SURVEY/CHIKEI/WORK/HYOTEI_A");
+    EXPECT_EQ(relations(other), (Lines{"6045 HYOTEI_A"}));
+    IPelna* second = addSubdivision("GENCHI_B");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(special(second, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_B");
+    EXPECT_EQ(relations(second), (Lines{"6039 GENCHI_B"}));
+    const Lines three = state();
+
+    ASSERT_TRUE(undo());
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(changes(one, state()), Lines{});
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(changes(before, state()), Lines{});
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(changes(one, state()), Lines{});
+    ASSERT_TRUE(redo());
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(changes(three, state()), Lines{});
+}
+
+TEST_P(TopoFollowUp, aNewSubdivisionMakesTheClassFolderOfTheClassInOneStepAndAnEmptyOneIsRefused)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    const Lines before = state();
+    ASSERT_TRUE(edit(folder, SUBDIVISION, "SATSUEI_A"));
+    EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/SATSUEI_A");
+    EXPECT_EQ(relations(folder), (Lines{"6039 GENCHI_A", "6042 SATSUEI_A"}));
+    const Lines after = state();
+    expectOneStep(before, after);
+
+    // The bare class name stands for the folder's own letter.
+    ASSERT_TRUE(edit(folder, SUBDIVISION, "HYOTEI_"));
+    EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/HYOTEI_A");
+    const Lines named = state();
+
+    EXPECT_FALSE(edit(folder, SUBDIVISION, ""));
+    EXPECT_EQ(changes(named, state()), Lines{});
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(changes(after, state()), Lines{});
+}
+
+TEST_P(TopoFollowUp, aWorkPathIsRefusedWithoutSlashAndRenamesTheClassFolderOfItsClass)
+{
+    IPelna* first = addSubdivision("GENCHI_A");
+    IPelna* second = addSubdivision("GENCHI_B");
+    ASSERT_TRUE(first && second);
+    const Lines before = state();
+    EXPECT_FALSE(edit(second, WORK_PATH, "GENCHI_A"));
+    EXPECT_EQ(changes(before, state()), Lines{});
+
+    // Writing the path its class already has changes no folder.
+    ASSERT_TRUE(edit(second, WORK_PATH, "SURVEY/CHIKEI/WORK/GENCHI_B"));
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_A", "6039 GENCHI_B"}));
+    if (oneHundred())
+        return;
+    // Once the first lost its class folder the second is the class's first: its folder is renamed.
+    ASSERT_TRUE(edit(first, WORK_PATH, ""));
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_B"}));
+    EXPECT_TRUE(relations(first).empty());
+    const Lines cleared = state();
+    ASSERT_TRUE(edit(second, WORK_PATH, "SURVEY/CHIKEI/WORK/GENCHI_A"));
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_A"}));
+    EXPECT_EQ(relations(second), (Lines{"6039 GENCHI_A"}));
+    expectOneStep(cleared, state());
+}
+
+TEST_P(TopoFollowUp, emptyingTheWorkPathRemovesTheClassFolderInOneStep)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    const Lines before = state();
+    if (oneHundred()) {
+        // 1.00 takes an emptied path for one without "/".
+        EXPECT_FALSE(edit(folder, WORK_PATH, ""));
+        EXPECT_EQ(changes(before, state()), Lines{});
+        return;
+    }
+    ASSERT_TRUE(edit(folder, WORK_PATH, ""));
+    EXPECT_TRUE(children(work()).empty());
+    EXPECT_TRUE(relations(folder).empty());
+    expectOneStep(before, state());
+}
+
+TEST_P(TopoFollowUp, aNewMarkedSubdivisionClearsThePathAndLettersTheFollowingFoldersAgain)
+{
+    IPelna* first = addSubdivision("GENCHI_A");
+    IPelna* second = addSubdivision("GENCHI_B");
+    ASSERT_TRUE(first && second);
+    if (oneHundred())
+        GTEST_SKIP() << "1.00 has no new-subdivision mark";
+    const Lines before = state();
+    ASSERT_TRUE(edit(first, SUBDIVISION, "新規測量細区分"));
+    EXPECT_EQ(special(first, WORK_PATH), "");
+    EXPECT_TRUE(relations(first).empty());
+    EXPECT_EQ(special(second, SUBDIVISION), second->getImageName());
+    expectOneStep(before, state());
+    // With the path already empty nothing more changes.
+    const Lines cleared = state();
+    ASSERT_TRUE(edit(first, SUBDIVISION, "新規測量細区分"));
+    EXPECT_EQ(changes(cleared, state()), Lines{});
+}
+
+TEST_P(TopoFollowUp, theAreaNumberRelatesTheFolderToItsLocationRecordInOneStep)
+{
+    IPelna* north = addArea("1");
+    IPelna* south = addArea("2");
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_TRUE(north && south && folder);
+    ASSERT_EQ(special(north, 1071), "1");
+    ASSERT_TRUE(edit(folder, AREA, "1"));
+    EXPECT_EQ(relations(folder), (Lines{"6003 " + north->getName(), "6039 GENCHI_A"}));
+    EXPECT_EQ(relations(north), (Lines{"6037 GENCHI_A"}));
+    const Lines first = state();
+    ASSERT_TRUE(edit(folder, AREA, "2"));
+    EXPECT_TRUE(relations(north).empty());
+    EXPECT_EQ(relations(south), (Lines{"6037 GENCHI_A"}));
+    expectOneStep(first, state());
+    // A number no record has relates nothing; clearing it drops the relation.
+    ASSERT_TRUE(edit(folder, AREA, "9"));
+    EXPECT_EQ(relations(south), (Lines{"6037 GENCHI_A"}));
+    const Lines numbered = state();
+    ASSERT_TRUE(edit(folder, AREA, ""));
+    EXPECT_TRUE(relations(south).empty());
+    expectOneStep(numbered, state());
+}
+
+TEST_P(TopoFollowUp, emptyingTheDataPathRemovesTheRelatedDataRecordsInOneStep)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    IPelna* record = addResult(data(), folder, "数値地形図データ", {"DM001.DM"});
+    IPelna* other = addResult(othrs(), folder, "その他", {"OT001.DAT"});
+    ASSERT_TRUE(folder && record && other);
+    ASSERT_TRUE(edit(folder, DATA_PATH, "SURVEY/CHIKEI/DATA"));
+    EXPECT_EQ(children(data()).size(), 1u);
+    const Lines before = state();
+    ASSERT_TRUE(edit(folder, DATA_PATH, ""));
+    EXPECT_TRUE(children(data()).empty());
+    EXPECT_EQ(children(othrs()).size(), 1u);
+    // 1.00 counts the result kinds again when a record comes back; the kind's remover is to keep
+    // that count, and it is not there yet.
+    if (oneHundred())
+        return;
+    expectOneStep(before, state());
+    if (!twoHundred())
+        return;
+    const Lines again = state();
+    ASSERT_TRUE(edit(folder, OTHER_DATA_PATH, ""));
+    EXPECT_TRUE(children(othrs()).empty());
+    expectOneStep(again, state());
+}
+
+TEST_P(TopoFollowUp, theSubdivisionInformationMovesTheRecordsRelationToTheNamedFolder)
+{
+    IPelna* first = addSubdivision("GENCHI_A");
+    IPelna* second = addSubdivision("GENCHI_B");
+    IPelna* record = addResult(data(), first, "数値地形図データ", {"DM001.DM"});
+    ASSERT_TRUE(first && second && record);
+    const Lines before = state();
+    ASSERT_TRUE(edit(record, INFO, "GENCHI_B"));
+    EXPECT_EQ(relations(record), (Lines{"6037 GENCHI_B"}));
+    if (!oneHundred())
+        EXPECT_EQ(special(second, DATA_PATH), "SURVEY/CHIKEI/DATA");
+    expectOneStep(before, state());
+
+    IPelna* other = addResult(othrs(), first, "その他", {"OT001.DAT"});
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(edit(other, INFO, "GENCHI_B"));
+    EXPECT_EQ(relations(other), (Lines{"6037 GENCHI_B"}));
+    if (twoHundred())
+        EXPECT_EQ(special(second, OTHER_DATA_PATH), "SURVEY/CHIKEI/OTHRS");
+    // A name no subdivision folder bears leaves the record related to none; the edit succeeds.
+    ASSERT_TRUE(edit(other, INFO, "GENCHI_Z"));
+    EXPECT_TRUE(relations(other).empty());
+}
+
+TEST_P(TopoFollowUp, aResultNameASiblingBearsIsRefusedWithTheReportAndChangesNothing)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    IPelna* first = addResult(data(), folder, "数値地形図データ", {"DM001.DM"});
+    IPelna* twin = addResult(data(), folder, "地形図", {});
+    ASSERT_TRUE(folder && first && twin);
+    if (oneHundred())
+        GTEST_SKIP() << "1.00 checks result names through the tree's references";
+    // DATA's results may repeat in different subdivisions: the two name the same one.
+    const std::string info = DesignCommonFunction::getXMLSpecialElement(twin, INFO);
+    set(first, info, "GENCHI_A");
+    set(twin, info, "GENCHI_A");
+    // The user's file is there before its registration, as addFile leaves it.
+    fs::create_directories(root / "source");
+    std::ofstream(root / "source" / "DM002.DM", std::ios::binary) << std::string(16, 'x');
+    const Lines beforeFile = state();
+    addFile(twin, "DM002.DM");
+    takeLog();
+    const Lines before = state();
+    EXPECT_FALSE(edit(twin, RESULT_NAME, "数値地形図データ"));
+    EXPECT_EQ(changes(before, state()), Lines{});
+    EXPECT_EQ(takeLog(), (Lines{"成果品名称変更: 既に同種類の成果品名称が登録されています。"}));
+    // The step before the refused edit still undoes and redoes.
+    expectOneStep(beforeFile, before);
+    // A free name passes, and so does the other's name in another subdivision.
+    ASSERT_TRUE(edit(twin, RESULT_NAME, "地形図"));
+    set(twin, info, "GENCHI_B");
+    ASSERT_TRUE(edit(twin, RESULT_NAME, "数値地形図データ"));
+    EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_P(TopoFollowUp, otherElementsAndObjectsPassUntouched)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    const Lines work = children(this->work());
+    const Lines related = relations(folder);
+    ASSERT_TRUE(edit(folder, 1072, "地形測量（変更）"));
+    EXPECT_EQ(children(this->work()), work);
+    EXPECT_EQ(relations(folder), related);
+    EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Topo, TopoFollowUp, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);
+
+}  // namespace
