@@ -84,6 +84,11 @@ protected:
     // 1.00: every class folder of a class lettered by its place, its subdivision folder with it.
     bool RemakeFolderName(std::list<brisco::IPelna*> folders);
 
+    // The XML update of a folder path element; the ids of the class folder it makes travel under
+    // the side's two keys (WORK_SUBFOLDER_KEYS, DATA_SUBFOLDER_KEYS) of the edit's bag.
+    bool updateFolderPath(brisco::IPelna* folder, const std::string& element, const std::string& path,
+                          const char* const (&keys)[2]);
+
     // The XML update being followed up, which takes the undo records of what runs for it.
     veltro::ICommand* outer() const;
     // The class folder types by their place among the class master's level-3 items.
