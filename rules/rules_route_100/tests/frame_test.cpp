@@ -70,9 +70,8 @@ TEST_F(RouteFrame, theModuleLoadsOnTheSurveyBaseOf110AndAnswersTheRouteIds)
     EXPECT_EQ(image->getSchemaType(), 15u);
     EXPECT_EQ(reader->getSchemaType(), 15u);
     EXPECT_EQ(reader->getIRule(), loaded);
-    // No choice lists and no edit follow-up of the kind yet: the core's defaults answer.
+    // No choice lists of the kind yet: the core's default answers.
     EXPECT_EQ(loaded->createComboSelectDataCreater(), nullptr);
-    EXPECT_EQ(loaded->createDataEditValidation(), nullptr);
 }
 
 TEST_F(RouteFrame, theSequenceListsTheRecordsAndFilesOfBothSidesButNothingInASubdivisionFolder)
@@ -110,9 +109,10 @@ TEST_F(RouteFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
 
 TEST_F(RouteFrame, aResultOfNoSubdivisionKeepsTheMarkAndANewRecordNamesItsFiles)
 {
-    IPelna* loose = addRecord(workFolder, "線形決定記録");
+    // A class folder that no subdivision folder names.
+    IPelna* loose = addRecord(addClassFolder(6098, "CHUSIN_A"), "中心線測量記録");
     IPelna* file = addFile(loose, "LOOSE.DAT");
-    EXPECT_EQ(nameOf(file), "SN?REC01.DAT");
+    EXPECT_EQ(nameOf(file), "CL?REC01.DAT");
     // A record whose name holds "新規" is not refused; its name is no result name here, so the
     // file keeps what is recorded for it.
     IPelna* fresh = addRecord(workFolder, "新規線形決定記録");

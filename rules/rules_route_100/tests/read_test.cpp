@@ -74,13 +74,6 @@ protected:
         return lines;
     }
 
-    // The class folders stand in for those that the subdivision's folder paths make.
-    void addClassFolders()
-    {
-        addClassFolder(6095, "SENKEI_A");
-        addClassFolder(data(), 6107, "SENKEI_A");
-    }
-
     fs::path saveAndOpen(const std::string& name)
     {
         const fs::path project = root / name;
@@ -89,7 +82,6 @@ protected:
         AssistFileOperator reader(PRODUCT);
         EXPECT_TRUE(reader.initRead(project.string()));
         buildProject();
-        addClassFolders();
         EXPECT_TRUE(reader.readAssistFile());
         return project;
     }
@@ -133,9 +125,8 @@ protected:
     {
         removeProject();
         buildProject();
-        IPelna* fresh = addSubdivision("SENKEI_A");
-        set(fresh, "測量成果フォルダパス名", "SURVEY/ROSEN/DATA/SENKEI_A");
-        addClassFolders();
+        // Its registration makes the class folders on both sides.
+        addSubdivision("SENKEI_A");
     }
 
     bool readPart(const fs::path& xml)

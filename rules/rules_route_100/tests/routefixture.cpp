@@ -11,9 +11,9 @@ void RouteFixture::SetUp()
     TopoFixture::SetUp();
     subdivision = addSubdivision("SENKEI_A");
     ASSERT_NE(subdivision, nullptr);
-    set(subdivision, "測量成果フォルダパス名", "SURVEY/ROSEN/DATA/SENKEI_A");
-    workFolder = addClassFolder(6095, "SENKEI_A");
-    dataFolder = addClassFolder(data(), 6107, "SENKEI_A");
+    // The subdivision's class folders, made by the follow-up of its registration on both sides.
+    workFolder = first(6095);
+    dataFolder = first(6107);
     ASSERT_NE(workFolder, nullptr);
     ASSERT_NE(dataFolder, nullptr);
     workRecord = addResult(workFolder, subdivision, "線形決定記録", {"ONE.DAT", "TWO.DAT"});
