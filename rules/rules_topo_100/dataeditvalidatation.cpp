@@ -505,12 +505,16 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* object, unsign
     return true;
 }
 
-IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna*)
+IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna* folder)
 {
+    // Only an object of the folder itself gives the place: a subdivision folder is also related to
+    // records and, in the route and land kinds, to the class folder of the other side.
     for (IPelna* later : surveykind::siblingsOfType(object->getTreeMainRef(), object->getType().pelnaID)) {
-        const std::vector<IPelna*> related = relatedObjects(later);
-        if (!related.empty())
-            return related.front();
+        for (IPelna* related : relatedObjects(later)) {
+            TreeNode* parent = related->getTreeMainRef() ? related->getTreeMainRef()->getParentNode() : nullptr;
+            if (parent && parent->getReference() == folder)
+                return related;
+        }
     }
     return nullptr;
 }

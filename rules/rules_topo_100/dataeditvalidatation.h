@@ -76,7 +76,8 @@ protected:
 
     brisco::TreeNode* getSurveyRoot();
     std::list<brisco::IPelna*> isExistPreviousPelnaID(unsigned type);
-    // The first related object of the object or of a later sibling of its type; null when none.
+    // The first object of `folder` related to the object or to a later sibling of its type; null
+    // when none.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* object, brisco::IPelna* folder);
     // 1.00: the virtual-file object holding a reference of the object below SURVEY.
     brisco::IPelna* getParentVirtualPelna(brisco::IPelna* object);
