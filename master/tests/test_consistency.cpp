@@ -333,9 +333,16 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                     // object types that share one record shape start their sections with the same root
                     const bool sharedRoot = earlier.parent.empty() && r.parent.empty() && earlier.dataType == 0 &&
                                             r.dataType == 0;
-                    EXPECT_TRUE(sharedRoot || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
-                                               earlier.length == r.length && earlier.specials == r.specials &&
-                                               earlier.inputType == r.inputType))
+                    // A group of the same place and kind in the sections of two survey kinds'
+                    // subdivision records ("等級精度" below "測量情報") reads alike from either row.
+                    const bool sameGroup = earlier.dataType == 0 && r.dataType == 0 && !r.parent.empty() &&
+                                           earlier.parent == r.parent && earlier.required == r.required &&
+                                           earlier.appearance == r.appearance && earlier.specials == r.specials &&
+                                           earlier.attribute == r.attribute;
+                    EXPECT_TRUE(sharedRoot || sameGroup ||
+                                (earlier.dataType == r.dataType && earlier.dataType != 0 &&
+                                 earlier.length == r.length && earlier.specials == r.specials &&
+                                 earlier.inputType == r.inputType))
                         << r.name;
                 }
                 auto& known = sectionNames[r.section];
