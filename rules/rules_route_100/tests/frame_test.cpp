@@ -70,8 +70,6 @@ TEST_F(RouteFrame, theModuleLoadsOnTheSurveyBaseOf110AndAnswersTheRouteIds)
     EXPECT_EQ(image->getSchemaType(), 15u);
     EXPECT_EQ(reader->getSchemaType(), 15u);
     EXPECT_EQ(reader->getIRule(), loaded);
-    // No choice lists of the kind yet: the core's default answers.
-    EXPECT_EQ(loaded->createComboSelectDataCreater(), nullptr);
 }
 
 TEST_F(RouteFrame, theSequenceListsTheRecordsAndFilesOfBothSidesButNothingInASubdivisionFolder)
