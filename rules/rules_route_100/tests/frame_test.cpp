@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/ifileregister.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/inamingrule.h"
@@ -21,6 +22,8 @@
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
 #include "rules/rules_route_100/routetypes.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "routefixture.h"
@@ -130,6 +133,24 @@ TEST_F(RouteFrame, registrationRelatesTheClassFoldersOfBothSidesAndFillsTheRecor
     EXPECT_EQ(value(dataRecord, "測量細区分フォルダ名"), "SENKEI_A");
     EXPECT_EQ(value(dataRecord, "測量細区分情報"), "SENKEI_A");
     EXPECT_EQ(value(first(6109), "測量成果ファイル名"), "SNADAT01.SIM");
+}
+
+TEST_F(RouteFrame, aSubdivisionRegistrationKeepsTheClassFolderIdsOfBothSidesInItsBag)
+{
+    IPelna* fresh = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "JUDAN_A");
+    veltro::CommandParameter bag({PRODUCT, 24707, 1});
+    std::unique_ptr<IFileRegister> registration(rule()->createFileRegister());
+    // The first subdivision folder of a registration hands on no key; the follow-up leaves the
+    // ids of the class folders it made on both sides, which the registration keeps.
+    EXPECT_TRUE(registration->afterAction(fresh, &bag));
+    for (const char* key : {"SURV_WORK_SUBFOLDER", "SURV_WORK_INSERT_SUBFOLDER", "SURV_DATA_SUBFOLDER",
+                            "SURV_DATA_INSERT_SUBFOLDER"})
+        EXPECT_NE(veltro::getFirstParameter<unsigned>(&bag, key), nullptr) << key;
+    const unsigned* work = veltro::getFirstParameter<unsigned>(&bag, "SURV_WORK_SUBFOLDER");
+    const unsigned* data = veltro::getFirstParameter<unsigned>(&bag, "SURV_DATA_SUBFOLDER");
+    ASSERT_TRUE(work && data);
+    EXPECT_EQ(*work, first(6101)->getID());
+    EXPECT_EQ(*data, first(6113)->getID());
 }
 
 TEST_F(RouteFrame, aRegistrationOnTheDataSideAndItsFollowUpsAreOneUndoStep)
