@@ -437,9 +437,15 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
     // No class below WORK: there is no class folder to make.
     if (type == 0)
         return false;
+    return followClassFolder(folder, last, kindOf(getIRule()).work, type);
+}
+
+bool DataEditValidatation::followClassFolder(IPelna* folder, const std::string& last, unsigned parentType,
+                                             unsigned type)
+{
     const std::vector<IPelna*> related = surveykind::relatedOfType(folder, type);
     if (related.empty())
-        return actionCreateRegulationFolder(folder, last, kindOf(getIRule()).work, type);
+        return actionCreateRegulationFolder(folder, last, parentType, type);
     for (IPelna* object : related) {
         if (object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
             actionRenameRegulationFolder(folder, object->getType().pelnaID, last);

@@ -85,6 +85,10 @@ protected:
     // 1.00: every class folder of a class lettered by its place, its subdivision folder with it.
     bool RemakeFolderName(std::list<brisco::IPelna*> folders);
 
+    // The class folder of the type that a folder path ending in `last` names: made in the folder of
+    // `parentType` when the subdivision folder has none, else renamed (a related record's class
+    // folder name rewritten).
+    bool followClassFolder(brisco::IPelna* folder, const std::string& last, unsigned parentType, unsigned type);
     // The XML update of a folder path element; the ids of the class folder it makes travel under
     // the side's two keys (WORK_SUBFOLDER_KEYS, DATA_SUBFOLDER_KEYS) of the edit's bag.
     bool updateFolderPath(brisco::IPelna* folder, const std::string& element, const std::string& path,
