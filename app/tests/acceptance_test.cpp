@@ -429,6 +429,23 @@ IPelna* registerRecord(IPelna* folder, const std::string& name)
     return last ? last->getReference() : nullptr;
 }
 
+// The index, the survey record's guideline and the location record's name and bounds, as the survey
+// rows fill them; `area` is the location record.
+void fillSurvey(RoadTest& road, const char* guideline, IPelna*& area)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", guideline);
+    area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+}
+
 Road cadastreRoad()
 {
     return {"SURVEY_TISEKI_HNB200",
@@ -437,17 +454,8 @@ Road cadastreRoad()
             {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
              {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
             [](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200504-01");
-                IPelna* area = road.first(6003);
-                ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
+                IPelna* area = nullptr;
+                ASSERT_NO_FATAL_FAILURE(fillSurvey(road, "土木200504-01", area));
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -499,17 +507,8 @@ Road routeRoad()
             {{ROUTE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定記録.pdf"); }},
              {ROUTE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定データ.pdf"); }}},
             [](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200303-01");
-                IPelna* area = road.first(6003);
-                ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
+                IPelna* area = nullptr;
+                ASSERT_NO_FATAL_FAILURE(fillSurvey(road, "土木200303-01", area));
                 IPelna* subdivision = road.first(ROUTE_SUBDIVISION);
                 ASSERT_NE(subdivision, nullptr);
                 road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));

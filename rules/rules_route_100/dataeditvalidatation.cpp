@@ -165,21 +165,7 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
     // No class below the side's folder: there is no class folder to make.
     if (type == 0)
         return false;
-    const std::vector<IPelna*> related = surveykind::relatedOfType(folder, type);
-    if (related.empty())
-        return actionCreateRegulationFolder(folder, last, sideType, type);
-    for (IPelna* object : related) {
-        if (object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
-            actionRenameRegulationFolder(folder, object->getType().pelnaID, last);
-        } else if (object->hasRole(brisco::ROLE_VIRTUALFILE)) {
-            const std::string named = elementOf(object, rules_survey_100::VIRTUAL_SUBDIVISION_FOLDER);
-            if (!named.empty()) {
-                surveykind::updateElement(object, named, last, outer());
-                return true;
-            }
-        }
-    }
-    return true;
+    return followClassFolder(folder, last, sideType, type);
 }
 
 bool DataEditValidatation::actionCreateRegulationFolder(IPelna* folder, std::string name, unsigned folderType,
