@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -323,6 +326,16 @@ fs::path writeSketch(const fs::path& folder)
     return sketch;
 }
 
+// The file related to its owner as the user relates them.
+void relateTo(IPelna* owner, IPelna* file)
+{
+    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
+    bag->setTarget(new unsigned(owner->getID()));
+    bag->setParameter("ObjectID", new unsigned(file->getID()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
+    apptest::settle();
+}
+
 // The required elements of PHOTO.XML: the works' name, and of the photo its serial number,
 // class, title and day; the sketch is related to the photo as its reference drawing.
 void fillPhoto(RoadTest& road, bool namedByUser)
@@ -344,11 +357,7 @@ void fillPhoto(RoadTest& road, bool namedByUser)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
 }
 
 // The row of an index and a photo edition with one photo and the sketch related to it.
@@ -388,11 +397,7 @@ void fillPhoto300(RoadTest& road)
     };
     for (const auto& [element, value] : values)
         road.edit(photo, element, value);
-    auto* bag = new veltro::CommandParameter({PRODUCT, 32772, 1});
-    bag->setTarget(new unsigned(photo->getID()));
-    bag->setParameter("ObjectID", new unsigned(sketch->getID()), nullptr);
-    ASSERT_TRUE(veltro::processCommandWithParameter(32772, bag));
-    apptest::settle();
+    relateTo(photo, sketch);
     // A drawing registered before its relation has no delivery name yet; the user types it.
     road.edit(sketch, "参考図ファイル名", "D0000001.JPG");
 }
@@ -540,6 +545,120 @@ Road routeRoad()
             }};
 }
 
+// The rows of the control-point kind (KITEN) over its SURVEY edition: a location record, a
+// subdivision entry whose subdivision gives it its WORK and DATA sub-folders, a result entry of
+// the WORK sub-folder with two files and one of the DATA sub-folder with one.
+constexpr unsigned KITEN_FOLDER_ID = 6004;
+constexpr unsigned KITEN_ENTRY = 6007;
+constexpr unsigned KITEN_WORK_SUB = 6009;
+constexpr unsigned KITEN_WORK_RESULT = 6010;
+constexpr unsigned KITEN_DATA_SUB = 6013;
+constexpr unsigned KITEN_DATA_RESULT = 6014;
+
+void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
+{
+    IPelna* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(fillSurvey(road, surveyStandard, area));
+    IPelna* entry = road.first(KITEN_ENTRY);
+    ASSERT_NE(entry, nullptr);
+    road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
+    // The grade is kept from 1.10 on.
+    if (graded)
+        road.edit(entry, "等級", "11");
+    IPelna* result = road.first(KITEN_WORK_RESULT);
+    ASSERT_NE(result, nullptr);
+    road.edit(result, "測量成果名称", "観測手簿");
+    IPelna* table = road.first(KITEN_DATA_RESULT);
+    ASSERT_NE(table, nullptr);
+    road.edit(table, "測量成果名称", "成果表");
+}
+
+Road kitenRoad(std::string name, const char* indexTag, const char* surveyTag, const char* surveyStandard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& kitenDtd, bool graded)
+{
+    const std::string stem = "DISK01/SURVEY/KITEN/";
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {KITEN_FOLDER_ID, surveyTag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, KITEN_FOLDER_ID},
+            {{KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
+             {KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }},
+             {KITEN_DATA_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [surveyStandard, graded](RoadTest& road) { fillKiten(road, surveyStandard, graded); },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL",
+             stem + "KITEN.XML", stem + kitenDtd + ".DTD", stem + kitenDtd + ".XSL", stem + "WORK/KITEN_A/W1A001.PDF",
+             stem + "WORK/KITEN_A/W1A002.PDF", stem + "DATA/KITEN_A/D1A001.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nW1A001.PDF,観測手簿1.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\n"
+            "W1A002.PDF,観測手簿2.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\nD1A001.PDF,成果表.pdf,SURVEY/KITEN/DATA/KITEN_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                // The entry named as its subdivision, which gives the result files their code letter.
+                ASSERT_NE(registerRecord(road.first(KITEN_FOLDER_ID), "基準点測量細区分A"), nullptr);
+                IPelna* folder = road.first(KITEN_WORK_SUB);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                ASSERT_NE(registerRecord(folder, "観測手簿"), nullptr);
+                IPelna* data = road.first(KITEN_DATA_SUB);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "成果表"), nullptr);
+            }};
+}
+
+// The rows of the boring-log guidelines: a boring exchange data file in DATA, its log PDF in LOG
+// and its SXF log drawing in DRA, both related to the boring.
+constexpr unsigned BORING_FOLDER_ID = 5000;
+constexpr unsigned BORING_DATA = 5003;
+constexpr unsigned BORING_BED = 5005;
+constexpr unsigned BORING_LOG_FOLDER = 5006;
+constexpr unsigned BORING_LOG = 5007;
+constexpr unsigned BORING_DRA_FOLDER = 5008;
+constexpr unsigned BORING_DRA = 5009;
+
+fs::path writeBed(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const fs::path bed = folder / "柱状図データ.xml";
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML", bed,
+                  fs::copy_options::overwrite_existing);
+    return bed;
+}
+
+void fillBoring(RoadTest& road)
+{
+    fillIndex100(road);
+    IPelna* bed = road.first(BORING_BED);
+    IPelna* log = road.first(BORING_LOG);
+    IPelna* drawing = road.first(BORING_DRA);
+    ASSERT_NE(bed, nullptr);
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(drawing, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(bed, element, value);
+    relateTo(bed, log);
+    relateTo(bed, drawing);
+}
+
+Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {BORING_FOLDER_ID, boringTag}},
+            {INDEX_FOLDER, BORING_FOLDER_ID},
+            {{BORING_DATA, writeBed},
+             {BORING_LOG_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "柱状図.pdf"); }},
+             {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21"); }}},
+            fillBoring,
+            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/BORING/BORING.XML",
+             "DISK01/BORING/" + boringDtd + ".DTD", "DISK01/BORING/" + boringDtd + ".XSL",
+             "DISK01/BORING/DATA/BED0001.XML", "DISK01/BORING/LOG/BRG0001.PDF", "DISK01/BORING/DRA/BRG0001.P21",
+             "DISK01/BORING/DRA/BRG0001.TIF", "DISK01/PelnaLog.CSV"},
+            "",
+            // the paths the files were registered from
+            {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> table = {
@@ -564,6 +683,11 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
         routeRoad(),
+        kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
+        kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
+        boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
+        boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
     };
     return table;
 }
@@ -641,7 +765,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     SCOPED_TRACE(file.string());
     const std::string bytes = readFile(file);
     std::smatch m;
-    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{2})\.DTD")re");
+    // BORING.XML's DTDs carry the guideline's version in four digits (BRG0120.DTD)
+    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{4}|[0-9]{2})\.DTD")re");
     ASSERT_TRUE(std::regex_search(bytes, m, doctype)) << "no DTD named";
     const std::string stem = m[1].str() + m[2].str();
     const std::string serial = m[2];
@@ -650,7 +775,10 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     ASSERT_TRUE(document->load(file.string(), false));
     const XcsXmlNode root = document->getDocument().getDocumentElement();
     const std::string version = root.getAttribute("DTD_version");
-    if (version.empty()) {
+    if (serial.size() == 4) {
+        // BORING.XML 1.00 carries no version, the later ones "1.20" for BRG0120
+        EXPECT_EQ(version, stem == "BRG0100" ? "" : serial.substr(1, 1) + "." + serial.substr(2)) << stem;
+    } else if (version.empty()) {
         // REPORT.XML of the first two editions carries no version; its DTD's name tells them apart
         EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
     } else if (surveyVersioned(file)) {
@@ -951,6 +1079,137 @@ void AcceptanceRun::walkTheMenus(const Road& road)
     EXPECT_EQ(read.rows, rows);
     EXPECT_EQ(otherDialogs, (std::vector<std::string>{"データチェック", "PDFチェックの設定", "PDFチェックの設定"}))
         << "the check dialog of Data > Data check, the PDF settings of each check";
+}
+
+// A control-point image split over two media (a medium too small for the whole image) reads
+// back whole: DISK01 chosen, DISK02 named when the read asks for the next medium.
+TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
+{
+    const Road road =
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const Snapshot delivered = snapshot(true, {"メディア番号", "メディア総枚数"});
+
+    const fs::path whole = home / "out" / "whole";
+    ASSERT_TRUE(writeImage(road.specIds, whole));
+    std::int64_t size = 0;
+    for (const std::string& name : filesOf(whole))
+        size += static_cast<std::int64_t>(fs::file_size(whole / name));
+    // A medium keeps 10,000,000 bytes free: the largest size in steps of 512 bytes below the
+    // whole image's at which the image takes a second medium.
+    fs::path split;
+    for (std::int64_t room = size; room > 0 && split.empty(); room -= 512) {
+        const fs::path tried = home / "out" / ("split" + std::to_string(room));
+        ASSERT_TRUE(writeImage(road.specIds, tried, 10000000 + room));
+        if (fs::exists(tried / "DISK02"))
+            split = tried;
+    }
+    ASSERT_FALSE(split.empty());
+    ASSERT_TRUE(fs::exists(split / "DISK02" / "INDEX_D.XML"));
+    ASSERT_FALSE(fs::exists(split / "DISK03"));
+    std::set<std::string> second;
+    for (const std::string& name : filesOf(split / "DISK02"))
+        second.insert(name);
+    EXPECT_TRUE(second.count("SURVEY/KITEN/KITEN.XML") || second.count("SURVEY/KITEN/DATA/KITEN_A/D1A001.PDF") ||
+                second.count("SURVEY/KITEN/WORK/KITEN_A/W1A002.PDF"))
+        << "a part of the kind on the second medium";
+
+    closeProject();
+    pelna::ScriptedMessageBox reading;
+    chosenFile = (split / "DISK01" / "INDEX_D.XML").string();
+    unsigned asked = 0;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) {
+            if (CWnd* path = shown.GetDlgItem(1059); path && shown.GetDlgItem(1058)) {
+                ++asked;
+                path->SetWindowText((split / "DISK02" / "INDEX_D.XML").string().c_str());
+                shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                return;
+            }
+            answerDialogs(shown);
+        });
+        menuCommand(24584);
+    }
+    EXPECT_EQ(asked, 1u) << "the read asks once for the second medium";
+    for (const auto& box : reading.shown())
+        EXPECT_NE(box.text, "納品媒体読込を正常に終了することができませんでした。");
+    // The index record tells the media as read: the second of two.
+    IPelna* index = first(INDEX_FOLDER);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(recordOf(index).getData("メディア総枚数"), "2");
+    const std::set<std::string> media = {"メディア番号", "メディア総枚数"};
+    EXPECT_EQ(snapshot(false, media), delivered) << "after reading both media back";
+    for (const brisco::CheckResult& finding : check(road.specIds))
+        EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
+}
+
+// The XML input view of a control-point result entry offers the result names of its sub-folder's
+// class in a choice list; the list open is drawn into xmlview-kiten-choice.png beside the test.
+TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
+{
+    const Road road =
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    IPelna* result = first(KITEN_WORK_RESULT);
+    ASSERT_NE(result, nullptr);
+    // 表示 > XML入力 on the entry selected in the tree.
+    selectInTree(result);
+    menuCommand(24781);
+
+    CWnd* child = nullptr;
+    for (const auto& entry : windows()->getWndList()) {
+        if (entry.type == 3)
+            child = entry.window;
+    }
+    ASSERT_NE(child, nullptr) << "the XML input view";
+    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    CGrid* grid = view->getGrid();
+    ASSERT_NE(grid, nullptr);
+    long name = -1;
+    for (long row = 1; row < grid->GetRows(); ++row) {
+        const GridValue data = grid->GetRowData(row);
+        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(result->getID()) &&
+            grid->GetTextMatrix(row, 0) == "測量成果名称")
+            name = row;
+    }
+    ASSERT_GT(name, 0);
+    grid->Select(name, 1);
+    apptest::settle();
+    const std::string list = grid->GetComboList();
+    for (const char* offered : {"観測手簿", "観測記簿", "計算簿"})
+        EXPECT_NE(list.find(offered), std::string::npos) << list;
+    EXPECT_EQ(list.find("成果表"), std::string::npos) << "a DATA class is not offered in WORK: " << list;
+    grid->EditCell();
+    QWidget* table = pelna::mfc::widgetOf(grid->m_hWnd);
+    auto* box = table->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    apptest::settle();
+    // The open list is a window of its own: drawn over the frame where it stands.
+    QWidget* frameWidget = pelna::mfc::widgetOf(frame->GetSafeHwnd());
+    QImage image = frameWidget->grab().toImage();
+    QWidget* popup = box->view()->window();
+    QPainter painter(&image);
+    painter.drawImage(popup->mapToGlobal(QPoint(0, 0)) - frameWidget->mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
+    painter.end();
+    const char* dir = std::getenv("PELNA_SHOT_DIR");
+    const std::string shots = dir ? dir : QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_TRUE(image.save(QString::fromStdString(shots + "/xmlview-kiten-choice.png")));
+    // Choosing the second class names the entry's result so.
+    const int chosen = box->findText(QString::fromUtf8("観測記簿"));
+    ASSERT_GE(chosen, 0);
+    box->hidePopup();
+    box->setCurrentIndex(chosen);
+    emit box->activated(chosen);
+    apptest::settle();
+    EXPECT_EQ(recordOf(result).getData("測量成果名称"), "観測記簿");
 }
 
 // The tree controller takes the double click's bag and deletes it; the tree

@@ -218,12 +218,12 @@ std::vector<brisco::CheckResult> RoadTest::check(const std::vector<unsigned>& sp
     return findings;
 }
 
-bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output)
+bool RoadTest::writeImage(const std::vector<unsigned>& specIds, const fs::path& output, std::int64_t mediaSize)
 {
     fs::create_directories(output);
     brisco::IMAGE_INFO info;
     info.outputFolder = output.string();
-    info.mediaSize = 650LL * MIB;
+    info.mediaSize = mediaSize > 0 ? mediaSize : 650LL * MIB;
     info.charCode = 1;
     info.specIDs.assign(specIds.begin(), specIds.end());
     info.startMediaNo = 1;
@@ -247,7 +247,8 @@ void RoadTest::expectImage(const Road& road, const fs::path& output)
     int found = 0;
     for (const std::string& name : filesOf(output)) {
         const fs::path file = output / name;
-        if (file.extension() != ".XML")
+        // a boring's exchange data file is data of its own kind, without a DTD of 1.00 and 1.20
+        if (file.extension() != ".XML" || file.parent_path().filename() == "DATA")
             continue;
         ++found;
         EXPECT_EQ(readFile(file).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;

@@ -244,6 +244,83 @@ TEST_F(VersionConversion, aProjectOfIndexAndReport100GoesTo300WithEveryValueAndA
     expectImage(road, output);
 }
 
+// A project of SURVEY 1.00 with its control-point kind (KITEN) goes to 1.10: the kind's records
+// take the 1.10 shape through the kind's conversion files with every value, the result files keep
+// their delivery names, and the data check finds nothing.
+TEST_F(VersionConversion, aControlPointProjectOf100IsTakenOverInto110WithEveryValue)
+{
+    constexpr unsigned SURVEY_FOLDER = 6000;
+    constexpr unsigned KITEN_FOLDER = 6004;
+    const auto registerRecord = [&](IPelna* folder, const std::string& name) -> IPelna* {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24707, 1});
+        bag->setTarget(new unsigned(folder->getID()));
+        bag->setParameter("Rename", new std::string(name), nullptr);
+        if (!veltro::processCommandWithParameter(24707, bag))
+            return nullptr;
+        settle();
+        return folder->getTreeMainRef()->getLastChild() ? folder->getTreeMainRef()->getLastChild()->getReference()
+                                                        : nullptr;
+    };
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {SURVEY_FOLDER, "DEF_2002_7"},
+                            {KITEN_FOLDER, "DEF_2002_7"}}));
+    ASSERT_NE(registerRecord(first(SURVEY_FOLDER), "本町地区"), nullptr);
+    ASSERT_NE(registerRecord(first(KITEN_FOLDER), "基準点測量細区分A"), nullptr);
+    ASSERT_NE(first(6009), nullptr) << "the subdivision's WORK folder";
+    ASSERT_NE(registerRecord(first(6009), "観測手簿"), nullptr);
+    Road road;
+    road.files = {{6010, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
+                  {6010, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }}};
+    ASSERT_TRUE(registerFiles(road));
+    fillIndex100(*this);
+    edit(first(6001), "適用要領基準", "土木200207-01");
+    IPelna* area = first(6003);
+    ASSERT_NE(area, nullptr);
+    for (const auto& [element, value] : std::vector<std::pair<std::string, std::string>>{
+             {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+             {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}})
+        edit(area, element, value);
+    edit(first(6007), "測量区域No", recordOf(area).getData("測量区域番号"));
+    edit(first(6010), "測量成果名称", "観測手簿");
+    edit(first(6010), "測量年月日", "2002-07-01");
+    edit(first(6005), "受注者説明文", "基準点の説明");
+
+    const auto boxes = convertTo({{SURVEY_FOLDER, "DEF_2003_3"}, {KITEN_FOLDER, "DEF_2003_3"}});
+    EXPECT_EQ(texts(boxes), std::vector<std::string>{DONE});
+    EXPECT_EQ(currentSpecs()[KITEN_FOLDER], "DEF_2003_3");
+    IPelna* management = first(6005);
+    IPelna* entry = first(6007);
+    IPelna* result = first(6010);
+    ASSERT_TRUE(management && entry && result);
+    EXPECT_EQ(documentOf(management).getDocumentElement().getValue(), "SURV_DATA");
+    EXPECT_EQ(documentOf(management).getDocumentElement().getAttribute("DTD_version"), "1.1");
+    EXPECT_EQ(documentOf(management).getElementsByTagName("測量成果種類数").getLength(), 0);
+    EXPECT_EQ(documentOf(result).getDocumentElement().getValue(), "測量成果情報");
+    EXPECT_EQ(documentOf(result).getElementsByTagName("測量成果ファイル数").getLength(), 0);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {textAt(management, "その他", "受注者説明文"), "基準点の説明"},
+        {textAt(entry, "", "測量細区分"), "基準点測量細区分A"},
+        {textAt(entry, "", "測量記録フォルダパス名"), "SURVEY/KITEN/WORK/KITEN_A"},
+        {textAt(entry, "等級精度", "等級"), ""},
+        {textAt(result, "", "測量成果名称"), "観測手簿"},
+        {textAt(result, "", "測量年月日"), "2002-07-01"},
+        {textAt(result, "", "測量細区分フォルダ名"), "KITEN_A"},
+        {textAt(result, "", "測量細区分情報"), "基準点測量細区分A"},
+    };
+    for (const auto& [actual, value] : expected)
+        EXPECT_EQ(actual, value);
+    std::vector<std::string> files;
+    for (IPelna* file : all(6011))
+        files.push_back(file->getImageName() + " " + textAt(file, "", "測量成果ファイル名"));
+    EXPECT_EQ(files, (std::vector<std::string>{"W1A001.PDF W1A001.PDF", "W1A002.PDF W1A002.PDF"}));
+    edit(entry, "等級", "11");
+    std::vector<std::string> errors;
+    for (const brisco::CheckResult& finding : check({INDEX_FOLDER, SURVEY_FOLDER, KITEN_FOLDER})) {
+        if (finding.mark == "×")
+            errors.push_back(finding.item + ": " + finding.kind + " " + finding.message);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(VersionConversion, aLowerVersionIsRefusedAndTheProjectStaysAsItWas)
 {
     ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, INDEX_200}, {REPORT_FOLDER, INDEX_200}}));

@@ -106,7 +106,16 @@ bool FileRemoveReciver::action()
     if (!afterAction_ruleVisitor(next, typeId))
         return false;
     executeImageUpdate(nextNode, typeId);
+    // The ids of what the rule's operators removed along with the object stay with the command,
+    // which frees their instances with its own (as the regulation-folder removal keeps them).
+    std::list<void*> removed;
+    if (std::list<void*>* ids = bag->getParameter("InstanceRemoveObject"))
+        removed.swap(*ids);
     bag->rollback();
+    for (void* id : removed)
+        bag->setParameter("InstanceRemoveObject", id, nullptr);
+    if (!removed.empty())
+        bag->transaction();
     return true;
 }
 

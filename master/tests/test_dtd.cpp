@@ -376,6 +376,18 @@ Node chikeiDocument(const SchemaVersion& v, bool fill, unsigned management = 603
     return root;
 }
 
+// KASEN.XML as the river writer assembles it: the management record with a result entry of the
+// first WORK sub-folder kind holding its result file, before "その他".
+Node kasenDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 6121, fill);
+    Node result = skeleton(v, 6125, fill);
+    result.children.push_back(skeleton(v, 6126, fill));
+    auto other = std::find_if(root.children.begin(), root.children.end(), [](const Node& n) { return n.name == "その他"; });
+    root.children.insert(other, result);
+    return root;
+}
+
 Node managementDocument(const SchemaVersion& v, bool fill)
 {
     const std::string& name = v.header.at("XMLNAME");
@@ -395,6 +407,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return chikeiDocument(v, fill);
     if (name == "TISEKI.XML")
         return tisekiDocument(v, fill);
+    if (name == "KASEN.XML")
+        return kasenDocument(v, fill);
     if (name == "ROSEN.XML")
         return chikeiDocument(v, fill, 6092, 6096);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
@@ -406,7 +420,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30; ROSEN 1.0
+    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30; KASEN 1.0;
+    // ROSEN 1.0
     ASSERT_EQ(versions.size(), 33u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);

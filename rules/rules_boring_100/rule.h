@@ -10,6 +10,7 @@
 #include "rules/rules_boring_100/assistfilereader.h"
 #include "rules/rules_boring_100/datachecker.h"
 #include "rules/rules_boring_100/imagecreater.h"
+#include "rules/rules_boring_100/imagereader.h"
 #include "rules/rules_boring_100/namingrule.h"
 #include "rules/rules_boring_100/relate.h"
 #include "rules/rules_boring_100/sequenceoperator.h"
@@ -19,7 +20,7 @@ namespace rules_boring_100 {
 
 // A boring's data are entered by hand in this guideline: registering, removing and moving files
 // are the core's; edits get no extra validation.
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater, AssistFileReader,
                                           brisco::IComboSelectDataCreater, SequenceOperator, brisco::IFileRegister,
                                           brisco::IFileRemover, brisco::IFileMover>;
 

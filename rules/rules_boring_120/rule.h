@@ -7,10 +7,11 @@
 #include "rules/rules_boring_120/assistfilereader.h"
 #include "rules/rules_boring_120/fileregister.h"
 #include "rules/rules_boring_120/imagecreater.h"
+#include "rules/rules_boring_120/imagereader.h"
 
 namespace rules_boring_120 {
 
-using Operators = rules_boring_100::Operators::Replacing<AssistFileCreater, AssistFileReader, ImageCreater, FileRegister>;
+using Operators = rules_boring_100::Operators::Replacing<AssistFileCreater, AssistFileReader, ImageCreater, ImageReader, FileRegister>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

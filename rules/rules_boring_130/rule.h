@@ -8,6 +8,7 @@
 #include "rules/rules_boring_130/filemover.h"
 #include "rules/rules_boring_130/fileregister.h"
 #include "rules/rules_boring_130/imagecreater.h"
+#include "rules/rules_boring_130/imagereader.h"
 #include "rules/rules_boring_130/namingrule.h"
 #include "rules/rules_boring_130/relate.h"
 #include "rules/rules_boring_130/sequenceoperator.h"
@@ -15,7 +16,7 @@
 
 namespace rules_boring_130 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater, AssistFileReader,
                                           brisco::IComboSelectDataCreater, SequenceOperator, FileRegister, FileRemover,
                                           FileMover>;
 

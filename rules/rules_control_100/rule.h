@@ -5,6 +5,7 @@
 #include "rules/rules_control_100/comboselectdatacreater.h"
 #include "rules/rules_control_100/counts.h"
 #include "rules/rules_control_100/imagecreater.h"
+#include "rules/rules_control_100/imagereader.h"
 #include "rules/rules_control_100/oldershape.h"
 #include "rules/rules_survey_100/rule.h"
 #include "rules/skeleton/operators.h"
@@ -18,7 +19,8 @@ namespace rules_control_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator, FileRegister,
                                           FileRemover, surveykind::FileMover, surveykind::DataEditValidatation,
-                                          DataChecker, AssistFileCreater, AssistFileReader, ImageCreater, ComboSelectDataCreater>;
+                                          DataChecker, AssistFileCreater, AssistFileReader, ImageCreater, ImageReader,
+                                          ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

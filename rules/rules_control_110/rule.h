@@ -13,6 +13,7 @@
 #include "rules/surveykind/fileremover.h"
 #include "rules/surveykind/fileregister.h"
 #include "rules/surveykind/imagecreater.h"
+#include "rules/surveykind/imagereader.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/namingrule.h"
 #include "rules/surveykind/relate.h"
@@ -23,7 +24,7 @@ namespace rules_control_110 {
 using Operators = rules_skeleton::Creates<surveykind::NamingRule, surveykind::Relate, surveykind::SequenceOperator, surveykind::FileRegister, surveykind::FileRemover,
                                           surveykind::FileMover, surveykind::DataEditValidatation,
                                           surveykind::DataChecker, surveykind::AssistFileCreater,
-                                          surveykind::AssistFileReader, surveykind::ImageCreater,
+                                          surveykind::AssistFileReader, surveykind::ImageCreater, surveykind::ImageReader,
                                           surveykind::ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {

@@ -8,6 +8,7 @@
 #include "rules/rules_control_200/comboselectdatacreater.h"
 #include "rules/rules_control_200/datachecker.h"
 #include "rules/rules_control_200/imagecreater.h"
+#include "rules/rules_control_200/imagereader.h"
 #include "rules/rules_control_200/dataeditvalidatation.h"
 #include "rules/rules_control_200/namingrule.h"
 #include "rules/rules_survey_200/rule.h"
@@ -15,7 +16,7 @@
 namespace rules_control_200 {
 
 using Operators = rules_control_110::Operators::Replacing<NamingRule, DataEditValidatation, DataChecker, AssistFileReader,
-                                                                  ImageCreater, ComboSelectDataCreater>;
+                                                                  ImageCreater, ImageReader, ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

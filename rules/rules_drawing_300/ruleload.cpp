@@ -10,6 +10,7 @@
 #include "rules/rules_drawing_300/subfolderfilemovecontroller.h"
 #include "rules/rules_drawing_300/subfolderregistcontroller.h"
 #include "rules/rules_drawing_300/subfolderremovecontroller.h"
+#include "rules/skeleton/controllerset.h"
 
 namespace rules_drawing_300 {
 
@@ -50,30 +51,13 @@ bool Rule::registerController()
     std::vector<veltro::Controller*> made{new SubfolderRegistController(productId),
                                           new SubfolderRemoveController(productId),
                                           new SubfolderFileMoveController(productId)};
-    std::vector<veltro::Controller*> appended;
-    for (veltro::Controller* controller : made) {
-        if (!manager->appendController(controller)) {
-            // None of them stays registered once they are deleted.
-            for (veltro::Controller* done : appended)
-                manager->removeController(done);
-            for (veltro::Controller* each : made)
-                delete each;
-            return false;
-        }
-        appended.push_back(controller);
-    }
-    m_controllers = std::move(made);
-    return true;
+    return rules_skeleton::appendControllers(*manager, std::move(made), m_controllers);
 }
 
 bool Rule::removeController()
 {
     auto* manager = brisco::fetchActiveManager<veltro::ControllerManager>(veltro::ControllerManager::MANAGER_ID);
-    for (veltro::Controller* controller : m_controllers) {
-        manager->removeController(controller);
-        delete controller;
-    }
-    m_controllers.clear();
+    rules_skeleton::removeControllers(*manager, m_controllers);
     return true;
 }
 

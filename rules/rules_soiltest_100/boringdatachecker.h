@@ -27,8 +27,8 @@ protected:
     virtual double getXmlDataEx(brisco::IPelna* object, unsigned code);
     // The first object related to the object (its BED file); null when none.
     virtual brisco::IPelna* searchBoringDataFile(brisco::IPelna* object);
-
-private:
+    // The object's special item against the same item of its BED file; false (with the finding)
+    // when they differ or there is no BED file.
     bool compareWithBoringFile(brisco::IPelna* object, unsigned code, const char* checkContent, const char* message);
 };
 

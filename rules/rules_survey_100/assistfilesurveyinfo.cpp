@@ -109,8 +109,11 @@ bool AssistFileReader::setSurveyInfo(XcsXmlNode& element, bool overwrite)
     IPelna* folder = kindFolderOf(surveyClass, regulation);
     if (!folder)
         return false;
-    const std::string name =
-        regulation == "KITEN" || regulation == "SUIJUN" ? std::string() : getResigerName(folder, subdivision);
+    // A control-point entry stands under its subdivision: its result files take their code letter
+    // from that name, which a default name would leave them without.
+    const std::string name = regulation == "KITEN"    ? subdivision
+                             : regulation == "SUIJUN" ? std::string()
+                                                      : getResigerName(folder, subdivision);
     PelnaXmlData* record = doVirtualFileRegister(folder, name);
     if (!record)
         return false;
@@ -170,8 +173,10 @@ bool AssistFileReader::setSurveyInfoEntries(XcsXmlNode& first, bool overwrite)
             result = false;
             continue;
         }
-        PelnaXmlData* record =
-            doVirtualFileRegister(folder, regulation == "CHIKEI" ? getResigerName(folder, subdivision) : std::string());
+        const std::string name = regulation == "KITEN"    ? subdivision
+                                 : regulation == "CHIKEI" ? getResigerName(folder, subdivision)
+                                                          : std::string();
+        PelnaXmlData* record = doVirtualFileRegister(folder, name);
         if (!record) {
             result = false;
             continue;

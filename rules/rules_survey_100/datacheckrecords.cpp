@@ -204,6 +204,10 @@ bool DataChecker::checkDivisionInfo(IPelna* infoRecord)
 
 bool DataChecker::checkDivisionInfo_Input(IPelna* infoRecord)
 {
+    // A record without either element (the 1.00 control-point entry) cannot be given them.
+    if (DesignCommonFunction::getXMLSpecialElement(infoRecord, GRADE).empty() &&
+        DesignCommonFunction::getXMLSpecialElement(infoRecord, MAP_LEVEL).empty())
+        return true;
     if (!DesignCommonFunction::getXMLSpecialData(infoRecord, GRADE).empty() ||
         !DesignCommonFunction::getXMLSpecialData(infoRecord, MAP_LEVEL).empty())
         return true;

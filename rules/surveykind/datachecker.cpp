@@ -54,10 +54,8 @@ bool DataChecker::checkData()
     std::unique_ptr<brisco::IPelnaSequenceOperator> sequence(getIRule()->createPelnaSequenceOperator());
     if (sequence)
         sequence->getSequenceList(m_targets);
-    for (unsigned i = 0; i < 3; ++i) {
-        m_fileNames[i].clear();
-        m_files[i].clear();
-    }
+    m_fileNames.clear();
+    m_files.clear();
     m_currentObject = nullptr;
     return check();
 }
@@ -191,7 +189,7 @@ bool DataChecker::CheckDateTime(const std::string& date, std::string& message)
 unsigned DataChecker::slotOf(unsigned typeId)
 {
     const KindModel& kind = kindOf(getIRule());
-    return typeId == kind.work.file ? 0 : typeId == kind.data.file ? 1 : 2;
+    return kind.isResultFile(typeId) ? typeId : kind.othrs.file;
 }
 
 DataChecker::KeyMap& DataChecker::getSerialMap(unsigned)

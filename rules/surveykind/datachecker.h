@@ -4,6 +4,7 @@
 // files for duplicate names and paths and for their file, and every record's elements for their
 // required values, real dates and characters.
 
+#include <map>
 #include <string>
 
 #include "rules/rules_survey_100/surveydatachecker.h"
@@ -33,9 +34,9 @@ protected:
     virtual bool CheckDateTime(const std::string& date, std::string& message);
 
 private:
-    // Maps of the WORK, DATA and OTHRS result files (others share the last one).
-    KeyMap m_fileNames[3];
-    KeyMap m_files[3];
+    // Maps of each result-file type (others share the OTHRS file's).
+    std::map<unsigned, KeyMap> m_fileNames;
+    std::map<unsigned, KeyMap> m_files;
     KeyMap m_serials;
     unsigned slotOf(unsigned typeId);
 };

@@ -358,10 +358,14 @@ IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* entry, IPelna* fold
 
 bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned type, std::string name)
 {
-    const std::vector<IPelna*> folders = relatedOfType(entry, type);
-    if (folders.empty())
+    if (relatedOfType(entry, type).empty())
         throw brisco::PelnaCoreException(NO_RELATION);
-    for (IPelna* folder : folders) {
+    return renameRelatedFolders(entry, type, name);
+}
+
+bool DataEditValidatation::renameRelatedFolders(IPelna* entry, unsigned type, const std::string& name)
+{
+    for (IPelna* folder : relatedOfType(entry, type)) {
         if (folder->getName() == name)
             continue;
         veltro::CommandParameter* bag = newBag(RENAME);
@@ -374,12 +378,16 @@ bool DataEditValidatation::actionRenameRegulationFolder(IPelna* entry, unsigned 
 
 bool DataEditValidatation::actionDeleteRegulationFolder(IPelna* entry, unsigned type)
 {
-    const std::vector<IPelna*> folders = relatedOfType(entry, type);
-    if (folders.empty())
+    if (relatedOfType(entry, type).empty())
         throw brisco::PelnaCoreException(NO_RELATION);
-    for (IPelna* folder : folders) {
-        unRelateFile(entry, folder, outer());
-        deleteRegulationFolder(folder);
+    return deleteRelatedFolders(entry, type);
+}
+
+bool DataEditValidatation::deleteRelatedFolders(IPelna* entry, unsigned type)
+{
+    for (IPelna* folder : relatedOfType(entry, type)) {
+        if (!unRelateFile(entry, folder, outer()) || !deleteRegulationFolder(folder))
+            return false;
     }
     return true;
 }

@@ -54,6 +54,9 @@ protected:
     // The step after a result entry was related to the subdivision entry it names.
     virtual bool afterSubdivisionChosen(brisco::IPelna* result, brisco::IPelna* entry);
 
+    // Renames, or unrelates and removes, the entry's related sub-folders of the type (none: true).
+    bool renameRelatedFolders(brisco::IPelna* entry, unsigned type, const std::string& name);
+    bool deleteRelatedFolders(brisco::IPelna* entry, unsigned type);
     // The first sub-folder below `folder` of the entry or of a later entry.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* entry, brisco::IPelna* folder);
     bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);

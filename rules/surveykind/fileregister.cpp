@@ -138,7 +138,7 @@ bool FileRegister::actionVirtualFileKanriRegister(IPelna* entry)
         xmlDataUpdate(entry, DesignCommonFunction::getXMLSpecialElement(entry, SUBDIVISION_FOLDER), parts[3]);
 
     const unsigned type = entry->getType().pelnaID;
-    if ((type == kind.work.entry || type == kind.data.entry) && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
+    if (kind.folderOf(type) != &kind.othrs && parent->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
         TreeNode* kindNode = parentNode->getParentNode() ? parentNode->getParentNode()->getParentNode() : nullptr;
         for (IPelna* owner : siblingsOfType(kindNode ? kindNode->getFirstChild() : nullptr, kind.subdivisionEntry)) {
             TreeNode* first = owner->getTreeMainRef()->getFirstChild();

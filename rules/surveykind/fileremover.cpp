@@ -13,6 +13,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_survey_100/classmaster.h"
@@ -32,6 +33,9 @@ constexpr const char* CHANGE_DATA = "ChangeData";
 constexpr const char* REMOVED = "InstanceRemoveObject";
 constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
+// The removal of a sub-folder ends with its relation to the entry taken back and the folder
+// taken out: one undo record each.
+constexpr std::size_t SUB_FOLDER_OWN_RECORDS = 2;
 
 using ChangeList = std::list<ChangeRecord>;
 
@@ -41,6 +45,15 @@ bool deleteChanges(std::string key, void* value)
     if (key != CHANGE_DATA)
         return false;
     delete static_cast<ChangeList*>(value);
+    return true;
+}
+
+// The ids this operator collects in the removal's bag.
+bool deleteRemovedId(std::string key, void* value)
+{
+    if (key != REMOVED)
+        return false;
+    delete static_cast<unsigned*>(value);
     return true;
 }
 
@@ -70,10 +83,18 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
-void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+void FileRemover::runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                            std::size_t dropped)
 {
     if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
+    // The newest records of a sub-folder's removal put the folder and its relation back; the
+    // subdivision entry's own undo makes them again, at the place and with the id noted in its
+    // undo bag.
+    if (veltro::MacroMement* records = command->getMement()) {
+        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
+            delete records->pop();
+    }
     if (veltro::ICommand* owner = ownerOf(parameter))
         command->releaseMement(*owner);
     listupRemoveObject(command, parameter);
@@ -145,7 +166,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
             putId(bag, pass.subFolderKey, other->getID());
             putId(bag, pass.insertKey, nextId);
         }
-        runNested(command.get(), parameter, ACTION_EX_FAILED);
+        runNested(command.get(), parameter, ACTION_EX_FAILED, SUB_FOLDER_OWN_RECORDS);
     }
     return true;
 }
@@ -187,6 +208,9 @@ bool FileRemover::updateOthrsSaikubunInfo(veltro::CommandParameter* parameter)
 
 bool FileRemover::afterAction(IPelna* next, unsigned type, veltro::CommandParameter* parameter)
 {
+    // The receiver's rollback unlinks what the nested removals listed without freeing it.
+    if (parameter)
+        parameter->deleteParameter(REMOVED);
     const KindModel& kind = kindOf(getIRule());
     if (next) {
         const unsigned nextType = next->getType().pelnaID;
@@ -229,15 +253,16 @@ void FileRemover::transferParam(veltro::CommandParameter* from, veltro::CommandP
 {
     if (!from || !to)
         return;
+    // The ids move over: the nested bag's removal of the key frees none of them.
     if (std::list<void*>* removed = from->getParameter(REMOVED)) {
-        for (void* id : *removed)
-            putId(to, REMOVED, *static_cast<unsigned*>(id));
+        const std::list<void*> ids = *removed;
         from->deleteParameter(REMOVED);
+        for (void* id : ids)
+            to->setParameter(REMOVED, id, &deleteRemovedId);
     }
-    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target")) {
-        putId(to, REMOVED, *target);
-        from->deleteParameter("Target");
-    }
+    // The target stays with the nested bag, which frees it.
+    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
+        to->setParameter(REMOVED, new unsigned(*target), &deleteRemovedId);
 }
 
 }  // namespace surveykind

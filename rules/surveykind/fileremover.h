@@ -4,6 +4,7 @@
 // puts them back) and shifts the subdivision of the other OTHRS results; afterwards the delivery
 // names of what followed are refreshed. Nested removals hand their undo records to the removal.
 
+#include <cstddef>
 #include <list>
 #include <string>
 
@@ -45,8 +46,10 @@ protected:
 private:
     bool removeFiles(brisco::IPelna* result, veltro::CommandParameter* parameter);
     bool removeRelated(brisco::IPelna* entry, veltro::CommandParameter* parameter);
-    // Runs the nested command and hands its undo records to the removal.
-    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure);
+    // Runs the nested command and hands its undo records to the removal, less its `dropped`
+    // newest ones.
+    void runNested(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                   std::size_t dropped = 0);
 };
 
 }  // namespace surveykind

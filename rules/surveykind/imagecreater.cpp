@@ -236,6 +236,11 @@ bool ImageCreater::othrsNeedsMark() const
     return true;
 }
 
+bool ImageCreater::asksForMissingFiles() const
+{
+    return true;
+}
+
 bool ImageCreater::hasOtherFile(TreeNode* node, unsigned othrsType, unsigned othrsEntryType)
 {
     TreeNode* kindNode = grandparentNodeOf(node);
@@ -293,20 +298,19 @@ bool ImageCreater::hasOtherFile(TreeNode* node, unsigned othrsType, unsigned oth
 bool ImageCreater::placed(TreeNode* node, unsigned type, bool results)
 {
     const KindModel& model = kind();
-    if (type == model.kindFolder || type == model.work.folder || type == model.work.file ||
-        type == model.data.folder || type == model.data.file || type == model.othrs.folder ||
-        type == model.othrs.file)
+    if (type == model.kindFolder || type == model.work.folder || type == model.data.folder ||
+        type == model.othrs.folder || model.isResultFile(type))
         return true;
     if (type == model.managementFile || type == model.managementDtd)
         return results;
-    if (type != model.work.subFolder && type != model.data.subFolder)
+    if (!model.isSubFolder(type))
         return false;
     // Only a sub-folder right below its WORK or DATA folder: one nested in another is never placed.
     IPelna* parent = node->getParentNode() ? node->getParentNode()->getReference() : nullptr;
-    const unsigned folder = type == model.work.subFolder ? model.work.folder : model.data.folder;
+    const unsigned folder = model.isWorkSubFolder(type) ? model.work.folder : model.data.folder;
     if (!parent || parent->getType().pelnaID != folder)
         return false;
-    if (type == model.data.subFolder)
+    if (model.isDataSubFolder(type))
         return hasSeikaFile(node);
     return hasSeikaFile(node) || hasSeikaFile(getDataNode(node)) ||
            hasOtherFile(node, model.othrs.folder, model.othrs.entry);
@@ -346,7 +350,7 @@ bool ImageCreater::placeFile(brisco::ImageList& list, IPelna* object, std::int64
     if (!object->hasRole(brisco::ROLE_REALFILE))
         return false;
     const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-    if (!isFile(path, info->ignoreMissingFiles))
+    if (asksForMissingFiles() && !isFile(path, info->ignoreMissingFiles))
         return false;
     const std::int64_t size = getFileSize(path);
     if (!checkFileSize(object, mediaSize, size)) {
@@ -356,9 +360,9 @@ bool ImageCreater::placeFile(brisco::ImageList& list, IPelna* object, std::int64
     const KindModel& model = kind();
     const unsigned type = object->getType().pelnaID;
     charge(size, mediaSize, rest, [&] {
-        if (type == model.work.file)
+        if (model.folderOf(type) == &model.work)
             checkMediaSizeForWorkSub(list, object, info);
-        else if (type == model.data.file)
+        else if (model.folderOf(type) == &model.data)
             checkMediaSizeForDataSub(list, object, info);
         else
             checkMediaSizeForOthrs(list, info);

@@ -65,6 +65,9 @@ protected:
     virtual bool placed(brisco::TreeNode* node, unsigned type, bool results);
     // Whether an OTHRS class must be marked "?" in the class master for a WORK sub-folder to be placed.
     virtual bool othrsNeedsMark() const;
+    // Whether a missing result file is asked about (abort, retry, ignore); without the question the
+    // size of a missing file raises the core's exception and ends the image.
+    virtual bool asksForMissingFiles() const;
 
     // The object's grandparent in the tree (a result file's sub-folder); null when it has none.
     static brisco::IPelna* grandparentOf(brisco::IPelna* object);

@@ -37,9 +37,73 @@ const KindModel KITEN_100 = {
     "測量成果ファイル情報",
 };
 
+namespace {
+
+bool oneOf(const std::vector<unsigned>& subFolders, unsigned type, unsigned offset)
+{
+    for (unsigned subFolder : subFolders)
+        if (subFolder + offset == type)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool KindModel::isWorkSubFolder(unsigned type) const
+{
+    return type == work.subFolder || oneOf(moreWorkSubFolders, type, 0);
+}
+
+bool KindModel::isDataSubFolder(unsigned type) const
+{
+    return type == data.subFolder || oneOf(moreDataSubFolders, type, 0);
+}
+
+bool KindModel::isResultEntry(unsigned type) const
+{
+    return type == work.entry || type == data.entry || type == othrs.entry || oneOf(moreWorkSubFolders, type, 1) ||
+           oneOf(moreDataSubFolders, type, 1);
+}
+
+bool KindModel::isResultFile(unsigned type) const
+{
+    return type == work.file || type == data.file || type == othrs.file || oneOf(moreWorkSubFolders, type, 2) ||
+           oneOf(moreDataSubFolders, type, 2);
+}
+
+const ResultFolder* KindModel::folderOf(unsigned type) const
+{
+    if (type == 0)
+        return nullptr;
+    if (type == othrs.entry || type == othrs.file)
+        return &othrs;
+    if (type == work.subFolder || type == work.entry || type == work.file || oneOf(moreWorkSubFolders, type, 0) ||
+        oneOf(moreWorkSubFolders, type, 1) || oneOf(moreWorkSubFolders, type, 2))
+        return &work;
+    if (type == data.subFolder || type == data.entry || type == data.file || oneOf(moreDataSubFolders, type, 0) ||
+        oneOf(moreDataSubFolders, type, 1) || oneOf(moreDataSubFolders, type, 2))
+        return &data;
+    return nullptr;
+}
+
+ResultFolder KindModel::withSubFolder(const ResultFolder& folder, unsigned subFolderType) const
+{
+    ResultFolder kind = folder;
+    if (subFolderType != 0 && subFolderType != folder.subFolder) {
+        kind.subFolder = subFolderType;
+        kind.entry = subFolderType + 1;
+        kind.file = subFolderType + 2;
+    }
+    return kind;
+}
+
 std::set<unsigned> KindModel::sequenceTypes() const
 {
-    return {managementFile, work.entry, work.file, data.entry, data.file, othrs.entry, othrs.file};
+    std::set<unsigned> types = {managementFile, work.entry, work.file, data.entry, data.file, othrs.entry, othrs.file};
+    for (const std::vector<unsigned>* more : {&moreWorkSubFolders, &moreDataSubFolders})
+        for (unsigned subFolder : *more)
+            types.insert({subFolder + 1, subFolder + 2});
+    return types;
 }
 
 bool KindModelSource::setGlobalFlag(bool value)

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace brisco {
 class IRule;
@@ -45,10 +46,21 @@ struct KindModel {
     std::string sectionRoot;
     std::string resultElement;
     std::string resultFileElement;
+    // Kinds with several sub-folder kinds (river, land): the further sub-folder types of WORK and
+    // DATA, each followed by the ids of its result entry and result file.
+    std::vector<unsigned> moreWorkSubFolders = {};
+    std::vector<unsigned> moreDataSubFolders = {};
 
-    bool isResultEntry(unsigned type) const { return type == work.entry || type == data.entry || type == othrs.entry; }
-    bool isResultFile(unsigned type) const { return type == work.file || type == data.file || type == othrs.file; }
-    bool isSubFolder(unsigned type) const { return type == work.subFolder || type == data.subFolder; }
+    bool isResultEntry(unsigned type) const;
+    bool isResultFile(unsigned type) const;
+    bool isSubFolder(unsigned type) const { return isWorkSubFolder(type) || isDataSubFolder(type); }
+    bool isWorkSubFolder(unsigned type) const;
+    bool isDataSubFolder(unsigned type) const;
+    // The folder of a sub-folder, result-entry or result-file type: WORK or DATA with that
+    // sub-folder kind's ids, or OTHRS; null for any other type.
+    const ResultFolder* folderOf(unsigned type) const;
+    // The WORK or DATA folder with the ids of one of its sub-folder kinds.
+    ResultFolder withSubFolder(const ResultFolder& folder, unsigned subFolderType) const;
     // The types of the kind's management data, in the order of the sequence list's filter.
     std::set<unsigned> sequenceTypes() const;
 };

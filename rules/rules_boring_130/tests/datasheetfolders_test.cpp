@@ -29,6 +29,19 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "core/rules/idatachecker.h"
+#include "core/rules/rulesfactory.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/controllermanager.h"
+#include "framework/kernel/resourcemanager.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/subject.h"
+#include "platform/win/menu.h"
+#include "rules/rules_soiltest_100/comboselectdatacreater.h"
+#include "rules/rules_soiltest_100/foldercontrollers.h"
+#include "rules/rules_soiltest_100/menucomponent.h"
+#include "rules/rules_soiltest_100/relatedlgsubjectex.h"
+#include "rules/rules_soiltest_100/rule.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -40,6 +53,8 @@ using reporttest::writeFile;
 namespace {
 
 constexpr unsigned ORG_FOLDER = 5020;
+constexpr unsigned DATASHEET_FILE = 5019;
+constexpr unsigned STLIST_FILE = 5016;
 
 // The soil-test guideline of the fixture: the TEST folder below BORING with its data-sheet
 // folders (records of kind, name, BED file, place and altitude) and their "ORG" folders.
@@ -48,20 +63,27 @@ const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
 <parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5016</pelnaID><roletype>33</roletype><createtype>0</createtype><typename>土質試験結果一覧表</typename>
+<parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5016</schemaSectionID><relateID></relateID><説明>土質試験結果一覧表</説明><registMax>1</registMax></pelna_object>
 <pelna_object><pelnaID>5018</pelnaID><roletype>4576</roletype><createtype>0</createtype><typename>電子データシートフォルダ</typename>
 <parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
 <schemaSectionID>5018</schemaSectionID><relateID></relateID><説明>電子データシートフォルダ</説明><registMax>9999</registMax></pelna_object>
 <pelna_object><pelnaID>5020</pelnaID><roletype>4480</roletype><createtype>0</createtype><typename>ORG</typename>
 <parentID>5018</parentID><regulation>ORG</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>ORGフォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5019</pelnaID><roletype>97</roletype><createtype>0</createtype><typename>電子データシート</typename>
+<parentID>5018</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5019</schemaSectionID><relateID></relateID><説明>電子データシート</説明><registMax>9999</registMax></pelna_object>
 </DEF_2004_6></structure>
 )";
 
-std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special)
+std::string soilRow(const std::string& name, const std::string& parent, int type, const std::string& special,
+                    const std::string& section = "5018")
 {
     return "<項目><項目名>" + name + "</項目名><親項目名>" + parent + "</親項目名><属性>0</属性><データ型>" +
            std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
-           "<出現回数>0</出現回数><最上位>0</最上位><セクション>5018</セクション><スペシャル>" + special +
+           "<出現回数>0</出現回数><最上位>0</最上位><セクション>" + section + "</セクション><スペシャル>" + special +
            "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
 }
 
@@ -105,13 +127,32 @@ protected:
                   soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
-                  "</schemamaster>\n");
+                  soilRow("データシート情報", "", 0, "", "5019") + soilRow("試料番号", "データシート情報", 1, "1081", "5019") +
+                  soilRow("試験上端深度", "データシート情報", 1, "", "5019") +
+                  soilRow("試験下端深度", "データシート情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
+                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") + "</schemamaster>\n");
     }
 
     void SetUp() override
     {
         moreGuidelines = {{BORING_FOLDER, "DEF_2004_6"}, {TEST_FOLDER, "DEF_2004_6"}};
         ReportFixture::SetUp();
+    }
+
+    // The soil-test module registers its controllers and its tree menu when it is loaded.
+    void installManagers() override
+    {
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID},
+                                new veltro::ControllerManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID}));
+        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID},
+                                new veltro::ResourceManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID}));
+    }
+
+    void TearDown() override
+    {
+        ReportFixture::TearDown();
+        for (unsigned id : {veltro::ControllerManager::MANAGER_ID, veltro::ResourceManager::MANAGER_ID})
+            CoreMain::appendManager({pelnatest::PRODUCT, id}, nullptr);
     }
 
     veltro::CommandManager* stack()
@@ -296,6 +337,229 @@ TEST_F(DataSheetFolders, MovingABoringMovesItsFolderAndRenumbersEveryFolder)
     EXPECT_SAME_TREE(before, treeState());
     ASSERT_TRUE(stack()->redo());
     EXPECT_SAME_TREE(after, treeState());
+}
+
+// The choice-list steps, open to the test.
+class OpenCombo : public rules_soiltest_100::ComboSelectDataCreater {
+public:
+    OpenCombo() : ComboSelectDataCreater(rules_soiltest_100::Rule::getInstance()) {}
+    using ComboSelectDataCreater::getSampleNumberList_File;
+    using ComboSelectDataCreater::isBoringFolder;
+    using ComboSelectDataCreater::searchBoringDataFile;
+};
+
+IPelna* orgOf(IPelna* folder)
+{
+    TreeNode* node = folder->getTreeMainRef()->getFirstChild();
+    return node ? node->getReference() : nullptr;
+}
+
+std::vector<std::string> valuesOf(const std::list<SelectListItem>& choices)
+{
+    std::vector<std::string> values;
+    for (const SelectListItem& choice : choices)
+        values.push_back(choice.data + "/" + choice.display);
+    return values;
+}
+
+TEST_F(DataSheetFolders, TheSampleNumbersOfTheRelatedBedFileAreOfferedAndKeptForItsPath)
+{
+    IPelna* bed = registerBoring("samples.xml");
+    ASSERT_NE(bed, nullptr);
+    ASSERT_TRUE(registerFolder(36867));
+    IPelna* boringFolder = all(DATASHEET_FOLDER)[0];
+    IPelna* site = all(DATASHEET_FOLDER)[1];
+    ASSERT_NE(orgOf(boringFolder), nullptr);
+    ASSERT_NE(orgOf(site), nullptr);
+    OpenCombo combo;
+    EXPECT_EQ(combo.searchBoringDataFile(orgOf(boringFolder)), bed);
+    EXPECT_TRUE(combo.isBoringFolder(orgOf(boringFolder)));
+    EXPECT_FALSE(combo.isBoringFolder(orgOf(site)));
+    std::list<SelectListItem> choices;
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(boringFolder), "", choices), 1u);
+    EXPECT_EQ(valuesOf(choices), std::vector<std::string>{"T-1/T-1"});
+    // Read once per path: a file changed afterwards gives the list read first.
+    writeFile(root / "source" / "samples.xml", "<broken");
+    choices.clear();
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(boringFolder), "", choices), 1u);
+    EXPECT_EQ(valuesOf(choices), std::vector<std::string>{"T-1/T-1"});
+    // A folder related to no BED file offers none.
+    choices.clear();
+    EXPECT_EQ(combo.searchBoringDataFile(orgOf(site)), nullptr);
+    EXPECT_EQ(combo.getSampleNumberList_File(orgOf(site), "", choices), 0u);
+    EXPECT_TRUE(choices.empty());
+}
+
+TEST_F(DataSheetFolders, TheTreeMenuOffersEachObjectOnlyTheItemsThatApplyToIt)
+{
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    ASSERT_TRUE(registerFolder(36865));
+    ASSERT_TRUE(registerFolder(36867));
+    const auto folders = all(DATASHEET_FOLDER);
+    ASSERT_EQ(folders.size(), 3u);
+    HINSTANCE module = CoreMain::getSpecLibraryHandle(pelnatest::PRODUCT, TEST_FOLDER);
+    ASSERT_NE(module, nullptr);
+    struct Case {
+        const char* what;
+        IPelna* object;
+        std::vector<UINT> items;
+    };
+    const std::vector<Case> cases = {
+        {"the soil-test folder", first(TEST_FOLDER), {36865, 36867}},
+        {"an existing hole's folder", folders[1], {36866}},
+        {"a site folder", folders[2], {36868}},
+        {"a boring's folder", folders[0], {}},
+        {"a BED file", first(BED_FILE), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HMENU menu = LoadMenu(module, 28672);
+        ASSERT_NE(menu, nullptr);
+        HMENU popup = GetSubMenu(menu, 0);
+        rules_soiltest_100::MenuComponent component;
+        EXPECT_TRUE(component.adjustTreeMenu(c.object, popup));
+        std::vector<UINT> items;
+        for (int i = 0; i < GetMenuItemCount(popup); ++i)
+            items.push_back(GetMenuItemID(popup, i));
+        EXPECT_EQ(items, c.items);
+        DestroyMenu(menu);
+    }
+}
+
+TEST_F(DataSheetFolders, AControllerRunsItsCommandAsOneUndoStepNamedByItsMenuText)
+{
+    rules_soiltest_100::SiteRegistController controller(pelnatest::PRODUCT);
+    EXPECT_EQ(controller.OnCommand(36865, nullptr), 0);
+    const auto before = treeState();
+    EXPECT_EQ(controller.OnCommand(36867, nullptr), 1);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"SIT0001"});
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+
+    auto* utils = fetchManager<veltro::CommandUtils>(pelnatest::PRODUCT, veltro::CommandUtils::MANAGER_ID);
+    const std::pair<unsigned, const char*> names[] = {
+        {36865, "電子データシートフォルダ（既設孔）を登録"}, {36866, "電子データシートフォルダ（既設孔）を削除"},
+        {36867, "電子データシートフォルダ（サイト）を登録"}, {36868, "電子データシートフォルダ（サイト）を削除"},
+        {36869, ""}, {36870, ""},
+    };
+    for (const auto& [id, name] : names) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<veltro::ICommand> command(controller.createCommand(utils));
+        ASSERT_NE(command, nullptr);
+        std::unique_ptr<veltro::ICommand> named(utils->createCommand(id));
+        ASSERT_NE(named, nullptr);
+        controller.CommandName(named.get());
+        EXPECT_EQ(named->getName(), name);
+    }
+}
+
+TEST_F(DataSheetFolders, TheRelateDialogGetsTheFoldersSubjectForItsExtensionIdOnly)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    EXPECT_EQ(rules->createExtensionRule(TEST_FOLDER, 100), nullptr);
+    std::unique_ptr<veltro::Subject> one(static_cast<veltro::Subject*>(rules->createExtensionRule(TEST_FOLDER, 101)));
+    std::unique_ptr<veltro::Subject> two(static_cast<veltro::Subject*>(rules->createExtensionRule(TEST_FOLDER, 101)));
+    ASSERT_NE(one, nullptr);
+    EXPECT_NE(one, two);
+    std::unique_ptr<veltro::SubjectFilter> filter(one->createFilter());
+    EXPECT_NE(dynamic_cast<rules_soiltest_100::RelateDlgSubjectFilterEx*>(filter.get()), nullptr);
+}
+
+// Every finding of a soil-test check run as "check content|result text|evaluation|item".
+std::vector<std::string> soilCheck(RulesFactory* rules)
+{
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(TEST_FOLDER));
+    std::vector<std::string> found;
+    if (!checker)
+        return {"no checker"};
+    for (bool more = checker->checkData(); more; more = checker->checkNextData())
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    return found;
+}
+
+TEST_F(DataSheetFolders, TheSoilTestCheckFindingsWordForWord)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    // A boring's folder with one data sheet of a sample of its BED file, and two site folders.
+    IPelna* folder = nullptr;
+    IPelna* sheet = nullptr;
+    auto build = [&] {
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_TRUE(registerFolder(36867));
+        ASSERT_TRUE(registerFolder(36867));
+        folder = all(DATASHEET_FOLDER).front();
+        const fs::path file = root / "source" / "sheet.pdf";
+        writeFile(file, "%PDF-1.4\n%%EOF\n");
+        ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(file.string()), nullptr);
+            bag.setTarget(new unsigned(folder->getID()));
+        }));
+        ASSERT_EQ(all(DATASHEET_FILE).size(), 1u);
+        sheet = all(DATASHEET_FILE).front();
+        recordOf(sheet).setData("試料番号", "T-1");
+        recordOf(sheet).setData("試験上端深度", "1.0");
+        recordOf(sheet).setData("試験下端深度", "2.0");
+    };
+    ASSERT_NO_FATAL_FAILURE(build());
+    EXPECT_EQ(soilCheck(rules), std::vector<std::string>{});
+
+    struct Case {
+        const char* what;
+        std::function<void()> broken;
+        std::string finding;
+    };
+    const std::vector<Case> cases = {
+        {"a place name other than the boring's", [&] { recordOf(folder).setData("地点名", "BH-9"); },
+         "地点名|ボーリング交換用データファイルの「ボーリング名」と一致していません。|×|地点名"},
+        {"a latitude other than the boring's", [&] { recordOf(folder).setData("緯度", "35.9"); },
+         "緯度|ボーリング交換用データファイルの「緯度」と一致していません。|×|緯度"},
+        {"a longitude other than the boring's", [&] { recordOf(folder).setData("経度", "139.9"); },
+         "経度|ボーリング交換用データファイルの「経度」と一致していません。|×|経度"},
+        {"an altitude other than the boring's", [&] { recordOf(folder).setData("標高", "99"); },
+         "標高|ボーリング交換用データファイルの「孔口標高」と一致していません。|×|標高"},
+        {"a BED file name that is not the boring's",
+         [&] { recordOf(folder).setData("ボーリング交換用データファイル名", "BED0009.XML"); },
+         "ボーリング交換用データファイル名|入力されたファイル名は存在しません。|×|ボーリング交換用データファイル名"},
+        {"a sample the BED file does not hold", [&] { recordOf(sheet).setData("試料番号", "X-9"); },
+         "試料番号|ボーリング交換用データファイル内の「試料採取_試料番号」と一致していません。|×|試料番号"},
+        {"a bottom above the top", [&] { recordOf(sheet).setData("試験上端深度", "3.0"); },
+         "下端深度|下端深度は上端深度以上でなければいけません。|×|試験下端深度"},
+        {"two site folders of one name",
+         [&] {
+             ASSERT_TRUE(run(32835, [&](veltro::CommandParameter& bag) {
+                 bag.setTarget(new unsigned(all(DATASHEET_FOLDER)[2]->getID()));
+                 bag.setParameter("Rename", new std::string("SIT0001"), nullptr);
+             }));
+         },
+         "フォルダ名の重複|フォルダ名が重複してつけられています。|×|"},
+        // A site folder is compared with no BED file, but its latitude must lie in Japan.
+        {"a site folder outside Japan", [&] { recordOf(all(DATASHEET_FOLDER)[1]).setData("緯度", "10.0"); },
+         "緯度|経度または緯度が、日本の国土を含む境界座標の範囲外となっています。|×|緯度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(build());
+        c.broken();
+        EXPECT_EQ(soilCheck(rules), std::vector<std::string>{c.finding});
+    }
+}
+
+TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    const fs::path list = root / "source" / "一覧表.csv";
+    writeFile(list, "a,b\n");
+    ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+        bag.setParameter("Path", new std::string(list.string()), nullptr);
+        bag.setTarget(new unsigned(first(TEST_FOLDER)->getID()));
+    }));
+    ASSERT_NE(first(STLIST_FILE), nullptr);
+    EXPECT_EQ(soilCheck(rules), std::vector<std::string>{"土質試験結果一覧表データファイル|"
+                                                         "土質試験結果一覧表データファイルはXML形式ではありません。|×|"});
 }
 
 }  // namespace

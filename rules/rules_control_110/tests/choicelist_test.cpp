@@ -33,25 +33,6 @@ public:
 class ControlChoices : public ControlFixture {
 protected:
     ControlChoices() : ControlFixture("DEF_2003_3") {}
-
-    // The list of the element of the record's special id (or of the named element), as "value|text".
-    Texts offered(IPelna* record, unsigned special, const std::string& named = {})
-    {
-        const std::string element =
-            named.empty() ? vanto::DesignCommonFunction::getXMLSpecialElement(record, special) : named;
-        auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
-        std::unique_ptr<IComboSelectDataCreater> lists(rules->createComboSelectDataCreater(KITEN_FOLDER));
-        if (!lists)
-            return {"no creater"};
-        std::list<SelectListItem> items = {{"stale", "stale"}};
-        const unsigned count = lists->getSelectList(record, element, items);
-        Texts out;
-        for (const SelectListItem& item : items)
-            out.push_back(item.data + "|" + item.display);
-        if (count != out.size())
-            out.push_back("count " + std::to_string(count));
-        return out;
-    }
 };
 
 TEST_F(ControlChoices, aSubdivisionEntryOffersItsAreaNumbersAndDataSubFolderButNoSubdivisionOnceItHasWork)

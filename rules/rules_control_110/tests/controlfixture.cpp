@@ -8,6 +8,7 @@
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfilemaster.h"
 #include "core/rules/checkresult.h"
+#include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
@@ -65,9 +66,9 @@ void describe(const XcsXmlNode& node, std::string& out)
 
 void ControlFixture::SetUp()
 {
-    moreGuidelines = {{6000, m_tag}, {KITEN_FOLDER, m_tag}};
+    moreGuidelines = {{6000, m_tag}, {m_kindFolder, m_tag}};
     SurveyFixture::SetUp();
-    ASSERT_NE(first(KITEN_FOLDER), nullptr);
+    ASSERT_NE(first(m_kindFolder), nullptr);
     // The project-file master, as a new project has it.
     CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
     if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
@@ -103,10 +104,10 @@ IPelna* ControlFixture::addArea(const std::string& number)
 
 IPelna* ControlFixture::addEntry(const std::string& name)
 {
-    if (!run(VIRTUAL_FILE_REGISTER, first(KITEN_FOLDER), name.empty() ? std::vector<std::pair<std::string, std::string>>{}
+    if (!run(VIRTUAL_FILE_REGISTER, first(m_kindFolder), name.empty() ? std::vector<std::pair<std::string, std::string>>{}
                                                                        : std::vector<std::pair<std::string, std::string>>{{"Rename", name}}))
         return nullptr;
-    return lastChild(first(KITEN_FOLDER), ENTRY);
+    return lastChild(first(m_kindFolder), m_entryType);
 }
 
 IPelna* ControlFixture::addResult(IPelna* folder, const std::string& name)
@@ -152,7 +153,7 @@ std::vector<std::string> ControlFixture::relations(IPelna* object)
 std::vector<std::string> ControlFixture::snapshot(bool ids)
 {
     std::vector<std::string> lines;
-    TreeNode* start = first(KITEN_FOLDER)->getTreeMainRef();
+    TreeNode* start = first(m_kindFolder)->getTreeMainRef();
     const std::function<void(TreeNode*, int)> walk = [&](TreeNode* node, int depth) {
         IPelna* object = node->getReference();
         std::string line = std::string(static_cast<std::size_t>(depth), ' ') + std::to_string(object->getType().pelnaID) +
@@ -200,11 +201,28 @@ std::vector<std::string> ControlFixture::changes(const std::vector<std::string>&
     return found;
 }
 
+std::vector<std::string> ControlFixture::offered(IPelna* record, unsigned special, const std::string& named)
+{
+    const std::string element = named.empty() ? vanto::DesignCommonFunction::getXMLSpecialElement(record, special) : named;
+    auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
+    std::unique_ptr<IComboSelectDataCreater> lists(rules ? rules->createComboSelectDataCreater(m_kindFolder) : nullptr);
+    if (!lists)
+        return {"no creater"};
+    std::list<SelectListItem> items = {{"stale", "stale"}};
+    const unsigned count = lists->getSelectList(record, element, items);
+    std::vector<std::string> out;
+    for (const SelectListItem& item : items)
+        out.push_back(item.data + "|" + item.display);
+    if (count != out.size())
+        out.push_back("count " + std::to_string(count));
+    return out;
+}
+
 std::vector<std::string> ControlFixture::check()
 {
     std::vector<std::string> findings;
     auto* rules = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
-    std::unique_ptr<IDataChecker> checker(rules ? rules->createDataChecker(KITEN_FOLDER) : nullptr);
+    std::unique_ptr<IDataChecker> checker(rules ? rules->createDataChecker(m_kindFolder) : nullptr);
     if (!checker)
         return {"no checker"};
     for (bool more = checker->checkData(); more; more = checker->checkNextData()) {

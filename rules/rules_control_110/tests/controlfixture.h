@@ -36,8 +36,12 @@ inline constexpr unsigned LOCATION = 6003;
 
 class ControlFixture : public surveytest::SurveyFixture {
 protected:
-    // The edition's tag ("DEF_2003_3") for SURVEY and KITEN.
-    explicit ControlFixture(std::string tag) : m_tag(std::move(tag)) {}
+    // The edition's tag ("DEF_2003_3") for SURVEY and the kind (KITEN unless another kind folder
+    // and its subdivision-entry type are named).
+    explicit ControlFixture(std::string tag, unsigned kindFolder = KITEN_FOLDER, unsigned entryType = ENTRY)
+        : m_tag(std::move(tag)), m_kindFolder(kindFolder), m_entryType(entryType)
+    {
+    }
 
     void SetUp() override;
 
@@ -45,7 +49,7 @@ protected:
     bool run(unsigned command, brisco::IPelna* target, const std::vector<std::pair<std::string, std::string>>& texts = {});
     // A location record of the area number, named after it.
     brisco::IPelna* addArea(const std::string& number);
-    // A subdivision entry registered into KITEN (24707) under the name (the registration's own
+    // A subdivision entry registered into the kind folder (24707) under the name (the registration's own
     // when empty), its subdivision set by the registration.
     brisco::IPelna* addEntry(const std::string& name = {});
     // A result entry registered into the folder (24707) under the name.
@@ -58,10 +62,13 @@ protected:
     std::string special(brisco::IPelna* object, unsigned id);
     // The objects related to the object, as "type name".
     std::vector<std::string> relations(brisco::IPelna* object);
-    // The KITEN tree: each object's depth, type, id, name, related objects (as a set) and record,
+    // The kind folder's tree: each object's depth, type, id, name, related objects (as a set) and record,
     // the location records' relations, and the files of the source folder.
     std::vector<std::string> snapshot(bool ids = true);
     std::vector<std::string> takeLog();
+    // The kind's choice list of the element of the record's special id (or of the named element),
+    // as "value|text", with a line "count n" when the answered count differs.
+    std::vector<std::string> offered(brisco::IPelna* record, unsigned special, const std::string& named = {});
     // Every finding of the kind's data check, as "check content|result|item name|evaluation".
     std::vector<std::string> check();
     // The lines of `now` that `then` lacks ("+") and those it has and `now` lacks ("-").
@@ -73,6 +80,8 @@ protected:
 
 private:
     std::string m_tag;
+    unsigned m_kindFolder;
+    unsigned m_entryType;
 };
 
 }  // namespace controltest

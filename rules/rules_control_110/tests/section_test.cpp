@@ -27,12 +27,12 @@ class ControlSection : public ControlFixture {
 protected:
     ControlSection() : ControlFixture("DEF_2003_3") {}
 
-    // A kind as a user leaves it: a subdivision of area 1 with results in WORK, DATA and OTHRS
-    // and their files.
+    // A kind as a user leaves it: a subdivision of area 1, named as its subdivision, with results
+    // in WORK, DATA and OTHRS and their files.
     void fill()
     {
         ASSERT_NE(addArea("1"), nullptr);
-        IPelna* entry = addEntry();
+        IPelna* entry = addEntry("基準点測量細区分A");
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(edit(entry, vanto::DesignCommonFunction::getXMLSpecialElement(entry, 1076), "1"));
         IPelna* work = addResult(first(WORK_SUB), "観測手簿");
@@ -83,20 +83,13 @@ TEST_F(ControlSection, theKindRoundTripsThroughTheProjectFile)
     ASSERT_TRUE(reading.initRead(project));
     buildProject();
     ASSERT_TRUE(reading.readAssistFile());
-    // The SURVEY module reads the subdivision entry back under the record's own name, and gives
-    // its subdivision that name; the kind takes the rest back as it was.
+    // The SURVEY module reads the subdivision entry back under its subdivision, the name its
+    // result files take their code letter from; the kind takes the rest back as it was.
     ASSERT_EQ(all(ENTRY).size(), 1u);
     IPelna* entry = all(ENTRY).front();
+    EXPECT_EQ(entry->getName(), "基準点測量細区分A");
     EXPECT_EQ(special(entry, 1073), entry->getName());
-    const auto withoutSubdivision = [](Texts lines) {
-        for (std::string& line : lines) {
-            const std::size_t start = line.find("<測量細区分=");
-            if (start != std::string::npos)
-                line.erase(start, line.find('>', start) - start);
-        }
-        return lines;
-    };
-    EXPECT_EQ(changes(withoutSubdivision(before), withoutSubdivision(snapshot(false))), Texts{});
+    EXPECT_EQ(changes(before, snapshot(false)), Texts{});
     EXPECT_EQ(takeLog(), Texts{});
 }
 

@@ -280,7 +280,6 @@ TEST_F(SurveyInfo200, theProjectFileBringsBackAreasSurveyInfoRecordsAndDocuments
     ASSERT_NE(addDocument("実施報告書.pdf", "実施報告書"), nullptr);
     const Texts elements = {"測量区分", "測量細区分", "測量区域No", "等級", "測量成果フォルダパス名", "測量記録フォルダパス名"};
     const Texts before = valuesOf(record, elements);
-    const std::string kitenName = namesIn(KITEN).front();
 
     const std::string project = (root / "project.qds").string();
     ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
@@ -295,7 +294,7 @@ TEST_F(SurveyInfo200, theProjectFileBringsBackAreasSurveyInfoRecordsAndDocuments
     ASSERT_EQ(all(CHIKEI_INFO).size(), 1u);
     EXPECT_EQ(valuesOf(all(CHIKEI_INFO).front(), elements), before);
     EXPECT_TRUE(related(all(LOCATION_RECORD).front(), all(CHIKEI_INFO).front()));
-    EXPECT_EQ(namesIn(KITEN), Texts{kitenName}) << "a control-point record is named by the registration";
+    EXPECT_EQ(namesIn(KITEN), Texts{"K01"}) << "a control-point record stands under its subdivision";
     ASSERT_EQ(all(DOCUMENT_FILE).size(), 1u);
     EXPECT_EQ(valuesOf(all(DOCUMENT_FILE).front(), {"ドキュメント種類"}), Texts{"実施報告書"});
     EXPECT_EQ(exchangeEntries(), Texts{});

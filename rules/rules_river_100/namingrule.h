@@ -1,0 +1,19 @@
+#pragma once
+// Delivery names of the river kind: those of the survey kinds, except that a subdivision entry
+// keeps the class already in its name and is lettered among its siblings named after that class;
+// an entry related to nothing keeps its name.
+
+#include <string>
+
+#include "rules/surveykind/namingrule.h"
+
+namespace rules_river_100 {
+
+class NamingRule : public surveykind::NamingRule {
+public:
+    using surveykind::NamingRule::NamingRule;
+
+    std::string getSaikubunVirtualFileName(brisco::IPelna* entry) override;
+};
+
+}  // namespace rules_river_100

@@ -1,0 +1,112 @@
+// The data check of the river kind, one broken fixture per rule: each finding with its texts, a
+// clean kind giving nothing, and duplicate names looked for within one result-file type only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "riverfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rivertest;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class RiverCheck : public RiverFixture {
+public:
+    void SetUp() override
+    {
+        RiverFixture::SetUp();
+        ASSERT_NE(addSubdivision("水準基標測量A"), nullptr);
+        ASSERT_NE(addSubdivision("定期縦断測量A"), nullptr);
+        suihyo = addResult(first(WORK_SUIHYO), "観測手簿");
+        judan = addResult(first(WORK_JUDAN), "観測手簿");
+        data = addResult(first(DATA_SUIHYO), "成果表");
+        other = addResult(first(OTHRS), "河川測量網図");
+        ASSERT_TRUE(suihyo && judan && data && other);
+        for (IPelna* result : {suihyo, judan, data, other})
+            set(result, 1089, result->getName());
+        suihyoFiles = {addFile(suihyo, "s1.pdf"), addFile(suihyo, "s2.pdf")};
+        judanFile = addFile(judan, "j1.pdf");
+        dataFile = addFile(data, "d1.pdf");
+        otherFile = addFile(other, "o1.pdf");
+        ASSERT_TRUE(suihyoFiles[0] && suihyoFiles[1] && judanFile && dataFile && otherFile);
+    }
+
+    void set(IPelna* object, unsigned special, const std::string& value)
+    {
+        reporttest::recordOf(object).setData(vanto::DesignCommonFunction::getXMLSpecialElement(object, special), value);
+    }
+    std::string pathOf(IPelna* file) { return dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath(); }
+
+    IPelna* suihyo = nullptr;
+    IPelna* judan = nullptr;
+    IPelna* data = nullptr;
+    IPelna* other = nullptr;
+    std::vector<IPelna*> suihyoFiles;
+    IPelna* judanFile = nullptr;
+    IPelna* dataFile = nullptr;
+    IPelna* otherFile = nullptr;
+};
+
+TEST_F(RiverCheck, aCleanKindGivesNoFinding)
+{
+    EXPECT_EQ(check(), Texts{});
+}
+
+struct BrokenRiverRule {
+    const char* what;
+    std::function<void(RiverCheck&)> breakIt;
+    Texts findings;
+};
+
+class RiverBrokenRule : public RiverCheck, public ::testing::WithParamInterface<BrokenRiverRule> {};
+
+TEST_P(RiverBrokenRule, givesItsFindingAndNoOther)
+{
+    GetParam().breakIt(*this);
+    EXPECT_EQ(check(), GetParam().findings);
+}
+
+const BrokenRiverRule BROKEN_RIVER_RULES[] = {
+    {"kindFolderName", [](RiverCheck& t) { t.set(t.judan, 1086, "KASEM"); },
+     {"測量成果区分フォルダ名|入力した成果区分は存在しません。|測量区分フォルダ名|×"}},
+    {"subdivisionFolder", [](RiverCheck& t) { t.set(t.data, 1088, "NOSUCH_Q"); },
+     {"測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
+    {"requiredValue", [](RiverCheck& t) { t.set(t.judan, 1089, ""); },
+     {"入力必須|必須項目に入力されていません。|測量成果名称|×"}},
+    {"requiredSubdivisionInWork", [](RiverCheck& t) { t.set(t.suihyo, 1091, ""); },
+     {"入力必須|必須項目に入力されていません。|測量細区分情報|×"}},
+    {"impossibleDate", [](RiverCheck& t) { reporttest::recordOf(t.data).setData("測量年月日", "2005-02-29"); },
+     {"日付|実際に存在する日付ではありません。|測量年月日|×"}},
+    {"duplicateFileName", [](RiverCheck& t) { t.set(t.suihyoFiles[1], 1090, t.suihyoFiles[0]->getImageName()); },
+     {"重複ファイル名|ファイル名が重複してつけられています。||×"}},
+    {"duplicatePath",
+     [](RiverCheck& t) {
+         dynamic_cast<PelnaRealFile&>(t.suihyoFiles[1]->getRole(ROLE_REALFILE)).setPath(t.pathOf(t.suihyoFiles[0]));
+     },
+     {"重複ファイル|フォルダ内に同じパスのファイルが含まれています。||×"}},
+    {"missingFile", [](RiverCheck& t) { fs::remove(t.pathOf(t.judanFile)); },
+     {"ファイル整合|登録時のパスにファイルがありません。||×"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RiverBrokenRule, ::testing::ValuesIn(BROKEN_RIVER_RULES),
+                         [](const ::testing::TestParamInfo<BrokenRiverRule>& rule) { return std::string(rule.param.what); });
+
+TEST_F(RiverCheck, filesOfTwoSubFolderKindsWithOneNameAndAnOthrsResultWithoutSubdivisionAreNoFinding)
+{
+    set(judanFile, 1090, suihyoFiles[0]->getImageName());
+    set(other, 1091, "");
+    EXPECT_EQ(check(), Texts{});
+}
+
+}  // namespace

@@ -1,0 +1,544 @@
+#include "rules/surveykind/imagereader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/irule.h"
+#include "core/rules/mediumfiles.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/surveykind/assistfilereader.h"
+#include "rules/surveykind/exchange.h"
+#include "rules/surveykind/kindmodel.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace surveykind {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using rules_survey_100::SurveyClassMasterOperator;
+
+namespace {
+
+constexpr const char* SURVEY_FOLDER = "SURVEY";
+constexpr const char* PATH_TAG = "filepath";
+constexpr const char* PATH_EX_TAG = "filepathEx";
+constexpr const char* CATEGORY_ELEMENT = "測量成果区分フォルダ名";
+constexpr const char* SUBFOLDER_ELEMENT = "測量細区分フォルダ名";
+constexpr const char* DIVISION_ELEMENT = "測量区分フォルダ名";
+constexpr const char* RESULT_NAME_ELEMENT = "測量成果名称";
+constexpr const char* FILE_NAME_ELEMENT = "測量成果ファイル名";
+constexpr const char* INFO_ELEMENT = "測量細区分情報";
+constexpr const char* OTHER_ELEMENT = "その他";
+constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
+
+// A name from the management file that stays one entry of its folder.
+bool staysInItsFolder(const std::string& name)
+{
+    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+void clearReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+std::string folderBelow(const std::string& folder, const std::string& name)
+{
+    const std::string located = brisco::mediumfiles::locate(folder, name);
+    return located.empty() ? pelna::path::join(folder, name) : located;
+}
+
+std::vector<XcsXmlNode> elementsOf(XcsXmlNode node, const std::string& name)
+{
+    std::vector<XcsXmlNode> found;
+    XcsXmlNodeList list = node.getElementsByTagName(name);
+    for (int i = 0; i < list.getLength(); ++i)
+        found.push_back(list.item(i));
+    return found;
+}
+
+bool isElementNode(const XcsXmlNode& node)
+{
+    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE;
+}
+
+// A path element as the file entry's first child, or the text of the one it has.
+void putPath(XcsXmlNode& fileEntry, const std::string& tag, const std::string& path, bool replace)
+{
+    XcsXmlDocument document = fileEntry.getOwner();
+    if (replace) {
+        XcsXmlNodeList existing = fileEntry.getElementsByTagName(tag);
+        if (existing.getLength() > 0) {
+            XcsXmlNode element = existing.item(0);
+            XcsXmlNode text = element.getFirstChild();
+            if (text.isNull())
+                element.appendChild(document.createTextNode(path));
+            else
+                text.setValue(path);
+            return;
+        }
+    }
+    XcsXmlNode element = document.createElement(tag);
+    element.appendChild(document.createTextNode(path));
+    fileEntry.insertBefore(element, fileEntry.getFirstChild());
+}
+
+std::string valueOf(IPelna* object, const std::string& element)
+{
+    brisco::PelnaXmlData* record = object ? recordOf(object) : nullptr;
+    return record ? record->getData(element) : std::string();
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+unsigned ImageReader::getSchemaType()
+{
+    return kindOf(getIRule()).schemaType;
+}
+
+std::string ImageReader::schemaVersion() const
+{
+    return "1.1";
+}
+
+std::string ImageReader::getRegFolder()
+{
+    return SURVEY_FOLDER;
+}
+
+unsigned ImageReader::getRegPelnaID()
+{
+    return kindOf(getIRule()).kindFolder;
+}
+
+bool ImageReader::IsXMLorDTD(unsigned pelnaId)
+{
+    const KindModel& kind = kindOf(getIRule());
+    return pelnaId == kind.managementFile || pelnaId == kind.managementDtd;
+}
+
+void ImageReader::setPelnaID(std::set<unsigned>& ids)
+{
+    const KindModel& kind = kindOf(getIRule());
+    ids = {kind.managementFile, kind.managementDtd, kind.work.file, kind.data.file, kind.othrs.file};
+}
+
+TreeNode* ImageReader::getBaseNode()
+{
+    if (!m_baseNode) {
+        brisco::PelnaIDFilter filter(kindOf(getIRule()).kindFolder, true);
+        brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+        m_baseNode = walk.getNext();
+    }
+    return m_baseNode;
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::CoreMain::getSchemaMasterManager(brisco::CoreMain::getActiveProductID());
+    if (!schemas)
+        throw brisco::PelnaCoreException();
+    brisco::SchemaVersions* versions = schemas->getSchema(getSchemaType());
+    return versions ? versions->getSchemaVersion(schemaVersion()) : nullptr;
+}
+
+std::string ImageReader::kindFolderIn(const std::string& workFolder)
+{
+    const std::string folder = folderBelow(folderBelow(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::string ImageReader::copyXML(std::string xmlPath, std::string workFolder)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return {};
+    const std::string target = pelna::path::join(kindFolderIn(workFolder), version->getXMLName());
+    if (!CopyFile(xmlPath.c_str(), target.c_str(), FALSE))
+        return {};
+    clearReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string workFolder)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string name = version->getSchemaName();
+    const std::string target = pelna::path::join(kindFolderIn(workFolder), name);
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    clearReadOnly(target);
+    return true;
+}
+
+XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
+{
+    getHierarchy();
+    if (!getSchemaMaster())
+        return nullptr;
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string work = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (work.empty())
+        return nullptr;
+    const std::string copy = copyXML(path, work);
+    copyDTD(work);
+    return tarnel::XmlReadHelper::XmlValidateRead(copy);
+}
+
+std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool reportMissing)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    if (found.getLength() == 0 || found.item(0).getFirstChild().isNull()) {
+        if (reportMissing)
+            tarnel::XmlReadHelper::ReadXmlElementError(tag);
+        return {};
+    }
+    return found.item(0).getFirstChild().getValue();
+}
+
+XcsXmlNode ImageReader::getFirstElementByTagName(XcsXmlNode& node, const std::string& tag)
+{
+    XcsXmlNodeList found = node.getElementsByTagName(tag);
+    return found.getLength() > 0 ? found.item(0) : XcsXmlNode();
+}
+
+void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, const std::string& tag)
+{
+    const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
+    const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
+    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    std::string relative = category;
+    if (!subdivision.empty())
+        relative += "/" + subdivision;
+    for (XcsXmlNode file : elementsOf(entry, kindOf(getIRule()).resultFileElement)) {
+        const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
+        std::string path;
+        // A name that would leave the kind folder names no file: the section reader logs it.
+        if (plain && !name.empty() && staysInItsFolder(name)) {
+            const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
+            path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
+        }
+        putPath(file, tag, path, replacesPathTag());
+    }
+}
+
+void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
+{
+    const KindModel& kind = kindOf(getIRule());
+    const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
+    const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
+    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    std::string relative = std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/" + category + "/";
+    if (!subdivision.empty())
+        relative += subdivision + "/";
+    for (XcsXmlNode file : elementsOf(entry, kind.resultFileElement)) {
+        const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
+        std::string path;
+        if (plain && !name.empty() && staysInItsFolder(name)) {
+            // The list's keys are upper case, and a medium's names are found in any case.
+            const auto found = files.find(cp932::toUpper(relative + name));
+            path = found != files.end() && found->second ? found->second->path
+                                                         : unlistedPath(files, relative, category, subdivision, name);
+        }
+        putPath(file, PATH_TAG, path, false);
+    }
+}
+
+std::string ImageReader::unlistedPath(brisco::ReadFileMap&, const std::string& relative, const std::string&,
+                                      const std::string&, const std::string& name)
+{
+    return relative + name;
+}
+
+bool ImageReader::replacesPathTag() const
+{
+    return false;
+}
+
+AssistFileReader* ImageReader::createSectionReader()
+{
+    std::unique_ptr<brisco::IAssistFileReader> made(getIRule()->createAssistFileReader());
+    auto* reader = dynamic_cast<AssistFileReader*>(made.get());
+    if (!reader)
+        throw brisco::PelnaCoreException("the kind has no section reader");
+    made.release();
+    return reader;
+}
+
+void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, AssistFileReader&)
+{
+    exchangeEntries(kindOf(getIRule()), entries, false, true);
+}
+
+void ImageReader::registManualFiles(const std::string&) {}
+
+void ImageReader::addSaikubunTag(TreeNode* node)
+{
+    IPelna* entry = node ? node->getReference() : nullptr;
+    if (!entry || !recordOf(entry))
+        return;
+    const std::string resultName = valueOf(entry, RESULT_NAME_ELEMENT);
+    const std::string folders = valueOf(entry, DIVISION_ELEMENT) + "/" + valueOf(entry, CATEGORY_ELEMENT);
+    std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return;
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(folders, SurveyClassMasterOperator::SVY_LEVEL_4, items);
+    for (const brisco::MasterData& item : items) {
+        const std::string regulation = item.getParam(SurveyClassMasterOperator::SVY_REGULATION).toString();
+        const std::size_t question = regulation.find('?');
+        if (question == std::string::npos ||
+            item.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() != resultName)
+            continue;
+        if (!valueOf(entry, INFO_ELEMENT).empty())
+            return;
+        std::string subdivision = classes->findClassName(
+            classes->findFirstParentPathByRegulation(regulation.substr(0, question + 1)), SurveyClassMasterOperator::SVY_LEVEL_3);
+        TreeNode* first = node->getFirstChild();
+        const std::string fileName = first ? valueOf(first->getReference(), FILE_NAME_ELEMENT) : std::string();
+        // Without the byte at the code's place no entry can bear the name.
+        if (fileName.size() <= question)
+            return;
+        subdivision += fileName.substr(question, 1);
+        TreeNode* kind = getBaseNode();
+        if (!kind || !kind->getFirstChild())
+            return;
+        brisco::ExistNameFilter named(subdivision);
+        brisco::NodeIterator walk(kind->getFirstChild(), false, &named);
+        if (TreeNode* owner = walk.getNext(); owner && owner->getReference())
+            updateElement(entry, INFO_ELEMENT, owner->getReference()->getName(), nullptr);
+    }
+}
+
+void ImageReader::addSaikubunTags()
+{
+    TreeNode* kind = getBaseNode();
+    if (!kind)
+        return;
+    brisco::PelnaIDFilter filter(kindOf(getIRule()).othrs.entry, true);
+    brisco::NodeIterator walk(kind, true, &filter);
+    std::vector<TreeNode*> nodes;
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        nodes.push_back(node);
+    for (TreeNode* node : nodes)
+        addSaikubunTag(node);
+}
+
+bool ImageReader::readDocument(XcsXmlNode root, const std::string& folder, bool overwrite)
+{
+    try {
+        const std::string& entryName = kindOf(getIRule()).resultElement;
+        for (XcsXmlNode entry : elementsOf(root, entryName))
+            addFilePathTag(entry, folder, PATH_EX_TAG);
+        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        XcsXmlNodeList entries = root.getElementsByTagName(entryName);
+        exchange(root, entries, *reader);
+        for (XcsXmlNode entry : elementsOf(root, entryName))
+            addFilePathTag(entry, folder, PATH_TAG);
+        reader->action(root, overwrite);
+        addSaikubunTags();
+        const std::size_t survey = folder.rfind(SURVEY_FOLDER);
+        registManualFiles(survey == std::string::npos ? folder : folder.substr(0, survey));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(readWorkingCopy(path));
+    if (!document)
+        return false;
+    return readDocument(document->getDocument().getDocumentElement(), pelna::path::parent(path), info && info->flag);
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
+    try {
+        const unsigned kindFolder = kindOf(getIRule()).kindFolder;
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (std::strtoul(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) !=
+                kindFolder)
+                continue;
+            XcsXmlNode section = item.getFirstChild();
+            while (!section.isNull() && !isElementNode(section))
+                section = section.getNextSibling();
+            std::unique_ptr<AssistFileReader> reader(createSectionReader());
+            return reader->action(section, info && info->flag);
+        }
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, brisco::ReadFileMap& files, unsigned,
+                               unsigned)
+{
+    getHierarchy();
+    copyDTD(workFolder);
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string management = pelna::path::join(kindFolderIn(workFolder), version->getXMLName());
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(management));
+    try {
+        XcsXmlNode root = document->getDocument().getDocumentElement();
+        for (XcsXmlNode entry : elementsOf(root, kindOf(getIRule()).resultElement))
+            addFilePathTag(entry, files);
+        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        reader->action(root, true);
+        addSaikubunTags();
+        registManualFiles(imageFolder);
+        addMediaRole(files);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+XcsXmlNode ImageReader::SetChildData(XcsXmlNode start, XcsXmlDOMDocument* document, bool deep)
+{
+    const std::string& fileElement = kindOf(getIRule()).resultFileElement;
+    XcsXmlNode answer;
+    for (XcsXmlNode node = start; !node.isNull(); node = node.getNextSibling()) {
+        if (!isElementNode(node))
+            continue;
+        if (cp932::equalsNoCase(node.getValue(), fileElement))
+            return node;
+        if (deep) {
+            XcsXmlNode met = SetChildData(node.getFirstChild(), document, deep);
+            if (!met.isNull())
+                answer = met;
+        }
+        XcsXmlNode text = node.getFirstChild();
+        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
+            document->setXmlData(node.getValue(), text.getValue(), true);
+    }
+    return answer;
+}
+
+bool ImageReader::createConvertList(std::string path, ConvertList& pieces)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(readWorkingCopy(path));
+    if (!document)
+        return false;
+    try {
+        const KindModel& kind = kindOf(getIRule());
+        brisco::SchemaMaster* schema = getSchemaMaster();
+        XcsXmlNode root = document->getDocument().getDocumentElement();
+        std::unique_ptr<brisco::MasterDocument> management(XmlDocumentFactory::createDocument());
+        if (!brisco::PelnaXmlData::createSectionXml(*schema, kind.managementFile, management.get()))
+            return true;
+        management->getDocument().getDocumentElement().setAttribute(DTD_VERSION_ATTRIBUTE, root.getAttribute(DTD_VERSION_ATTRIBUTE));
+        std::vector<XcsXmlNode> entries;
+        for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (!isElementNode(child))
+                continue;
+            if (cp932::equalsNoCase(child.getValue(), kind.resultElement))
+                entries.push_back(child);
+            else
+                SetChildData(child.getFirstChild(), management.get(), true);
+        }
+        pieces.emplace_back(management.release(), kind.managementFile);
+        // Every result is taken as one of WORK: the record shapes are the same in every folder.
+        for (XcsXmlNode& entry : entries) {
+            std::unique_ptr<brisco::MasterDocument> result(XmlDocumentFactory::createDocument());
+            if (!brisco::PelnaXmlData::createSectionXml(*schema, kind.work.entry, result.get()))
+                continue;
+            XcsXmlNode file = SetChildData(entry.getFirstChild(), result.get(), true);
+            pieces.emplace_back(result.release(), kind.work.entry);
+            for (; !file.isNull(); file = file.getNextSibling()) {
+                if (!isElementNode(file) || !cp932::equalsNoCase(file.getValue(), kind.resultFileElement))
+                    continue;
+                std::unique_ptr<brisco::MasterDocument> piece(XmlDocumentFactory::createDocument());
+                if (!brisco::PelnaXmlData::createSectionXml(*schema, kind.work.file, piece.get()))
+                    continue;
+                SetChildData(file.getFirstChild(), piece.get(), true);
+                pieces.emplace_back(piece.release(), kind.work.file);
+            }
+        }
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        throw brisco::PelnaCoreException(e.what());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readConvertFile(ConvertList& pieces, std::string path, bool overwrite)
+{
+    try {
+        getHierarchy();
+        const KindModel& kind = kindOf(getIRule());
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        XcsXmlDocument document = holder->createDocument(kind.sectionRoot);
+        XcsXmlNode root = document.getDocumentElement();
+        XcsXmlNode current;
+        for (auto& [piece, type] : pieces) {
+            if (!piece)
+                continue;
+            XcsXmlNode pieceRoot = piece->getDocument().getDocumentElement();
+            if (type == kind.managementFile) {
+                root.setAttribute(DTD_VERSION_ATTRIBUTE, pieceRoot.getAttribute(DTD_VERSION_ATTRIBUTE));
+                for (XcsXmlNode child = pieceRoot.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+                    root.appendChild(document.importNode(child, true));
+            } else if (kind.isResultEntry(type)) {
+                XcsXmlNodeList others = root.getElementsByTagName(OTHER_ELEMENT);
+                if (others.getLength() == 0)
+                    break;
+                current = root.insertBefore(document.importNode(pieceRoot, true), others.item(0));
+            } else if (kind.isResultFile(type) && !current.isNull()) {
+                current.appendChild(document.importNode(pieceRoot, true));
+            }
+        }
+        return readDocument(root, pelna::path::parent(path), overwrite);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace surveykind
