@@ -118,7 +118,7 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN 1.00 and ROSEN 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20 or 1.30.
-    EXPECT_EQ(combinations, 3 * 6336u);
+    EXPECT_EQ(combinations, 3 * 9408u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -309,7 +309,7 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00; SURVEY 1.10
     // once more for the route kind's subdivision records
-    EXPECT_EQ(checked, 26u);
+    EXPECT_EQ(checked, 27u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
