@@ -154,7 +154,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         }
         if (!kind.isSubFolder(type))
             continue;
-        const ResultFolder& pass = type == kind.work.subFolder ? kind.work : kind.data;
+        const ResultFolder& pass = kind.isWorkSubFolder(type) ? kind.work : kind.data;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
         std::unique_ptr<veltro::ICommand> command = removal(REGULATION_FOLDER_REMOVE, other);
