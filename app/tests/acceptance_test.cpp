@@ -554,6 +554,71 @@ Road kitenRoad(std::string name, const char* indexTag, const char* surveyTag, co
             }};
 }
 
+// The row of the river kind (KASEN 1.00) over SURVEY 1.10: a location record, a subdivision entry
+// of the class 水準基標測量 whose subdivision gives it its WORK and DATA sub-folders of that kind, a
+// result entry of the WORK sub-folder with two files and one of the DATA sub-folder with one.
+constexpr unsigned KASEN_FOLDER_ID = 6073;
+constexpr unsigned KASEN_ENTRY = 6123;
+constexpr unsigned KASEN_WORK_SUB = 6124;
+constexpr unsigned KASEN_WORK_RESULT = 6125;
+constexpr unsigned KASEN_DATA_SUB = 6139;
+constexpr unsigned KASEN_DATA_RESULT = 6140;
+
+void fillKasen(RoadTest& road)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", "土木200303-01");
+    IPelna* area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+    IPelna* entry = road.first(KASEN_ENTRY);
+    ASSERT_NE(entry, nullptr);
+    road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
+    road.edit(entry, "等級", "11");
+    IPelna* result = road.first(KASEN_WORK_RESULT);
+    ASSERT_NE(result, nullptr);
+    road.edit(result, "測量成果名称", "観測手簿");
+    IPelna* table = road.first(KASEN_DATA_RESULT);
+    ASSERT_NE(table, nullptr);
+    road.edit(table, "測量成果名称", "成果表");
+}
+
+Road kasenRoad()
+{
+    const std::string stem = "DISK01/SURVEY/KASEN/";
+    return {"SURVEY_KASEN_100",
+            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {SURVEY_FOLDER_ID, "DEF_2003_3"}, {KASEN_FOLDER_ID, "DEF_2003_3"}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, KASEN_FOLDER_ID},
+            {{KASEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
+             {KASEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }},
+             {KASEN_DATA_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            fillKasen,
+            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/SURV02.DTD", "DISK01/SURVEY/SURV02.XSL", stem + "KASEN.XML", stem + "KASEN01.DTD",
+             stem + "KASEN01.XSL", stem + "WORK/SUIHYO_A/WAA001.PDF", stem + "WORK/SUIHYO_A/WAA002.PDF",
+             stem + "DATA/SUIHYO_A/DAA001.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nWAA001.PDF,観測手簿1.pdf,SURVEY/KASEN/WORK/SUIHYO_A,1\r\n"
+            "WAA002.PDF,観測手簿2.pdf,SURVEY/KASEN/WORK/SUIHYO_A,1\r\nDAA001.PDF,成果表.pdf,SURVEY/KASEN/DATA/SUIHYO_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                // The entry named as its subdivision: a class of the kind with its letter.
+                ASSERT_NE(registerRecord(road.first(KASEN_FOLDER_ID), "水準基標測量A"), nullptr);
+                IPelna* folder = road.first(KASEN_WORK_SUB);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                ASSERT_NE(registerRecord(folder, "観測手簿"), nullptr);
+                IPelna* data = road.first(KASEN_DATA_SUB);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "成果表"), nullptr);
+            }};
+}
+
 // The rows of the boring-log guidelines: a boring exchange data file in DATA, its log PDF in LOG
 // and its SXF log drawing in DRA, both related to the boring.
 constexpr unsigned BORING_FOLDER_ID = 5000;
@@ -635,6 +700,7 @@ const std::vector<Road>& roads()
         kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
         kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
+        kasenRoad(),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
     };

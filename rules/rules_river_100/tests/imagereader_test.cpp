@@ -10,14 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/imaster.h"
+#include "core/masters/masterdata.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/iimagereader.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "rules/surveykind/assistfilereader.h"
 #include "riverfixture.h"
 #include "rules/rules_river_100/rule.h"
 
@@ -28,6 +40,12 @@ using namespace rivertest;
 namespace {
 
 using Texts = std::vector<std::string>;
+
+class OpenRiverReader : public rules_river_100::ImageReader {
+public:
+    OpenRiverReader() : ImageReader(rules_river_100::Rule::getInstance()) {}
+    using ImageReader::exchange;
+};
 
 class RiverReading : public RiverFixture {
 protected:
@@ -141,6 +159,47 @@ TEST_F(RiverReading, aManagementFileOfAnotherVersionReadsNothingAndAnswersTrue)
     IImageReader::ConvertList pieces;
     EXPECT_TRUE(reader()->readConvertFile(pieces, (root / "KASEN.XML").string(), true));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(RiverReading, theSubdivisionConversionRenamesWorkAndDataEntriesAndLeavesOthrsAsDelivered)
+{
+    IMaster* projectFile = CoreMain::getCommonMasterManager(controltest::PRODUCT)->getMaster({controltest::PRODUCT, MT_ASSISTFILE});
+    {
+        // As the SURVEY reader leaves them when it renamed a subdivision entry.
+        CommonMasterOperator master(projectFile, true);
+        ASSERT_TRUE(master.initData());
+        for (const char* folder : {"WORK", "DATA"}) {
+            MasterData row = master.appendData();
+            row.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
+            row.setParam(CommonMasterOperator::PRT_CONDITION, MasterItem("KASEN"));
+            row.setParam(CommonMasterOperator::PRT_DISP, MasterItem(folder));
+            row.setParam(CommonMasterOperator::PRT_DATA, MasterItem("SUIHYO_B"));
+            row.appendParam(CommonMasterOperator::PRT_DATA, MasterItem("SUIHYO_A"));
+        }
+    }
+    const fs::path xml = root / "KASEN.XML";
+    reporttest::writeFile(xml,
+        "<SURV_DATA><測量成果情報><測量成果区分フォルダ名>WORK</測量成果区分フォルダ名><測量細区分フォルダ名>SUIHYO_B"
+        "</測量細区分フォルダ名><成果ファイル情報><測量成果ファイル名>WAB001.PDF</測量成果ファイル名></成果ファイル情報>"
+        "<成果ファイル情報><測量成果ファイル名>WAB002.PDF</測量成果ファイル名></成果ファイル情報></測量成果情報>"
+        "<測量成果情報><測量成果区分フォルダ名>DATA</測量成果区分フォルダ名><成果ファイル情報><測量成果ファイル名>DAB001.PDF"
+        "</測量成果ファイル名></成果ファイル情報></測量成果情報>"
+        "<測量成果情報><測量成果区分フォルダ名>OTHRS</測量成果区分フォルダ名><測量成果名称>精度管理表</測量成果名称>"
+        "<成果ファイル情報><測量成果ファイル名>O1B001.PDF</測量成果ファイル名></成果ファイル情報></測量成果情報></SURV_DATA>");
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(xml.string(), false));
+    XcsXmlNode top = document->getDocument().getDocumentElement();
+    XcsXmlNodeList entries = top.getElementsByTagName("測量成果情報");
+    std::unique_ptr<IAssistFileReader> section(rules_river_100::Rule::getInstance()->createAssistFileReader());
+    OpenRiverReader().exchange(top, entries, dynamic_cast<surveykind::AssistFileReader&>(*section));
+
+    Texts names;
+    XcsXmlNodeList texts = top.getElementsByTagName("測量成果ファイル名");
+    for (int i = 0; i < texts.getLength(); ++i)
+        names.push_back(texts.item(i).getFirstChild().getValue());
+    // DATA has no subdivision folder: its first file's third character is its subdivision.
+    EXPECT_EQ(names, (Texts{"WAA001.PDF", "WAA002.PDF", "DAB001.PDF", "O1B001.PDF"}));
+    EXPECT_EQ(top.getElementsByTagName("測量細区分フォルダ名").item(0).getFirstChild().getValue(), "SUIHYO_A");
 }
 
 }  // namespace
