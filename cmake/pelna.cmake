@@ -161,6 +161,7 @@ set(PELNA_SEPARATE_SUITES
   # user, its windows and settings as a fresh start leaves them).
   test_userroad:UserRoad
   test_userroad:SurveyWizardRoad
+  test_userroad:SurveyWizardFilesRoad
 )
 
 # In an optimised tree the tests' own code (test executables, fixture modules,

@@ -21,6 +21,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/frameworkmodule.h"
 #include "interfaces/xmlshim/stringtokenizer.h"
@@ -50,29 +51,6 @@ void keepDataColumnReadable(CGrid& grid)
         grid.SetColWidth(1, std::max(before, DATA_COLUMN_WIDTH));
 }
 
-std::string textOfFirst(veltro::CommandParameter* bag, const char* key)
-{
-    std::list<void*>* values = bag ? bag->getParameter(key) : nullptr;
-    return values && !values->empty() ? *static_cast<std::string*>(values->front()) : std::string();
-}
-
-unsigned targetOf(veltro::CommandParameter* bag)
-{
-    std::list<void*>* targets = bag ? bag->getTarget() : nullptr;
-    return targets && !targets->empty() ? *static_cast<unsigned*>(targets->front()) : 0;
-}
-
-unsigned firstObjectId(veltro::CommandParameter* bag)
-{
-    std::list<void*>* values = bag ? bag->getParameter("ObjectID") : nullptr;
-    return values && !values->empty() ? *static_cast<unsigned*>(values->front()) : 0;
-}
-
-brisco::IPelna* objectWithId(unsigned id)
-{
-    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
-}
-
 // A bag of the page's own for a message: target, element and value.
 void fillElementBag(veltro::CommandParameter& bag, unsigned id, const std::string& element, const std::string& data)
 {
@@ -81,36 +59,16 @@ void fillElementBag(veltro::CommandParameter& bag, unsigned id, const std::strin
     bag.setParameter("ElementData", new std::string(data), nullptr);
 }
 
-// The element of a record's schema; a null entry when the record has none.
-brisco::MasterData elementOf(brisco::IPelna* object, const std::string& element, bool& found)
-{
-    found = false;
-    brisco::PelnaXmlData* data = xmlDataOf(object);
-    if (!data)
-        return {};
-    Schema schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return {};
-    found = true;
-    return schema.getElement(element);
-}
-
 }  // namespace
 
-CPage_KuikiRegister::CPage_KuikiRegister() : CPropertyPageEx(IDD_KUIKI)
-{
-    m_psp.dwFlags |= PSP_HASHELP;
-}
+CPage_KuikiRegister::CPage_KuikiRegister() : CGridPage(IDD_KUIKI) {}
 
 void CPage_KuikiRegister::DoDataExchange(CDataExchange* exchange)
 {
-    CPropertyPageEx::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_GRID, m_grid);
-    DDX_Control(exchange, IDC_EXAMPLE, m_example);
+    CGridPage::DoDataExchange(exchange);
     DDX_Control(exchange, IDC_AREA_COUNT, m_count);
     DDX_Control(exchange, IDC_LIST, m_list);
     DDX_Control(exchange, IDC_AREA_SPIN, m_spin);
-    DDX_Control(exchange, IDC_PROGRESS, m_progress);
 }
 
 BOOL CPage_KuikiRegister::OnInitDialog()
@@ -121,7 +79,7 @@ BOOL CPage_KuikiRegister::OnInitDialog()
     initGridFormat();
     bindGridEvents();
     sendToMainWindow(PAGE2_INIT);
-    m_focusNext = true;
+    setFocusNext(true);
     return TRUE;
 }
 
@@ -130,145 +88,8 @@ BOOL CPage_KuikiRegister::OnSetActive()
     setSheetButton(GetSheet(), ID_WIZNEXT, true);
     const BOOL result = CPropertyPageEx::OnSetActive();
     sendToMainWindow(PAGE2_ACTIVE);
-    m_focusNext = true;
+    setFocusNext(true);
     return result;
-}
-
-void CPage_KuikiRegister::initGridFormat()
-{
-    m_grid.SetCols(5);
-    m_grid.SetRows(1);
-    const long widths[] = {1000, 1200, 1200, 1400};
-    for (long col = 0; col < 4; ++col)
-        m_grid.SetColWidth(col, widths[col]);
-}
-
-unsigned CPage_KuikiRegister::rowObject(long row)
-{
-    if (row < 1 || row >= m_grid.GetRows())
-        return 0;
-    const GridValue data = m_grid.GetRowData(row);
-    return std::holds_alternative<long>(data) ? static_cast<unsigned>(std::get<long>(data)) : 0;
-}
-
-void CPage_KuikiRegister::bindGridEvents()
-{
-    GridEvents& events = m_grid.Events();
-    events.selChange = [this] {
-        showExample();
-        m_grid.SetEditable(m_grid.GetCol() == 1 && m_grid.GetColSel() == 1 ? 1 : 0);
-        setInputMode();
-    };
-    events.afterSelChange = [this](long, long, long newRow, long newCol) {
-        if (newCol == 1 && m_grid.GetColSel() == 1 && rowObject(newRow) != 0)
-            setInputRule(rowObject(newRow), newRow);
-    };
-    events.beforeEdit = [this](long row, long col, bool& cancel) {
-        try {
-            cancel = col != 1 || getInputRuleForm(row) == 2 || isRepeatRow();
-        } catch (...) {
-            cancel = true;
-        }
-    };
-    events.afterEdit = [this](long row, long col) {
-        const std::string name = m_grid.GetTextMatrix(row, 0);
-        const long chosen = m_grid.GetComboList().empty() ? -1 : m_grid.GetComboIndex();
-        const std::string data = chosen != -1 ? m_grid.GetComboData(chosen) : m_grid.GetTextMatrix(row, 1);
-        // A click on a sheet button that ended the edit reaches the button after the write,
-        // so it is not sent again.
-        updateElementData(row, col, name, data, true);
-        if (m_restoreRow)
-            PostMessage(MSG_VALUE_LEFT, static_cast<WPARAM>(m_grid.GetRow()));
-    };
-    events.dblClick = [this] {
-        if (m_grid.GetMouseRow() <= 0 || m_grid.GetMouseCol() != 1)
-            return;
-        if (isRepeatRow()) {
-            auto* bag = new veltro::CommandParameter({brisco::CoreMain::getActiveProductID(), REPEAT_EDIT, 0});
-            sendToMainWindow(REPEAT_EDIT, bag);
-            return;
-        }
-        const long row = m_grid.GetMouseRow();
-        const unsigned form = getInputRuleForm(row);
-        if (form == 0 || form == 3)
-            m_grid.EditCell();
-    };
-}
-
-unsigned CPage_KuikiRegister::getInputRuleForm(long row)
-{
-    veltro::CommandParameter bag({0, INPUT_RULE_QUERY, 0});
-    if (!veltro::XMLObserver::getInputForm(rowObject(row), m_grid.GetTextMatrix(row, 0), &bag))
-        return 2;
-    std::list<void*>* forms = bag.getParameter("InputRuleForm");
-    return forms && !forms->empty() ? *static_cast<unsigned*>(forms->front()) : 2;
-}
-
-void CPage_KuikiRegister::setInputRule(unsigned objectId, long row)
-{
-    veltro::CommandParameter bag({0, INPUT_RULE_QUERY, 0});
-    if (!veltro::XMLObserver::getInputForm(objectId, m_grid.GetTextMatrix(row, 0), &bag)) {
-        m_grid.SetEditable(0);
-        return;
-    }
-    m_grid.SetComboList("");
-    std::list<void*>* forms = bag.getParameter("InputRuleForm");
-    const unsigned form = forms && !forms->empty() ? *static_cast<unsigned*>(forms->front()) : 2;
-    if (form == 0) {
-        m_grid.SetEditable(1);
-    } else if (form == 2) {
-        m_grid.SetEditable(0);
-    } else if (form == 1 || form == 3) {
-        std::list<void*>* rules = bag.getParameter("InputRule");
-        std::list<void*>* shown = bag.getParameter("InputRuleDisp");
-        if (rules && !rules->empty() && shown && shown->size() == rules->size()) {
-            std::string list = form == 3 ? "|" : "";
-            auto text = shown->begin();
-            for (void* rule : *rules) {
-                list += "#" + *static_cast<std::string*>(rule) + ";" + *static_cast<std::string*>(*text) + "|";
-                ++text;
-            }
-            m_grid.SetEditable(1);
-            m_grid.SetComboList(list);
-        } else {
-            m_grid.SetEditable(form == 3 ? 1 : 0);
-        }
-    }
-}
-
-bool CPage_KuikiRegister::isRepeatRow()
-{
-    brisco::IPelna* object = objectWithId(rowObject(m_grid.GetRow()));
-    bool found = false;
-    const brisco::MasterData element = elementOf(object, m_grid.GetTextMatrix(m_grid.GetRow(), 0), found);
-    if (!found || element.isNull())
-        return false;
-    const int appearance = numberOf(element, Schema::SCM_APPEARANCE);
-    return appearance == 2 || appearance == 3;
-}
-
-void CPage_KuikiRegister::setInputMode()
-{
-    const std::string name = m_grid.GetRow() > 0 ? m_grid.GetTextMatrix(m_grid.GetRow(), 0) : std::string();
-    if (m_grid.GetCol() != 1 || m_grid.GetColSel() != 1 || name.empty())
-        return;
-    auto* bag = new veltro::CommandParameter({0, INPUT_MODE, 0});
-    bag->setParameter("ElementName", new std::string(name), nullptr);
-    bag->setParameter("WndHandle", new HWND(m_hWnd), nullptr);
-    bag->setTarget(new unsigned(rowObject(m_grid.GetRow())));
-    sendToMainWindow(INPUT_MODE, bag);
-}
-
-bool CPage_KuikiRegister::isDataChanged(unsigned objectId, const std::string& element, const std::string& data)
-{
-    brisco::PelnaXmlData* record = xmlDataOf(objectWithId(objectId));
-    return !record || record->getData(element) != data;
-}
-
-void CPage_KuikiRegister::showExample()
-{
-    const long row = m_grid.GetRow();
-    m_example.SetWindowText(row > 0 ? m_grid.GetTextMatrix(row, 4).c_str() : "");
 }
 
 bool CPage_KuikiRegister::updateElementData(long, long, const std::string& element, const std::string& data, bool check)
@@ -280,7 +101,7 @@ bool CPage_KuikiRegister::updateElementData(long, long, const std::string& eleme
     fillElementBag(cell, id, element, data);
     sendToMainWindow(PAGE2_CELL, &cell);
     bool found = false;
-    brisco::MasterData entry = elementOf(objectWithId(id), element, found);
+    brisco::MasterData entry = schemaElementOf(objectWithId(id), element, found);
     if (!found)
         return false;
     brisco::PelnaXmlData* record = xmlDataOf(objectWithId(id));
@@ -289,25 +110,6 @@ bool CPage_KuikiRegister::updateElementData(long, long, const std::string& eleme
         veltro::CommandParameter name({0, PAGE2_NAME, 0});
         fillElementBag(name, id, element, data);
         sendToMainWindow(PAGE2_NAME, &name);
-    }
-    return true;
-}
-
-bool CPage_KuikiRegister::updateGridData(long rowFrom, long rowTo, bool clear)
-{
-    if (rowTo < rowFrom) {
-        rowFrom = std::min(m_grid.GetRow(), m_grid.GetRowSel());
-        rowTo = std::max(m_grid.GetRow(), m_grid.GetRowSel());
-    }
-    try {
-        for (long row = rowFrom; row <= rowTo; ++row) {
-            if (getInputRuleForm(row) == 2)
-                continue;
-            m_grid.SetRow(row);
-            updateElementData(row, 1, m_grid.GetTextMatrix(row, 0), clear ? "" : m_grid.GetTextMatrix(row, 1), true);
-        }
-    } catch (...) {
-        return false;
     }
     return true;
 }
@@ -348,69 +150,6 @@ BOOL CPage_KuikiRegister::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
     return CPropertyPageEx::OnNotify(wParam, lParam, result);
 }
 
-BOOL CPage_KuikiRegister::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    if (message == MSG_VALUE_LEFT) {
-        m_restoreRow = false;
-        m_grid.SetRow(static_cast<long>(wParam));
-        return TRUE;
-    }
-    if (message == WM_CONTEXTMENU) {
-        m_menu = true;
-        sendToMainWindow(GRID_CONTEXT_MENU, reinterpret_cast<veltro::CommandParameter*>(lParam));
-        return TRUE;
-    }
-    return CPropertyPageEx::OnWndMsg(message, wParam, lParam, result);
-}
-
-HBRUSH CPage_KuikiRegister::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
-{
-    const HBRUSH brush = CPropertyPageEx::OnCtlColor(dc, window, kind);
-    if (window && window->GetDlgCtrlID() == IDC_COUNTER && m_focusNext) {
-        m_focusNext = false;
-        if (CWnd* next = GetSheet() ? GetSheet()->GetDlgItem(ID_WIZNEXT) : nullptr)
-            next->SetFocus();
-    }
-    return brush;
-}
-
-BOOL CPage_KuikiRegister::PreTranslateMessage(MSG* message)
-{
-    if (message->message != WM_KEYDOWN)
-        return CPropertyPageEx::PreTranslateMessage(message);
-    const bool editing = m_grid.GetEditWindow() != nullptr;
-    const bool inGrid = ::GetFocus() == m_grid.m_hWnd || (editing && ::IsChild(m_grid.m_hWnd, ::GetFocus()));
-    switch (message->wParam) {
-    case VK_DELETE:
-        if (!inGrid || editing)
-            break;
-        if (isRepeatRow())
-            return TRUE;
-        if (m_grid.GetCol() == 1 && m_grid.GetColSel() == 1)
-            updateGridData(m_grid.GetRow(), m_grid.GetRowSel(), true);
-        break;
-    case 'C':
-    case 'X':
-    case 'V':
-        if (!(GetKeyState(VK_CONTROL) & 0x8000) || editing || !inGrid)
-            break;
-        sendToMainWindow(message->wParam == 'C' ? EDIT_COPY : message->wParam == 'X' ? EDIT_CUT : EDIT_PASTE);
-        if (m_grid.GetCol() == 1 && m_grid.GetColSel() == 1)
-            updateGridData(m_grid.GetRow(), m_grid.GetRowSel(), false);
-        return TRUE;
-    case VK_RETURN:
-        if (inGrid) {
-            if (m_grid.GetRow() + 1 < m_grid.GetRows())
-                m_grid.SetRow(m_grid.GetRow() + 1);
-            return TRUE;
-        }
-        break;
-    default:
-        break;
-    }
-    return CPropertyPageEx::PreTranslateMessage(message);
-}
-
 namespace SurveyOp01 {
 
 SurveyOptionSheetSubject* Page_GridObserver::model()
@@ -423,13 +162,19 @@ bool Page_GridObserver::isCopy()
     return m_grid && m_grid->GetRow() >= 0;
 }
 
+brisco::SchemaVersions* Page_GridObserver::activeSchema()
+{
+    brisco::PelnaXmlData* record = xmlDataOf(model()->getActiveFile());
+    return record ? record->getSchemaMaster() : model()->getSchemaMaster();
+}
+
 bool Page_GridObserver::isCut()
 {
     if (!m_grid || m_grid->GetCol() != 1 || m_grid->GetColSel() != 1 || m_grid->GetRow() < 0 ||
         m_grid->GetRowSel() < 0 || !model()) {
         return false;
     }
-    Schema schema(model()->getSchemaMaster(), false);
+    Schema schema(activeSchema(), false);
     if (!schema.initData())
         return false;
     const long top = std::min(m_grid->GetRow(), m_grid->GetRowSel());
@@ -483,7 +228,7 @@ unsigned Page_GridObserver::getPasteData(StringTokenizer& pasted, std::list<velt
     const long row = m_grid->GetRow();
     const long lines = pasted.rowCount;
     const long last = lines < m_grid->GetRows() - row ? row + lines - 1 : m_grid->GetRows() - 1;
-    Schema schema(model()->getSchemaMaster(), false);
+    Schema schema(activeSchema(), false);
     if (!schema.initData())
         return 0;
     for (long k = 1; k <= last - row + 1; ++k) {
@@ -547,8 +292,8 @@ bool Page_GridObserver::initInfoFormat(veltro::CommandParameter*)
     auto* sheet = dynamic_cast<CSurveyOptionSheet*>(getTargetWindow());
     if (!model() || !sheet)
         return false;
-    // The grid of the page being set up: page 2 is initialised while it is shown.
-    m_grid = &sheet->m_page2.grid();
+    // The grid of the page being set up, which is initialised while it is shown.
+    m_grid = getType() == INFO_INPUT_PAGE ? &sheet->m_page6.grid() : &sheet->m_page2.grid();
     return initAttrGrid();
 }
 
@@ -683,9 +428,13 @@ bool Page_GridObserver::setFileAttr(veltro::CommandParameter*)
         return false;
     try {
         clearGridAttr();
-        Schema schema(model()->getSchemaMaster(), false);
+        // The record's own schema: an information record belongs to its kind's guideline, not to
+        // the survey folder's.
         brisco::PelnaXmlData* record = xmlDataOf(model()->getActiveFile());
-        if (!schema.initData() || !record)
+        if (!record)
+            return false;
+        Schema schema(record->getSchemaMaster(), false);
+        if (!schema.initData())
             return false;
         setXMLData(record, schema);
         m_grid->AutoSize(0, 2);
@@ -716,14 +465,32 @@ bool Page_GridObserver::activePage(veltro::CommandParameter*)
     return m_page.enableWizardButtons() && m_page.showProgress();
 }
 
+bool Page_GridObserver::jumpToElement(CGridPage* page)
+{
+    const std::string jump = model()->GetJumpElement();
+    if (jump.empty())
+        return true;
+    setActiveValue(false);
+    if (!page)
+        return false;
+    for (long row = 1; row < page->grid().GetRows(); ++row) {
+        if (getGridAttr(row, 0) == jump) {
+            page->setRestoreRow(true);
+            page->grid().Select(row, 1, row, 1);
+            break;
+        }
+    }
+    return true;
+}
+
 bool Page_GridObserver::onUpdateXmlData(veltro::CommandParameter* bag)
 {
     if (!model())
         return false;
     if (!model()->getUserMessageFlag(getType()) || !m_grid)
         return true;
-    const unsigned id = targetOf(bag);
-    const std::string name = textOfFirst(bag, "ElementName");
+    const unsigned id = bagTarget(bag);
+    const std::string name = bagText(bag, "ElementName");
     for (long row = 1; row < m_grid->GetRows(); ++row) {
         if (getGridAttr(row, 0) != name)
             continue;
@@ -844,8 +611,8 @@ bool Page_KuikiRegisterObserver::selChangeList(veltro::CommandParameter* bag)
 
 bool Page_KuikiRegisterObserver::gridUpdate(veltro::CommandParameter* bag)
 {
-    brisco::IPelna* record = objectWithId(targetOf(bag));
-    updateXmlData(record, textOfFirst(bag, "ElementName"), textOfFirst(bag, "ElementData"));
+    brisco::IPelna* record = objectWithId(bagTarget(bag));
+    updateXmlData(record, bagText(bag, "ElementName"), bagText(bag, "ElementData"));
     return true;
 }
 
@@ -862,7 +629,7 @@ bool Page_KuikiRegisterObserver::upKuikiTotal(veltro::CommandParameter*)
 
 bool Page_KuikiRegisterObserver::downKuikiTotal(veltro::CommandParameter* bag)
 {
-    if (brisco::IPelna* record = objectWithId(targetOf(bag)))
+    if (brisco::IPelna* record = objectWithId(bagTarget(bag)))
         deleteFile(record);
     return true;
 }
@@ -876,7 +643,7 @@ bool Page_KuikiRegisterObserver::onVirtualFileRegiser(veltro::CommandParameter* 
     CPage_KuikiRegister* page = dialog();
     if (!page)
         return false;
-    brisco::IPelna* record = objectWithId(firstObjectId(bag));
+    brisco::IPelna* record = objectWithId(bagObjectId(bag));
     if (!record)
         return true;
     const std::string nameElement = model()->getXMLSpecialElement(record, SPECIAL_AREA_NAME);
@@ -919,8 +686,8 @@ bool Page_KuikiRegisterObserver::onUpdateImageName(veltro::CommandParameter* bag
     CPage_KuikiRegister* page = dialog();
     if (!model() || !page)
         return false;
-    const unsigned id = targetOf(bag);
-    const std::string text = textOfFirst(bag, "ElementData");
+    const unsigned id = bagTarget(bag);
+    const std::string text = bagText(bag, "ElementData");
     CRadioListBox& list = page->list();
     for (int i = 0; i < list.GetCount(); ++i) {
         if (static_cast<unsigned>(list.GetItemData(i)) != id)
@@ -940,21 +707,7 @@ bool Page_KuikiRegisterObserver::afterNext(veltro::CommandParameter*)
         return false;
     if (!model()->getUserMessageFlag(getType()))
         return true;
-    const std::string jump = model()->GetJumpElement();
-    if (jump.empty())
-        return true;
-    setActiveValue(false);
-    CPage_KuikiRegister* page = dialog();
-    if (!page)
-        return false;
-    for (long row = 1; row < page->grid().GetRows(); ++row) {
-        if (getGridAttr(row, 0) == jump) {
-            page->setRestoreRow(true);
-            page->grid().Select(row, 1, row, 1);
-            break;
-        }
-    }
-    return true;
+    return jumpToElement(dialog());
 }
 
 }  // namespace SurveyOp01

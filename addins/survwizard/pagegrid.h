@@ -1,62 +1,38 @@
 #pragma once
 // Page 2, the survey areas: the number of areas with its spin, the area list, and the selected
-// area's record in the attribute grid (one row per shown element; required names red,
-// conditional ones blue; edits checked against the element's input rule).
+// area's record in the attribute grid; and the grid observer that pages 2 and 6 share (one row
+// per shown element; required names red, conditional ones blue).
 
-#include "addins/survwizard/page.h"
-#include "addins/survwizard/wizardcontrols.h"
-#include "platform/mfc/cgrid.h"
-#include "platform/mfc/cpropertysheet.h"
+#include "addins/survwizard/gridpage.h"
 #include "platform/mfc/cspinbuttonctrl.h"
 #include "framework/xmlinput/xmlobserver.h"
 
 namespace brisco {
 class PelnaXmlData;
+class SchemaVersions;
 class SchemaMasterOperator;
 }  // namespace brisco
 
-class CPage_KuikiRegister : public CPropertyPageEx {
+class CPage_KuikiRegister : public CGridPage {
 public:
     CPage_KuikiRegister();
-    CGrid& grid() { return m_grid; }
     SurveyOp01::CRadioListBox& list() { return m_list; }
     CSpinButtonCtrl& spin() { return m_spin; }
-    void setRestoreRow(bool restore) { m_restoreRow = restore; }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL PreTranslateMessage(MSG* message) override;
-
-    virtual void initGridFormat();
-    virtual void setInputRule(unsigned objectId, long row);
-    virtual bool isRepeatRow();
-    virtual void setInputMode();
-    virtual bool updateGridData(long rowFrom, long rowTo, bool clear);
-    virtual unsigned getInputRuleForm(long row);
-    virtual bool isDataChanged(unsigned objectId, const std::string& element, const std::string& data);
-    virtual void showExample();
-    virtual bool updateElementData(long row, long col, const std::string& element, const std::string& data,
-                                   bool check);
+    bool updateElementData(long row, long col, const std::string& element, const std::string& data,
+                           bool check) override;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
-    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
 
 private:
-    void bindGridEvents();
-    unsigned rowObject(long row);
-    CGrid m_grid;
-    SurveyOp01::CStaticEdit m_example;
     SurveyOp01::CStaticEdit m_count;
     SurveyOp01::CRadioListBox m_list;
     CSpinButtonCtrl m_spin;
-    SurveyOp01::CWhiteProgressCtrl m_progress;
-    bool m_focusNext = false;
-    bool m_restoreRow = false;
-    bool m_menu = false;
 };
 
 namespace SurveyOp01 {
@@ -105,6 +81,11 @@ public:
 
 protected:
     SurveyOptionSheetSubject* model();
+    // After a failed check on Next: the row of the model's jump element selected in the page's
+    // grid, and the grid not reloaded on the coming activation.
+    bool jumpToElement(CGridPage* page);
+    // The schema of the record the grid shows (the model's when it shows none).
+    brisco::SchemaVersions* activeSchema();
     CGrid* grid() const { return m_grid; }
     bool active() const { return m_active; }
     void setActiveValue(bool active) { m_active = active; }

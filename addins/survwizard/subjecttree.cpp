@@ -213,22 +213,12 @@ bool SurveyOptionSheetSubject::setXmlElementData(brisco::IPelna* object, const s
 
 std::string SurveyOptionSheetSubject::getXMLSpecialElement(brisco::IPelna* object, unsigned code)
 {
-    brisco::PelnaXmlData* data = xmlDataOf(object);
-    if (!data)
-        return {};
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return {};
-    return schema.getElementName(data->getSectionType(), code);
+    return specialElementOf(object, code);
 }
 
 std::string SurveyOptionSheetSubject::getXMLSpecialData(brisco::IPelna* object, unsigned code)
 {
-    brisco::PelnaXmlData* data = xmlDataOf(object);
-    if (!data)
-        return {};
-    const std::string element = getXMLSpecialElement(object, code);
-    return element.empty() ? std::string() : data->getData(element);
+    return specialDataOf(object, code);
 }
 
 }  // namespace SurveyOp01

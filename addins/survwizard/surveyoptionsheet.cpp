@@ -46,6 +46,8 @@ CGrid* CSurveyOptionSheet::getActiveGrid()
     switch (GetActiveIndex()) {
     case 2:
         return m_page2.m_hWnd ? &m_page2.grid() : nullptr;
+    case 6:
+        return m_page6.m_hWnd ? &m_page6.grid() : nullptr;
     default:
         return nullptr;
     }

@@ -91,15 +91,23 @@ inline constexpr unsigned AREA_RECORD_TYPE = 6003;
 
 // Special codes of the records (the schema master's "スペシャル").
 inline constexpr unsigned SPECIAL_AREA_NAME = 16;
+inline constexpr unsigned SPECIAL_AREA_NUMBER = 1071;
+inline constexpr unsigned SPECIAL_SUBDIVISION = 1073;
+inline constexpr unsigned SPECIAL_RESULT_FOLDER = 1075;
+inline constexpr unsigned SPECIAL_AREA_REFERENCE = 1076;
+inline constexpr unsigned SPECIAL_RESULT_NAME = 1089;
+inline constexpr unsigned SPECIAL_DELIVERY_NAME = 1090;
+inline constexpr unsigned SPECIAL_FOLDER_NAME = 1091;
 
 // Resources.
 inline constexpr unsigned IDS_CAPTION = 1;
 inline constexpr unsigned IDS_CHANGED_FINISH = 57635;
 inline constexpr unsigned IDS_BACK_UNDO = 57636;
-inline constexpr unsigned IDS_HELP_MISSING = 57637;
+inline constexpr unsigned IDS_DELETE_FILES = 57637;
 inline constexpr unsigned IDS_GRADE_MISSING = 57638;
 inline constexpr unsigned IDS_REQUIRED_MISSING = 57639;
 inline constexpr unsigned IDS_NO_FILE = 57640;
+inline constexpr unsigned IDS_HELP_MISSING = 57641;
 inline constexpr unsigned IDB_WATERMARK = 102;
 inline constexpr unsigned IDB_HEADER = 103;
 inline constexpr unsigned IDM_STATIC_EDIT = 108;
@@ -142,6 +150,21 @@ enum ControlId : int {
     IDC_JYOGEN_NONE = 2009,
     IDC_AREA_LABEL = 2010,
     IDC_EXAMPLE_LABEL = 2011,
+    IDC_INFO_COUNT = 1021,
+    IDC_RESULT_LIST = 1022,
+    IDC_FILE_LIST = 1023,
+    IDC_LEGEND_ICON_1 = 1030,
+    IDC_LEGEND_ICON_2 = 1031,
+    IDC_LEGEND_ICON_3 = 1032,
+    IDC_INFO_GROUP = 2012,
+    IDC_INFO_TEXT = 2013,
+    IDC_INFO_SEVERAL = 2014,
+    IDC_INFO_ONE = 2015,
+    IDC_INFO_LABEL = 2016,
+    IDC_DELETE_FILES = 2017,
+    IDC_EXPLORER = 2018,
+    IDC_LEGEND_TEXT_1 = 2019,
+    IDC_LEGEND_TEXT_3 = 2021,
     IDC_ICON_HELP = 57670,
 };
 

@@ -7,7 +7,9 @@
 #include "addins/survwizard/pagegrid.h"
 #include "addins/survwizard/pagekiso.h"
 #include "addins/survwizard/pagekubun.h"
-#include "addins/survwizard/pagelater.h"
+#include "addins/survwizard/pagefileregister.h"
+#include "addins/survwizard/pageinfoinput.h"
+#include "addins/survwizard/pageinforegister.h"
 #include "addins/survwizard/pagewelcome.h"
 #include "addins/survwizard/surveyoptionsheet.h"
 #include "addins/survwizard/surveyoptionsheetobserver.h"
@@ -62,9 +64,9 @@ bool SwzSheetOpenReceiver::action()
         model->attachObserver(new Page_KuikiRegisterObserver);
         model->attachObserver(new Page_KubunSelectionObserver);
         model->attachObserver(new Page_SaikubunSelectionObserver);
-        model->attachObserver(new Page_NotBuiltObserver(INFO_REGISTER_PAGE, PAGE5_ACTIVE));
-        model->attachObserver(new Page_NotBuiltObserver(INFO_INPUT_PAGE, PAGE6_ACTIVE));
-        model->attachObserver(new Page_NotBuiltObserver(FILE_PAGE, PAGE7_ACTIVE));
+        model->attachObserver(new Page_SaikubunInfoRegisterObserver);
+        model->attachObserver(new Page_SaikubunInfoInputObserver);
+        model->attachObserver(new Page_FileRegisterObserver);
         model->attachObserver(new Page_FinishObserver);
         // Without a SURVEY folder no page has a record to edit: say so rather than open the
         // wizard on nothing.

@@ -5,6 +5,9 @@
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/controlstyles.h"
+#include "platform/mfc/afxwin.h"
+#include "platform/win/dropfiles.h"
+#include "platform/win/files.h"
 #include "platform/win/message.h"
 
 #include <cstdio>
@@ -254,6 +257,59 @@ void CFlatButton::DrawItem(LPDRAWITEMSTRUCT draw)
         dc->SetBkMode(TRANSPARENT);
         dc->DrawText(m_caption.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
+}
+
+}  // namespace SurveyOp01
+
+namespace SurveyOp01 {
+
+bool CFileDropIconList::setDropSetting(FileDropSetting setting)
+{
+    if ((setting.flags & DROP_CALLBACK) && !setting.callback)
+        return false;
+    m_setting = std::move(setting);
+    return true;
+}
+
+void CFileDropIconList::PreSubclassWindow()
+{
+    CListCtrl::PreSubclassWindow();
+    DragAcceptFiles(TRUE);
+}
+
+void CFileDropIconList::OnDropFiles(HDROP__* drop)
+{
+    POINT point{0, 0};
+    ::DragQueryPoint(drop, &point);
+    const int index = HitTest(CPoint(point.x, point.y));
+    if (index != -1)
+        SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    bool folder = false;
+    bool duplicate = false;
+    const UINT count = ::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        char path[MAX_PATH + 1] = {};
+        ::DragQueryFile(drop, i, path, sizeof path);
+        const DWORD attributes = ::GetFileAttributes(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            continue;
+        int kind = 0;
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && (m_setting.flags & ACCEPT_FOLDERS))
+            kind = KIND_FOLDER;
+        else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && (m_setting.flags & ACCEPT_FILES))
+            kind = KIND_FILE;
+        if (kind == 0 || !(m_setting.flags & DROP_CALLBACK))
+            continue;
+        if (m_setting.callback(this, path, kind, index))
+            duplicate = true;
+        if (kind == KIND_FOLDER)
+            folder = true;
+    }
+    if (folder)
+        AfxMessageBox(duplicate ? "フォルダは登録できません。\n同名のファイルが既に登録されています。" : "フォルダは登録できません。", MB_OK);
+    else if (duplicate)
+        AfxMessageBox("同名のファイルが既に登録されています。", MB_OK);
+    ::DragFinish(drop);
 }
 
 }  // namespace SurveyOp01

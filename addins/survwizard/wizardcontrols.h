@@ -3,12 +3,14 @@
 // looking edit, an edit and a button that tell their page about focus changes, the progress
 // bar in the wizard's colours, the area list and the flat icon button of the sheet's help.
 
+#include <functional>
 #include <string>
 
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/clistbox.h"
+#include "platform/mfc/clistctrl.h"
 #include "platform/mfc/cprogressctrl.h"
 #include "platform/mfc/cstatic.h"
 #include "platform/mfc/ctooltipctrl.h"
@@ -78,6 +80,29 @@ protected:
 
 // The list of survey areas.
 class CRadioListBox : public CListBox {};
+
+// A list that takes files and folders dropped from the desktop and hands each to its callback
+// with the index of the entry under the drop point (-1 for none).
+class CFileDropIconList : public CListCtrl {
+public:
+    enum : unsigned { ACCEPT_FILES = 1, ACCEPT_FOLDERS = 2, DROP_CALLBACK = 0x20 };
+    enum : int { KIND_FOLDER = 64, KIND_FILE = 128 };
+    // True when the file was refused because one of that name is registered already.
+    using FileDropCallback = std::function<bool(CFileDropIconList*, const std::string&, int, int)>;
+    struct FileDropSetting {
+        unsigned flags = ACCEPT_FOLDERS;
+        FileDropCallback callback;
+    };
+    // Refuses the callback flag without a callback.
+    bool setDropSetting(FileDropSetting setting);
+
+protected:
+    void PreSubclassWindow() override;
+    void OnDropFiles(HDROP__* drop) override;
+
+private:
+    FileDropSetting m_setting;
+};
 
 // The sheet's icon help button: owner-drawn, flat, with a tool tip.
 class CFlatButton : public CButton {

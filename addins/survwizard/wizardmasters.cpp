@@ -1,17 +1,22 @@
 #include "addins/survwizard/wizardmasters.h"
 
 #include <cstdlib>
+#include <list>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masteritem.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/msgloader.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
 #include "platform/win/module.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -82,6 +87,66 @@ std::vector<brisco::TreeNode*> childNodesOf(brisco::TreeNode* node)
 unsigned typeOf(brisco::IPelna* object)
 {
     return object ? object->getType().pelnaID : 0;
+}
+
+brisco::IPelna* objectWithId(unsigned id)
+{
+    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
+}
+
+std::string bagText(veltro::CommandParameter* bag, const char* key)
+{
+    std::list<void*>* values = bag ? bag->getParameter(key) : nullptr;
+    return values && !values->empty() ? *static_cast<std::string*>(values->front()) : std::string();
+}
+
+int bagInt(veltro::CommandParameter* bag, const char* key)
+{
+    std::list<void*>* values = bag ? bag->getParameter(key) : nullptr;
+    return values && !values->empty() ? *static_cast<int*>(values->front()) : -1;
+}
+
+unsigned bagObjectId(veltro::CommandParameter* bag, const char* key)
+{
+    std::list<void*>* values = bag ? bag->getParameter(key) : nullptr;
+    return values && !values->empty() ? *static_cast<unsigned*>(values->front()) : 0;
+}
+
+unsigned bagTarget(veltro::CommandParameter* bag)
+{
+    std::list<void*>* targets = bag ? bag->getTarget() : nullptr;
+    return targets && !targets->empty() ? *static_cast<unsigned*>(targets->front()) : 0;
+}
+
+brisco::MasterData schemaElementOf(brisco::IPelna* object, const std::string& element, bool& found)
+{
+    found = false;
+    brisco::PelnaXmlData* data = xmlDataOf(object);
+    if (!data)
+        return {};
+    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return {};
+    found = true;
+    return schema.getElement(element);
+}
+
+std::string specialElementOf(brisco::IPelna* object, unsigned code)
+{
+    brisco::PelnaXmlData* data = xmlDataOf(object);
+    if (!data)
+        return {};
+    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return {};
+    return schema.getElementName(data->getSectionType(), code);
+}
+
+std::string specialDataOf(brisco::IPelna* object, unsigned code)
+{
+    brisco::PelnaXmlData* data = xmlDataOf(object);
+    const std::string element = data ? specialElementOf(object, code) : std::string();
+    return element.empty() ? std::string() : data->getData(element);
 }
 
 std::string wizardMessage(unsigned id)

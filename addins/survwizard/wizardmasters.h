@@ -14,6 +14,10 @@ class PelnaXmlData;
 class TreeNode;
 }  // namespace brisco
 
+namespace veltro {
+class CommandParameter;
+}
+
 namespace rules_survey_100 {
 class SurveyClassMasterOperator;
 }
@@ -35,6 +39,21 @@ brisco::PelnaXmlData* xmlDataOf(brisco::IPelna* object);
 brisco::TreeNode* mainNodeOf(brisco::IPelna* object);
 std::vector<brisco::TreeNode*> childNodesOf(brisco::TreeNode* node);
 unsigned typeOf(brisco::IPelna* object);
+// The object of an id in the active product; null for none. Throws brisco::PelnaCoreException
+// without object manager.
+brisco::IPelna* objectWithId(unsigned id);
+// The first value of a bag's parameter (text, int, object id) or its first target id; "", -1
+// or 0 when the bag has none.
+std::string bagText(veltro::CommandParameter* bag, const char* key);
+int bagInt(veltro::CommandParameter* bag, const char* key);
+unsigned bagObjectId(veltro::CommandParameter* bag, const char* key = "ObjectID");
+unsigned bagTarget(veltro::CommandParameter* bag);
+// The element of a record's schema (`found` false when the record has no schema to ask).
+brisco::MasterData schemaElementOf(brisco::IPelna* object, const std::string& element, bool& found);
+// The element of a record that carries a special code of its schema, and its value; "" when the
+// record has no XML data or its schema does not read.
+std::string specialElementOf(brisco::IPelna* object, unsigned code);
+std::string specialDataOf(brisco::IPelna* object, unsigned code);
 // A message of the wizard library's string table, "" when it has none.
 std::string wizardMessage(unsigned id);
 

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "addins/survwizard/surveyoption01.h"
+#include "addins/survwizard/surveyoptionsheet.h"
 #include "apptestenvironment.h"
 #include "core/runtime/exportlookup.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/icommand.h"
 #include "core/runtime/managerfetch.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/cpropertysheet.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
 #include "programfixture.h"
@@ -121,5 +125,96 @@ TEST_F(SurveyWizardOption, aProjectWithoutSurveyFolderGetsAMessageAndNoWizard)
     auto* commands = brisco::fetchActiveManager<veltro::CommandManager>(veltro::CommandManager::MANAGER_ID);
     EXPECT_EQ(commands->getUndoListCount(), 0u) << "nothing changed";
 }
+
+// A class master that does not read: Next on page 2 says so and stays, and nothing of the
+// classes is made; the wizard's records go again with Cancel answered No.
+TEST_F(SurveyWizardOption, anUnreadableClassMasterGetsAMessageAndChangesNothing)
+{
+    const std::filesystem::path classes = home / "data" / "PELNA" / "1009" / "conf" / "surveyclass_def_2004_6.xml";
+    ASSERT_TRUE(std::filesystem::exists(classes));
+    std::ofstream(classes, std::ios::trunc) << "<surveyclass><classItem><className>";
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {WIZARD_SURVEY_FOLDER, "DEF_2004_6"}}));
+    const unsigned areaType = 6003;
+    auto* commands = brisco::fetchActiveManager<veltro::CommandManager>(veltro::CommandManager::MANAGER_ID);
+    const unsigned undoBefore = commands->getUndoListCount();
+    std::vector<std::string> messages;
+    pelna::MessageBoxAnswerer previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest& box) {
+        messages.push_back(box.text);
+        return IDNO;
+    });
+    int pageAfter = -1;
+    {
+        pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+            auto& sheet = dynamic_cast<CPropertySheetEx&>(dialog);
+            for (int page = 0; page < 3; ++page) {
+                sheet.SendMessage(WM_COMMAND, ID_WIZNEXT);
+                settle();
+            }
+            pageAfter = sheet.GetActiveIndex();
+            sheet.SendMessage(WM_COMMAND, IDCANCEL);
+            settle();
+        });
+        menuCommand(TALLY_OPTION_COMMAND);
+        settle();
+    }
+    pelna::setMessageBoxAnswerer(previous);
+    EXPECT_EQ(pageAfter, 2) << "the wizard stays on the survey areas";
+    bool told = false;
+    for (const std::string& text : messages)
+        told = told || text.find("測量区分マスタを読み込めません") != std::string::npos;
+    EXPECT_TRUE(told) << "the class master's failure is reported";
+    EXPECT_TRUE(all(areaType).empty()) << "Cancel answered No took the area back";
+    EXPECT_EQ(commands->getUndoListCount(), undoBefore) << "nothing changed";
+}
+
+// Each survey edition's class master: page 3 offers its classes, and the first class leads to its
+// sub-classes on page 4, or straight to page 5 where the class has only one.
+class SurveyWizardEdition : public SurveyWizardOption, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SurveyWizardEdition, offersTheClassesAndSubClassesOfItsClassMaster)
+{
+    {
+        const char* edition = GetParam();
+        ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {WIZARD_SURVEY_FOLDER, edition}}));
+        pelna::MessageBoxAnswerer previous =
+            pelna::setMessageBoxAnswerer([](const pelna::MessageBoxRequest&) { return IDNO; });
+        int classCount = 0;
+        int subClassCount = 0;
+        int pageAfterClass = -1;
+        {
+            pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) {
+                auto& sheet = dynamic_cast<CSurveyOptionSheet&>(dialog);
+                for (int page = 0; page < 3; ++page) {
+                    sheet.SendMessage(WM_COMMAND, ID_WIZNEXT);
+                    settle();
+                }
+                CCheckListBox& classes = sheet.m_page3.list();
+                classCount = classes.GetCount();
+                if (classCount > 0) {
+                    classes.SetCurSel(0);
+                    classes.SetCheck(0, 1);
+                    sheet.m_page3.SendMessage(WM_COMMAND, MAKEWPARAM(1020, CLBN_CHKCHANGE),
+                                              reinterpret_cast<LPARAM>(classes.m_hWnd));
+                    sheet.SendMessage(WM_COMMAND, ID_WIZNEXT);
+                    settle();
+                    pageAfterClass = sheet.GetActiveIndex();
+                    if (pageAfterClass == 4)
+                        subClassCount = sheet.m_page4.list().GetCount();
+                }
+                sheet.SendMessage(WM_COMMAND, IDCANCEL);
+                settle();
+            });
+            menuCommand(TALLY_OPTION_COMMAND);
+            settle();
+        }
+        pelna::setMessageBoxAnswerer(previous);
+        EXPECT_GT(classCount, 2) << "the classes of the edition's class master";
+        EXPECT_TRUE(pageAfterClass == 5 || (pageAfterClass == 4 && subClassCount > 0))
+            << "page " << pageAfterClass << " with " << subClassCount << " sub-classes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SurveyWizardEdition,
+                         testing::Values("DEF_2002_7", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4"));
 
 }  // namespace

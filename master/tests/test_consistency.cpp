@@ -333,7 +333,11 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                     // object types that share one record shape start their sections with the same root
                     const bool sharedRoot = earlier.parent.empty() && r.parent.empty() && earlier.dataType == 0 &&
                                             r.dataType == 0;
-                    EXPECT_TRUE(sharedRoot || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
+                    // a group of the same parent (the survey-info records' "等級精度") holds no value
+                    // of its own: its first row serves every section alike
+                    const bool sharedGroup = earlier.dataType == 0 && r.dataType == 0 && !r.parent.empty() &&
+                                             earlier.parent == r.parent && earlier.specials == r.specials;
+                    EXPECT_TRUE(sharedRoot || sharedGroup || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
                                                earlier.length == r.length && earlier.specials == r.specials &&
                                                earlier.inputType == r.inputType))
                         << r.name;
