@@ -74,5 +74,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
             ++rendered;
         }
     // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's and KASEN's among them
-    EXPECT_EQ(rendered, 33u);
+    EXPECT_EQ(rendered, 35u);
 }
