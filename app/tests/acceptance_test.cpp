@@ -608,64 +608,92 @@ Road levelRoad(std::string name, const char* indexTag, const char* tag, const ch
             }};
 }
 
-// The rows of the control-point kind (KITEN) over its SURVEY edition: a location record, a
-// subdivision entry whose subdivision gives it its WORK and DATA sub-folders, a result entry of
-// the WORK sub-folder with two files and one of the DATA sub-folder with one.
-constexpr unsigned KITEN_FOLDER_ID = 6004;
-constexpr unsigned KITEN_ENTRY = 6007;
-constexpr unsigned KITEN_WORK_SUB = 6009;
-constexpr unsigned KITEN_WORK_RESULT = 6010;
-constexpr unsigned KITEN_DATA_SUB = 6013;
-constexpr unsigned KITEN_DATA_RESULT = 6014;
+// The rows of the survey kinds over their SURVEY edition: a location record, a subdivision entry
+// whose subdivision gives it its WORK and DATA sub-folders, a result entry of the WORK sub-folder
+// with two files and one of the DATA sub-folder with one.
+struct SurveyKind {
+    unsigned folder;
+    unsigned entry;
+    unsigned workSub;
+    unsigned workResult;
+    unsigned dataSub;
+    unsigned dataResult;
+    std::string folderName;
+    // The entry's name, its subdivision; the sub-folders it gives; the stems of its result files.
+    std::string subdivision;
+    std::string subFolder;
+    std::string workStem;
+    std::string dataStem;
+};
 
-void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
+constexpr unsigned KITEN_FOLDER_ID = 6004;
+constexpr unsigned KITEN_WORK_RESULT = 6010;
+
+// The control-point kind (KITEN) and the river kind (KASEN 1.00, subdivision class 水準基標測量).
+const SurveyKind KITEN_KIND = {KITEN_FOLDER_ID, 6007, 6009, KITEN_WORK_RESULT, 6013, 6014, "KITEN",
+                               "基準点測量細区分A", "KITEN_A", "W1A", "D1A"};
+const SurveyKind KASEN_KIND = {6073, 6123, 6124, 6125, 6139, 6140, "KASEN", "水準基標測量A", "SUIHYO_A", "WAA", "DAA"};
+
+void fillSurveyKind(RoadTest& road, const SurveyKind& kind, const char* surveyStandard, bool graded)
 {
     ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, surveyStandard));
     IPelna* area = road.first(6003);
     ASSERT_NE(area, nullptr);
-    IPelna* entry = road.first(KITEN_ENTRY);
+    IPelna* entry = road.first(kind.entry);
     ASSERT_NE(entry, nullptr);
     road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
     // The grade is kept from 1.10 on.
     if (graded)
         road.edit(entry, "等級", "11");
-    IPelna* result = road.first(KITEN_WORK_RESULT);
+    IPelna* result = road.first(kind.workResult);
     ASSERT_NE(result, nullptr);
     road.edit(result, "測量成果名称", "観測手簿");
-    IPelna* table = road.first(KITEN_DATA_RESULT);
+    IPelna* table = road.first(kind.dataResult);
     ASSERT_NE(table, nullptr);
     road.edit(table, "測量成果名称", "成果表");
+}
+
+Road surveyKindRoad(std::string name, const SurveyKind& kind, const char* indexTag, const char* surveyTag,
+                    const char* surveyStandard, const std::string& indexDtd, const std::string& surveyDtd,
+                    const std::string& kindDtd, bool graded)
+{
+    const std::string folder = "SURVEY/" + kind.folderName + "/";
+    const std::string stem = "DISK01/" + folder;
+    const std::string work = kind.workStem, data = kind.dataStem, sub = kind.subFolder;
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {kind.folder, surveyTag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, kind.folder},
+            {{kind.workResult, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
+             {kind.workResult, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }},
+             {kind.dataResult, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [kind, surveyStandard, graded](RoadTest& road) { fillSurveyKind(road, kind, surveyStandard, graded); },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
+             "DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL",
+             stem + kind.folderName + ".XML", stem + kindDtd + ".DTD", stem + kindDtd + ".XSL",
+             stem + "WORK/" + sub + "/" + work + "001.PDF", stem + "WORK/" + sub + "/" + work + "002.PDF",
+             stem + "DATA/" + sub + "/" + data + "001.PDF", "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n" + work + "001.PDF,観測手簿1.pdf," + folder + "WORK/" +
+                sub + ",1\r\n" + work + "002.PDF,観測手簿2.pdf," + folder + "WORK/" + sub + ",1\r\n" + data +
+                "001.PDF,成果表.pdf," + folder + "DATA/" + sub + ",1\r\n",
+            {},
+            [kind](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                // The entry named as its subdivision, which gives the result files their code letter.
+                ASSERT_NE(registerRecord(road.first(kind.folder), kind.subdivision), nullptr);
+                IPelna* folder = road.first(kind.workSub);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                ASSERT_NE(registerRecord(folder, "観測手簿"), nullptr);
+                IPelna* data = road.first(kind.dataSub);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                ASSERT_NE(registerRecord(data, "成果表"), nullptr);
+            }};
 }
 
 Road kitenRoad(std::string name, const char* indexTag, const char* surveyTag, const char* surveyStandard,
                const std::string& indexDtd, const std::string& surveyDtd, const std::string& kitenDtd, bool graded)
 {
-    const std::string stem = "DISK01/SURVEY/KITEN/";
-    return {std::move(name),
-            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {KITEN_FOLDER_ID, surveyTag}},
-            {INDEX_FOLDER, SURVEY_FOLDER_ID, KITEN_FOLDER_ID},
-            {{KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿1.pdf"); }},
-             {KITEN_WORK_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿2.pdf"); }},
-             {KITEN_DATA_RESULT, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
-            [surveyStandard, graded](RoadTest& road) { fillKiten(road, surveyStandard, graded); },
-            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
-             "DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL",
-             stem + "KITEN.XML", stem + kitenDtd + ".DTD", stem + kitenDtd + ".XSL", stem + "WORK/KITEN_A/W1A001.PDF",
-             stem + "WORK/KITEN_A/W1A002.PDF", stem + "DATA/KITEN_A/D1A001.PDF", "DISK01/PelnaLog.CSV"},
-            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nW1A001.PDF,観測手簿1.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\n"
-            "W1A002.PDF,観測手簿2.pdf,SURVEY/KITEN/WORK/KITEN_A,1\r\nD1A001.PDF,成果表.pdf,SURVEY/KITEN/DATA/KITEN_A,1\r\n",
-            {},
-            [](RoadTest& road) {
-                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
-                // The entry named as its subdivision, which gives the result files their code letter.
-                ASSERT_NE(registerRecord(road.first(KITEN_FOLDER_ID), "基準点測量細区分A"), nullptr);
-                IPelna* folder = road.first(KITEN_WORK_SUB);
-                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
-                ASSERT_NE(registerRecord(folder, "観測手簿"), nullptr);
-                IPelna* data = road.first(KITEN_DATA_SUB);
-                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
-                ASSERT_NE(registerRecord(data, "成果表"), nullptr);
-            }};
+    return surveyKindRoad(std::move(name), KITEN_KIND, indexTag, surveyTag, surveyStandard, indexDtd, surveyDtd,
+                          kitenDtd, graded);
 }
 
 // The rows of the boring-log guidelines: a boring exchange data file in DATA, its log PDF in LOG
@@ -808,6 +836,8 @@ const std::vector<Road>& roads()
         kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
         kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
+        surveyKindRoad("SURVEY_KASEN_100", KASEN_KIND, GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02",
+                       "KASEN01", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
     };

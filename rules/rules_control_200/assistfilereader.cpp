@@ -128,7 +128,7 @@ void AssistFileReader::setLogOutput(PelnaXmlData* record, const std::string& ele
 
 bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
 {
-    return surveykind::exchangeEntries(surveykind::kindOf(getIRule()), entries, true, false);
+    return surveykind::exchangeEntries(surveykind::kindOf(getIRule()), entries, true, false, true);
 }
 
 }  // namespace rules_control_200

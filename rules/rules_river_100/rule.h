@@ -6,6 +6,7 @@
 #include "rules/rules_river_100/comboselectdatacreater.h"
 #include "rules/rules_river_100/dataeditvalidatation.h"
 #include "rules/rules_river_100/imagecreater.h"
+#include "rules/rules_river_100/imagereader.h"
 #include "rules/rules_river_100/namingrule.h"
 #include "rules/rules_survey_110/rule.h"
 #include "rules/skeleton/operators.h"
@@ -24,7 +25,7 @@ namespace rules_river_100 {
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator,
                                           surveykind::FileRegister, surveykind::FileRemover, surveykind::FileMover,
                                           DataEditValidatation, surveykind::DataChecker, surveykind::AssistFileCreater,
-                                          surveykind::AssistFileReader, ImageCreater,
+                                          surveykind::AssistFileReader, ImageCreater, ImageReader,
                                           ComboSelectDataCreater>;
 
 class Rule : public surveykind::KindRule<Operators> {

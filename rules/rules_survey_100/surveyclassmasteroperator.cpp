@@ -126,7 +126,14 @@ std::string SurveyClassMasterOperator::findClassName(const std::string& path, st
 
 std::string SurveyClassMasterOperator::findClassNameByRegulation(const std::string& name)
 {
+    return findClassNameByRegulation(name, std::string());
+}
+
+std::string SurveyClassMasterOperator::findClassNameByRegulation(const std::string& name, const std::string& parentPrefix)
+{
     for (unsigned i = 1; i <= getCount(); ++i) {
+        if (!param(i, SVY_PARENTPATH).starts_with(parentPrefix))
+            continue;
         std::string r = param(i, SVY_REGULATION);
         std::string c = name;
         if (r.size() != c.size())

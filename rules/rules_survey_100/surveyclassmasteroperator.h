@@ -29,6 +29,9 @@ public:
     virtual unsigned getClassName(std::string pathPart, std::string level, std::vector<std::string>& out);
     virtual std::string findClassName(const std::string& path, std::string level);
     virtual std::string findClassNameByRegulation(const std::string& name);
+    // The same among the classes whose parent path starts with `parentPrefix` (one kind's folders,
+    // as two kinds may share a file pattern).
+    std::string findClassNameByRegulation(const std::string& name, const std::string& parentPrefix);
     virtual std::string getLevel_1_ClassName(std::string regulation);
     virtual std::string getQuestionReplace(std::string regulation, unsigned index, bool halfWidth);
     virtual std::string getQuestionReplaceEx(std::string regulation, unsigned index, unsigned spare, bool halfWidth);

@@ -284,7 +284,8 @@ bool AssistFileReader::setSeikaInfo(const XcsXmlNode& entry, bool overwrite)
         std::string stem = getElementTextByTagName(files.item(0), FILE_NAME, false);
         if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos)
             stem.erase(dot);
-        name = classes->findClassNameByRegulation(stem);
+        // The class of the entry's own kind: another kind may name its files alike.
+        name = classes->findClassNameByRegulation(stem, "/SURVEY/" + survey + "/");
     }
     if (name.empty())
         name = getElementTextByTagName(entry, "測量成果名称", false);

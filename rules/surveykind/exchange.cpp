@@ -94,7 +94,8 @@ std::vector<Exchange> takeExchanges(const std::string& kindFolder, bool& opened)
 
 }  // namespace
 
-bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly)
+bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
+                     bool othrsByClass)
 {
     bool opened = false;
     const std::vector<Exchange> rows = takeExchanges(kind.folderName, opened);
@@ -113,6 +114,8 @@ bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withIn
                 subdivision = first.substr(2, 1);
         }
         if (category == "OTHRS") {
+            if (!othrsByClass)
+                continue;
             std::unique_ptr<SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
             if (!classes)
                 return false;

@@ -11,8 +11,10 @@ struct KindModel;
 
 // Takes the kind's rows and rewrites the entries' subdivision folder and the subdivision letter
 // of their file names (and of their subdivision information with `withInfo`); with
-// `firstRowOnly` only the first row that matches an entry applies. False when the master cannot
-// be prepared.
-bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly);
+// `firstRowOnly` only the first row that matches an entry applies; with `othrsByClass` an OTHRS
+// result is converted as the WORK class its result name belongs to, else it stays as delivered.
+// False when the master cannot be prepared.
+bool exchangeEntries(const KindModel& kind, XcsXmlNodeList& entries, bool withInfo, bool firstRowOnly,
+                     bool othrsByClass);
 
 }  // namespace surveykind

@@ -151,7 +151,8 @@ bool ImageReader::IsXMLorDTD(unsigned pelnaId)
 void ImageReader::setPelnaID(std::set<unsigned>& ids)
 {
     const KindModel& kind = kindOf(getIRule());
-    ids = {kind.managementFile, kind.managementDtd, kind.work.file, kind.data.file, kind.othrs.file};
+    ids = kind.resultFiles();
+    ids.insert({kind.managementFile, kind.managementDtd});
 }
 
 TreeNode* ImageReader::getBaseNode()
@@ -306,7 +307,7 @@ AssistFileReader* ImageReader::createSectionReader()
 
 void ImageReader::exchange(XcsXmlNode&, XcsXmlNodeList& entries, AssistFileReader&)
 {
-    exchangeEntries(kindOf(getIRule()), entries, false, true);
+    exchangeEntries(kindOf(getIRule()), entries, false, true, true);
 }
 
 void ImageReader::registManualFiles(const std::string&) {}
@@ -395,9 +396,14 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
 bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
 {
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlNoneValidateRead(path));
+    return readAssistSection(*document, info);
+}
+
+bool ImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::READIMAGE_INFO* info)
+{
     try {
         const unsigned kindFolder = kindOf(getIRule()).kindFolder;
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        XcsXmlNodeList items = document.getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
         for (int i = 0; i < items.getLength(); ++i) {
             XcsXmlNode item = items.item(i);
             if (std::strtoul(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) !=

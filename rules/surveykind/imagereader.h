@@ -58,6 +58,9 @@ protected:
                                      const std::string& subdivision, const std::string& name);
     // Whether a second pass of the same path element replaces the first one's text.
     virtual bool replacesPathTag() const;
+    // Reads the kind's item of a loaded project file with the section reader; false when the file
+    // has none or it fails.
+    bool readAssistSection(XcsXmlDOMDocument& document, brisco::READIMAGE_INFO* info);
     // The section reader of the module's rule.
     AssistFileReader* createSectionReader();
     // Reads the delivered document: paths, conversion, section reader, OTHRS subdivisions.

@@ -97,6 +97,15 @@ ResultFolder KindModel::withSubFolder(const ResultFolder& folder, unsigned subFo
     return kind;
 }
 
+std::set<unsigned> KindModel::resultFiles() const
+{
+    std::set<unsigned> types = {work.file, data.file, othrs.file};
+    for (const std::vector<unsigned>* more : {&moreWorkSubFolders, &moreDataSubFolders})
+        for (unsigned subFolder : *more)
+            types.insert(subFolder + 2);
+    return types;
+}
+
 std::set<unsigned> KindModel::sequenceTypes() const
 {
     std::set<unsigned> types = {managementFile, work.entry, work.file, data.entry, data.file, othrs.entry, othrs.file};
