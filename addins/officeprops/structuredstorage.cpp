@@ -1,5 +1,7 @@
 #include "addins/officeprops/structuredstorage.h"
 
+#include "addins/officeprops/compounddirectory.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-stdio.h>
@@ -31,6 +33,23 @@ using GPtr = std::unique_ptr<T, GObjectUnref>;
 struct ErrorFree {
     void operator()(GError* error) const { g_error_free(error); }
 };
+
+// Reads the directory from the file itself, bounded by its size.
+bool fileDirectoryHasLoop(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0)
+        return false;
+    const CompoundReader read = [&in, size](std::uint64_t offset, std::size_t length, std::uint8_t* out) {
+        if (offset > static_cast<std::uint64_t>(size) || length > static_cast<std::uint64_t>(size) - offset)
+            return false;
+        in.seekg(static_cast<std::streamoff>(offset));
+        return static_cast<bool>(in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(length)));
+    };
+    return directoryHasLoop(read, static_cast<std::uint64_t>(size));
+}
 
 void initialiseGsf()
 {
@@ -116,6 +135,10 @@ std::unique_ptr<StructuredStorage> StructuredStorage::open(const std::string& pa
         error = "複合ファイルとして読めません。";
         if (oleError)
             error += std::string("（") + oleError->message + "）";
+        return nullptr;
+    }
+    if (fileDirectoryHasLoop(path)) {
+        error = "壊れた複合ファイルです。";
         return nullptr;
     }
     auto storage = std::make_unique<StructuredStorage>();

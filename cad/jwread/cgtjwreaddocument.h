@@ -6,7 +6,8 @@
 
 class CGtJwReadDocument {
  public:
-  void Read(CFile& file, const char* path, CTDBase& db);
+  // False, with nothing added to `db`, when the file is no drawing.
+  bool Read(CFile& file, const char* path, CTDBase& db);
 
   CGtJwReadHeader m_header;
   CGtJwReadBody m_body;

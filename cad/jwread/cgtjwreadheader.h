@@ -36,6 +36,8 @@ class CGtJwReadBlockB : public CGtJwReadBlock {
   int m_lineCount = 0, m_circleCount = 0, m_textCount = 0, m_pointCount = 0, m_tablePointCount = 0;
   int m_paperCode = 0;
   short m_paperWidth = 0;
+  // The five counts stand as unsigned decimal numbers, as a drawing writes them.
+  bool m_countsWritten = false;
 };
 
 class CGtJwReadBlockC : public CGtJwReadBlock {
@@ -55,12 +57,18 @@ class CGtJwReadBlockD : public CGtJwReadBlock {
   static std::int64_t LinearAddress(const std::string& value);
 
   std::int64_t m_poolStart = 0, m_poolEnd = 0;
+  // Both addresses stand as hexadecimal segment addresses and the end is not before the start.
+  bool m_poolWritten = false;
 };
 
 class CGtJwReadHeader {
  public:
   void Read(CFile& file);
   bool RealScales() const { return m_texts.RealScales(); }
+  // True when the header reads as a drawing's and the records and the pool it declares fit in
+  // `fileSize` bytes. The format has no signature: this is what tells a drawing from other bytes,
+  // before anything is allocated for the counts.
+  bool FitsFile(unsigned long long fileSize) const;
 
   CGtJwReadTexts m_texts;
   CGtJwReadBlockB m_blockB;

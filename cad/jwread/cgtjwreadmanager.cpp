@@ -2,6 +2,10 @@
 
 #include "cad/jwread/cgtjwreaddocument.h"
 #include "interfaces/GtKernel/tdbase.h"
+#include "platform/win/error.h"
+
+#include <cstdio>
+#include <string>
 
 BOOL CGtJwReadFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
   m_pPath = fileName;
@@ -25,7 +29,12 @@ void CGtJwReadManager::Close() { file_->Close(); }
 
 unsigned CGtJwReadManager::Read(CTDBase* db) {
   if (db) {
-    document_->Read(*file_, file_->m_pPath, *db);
+    if (!document_->Read(*file_, file_->m_pPath, *db)) {
+      const std::string message = "JW-CADの図面ファイルではありません。";
+      std::fprintf(stderr, "ReadJwFile: %s: %s\n", file_->m_pPath ? file_->m_pPath : "", message.c_str());
+      pelna::setLastError(ERROR_BAD_FORMAT, message);
+      return 0;
+    }
     ZoomAllElement(db);
     db->SetCount();
   }
@@ -46,11 +55,10 @@ int ReadJwFile(const char* path, CTDBase* db, short mode) {
   if (mode != 0) return 0;
   CGtJwReadManager manager;
   const int opened = manager.Open(path, CFile::modeRead | CFile::typeBinary, nullptr);
-  if (opened) {
-    manager.Read(db);
-    manager.Close();
-  }
-  return opened;
+  if (!opened) return 0;
+  const unsigned read = manager.Read(db);
+  manager.Close();
+  return read != 0 ? 1 : 0;
 }
 
 int ordinal_1(const char* path, CTDBase* db, short mode) { return ReadJwFile(path, db, mode); }

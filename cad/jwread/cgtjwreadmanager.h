@@ -30,7 +30,8 @@ class CGtJwReadManager {
   int Open(const char* path, unsigned mode, CFileException* error);
   void Close();
   // Adds the drawing's paper, layers and elements to `db`, fits its first view and takes the
-  // tally; always 0xFFFFFFFF. Errors of the file while reading throw CFileException.
+  // tally; 0xFFFFFFFF. A file that is no drawing adds nothing, answers 0 and leaves its message
+  // as the last error (ERROR_BAD_FORMAT). Errors of the file while reading throw CFileException.
   unsigned Read(CTDBase* db);
   void ZoomAllElement(CTDBase* db) const;
 
@@ -40,8 +41,8 @@ class CGtJwReadManager {
 };
 
 extern "C" {
-// Reads `path` into `db` when `mode` is 0; answers whether the file opened. Other modes read
-// nothing and answer 0. Exported by ordinal 1 (ordinal_1) as well.
+// Reads `path` into `db` when `mode` is 0; answers 1 when the file opened and is a drawing (0 and
+// the message as the last error when it is none). Other modes read nothing and answer 0. Exported by ordinal 1 (ordinal_1) as well.
 int ReadJwFile(const char* path, CTDBase* db, short mode);
 int ordinal_1(const char* path, CTDBase* db, short mode);
 }

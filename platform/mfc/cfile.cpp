@@ -83,6 +83,12 @@ void CFile::Write(const void* buffer, UINT count) {
   }
 }
 
+unsigned long long CFile::GetLength() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size < 0) return 0;
+  return static_cast<unsigned long long>(st.st_size);
+}
+
 void CFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;

@@ -38,6 +38,8 @@ class CFile {
   virtual UINT Read(void* buffer, UINT count);
   virtual void Write(const void* buffer, UINT count);
   virtual void Close();
+  // The size of the open file in bytes; 0 when closed or when the system cannot say.
+  unsigned long long GetLength() const;
   bool IsOpen() const { return fd_ >= 0; }
   CString GetFilePath() const { return path_; }
 

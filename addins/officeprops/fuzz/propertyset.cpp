@@ -1,13 +1,27 @@
-// A property set stream as the summary object reads it, written back and read again.
+// A property set stream as the summary object reads it, written back and read again; a
+// compound file (by its signature) has its directory walked instead.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "addins/officeprops/compounddirectory.h"
 #include "addins/officeprops/propertyset.h"
 #include "addins/officeprops/summaryinfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (size >= 8 && std::memcmp(data, signature, 8) == 0) {
+        const officeprops::CompoundReader read = [data, size](std::uint64_t offset, std::size_t length, std::uint8_t* out) {
+            if (offset > size || length > size - offset)
+                return false;
+            std::memcpy(out, data + offset, length);
+            return true;
+        };
+        officeprops::directoryHasLoop(read, size);
+        return 0;
+    }
     officeprops::PropertyStream stream(std::vector<std::uint8_t>(data, data + size));
     officeprops::CPropertySet set;
     if (!set.readFromStream(stream))

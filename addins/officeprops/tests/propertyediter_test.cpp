@@ -266,6 +266,63 @@ std::vector<std::uint8_t> cyclicChain(const std::string& path)
     return bytes;
 }
 
+// The directory entries of a fixture (512-byte sectors) in chain order, which numbers them.
+std::vector<std::pair<std::string, std::size_t>> directoryEntries(const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::pair<std::string, std::size_t>> entries;
+    const std::uint32_t fat = le32At(bytes, 76);
+    for (std::uint32_t sector = le32At(bytes, 48); sector < 0xFFFFFFFAu; sector = le32At(bytes, 512 + std::size_t{fat} * 512 + sector * 4))
+        for (std::size_t entry = 0; entry < 4; ++entry) {
+            const std::size_t at = 512 + std::size_t{sector} * 512 + entry * 128;
+            std::string name;
+            for (std::size_t c = 0; c + 2 < std::size_t{bytes[at + 64]}; c += 2)
+                name += static_cast<char>(bytes[at + c]);
+            entries.emplace_back(name, at);
+        }
+    return entries;
+}
+
+struct DirectoryEntry {
+    std::size_t offset;
+    std::uint32_t id;
+};
+
+DirectoryEntry entryNamed(const std::vector<std::pair<std::string, std::size_t>>& entries, const std::string& name)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].first == name)
+            return {entries[i].second, static_cast<std::uint32_t>(i)};
+    ADD_FAILURE() << "no entry " << name;
+    return {0, 0};
+}
+
+void setLink(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t id)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id >> (8 * i));
+}
+
+// The object pool's child link names the pool itself.
+std::vector<std::uint8_t> storageHoldingItself(const std::string& path)
+{
+    test::writeDocument(path, "doc");
+    auto bytes = fileBytes(path);
+    const auto entries = directoryEntries(bytes);
+    const DirectoryEntry pool = entryNamed(entries, "ObjectPool");
+    setLink(bytes, pool.offset + 0x4C, pool.id);
+    return bytes;
+}
+
+// The pool's only storage also names the main stream as its sibling: one entry, two parents.
+std::vector<std::uint8_t> childOfTwoParents(const std::string& path)
+{
+    test::writeDocument(path, "doc");
+    auto bytes = fileBytes(path);
+    const auto entries = directoryEntries(bytes);
+    setLink(bytes, entryNamed(entries, "_1").offset + 0x44, entryNamed(entries, "WordDocument").id);
+    return bytes;
+}
+
 std::vector<std::uint8_t> hugePropertyCount(const std::string& path)
 {
     std::vector<std::uint8_t> summary = test::propertySetHead();
@@ -313,6 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenDocument, ::testing::Values(
     BrokenFile{"truncated", truncatedFile},
     BrokenFile{"cyclicSectorChain", cyclicChain},
     BrokenFile{"hugePropertyCount", hugePropertyCount},
+    BrokenFile{"storageHoldingItself", storageHoldingItself},
+    BrokenFile{"childOfTwoParents", childOfTwoParents},
     BrokenFile{"noSummarySection", otherSection}));
 
 TEST(PropertyEditer, aFileThatIsNoStorageGetsOnlyItsTimes)

@@ -8,10 +8,12 @@
 #include "interfaces/GtKernel/tdbase.h"
 #include "interfaces/GtKernel/tstring.h"
 #include "platform/text/cp932.h"
+#include "platform/win/error.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -401,17 +403,22 @@ TEST(JwRead, TextCodesAndFileNamesInTheDrawing) {
   EXPECT_EQ(dynamic_cast<const CTString&>(*db.GetElement(2)).GetString().str(), "タ");
 }
 
-// Cut short at every length, or full of noise: each file reads without crash, hang or growth.
-TEST(JwRead, TruncatedAndGarbageFilesReadWithoutHarm) {
+// Cut short at every length, or full of noise: each file is refused with its message, without
+// crash, hang or growth, and the database is left as it was.
+TEST(JwRead, TruncatedAndGarbageFilesAreRefusedWithAMessage) {
   const std::string whole = jwtest::build(fixture());
   TempFolder folder;
   for (std::size_t size = 0; size < whole.size(); size += 37) {
     CTDBase db;
     db.AddView(100, 100);
     const std::string path = folder.write("cut.jwc", whole.substr(0, size));
-    EXPECT_EQ(ReadJwFile(path.c_str(), &db, 0), 1);
-    EXPECT_LE(db.GetElementCount(), 11);
+    SetLastError(0);
+    EXPECT_EQ(ReadJwFile(path.c_str(), &db, 0), 0) << size;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
+    EXPECT_EQ(db.GetElementCount(), 0);
+    EXPECT_EQ(db.GetCount(), -1);
   }
+  EXPECT_EQ(pelna::lastErrorDetail(), "JW-CADの図面ファイルではありません。");
   jwtest::File huge = fixture();
   huge.blockB = "2000000000,2000000000,2000000000,2000000000,5000,0,0,0,0,0,0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   huge.blockD = "0000:0000,FFFF:FFFF";
@@ -420,13 +427,24 @@ TEST(JwRead, TruncatedAndGarbageFilesReadWithoutHarm) {
   negative.blockD = "FFFF:0000,0000:0000";
   std::string noise(9000, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
-  for (const std::string& bytes : {jwtest::build(huge), jwtest::build(negative), noise}) {
-    const auto start = std::chrono::steady_clock::now();
+  // A pool that claims more than the file holds.
+  jwtest::File claiming = fixture();
+  claiming.blockD = "0000:0000,0000:FFFFFFFF";
+  jwtest::File words = fixture();
+  words.blockB = "two,one,0,0,0";
+  for (const std::string& bytes : {jwtest::build(huge), jwtest::build(negative), jwtest::build(claiming), jwtest::build(words), noise}) {
+    const std::clock_t start = std::clock();
     CTDBase db;
     const std::string path = folder.write("odd.jwc", bytes);
-    EXPECT_EQ(ReadJwFile(path.c_str(), &db, 0), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(ReadJwFile(path.c_str(), &db, 0), 0);
+    EXPECT_EQ(db.GetElementCount(), 0);
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
   }
+  // The whole drawing with bytes after it still reads.
+  CTDBase db;
+  const std::string path = folder.write("tail.jwc", whole + std::string(100, '\0'));
+  EXPECT_EQ(ReadJwFile(path.c_str(), &db, 0), 1);
+  EXPECT_EQ(db.GetElementCount(), 11);
 }
 
 }  // namespace
