@@ -1,0 +1,206 @@
+#include "addins/survimport/dataexchangethread.h"
+
+#include <list>
+#include <memory>
+
+#include "addins/survimport/exchangemodel.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+
+namespace survimport {
+
+namespace {
+
+const char* const kStructureError = "XML構造エラー";
+const char* const kRequiredError = "必須項目エラー";
+
+// The required items of a survey result, in the order they are checked.
+const char* const kSeikaRequired[] = {
+    "測量区分", "測量細区分", "測量区域No", "測量成果名称", "測量成果ファイル形式",
+    "測量成果作成ソフトウェア名", "測量成果作成ソフトウェアバージョン情報",
+    "測量成果作成ソフトウェアメーカ名", "測量成果作成ソフトウェアメーカ連絡先", "測量成果ファイル名",
+};
+
+// Element names of the file match by byte length, then without case.
+bool exchangeNameIs(const std::string& name, const char* expected)
+{
+    return cp932::byteLength(name) == cp932::byteLength(expected) && cp932::equalsNoCase(name, expected);
+}
+
+}  // namespace
+
+DataExchangeThread::DataExchangeThread(ExchangeModel& model) : m_model(model) {}
+
+void DataExchangeThread::step() const
+{
+    if (m_onStep)
+        m_onStep();
+}
+
+bool DataExchangeThread::importFile(const std::string& path)
+{
+    m_softName.clear();
+    m_softVersion.clear();
+    m_currentFile = path;
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        std::list<std::string> errors;
+        if (!document->load(path, errors, false)) {
+            const std::string first = errors.empty() ? std::string() : errors.front();
+            m_model.SetErrorLog(path.c_str(), kStructureError, "", "", first.c_str());
+            return false;
+        }
+        const XcsXmlNode root = document->getDocument().getDocumentElement();
+        checkRequired(root, "softInfo", false);
+        checkRequired(root, "SURVEY", false);
+        XcsXmlNode node = root.getFirstChild();
+        while (!node.isNull()) {
+            const std::string name = node.getValue();
+            if (exchangeNameIs(name, "softInfo")) {
+                readSoftInfo(node);
+            } else if (m_indexEnabled && exchangeNameIs(name, "gyomudata")) {
+                readIndexD(node);
+                step();
+            } else if (m_surveyEnabled && exchangeNameIs(name, "SURVEY")) {
+                // The walk goes down into the survey groups and does not come back.
+                node = node.getFirstChild();
+                continue;
+            } else if (exchangeNameIs(name, "測量基礎情報")) {
+                readSurveyKiso(node);
+                step();
+            } else if (exchangeNameIs(name, "測量場所情報")) {
+                readSurveyBasyo(node);
+                step();
+            } else if (exchangeNameIs(name, "測量成果情報")) {
+                readSurveySeika(node);
+                step();
+            }
+            if (m_cancelEvent) {
+                m_status = Status::Cancelled;
+                return false;
+            }
+            node = node.getNextSibling();
+        }
+        return true;
+    } catch (const brisco::PelnaCoreException& e) {
+        std::string message = e.what();
+        message = message.substr(0, message.find('\n'));
+        m_model.SetErrorLog(path.c_str(), kStructureError, "", "", message.c_str());
+        return false;
+    }
+}
+
+bool DataExchangeThread::readSoftInfo(const XcsXmlNode& node)
+{
+    checkRequired(node, "soft_name", true);
+    checkRequired(node, "soft_version", true);
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (!isTextElement(child))
+            return true;
+        const std::string name = child.getValue();
+        if (exchangeNameIs(name, "soft_name"))
+            m_softName = getNodeText(child);
+        else if (exchangeNameIs(name, "soft_version"))
+            m_softVersion = getNodeText(child);
+    }
+    if (m_onMessage)
+        m_onMessage(progressText(m_softName));
+    m_model.SetErrorTitle(m_currentFile, m_softName);
+    return true;
+}
+
+std::string DataExchangeThread::progressText(const std::string& softwareName)
+{
+    std::string text = softwareName + "アプリケーション";
+    if (cp932::byteLength(text) > 40) {
+        // A cut never splits a character: one that would begin at byte 37 goes whole.
+        text = std::string(cp932::truncate(text, 37)) + "...";
+    }
+    return text + "出力データ取込中･･･";
+}
+
+bool DataExchangeThread::readIndexD(const XcsXmlNode& node)
+{
+    m_model.BeginIndexD();
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (isTextElement(child))
+            m_model.SetIndexD(child.getValue(), getNodeText(child));
+    }
+    m_model.EndIndexD();
+    return true;
+}
+
+bool DataExchangeThread::readSurveyKiso(const XcsXmlNode& node)
+{
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (!isTextElement(child))
+            return true;
+        m_model.SetSurveyKiso(child.getValue(), getNodeText(child));
+    }
+    return true;
+}
+
+bool DataExchangeThread::readSurveyBasyo(const XcsXmlNode& node)
+{
+    m_model.BeginBasyo();
+    checkRequired(node, "測量区域番号", true);
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (!isTextElement(child))
+            return true;
+        m_model.SetSurveyBasyo(child.getValue(), getNodeText(child));
+    }
+    m_model.EndBasyo();
+    return true;
+}
+
+bool DataExchangeThread::readSurveySeika(const XcsXmlNode& node)
+{
+    m_model.BeginSeika();
+    for (const char* item : kSeikaRequired) {
+        const int answer = checkRequired(node, item, true);
+        if (std::string(item) == "測量細区分")
+            m_model.SetSaikubunErrorIndex(answer - 1);
+    }
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (!isTextElement(child))
+            return true;
+        m_model.SetSurveySeika(child.getValue(), getNodeText(child));
+    }
+    m_model.EndSeika();
+    return true;
+}
+
+int DataExchangeThread::checkRequired(const XcsXmlNode& node, const std::string& name, bool nonEmpty)
+{
+    const XcsXmlNodeList found = node.getElementsByTagName(name);
+    if (found.getLength() == 0) {
+        return m_model.SetErrorLog(m_currentFile.c_str(), kRequiredError, name.c_str(), m_softName.c_str(),
+                                   node.getValue().c_str());
+    }
+    if (nonEmpty) {
+        for (int i = 0; i < found.getLength(); ++i) {
+            if (getNodeText(found.item(i)).empty())
+                return m_model.SetErrorLog(m_currentFile.c_str(), kRequiredError, name.c_str(), m_softName.c_str(), "");
+        }
+    }
+    return 0;
+}
+
+bool DataExchangeThread::isTextElement(const XcsXmlNode& node)
+{
+    const XcsXmlNode first = node.getFirstChild();
+    if (first.isNull() || first.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+        return true;
+    m_model.SetErrorLog(m_currentFile.c_str(), kStructureError, node.getValue().c_str(), m_softName.c_str(),
+                        node.getParentNode().getValue().c_str());
+    return false;
+}
+
+std::string DataExchangeThread::getNodeText(const XcsXmlNode& node)
+{
+    const XcsXmlNode first = node.getFirstChild();
+    return first.isNull() ? std::string() : first.getValue();
+}
+
+}  // namespace survimport
