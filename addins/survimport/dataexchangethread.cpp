@@ -1,7 +1,13 @@
 #include "addins/survimport/dataexchangethread.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "addins/survimport/exchangemodel.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -14,6 +20,9 @@ namespace {
 
 const char* const kStructureError = "XML構造エラー";
 const char* const kRequiredError = "必須項目エラー";
+const char* const kUnknownError = "不明なエラー";
+const char* const kNoExchangeFile = "測量成果情報が一つも見つかりませんでした。";
+const char* const kReadableVersion = "2003_06_18";
 
 // The required items of a survey result, in the order they are checked.
 const char* const kSeikaRequired[] = {
@@ -38,19 +47,115 @@ void DataExchangeThread::step() const
         m_onStep();
 }
 
+std::unique_ptr<XcsXmlDOMDocument> DataExchangeThread::parse(const std::string& path)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    std::list<std::string> errors;
+    if (document->load(path, errors, false))
+        return document;
+    const std::string first = errors.empty() ? std::string() : errors.front();
+    m_model.SetErrorLog(path.c_str(), kStructureError, "", "", first.c_str());
+    return nullptr;
+}
+
+bool DataExchangeThread::importFiles(const std::string& folder)
+{
+    std::vector<std::filesystem::path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    if (entries.empty()) {
+        m_model.SetErrorLog(folder.c_str(), kUnknownError, "", "", kNoExchangeFile);
+        return false;
+    }
+    bool found = false;
+    int total = 0;
+    for (const std::filesystem::path& entry : entries) {
+        if (m_cancelEvent) {
+            m_status = Status::Cancelled;
+            return true;
+        }
+        const std::string name = entry.filename().string();
+        if (name.size() < 4 || !cp932::equalsNoCase(name.substr(name.size() - 4), ".xml")
+            || !std::filesystem::is_regular_file(entry, error))
+            continue;
+        // The files are filed away after the import: the owner must be able to write them.
+        struct stat info {};
+        if (::stat(entry.c_str(), &info) != 0 || ::chmod(entry.c_str(), info.st_mode | S_IRUSR | S_IWUSR) != 0) {
+            m_model.SetErrorLog(entry.c_str(), kUnknownError, "", "", "測量成果情報の属性解除に失敗しました。");
+            continue;
+        }
+        if (getFileVersion(entry.string()) != kReadableVersion)
+            continue;
+        found = true;
+        total += countItems(entry.string());
+        m_model.SetFileList(entry.string());
+    }
+    if (total > 0) {
+        if (m_onRange)
+            m_onRange(total);
+        std::vector<std::string> files;
+        m_model.GetFileList(files);
+        for (const std::string& path : files) {
+            if (m_cancelEvent) {
+                m_status = Status::Cancelled;
+                return true;
+            }
+            importFile(path);
+            if (m_status == Status::Cancelled)
+                return true;
+        }
+    }
+    if (!found) {
+        m_model.SetErrorLog(folder.c_str(), kUnknownError, "", "", kNoExchangeFile);
+        return false;
+    }
+    return true;
+}
+
+std::string DataExchangeThread::getFileVersion(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("<SurveyExchangeData version=") != std::string::npos)
+            return line.size() > 29 ? line.substr(29, 10) : std::string();
+    }
+    return {};
+}
+
+int DataExchangeThread::countItems(const std::string& path)
+{
+    try {
+        const std::unique_ptr<XcsXmlDOMDocument> document = parse(path);
+        if (!document)
+            return 0;
+        const XcsXmlDocument root = document->getDocument();
+        int count = 0;
+        if (m_indexEnabled)
+            count += root.getElementsByTagName("gyomudata").getLength();
+        if (m_surveyEnabled) {
+            for (const char* group : {"測量基礎情報", "測量場所情報", "測量成果情報"})
+                count += root.getElementsByTagName(group).getLength();
+        }
+        return count;
+    } catch (const brisco::PelnaCoreException& e) {
+        const std::string message = e.what();
+        m_model.SetErrorLog(path.c_str(), kStructureError, "", "", message.substr(0, message.find('\n')).c_str());
+        return 0;
+    }
+}
+
 bool DataExchangeThread::importFile(const std::string& path)
 {
     m_softName.clear();
     m_softVersion.clear();
     m_currentFile = path;
     try {
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        std::list<std::string> errors;
-        if (!document->load(path, errors, false)) {
-            const std::string first = errors.empty() ? std::string() : errors.front();
-            m_model.SetErrorLog(path.c_str(), kStructureError, "", "", first.c_str());
+        const std::unique_ptr<XcsXmlDOMDocument> document = parse(path);
+        if (!document)
             return false;
-        }
         const XcsXmlNode root = document->getDocument().getDocumentElement();
         checkRequired(root, "softInfo", false);
         checkRequired(root, "SURVEY", false);
@@ -84,9 +189,8 @@ bool DataExchangeThread::importFile(const std::string& path)
         }
         return true;
     } catch (const brisco::PelnaCoreException& e) {
-        std::string message = e.what();
-        message = message.substr(0, message.find('\n'));
-        m_model.SetErrorLog(path.c_str(), kStructureError, "", "", message.c_str());
+        const std::string message = e.what();
+        m_model.SetErrorLog(path.c_str(), kStructureError, "", "", message.substr(0, message.find('\n')).c_str());
         return false;
     }
 }

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 class XcsXmlNode;
+class XcsXmlDOMDocument;
 
 namespace survimport {
 
@@ -26,10 +28,22 @@ public:
     // The progress page's text and one step of its bar.
     void setMessageHandler(std::function<void(const std::string&)> handler) { m_onMessage = std::move(handler); }
     void setStepHandler(std::function<void()> handler) { m_onStep = std::move(handler); }
+    // The number of steps of the whole import, before the first file is read.
+    void setRangeHandler(std::function<void(int)> handler) { m_onRange = std::move(handler); }
 
     // May be called from any thread; the reading stops at the next group.
     void cancel() { m_cancelEvent = true; }
     Status status() const { return m_status; }
+
+    // Reads every exchange file of the folder's version, in name order.
+    // False when the folder holds none; true when cancelled (see status()).
+    bool importFiles(const std::string& folder);
+    // The version written in the file's first "<SurveyExchangeData version="
+    // line; "" when there is none.
+    static std::string getFileVersion(const std::string& path);
+    // The groups of the file that give a progress step each; 0 (and a row)
+    // when it cannot be parsed.
+    int countItems(const std::string& path);
 
     // False when the file cannot be parsed, a core exception interrupts it
     // or the import is cancelled.
@@ -57,6 +71,8 @@ public:
 
 private:
     void step() const;
+    // The parsed file, or null after the row that says why.
+    std::unique_ptr<XcsXmlDOMDocument> parse(const std::string& path);
 
     ExchangeModel& m_model;
     std::string m_softName;
@@ -68,6 +84,7 @@ private:
     std::atomic<Status> m_status{Status::Running};
     std::function<void(const std::string&)> m_onMessage;
     std::function<void()> m_onStep;
+    std::function<void(int)> m_onRange;
 };
 
 }  // namespace survimport

@@ -4,6 +4,7 @@
 // answers of the setting operations.
 
 #include <string>
+#include <vector>
 
 namespace survimport {
 
@@ -18,6 +19,10 @@ public:
                             const char* application, const char* remarks) = 0;
     virtual void SetErrorTitle(const std::string& fileName, const std::string& applicationName) = 0;
     virtual void SetSaikubunErrorIndex(int index) = 0;
+
+    // The exchange files to read, in reading order.
+    virtual void SetFileList(const std::string& path) = 0;
+    virtual int GetFileList(std::vector<std::string>& out) = 0;
 
     virtual void BeginIndexD() = 0;
     virtual bool SetIndexD(const std::string& tag, const std::string& value) = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "addins/survimport/dataexchangethread.h"
 #include "addins/survimport/exchangemodel.h"
@@ -17,6 +18,12 @@ public:
     int SetErrorLog(const char*, const char*, const char*, const char*, const char*) override { return ++rows; }
     void SetErrorTitle(const std::string&, const std::string&) override {}
     void SetSaikubunErrorIndex(int) override {}
+    void SetFileList(const std::string&) override {}
+    int GetFileList(std::vector<std::string>& out) override
+    {
+        out.clear();
+        return 0;
+    }
     void BeginIndexD() override { open(); }
     bool SetIndexD(const std::string&, const std::string&) override { return true; }
     void EndIndexD() override { close(); }

@@ -1,6 +1,10 @@
 // The reading of survey exchange data files into the import model.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +27,12 @@ public:
     }
     void SetErrorTitle(const std::string& file, const std::string& app) override { calls.push_back("title " + file + " " + app); }
     void SetSaikubunErrorIndex(int index) override { calls.push_back("subclass " + std::to_string(index)); }
+    void SetFileList(const std::string& path) override { files.push_back(path); }
+    int GetFileList(std::vector<std::string>& out) override
+    {
+        out = files;
+        return static_cast<int>(out.size());
+    }
     void BeginIndexD() override { calls.push_back("BeginIndexD"); }
     bool SetIndexD(const std::string& t, const std::string& v) override { return add("IndexD", t, v); }
     void EndIndexD() override { calls.push_back("EndIndexD"); }
@@ -38,6 +48,7 @@ public:
 
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> calls;
+    std::vector<std::string> files;
 
 private:
     bool add(const char* kind, const std::string& t, const std::string& v)
@@ -63,9 +74,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string write(const std::string& body, const std::string& head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+    std::string write(const std::string& body, const std::string& head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n",
+                      const std::string& name = "DATA.XML")
     {
-        const std::string path = (folder / "DATA.XML").string();
+        const std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << head << body;
         return path;
     }
@@ -228,6 +240,79 @@ TEST_F(ExchangeFileTest, CancelStopsAtTheNextGroup)
     EXPECT_EQ(reader.status(), survimport::DataExchangeThread::Status::Cancelled);
     EXPECT_TRUE(model.has("Kiso a=1"));
     EXPECT_FALSE(model.has("Kiso b=2"));
+}
+
+TEST_F(ExchangeFileTest, FolderReadsFilesOfItsVersionInNameOrder)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const auto area = [&](const std::string& number) {
+        return file(softInfo() + "<SURVEY><測量場所情報><測量区域番号>" + number + "</測量区域番号></測量場所情報></SURVEY>");
+    };
+    write(area("2"), head, "B.xml");
+    write(area("1"), head, "a.XML");
+    write(area("9"), head, "C.txt");
+    std::string old = area("8");
+    old.replace(old.find("2003_06_18"), 10, "2001_01_01");
+    write(old, head, "OLD.XML");
+    write(area("7").substr(0, 90), head, "CUT.XML");
+    std::filesystem::create_directory(folder / "SUB.XML");
+    int range = 0;
+    reader.setRangeHandler([&](int total) { range = total; });
+    ASSERT_TRUE(reader.importFiles(folder.string()));
+    std::vector<std::string> areas;
+    for (const std::string& call : model.calls)
+        if (call.rfind("Basyo ", 0) == 0)
+            areas.push_back(call);
+    EXPECT_EQ(areas, (std::vector<std::string>{"Basyo 測量区域番号=2", "Basyo 測量区域番号=1"}));
+    EXPECT_EQ(model.files, (std::vector<std::string>{(folder / "B.xml").string(), (folder / "CUT.XML").string(), (folder / "a.XML").string()}));
+    EXPECT_EQ(range, 2);
+    // The cut file is listed (counting it and reading it); it gives the model nothing.
+    ASSERT_EQ(model.rows.size(), 2u);
+    for (const auto& row : model.rows) {
+        EXPECT_EQ(row[0], (folder / "CUT.XML").string());
+        EXPECT_EQ(row[1], "XML構造エラー");
+    }
+}
+
+TEST_F(ExchangeFileTest, FolderWithoutExchangeFilesIsReported)
+{
+    write(file(softInfo()), "<?xml version=\"1.0\"?>\n<!-- <SurveyExchangeData version=\"2004_01_01\" -->\n", "X.XML");
+    EXPECT_FALSE(reader.importFiles(folder.string()));
+    ASSERT_EQ(model.rows.size(), 1u);
+    EXPECT_EQ(model.rows[0], (std::vector<std::string>{folder.string(), "不明なエラー", "", "", "測量成果情報が一つも見つかりませんでした。"}));
+    EXPECT_TRUE(model.files.empty());
+}
+
+TEST_F(ExchangeFileTest, CancelledFolderStopsAfterTheFileBeingRead)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    write(file("<SURVEY><測量基礎情報><a>1</a></測量基礎情報></SURVEY>"), head, "A.XML");
+    write(file("<SURVEY><測量基礎情報><b>2</b></測量基礎情報></SURVEY>"), head, "B.XML");
+    reader.setStepHandler([&] { reader.cancel(); });
+    EXPECT_TRUE(reader.importFiles(folder.string()));
+    EXPECT_EQ(reader.status(), survimport::DataExchangeThread::Status::Cancelled);
+    EXPECT_TRUE(model.has("Kiso a=1"));
+    EXPECT_FALSE(model.has("Kiso b=2"));
+}
+
+TEST(ExchangeFileVersion, IsTheTextAfterThePrefixAndAQuote)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("survimport-version-" + std::to_string(::getpid()));
+    struct Case { std::string text; std::string version; };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\r\n<SurveyExchangeData version=\"2003_06_18\">\r\n", "2003_06_18"},
+        {"<SurveyExchangeData version='2003_06_18'>", "2003_06_18"},
+        {"  <SurveyExchangeData version=\"2003_06_18\">", "=\"2003_06_"},
+        {"<SurveyExchangeData version=\"20", "20"},
+        {"<SurveyExchangeData version=", ""},
+        {"<surveyexchangedata version=\"2003_06_18\">", ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(survimport::DataExchangeThread::getFileVersion(path.string()), c.version) << c.text;
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(survimport::DataExchangeThread::getFileVersion(path.string()), "");
 }
 
 TEST(ExchangeProgressText, CutsAtCharacterBoundaries)
