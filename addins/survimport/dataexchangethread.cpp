@@ -235,13 +235,19 @@ bool DataExchangeThread::readIndexD(const XcsXmlNode& node)
     return true;
 }
 
-bool DataExchangeThread::readSurveyKiso(const XcsXmlNode& node)
+bool DataExchangeThread::readLeaves(const XcsXmlNode& node, LeafSetter setter)
 {
     for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (!isTextElement(child))
-            return true;
-        m_model.SetSurveyKiso(child.getValue(), getNodeText(child));
+            return false;
+        (m_model.*setter)(child.getValue(), getNodeText(child));
     }
+    return true;
+}
+
+bool DataExchangeThread::readSurveyKiso(const XcsXmlNode& node)
+{
+    readLeaves(node, &ExchangeModel::SetSurveyKiso);
     return true;
 }
 
@@ -249,12 +255,8 @@ bool DataExchangeThread::readSurveyBasyo(const XcsXmlNode& node)
 {
     m_model.BeginBasyo();
     checkRequired(node, "測量区域番号", true);
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (!isTextElement(child))
-            return true;
-        m_model.SetSurveyBasyo(child.getValue(), getNodeText(child));
-    }
-    m_model.EndBasyo();
+    if (readLeaves(node, &ExchangeModel::SetSurveyBasyo))
+        m_model.EndBasyo();
     return true;
 }
 
@@ -266,12 +268,8 @@ bool DataExchangeThread::readSurveySeika(const XcsXmlNode& node)
         if (std::string(item) == "測量細区分")
             m_model.SetSaikubunErrorIndex(answer - 1);
     }
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (!isTextElement(child))
-            return true;
-        m_model.SetSurveySeika(child.getValue(), getNodeText(child));
-    }
-    m_model.EndSeika();
+    if (readLeaves(node, &ExchangeModel::SetSurveySeika))
+        m_model.EndSeika();
     return true;
 }
 

@@ -71,6 +71,10 @@ public:
 
 private:
     void step() const;
+    using LeafSetter = bool (ExchangeModel::*)(const std::string&, const std::string&);
+    // Hands the node's children to the setter up to the first that is no
+    // leaf; false when there was one.
+    bool readLeaves(const XcsXmlNode& node, LeafSetter setter);
     // The parsed file, or null after the row that says why.
     std::unique_ptr<XcsXmlDOMDocument> parse(const std::string& path);
 
