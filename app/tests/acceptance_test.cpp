@@ -434,6 +434,28 @@ IPelna* registerRecord(IPelna* folder, const std::string& name)
     return last ? last->getReference() : nullptr;
 }
 
+// The name and bounds of a survey area's location record.
+void fillArea(RoadTest& road, IPelna* area)
+{
+    const std::pair<const char*, const char*> bounds[] = {
+        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
+        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
+    for (const auto& [element, value] : bounds)
+        road.edit(area, element, value);
+}
+
+// The index record, the survey's standard and its one location record, as the survey rows fill them.
+void fillSurveyBase(RoadTest& road, const char* standard)
+{
+    fillIndex100(road);
+    IPelna* survey = road.first(6001);
+    ASSERT_NE(survey, nullptr);
+    road.edit(survey, "適用要領基準", standard);
+    IPelna* area = road.first(6003);
+    ASSERT_NE(area, nullptr);
+    fillArea(road, area);
+}
+
 Road cadastreRoad()
 {
     return {"SURVEY_TISEKI_HNB200",
@@ -442,17 +464,9 @@ Road cadastreRoad()
             {{CADASTRE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "調査図素図.pdf"); }},
              {CADASTRE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "地籍図.pdf"); }}},
             [](RoadTest& road) {
-                fillIndex100(road);
-                IPelna* survey = road.first(6001);
-                ASSERT_NE(survey, nullptr);
-                road.edit(survey, "適用要領基準", "土木200504-01");
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, "土木200504-01"));
                 IPelna* area = road.first(6003);
                 ASSERT_NE(area, nullptr);
-                const std::pair<const char*, const char*> bounds[] = {
-                    {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-                    {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-                for (const auto& [element, value] : bounds)
-                    road.edit(area, element, value);
                 IPelna* info = road.first(6505);
                 ASSERT_NE(info, nullptr);
                 road.edit(info, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -486,6 +500,114 @@ Road cadastreRoad()
             }};
 }
 
+// The rows of the topographic kind over the survey guideline of its version: a location record,
+// a subdivision folder whose subdivision makes its class folder inside WORK, a record there and
+// one in DATA with one file each.
+constexpr unsigned TOPO_FOLDER = 6034;
+constexpr unsigned TOPO_SUBDIVISION = 6037;
+constexpr unsigned TOPO_CLASS_FOLDER = 6039;
+constexpr unsigned TOPO_WORK_RECORD = 6040;
+constexpr unsigned TOPO_DATA_FOLDER = 6060;
+constexpr unsigned TOPO_DATA_RECORD = 6061;
+
+Road topoRoad(std::string name, const char* tag, const char* indexTag, const std::string& indexDtd,
+              const std::string& surveyDtd, const std::string& kindDtd, bool grade)
+{
+    const std::string survey = "DISK01/SURVEY/";
+    const std::string kind = survey + "CHIKEI/";
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {TOPO_FOLDER, tag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, TOPO_FOLDER},
+            {{TOPO_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "現地測量記録.pdf"); }},
+             {TOPO_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "数値地形図.pdf"); }}},
+            [grade](RoadTest& road) {
+                fillIndex100(road);
+                IPelna* area = road.first(6003);
+                ASSERT_NE(area, nullptr);
+                fillArea(road, area);
+                IPelna* subdivision = road.first(TOPO_SUBDIVISION);
+                ASSERT_NE(subdivision, nullptr);
+                road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
+                // The first edition's survey-info record has no grade.
+                if (grade)
+                    road.edit(subdivision, "等級", "1級");
+                IPelna* record = road.first(TOPO_WORK_RECORD);
+                ASSERT_NE(record, nullptr);
+                road.edit(record, "測量成果名称", "現地測量記録");
+                IPelna* map = road.first(TOPO_DATA_RECORD);
+                ASSERT_NE(map, nullptr);
+                road.edit(map, "測量成果名称", "数値地形図データ");
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", survey + "SURVEY.XML",
+             survey + surveyDtd + ".DTD", survey + surveyDtd + ".XSL", kind + "CHIKEI.XML", kind + kindDtd + ".DTD",
+             kind + kindDtd + ".XSL", kind + "WORK/GENCHI_A/GNAREC01.PDF", kind + "DATA/DMADAT01.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nGNAREC01.PDF,現地測量記録.pdf,SURVEY/CHIKEI/WORK/GENCHI_A,1\r\n"
+            "DMADAT01.PDF,数値地形図.pdf,SURVEY/CHIKEI/DATA,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                ASSERT_NE(registerRecord(road.first(TOPO_FOLDER), "GENCHI_A"), nullptr);
+                IPelna* folder = road.first(TOPO_CLASS_FOLDER);
+                ASSERT_NE(folder, nullptr) << "the subdivision's class folder inside WORK";
+                ASSERT_NE(registerRecord(folder, "現地測量記録"), nullptr);
+                IPelna* map = registerRecord(road.first(TOPO_DATA_FOLDER), "数値地形図データ");
+                ASSERT_NE(map, nullptr);
+                // The subdivision is chosen before the file comes, which takes its letter.
+                road.edit(map, "測量細区分情報", road.first(TOPO_SUBDIVISION)->getName());
+            }};
+}
+
+// The rows of the levelling kind beside the survey guideline of each edition: a location record,
+// a subdivision record whose WORK and DATA folders take a result entry with one file each.
+constexpr unsigned LEVEL_FOLDER = 6019;
+constexpr unsigned LEVEL_WORK_SUBFOLDER = 6024;
+constexpr unsigned LEVEL_WORK_ENTRY = 6025;
+constexpr unsigned LEVEL_DATA_SUBFOLDER = 6028;
+constexpr unsigned LEVEL_DATA_ENTRY = 6029;
+
+Road levelRoad(std::string name, const char* indexTag, const char* tag, const char* standard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& levelDtd, bool graded)
+{
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, tag}, {LEVEL_FOLDER, tag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, LEVEL_FOLDER},
+            {{LEVEL_WORK_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "観測手簿.pdf"); }},
+             {LEVEL_DATA_ENTRY, [](const fs::path& folder) { return writeDeliverablePdf(folder / "成果表.pdf"); }}},
+            [graded, standard](RoadTest& road) {
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, standard));
+                IPelna* area = road.first(6003);
+                IPelna* subdivision = road.first(6022);
+                ASSERT_NE(subdivision, nullptr);
+                road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
+                // from 1.10 on the subdivision names its grade
+                if (graded)
+                    road.edit(subdivision, "等級", "11");
+            },
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/SUIJUN/SUIJUN.XML",
+             "DISK01/SURVEY/SUIJUN/" + levelDtd + ".DTD", "DISK01/SURVEY/SUIJUN/" + levelDtd + ".XSL",
+             "DISK01/SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", "DISK01/SURVEY/SUIJUN/DATA/SUIJUN_A/SDASH001.PDF",
+             "DISK01/PelnaLog.CSV"},
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSKAKB001.PDF,観測手簿.pdf,SURVEY/SUIJUN/WORK/SUIJUN_A,1\r\n"
+            "SDASH001.PDF,成果表.pdf,SURVEY/SUIJUN/DATA/SUIJUN_A,1\r\n",
+            {},
+            [](RoadTest& road) {
+                ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
+                ASSERT_NE(registerRecord(road.first(LEVEL_FOLDER), ""), nullptr);
+                IPelna* folder = road.first(LEVEL_WORK_SUBFOLDER);
+                ASSERT_NE(folder, nullptr) << "the subdivision's WORK folder";
+                IPelna* entry = registerRecord(folder, "");
+                ASSERT_NE(entry, nullptr);
+                road.edit(entry, "測量成果名称", "観測手簿");
+                IPelna* data = road.first(LEVEL_DATA_SUBFOLDER);
+                ASSERT_NE(data, nullptr) << "the subdivision's DATA folder";
+                IPelna* result = registerRecord(data, "");
+                ASSERT_NE(result, nullptr);
+                road.edit(result, "測量成果名称", "成果表");
+            }};
+}
+
 // The rows of the control-point kind (KITEN) over its SURVEY edition: a location record, a
 // subdivision entry whose subdivision gives it its WORK and DATA sub-folders, a result entry of
 // the WORK sub-folder with two files and one of the DATA sub-folder with one.
@@ -498,17 +620,9 @@ constexpr unsigned KITEN_DATA_RESULT = 6014;
 
 void fillKiten(RoadTest& road, const char* surveyStandard, bool graded)
 {
-    fillIndex100(road);
-    IPelna* survey = road.first(6001);
-    ASSERT_NE(survey, nullptr);
-    road.edit(survey, "適用要領基準", surveyStandard);
+    ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, surveyStandard));
     IPelna* area = road.first(6003);
     ASSERT_NE(area, nullptr);
-    const std::pair<const char*, const char*> bounds[] = {
-        {"測量区域名", "本町地区"}, {"西側境界座標経度", "1393000"}, {"東側境界座標経度", "1394500"},
-        {"北側境界座標緯度", "0354500"}, {"南側境界座標緯度", "0353000"}};
-    for (const auto& [element, value] : bounds)
-        road.edit(area, element, value);
     IPelna* entry = road.first(KITEN_ENTRY);
     ASSERT_NE(entry, nullptr);
     road.edit(entry, "測量区域No", recordOf(area).getData("測量区域番号"));
@@ -632,6 +746,13 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
+        // Off until the kind's 1.00 image reader reads its medium back (the road runs to the image).
+        topoRoad("DISABLED_SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
+        topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
+        topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),
+        levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "SUIJUN01", false),
+        levelRoad("SURVEY_SUIJUN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "SUIJUN02", true),
+        levelRoad("SURVEY_SUIJUN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "SUIJUN03", true),
         kitenRoad("SURVEY_KITEN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "KITEN01", false),
         kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true),
         kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
@@ -881,6 +1002,31 @@ protected:
         apptest::settle();
     }
 
+    // The grid of the open XML input view; null when none is open.
+    CGrid* inputGrid()
+    {
+        CWnd* child = nullptr;
+        for (const auto& entry : windows()->getWndList()) {
+            if (entry.type == 3)
+                child = entry.window;
+        }
+        auto* view = child ? dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)) : nullptr;
+        return view ? view->getGrid() : nullptr;
+    }
+
+    // The grid row of the object's element; -1 when it has none.
+    static long rowOf(CGrid& grid, IPelna* object, const std::string& element)
+    {
+        long found = -1;
+        for (long row = 1; row < grid.GetRows(); ++row) {
+            const GridValue data = grid.GetRowData(row);
+            if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(object->getID()) &&
+                grid.GetTextMatrix(row, 0) == element)
+                found = row;
+        }
+        return found;
+    }
+
     fs::path menuImage;
 };
 
@@ -1111,23 +1257,9 @@ TEST_F(AcceptanceRun, theXMLInputViewOfAControlPointResultOffersItsResultNames)
     selectInTree(result);
     menuCommand(24781);
 
-    CWnd* child = nullptr;
-    for (const auto& entry : windows()->getWndList()) {
-        if (entry.type == 3)
-            child = entry.window;
-    }
-    ASSERT_NE(child, nullptr) << "the XML input view";
-    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
-    ASSERT_NE(view, nullptr);
-    CGrid* grid = view->getGrid();
-    ASSERT_NE(grid, nullptr);
-    long name = -1;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(result->getID()) &&
-            grid->GetTextMatrix(row, 0) == "測量成果名称")
-            name = row;
-    }
+    CGrid* grid = inputGrid();
+    ASSERT_NE(grid, nullptr) << "the XML input view";
+    const long name = rowOf(*grid, result, "測量成果名称");
     ASSERT_GT(name, 0);
     grid->Select(name, 1);
     apptest::settle();
@@ -1190,23 +1322,9 @@ TEST_F(AcceptanceRun, doubleClickingAReportFileOpensTheXMLInputViewWhereTypingEd
 
     doubleClickInTree(report);
 
-    CWnd* child = nullptr;
-    for (const auto& entry : windows()->getWndList()) {
-        if (entry.type == 3)
-            child = entry.window;
-    }
-    ASSERT_NE(child, nullptr);
-    auto* view = dynamic_cast<veltro::XMLInputView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
-    ASSERT_NE(view, nullptr);
-    CGrid* grid = view->getGrid();
+    CGrid* grid = inputGrid();
     ASSERT_NE(grid, nullptr);
-    long title = -1;
-    for (long row = 1; row < grid->GetRows(); ++row) {
-        const GridValue data = grid->GetRowData(row);
-        if (std::get_if<long>(&data) && *std::get_if<long>(&data) == static_cast<long>(report->getID()) &&
-            grid->GetTextMatrix(row, 0) == "報告書名")
-            title = row;
-    }
+    const long title = rowOf(*grid, report, "報告書名");
     ASSERT_GT(title, 0);
     // The tree's file is the view's current record; its required name is red.
     EXPECT_EQ(grid->GetRow(), title);

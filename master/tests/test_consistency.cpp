@@ -275,6 +275,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             lastSerial = std::stoi(serial);
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
                                      v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
+                                     v->header.at("XMLNAME") == "SUIJUN.XML" ||
                                      v->header.at("XMLNAME") == "TISEKI.XML";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
@@ -333,7 +334,11 @@ TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRole
                     // object types that share one record shape start their sections with the same root
                     const bool sharedRoot = earlier.parent.empty() && r.parent.empty() && earlier.dataType == 0 &&
                                             r.dataType == 0;
-                    EXPECT_TRUE(sharedRoot || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
+                    // a group of the same parent (the survey-info records' "等級精度") holds no value
+                    // of its own: its first row serves every section alike
+                    const bool sharedGroup = earlier.dataType == 0 && r.dataType == 0 && !r.parent.empty() &&
+                                             earlier.parent == r.parent && earlier.specials == r.specials;
+                    EXPECT_TRUE(sharedRoot || sharedGroup || (earlier.dataType == r.dataType && earlier.dataType != 0 &&
                                                earlier.length == r.length && earlier.specials == r.specials &&
                                                earlier.inputType == r.inputType))
                         << r.name;

@@ -32,12 +32,7 @@ using rules_survey_100::SurveyClassMasterOperator;
 
 namespace {
 
-const char* const SOFTWARE = "ソフトウェア情報";
 const char* const MAKER_TAG = "ソフトメーカ用TAG";
-const char* const RESULT_NAME_ELEMENT = "測量成果名称";
-const char* const DIVISION_ELEMENT = "測量成果区分フォルダ名";
-const char* const SUBDIVISION_FOLDER_ELEMENT = "測量細区分フォルダ名";
-const char* const FILE_NAME_ELEMENT = "測量成果ファイル名";
 const char* const EXCHANGE_TARGET = "TEMPSURVEY";
 constexpr int IMPORT_KEEPING_MANAGEMENT = 1;
 constexpr int IMPORT_EMPTY_ONLY = 2;
@@ -89,7 +84,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             if (!isElement(child))
                 continue;
             const std::string name = child.getValue();
-            if ((name == SOFTWARE && version != LevelVersion::V200) || name == OTHER_ELEMENT) {
+            if ((name == SOFTWARE_ELEMENT && version != LevelVersion::V200) || name == OTHER_ELEMENT) {
                 XcsXmlNode first = child.getFirstChild();
                 result = setBaseInfo(first, overwrite) && result;
             } else if (name == MAKER_TAG && version == LevelVersion::V200) {
@@ -161,7 +156,7 @@ IPelna* AssistFileReader::entryFolder(const std::string& division, const std::st
 bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
 {
     const std::string name = getElementTextByTagName(entry, RESULT_NAME_ELEMENT, false);
-    IPelna* folder = entryFolder(getElementTextByTagName(entry, DIVISION_ELEMENT, false),
+    IPelna* folder = entryFolder(getElementTextByTagName(entry, DIVISION_FOLDER_ELEMENT, false),
                                  getElementTextByTagName(entry, SUBDIVISION_FOLDER_ELEMENT, false));
     brisco::PelnaXmlData* record = folder ? doVirtualFileRegister(folder, name) : nullptr;
     if (!record)
@@ -207,7 +202,7 @@ bool AssistFileReader::setSeikaInfo(XcsXmlNode& entry, bool overwrite)
     return result;
 }
 
-bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
+bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries, bool withSubdivisionInfo)
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
     brisco::IMaster* projectFile = masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_ASSISTFILE});
@@ -233,12 +228,12 @@ bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
 
     for (int i = 0; i < entries.getLength(); ++i) {
         XcsXmlNode entry = entries.item(i);
-        const std::string folderRead = textOf(firstNamed(entry, DIVISION_ELEMENT));
+        const std::string folderRead = textOf(firstNamed(entry, DIVISION_FOLDER_ELEMENT));
         std::string folder = folderRead;
         std::string subdivision = textOf(firstNamed(entry, SUBDIVISION_FOLDER_ELEMENT));
         const std::string name = textOf(firstNamed(entry, RESULT_NAME_ELEMENT));
         if (subdivision.empty()) {
-            const std::string firstFile = textOf(firstNamed(entry, FILE_NAME_ELEMENT));
+            const std::string firstFile = textOf(firstNamed(entry, RESULT_FILE_NAME_ELEMENT));
             if (firstFile.size() > 2)
                 subdivision = firstFile.substr(2, 1);
         }
@@ -282,9 +277,9 @@ bool AssistFileReader::exchangeTag(XcsXmlNodeList& entries)
                 setTextOf(element, match->used);
         }
         XcsXmlNode info = firstNamed(entry, SUBDIVISION_INFO_ELEMENT);
-        if (const std::string text = textOf(info); !text.empty())
+        if (const std::string text = textOf(info); withSubdivisionInfo && !text.empty())
             setTextOf(info, text.substr(0, text.size() - 1) + code);
-        XcsXmlNodeList names = entry.getElementsByTagName(FILE_NAME_ELEMENT);
+        XcsXmlNodeList names = entry.getElementsByTagName(RESULT_FILE_NAME_ELEMENT);
         for (int k = 0; k < names.getLength(); ++k) {
             std::string text = textOf(names.item(k));
             if (text.size() > 2) {

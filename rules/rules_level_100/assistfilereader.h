@@ -23,8 +23,9 @@ public:
     bool actionTaking(XcsXmlNode& section, int mode) override;
     // Rewrites the entries' subdivision codes by the exchange entries of the kind, which it
     // consumes; false when the project-file master (or, for an OTHRS entry, the class master)
-    // cannot be opened.
-    bool exchangeTag(XcsXmlNodeList& entries);
+    // cannot be opened. Until 1.10 a medium's renaming leaves the subdivision information
+    // ("測量細区分情報") as it is (`withSubdivisionInfo` false).
+    bool exchangeTag(XcsXmlNodeList& entries, bool withSubdivisionInfo = true);
 
 protected:
     void setLogOutput(brisco::PelnaXmlData* data, const std::string& element) override;

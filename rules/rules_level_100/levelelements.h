@@ -14,5 +14,12 @@ inline constexpr const char* FILE_COUNT_ELEMENT_100 = "測量成果ファイル�
 inline constexpr const char* KIND_COUNT_ELEMENT_100 = "測量成果種類数";
 inline constexpr const char* SUBDIVISION_INFO_ELEMENT = "測量細区分情報";
 inline constexpr const char* FILE_PATH_ELEMENT = "filepath";
+// What an entry names its place and files by, and the base data's software block.
+inline constexpr const char* GROUP_FOLDER_ELEMENT = "測量区分フォルダ名";
+inline constexpr const char* DIVISION_FOLDER_ELEMENT = "測量成果区分フォルダ名";
+inline constexpr const char* SUBDIVISION_FOLDER_ELEMENT = "測量細区分フォルダ名";
+inline constexpr const char* RESULT_NAME_ELEMENT = "測量成果名称";
+inline constexpr const char* RESULT_FILE_NAME_ELEMENT = "測量成果ファイル名";
+inline constexpr const char* SOFTWARE_ELEMENT = "ソフトウェア情報";
 
 }  // namespace rules_level_100

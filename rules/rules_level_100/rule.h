@@ -11,6 +11,7 @@
 #include "rules/rules_level_100/fileregister.h"
 #include "rules/rules_level_100/fileremover.h"
 #include "rules/rules_level_100/imagecreater.h"
+#include "rules/rules_level_100/imagereader.h"
 #include "rules/rules_level_100/levelrule.h"
 #include "rules/rules_level_100/namingrule.h"
 #include "rules/rules_level_100/relate.h"
@@ -21,7 +22,7 @@ namespace rules_level_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ComboSelectDataCreater, SequenceOperator,
                                           DataEditValidatation, DataChecker, FileRegister, FileRemover, FileMover,
-                                          AssistFileCreater, AssistFileReader, ImageCreater>;
+                                          AssistFileCreater, AssistFileReader, ImageCreater, ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public LevelRule {
     PELNA_RULE_SINGLETON(Rule)

@@ -3,10 +3,11 @@
 // guideline's survey edition.
 
 #include "rules/rules_level_100/rule.h"
+#include "rules/rules_level_110/imagereader.h"
 
 namespace rules_level_110 {
 
-using Operators = rules_level_100::Operators;
+using Operators = rules_level_100::Operators::Replacing<ImageReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators>, public rules_level_100::LevelRule {
     PELNA_RULE_SINGLETON(Rule)

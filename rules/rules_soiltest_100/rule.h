@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "core/rules/ifileregister.h"
+#include "rules/rules_soiltest_100/assistfilecreater.h"
+#include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
 #include "rules/rules_soiltest_100/datachecker.h"
+#include "rules/rules_soiltest_100/imagecreater.h"
+#include "rules/rules_soiltest_100/imagereader.h"
 #include "rules/rules_soiltest_100/namingrule.h"
 #include "rules/rules_soiltest_100/relate.h"
 #include "rules/rules_soiltest_100/sequenceoperator.h"
@@ -22,7 +26,8 @@ class Controller;
 namespace rules_soiltest_100 {
 
 using Operators =
-    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, brisco::IFileRegister>;
+    rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, ImageCreater,
+                            ImageReader, AssistFileCreater, AssistFileReader, brisco::IFileRegister>;
 
 // The extension object the relate dialog asks for.
 inline constexpr unsigned RELATE_DIALOG_SUBJECT = 101;

@@ -7,20 +7,19 @@
 #include "rules/rules_topo_100/datachecker.h"
 #include "rules/rules_topo_100/dataeditvalidatation.h"
 #include "rules/rules_topo_100/filemover.h"
+#include "rules/rules_topo_100/fileremover.h"
 #include "rules/rules_topo_100/fileregister.h"
 #include "rules/rules_topo_100/imagecreater.h"
 #include "rules/rules_topo_100/namingrule.h"
 #include "rules/rules_topo_100/relate.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/toporule.h"
-#include "core/rules/ifileremover.h"
 #include "rules/skeleton/ruleentry.h"
 
 namespace rules_topo_100 {
 
-// Removal takes the core's remover until the kind's own renumbers what stays.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
-                                          AssistFileReader, SequenceOperator, FileRegister, brisco::IFileRemover,
+                                          AssistFileReader, SequenceOperator, FileRegister, FileRemover,
                                           FileMover, DataEditValidatation>;
 
 class Rule : public TopoRule<Operators> {

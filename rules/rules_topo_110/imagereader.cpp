@@ -200,10 +200,19 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
         if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
             const std::string key = prefix + name;
             const auto found = files.find(cp932::toUpper(key));
-            path = found != files.end() && found->second ? found->second->path : key;
+            path = found != files.end() && found->second
+                       ? found->second->path
+                       : absentFilePath(files, key,
+                                        resultClass + "/" + (subdivision.empty() ? "" : subdivision + "/") + name, name);
         }
         insertFirst(document, entry, tagName, path);
     }
+}
+
+std::string ImageReader::absentFilePath(brisco::ReadFileMap&, const std::string& key, const std::string&,
+                                        const std::string&)
+{
+    return key;
 }
 
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)

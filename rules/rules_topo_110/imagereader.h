@@ -46,14 +46,18 @@ protected:
     virtual bool copyDTD(std::string folder);
 
     // Renames subdivision folders and file names by the kind's conversion entries.
-    bool exchangeTag(XcsXmlDOMDocument* document);
+    virtual bool exchangeTag(XcsXmlDOMDocument* document);
     // Each file entry of the record gets an element `tagName` naming its file below `folder` (the
     // delivered kind folder); a name that would leave the folder or that is a link gets none.
     void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
                         std::string tagName);
-    // The same on a whole medium: the path of the medium's file, or its path relative to the medium.
+    // The same on a whole medium: the path of the medium's file, or `absentFilePath`.
     void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, brisco::ReadFileMap& files,
                         std::string tagName);
+    // The path of a listed file the medium lacks: its path from the medium's root (`key`), which
+    // the registration reports as missing. `relative` is its path from the kind folder.
+    virtual std::string absentFilePath(brisco::ReadFileMap& files, const std::string& key, const std::string& relative,
+                                       const std::string& name);
     // The leaf values from `first` on into the section document, up to the first file entry,
     // which it answers.
     XcsXmlNode SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* document, bool descend);

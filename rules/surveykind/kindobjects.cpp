@@ -1,5 +1,7 @@
 #include "rules/surveykind/kindobjects.h"
 
+#include <cstdio>
+#include <list>
 #include <memory>
 
 #include "core/runtime/coremain.h"
@@ -13,6 +15,7 @@
 #include "framework/kernel/commandstate.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 
 namespace surveykind {
 
@@ -147,6 +150,62 @@ bool updateElement(IPelna* object, const std::string& element, const std::string
     bag->setParameter("ElementData", new std::string(value), nullptr);
     runInProcess(XML_UPDATE, bag, outer);
     return true;
+}
+
+std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
+{
+    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
+    bag->setTarget(target);
+    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
+    if (command)
+        command->setParameter(bag.release());
+    return command;
+}
+
+void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+{
+    if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
+        std::fputs(failure, stderr);
+    if (veltro::ICommand* owner = ownerOf(parameter))
+        command->releaseMement(*owner);
+    listupRemoveObject(command, parameter);
+}
+
+void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter)
+{
+    if (!parameter || !command)
+        return;
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> children;
+        macro->getCommandList(children);
+        children.reverse();
+        for (veltro::ICommand* child : children)
+            transferParam(child->getParameter(), parameter);
+        return;
+    }
+    transferParam(command->getParameter(), parameter);
+}
+
+void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to)
+{
+    static constexpr const char* REMOVED = "InstanceRemoveObject";
+    if (!from || !to)
+        return;
+    // The ids themselves move over: the inner key's removal then releases nothing, and the outer
+    // command frees them with its own.
+    if (std::list<void*>* removed = from->getParameter(REMOVED)) {
+        for (void* id : *removed)
+            to->setParameter(REMOVED, id, nullptr);
+    }
+    from->deleteParameter(REMOVED);
+    if (const unsigned* target = veltro::getFirstParameter<unsigned>(from, "Target"))
+        putId(to, REMOVED, *target);
+    // No delete function knows "Target": its ids are freed here, before the key goes.
+    if (std::list<void*>* targets = from->getParameter("Target")) {
+        for (void* id : *targets)
+            delete static_cast<unsigned*>(id);
+    }
+    from->deleteParameter("Target");
 }
 
 }  // namespace surveykind

@@ -18,6 +18,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -29,7 +30,16 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/iassistfilereader.h"
 #include "core/rules/idatachecker.h"
+#include "core/rules/iimagecreater.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/imageoperator.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "core/rules/rulesfactory.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/controllermanager.h"
@@ -49,6 +59,7 @@ using namespace rules_boring_100;
 using reporttest::readFile;
 using reporttest::recordOf;
 using reporttest::writeFile;
+using Entries = std::vector<std::pair<unsigned, IMAGETYPE>>;
 
 namespace {
 
@@ -63,6 +74,9 @@ const char* const SOIL_STRUCT = R"(<?xml version="1.0" encoding="UTF-8"?>
 <pelna_object><pelnaID>5012</pelnaID><roletype>384</roletype><createtype>1</createtype><typename>TEST</typename>
 <parentID>5000</parentID><regulation>TEST</regulation><schemaID></schemaID><schemaVersion></schemaVersion>
 <schemaSectionID></schemaSectionID><relateID></relateID><説明>土質試験フォルダ</説明><registMax>0</registMax></pelna_object>
+<pelna_object><pelnaID>5014</pelnaID><roletype>36</roletype><createtype>1</createtype><typename>GRNDTST.XML</typename>
+<parentID>5012</parentID><regulation>GRNDTST.XML</regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
+<schemaSectionID>5014</schemaSectionID><relateID></relateID><説明>土質試験管理ファイル</説明><registMax>0</registMax></pelna_object>
 <pelna_object><pelnaID>5016</pelnaID><roletype>33</roletype><createtype>0</createtype><typename>土質試験結果一覧表</typename>
 <parentID>5012</parentID><regulation></regulation><schemaID>9</schemaID><schemaVersion>1.00</schemaVersion>
 <schemaSectionID>5016</schemaSectionID><relateID></relateID><説明>土質試験結果一覧表</説明><registMax>1</registMax></pelna_object>
@@ -85,6 +99,12 @@ std::string soilRow(const std::string& name, const std::string& parent, int type
            std::to_string(type) + "</データ型><入力必須>0</入力必須><データ長>64</データ長><書式/><表現>0</表現>"
            "<出現回数>0</出現回数><最上位>0</最上位><セクション>" + section + "</セクション><スペシャル>" + special +
            "</スペシャル><デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
+}
+
+// A row that repeats (appearance 3).
+std::string repeated(std::string row)
+{
+    return row.replace(row.find("<出現回数>0"), std::string("<出現回数>0").size(), "<出現回数>3");
 }
 
 // The rows of two tree states that differ, for a failure message.
@@ -117,20 +137,36 @@ protected:
                      "<folder><id>9</id><name>GTST</name><edit>0</edit></folder></schemaver>");
         writeFile(schema / "SCHEMAVER.XML", list);
         writeFile(schema / "GRNDTEST" / "STRUCT.XML", SOIL_STRUCT);
+        // A DTD that takes every element of the records in any order.
+        std::string dtd = "<!ATTLIST GRNDTEST DTD_version CDATA #IMPLIED>\n";
+        for (const char* name : {"GRNDTEST", "ソフトウェア情報", "ソフトウェア名", "バージョン情報", "コメント", "試験情報",
+                                 "フォルダ名", "ボーリング交換用データファイル名", "地点名", "経度", "緯度", "標高",
+                                 "各種試験情報", "電子データシートファイル名", "試料番号", "試験上端深度", "試験下端深度"})
+            dtd += std::string("<!ELEMENT ") + name + " ANY>\n";
+        writeFile(schema / "GTST" / "V100" / "GTST.DTD", dtd);
         writeFile(schema / "GTST" / "V100" / "SCHEMAMST.XML",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<schemamaster><DATE>2004-06-01</DATE><COMMENT>c</COMMENT>"
                   "<VERSIONDATA>1.00</VERSIONDATA><VERSION>1.00</VERSION><NAME>GTST.DTD</NAME>"
                   "<XMLNAME>GRNDTST.XML</XMLNAME><XSLNAME/><PREVIEWXSLNAME/><example>" + soilRow("", "", 0, "") +
-                  "</example>" + soilRow("試験情報", "", 0, "") +
+                  "</example>" + soilRow("GRNDTEST", "", 0, "", "5014") +
+                  soilRow("ソフトウェア情報", "GRNDTEST", 0, "", "5014") +
+                  soilRow("ソフトウェア名", "ソフトウェア情報", 1, "", "5014") +
+                  soilRow("バージョン情報", "ソフトウェア情報", 1, "", "5014") +
+                  soilRow("test_stlist", "GRNDTEST", 0, "", "5014") + repeated(soilRow("コメント", "GRNDTEST", 1, "", "5014")) +
+                  soilRow("試験情報", "", 0, "") +
                   soilRow("電子データシートフォルダ種類", "試験情報", 1, "1078") +
-                  soilRow("電子データシートフォルダ名称", "試験情報", 1, "1079") +
+                  soilRow("フォルダ名", "試験情報", 1, "1079") +
                   soilRow("ボーリング交換用データファイル名", "試験情報", 1, "1080") +
                   soilRow("地点名", "試験情報", 1, "1009") + soilRow("経度", "試験情報", 1, "1011") +
                   soilRow("緯度", "試験情報", 1, "1010") + soilRow("標高", "試験情報", 1, "1012") +
-                  soilRow("データシート情報", "", 0, "", "5019") + soilRow("試料番号", "データシート情報", 1, "1081", "5019") +
-                  soilRow("試験上端深度", "データシート情報", 1, "", "5019") +
-                  soilRow("試験下端深度", "データシート情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
-                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") + "</schemamaster>\n");
+                  soilRow("各種試験情報", "", 0, "", "5019") +
+                  soilRow("filepath", "各種試験情報", 1, "11", "5019") +
+                  soilRow("電子データシートファイル名", "各種試験情報", 1, "1", "5019") +
+                  soilRow("試料番号", "各種試験情報", 1, "1081", "5019") +
+                  soilRow("試験上端深度", "各種試験情報", 1, "", "5019") +
+                  soilRow("試験下端深度", "各種試験情報", 1, "", "5019") + soilRow("一覧表情報", "", 0, "", "5016") +
+                  soilRow("一覧表ファイル名", "一覧表情報", 1, "", "5016") +
+                  soilRow("test_stlist_filepath", "一覧表情報", 1, "11", "5016") + "</schemamaster>\n");
     }
 
     void SetUp() override
@@ -560,6 +596,334 @@ TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
     ASSERT_NE(first(STLIST_FILE), nullptr);
     EXPECT_EQ(soilCheck(rules), std::vector<std::string>{"土質試験結果一覧表データファイル|"
                                                          "土質試験結果一覧表データファイルはXML形式ではありません。|×|"});
+}
+
+// The soil-test folder as rows: each data-sheet folder and sheet with its items, the management
+// record's comments and the result lists.
+// A medium holds the sheets under their delivery names: `sheetNames` false leaves names out.
+std::vector<std::string> soilState(const std::function<std::vector<IPelna*>(unsigned)>& all, bool sheetNames = true)
+{
+    std::vector<std::string> rows;
+    for (IPelna* folder : all(DATASHEET_FOLDER))
+        rows.push_back("folder " + folder->getName() + " " + recordOf(folder).getData("フォルダ名") + " " +
+                       recordOf(folder).getData("地点名"));
+    for (IPelna* sheet : all(DATASHEET_FILE))
+        rows.push_back("sheet " + (sheetNames ? sheet->getName() : std::string()) + " " + recordOf(sheet).getData("試料番号") + " " +
+                       recordOf(sheet).getData("試験上端深度") + "-" + recordOf(sheet).getData("試験下端深度"));
+    for (IPelna* list : all(STLIST_FILE))
+        rows.push_back("list " + list->getName());
+    for (IPelna* record : all(5014)) {
+        std::list<std::string> comments;
+        recordOf(record).getData("コメント", comments);
+        for (const std::string& comment : comments)
+            rows.push_back("comment " + comment);
+    }
+    return rows;
+}
+
+class SoilTestSection : public DataSheetFolders {
+protected:
+    // A boring's folder with two data sheets, a site folder with one, a result list and comments.
+    void buildSoilTest()
+    {
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_TRUE(registerFolder(36867));
+        ASSERT_EQ(all(DATASHEET_FOLDER).size(), 2u);
+        int n = 0;
+        for (IPelna* folder : {all(DATASHEET_FOLDER)[0], all(DATASHEET_FOLDER)[0], all(DATASHEET_FOLDER)[1]})
+            ASSERT_NE(registerSheet(folder, "sheet" + std::to_string(++n) + ".pdf"), nullptr);
+        const std::vector<IPelna*> sheets = all(DATASHEET_FILE);
+        ASSERT_EQ(sheets.size(), 3u);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            recordOf(sheets[i]).setData("試料番号", "T-1");
+            recordOf(sheets[i]).setData("試験上端深度", std::to_string(i + 1) + ".0");
+            recordOf(sheets[i]).setData("試験下端深度", std::to_string(i + 2) + ".0");
+        }
+        recordOf(all(DATASHEET_FOLDER)[1]).setData("地点名", "現場1");
+        const fs::path list = root / "source" / "STLIST.XML";
+        writeFile(list, "<?xml version=\"1.0\"?><a/>");
+        ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(list.string()), nullptr);
+            bag.setTarget(new unsigned(first(TEST_FOLDER)->getID()));
+        }));
+        ASSERT_NE(first(5014), nullptr);
+        recordOf(first(5014)).setData("コメント", std::list<std::string>{"一", "二", "三"});
+        recordOf(first(5014)).setData("ソフトウェア名", "試験ソフト");
+    }
+
+    IPelna* registerSheet(IPelna* folder, const std::string& name)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, "%PDF-1.4\n%%EOF\n");
+        const std::size_t before = all(DATASHEET_FILE).size();
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(folder->getID()));
+            }))
+            return nullptr;
+        return all(DATASHEET_FILE).size() > before ? all(DATASHEET_FILE).back() : nullptr;
+    }
+
+    XcsXmlNode writeSection()
+    {
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IPelnaSequenceOperator> order(rules->createPelnaSequenceOperator(TEST_FOLDER));
+        std::list<IPelna*> objects;
+        order->getSequenceList(objects);
+        std::unique_ptr<IAssistFileCreater> writer(rules->createAssistFileCreater(TEST_FOLDER));
+        return writer->action(objects, TEST_FOLDER);
+    }
+
+    bool readSection(const std::string& text, bool overwrite)
+    {
+        const fs::path file = root / "section.xml";
+        writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+        return readSectionFile(file, overwrite);
+    }
+
+    bool readSectionFile(const fs::path& file, bool overwrite)
+    {
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        if (!holder->load(file.string(), false))
+            return false;
+        XcsXmlNode section = holder->getDocument().getDocumentElement();
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IAssistFileReader> reader(rules->createAssistFileReader(TEST_FOLDER));
+        return reader->action(section, overwrite);
+    }
+
+    std::vector<std::string> names(XcsXmlNode parent)
+    {
+        std::vector<std::string> found;
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            found.push_back(child.getValue());
+        return found;
+    }
+};
+
+TEST_F(SoilTestSection, FoldersStandBeforeTheCommentsWithTheirSheetsAndTheListInItsContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    XcsXmlNode section = writeSection();
+    EXPECT_EQ(section.getValue(), "GRNDTEST");
+    EXPECT_EQ(names(section), (std::vector<std::string>{"ソフトウェア情報", "test_stlist", "試験情報", "試験情報",
+                                                        "コメント", "コメント", "コメント", "unreg"}));
+    XcsXmlNodeList folders = section.getElementsByTagName("試験情報");
+    ASSERT_EQ(folders.getLength(), 2u);
+    EXPECT_EQ(folders.item(0).getElementsByTagName("各種試験情報").getLength(), 2u);
+    EXPECT_EQ(folders.item(1).getElementsByTagName("各種試験情報").getLength(), 1u);
+    XcsXmlNodeList paths = folders.item(0).getElementsByTagName("filepath");
+    ASSERT_EQ(paths.getLength(), 2u);
+    EXPECT_EQ(paths.item(0).getFirstChild().getValue(), (root / "source" / "sheet1.pdf").string());
+    EXPECT_EQ(section.getElementsByTagName("test_stlist_filepath").getLength(), 1u);
+    EXPECT_FALSE(recordOf(first(5014)).getData("バージョン情報").empty());
+}
+
+// The soil-test folder's image entries for a medium of `mediaSize` bytes with `rest` left on it.
+Entries soilEntries(std::int64_t mediaSize, std::int64_t& rest, brisco::IMAGE_INFO info)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(TEST_FOLDER));
+    ImageList list;
+    EXPECT_TRUE(creater->setImageData(list, mediaSize, rest, &info));
+    return reporttest::entries(list);
+}
+
+TEST_F(SoilTestSection, WithoutDataSheetsOnlyTheSoilTestFolderIsListed)
+{
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    std::int64_t rest = 1000;
+    EXPECT_EQ(soilEntries(100000, rest, imageInfo({1, 2})), (Entries{{TEST_FOLDER, 2}}));
+    EXPECT_EQ(rest, 1000);
+}
+
+TEST_F(SoilTestSection, FoldersSheetsAndListAreListedInTreeOrderAndASheetThatDoesNotFitOpensAMedium)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const auto sheetSize = static_cast<std::int64_t>(fs::file_size(root / "source" / "sheet1.pdf"));
+    const auto listSize = static_cast<std::int64_t>(fs::file_size(root / "source" / "STLIST.XML"));
+    std::int64_t rest = 100000;
+    const Entries plain = soilEntries(100000, rest, imageInfo({}));
+    // The boring's folder, related to its BED file, is listed once, at its place; the site folder's
+    // ORG folder has nothing to deliver.
+    EXPECT_EQ(plain, (Entries{{TEST_FOLDER, 2}, {5014, 2}, {STLIST_FILE, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
+                              {DATASHEET_FILE, 2}, {ORG_FOLDER, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}}));
+    EXPECT_EQ(rest, 100000 - listSize - 3 * sheetSize);
+    // The second sheet one byte too many: a new medium with the soil-test folder and the sheet's folder.
+    rest = listSize + 2 * sheetSize - 1;
+    const Entries broken = soilEntries(100000, rest, imageInfo({}));
+    EXPECT_EQ(broken, (Entries{{TEST_FOLDER, 2}, {5014, 2}, {STLIST_FILE, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
+                               {0, 0}, {TEST_FOLDER, 2}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}, {ORG_FOLDER, 2},
+                               {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}}));
+    EXPECT_EQ(rest, 100000 - 2 * sheetSize);
+}
+
+// The first file of that name below the folder, in any case; empty when there is none.
+fs::path findBelowFolder(const fs::path& folder, const std::string& name)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+        if (it->path().filename() == name)
+            return it->path();
+    return {};
+}
+
+TEST_F(SoilTestSection, TheImageHoldsGrndtstXmlWithoutProjectDataAndTheFoldersWithTheirSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    IMAGE_INFO image = imageInfo({});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path medium = root / "out" / "DISK01";
+    const fs::path test = medium / "BORING" / "TEST";
+    std::string onMedium;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(medium, error), end; it != end; it.increment(error))
+        onMedium += " " + fs::relative(it->path(), medium).string();
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML")) << onMedium;
+    std::unique_ptr<XcsXmlDOMDocument> file(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(file->load((test / "GRNDTST.XML").string(), false));
+    XcsXmlNode rootElement = file->getDocument().getDocumentElement();
+    EXPECT_EQ(rootElement.getValue(), "GRNDTEST");
+    EXPECT_EQ(names(rootElement), (std::vector<std::string>{"ソフトウェア情報", "試験情報", "試験情報", "コメント",
+                                                            "コメント", "コメント"}));
+    for (const char* gone : {"unreg", "filepath", "test_stlist", "test_stlist_filepath"})
+        EXPECT_EQ(rootElement.getElementsByTagName(gone).getLength(), 0u) << gone;
+    EXPECT_EQ(rootElement.getElementsByTagName("各種試験情報").getLength(), 3u);
+    EXPECT_TRUE(fs::exists(test / "BRG0001"));
+    EXPECT_TRUE(fs::exists(test / "BRG0001" / "ORG"));
+    EXPECT_FALSE(findBelowFolder(test, "STLIST.XML").empty());
+    std::size_t sheets = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test))
+        sheets += entry.path().extension() == ".PDF" ? 1 : 0;
+    EXPECT_EQ(sheets, 3u);
+}
+
+TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
+    IMAGE_INFO image = imageInfo({});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    for (bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = overwrite;
+        ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+        EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), overwrite ? "試験ソフト" : "mine");
+        for (IPelna* sheet : all(DATASHEET_FILE))
+            EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
+                      xml.parent_path());
+    }
+}
+
+TEST_F(SoilTestSection, TestEntriesWithoutASheetNameAndGroupsLeftEmptyAreDropped)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const fs::path file = root / "grndtst.xml";
+    writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GRNDTEST><ソフトウェア情報><各種試験情報/></ソフトウェア情報>"
+                    "<試験情報><フォルダ名>A</フォルダ名><各種試験情報><電子データシートファイル名/></各種試験情報></試験情報>"
+                    "<試験情報><フォルダ名>B</フォルダ名><各種試験情報><電子データシートファイル名>B1.PDF</電子データシートファイル名>"
+                    "</各種試験情報><各種試験情報><x>1</x></各種試験情報></試験情報>"
+                    "<試験情報><フォルダ名>C</フォルダ名><各種試験情報><電子データシートファイル名></電子データシートファイル名>"
+                    "</各種試験情報><unreg><r>1</r></unreg></試験情報><コメント>c</コメント></GRNDTEST>");
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(document->load(file.string(), false));
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IImageCreater> creater(rules->createImageCreater(TEST_FOLDER));
+    ASSERT_TRUE(creater->createXMLData(document.get()));
+    XcsXmlNode rootElement = document->getDocument().getDocumentElement();
+    // The group of software data is not looked into.
+    EXPECT_EQ(names(rootElement), (std::vector<std::string>{"ソフトウェア情報", "試験情報", "コメント"}));
+    XcsXmlNodeList groups = rootElement.getElementsByTagName("試験情報");
+    ASSERT_EQ(groups.getLength(), 1u);
+    EXPECT_EQ(groups.item(0).getElementsByTagName("各種試験情報").getLength(), 1u);
+    EXPECT_EQ(rootElement.getElementsByTagName("unreg").getLength(), 0u);
+}
+
+TEST_F(SoilTestSection, TheProjectFileBringsBackBoringsFoldersSheetsListAndComments)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); });
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
+    removeProject();
+    AssistFileOperator reader(pelnatest::PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_EQ(soilState([this](unsigned type) { return all(type); }), before);
+    EXPECT_EQ(all(BED_FILE).size(), 1u);
+}
+
+TEST_F(SoilTestSection, WithoutOverwriteAnItemThatHasAValueKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    std::unique_ptr<XcsXmlDOMDocument> written(XmlDocumentFactory::createDocument());
+    written->holdCopyOf(writeSection());
+    ASSERT_TRUE(written->save((root / "written.xml").string(), true));
+    for (bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        ASSERT_TRUE(readSectionFile(root / "written.xml", overwrite));
+        EXPECT_EQ(all(DATASHEET_FOLDER).size(), 2u);
+        EXPECT_EQ(all(DATASHEET_FILE).size(), 3u);
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名") == "mine", !overwrite);
+    }
+}
+
+TEST_F(SoilTestSection, BrokenSectionsAnswerFalseAndKeepWhatWasRead)
+{
+    struct Case {
+        const char* what;
+        std::string section;
+        bool read;
+        std::size_t sheets;
+    };
+    const std::string sheet = (root / "source" / "s.pdf").string();
+    writeFile(sheet, "%PDF-1.4\n%%EOF\n");
+    const std::vector<Case> cases = {
+        {"an empty section", "<GRNDTEST/>", true, 0},
+        {"a folder entry naming no folder", "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0009</フォルダ名></試験情報></GRNDTEST>",
+         false, 0},
+        {"a folder entry without a name", "<GRNDTEST><試験情報><k>1</k></試験情報></GRNDTEST>", false, 0},
+        {"a test entry without its path",
+         "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><各種試験情報><p/></各種試験情報></試験情報></GRNDTEST>",
+         false, 0},
+        {"a second test entry without its path keeps the first",
+         "<GRNDTEST><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><各種試験情報><p>" + sheet +
+             "</p></各種試験情報><各種試験情報><p/></各種試験情報></試験情報></GRNDTEST>",
+         false, 1},
+        {"a list container without a path", "<GRNDTEST><test_stlist><一覧表情報><x>1</x></一覧表情報></test_stlist></GRNDTEST>",
+         false, 0},
+        {"an exchange file of an unknown folder",
+         "<GRNDTEST><unreg><r><n>BRG0009</n><p>" + sheet + "</p></r></unreg></GRNDTEST>", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        EXPECT_EQ(readSection(c.section, true), c.read);
+        EXPECT_EQ(all(DATASHEET_FILE).size(), c.sheets);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,493 @@
+// The levelling folder read back from a delivery medium: its entries and files registered from
+// the medium, the OTHRS entries given their subdivision, 1.00's manual files, the medium numbers
+// of a listed medium, the project-file form, older media cut into sections and put together
+// again, and hostile management files that change nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/assistfilemaster.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/irule.h"
+#include "core/rules/readfileinfo.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandmanager.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "levelfixture.h"
+#include "rules/rules_level_100/imagereader.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using leveltest::PRODUCT;
+
+namespace {
+
+const char* const DTD_OF[] = {"SUIJUN01.DTD", "SUIJUN02.DTD", "SUIJUN03.DTD"};
+
+// One result entry of a management file: division, subdivision folder, result name, files.
+struct MediumEntry {
+    std::string division;
+    std::string subdivision;
+    std::string name;
+    std::vector<std::string> files;
+};
+
+class LevelImageRead : public leveltest::LevelFixture, public ::testing::WithParamInterface<leveltest::Edition> {
+protected:
+    LevelImageRead() : LevelFixture(GetParam()) {}
+
+    int edition() const
+    {
+        const std::string name = GetParam().name;
+        return name == "V100" ? 0 : name == "V110" ? 1 : 2;
+    }
+
+    IRule* rule()
+    {
+        auto getRules = reinterpret_cast<IRule* (*)()>(CoreMain::getSpecLibraryRules(PRODUCT, 6019));
+        return getRules();
+    }
+
+    std::unique_ptr<IImageReader> reader() { return std::unique_ptr<IImageReader>(rule()->createImageReader()); }
+
+    // The management file of the edition with the entries, as a medium holds it.
+    std::string managementFile(const std::vector<MediumEntry>& entries, const std::string& extra = {})
+    {
+        const bool oneHundred = edition() == 0;
+        const std::string entryName = oneHundred ? "測量成果詳細情報" : "測量成果情報";
+        const std::string fileName = oneHundred ? "測量成果ファイル情報" : "成果ファイル情報";
+        std::string body;
+        for (const MediumEntry& entry : entries) {
+            body += "<" + entryName + "><測量区分フォルダ名>SUIJUN</測量区分フォルダ名><測量成果区分フォルダ名>" +
+                    entry.division + "</測量成果区分フォルダ名>";
+            if (!entry.subdivision.empty())
+                body += "<測量細区分フォルダ名>" + entry.subdivision + "</測量細区分フォルダ名>";
+            body += "<測量成果名称>" + entry.name + "</測量成果名称>";
+            if (oneHundred)
+                body += "<測量成果ファイル数>" + std::to_string(entry.files.size()) + "</測量成果ファイル数>";
+            for (const std::string& file : entry.files)
+                body += "<" + fileName + "><測量成果ファイル名>" + file + "</測量成果ファイル名></" + fileName + ">";
+            body += "</" + entryName + ">";
+        }
+        const std::string other = "<その他><受注者説明文>読込んだ説明</受注者説明文></その他>";
+        const std::string root = oneHundred ? "SUIJUN" : "SURV_DATA";
+        const std::string version = oneHundred ? "1.0" : edition() == 1 ? "1.1" : "2.0";
+        if (oneHundred)
+            body = "<測量成果情報><測量成果種類数>" + std::to_string(entries.size()) + "</測量成果種類数>" + body +
+                   "</測量成果情報>";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE " + root + " SYSTEM \"" + DTD_OF[edition()] + "\"" +
+               extra + "><" + root + " DTD_version=\"" + version + "\">" + body + other + "</" + root + ">";
+    }
+
+    // A medium DISK01 with the management file and the named files below its kind folder.
+    fs::path writeMedium(const std::string& xml, const std::vector<std::string>& files)
+    {
+        const fs::path kind = root / "media" / "DISK01" / "SURVEY" / "SUIJUN";
+        fs::create_directories(kind);
+        reporttest::writeFile(kind / "SUIJUN.XML", xml);
+        for (const std::string& file : files) {
+            fs::create_directories((kind / file).parent_path());
+            reporttest::writeFile(kind / file, "result " + file);
+        }
+        return kind / "SUIJUN.XML";
+    }
+
+    std::string pathOf(IPelna* file)
+    {
+        return file && file->hasRole(ROLE_REALFILE) ? dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath()
+                                                     : std::string();
+    }
+
+    // The files of the result entries of the type, by their path.
+    std::vector<std::string> filePaths(unsigned type)
+    {
+        std::vector<std::string> paths;
+        for (IPelna* file : all(type))
+            paths.push_back(pathOf(file));
+        return paths;
+    }
+
+    std::vector<MediumEntry> usualEntries()
+    {
+        return {{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "SKAKB002.PDF"}},
+                {"OTHRS", "", "精度管理表", {"SOCSK001.PDF"}}};
+    }
+    std::vector<std::string> usualFiles() { return {"WORK/SUIJUN_A/SKAKB001.PDF", "WORK/SUIJUN_A/SKAKB002.PDF", "OTHRS/SOCSK001.PDF"}; }
+};
+
+TEST_P(LevelImageRead, aMediumFolderReadsBackWithItsFilesAndTheOthrsSubdivision)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(addSubdivision(), nullptr);
+    const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
+    READIMAGE_INFO info;
+    info.flag = true;
+    const unsigned steps = stack->getUndoListCount();
+    ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
+    // What the reader runs leaves nothing to undo.
+    EXPECT_EQ(stack->getUndoListCount(), steps);
+
+    const fs::path kind = xml.parent_path();
+    ASSERT_EQ(all(6025).size(), 1u);
+    EXPECT_EQ(data(first(6025), "測量成果名称"), "観測手簿");
+    EXPECT_EQ(first(6025)->getTreeMainRef()->getParentNode()->getReference()->getName(), "SUIJUN_A");
+    EXPECT_EQ(filePaths(6026), (std::vector<std::string>{(kind / "WORK/SUIJUN_A/SKAKB001.PDF").string(),
+                                                         (kind / "WORK/SUIJUN_A/SKAKB002.PDF").string()}));
+    EXPECT_EQ(filePaths(6033), std::vector<std::string>{(kind / "OTHRS/SOCSK001.PDF").string()});
+    // C is the third subdivision.
+    EXPECT_EQ(data(first(6032), "測量細区分情報"), "水準測量C");
+    EXPECT_EQ(data(first(6020), "受注者説明文"), "読込んだ説明");
+}
+
+// The OTHRS entry's subdivision from the character at the "?" of its first file's name.
+struct SubdivisionCase {
+    const char* file;
+    unsigned subdivisions;
+    const char* expected;
+};
+
+TEST_P(LevelImageRead, theOthrsSubdivisionFollowsTheCharacterOfItsFirstFile)
+{
+    // In the order of the subdivision records there are.
+    const SubdivisionCase cases[] = {
+        {"SOCSK001.PDF", 2, ""},
+        {"SOCSK001.PDF", 4, "水準測量C"},
+        {"SOASK001.PDF", 4, "水準測量A"},
+        // 5 is index 31: four records are too few
+        {"SO5SK001.PDF", 4, ""},
+        // no character at the "?"
+        {"SO", 4, ""},
+    };
+    for (const SubdivisionCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        while (all(6022).size() < c.subdivisions)
+            ASSERT_NE(addSubdivision(), nullptr);
+        for (IPelna* earlier : all(6032))
+            ASSERT_TRUE(remove(earlier));
+        const fs::path xml =
+            writeMedium(managementFile({{"OTHRS", "", "精度管理表", {c.file}}}), {std::string("OTHRS/") + c.file});
+        READIMAGE_INFO info;
+        ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
+        ASSERT_EQ(all(6032).size(), 1u);
+        EXPECT_EQ(data(first(6032), "測量細区分情報"), c.expected);
+    }
+}
+
+TEST_P(LevelImageRead, theFilesDirectlyInWorkAreOfferedToTheRegistrationAndLinksNeverFollowed)
+{
+    const fs::path xml = writeMedium(managementFile(usualEntries()), usualFiles());
+    const fs::path work = xml.parent_path() / "WORK";
+    reporttest::writeFile(work / "A.TXT", "manual a");
+    reporttest::writeFile(work / "B.TXT", "manual b");
+    fs::create_directories(work / "SUB");
+    reporttest::writeFile(work / "SUB" / "C.TXT", "below");
+    // A link on the medium is never followed.
+    reporttest::writeFile(root / "outside.txt", "not the medium's");
+    fs::create_symlink(root / "outside.txt", work / "LINK.TXT");
+    READIMAGE_INFO info;
+    ASSERT_TRUE(reader()->readImageXMLFile(xml.string(), &info));
+
+    std::vector<std::string> manual;
+    for (TreeNode* node = first(6023)->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        if (node->getReference() && node->getReference()->hasRole(ROLE_REALFILE))
+            manual.push_back(pathOf(node->getReference()));
+    }
+    // 1.00 hands A.TXT and B.TXT to the file registration; the kind's structure has no file type
+    // directly below WORK, so the registration keeps none of them, and no reader takes the link
+    // or the file below SUB.
+    EXPECT_EQ(manual, std::vector<std::string>{});
+}
+
+TEST_P(LevelImageRead, aListedMediumGivesTheFilesTheirListedPathsAndMediumNumbers)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(addSubdivision(), nullptr);
+    // The core's copy of the medium: the management file below the temporary folder, the files
+    // where the list says they are.
+    const fs::path temporary = root / "temporary";
+    fs::create_directories(temporary / "SURVEY" / "SUIJUN");
+    reporttest::writeFile(temporary / "SURVEY" / "SUIJUN" / "SUIJUN.XML",
+                          managementFile({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "skakb002.pdf"}}}));
+    const fs::path listed = root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "SKAKB001.PDF";
+    reporttest::writeFile(listed, "listed");
+    READFILE_INFO file;
+    file.path = listed.string();
+    file.mediaNum = 2;
+    READFILE_INFO management;
+    management.path = (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "SUIJUN.XML").string();
+    ReadFileMap files{{"SURVEY/SUIJUN/WORK/SUIJUN_A/SKAKB001.PDF", &file}, {"SURVEY/SUIJUN/SUIJUN.XML", &management}};
+    reporttest::writeFile(root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb002.pdf", "x");
+
+    ASSERT_TRUE(reader()->readAllImage((root / "media" / "DISK02").string(), temporary.string(), files, 2, 2));
+    std::vector<std::string> paths = filePaths(6026);
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.front(), listed.string());
+    EXPECT_TRUE(file.taken);
+    auto& media = dynamic_cast<PelnaMedia&>(first(6026)->getRole(ROLE_MEDIA));
+    EXPECT_EQ(media.getMediaNum(), 2);
+    // The lower-case name is not in the list: only 2.00 finds it beside the listed management file.
+    if (edition() == 2) {
+        ASSERT_EQ(paths.size(), 2u);
+        EXPECT_EQ(paths.back(), (root / "media" / "DISK02" / "SURVEY" / "SUIJUN" / "WORK" / "SUIJUN_A" / "skakb002.pdf").string());
+    } else {
+        EXPECT_EQ(paths.size(), 1u);
+    }
+}
+
+// A later medium of the delivery may hold no levelling file: nothing is read, and the read of the
+// medium goes on.
+TEST_P(LevelImageRead, aListedMediumWithoutTheKindReadsNothing)
+{
+    const fs::path temporary = root / "temporary";
+    fs::create_directories(temporary);
+    ReadFileMap files;
+    const std::string before = snapshot();
+    EXPECT_FALSE(reader()->readAllImage(root.string(), temporary.string(), files, 1, 1));
+    EXPECT_EQ(difference(before, snapshot()), "");
+}
+
+TEST_P(LevelImageRead, theProjectFileFormReadsOnlyTheKindsItem)
+{
+    const std::string section = edition() == 0 ? "<SUIJUN><その他><受注者説明文>項目の説明</受注者説明文></その他></SUIJUN>"
+                                               : "<SURV_DATA><その他><受注者説明文>項目の説明</受注者説明文></その他></SURV_DATA>";
+    const fs::path other = root / "other.qds";
+    reporttest::writeFile(other, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><pelnadata><pelnaitem pelnaid=\"6000\">" +
+                                     section + "</pelnaitem></pelnadata>");
+    READIMAGE_INFO info;
+    info.flag = true;
+    EXPECT_FALSE(reader()->readImageAssistFile(other.string(), &info));
+    const fs::path broken = root / "broken.qds";
+    reporttest::writeFile(broken, "not xml at all <");
+    EXPECT_FALSE(reader()->readImageAssistFile(broken.string(), &info));
+    EXPECT_EQ(data(first(6020), "受注者説明文"), "");
+
+    const fs::path good = root / "good.qds";
+    reporttest::writeFile(good, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><pelnadata><pelnaitem pelnaid=\"6019\">" + section +
+                                    "</pelnaitem></pelnadata>");
+    EXPECT_TRUE(reader()->readImageAssistFile(good.string(), &info));
+    EXPECT_EQ(data(first(6020), "受注者説明文"), "項目の説明");
+}
+
+// Hostile management files: refused whole, the project as it was, nothing outside the medium taken.
+struct HostileCase {
+    const char* name;
+    std::vector<MediumEntry> entries;
+    std::string doctypeExtra;
+    bool otherRoot;
+};
+
+TEST_P(LevelImageRead, aHostileManagementFileChangesNothing)
+{
+    reporttest::writeFile(root / "media" / "outside.pdf", "outside");
+    const HostileCase cases[] = {
+        {"dot-dot file", {{"WORK", "SUIJUN_A", "観測手簿", {"../../../outside.pdf"}}}, "", false},
+        {"absolute file", {{"WORK", "SUIJUN_A", "観測手簿", {"/etc/passwd"}}}, "", false},
+        {"dot-dot subdivision", {{"WORK", "..", "観測手簿", {"SKAKB001.PDF"}}}, "", false},
+        {"dot-dot division", {{"../..", "", "観測手簿", {"outside.pdf"}}}, "", false},
+        {"external entity", {{"WORK", "SUIJUN_A", "&secret;", {"SKAKB001.PDF"}}},
+         " [<!ENTITY secret SYSTEM \"/etc/passwd\">]", false},
+        {"other root", usualEntries(), "", true},
+    };
+    ASSERT_NE(addSubdivision(), nullptr);
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = managementFile(c.entries, c.doctypeExtra);
+        if (c.otherRoot) {
+            // the root of another edition
+            const std::string mine = edition() == 0 ? "SUIJUN" : "SURV_DATA";
+            const std::string other = edition() == 0 ? "SURV_DATA" : "SUIJUN";
+            for (std::size_t at = xml.find(mine); at != std::string::npos; at = xml.find(mine, at + other.size()))
+                xml.replace(at, mine.size(), other);
+        }
+        const fs::path file = writeMedium(xml, usualFiles());
+        const std::string before = snapshot();
+        READIMAGE_INFO info;
+        bool read = false;
+        try {
+            read = reader()->readImageXMLFile(file.string(), &info);
+        } catch (const PelnaCoreException&) {
+            read = false;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(difference(before, snapshot()), "");
+    }
+}
+
+// Older media: cut into section documents by the reader of their version, put together and read
+// by the reader of the project's.
+TEST_P(LevelImageRead, anOlderMediumIsCutIntoSectionsInDocumentOrder)
+{
+    const fs::path xml = writeMedium(
+        managementFile({{"WORK", "SUIJUN_A", "観測手簿", {"SKAKB001.PDF", "SKAKB002.PDF"}},
+                        {"OTHRS", "", "精度管理表", {"SOASK001.PDF", "SOASK002.PDF"}},
+                        {"TEMP", "", "何か", {"X.PDF"}}}),
+        {});
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(reader()->createConvertList(xml.string(), list));
+    std::vector<unsigned> types;
+    for (auto& [document, type] : list) {
+        types.push_back(type);
+        delete document;
+    }
+    if (edition() == 0) {
+        // 1.00 types the entries by their division; TEMP gives no type.
+        EXPECT_EQ(types, (std::vector<unsigned>{6020, 6025, 6026, 6026, 6032, 6033, 6033, 0, 0}));
+    } else if (edition() == 1) {
+        EXPECT_EQ(types, (std::vector<unsigned>{6020, 6025, 6026, 6026, 6025, 6026, 6026, 6025, 6026}));
+    } else {
+        EXPECT_EQ(types, std::vector<unsigned>{});
+    }
+}
+
+class LevelConvertRead : public LevelImageRead {
+protected:
+    // A section document of the type with the values.
+    XcsXmlDOMDocument* section(const std::string& text)
+    {
+        auto* document = XmlDocumentFactory::createDocument();
+        const fs::path file = root / ("section" + std::to_string(m_sections++) + ".xml");
+        reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+        std::list<std::string> errors;
+        EXPECT_TRUE(document->load(file.string(), errors, false));
+        return document;
+    }
+
+    int m_sections = 0;
+};
+
+TEST_P(LevelConvertRead, convertedSectionsArePutTogetherBeforeTheOtherInformation)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(addSubdivision(), nullptr);
+    const fs::path xml = writeMedium("<x/>", {"OTHRS/SOBSK001.PDF", "OTHRS/SOBSK002.PDF"});
+    for (const bool withOther : {true, false}) {
+        SCOPED_TRACE(withOther ? "with その他" : "without その他");
+        const std::string kind = std::string("<SURV_DATA DTD_version=\"03\">") +
+                                 (withOther ? "<その他><受注者説明文>変換した説明</受注者説明文></その他>" : "") + "</SURV_DATA>";
+        IImageReader::ConvertList list{
+            {section(kind), 6020},
+            {section("<測量成果情報><測量区分フォルダ名>SUIJUN</測量区分フォルダ名><測量成果区分フォルダ名>OTHRS</測量成果区分フォルダ名>"
+                     "<測量成果名称>精度管理表</測量成果名称></測量成果情報>"),
+             6032},
+            {section("<成果ファイル情報><測量成果ファイル名>SOBSK001.PDF</測量成果ファイル名></成果ファイル情報>"), 6033},
+            {section("<成果ファイル情報><測量成果ファイル名>SOBSK002.PDF</測量成果ファイル名></成果ファイル情報>"), 6033},
+        };
+        const bool read = reader()->readConvertFile(list, xml.string(), true);
+        for (auto& [document, type] : list)
+            delete document;
+        if (edition() == 0) {
+            // 1.00 is never the newer version: nothing is read.
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(all(6032).empty());
+            continue;
+        }
+        EXPECT_TRUE(read);
+        if (withOther) {
+            ASSERT_EQ(all(6032).size(), 1u);
+            EXPECT_EQ(filePaths(6033).size(), 2u);
+            EXPECT_EQ(data(first(6032), "測量細区分情報"), "水準測量B");
+            EXPECT_EQ(data(first(6020), "受注者説明文"), "変換した説明");
+        } else {
+            // the kind's own data only: still the one entry of the first list
+            EXPECT_EQ(all(6032).size(), 1u);
+        }
+    }
+}
+
+TEST_P(LevelConvertRead, theExchangeRowsRenameTheSubdivisionAndFileCodesOnce)
+{
+    CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
+    if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
+        auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{PRODUCT, MT_ASSISTFILE});
+        created->create();
+        masters->setMasterType(MT_ASSISTFILE, created.release());
+    }
+    {
+        CommonMasterOperator master(masters->getMaster({PRODUCT, MT_ASSISTFILE}), true);
+        ASSERT_TRUE(master.initData());
+        MasterData entry = master.appendData();
+        entry.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
+        entry.setParam(CommonMasterOperator::PRT_DATA, MasterItem("A"));
+        entry.appendParam(CommonMasterOperator::PRT_DATA, MasterItem("B"));
+        entry.setParam(CommonMasterOperator::PRT_DISP, MasterItem("WORK"));
+        entry.setParam(CommonMasterOperator::PRT_CONDITION, MasterItem("SUIJUN"));
+    }
+    const std::string entry = edition() == 0 ? "測量成果詳細情報" : "測量成果情報";
+    const std::string file = edition() == 0 ? "測量成果ファイル情報" : "成果ファイル情報";
+    std::unique_ptr<XcsXmlDOMDocument> document(section(
+        "<R><" + entry + "><測量成果区分フォルダ名>WORK</測量成果区分フォルダ名><測量細区分フォルダ名>A</測量細区分フォルダ名>"
+        "<測量成果名称>観測手簿</測量成果名称><測量細区分情報>水準測量A</測量細区分情報><" + file +
+        "><測量成果ファイル名>XXA001.TXT</測量成果ファイル名></" + file + "><" + file +
+        "><測量成果ファイル名>XXA002.TXT</測量成果ファイル名></" + file + "></" + entry + "></R>"));
+    auto* levelling = dynamic_cast<rules_level_100::ImageReader*>(reader().release());
+    ASSERT_NE(levelling, nullptr);
+    std::unique_ptr<rules_level_100::ImageReader> owned(levelling);
+    ASSERT_TRUE(owned->exchangeTag(document.get()));
+    const auto texts = [&](const char* element) {
+        std::vector<std::string> found;
+        XcsXmlNodeList list = document->getDocument().getElementsByTagName(element);
+        for (int i = 0; i < list.getLength(); ++i)
+            found.push_back(list.item(i).getFirstChild().getValue());
+        return found;
+    };
+    EXPECT_EQ(texts("測量細区分フォルダ名"), std::vector<std::string>{"B"});
+    EXPECT_EQ(texts("測量成果ファイル名"), (std::vector<std::string>{"XXB001.TXT", "XXB002.TXT"}));
+    // Until 1.10 the subdivision information stays; 2.00 takes the new code there too.
+    EXPECT_EQ(texts("測量細区分情報"), std::vector<std::string>{edition() == 2 ? "水準測量B" : "水準測量A"});
+    // The rows were consumed: a second renaming changes nothing.
+    document->getDocument().getElementsByTagName("測量細区分フォルダ名").item(0).getFirstChild().setValue("A");
+    ASSERT_TRUE(owned->exchangeTag(document.get()));
+    EXPECT_EQ(texts("測量細区分フォルダ名"), std::vector<std::string>{"A"});
+}
+
+TEST(LevelPelnaID, theDivisionFolderNameGivesTheTypesOfThe100Sections)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+        bool answer;
+        unsigned entry;
+        unsigned file;
+    };
+    const Case cases[] = {
+        {"測量成果区分フォルダ名", "WORK", true, 6025, 6026}, {"測量成果区分フォルダ名", "DATA", true, 6025, 6026},
+        {"測量成果区分フォルダ名", "OTHRS", true, 6032, 6033}, {"測量成果区分フォルダ名", "TEMP", false, 1, 2},
+        {"測量成果名称", "OTHRS", true, 1, 2},
+    };
+    rules_level_100::ImageReader reader(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value);
+        unsigned entry = 1;
+        unsigned file = 2;
+        EXPECT_EQ(reader.getPelnaID(c.name, c.value, entry, file), c.answer);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_EQ(file, c.file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LevelImageRead,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, LevelConvertRead,
+                         ::testing::Values(leveltest::LEVEL_100, leveltest::LEVEL_110, leveltest::LEVEL_200),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

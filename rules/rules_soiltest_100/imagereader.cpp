@@ -1,0 +1,517 @@
+#include "rules/rules_soiltest_100/imagereader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <system_error>
+
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemaversions.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/mediumfiles.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnamedia.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "design/xmlreadhelper.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/text/cp932.h"
+#include "platform/win/files.h"
+#include "platform/win/path.h"
+#include "rules/rules_boring_100/imagereader.h"
+#include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/assistfilereader.h"
+#include "rules/rules_soiltest_100/folderrequest.h"
+#include "rules/rules_soiltest_100/namingrule.h"
+#include "rules/rules_soiltest_100/soiltesttypes.h"
+
+namespace rules_soiltest_100 {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+using rules_boring_100::reportReadFailure;
+using rules_boring_100::sectionread::isSimple;
+using rules_boring_100::sectionread::sameName;
+using rules_boring_100::sectionread::textOf;
+
+namespace {
+
+constexpr unsigned SOIL_TEST_SCHEMA = 9;
+constexpr unsigned BORING_TOP_FOLDER = 5000;
+constexpr const char* TEST_DIRECTORY = "BORING/TEST";
+constexpr const char* EXCHANGE_NAME = "データシート交換用データのファイル名";
+
+void clearReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+// A single name of a file or folder; "" when it would lead elsewhere.
+std::string ownName(const std::string& name)
+{
+    const std::string own = pelna::path::inside("", name);
+    return own.empty() || own.find('/') != std::string::npos ? std::string() : own;
+}
+
+// The appearance code of the element's schema item; 0 for an element the schema does not know.
+unsigned appearanceOf(brisco::SchemaMasterOperator& schema, const std::string& name)
+{
+    const brisco::MasterData item = schema.getElement(name);
+    if (item.isNull())
+        return 0;
+    return static_cast<unsigned>(std::atoi(item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toString().c_str()));
+}
+
+}  // namespace
+
+ImageReader::ImageReader(brisco::IRule* rule) : IImageReader(rule) {}
+
+ImageReader::~ImageReader() = default;
+
+unsigned ImageReader::getSchemaType()
+{
+    return SOIL_TEST_SCHEMA;
+}
+
+brisco::SchemaMaster* ImageReader::getSchemaMaster()
+{
+    auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(brisco::SchemaMasterManager::MANAGER_ID);
+    brisco::SchemaVersions* schema = schemas->getSchema(SOIL_TEST_SCHEMA);
+    return schema ? schema->getSchemaVersion("1.00") : nullptr;
+}
+
+IPelna* ImageReader::firstOfType(unsigned typeId)
+{
+    brisco::PelnaIDFilter filter(typeId, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+    brisco::TreeNode* node = walk.getNext();
+    return node ? node->getReference() : nullptr;
+}
+
+IPelna* ImageReader::getIPelna(std::string name)
+{
+    brisco::PelnaIDFilter filter(DATASHEET_FOLDER, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        if (node->getReference() && node->getReference()->getName() == name)
+            return node->getReference();
+    return nullptr;
+}
+
+IPelna* ImageReader::getOrgIPelna(IPelna* folder)
+{
+    brisco::TreeNode* node = folder ? folder->getTreeMainRef() : nullptr;
+    if (!node)
+        return nullptr;
+    brisco::PelnaIDFilter filter(ORG_FOLDER, true);
+    brisco::NodeIterator walk(node, true, &filter);
+    brisco::TreeNode* found = walk.getNext();
+    return found ? found->getReference() : nullptr;
+}
+
+std::string ImageReader::copyXML(std::string source, std::string root)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return std::string();
+    const std::string target = pelna::path::join(pelna::path::join(root, TEST_DIRECTORY), version->getXMLName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return std::string();
+    clearReadOnly(target);
+    return target;
+}
+
+bool ImageReader::copyDTD(std::string root)
+{
+    brisco::SchemaMaster* version = getSchemaMaster();
+    if (!version)
+        return false;
+    const std::string target = pelna::path::join(pelna::path::join(root, TEST_DIRECTORY), version->getSchemaName());
+    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
+    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
+        return false;
+    clearReadOnly(target);
+    return true;
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    getHierarchy();
+    brisco::ImageReadDataCreater preparation(brisco::CoreMain::getActiveProductID());
+    const std::string temp = preparation.getTemporaryPath();
+    // Without a read folder the copy would land in the working folder.
+    if (temp.empty())
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(pelna::path::join(temp, TEST_DIRECTORY), ignored);
+    const std::string work = copyXML(path, temp);
+    if (work.empty())
+        return false;
+    copyDTD(temp);
+    setBrgTestStListData(path);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    return readDocument(*document, info && info->flag, path);
+}
+
+bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned,
+                               unsigned)
+{
+    getHierarchy();
+    const std::string relative = pelna::path::join(TEST_DIRECTORY, getXMLName());
+    const std::string work = pelna::path::join(workRoot, relative);
+    // A medium without GRNDTST.XML holds no soil tests: nothing to read.
+    if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    copyDTD(workRoot);
+    std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
+    if (source.empty())
+        source = pelna::path::join(sourceRoot, relative);
+    struct FilesOfRead {
+        brisco::ReadFileMap*& current;
+        ~FilesOfRead() { current = nullptr; }
+    } during{m_files};
+    m_files = &files;
+    setBrgTestStListData(source);
+    std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(work));
+    if (!readDocument(*document, true, source))
+        return false;
+    try {
+        addMediaRoleToAll(files);
+    } catch (...) {
+        reportReadFailure(SOILTEST_FOLDER);
+        return false;
+    }
+    return true;
+}
+
+bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, const std::string& xmlPath)
+{
+    try {
+        XcsXmlNode node = document.getDocument().getDocumentElement();
+        while (!node.isNull()) {
+            if (node.getFirstChild().isNull()) {
+                if (checkEnd(node))
+                    break;
+                continue;
+            }
+            const std::string name = node.getValue();
+            if (sameName(name, "ソフトウェア情報")) {
+                if (!setBrgTestBaseData(node, overwrite)) {
+                    reportReadFailure(SOILTEST_RECORD);
+                    node = node.getNextSibling();
+                }
+            } else if (sameName(name, "試験情報")) {
+                if (!setBoringTestInfo(node, xmlPath, overwrite)) {
+                    reportReadFailure(DATASHEET_FOLDER);
+                    node = node.getNextSibling();
+                }
+            } else if (sameName(name, "コメント")) {
+                if (!setBrgTestCommentData(node, overwrite)) {
+                    reportReadFailure(SOILTEST_RECORD);
+                    node = node.getNextSibling();
+                }
+            } else {
+                node = node.getFirstChild();
+            }
+        }
+    } catch (...) {
+        reportReadFailure(SOILTEST_FOLDER);
+        return false;
+    }
+    return true;
+}
+
+bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    try {
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        if (!document->load(path, false))
+            return false;
+        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
+        for (int i = 0; i < items.getLength(); ++i) {
+            XcsXmlNode item = items.item(i);
+            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) ==
+                static_cast<int>(SOILTEST_FOLDER))
+                return readAssistFile(info, item);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImageReader::readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& item)
+{
+    AssistFileReader reader(getIRule());
+    return reader.action(item, info && info->flag);
+}
+
+bool ImageReader::checkEnd(XcsXmlNode& node)
+{
+    if (!node.getNextSibling().isNull()) {
+        node = node.getNextSibling();
+        return false;
+    }
+    if (sameName(node.getValue(), "GRNDTEST"))
+        return true;
+    node = node.getParentNode().getNextSibling();
+    return false;
+}
+
+void ImageReader::storeItem(PelnaXmlData& record, const XcsXmlNode& element, bool overwrite)
+{
+    if (overwrite || record.getData(element.getValue()).empty())
+        record.setData(element.getValue(), textOf(element));
+}
+
+bool ImageReader::setBrgTestBaseData(XcsXmlNode& group, bool overwrite)
+{
+    IPelna* management = firstOfType(SOILTEST_RECORD);
+    PelnaXmlData* record = management ? getPelnaXmlData(management->getID()) : nullptr;
+    if (!record)
+        return false;
+    for (XcsXmlNode child = group.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        if (isSimple(child))
+            storeItem(*record, child, overwrite);
+    group = group.getNextSibling();
+    return true;
+}
+
+bool ImageReader::setBrgTestCommentData(XcsXmlNode& node, bool overwrite)
+{
+    IPelna* management = firstOfType(SOILTEST_RECORD);
+    PelnaXmlData* record = management ? getPelnaXmlData(management->getID()) : nullptr;
+    if (!record)
+        return false;
+    setRepeatData(record, node, overwrite);
+    node = node.getNextSibling();
+    return true;
+}
+
+bool ImageReader::setRepeatData(PelnaXmlData* record, XcsXmlNode& node, bool overwrite)
+{
+    const std::string name = node.getValue();
+    std::list<std::string> values;
+    while (!node.getFirstChild().isNull()) {
+        values.push_back(node.getFirstChild().getValue());
+        const XcsXmlNode next = node.getNextSibling();
+        if (next.isNull() || next.getValue() != name)
+            break;
+        node = next;
+    }
+    if (overwrite || record->getData(name).empty())
+        record->setData(name, values);
+    return true;
+}
+
+std::string ImageReader::soilFile(const std::string& xmlPath, const std::string& folderName,
+                                  const std::string& name) const
+{
+    const std::string folder = ownName(folderName);
+    const std::string file = ownName(name);
+    if (file.empty() || (!folderName.empty() && folder.empty()))
+        return std::string();
+    const std::string relative = folder.empty() ? file : pelna::path::join(folder, file);
+    if (m_files) {
+        const auto found = m_files->find(cp932::toUpper(pelna::path::join(TEST_DIRECTORY, relative)));
+        if (found != m_files->end() && found->second)
+            return found->second->path;
+    }
+    const std::string beside = pelna::path::parent(xmlPath);
+    const std::string located = brisco::mediumfiles::locate(beside, relative);
+    return located.empty() ? brisco::mediumfiles::missingPath(beside, relative) : located;
+}
+
+bool ImageReader::setBrgTestStListData(std::string xmlPath)
+{
+    // The result list's fixed stem, as the naming rule gives it.
+    const std::string path = soilFile(xmlPath, "", "STLIST.XML");
+    // An image without the result list is no error.
+    if (path.empty() || GetFileAttributes(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+    IPelna* folder = firstOfType(SOILTEST_FOLDER);
+    unsigned id = 0;
+    return folder && doFileRegister(folder, path, id);
+}
+
+bool ImageReader::customs(XcsXmlNode group, std::string& folderName)
+{
+    const XcsXmlNode first = group.getFirstChild();
+    if (first.isNull() || first.getFirstChild().isNull())
+        return true;
+    folderName = first.getFirstChild().getValue();
+    NamingRule naming(getIRule());
+    const auto kind = naming.getFolderType(folderName);
+    if (kind == RuleSchemaDefsType::EXISTING_HOLE)
+        requestDataSheetFolder(REGIST_EXISTING_HOLE);
+    else if (kind == RuleSchemaDefsType::SITE)
+        requestDataSheetFolder(REGIST_SITE);
+    return true;
+}
+
+bool ImageReader::setBoringTestInfo(XcsXmlNode& group, std::string xmlPath, bool overwrite)
+{
+    std::string folderName;
+    if (!customs(group, folderName))
+        return false;
+    IPelna* folder = getIPelna(folderName);
+    PelnaXmlData* record = folder ? getPelnaXmlData(folder->getID()) : nullptr;
+    if (!record || !record->getSchemaMaster())
+        return false;
+    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    XcsXmlNode cur = group.getFirstChild();
+    // Moving on never leaves the group.
+    auto moveOn = [&group](XcsXmlNode& at) {
+        while (!at.isNull() && at != group) {
+            if (!at.getNextSibling().isNull()) {
+                at = at.getNextSibling();
+                return;
+            }
+            at = at.getParentNode();
+        }
+        at = XcsXmlNode();
+    };
+    while (!cur.isNull()) {
+        if (cur.getFirstChild().isNull()) {
+            moveOn(cur);
+        } else if (isSimple(cur)) {
+            if (isRepeatData(appearanceOf(schema, cur.getValue())))
+                setRepeatData(record, cur, overwrite);
+            else
+                storeItem(*record, cur, overwrite);
+            moveOn(cur);
+        } else if (sameName(cur.getValue(), "各種試験情報")) {
+            const std::string key =
+                schema.getSpecialElement(1).getParam(brisco::SchemaMasterOperator::SCM_NAME).toString();
+            XcsXmlNodeList named = key.empty() ? XcsXmlNodeList() : cur.getElementsByTagName(key);
+            if (named.getLength() == 0)
+                return false;
+            const XcsXmlNode element = named.item(0);
+            if (element.getFirstChild().isNull()) {
+                tarnel::XmlReadHelper::ReadXmlElementError(element.getValue());
+                moveOn(cur);
+                continue;
+            }
+            const std::string filePath = soilFile(xmlPath, folderName, element.getFirstChild().getValue());
+            unsigned id = 0;
+            if (filePath.empty() || !doFileRegister(folder, filePath, id))
+                return false;
+            XcsXmlNode entry = cur;
+            if (!setBrgTestFileData(folderName, filePath, id, entry, overwrite))
+                return false;
+            moveOn(cur);
+        } else {
+            cur = cur.getFirstChild();
+        }
+    }
+    group = group.getNextSibling();
+    return true;
+}
+
+bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePath, unsigned id, XcsXmlNode& entry,
+                                     bool overwrite)
+{
+    PelnaXmlData* record = getPelnaXmlData(id);
+    if (!record || !record->getSchemaMaster())
+        return false;
+    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    for (XcsXmlNode child = entry.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (sameName(child.getValue(), EXCHANGE_NAME)) {
+            if (child.getFirstChild().isNull()) {
+                tarnel::XmlReadHelper::ReadXmlElementError(child.getValue());
+                continue;
+            }
+            const std::string exchangeName = child.getFirstChild().getValue();
+            const std::string own = ownName(exchangeName);
+            IPelna* org = getOrgIPelna(getIPelna(folderName));
+            if (own.empty() || !org)
+                return false;
+            const std::string orgPath = soilFile(filePath, "ORG", own);
+            unsigned newId = 0;
+            if (orgPath.empty() || !doFileRegister(org, orgPath, newId) || !doFileRelater(id, newId))
+                return false;
+            if (PelnaXmlData* exchange = getPelnaXmlData(newId))
+                storeItem(*exchange, child, overwrite);
+            continue;
+        }
+        if (child.getFirstChild().isNull())
+            continue;
+        if (isRepeatData(appearanceOf(schema, child.getValue())))
+            setRepeatData(record, child, overwrite);
+        else
+            storeItem(*record, child, overwrite);
+    }
+    entry = entry.getNextSibling();
+    return true;
+}
+
+bool ImageReader::doFileRegister(IPelna* parent, std::string path, unsigned& id)
+{
+    id = 0;
+    return rules_boring_100::sectionread::registerReadFile(parent, path, id) && id != 0;
+}
+
+bool ImageReader::doFileRelater(unsigned id, unsigned relatedId)
+{
+    return rules_boring_100::sectionread::relateFile(id, relatedId);
+}
+
+void ImageReader::addMediaRoleToAll(brisco::ReadFileMap& files)
+{
+    IPelna* boring = firstOfType(BORING_TOP_FOLDER);
+    brisco::TreeNode* boringNode = boring ? boring->getTreeMainRef() : nullptr;
+    if (!boringNode)
+        throw brisco::PelnaCoreException();
+    brisco::PelnaIDFilter testFilter(SOILTEST_FOLDER, true);
+    brisco::NodeIterator walk(boringNode, true, &testFilter);
+    brisco::TreeNode* test = walk.getNext();
+    if (!test)
+        throw brisco::PelnaCoreException();
+    brisco::PelnaIdSetFilter filter({SOILTEST_FILE, DATASHEET_FILE, ORG_FILE});
+    addMediaRole(test, filter, files);
+}
+
+void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files)
+{
+    for (brisco::TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+        IPelna* object = child->getReference();
+        if (!object || object->getTreeMainRef() != child)
+            continue;
+        if (filter.isMatch(*child) && object->hasRole(brisco::ROLE_REALFILE)) {
+            const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+            const std::size_t at = path.rfind(std::string("/") + TEST_DIRECTORY);
+            // The core's keys are upper case, whatever case the medium shows its names in.
+            const std::string key = cp932::toUpper(at == std::string::npos ? path : path.substr(at + 1));
+            const brisco::PELNA_TYPE type = object->getType();
+            auto* media = new brisco::PelnaMedia({type.productID, type.pelnaID, brisco::ROLE_MEDIA});
+            object->addRole(media);
+            const auto found = files.find(key);
+            if (found != files.end() && found->second && !found->second->taken) {
+                media->setMediaNum(static_cast<int>(found->second->mediaNum));
+                found->second->taken = true;
+            }
+        }
+        addMediaRole(child, filter, files);
+    }
+}
+
+}  // namespace rules_soiltest_100

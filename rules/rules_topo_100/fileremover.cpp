@@ -1,0 +1,250 @@
+#include "rules/rules_topo_100/fileremover.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/text/cp932.h"
+#include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/kindobjects.h"
+
+namespace rules_topo_100 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+constexpr unsigned FILE_REMOVE = 24684;
+constexpr const char* CHANGE_DATA = "ChangeData";
+constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
+constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
+
+// One subdivision-information value to write once the subdivision folder is gone.
+struct TopoChange {
+    unsigned objectId = 0;
+    std::string elementName;
+    std::string elementData;
+};
+
+using TopoChanges = std::list<TopoChange>;
+
+// The bag offers every value it frees to each delete function it knows: take only this key's.
+bool deleteTopoChanges(std::string key, void* value)
+{
+    if (key != CHANGE_DATA)
+        return false;
+    delete static_cast<TopoChanges*>(value);
+    return true;
+}
+
+
+std::list<IPelna*> relationsOf(IPelna* object)
+{
+    std::list<IPelna*> related;
+    if (object && object->hasRole(brisco::ROLE_RELATE)) {
+        for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateList())
+            related.push_back(other);
+    }
+    return related;
+}
+
+}  // namespace
+
+FileRemover::FileRemover(brisco::IRule* rule) : SurveyFileRemover(rule) {}
+
+FileRemover::~FileRemover() = default;
+
+bool FileRemover::action(IPelna*, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParameter*)
+{
+    return true;
+}
+
+bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
+{
+    const bool done = removeFollowers(object, parameter);
+    // What was added for the removal stays with it: the removed objects go with the command.
+    if (parameter)
+        parameter->transaction();
+    return done;
+}
+
+bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* parameter)
+{
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const unsigned type = object->getType().pelnaID;
+    if (version.isRecord(type) && !removeFiles(object, parameter))
+        return false;
+    if (type == version.kind->subdivision) {
+        if (!updateOthrsDataSaikubunInfo(object, parameter))
+            return false;
+        try {
+            return removeRelated(object, parameter);
+        } catch (...) {
+            return false;
+        }
+    }
+    if (type == version.kind->dataRecord) {
+        std::list<IPelna*> related = relationsOf(object);
+        // The record leaves its subdivision folder first: the follow-up of the emptied DATA path
+        // removes the DATA records still related to the folder, which must not take this one a
+        // second time.
+        if (!related.empty() && related.front() && related.front()->getType().pelnaID == version.kind->subdivision)
+            surveykind::unRelateFile(related.front(), object, surveykind::ownerOf(parameter));
+        setSeikaFolderPath(related);
+    }
+    return true;
+}
+
+bool FileRemover::removeFiles(IPelna* file, veltro::CommandParameter* parameter)
+{
+    TreeNode* first = file->getTreeMainRef() ? file->getTreeMainRef()->getFirstChild() : nullptr;
+    if (!first)
+        return true;
+    std::unique_ptr<veltro::MacroCommand> macro(
+        surveykind::managerOf<veltro::CommandUtils>()->createMacroCommand(FILE_REMOVE, true));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new veltro::CommandParameter(macro->getType()));
+    for (IPelna* child : surveykind::siblingsOfType(first, file->getType().pelnaID + 1)) {
+        if (child->hasRole(brisco::ROLE_REALFILE))
+            macro->appendCommand(surveykind::commandFor(FILE_REMOVE, child).release());
+    }
+    surveykind::runInRemoval(macro.get(), parameter, ACTION_FAILED);
+    return true;
+}
+
+bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parameter)
+{
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
+    for (IPelna* other : relationsOf(folder)) {
+        const unsigned type = other->getType().pelnaID;
+        if (type == version.kind->dataRecord || type == version.kind->othrsRecord) {
+            if (std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(FILE_REMOVE, other))
+                surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+            continue;
+        }
+        if (!version.isWorkFolder(type))
+            continue;
+        TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
+        const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
+        std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
+        if (!command)
+            continue;
+        // Where the class folder stood, so that its undo and a redo put it back in its place.
+        for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
+            if (!bag)
+                continue;
+            surveykind::putId(bag, WORK_SUBFOLDER_KEYS[0], other->getID());
+            if (!version.oneHundred)
+                surveykind::putId(bag, WORK_SUBFOLDER_KEYS[1], nextId);
+        }
+        surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+    }
+    return true;
+}
+
+bool FileRemover::updateOthrsDataSaikubunInfo(IPelna* removedFolder, veltro::CommandParameter* parameter)
+{
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    const TopoKind& kind = kindOf(getIRule());
+    auto changes = std::make_unique<TopoChanges>();
+    std::vector<IPelna*> records;
+    for (unsigned type : {kind.dataRecord, kind.othrsRecord}) {
+        if (type == 0)
+            continue;
+        const std::vector<IPelna*> found = surveyObjectsOf(type);
+        records.insert(records.end(), found.begin(), found.end());
+    }
+    for (IPelna* record : records) {
+        TreeNode* parent = record->getTreeMainRef()->getParentNode();
+        if ((parent && parent->getReference() && parent->getReference()->getType().pelnaID == kind.subdivision) ||
+            !record->hasRole(brisco::ROLE_XMLDATA))
+            continue;
+        const std::string value = DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::VIRTUAL_SUBDIVISION);
+        const std::string& removed = removedFolder->getName();
+        const bool named = value.size() == removed.size() && cp932::equalsNoCase(value, removed);
+        changes->push_back({record->getID(),
+                            DesignCommonFunction::getXMLSpecialElement(record, rules_survey_100::VIRTUAL_SUBDIVISION),
+                            named ? std::string() : classes->getShiftString(value, true)});
+    }
+    if (parameter)
+        parameter->setParameter(CHANGE_DATA, changes.release(), &deleteTopoChanges);
+    return true;
+}
+
+bool FileRemover::updateOthrsDataSaikubunInfo(veltro::CommandParameter* parameter)
+{
+    const TopoChanges* changes = veltro::getFirstParameter<TopoChanges>(parameter, CHANGE_DATA);
+    if (!changes)
+        return true;
+    for (const TopoChange& change : *changes) {
+        if (IPelna* object = getIPelna(change.objectId))
+            xmlDataUpdate(object, change.elementName, change.elementData);
+    }
+    return true;
+}
+
+void FileRemover::setSeikaFolderPath(std::list<IPelna*>& related)
+{
+    const TopoKind& kind = kindOf(getIRule());
+    if (related.empty() || !related.front() || related.front()->getType().pelnaID != kind.subdivision)
+        return;
+    IPelna* folder = related.front();
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
+        if (child->getReference() && child->getReference()->getType().pelnaID == kind.dataRecord)
+            return;
+    }
+    xmlDataUpdate(folder, DesignCommonFunction::getXMLSpecialElement(folder, rules_survey_100::RESULT_FOLDER_PATH), "");
+}
+
+bool FileRemover::afterAction(IPelna* object, unsigned typeId, veltro::CommandParameter* parameter)
+{
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    const unsigned subdivision = version.kind->subdivision;
+    bool done = true;
+    if (object) {
+        const unsigned type = object->getType().pelnaID;
+        if (type == subdivision) {
+            done = updateSeikaFileName(object, rules_survey_100::SUBDIVISION) && updateOthrsDataSaikubunInfo(parameter);
+        } else if (version.isFile(type)) {
+            done = (!version.oneHundred || updateSeikaFileCount(object)) && updateSeikaFileName(object, RESULT_FILE_NAME);
+        }
+    }
+    // The receiver's rollback would drop the list without freeing it.
+    if (parameter)
+        parameter->deleteParameter(CHANGE_DATA);
+    if (!done)
+        return false;
+    if (version.oneHundred) {
+        if (version.isRecord(typeId) && !updateSeikaKindCount(typeId))
+            return false;
+        if ((typeId == subdivision || version.isRecord(typeId)) && !updateSokuryoKindCount())
+            return false;
+    }
+    if (typeId == subdivision)
+        updateSaikubunInfo(object, subdivision);
+    return true;
+}
+
+}  // namespace rules_topo_100

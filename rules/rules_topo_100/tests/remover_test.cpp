@@ -1,0 +1,93 @@
+// Removal from the kind folder through the program's remove command: a record takes its result
+// files along, a subdivision folder its class folder and its DATA and OTHRS records, the other
+// records' subdivision information shifts and the folders that followed are lettered again; the
+// last DATA record of a subdivision folder clears its DATA path. Each removal is one undo step.
+
+#include <string>
+#include <vector>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
+#include "editfixture.h"
+
+using namespace brisco;
+
+namespace {
+
+using topotest::Lines;
+using topotest::SUBDIVISION;
+using topotest::WORK_PATH;
+using topotest::DATA_PATH;
+using topotest::INFO;
+
+
+class TopoRemove : public topotest::TopoEdits {};
+
+TEST_P(TopoRemove, aRecordTakesItsResultFilesAlongInOneStep)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    IPelna* record = addResult(data(), folder, "数値地形図データ", {"DM001.DM", "DM002.DM"});
+    ASSERT_TRUE(folder && record);
+    ASSERT_EQ(children(record).size(), 2u);
+    const Lines before = state();
+    ASSERT_TRUE(remove(record));
+    EXPECT_TRUE(children(data()).empty());
+    expectOneStep(before, state());
+}
+
+TEST_P(TopoRemove, aSubdivisionFolderTakesItsClassFolderAndRecordsAndTheNextIsLetteredAgain)
+{
+    IPelna* first = addSubdivision("GENCHI_A");
+    IPelna* second = addSubdivision("GENCHI_B");
+    ASSERT_TRUE(first && second);
+    IPelna* record = addResult(data(), first, "数値地形図データ", {"DM001.DM"});
+    IPelna* other = addResult(othrs(), first, "その他資料", {});
+    ASSERT_TRUE(record && other);
+    const Lines before = state();
+
+    ASSERT_TRUE(remove(first));
+    // The next folder takes the first letter, and its class folder the name.
+    EXPECT_EQ(children(work()), (Lines{"6039 GENCHI_A"}));
+    EXPECT_TRUE(children(data()).empty());
+    EXPECT_TRUE(children(othrs()).empty());
+    EXPECT_EQ(special(second, SUBDIVISION), "GENCHI_A");
+    EXPECT_EQ(special(second, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_A");
+    EXPECT_EQ(relations(second), (Lines{"6039 GENCHI_A"}));
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(changes(before, state()), Lines{});
+}
+
+TEST_P(TopoRemove, theSubdivisionInformationOfTheOtherRecordsShiftsWithTheRemovedFolder)
+{
+    IPelna* first = addSubdivision("GENCHI_A");
+    IPelna* second = addSubdivision("GENCHI_B");
+    // Two records of OTHRS name the folders without a relation: the first loses its subdivision,
+    // the second follows the shift and so the folder that now bears its name.
+    IPelna* named = addRecord(othrs(), "名前だけ");
+    IPelna* later = addRecord(othrs(), "後の名前");
+    ASSERT_TRUE(first && second && named && later);
+    const std::string info = vanto::DesignCommonFunction::getXMLSpecialElement(named, INFO);
+    set(named, info, "GENCHI_A");
+    set(later, info, "GENCHI_B");
+    ASSERT_TRUE(remove(first));
+    EXPECT_EQ(special(named, INFO), "");
+    EXPECT_EQ(special(later, INFO), "GENCHI_A");
+    EXPECT_EQ(relations(second), (Lines{"6039 GENCHI_A", "6064 後の名前"}));
+}
+
+TEST_P(TopoRemove, theLastDataRecordOfASubdivisionFolderClearsItsDataPath)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    set(folder, vanto::DesignCommonFunction::getXMLSpecialElement(folder, DATA_PATH), "SURVEY/CHIKEI/DATA");
+    IPelna* record = addResult(data(), folder, "数値地形図データ", {});
+    ASSERT_NE(record, nullptr);
+    const Lines before = state();
+    ASSERT_TRUE(remove(record));
+    EXPECT_EQ(special(folder, DATA_PATH), "");
+    expectOneStep(before, state());
+}
+
+INSTANTIATE_TEST_SUITE_P(Topo, TopoRemove, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);
+
+}  // namespace
