@@ -117,8 +117,8 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
             break;
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20 or 1.30.
-    EXPECT_EQ(combinations, 3 * 6336u);
+    // and KASEN 1.00 and ROSEN 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50.
+    EXPECT_EQ(combinations, 5 * 9408u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -234,7 +234,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
         {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}, {"TISEKI.XML", "TISEKI"},
-        {"KASEN.XML", "KASEN"}};
+        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -308,8 +308,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
-    // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00
-    EXPECT_EQ(checked, 26u);
+    // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00 and 1.50; SURVEY 1.10
+    // once more for the route kind's subdivision records
+    EXPECT_EQ(checked, 28u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

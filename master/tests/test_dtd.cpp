@@ -358,13 +358,14 @@ Node levellingDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
-// CHIKEI.XML as the topographic writers assemble it: the management record with a record of the
-// first work class holding its result file's entry, before "その他" (1.0: inside "測量成果情報").
-Node chikeiDocument(const SchemaVersion& v, bool fill)
+// CHIKEI.XML (ROSEN.XML) as the topographic (route) writers assemble it: the management record with a
+// record of the first work class holding its result file's entry, before "その他" (1.0: inside
+// "測量成果情報").
+Node chikeiDocument(const SchemaVersion& v, bool fill, unsigned management = 6035, unsigned firstRecord = 6040)
 {
-    Node root = skeleton(v, 6035, fill);
-    Node record = skeleton(v, 6040, fill);
-    record.children.push_back(skeleton(v, 6041, fill));
+    Node root = skeleton(v, management, fill);
+    Node record = skeleton(v, firstRecord, fill);
+    record.children.push_back(skeleton(v, firstRecord + 1, fill));
     if (Node* information = findFirst(root, "測量成果情報")) {
         information->children.push_back(record);
         return root;
@@ -408,6 +409,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return tisekiDocument(v, fill);
     if (name == "KASEN.XML")
         return kasenDocument(v, fill);
+    if (name == "ROSEN.XML")
+        return chikeiDocument(v, fill, 6092, 6096);
     return name == "DRAWING.XML" ? drawingDocument(v, fill) : skeleton(v, 1001, fill);
 }
 
@@ -417,8 +420,9 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
 {
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
-    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30; KASEN 1.0
-    ASSERT_EQ(versions.size(), 33u);
+    // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30, 1.40, 1.50; KASEN 1.0;
+    // ROSEN 1.0
+    ASSERT_EQ(versions.size(), 36u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));

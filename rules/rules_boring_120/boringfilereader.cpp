@@ -264,10 +264,9 @@ bool BoringFileReader::loadBoringDataFile()
             return false;
         std::vector<SpecialId> list;
         makeBoringList(list);
-        BEDInfoFactory factory;
         XcsXmlDocument document = m_document->getDocument();
         for (SpecialId id : list) {
-            std::unique_ptr<BEDInfo> item(factory.createBEDInfo(id));
+            std::unique_ptr<BEDInfo> item(createBEDInfo(id));
             if (!item)
                 continue;
             item->setVerNo(m_version);
@@ -279,6 +278,11 @@ bool BoringFileReader::loadBoringDataFile()
         deleteBoringFiles();
         throw PelnaCoreException();
     }
+}
+
+BEDInfo* BoringFileReader::createBEDInfo(SpecialId id)
+{
+    return BEDInfoFactory().createBEDInfo(id);
 }
 
 bool BoringFileReader::load()

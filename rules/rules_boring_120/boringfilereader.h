@@ -51,6 +51,8 @@ protected:
     virtual std::string getXmlElementName(SpecialId id);
     virtual bool loadBoringDataFile();
     virtual bool load();
+    // The extractor of an item, from the factory of the reader's BED version; null when it has none.
+    virtual BEDInfo* createBEDInfo(SpecialId id);
 
     std::string m_version;
     brisco::IPelna* m_object;

@@ -98,6 +98,7 @@ bool DataChecker::check()
             checkBoringNo_Seq(object);
             checkDomesticIdoRange(object);
             checkDomesticKeidoRange(object);
+            checkLogType();
             checkOverLapFileName(object);
             checkOverLapFile(object);
             checkFileExist(object);
@@ -105,7 +106,7 @@ bool DataChecker::check()
             std::list<brisco::MasterItem> subs;
             makeRelateSubList(subs);
             checkRelateMain(object, subs);
-            checkBoringOrgFile(object, this, "2.00", BED_SCHEMA);
+            checkBoringOrgFile(object, this, bedVersion(), BED_SCHEMA);
             break;
         }
         case LOG_FILE:
@@ -175,9 +176,10 @@ bool DataChecker::checkDependency(IPelna*)
         brisco::PelnaTypeMasterOperator types(master, false);
         if (types.initData()) {
             allFirst = true;
-            for (unsigned type : DEPENDENT_TYPES) {
-                brisco::SchemaVersions* versions = schemas->getSchema(types.getSchemaType(type));
-                if (!versions || versions->getVerNo() != "1.00")
+            const std::vector<std::string> wanted = dependentVersions();
+            for (std::size_t i = 0; i < std::size(DEPENDENT_TYPES); ++i) {
+                brisco::SchemaVersions* versions = schemas->getSchema(types.getSchemaType(DEPENDENT_TYPES[i]));
+                if (!versions || i >= wanted.size() || versions->getVerNo() != wanted[i])
                     allFirst = false;
             }
         }
@@ -186,6 +188,21 @@ bool DataChecker::checkDependency(IPelna*)
         return true;
     setCheckResults("依存関係", "PIC,TEST,OTHRSとの依存関係が成立していません。", "×", "");
     return false;
+}
+
+std::string DataChecker::bedVersion()
+{
+    return "2.00";
+}
+
+std::vector<std::string> DataChecker::dependentVersions()
+{
+    return {"1.00", "1.00", "1.00"};
+}
+
+bool DataChecker::checkLogType()
+{
+    return true;
 }
 
 }  // namespace rules_boring_130

@@ -4,6 +4,8 @@
 // to its logs and drawings, and the dependency of BORING.XML on the PIC, TEST and OTHRS versions.
 
 #include <list>
+#include <string>
+#include <vector>
 
 #include "core/masters/masteritem.h"
 #include "rules/rules_boring_100/datachecker.h"
@@ -26,12 +28,17 @@ protected:
     virtual bool check();
     virtual bool checkBoringNo(brisco::IPelna* object);
     virtual bool checkBoringNo_Seq(brisco::IPelna* object);
-    // The schema versions of the PIC, TEST and OTHRS records are all "1.00".
+    // The schema versions of the PIC, TEST and OTHRS records are those of `dependentVersions`.
     virtual bool checkDependency(brisco::IPelna* object);
     virtual bool checkDomesticIdoRange(brisco::IPelna* object);
     virtual bool checkDomesticKeidoRange(brisco::IPelna* object);
     virtual void makeRelateSubList(std::list<brisco::MasterItem>& ids);
     virtual bool setUserFile();
+    // What later guidelines change: the BED version of the boring files, the versions the PIC,
+    // TEST and OTHRS records must have, and a check of the log division (none in 1.30).
+    virtual std::string bedVersion();
+    virtual std::vector<std::string> dependentVersions();
+    virtual bool checkLogType();
 
 private:
     unsigned serialOf(brisco::IPelna* object);

@@ -23,8 +23,8 @@ protected:
     bool checkMediaSizeForLog(brisco::ImageList& list);
     bool checkMediaSizeForDra(brisco::ImageList& list);
 
-private:
-    void newMediumWith(brisco::ImageList& list, brisco::IPelna* folder);
+    // What a new medium opened by a file of the sub-folder starts with.
+    virtual void newMediumWith(brisco::ImageList& list, brisco::IPelna* folder);
 };
 
 }  // namespace rules_boring_130

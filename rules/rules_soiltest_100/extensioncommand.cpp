@@ -1,14 +1,17 @@
 // The export through which the command utilities build the data-sheet folder commands.
 
+#include "rules/rules_soiltest_100/extensioncommand.h"
+
 #include "framework/kernel/icommand.h"
 #include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_100/rule.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
-extern "C" veltro::ICommand* createExtentionCommand(unsigned commandId)
+namespace rules_soiltest_100 {
+
+veltro::ICommand* createExtentionCommand(unsigned commandId)
 {
-    using namespace rules_soiltest_100;
     const veltro::COMMAND_TYPE type{Rule::getInstance()->getProductID(), commandId, 1};
     switch (commandId) {
     case REGIST_EXISTING_HOLE:
@@ -27,3 +30,7 @@ extern "C" veltro::ICommand* createExtentionCommand(unsigned commandId)
         return nullptr;
     }
 }
+
+}  // namespace rules_soiltest_100
+
+PELNA_SOILTEST_EXTENTION_COMMAND_EXPORT()

@@ -248,25 +248,31 @@ bool DataEditValidatation::updateSaikubunInfo(IPelna* folder, const std::string&
 
 bool DataEditValidatation::updateWorkpath(IPelna* folder, const std::string& element, const std::string& path)
 {
+    return updateFolderPath(folder, element, path, WORK_SUBFOLDER_KEYS);
+}
+
+bool DataEditValidatation::updateFolderPath(IPelna* folder, const std::string& element, const std::string& path,
+                                            const char* const (&keys)[2])
+{
     veltro::CommandParameter* bag = surveykind::newBag(surveykind::XML_UPDATE);
     bag->setTarget(folder);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(path), nullptr);
     unsigned subFolder = 0;
     unsigned insert = 0;
-    if (surveykind::holds(m_parameter, SUB_FOLDER_KEY)) {
-        subFolder = surveykind::idOf(m_parameter, SUB_FOLDER_KEY);
-        insert = surveykind::idOf(m_parameter, INSERT_KEY);
+    if (surveykind::holds(m_parameter, keys[0])) {
+        subFolder = surveykind::idOf(m_parameter, keys[0]);
+        insert = surveykind::idOf(m_parameter, keys[1]);
     }
     if (subFolder != 0) {
-        surveykind::putId(bag, SUB_FOLDER_KEY, subFolder);
-        surveykind::putId(bag, INSERT_KEY, insert);
+        surveykind::putId(bag, keys[0], subFolder);
+        surveykind::putId(bag, keys[1], insert);
     }
     surveykind::InProcessCommand update(surveykind::XML_UPDATE, bag, outer());
     update.run();
     if (subFolder == 0 && m_parameter) {
         // The class folder the nested update made, for the rest of the user's operation.
-        for (const char* key : {SUB_FOLDER_KEY, INSERT_KEY}) {
+        for (const char* key : keys) {
             if (!surveykind::holds(update.bag(), key))
                 return true;
             surveykind::putId(m_parameter, key, surveykind::idOf(update.bag(), key));
@@ -431,9 +437,15 @@ bool DataEditValidatation::actionFolderPath(IPelna* folder, const std::string& e
     // No class below WORK: there is no class folder to make.
     if (type == 0)
         return false;
+    return followClassFolder(folder, last, kindOf(getIRule()).work, type);
+}
+
+bool DataEditValidatation::followClassFolder(IPelna* folder, const std::string& last, unsigned parentType,
+                                             unsigned type)
+{
     const std::vector<IPelna*> related = surveykind::relatedOfType(folder, type);
     if (related.empty())
-        return actionCreateRegulationFolder(folder, last, kindOf(getIRule()).work, type);
+        return actionCreateRegulationFolder(folder, last, parentType, type);
     for (IPelna* object : related) {
         if (object->hasRole(brisco::ROLE_REGULATIONFOLDER)) {
             actionRenameRegulationFolder(folder, object->getType().pelnaID, last);
@@ -499,12 +511,16 @@ bool DataEditValidatation::createRegulationRegisterFolder(IPelna* object, unsign
     return true;
 }
 
-IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna*)
+IPelna* DataEditValidatation::getNextRegulationPelna(IPelna* object, IPelna* folder)
 {
+    // Only an object of the folder itself gives the place: a subdivision folder is also related to
+    // records and, in the route and land kinds, to the class folder of the other side.
     for (IPelna* later : surveykind::siblingsOfType(object->getTreeMainRef(), object->getType().pelnaID)) {
-        const std::vector<IPelna*> related = relatedObjects(later);
-        if (!related.empty())
-            return related.front();
+        for (IPelna* related : relatedObjects(later)) {
+            TreeNode* parent = related->getTreeMainRef() ? related->getTreeMainRef()->getParentNode() : nullptr;
+            if (parent && parent->getReference() == folder)
+                return related;
+        }
     }
     return nullptr;
 }

@@ -76,13 +76,23 @@ protected:
 
     brisco::TreeNode* getSurveyRoot();
     std::list<brisco::IPelna*> isExistPreviousPelnaID(unsigned type);
-    // The first related object of the object or of a later sibling of its type; null when none.
+    // The first object of `folder` related to the object or to a later sibling of its type; null
+    // when none.
     brisco::IPelna* getNextRegulationPelna(brisco::IPelna* object, brisco::IPelna* folder);
     // 1.00: the virtual-file object holding a reference of the object below SURVEY.
     brisco::IPelna* getParentVirtualPelna(brisco::IPelna* object);
     bool collectChild(brisco::IPelna* object, std::list<brisco::IPelna*>& out);
     // 1.00: every class folder of a class lettered by its place, its subdivision folder with it.
     bool RemakeFolderName(std::list<brisco::IPelna*> folders);
+
+    // The class folder of the type that a folder path ending in `last` names: made in the folder of
+    // `parentType` when the subdivision folder has none, else renamed (a related record's class
+    // folder name rewritten).
+    bool followClassFolder(brisco::IPelna* folder, const std::string& last, unsigned parentType, unsigned type);
+    // The XML update of a folder path element; the ids of the class folder it makes travel under
+    // the side's two keys (WORK_SUBFOLDER_KEYS, DATA_SUBFOLDER_KEYS) of the edit's bag.
+    bool updateFolderPath(brisco::IPelna* folder, const std::string& element, const std::string& path,
+                          const char* const (&keys)[2]);
 
     // The XML update being followed up, which takes the undo records of what runs for it.
     veltro::ICommand* outer() const;

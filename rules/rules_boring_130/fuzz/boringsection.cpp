@@ -1,5 +1,6 @@
 // The BORING section of a project file read by the section reader of its guideline into an empty
-// project: the first byte of the input picks BORING 1.00, 1.20 or 1.30, the rest is the section,
+// project: the first byte of the input picks BORING 1.00, 1.20, 1.30, 1.40 or 1.50 (the digits 0 to
+// 4 in this order), the rest is the section,
 // set into a project file of INDEX 1.00 and that guideline. What the input changed is put back.
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = (home.files() / "BORING.qds").string();
     if (size == 0)
         return 0;
-    static const char* const tags[] = {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6"};
+    static const char* const tags[] = {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4", "DEF_2008_5"};
     const std::string head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
                                          "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem "
                                          "pelnaid=\"1001\" specdef=\"DEF_2001_8\"/><pelnaitem pelnaid=\"5000\" specdef=\"") +
-                             tags[data[0] % 3] + "\">";
+                             tags[(data[0] + 5 * 52 - '0') % 5] + "\">";
     const std::string tail = "</pelnaitem></pelnadata>\n";
     std::string file = head;
     file.append(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -68,6 +68,23 @@ inline const Edition EDITIONS[] = {
     {"BORING_130", "DEF_2004_6", "BRG0130.DTD", "ボーリング情報"},
 };
 
+// Every finding of a check run as "check content|result text|evaluation|item", and how many
+// answers of the run were true.
+inline std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
+{
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
+    std::vector<std::string> found;
+    unsigned answers = 0;
+    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
+        ++answers;
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    }
+    if (trueAnswers)
+        *trueAnswers = answers;
+    return found;
+}
+
 class BoringRoad : public reporttest::ReportFixture, public ::testing::WithParamInterface<Edition> {
 protected:
     void SetUp() override
@@ -102,9 +119,15 @@ protected:
         PelnaXmlData& record = recordOf(bed);
         record.setData("ボーリング名", "B-" + serial);
         record.setData("ボーリング連番", serial);
+        fillCoordinates(record);
+        return bed;
+    }
+
+    // The boring's place as the edition holds it.
+    virtual void fillCoordinates(PelnaXmlData& record)
+    {
         record.setData("経度", "139.7454");
         record.setData("緯度", "35.6586");
-        return bed;
     }
 
     bool relate(IPelna* bed, IPelna* log)
@@ -146,6 +169,18 @@ protected:
         ASSERT_NE(drawing2, nullptr);
         ASSERT_TRUE(relate(bed1, log1));
         ASSERT_TRUE(relate(bed2, drawing2));
+    }
+
+    // The section text read by the edition's section reader into the project.
+    void readSection(const std::string& section)
+    {
+        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + section);
+        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
+        XcsXmlNode top = holder->getDocument().getDocumentElement();
+        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
+        ASSERT_NE(read, nullptr);
+        read->action(top, true);
     }
 
     IPelna* bed1 = nullptr;

@@ -100,22 +100,6 @@ TEST_P(BoringRoad, CheckReportsBoringSerialNumbersWordForWord)
     EXPECT_EQ(found, expected);
 }
 
-// Every finding of a check run as "check content|result text|evaluation|item", and how many
-// answers of the run were true.
-std::vector<std::string> checkRun(RulesFactory* rules, unsigned* trueAnswers = nullptr)
-{
-    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
-    std::vector<std::string> found;
-    unsigned answers = 0;
-    for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
-        ++answers;
-        for (const CheckResult& r : checker->getCheckResults())
-            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
-    }
-    if (trueAnswers)
-        *trueAnswers = answers;
-    return found;
-}
 
 bool holds(const std::vector<std::string>& found, const std::string& finding)
 {
@@ -334,13 +318,7 @@ TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)
         SCOPED_TRACE(c.what);
         removeProject();
         buildProject();
-        std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-        writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + c.section);
-        ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
-        XcsXmlNode section = holder->getDocument().getDocumentElement();
-        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(BORING_FOLDER));
-        ASSERT_NE(read, nullptr);
-        read->action(section, true);
+        ASSERT_NO_FATAL_FAILURE(readSection(c.section));
         EXPECT_EQ(all(BED_FILE).size(), c.borings);
     }
 }

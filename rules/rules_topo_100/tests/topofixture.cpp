@@ -69,7 +69,7 @@ veltro::CommandParameter* bagOn(unsigned command, IPelna* target)
 
 void TopoFixture::SetUp()
 {
-    moreGuidelines = {{rules_survey_100::SURVEY_FOLDER, m_edition.tag}, {rules_topo_100::KIND_FOLDER, m_edition.tag}};
+    moreGuidelines = {{rules_survey_100::SURVEY_FOLDER, m_edition.tag}, {m_edition.kind->folder, m_edition.tag}};
     SurveyFixture::SetUp();
     ASSERT_NE(kind(), nullptr);
     ASSERT_NE(rule(), nullptr);
@@ -79,13 +79,13 @@ IRule* TopoFixture::rule()
 {
     auto* factory = dynamic_cast<RulesFactory*>(CoreMain::getManager({PRODUCT, RulesFactory::MANAGER_ID}));
     std::unique_ptr<IPelnaSequenceOperator> sequence(
-        factory ? factory->createPelnaSequenceOperator(rules_topo_100::KIND_FOLDER) : nullptr);
+        factory ? factory->createPelnaSequenceOperator(m_edition.kind->folder) : nullptr);
     return sequence ? sequence->getIRule() : nullptr;
 }
 
 bool TopoFixture::oneHundred() const
 {
-    return std::string(m_edition.name) == "100";
+    return m_edition.kind == &rules_topo_100::CHIKEI_KIND && std::string(m_edition.name) == "100";
 }
 
 bool TopoFixture::twoHundred() const
@@ -95,22 +95,22 @@ bool TopoFixture::twoHundred() const
 
 IPelna* TopoFixture::kind()
 {
-    return first(rules_topo_100::KIND_FOLDER);
+    return first(m_edition.kind->folder);
 }
 
 IPelna* TopoFixture::work()
 {
-    return first(rules_topo_100::WORK_FOLDER);
+    return first(m_edition.kind->work);
 }
 
 IPelna* TopoFixture::data()
 {
-    return first(rules_topo_100::DATA_FOLDER);
+    return first(m_edition.kind->data);
 }
 
 IPelna* TopoFixture::othrs()
 {
-    return first(rules_topo_100::OTHRS_FOLDER);
+    return first(m_edition.kind->othrs);
 }
 
 IPelna* TopoFixture::addSubdivision(const std::string& name)
@@ -120,22 +120,27 @@ IPelna* TopoFixture::addSubdivision(const std::string& name)
     EXPECT_TRUE(veltro::processCommandWithParameter(VIRTUAL_REGISTER, bag)) << name;
     IPelna* subdivision = nullptr;
     for (TreeNode* child = kind()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getReference()->getType().pelnaID == rules_topo_100::SUBDIVISION_FOLDER)
+        if (child->getReference()->getType().pelnaID == m_edition.kind->subdivision)
             subdivision = child->getReference();
     }
     if (subdivision)
-        set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/" + name);
+        set(subdivision, "測量記録フォルダパス名", "SURVEY/" + m_edition.kind->name + "/WORK/" + name);
     return subdivision;
 }
 
 IPelna* TopoFixture::addClassFolder(unsigned type, const std::string& name)
 {
-    veltro::CommandParameter* bag = bagOn(FOLDER_REGISTER, work());
+    return addClassFolder(work(), type, name);
+}
+
+IPelna* TopoFixture::addClassFolder(IPelna* parent, unsigned type, const std::string& name)
+{
+    veltro::CommandParameter* bag = bagOn(FOLDER_REGISTER, parent);
     bag->setParameter("PelnaID", new unsigned(type), nullptr);
     bag->setParameter("name", new std::string(name), nullptr);
     bag->setParameter("insertID", new unsigned(0), nullptr);
     EXPECT_TRUE(veltro::processCommandWithParameter(FOLDER_REGISTER, bag)) << name;
-    return lastChild(work());
+    return lastChild(parent);
 }
 
 IPelna* TopoFixture::addRecord(IPelna* folder, const std::string& name)

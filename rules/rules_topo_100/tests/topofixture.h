@@ -1,7 +1,8 @@
 #pragma once
-// A project with the SURVEY guideline and the topographic kind of one version chosen, as a new
-// project has them (the core loads the kind's module from RULES), with helpers that register the
-// kind's objects through the program's commands, as the user's commands do.
+// A project with the SURVEY guideline and the topographic kind of one version chosen (or another
+// kind of the family: route, land), as a new project has them (the core loads the kind's module from
+// RULES), with helpers that register the kind's objects through the program's commands, as the
+// user's commands do.
 
 #include <filesystem>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "design/tests/recordingmainwindow.h"
 #include "platform/mfc/afxwin.h"
 #include "rules/rules_survey_100/tests/surveyfixture.h"
+#include "rules/rules_topo_100/topotypes.h"
 
 namespace brisco {
 class IPelna;
@@ -26,6 +28,7 @@ struct TopoEdition {
     const char* name;  // "1.00"
     const char* tag;   // the guideline edition of SURVEY and the kind
     const char* module;
+    const rules_topo_100::TopoKind* kind = &rules_topo_100::CHIKEI_KIND;
 };
 
 extern const TopoEdition EDITIONS[3];
@@ -49,10 +52,11 @@ protected:
     brisco::IPelna* othrs();
 
     // A subdivision folder in the kind folder named `name` (24707), its WORK path set to
-    // SURVEY/CHIKEI/WORK/<name>.
+    // SURVEY/<kind>/WORK/<name>.
     brisco::IPelna* addSubdivision(const std::string& name);
-    // A class folder of the type in WORK (32872), named `name`.
+    // A class folder of the type in WORK (or in `parent`) (32872), named `name`.
     brisco::IPelna* addClassFolder(unsigned type, const std::string& name);
+    brisco::IPelna* addClassFolder(brisco::IPelna* parent, unsigned type, const std::string& name);
     // A virtual management file in the folder (24707), named `name`.
     brisco::IPelna* addRecord(brisco::IPelna* folder, const std::string& name);
     // A file of `bytes` bytes written to the source folder and registered into the record (24682).

@@ -1,0 +1,17 @@
+#pragma once
+// Registering a boring exchange data file in guideline 1.40: that of 1.30, the file read as BED
+// "2.01".
+
+#include "rules/rules_boring_130/fileregister.h"
+
+namespace rules_boring_140 {
+
+class FileRegister : public rules_boring_130::FileRegister {
+public:
+    using rules_boring_130::FileRegister::FileRegister;
+
+protected:
+    bool readBoringFile(brisco::IPelna* object) override;
+};
+
+}  // namespace rules_boring_140

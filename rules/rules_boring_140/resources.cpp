@@ -1,0 +1,13 @@
+// The texts of rules_boring_140.so.
+
+#include "platform/win/module.h"
+#include "platform/win/resource.h"
+
+namespace {
+
+const pelna::StringTable boring140Strings(PELNA_THIS_MODULE(), {
+    {1, "Pelnaアシスト"},
+    {1000, "%sはボーリング交換用データファイルの様式ではありません。\nこのファイルを登録しますか。"},
+});
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "rules/rules_boring_150/datachecker.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_boring_100/datachecker.h"
+
+namespace rules_boring_150 {
+
+using brisco::IPelna;
+using vanto::DesignCommonFunction;
+
+namespace {
+
+const char* const LOG_DIVISIONS[] = {"土質", "岩盤", "地すべり", "その他"};
+
+std::string elementOf(IPelna* object, unsigned id)
+{
+    return DesignCommonFunction::getXMLSpecialElement(object, id);
+}
+
+std::string valueOf(IPelna* object, unsigned id)
+{
+    return DesignCommonFunction::getXMLSpecialData(object, id);
+}
+
+}  // namespace
+
+std::string DataChecker::bedVersion()
+{
+    return "2.10";
+}
+
+std::vector<std::string> DataChecker::dependentVersions()
+{
+    return {"1.10", "1.20", "1.10"};
+}
+
+bool DataChecker::checkIntegerRange(const std::string& element, const std::string& value, int low, int high)
+{
+    if (value.empty())
+        return true;
+    const int number = std::atoi(value.c_str());
+    if (number >= low && number <= high)
+        return true;
+    char message[128];
+    std::snprintf(message, sizeof message, "%d～%dでなければいけません。", low, high);
+    setCheckResults("データ内容", message, "×", element);
+    return false;
+}
+
+bool DataChecker::checkDomesticIdo_do(std::string element, std::string value)
+{
+    return checkIntegerRange(element, value, 20, 45);
+}
+
+bool DataChecker::checkDomesticKeido_do(std::string element, std::string value)
+{
+    return checkIntegerRange(element, value, 122, 153);
+}
+
+bool DataChecker::checkDomesticFun(std::string element, std::string value)
+{
+    return checkIntegerRange(element, value, 0, 59);
+}
+
+bool DataChecker::checkDomesticByo(std::string element, std::string value)
+{
+    if (value.empty())
+        return true;
+    const double seconds = std::atof(value.c_str());
+    if (seconds >= 0.0 && seconds <= 59.9999)
+        return true;
+    setCheckResults("データ内容", "0.0000～59.9999でなければいけません。", "×", element);
+    return false;
+}
+
+bool DataChecker::checkCoordinateParts(IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,
+                                       bool (DataChecker::*checkDegrees)(std::string, std::string))
+{
+    if (!rules_boring_100::boringcheck::isFirstBoring(object))
+        return true;
+    (this->*checkDegrees)(elementOf(object, degrees), valueOf(object, degrees));
+    checkDomesticFun(elementOf(object, minutes), valueOf(object, minutes));
+    checkDomesticByo(elementOf(object, seconds), valueOf(object, seconds));
+    return true;
+}
+
+bool DataChecker::checkDomesticIdoRange(IPelna* object)
+{
+    return checkCoordinateParts(object, 1010, 1050, 1051, &DataChecker::checkDomesticIdo_do);
+}
+
+bool DataChecker::checkDomesticKeidoRange(IPelna* object)
+{
+    return checkCoordinateParts(object, 1011, 1052, 1053, &DataChecker::checkDomesticKeido_do);
+}
+
+bool DataChecker::checkLogType()
+{
+    IPelna* object = m_currentObject;
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return false;
+    const std::string division =
+        dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData("柱状図区分");
+    if (division.empty())
+        return true;
+    for (const char* known : LOG_DIVISIONS)
+        if (division == known)
+            return true;
+    setCheckResults("データ内容", "規定されていない値が記入されています。", "×", "柱状図区分");
+    return false;
+}
+
+}  // namespace rules_boring_150

@@ -1,0 +1,263 @@
+// Reading the route kind back: its project-file section brings back every record, file and value
+// and is written again the same; a delivered ROSEN.XML registers the files of both sides; broken,
+// hostile or foreign input changes nothing; converted documents are not read.
+
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/assistfilemaster.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilecreater.h"
+#include "core/rules/iassistfilereader.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/imagereaddatacreater.h"
+#include "core/rules/ipelnasequenceoperator.h"
+#include "core/rules/irule.h"
+#include "core/rules/readfileinfo.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnatype.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+#include "rules/rules_route_100/routetypes.h"
+#include "routefixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rules_route_100;
+
+namespace {
+
+using topotest::PRODUCT;
+
+const std::string HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"ROSEN01.DTD\">\n";
+
+class RouteRead : public routetest::RouteFixture {
+protected:
+    void SetUp() override
+    {
+        RouteFixture::SetUp();
+        set(first(KIND_XML), "受注者説明文", "路線測量の成果");
+        // The project-file master, as a new project has it.
+        CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
+        if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
+            auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{PRODUCT, MT_ASSISTFILE});
+            created->create();
+            masters->setMasterType(MT_ASSISTFILE, created.release());
+        }
+    }
+
+    // The kind's management file, records and files: type, name, delivery name and values.
+    std::set<std::string> records()
+    {
+        std::set<std::string> lines;
+        for (const std::string& line : snapshot()) {
+            std::string kept = line.substr(line.find(' ') + 1);
+            for (auto at = kept.find(" ~"); at != std::string::npos; at = kept.find(" ~")) {
+                const auto end = kept.find(' ', at + 2);
+                kept.erase(at, end == std::string::npos ? std::string::npos : end - at);
+            }
+            for (const char* type : {"6092 ", "6096 ", "6097 ", "6108 ", "6109 ", "6119 ", "6120 "})
+                if (kept.rfind(type, 0) == 0)
+                    lines.insert(kept);
+        }
+        return lines;
+    }
+
+    fs::path saveAndOpen(const std::string& name)
+    {
+        const fs::path project = root / name;
+        EXPECT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
+        removeProject();
+        AssistFileOperator reader(PRODUCT);
+        EXPECT_TRUE(reader.initRead(project.string()));
+        buildProject();
+        EXPECT_TRUE(reader.readAssistFile());
+        return project;
+    }
+
+    static std::string kindSection(const fs::path& project)
+    {
+        const std::string text = reporttest::readFile(project);
+        const auto begin = text.find("pelnaid=\"6066\"");
+        const auto end = text.find("</pelnaitem>", begin);
+        return begin == std::string::npos ? std::string() : text.substr(begin, end - begin);
+    }
+
+    // A delivered kind folder SURVEY/ROSEN below `medium` with its management XML and files.
+    fs::path deliver(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
+    {
+        const fs::path folder = medium / "SURVEY" / "ROSEN";
+        for (const std::string& file : files) {
+            fs::create_directories((folder / file).parent_path());
+            reporttest::writeFile(folder / file, "delivered " + file);
+        }
+        reporttest::writeFile(folder / "ROSEN.XML", HEAD + "<SURV_DATA DTD_version=\"1.0\">" + records +
+                                                        "<その他><受注者説明文>納品</受注者説明文></その他></SURV_DATA>");
+        return folder / "ROSEN.XML";
+    }
+
+    static std::string record(const std::string& resultClass, const std::string& subdivision, const std::string& name,
+                              const std::vector<std::string>& files)
+    {
+        std::string text = "<測量成果情報><測量区分フォルダ名>ROSEN</測量区分フォルダ名><測量成果区分フォルダ名>" + resultClass +
+                           "</測量成果区分フォルダ名>";
+        if (!subdivision.empty())
+            text += "<測量細区分フォルダ名>" + subdivision + "</測量細区分フォルダ名>";
+        text += "<測量成果名称>" + name + "</測量成果名称>";
+        for (const std::string& file : files)
+            text += "<成果ファイル情報><測量成果ファイル名>" + file + "</測量成果ファイル名></成果ファイル情報>";
+        return text + "</測量成果情報>";
+    }
+
+    // A project with the subdivision and its class folders but no records.
+    void emptyProject()
+    {
+        removeProject();
+        buildProject();
+        // Its registration makes the class folders on both sides.
+        addSubdivision("SENKEI_A");
+    }
+
+    bool readPart(const fs::path& xml)
+    {
+        std::unique_ptr<IImageReader> reader(rule()->createImageReader());
+        READIMAGE_INFO info;
+        info.flag = true;
+        return reader->readImageXMLFile(xml.string(), &info);
+    }
+
+    static std::string pathOf(IPelna* file)
+    {
+        return dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
+    }
+};
+
+TEST_F(RouteRead, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenAgainTheSame)
+{
+    const std::set<std::string> before = records();
+    // The management file, two records and three files.
+    ASSERT_EQ(before.size(), 6u);
+    const fs::path saved = saveAndOpen("first.qds");
+    EXPECT_EQ(records(), before);
+    const fs::path again = saveAndOpen("second.qds");
+    ASSERT_FALSE(kindSection(saved).empty());
+    EXPECT_EQ(kindSection(again), kindSection(saved));
+}
+
+TEST_F(RouteRead, aSectionRootedInTheKindsNameOrTakenByTheImportChangesNothing)
+{
+    std::unique_ptr<IAssistFileReader> reader(rule()->createAssistFileReader());
+    const std::vector<std::string> before = snapshot();
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    XcsXmlDocument document = holder->createDocument("ROSEN");
+    XcsXmlNode root = document.getDocumentElement();
+    root.appendChild(document.createElement("測量成果情報"));
+    EXPECT_FALSE(reader->action(root, true));
+    XcsXmlNode none;
+    EXPECT_FALSE(reader->action(none, true));
+    // The import of another project's section is not the route kind's.
+    std::unique_ptr<IAssistFileCreater> writer(rule()->createAssistFileCreater());
+    std::unique_ptr<IPelnaSequenceOperator> sequence(rule()->createPelnaSequenceOperator());
+    std::list<IPelna*> listed;
+    sequence->getSequenceList(listed);
+    XcsXmlNode section = writer->action(listed, KIND_FOLDER);
+    for (int mode : {0, 1, 2})
+        EXPECT_FALSE(reader->actionTaking(section, mode));
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The two results' regulations have no "?", so only the folder decides.
+TEST_F(RouteRead, recordsOfOneNameShareARecordInOthrsOnlyAndGetTheirOwnInData)
+{
+    emptyProject();
+    std::unique_ptr<IAssistFileReader> reader(rule()->createAssistFileReader());
+    const fs::path file = root / "section.xml";
+    std::string body;
+    for (const char* folder : {"DATA", "OTHRS"}) {
+        for (int i = 0; i < 2; ++i) {
+            body += std::string("<測量成果情報><測量区分フォルダ名>ROSEN</測量区分フォルダ名><測量成果区分フォルダ名>") + folder +
+                    "</測量成果区分フォルダ名>" +
+                    (std::string(folder) == "DATA" ? "<測量細区分フォルダ名>SENKEI_A</測量細区分フォルダ名>" : "") +
+                    "<測量成果名称>" + (std::string(folder) == "DATA" ? "線形決定データ" : "路線図") +
+                    "</測量成果名称></測量成果情報>";
+        }
+    }
+    reporttest::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SURV_DATA DTD_version=\"1.0\">" + body +
+                                    "<その他/></SURV_DATA>");
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    ASSERT_TRUE(holder->load(file.string(), false));
+    XcsXmlNode section = holder->getDocument().getDocumentElement();
+    reader->action(section, true);
+    EXPECT_EQ(all(6108).size(), 2u);
+    EXPECT_EQ(all(OTHRS_RECORD).size(), 1u);
+}
+
+TEST_F(RouteRead, aDeliveredRosenXmlRegistersTheFilesOfBothSides)
+{
+    emptyProject();
+    const fs::path xml = deliver(root / "medium",
+                                 record("WORK", "SENKEI_A", "線形決定記録", {"SNAREC01.DAT"}) +
+                                     record("DATA", "SENKEI_A", "線形決定データ", {"SNADAT01.SIM"}),
+                                 {"WORK/SENKEI_A/SNAREC01.DAT", "DATA/SENKEI_A/SNADAT01.SIM"});
+    ASSERT_TRUE(readPart(xml));
+    ASSERT_EQ(all(6097).size(), 1u);
+    EXPECT_EQ(pathOf(all(6097).front()), (xml.parent_path() / "WORK" / "SENKEI_A" / "SNAREC01.DAT").string());
+    ASSERT_EQ(all(6109).size(), 1u);
+    EXPECT_EQ(pathOf(all(6109).front()), (xml.parent_path() / "DATA" / "SENKEI_A" / "SNADAT01.SIM").string());
+    EXPECT_EQ(all(6108).front()->getName(), "線形決定データ");
+    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+}
+
+TEST_F(RouteRead, aBrokenHostileOrForeignManagementFileChangesNothing)
+{
+    emptyProject();
+    const std::vector<std::string> before = snapshot();
+    for (const std::string& body :
+         {HEAD + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", HEAD + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
+          std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
+                      "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
+        const fs::path xml = root / "broken" / "SURVEY" / "ROSEN" / "ROSEN.XML";
+        fs::create_directories(xml.parent_path());
+        reporttest::writeFile(xml, body);
+        EXPECT_THROW(readPart(xml), PelnaCoreException) << body;
+        EXPECT_EQ(snapshot(), before);
+    }
+    // Names that would leave the delivered folder register nothing.
+    fs::create_directories(root / "medium" / "outside");
+    reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
+    const fs::path xml = deliver(root / "medium",
+                                 record("WORK", "SENKEI_A", "線形決定記録", {"../../outside/SECRET.DAT"}) +
+                                     record("DATA", "/etc", "線形決定データ", {"SNADAT01.SIM"}),
+                                 {});
+    EXPECT_TRUE(readPart(xml));
+    EXPECT_TRUE(all(6097).empty());
+    EXPECT_TRUE(all(6109).empty());
+}
+
+TEST_F(RouteRead, convertedDocumentsAreNotReadAndAProjectFileWithoutTheKindReadsNothing)
+{
+    std::unique_ptr<IImageReader> reader(rule()->createImageReader());
+    const std::vector<std::string> before = snapshot();
+    IImageReader::ConvertList sections;
+    EXPECT_TRUE(reader->readConvertFile(sections, (root / "x.xml").string(), true));
+    EXPECT_EQ(snapshot(), before);
+    const fs::path project = root / "other.qds";
+    reporttest::writeFile(project, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><pelnadata><pelnaitem pelnaid=\"6034\">"
+                                   "<SURV_DATA DTD_version=\"1.1\"/></pelnaitem></pelnadata>");
+    READIMAGE_INFO info;
+    EXPECT_FALSE(reader->readImageAssistFile(project.string(), &info));
+    EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
