@@ -84,8 +84,9 @@ TEST_F(ControlRemoval, aSubdivisionEntryGoesWithItsSubFoldersAndOthrsResultsInOn
     // The OTHRS result is the subdivision's own once related to it.
     const std::string otherLine = "6017 " + other->getName();
     const Texts related = relations(entry);
-    if (std::find(related.begin(), related.end(), otherLine) == related.end())
+    if (std::find(related.begin(), related.end(), otherLine) == related.end()) {
         ASSERT_TRUE(relate(entry, other));
+    }
     const Texts before = snapshot();
     ASSERT_TRUE(remove(entry));
     EXPECT_TRUE(all(ENTRY).empty());
