@@ -73,6 +73,6 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's and KASEN's among them
-    EXPECT_EQ(rendered, 33u);
+    // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's and GRNDTEST's among them
+    EXPECT_EQ(rendered, 34u);
 }
