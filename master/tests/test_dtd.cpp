@@ -178,7 +178,7 @@ void cleanUp(const SchemaVersion& v, Node& root)
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
                                 "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
                                 "測量細区分情報", "地籍調査細区分情報", "DATAfilepath", "LOGfilepath", "DRAfilepath",
-                                "boring_pic", "boring_test"})
+                                "boring_pic", "boring_test", "電子データシートフォルダ種類"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -325,6 +325,19 @@ Node boringDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// GRNDTST.XML as the soil-test writer assembles it: the management record's children, one test group
+// (a data-sheet folder) with one test entry (its data sheet) before the first "コメント".
+Node grndtestDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 5014, fill);
+    Node group = skeleton(v, 5018, fill);
+    group.children.push_back(skeleton(v, 5019, fill));
+    root.children.insert(std::find_if(root.children.begin(), root.children.end(),
+                                      [](const Node& n) { return n.name == "コメント"; }),
+                         group);
+    return root;
+}
+
 // KITEN.XML as the control-point writers assemble it: the management record, and a result entry
 // with one file before "その他" (1.00: inside the "測量成果情報" container).
 Node kitenDocument(const SchemaVersion& v, bool fill)
@@ -401,6 +414,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return surveyDocument(v, fill);
     if (name == "BORING.XML")
         return boringDocument(v, fill);
+    if (name == "GRNDTST.XML")
+        return grndtestDocument(v, fill);
     if (name == "SUIJUN.XML")
         return levellingDocument(v, fill);
     if (name == "CHIKEI.XML")
@@ -421,8 +436,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
     // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30, 1.40, 1.50; KASEN 1.0;
-    // ROSEN 1.0
-    ASSERT_EQ(versions.size(), 36u);
+    // ROSEN 1.0; GRNDTEST 1.00
+    ASSERT_EQ(versions.size(), 37u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -483,11 +498,14 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = work;
              else if (root.name == "BORING")
                  parent = findFirst(root, "ボーリング情報") ? findFirst(root, "ボーリング情報") : findFirst(root, "ボーリング詳細情報");
+             else if (root.name == "GRNDTEST")
+                 parent = findFirst(root, "各種試験情報");
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
                         n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
-                        n.name == "地籍調査成果ファイル名" || n.name == "ボーリング名";
+                        n.name == "地籍調査成果ファイル名" || n.name == "ボーリング名" ||
+                        n.name == "電子データシートファイル名";
              });
          }},
         {"an element the guideline does not know",

@@ -294,6 +294,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     ASSERT_EQ(op.getCount(), 13u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
         {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {5000, "BORING"},
+        {5012, "GRNDTEST"},
         {6000, "SURVEY"},
         {6004, "KITEN"}, {6019, "SUIJUN"}, {6034, "CHIKEI"}, {6073, "KASEN"}, {6500, "TISEKI"}, {6066, "ROSEN"}};
     for (unsigned i = 0; i < expected.size(); ++i) {

@@ -127,16 +127,9 @@ class DataSheetFolders : public reporttest::ReportFixture {
 protected:
     void prepareUserMasters() override
     {
+        // The master set names the TEST folder and schema 9; the fixture's own guideline replaces its
+        // structure and schema master in the user's copy.
         const fs::path schema = userSet / "schema";
-        std::string specs = readFile(schema / "SPECDEF.XML");
-        specs.replace(specs.rfind("</specdefmaster>"), std::string("</specdefmaster>").size(),
-                      "<管理フォルダ><名称>土質試験</名称><フォルダ名>TEST</フォルダ名><要領>NONE</要領>"
-                      "<pelnaID>5012</pelnaID><構造スキーマ>GRNDTEST</構造スキーマ></管理フォルダ></specdefmaster>");
-        writeFile(schema / "SPECDEF.XML", specs);
-        std::string list = readFile(schema / "SCHEMAVER.XML");
-        list.replace(list.rfind("</schemaver>"), std::string("</schemaver>").size(),
-                     "<folder><id>9</id><name>GTST</name><edit>0</edit></folder></schemaver>");
-        writeFile(schema / "SCHEMAVER.XML", list);
         writeFile(schema / "GRNDTEST" / "STRUCT.XML", SOIL_STRUCT);
         // A DTD that takes every element of the records in any order.
         std::string dtd = "<!ATTLIST GRNDTEST DTD_version CDATA #IMPLIED>\n";
