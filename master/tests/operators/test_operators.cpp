@@ -291,7 +291,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 13u);
+    ASSERT_EQ(op.getCount(), 14u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
         {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {5000, "BORING"},
         {5012, "GRNDTEST"},
@@ -305,7 +305,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 13u);
+    EXPECT_EQ(settings.size(), 14u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)
