@@ -1,5 +1,7 @@
 #include "framework/kernel/startingreciver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "framework/kernel/commandparameter.h"
@@ -23,6 +25,16 @@ bool takesText(unsigned id)
     return id == NEW_PROJECT || id == OPEN || id == DIRECT_READ;
 }
 
+bool isProjectPath(const std::string& piece)
+{
+    static const std::string extension = ".qds";
+    if (piece.size() <= extension.size() || piece.front() == '-')
+        return false;
+    const std::string tail = piece.substr(piece.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 }  // namespace
 
 std::list<StartingReciver::Request> StartingReciver::requestsOf(const std::string& line)
@@ -32,8 +44,12 @@ std::list<StartingReciver::Request> StartingReciver::requestsOf(const std::strin
     std::list<Request> requests;
     for (std::string& piece : pieces) {
         const std::string command = getCommand(piece);
-        if (command.empty())
+        if (command.empty()) {
+            // `pelna site.qds`: a project file named on its own is opened as the request would.
+            if (isProjectPath(piece))
+                requests.push_back({DIRECT_READ, piece});
             continue;
+        }
         const std::string parameter = getParameter(piece);
         const unsigned id = static_cast<unsigned>(std::strtoul(command.substr(1, 6).c_str(), nullptr, 16));
         requests.push_back({id, parameter});

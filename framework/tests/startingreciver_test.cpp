@@ -1,5 +1,5 @@
 // The start-up line split into requests: tokens "-0x<id>|parameter|", bars keeping spaces and
-// multi-byte characters whole, four hexadecimal digits read.
+// multi-byte characters whole, four hexadecimal digits read; a project file named alone is opened.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ const LineCase kLines[] = {
     {"-0x806C|/home/a/site.qds|", {{32876, "/home/a/site.qds"}}},
     {"-0x806C|/home/My Data/a b.qds|", {{32876, "/home/My Data/a b.qds"}}},
     {"-0x6001  -0x6002", {{24577, ""}, {24578, ""}}},
-    {"/home/a/site.qds", {}},
+    {"/home/a/site.qds", {{32876, "/home/a/site.qds"}}},
+    {"現場.QDS", {{32876, "現場.QDS"}}},
+    {"/home/a/site.txt -x .qds -a.qds", {}},
     {"-0x806C", {{32876, ""}}},
     {"-0x806C1|x|", {{32876, "x"}}},
     {"-0xZZ|x|", {{0, "x"}}},

@@ -88,6 +88,14 @@ void installQtMessageBox() {
         made.emplace_back(button, id);
         if (id == answer) box.setDefaultButton(button);
       }
+      // Esc answers Cancel where the box has one, else its only button, as on Windows; a box
+      // closed with no button clicked answers the same, never the default button.
+      for (auto& [button, id] : made) {
+        if (id == IDCANCEL || made.size() == 1) {
+          answer = id;
+          box.setEscapeButton(button);
+        }
+      }
       QPointer<QWidget> back = owner ? owner->window() : nullptr;
       box.exec();
       for (auto& [button, id] : made) {

@@ -136,6 +136,10 @@ class KeyFilter : public QObject {
     }
     last_ = delivery;
     lastReceiver_ = widget;
+    // A dialog of the toolkit's own (a message box, a file dialog) runs its own modal loop, as
+    // Windows' do: the keys typed in it never reach the accelerators of the frame it opened over.
+    const QWidget* top = widget->window();
+    if (qobject_cast<const QDialog*>(top) && !top->property(hwndProperty).isValid()) return false;
     HWND window = windowOf(widget);
     if (!window) return false;
     UINT vk = virtualKeyOf(*key);

@@ -21,9 +21,11 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 
@@ -335,6 +337,44 @@ TEST(MessageBoxes, TheQtBoxAnswersWithThePressedButtonAlsoForAWorker) {
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   worker.join();
   EXPECT_EQ(answer.load(), IDNO);
+  pelna::setMessageBoxAnswerer(nullptr);
+  settle();
+}
+
+// Presses `key`, once a modal window is up, in the widget of that window that has the focus.
+void pressWhenShown(Qt::Key key) {
+  QTimer::singleShot(20, [key] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+      pressWhenShown(key);
+      return;
+    }
+    QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    // A box the key left open is ended by its first button, so a failure does not hang the run.
+    QTimer::singleShot(500, [box = QPointer<QWidget>(modal)] {
+      if (!box || !box->isVisible()) return;
+      const auto buttons = box->findChildren<QAbstractButton*>();
+      if (!buttons.isEmpty()) buttons.front()->click();
+    });
+  });
+}
+
+TEST(MessageBoxes, EscInTheQtBoxAnswersCancelWhereTheBoxHasOneElseItsOnlyButton) {
+  pelna::mfc::installQtMessageBox();
+  const std::pair<UINT, int> cases[] = {
+      {MB_YESNOCANCEL | MB_ICONWARNING, IDCANCEL},
+      {MB_OKCANCEL, IDCANCEL},
+      {MB_RETRYCANCEL, IDCANCEL},
+      {MB_OK, IDOK},
+  };
+  for (const auto& [type, expected] : cases) {
+    pressWhenShown(Qt::Key_Escape);
+    EXPECT_EQ(::MessageBox(nullptr, "変更されたデータがあります。", "Pelnaアシスト", type), expected) << type;
+  }
   pelna::setMessageBoxAnswerer(nullptr);
   settle();
 }

@@ -16,13 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 #include <filesystem>
 #include <thread>
@@ -319,6 +322,43 @@ TEST(Frame, MenuFromResourcesIsMergedSearchedAndShownAndReachesOnCmdMsg) {
   }
   picture.save(QString::fromStdString(std::string(PELNA_TEST_BINARY_DIR) + "/frame.png"));
   dialog.DestroyWindow();
+  frame->DestroyWindow();
+  delete frame;
+  settle();
+}
+
+void sendFrameKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+TEST(Frame, AKeyTypedInAMessageBoxNeverReachesTheFramesAccelerators) {
+  auto* frame = new DemoFrame;
+  ASSERT_TRUE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW));
+  frame->ShowWindow(SW_SHOW);
+  settle();
+  pelna::mfc::installQtMessageBox();
+  int createdWhileUp = -1;
+  std::function<void()> inTheBox = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      QTimer::singleShot(20, inTheBox);
+      return;
+    }
+    QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+    sendFrameKey(target, Qt::Key_N, Qt::ControlModifier);
+    createdWhileUp = frame->created;
+    sendFrameKey(target, Qt::Key_Escape, Qt::NoModifier);
+  };
+  QTimer::singleShot(20, inTheBox);
+  EXPECT_EQ(::MessageBox(frame->m_hWnd, "ファイルが見つかりません。", "Pelnaアシスト", MB_OK), IDOK);
+  EXPECT_EQ(createdWhileUp, 0);
+  // The same key in the frame runs its command.
+  sendFrameKey(pelna::mfc::widgetOf(frame->m_hWnd), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(frame->created, 1);
+  pelna::setMessageBoxAnswerer(nullptr);
   frame->DestroyWindow();
   delete frame;
   settle();
