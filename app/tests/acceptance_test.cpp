@@ -18,12 +18,18 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1322,6 +1328,72 @@ TEST_F(AcceptanceRun, aControlPointImageOverTwoMediaReadsBackWhole)
     EXPECT_EQ(snapshot(false, media), delivered) << "after reading both media back";
     for (const brisco::CheckResult& finding : check(road.specIds))
         EXPECT_NE(finding.mark, "×") << finding.kind << " " << finding.item << " " << finding.message;
+}
+
+// A control-point project saved by this program opens in a second program run, with nothing the
+// first run keeps in memory: the child run writes what it shows into a file, which must equal what
+// this run showed before saving.
+TEST_F(AcceptanceRun, aControlPointProjectFileOpensInANewProgramRunAsItWasSaved)
+{
+    const Road road =
+        kitenRoad("SURVEY_KITEN_110", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "KITEN02", true);
+    ASSERT_TRUE(newProject(road.selection));
+    road.prepare(*this);
+    ASSERT_TRUE(registerFiles(road));
+    road.fill(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ostringstream before;
+    PrintTo(snapshot(), &before);
+    const fs::path project = home / "out" / "kiten.qds";
+    auto* save = new veltro::CommandParameter({PRODUCT, 24580, 0});
+    save->setParameter("Path", new std::string(project.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24580, save));
+    closeProject();
+
+    const fs::path shown = home / "out" / "shown.txt";
+    const std::string filter = "--gtest_filter=AcceptanceReopen.theProjectFileTheParentRunNames";
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    environment.push_back("PELNA_REOPEN_PROJECT=" + project.string());
+    environment.push_back("PELNA_REOPEN_SHOWN=" + shown.string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string arg = filter;
+    char* argv[] = {self.data(), arg.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second run opens the project";
+    std::ifstream in(shown);
+    ASSERT_TRUE(in.good()) << "the second run wrote what it shows";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(before.str().find("KITEN"), std::string::npos) << "the kind's folder is among what is compared";
+    EXPECT_NE(before.str().find("観測手簿"), std::string::npos) << "and its result entries";
+    EXPECT_EQ(text, before.str());
+}
+
+// The second run of the case above: it opens the project file the parent names and writes what it
+// shows. Without the parent's file it has nothing to do.
+class AcceptanceReopen : public RoadTest {};
+
+TEST_F(AcceptanceReopen, theProjectFileTheParentRunNames)
+{
+    const char* project = std::getenv("PELNA_REOPEN_PROJECT");
+    const char* shown = std::getenv("PELNA_REOPEN_SHOWN");
+    if (!project || !shown)
+        GTEST_SKIP() << "run by AcceptanceRun.aControlPointProjectFileOpensInANewProgramRunAsItWasSaved";
+    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+    open->setParameter("Path", new std::string(project), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
+    settle();
+    std::ostringstream text;
+    PrintTo(snapshot(), &text);
+    std::ofstream(shown) << text.str();
 }
 
 // The XML input view of a control-point result entry offers the result names of its sub-folder's
