@@ -57,16 +57,6 @@ bool deleteRemovedId(std::string key, void* value)
     return true;
 }
 
-std::unique_ptr<veltro::ICommand> removal(unsigned commandId, IPelna* target)
-{
-    std::unique_ptr<veltro::CommandParameter> bag(newBag(commandId));
-    bag->setTarget(target);
-    std::unique_ptr<veltro::ICommand> command(managerOf<veltro::CommandUtils>()->createCommand(commandId));
-    if (command)
-        command->setParameter(bag.release());
-    return command;
-}
-
 }  // namespace
 
 FileRemover::FileRemover(brisco::IRule* rule) : SurveyFileRemover(rule) {}
@@ -129,7 +119,7 @@ bool FileRemover::removeFiles(IPelna* result, veltro::CommandParameter* paramete
     macro->setParameter(new veltro::CommandParameter(macro->getType()));
     for (IPelna* file : siblingsOfType(first, result->getType().pelnaID + 1)) {
         if (file->hasRole(brisco::ROLE_REALFILE))
-            macro->appendCommand(removal(FILE_REMOVE, file).release());
+            macro->appendCommand(commandFor(FILE_REMOVE, file).release());
     }
     runNested(macro.get(), parameter, ACTION_FAILED);
     return true;
@@ -147,7 +137,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
     for (IPelna* other : related) {
         const unsigned type = other->getType().pelnaID;
         if (type == kind.othrs.entry) {
-            std::unique_ptr<veltro::ICommand> command = removal(FILE_REMOVE, other);
+            std::unique_ptr<veltro::ICommand> command = commandFor(FILE_REMOVE, other);
             if (command)
                 runNested(command.get(), parameter, ACTION_EX_FAILED);
             continue;
@@ -157,7 +147,7 @@ bool FileRemover::removeRelated(IPelna* entry, veltro::CommandParameter* paramet
         const ResultFolder& pass = kind.isWorkSubFolder(type) ? kind.work : kind.data;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
-        std::unique_ptr<veltro::ICommand> command = removal(REGULATION_FOLDER_REMOVE, other);
+        std::unique_ptr<veltro::ICommand> command = commandFor(REGULATION_FOLDER_REMOVE, other);
         if (!command)
             continue;
         for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
