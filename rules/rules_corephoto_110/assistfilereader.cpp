@@ -65,21 +65,24 @@ AssistFileReader::~AssistFileReader() = default;
 bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
 {
     getHierarchy();
-    for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+    XcsXmlNode child = section.getFirstChild();
+    while (!child.isNull()) {
         const std::string name = child.getValue();
         bool step = true;
         if (sameName(name, "基礎情報")) {
             XcsXmlNode first = child.getFirstChild();
             step = setBaseData(first, overwrite);
         } else if (sameName(name, "ソフトメーカ用TAG") || sameName(name, "コメント")) {
-            XcsXmlNode element = child;
-            step = setBaseData(element, overwrite);
+            // The value copy leaves the node on the last element of a run of comments.
+            step = setBaseData(child, overwrite);
         } else if (sameName(name, PIC_RECORD_ELEMENT)) {
             XcsXmlNode record = child;
             step = setBoringPicInfo(record, PIC_FOLDER, overwrite);
         }
         if (!step)
             return false;
+        if (!child.isNull())
+            child = child.getNextSibling();
     }
     return true;
 }
