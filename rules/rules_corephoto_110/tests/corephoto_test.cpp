@@ -379,6 +379,62 @@ TEST_P(CorePhotoSection, ProjectFileReadsBackIntoTheSamePhotosAndIsWrittenAgainI
     EXPECT_EQ(section(), written);
 }
 
+// Importing the section of another project: a photo met again by its path is logged; mode 1 leaves
+// it as it is, mode 0 takes the record's values but keeps its boring's serial number; the guideline
+// standard read is set back to the edition's. The 1.00 reader has no import.
+TEST_P(CorePhotoSection, ImportFindsPhotosByPathAndLogsWhatItChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(buildPhotos());
+    const std::string path = (root / "source" / "core1.jpg").string();
+    const std::string bed = (root / "source" / "data2.xml").string();
+    const std::string text = "<COREPICTURE><基礎情報><適用要領基準>土木200312-01</適用要領基準></基礎情報>"
+                             "<デジタルコア写真情報><filepath>" + path + "</filepath><ボーリング交換用データfilepath>" + bed +
+                             "</ボーリング交換用データfilepath><ボーリング連番>9</ボーリング連番><撮影箇所>倉庫</撮影箇所>"
+                             "</デジタルコア写真情報></COREPICTURE>";
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    writeFile(root / "section.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+    ASSERT_TRUE(holder->load((root / "section.xml").string(), false));
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    if (!v110()) {
+        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(PIC_FOLDER));
+        XcsXmlNode top = holder->getDocument().getDocumentElement();
+        EXPECT_FALSE(read->actionTaking(top, 0));
+        EXPECT_EQ(all(PIC_FILE).size(), 3u);
+        EXPECT_EQ(recordOf(core1).getData("撮影箇所"), "");
+        return;
+    }
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        window.log.clear();
+        std::unique_ptr<IAssistFileReader> read(factory()->createAssistFileReader(PIC_FOLDER));
+        XcsXmlNode top = holder->getDocument().getDocumentElement();
+        EXPECT_TRUE(read->actionTaking(top, mode));
+        EXPECT_EQ(all(PIC_FILE).size(), 3u);
+        std::vector<std::string> log;
+        for (const designtest::LogEntry& entry : window.log)
+            log.push_back(entry.title + ": " + entry.content + " (" + entry.remarks + ")");
+        // The entry of the file met again, and in mode 0 that of the value overwritten (their texts
+        // are the framework's string resources, which this fixture's core has not loaded by name).
+        EXPECT_EQ(window.log.size(), mode == 1 ? 1u : 4u) << ::testing::PrintToString(log);
+        if (mode == 1) {
+            EXPECT_EQ(recordOf(core1).getData("撮影箇所"), "");
+            EXPECT_EQ(recordOf(first(PIC_RECORD)).getData("適用要領基準"), "土木200805-01");
+            continue;
+        }
+        EXPECT_EQ(recordOf(core1).getData("撮影箇所"), "倉庫");
+        EXPECT_EQ(recordOf(core1).getData("ボーリング連番"), "2");
+        EXPECT_EQ(recordOf(core1).getData("写真ファイル名"), core1->getImageName());
+        EXPECT_NE(std::find(log.begin(), log.end(), "更新: ボーリング連番\"9\"は\"2\"として取込みました。 (core1.jpg)"),
+                  log.end())
+            << ::testing::PrintToString(log);
+        EXPECT_NE(std::find(log.begin(), log.end(), "更新: 適用要領基準を\"土木200312-01\"から\"土木200805-01\"に変更して取込みました。 ()"),
+                  log.end())
+            << ::testing::PrintToString(log);
+        EXPECT_EQ(recordOf(first(PIC_RECORD)).getData("適用要領基準"), "土木200805-01");
+    }
+}
+
 TEST_P(CorePhotoSection, BrokenSectionsStopTheReadWithoutAFault)
 {
     ASSERT_NO_FATAL_FAILURE(buildPhotos());
