@@ -31,6 +31,11 @@ int BoringRegistController::OnCommand(unsigned id, void* extra)
     return PrunedController::OnCommand(id, extra);
 }
 
+int BoringRemoveController::OnCommand(unsigned id, void*)
+{
+    return id == REMOVE_BORING && action(true) ? 1 : 0;
+}
+
 VirtualImageRegistController::VirtualImageRegistController(unsigned productId, unsigned commandId, unsigned holderType,
                                                            const char* kindText)
     : Controller(productId), m_commandId(commandId), m_holderType(holderType), m_kindText(kindText)

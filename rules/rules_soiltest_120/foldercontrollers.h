@@ -35,7 +35,14 @@ using BoringARegistController = PrunedController<rules_soiltest_100::BoringARegi
 using SiteRegistController = PrunedController<rules_soiltest_100::SiteRegistController>;
 using BoringARemoveController = PrunedController<rules_soiltest_100::BoringARemoveController>;
 using SiteRemoveController = PrunedController<rules_soiltest_100::SiteRemoveController>;
-using BoringRemoveController = PrunedController<rules_soiltest_100::BoringRemoveController>;
+
+// The menu offers a boring's folder for removal when no exchange data file holds it; the selected
+// folder is the target.
+class BoringRemoveController : public PrunedController<rules_soiltest_100::BoringRemoveController> {
+public:
+    using PrunedController::PrunedController;
+    int OnCommand(unsigned id, void* extra) override;
+};
 
 class BoringRegistController : public PrunedController<rules_soiltest_100::BoringRegistController> {
 public:

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/ifilemover.h"
+#include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
 #include "rules/rules_soiltest_120/sequenceoperator.h"
@@ -27,7 +30,9 @@ class XcsXmlDOMDocument;
 
 namespace rules_soiltest_120 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator>;
+// Files are registered, removed and moved by the core's plain operators so far.
+using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, brisco::IFileRegister,
+                                          brisco::IFileRemover, brisco::IFileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

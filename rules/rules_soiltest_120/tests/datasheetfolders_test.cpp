@@ -24,11 +24,6 @@ std::string lastUndoName(veltro::CommandManager* stack)
     return names.empty() ? "" : names.front();
 }
 
-IPelna* photoFolderOf(IPelna* folder)
-{
-    TreeNode* child = folder->getTreeMainRef()->getFirstChild();
-    return child ? child->getReference() : nullptr;
-}
 
 TEST_F(SoilTest120Project, EachFolderGetsItsSamplePhotoFolderAndUndoRedoRestoreIt)
 {

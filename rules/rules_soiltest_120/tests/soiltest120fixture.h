@@ -46,6 +46,13 @@ inline std::string soil120Struct()
            objectRow(5036, 2, "スケッチイメージ", 5033, "", "", "9999") + "</DEF_2008_5></structure>\n";
 }
 
+// The sample-photo folder made inside a data-sheet folder.
+inline IPelna* photoFolderOf(IPelna* folder)
+{
+    TreeNode* child = folder->getTreeMainRef()->getFirstChild();
+    return child ? child->getReference() : nullptr;
+}
+
 class SoilTest120Project : public DataSheetFolders {
 protected:
     void prepareUserMasters() override
