@@ -5,6 +5,7 @@
 #include "rules/rules_soiltest_120/removereciver.h"
 #include "rules/rules_soiltest_120/rule.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
+#include "rules/rules_soiltest_120/storereciver.h"
 
 namespace rules_soiltest_120 {
 
@@ -24,6 +25,10 @@ veltro::ICommand* createExtentionCommand(unsigned commandId)
         return new BoringRegistCommand(type);
     case REMOVE_BORING:
         return new BoringRemoveCommand(type);
+    case REGIST_STORE:
+        return new StoreRegistCommand(type);
+    case REMOVE_STORE:
+        return new StoreRemoveCommand(type);
     default:
         return nullptr;
     }

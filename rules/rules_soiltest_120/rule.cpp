@@ -24,7 +24,8 @@ namespace rules_soiltest_120 {
 namespace {
 
 constexpr unsigned EXTENSION_COMMANDS[] = {REGIST_BORING, REMOVE_BORING, REGIST_EXISTING_HOLE, REMOVE_EXISTING_HOLE,
-                                           REGIST_SITE,   REMOVE_SITE,   REGIST_SKETCH_IMAGE,  REGIST_GRAPH_IMAGE};
+                                           REGIST_SITE,   REMOVE_SITE,   REGIST_STORE,         REMOVE_STORE,
+                                           REGIST_SKETCH_IMAGE,  REGIST_GRAPH_IMAGE};
 
 // The soil-test class masters and their files below the product's master folder.
 constexpr std::pair<unsigned, const char*> CLASS_MASTERS[] = {

@@ -216,14 +216,98 @@ TEST_F(SoilTest120Project, LoadRegistersItsTreeAndUnloadTakesItAway)
     ASSERT_TRUE(rule->unload());
     for (unsigned type : {102u, 103u, 104u})
         EXPECT_EQ(masters->getMaster({pelnatest::PRODUCT, type}), nullptr) << type;
-    for (unsigned id = 36865; id <= 36870; ++id)
+    for (unsigned id = 36865; id <= 36872; ++id)
         EXPECT_EQ(std::unique_ptr<veltro::ICommand>(utils->createCommand(id)), nullptr) << id;
     EXPECT_FALSE(resources->eraseMenu(28672, 28672, rule->getModuleHandle()));
     ASSERT_TRUE(rule->load());
-    for (unsigned id = 36865; id <= 36870; ++id)
+    for (unsigned id = 36865; id <= 36872; ++id)
         EXPECT_NE(std::unique_ptr<veltro::ICommand>(utils->createCommand(id)), nullptr) << id;
     for (unsigned type : {102u, 103u, 104u})
         EXPECT_NE(masters->getMaster({pelnatest::PRODUCT, type}), nullptr) << type;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace soiltest120;
+
+// A data sheet registered into a site folder, and store folders made for it.
+class SoilTest120StoreFolders : public SoilTest120Project {
+protected:
+    IPelna* registerSheet()
+    {
+        if (!registerFolder(36867))
+            return nullptr;
+        IPelna* site = all(DATASHEET_FOLDER).front();
+        const fs::path file = root / "source" / "sheet.pdf";
+        writeFile(file, "%PDF-1.4\n%%EOF\n");
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(site->getID()));
+            }))
+            return nullptr;
+        return first(DATASHEET_FILE);
+    }
+};
+
+bool relatedTo(IPelna* object, IPelna* other)
+{
+    return object->hasRole(ROLE_RELATE) && dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).isRelate(other);
+}
+
+TEST_F(SoilTest120StoreFolders, AStoreFolderGoesBeforeTheSamplePhotosRelatedToItsFileAndUndoRedoRestoreIt)
+{
+    IPelna* sheet = registerSheet();
+    ASSERT_NE(sheet, nullptr);
+    IPelna* site = all(DATASHEET_FOLDER).front();
+    const auto before = treeState();
+    ASSERT_TRUE(run(36871, [&](veltro::CommandParameter& bag) {
+        bag.setTarget(new unsigned(sheet->getID()));
+        bag.setParameter("name", new std::string("TS000001"), nullptr);
+    }));
+    IPelna* store = first(STORE_FOLDER);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getName(), "TS000001");
+    const auto names = childNames(site);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[1], "TS000001");
+    EXPECT_EQ(names[2], "TESTPIC");
+    EXPECT_TRUE(relatedTo(sheet, store));
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+    EXPECT_TRUE(relatedTo(sheet, first(STORE_FOLDER)));
+}
+
+TEST_F(SoilTest120StoreFolders, RemovingAStoreFolderTakesItsPlaceHoldersAndUndoBringsAllBackRelated)
+{
+    IPelna* sheet = registerSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(run(36871, [&](veltro::CommandParameter& bag) {
+        bag.setTarget(new unsigned(sheet->getID()));
+        bag.setParameter("name", new std::string("TS000001"), nullptr);
+    }));
+    IPelna* store = first(STORE_FOLDER);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(run(24707, [&](veltro::CommandParameter& bag) {
+        bag.setTarget(new unsigned(store->getID()));
+        bag.setParameter("PelnaID", new unsigned(SKETCH_HOLDER), nullptr);
+    }));
+    const auto before = treeState();
+    const unsigned storeId = store->getID();
+    ASSERT_TRUE(run(36872, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(storeId)); }));
+    EXPECT_TRUE(all(STORE_FOLDER).empty());
+    EXPECT_TRUE(all(SKETCH_HOLDER).empty());
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_NE(first(STORE_FOLDER), nullptr);
+    EXPECT_TRUE(relatedTo(sheet, first(STORE_FOLDER)));
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
 }
 
 }  // namespace

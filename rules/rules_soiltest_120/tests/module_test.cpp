@@ -106,7 +106,7 @@ TEST(SoilTest120Commands, TheImageItemsAndUnknownIdsMakeNoCommand)
 {
     for (unsigned id : {36873u, 36874u, 36864u, 36875u, 0u})
         EXPECT_EQ(std::unique_ptr<veltro::ICommand>(rules_soiltest_120::createExtentionCommand(id)), nullptr) << id;
-    for (unsigned id = 36865; id <= 36870; ++id) {
+    for (unsigned id = 36865; id <= 36872; ++id) {
         std::unique_ptr<veltro::ICommand> command(rules_soiltest_120::createExtentionCommand(id));
         ASSERT_NE(command, nullptr) << id;
         EXPECT_EQ(command->getType().commandId, id);
