@@ -8,6 +8,7 @@
 
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/reciver.h"
+#include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
 
 namespace brisco {

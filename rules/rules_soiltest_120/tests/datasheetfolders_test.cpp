@@ -12,6 +12,7 @@
 #include "rules/rules_soiltest_120/menucomponent.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/sequenceoperator.h"
 
 namespace {
 
@@ -308,6 +309,29 @@ TEST_F(SoilTest120StoreFolders, RemovingAStoreFolderTakesItsPlaceHoldersAndUndoB
     EXPECT_TRUE(relatedTo(sheet, first(STORE_FOLDER)));
     ASSERT_TRUE(stack()->redo());
     EXPECT_SAME_TREE(after, treeState());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace soiltest120;
+
+TEST_F(SoilTest120StoreFolders, TheDeliveryOrderListsTheFoldersRecordsOnceAndNoResultList)
+{
+    rules_soiltest_120::SequenceOperator order(rules_soiltest_120::Rule::getInstance());
+    EXPECT_EQ(order.getSpecFolderID(), 5012u);
+    IPelna* sheet = registerSheet();
+    ASSERT_NE(sheet, nullptr);
+    std::list<IPelna*> listed;
+    const unsigned count = order.getSequenceList(listed);
+    EXPECT_EQ(count, listed.size());
+    std::vector<unsigned> types;
+    for (IPelna* object : listed)
+        types.push_back(object->getType().pelnaID);
+    // The management file, the folder and its data sheet; the soil-test folder and TESTPIC have
+    // no record.
+    EXPECT_EQ(types, (std::vector<unsigned>{5014, 5018, 5019}));
 }
 
 }  // namespace
