@@ -74,10 +74,15 @@ bool FolderController::onUpdate(CCmdUI* cmdUI)
         brisco::TreeNode* node = veltro::TreeController::getSelectNode();
         if (!node || !node->getReference() || !cmdUI->m_pMenu || !cmdUI->m_pMenu->m_hMenu)
             return false;
-        return m_menu.adjustTreeMenu(node->getReference(), cmdUI->m_pMenu->m_hMenu);
+        return adjustTreeMenu(node->getReference(), cmdUI->m_pMenu->m_hMenu);
     } catch (...) {
         return false;
     }
+}
+
+bool FolderController::adjustTreeMenu(brisco::IPelna* object, HMENU menu)
+{
+    return m_menu.adjustTreeMenu(object, menu);
 }
 
 BoringARegistController::BoringARegistController(unsigned productId) : RegistController(productId, REGIST_EXISTING_HOLE) {}

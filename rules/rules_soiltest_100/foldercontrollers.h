@@ -9,6 +9,10 @@
 #include "framework/kernel/controller.h"
 #include "rules/rules_soiltest_100/menucomponent.h"
 
+namespace brisco {
+class IPelna;
+}
+
 namespace veltro {
 class ICommand;
 }
@@ -32,6 +36,8 @@ protected:
     // no command utilities. With `selectedIsTarget` the selected object is the command's target.
     bool action(bool selectedIsTarget = false);
     bool onUpdate(CCmdUI* cmdUI);
+    // Prunes the context menu for the selected object.
+    virtual bool adjustTreeMenu(brisco::IPelna* object, HMENU menu);
     unsigned commandId() const { return m_commandId; }
 
     MenuComponent m_menu;

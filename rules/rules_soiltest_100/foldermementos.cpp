@@ -48,13 +48,18 @@ bool FolderRemoveMement::action()
 }
 
 FolderRegistMemento::FolderRegistMemento(IPelna* folder, unsigned commandId)
+    : FolderRegistMemento(folder, commandId, ORG_FOLDER)
+{
+}
+
+FolderRegistMemento::FolderRegistMemento(IPelna* folder, unsigned commandId, unsigned subFolderType)
     : m_folderId(folder->getID()), m_commandId(commandId), m_name(folder->getName())
 {
     TreeNode* main = folder->getTreeMainRef();
     if (!main)
         return;
     if (main->getFirstChild()) {
-        brisco::PelnaIDFilter filter(ORG_FOLDER, true);
+        brisco::PelnaIDFilter filter(subFolderType, true);
         brisco::NodeIterator walk(main->getFirstChild(), false, &filter);
         if (TreeNode* org = walk.getNext(); org && org->getReference())
             m_orgId = org->getReference()->getID();

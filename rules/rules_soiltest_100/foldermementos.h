@@ -34,6 +34,10 @@ public:
     // Registers the folder again; true whatever the command answers.
     bool action() override;
 
+protected:
+    // Captures the folder with its first sub-folder of that type.
+    FolderRegistMemento(brisco::IPelna* folder, unsigned commandId, unsigned subFolderType);
+
 private:
     unsigned m_folderId;
     unsigned m_orgId = 0;

@@ -22,7 +22,6 @@ protected:
     virtual bool isSiteFolder(brisco::IPelna* object);
     virtual bool isBoringAFolder(brisco::IPelna* object);
 
-private:
     // Whether the data-sheet folder's kind is `kind` ("2" existing hole, "3" site).
     static bool isFolderOfKind(brisco::IPelna* object, const char* kind);
 };

@@ -33,7 +33,7 @@ public:
     bool action(brisco::IPelna* object) override;
 
     // The name of a new data-sheet folder of the kind (a boring's: after the boring object).
-    std::string getFolderName(BORINGFOLDERTYPE kind, brisco::IPelna* boring);
+    virtual std::string getFolderName(BORINGFOLDERTYPE kind, brisco::IPelna* boring);
     // The name the folder should carry at its place among the folders of its kind.
     std::string updateFolderName(BORINGFOLDERTYPE kind, brisco::IPelna* folder);
     // The name of the last folder of the kind.

@@ -202,6 +202,16 @@ bool RegistReciver::afterAction(IPelna*)
     return true;
 }
 
+std::string RegistReciver::getSubFolderName()
+{
+    return "ORG";
+}
+
+unsigned RegistReciver::getSubFolderType()
+{
+    return ORG_FOLDER;
+}
+
 bool RegistReciver::updateSiblingFolderName(IPelna* start, const std::string& kindValue, unsigned kind)
 {
     return renameFoldersOfKind(start, kindValue, kind);
@@ -247,8 +257,8 @@ bool RegistReciver::action()
     const unsigned orgRedo = idAt(bag, "ObjectID", 1);
     auto* orgBag = new veltro::CommandParameter({getProductID(), REGULATION_FOLDER_REGIST, 0});
     orgBag->setTarget(new unsigned(folderId));
-    orgBag->setParameter("name", new std::string("ORG"), nullptr);
-    orgBag->setParameter("PelnaID", new unsigned(ORG_FOLDER), nullptr);
+    orgBag->setParameter("name", new std::string(getSubFolderName()), nullptr);
+    orgBag->setParameter("PelnaID", new unsigned(getSubFolderType()), nullptr);
     orgBag->setParameter("insertID", new unsigned(0), nullptr);
     if (orgRedo)
         orgBag->setParameter("ObjectID", new unsigned(orgRedo), nullptr);

@@ -40,6 +40,9 @@ protected:
     // Renames the folders of the kind from `start` on to their places among the folders of the kind.
     virtual bool updateSiblingFolderName(brisco::IPelna* start, const std::string& kindValue, unsigned kind);
     virtual bool afterAction(brisco::IPelna* next);
+    // The folder made inside each data-sheet folder: "ORG" here.
+    virtual std::string getSubFolderName();
+    virtual unsigned getSubFolderType();
 
     unsigned searchTestFolderID();
     brisco::IPelna* getFolderIPelna();

@@ -116,6 +116,11 @@ void RemoveReciver::appendMement(veltro::ICommand* command)
     }
 }
 
+veltro::Mement* RemoveReciver::createFolderRegistMemento(IPelna* folder)
+{
+    return new FolderRegistMemento(folder, getMementoCmdType());
+}
+
 void RemoveReciver::transferParam(veltro::CommandParameter* bag)
 {
     if (!bag)
@@ -149,7 +154,7 @@ bool RemoveReciver::action()
         return false;
     TreeNode* following = folder->getTreeMainRef()->getNextSibling();
     IPelna* next = following ? following->getReference() : nullptr;
-    auto record = std::make_unique<FolderRegistMemento>(folder, getMementoCmdType());
+    std::unique_ptr<veltro::Mement> record(createFolderRegistMemento(folder));
     utils->inProcessCommand(remove.get());
     appendMement(remove.get());
     if (!getMement()->appendMement(record.get()))

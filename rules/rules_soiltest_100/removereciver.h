@@ -13,6 +13,10 @@ namespace brisco {
 class IPelna;
 }
 
+namespace veltro {
+class Mement;
+}
+
 namespace rules_soiltest_100 {
 
 class RemoveReciver : public veltro::Reciver {
@@ -30,6 +34,8 @@ protected:
     virtual bool updateSiblingFolderName(brisco::IPelna* start, const std::string& kindValue, unsigned kind);
     // Takes the undo records of the framework's removal over, but for its own folder record.
     virtual void appendMement(veltro::ICommand* command);
+    // The record that registers the folder again on undo.
+    virtual veltro::Mement* createFolderRegistMemento(brisco::IPelna* folder);
 
     brisco::IPelna* getIPelna(unsigned id);
     // Moves the removed objects of each bag of the command to this receiver's bag.

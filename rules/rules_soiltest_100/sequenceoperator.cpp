@@ -28,6 +28,11 @@ bool SequenceOperator::search(const std::list<IPelna*>& list, unsigned id)
     return std::any_of(list.begin(), list.end(), [id](IPelna* object) { return object->getID() == id; });
 }
 
+bool SequenceOperator::isSequenceType(unsigned type)
+{
+    return type >= SOILTEST_FOLDER && type <= ORG_FILE;
+}
+
 unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
 {
     out.clear();
@@ -43,7 +48,7 @@ unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& out)
         if (!object)
             continue;
         const unsigned type = object->getType().pelnaID;
-        if (type < SOILTEST_FOLDER || type > ORG_FILE || type == STLIST_FILE || !object->hasRole(brisco::ROLE_XMLDATA))
+        if (!isSequenceType(type) || type == STLIST_FILE || !object->hasRole(brisco::ROLE_XMLDATA))
             continue;
         if (!search(out, object->getID()))
             out.push_back(object);

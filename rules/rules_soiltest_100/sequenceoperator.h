@@ -18,6 +18,8 @@ public:
 
 protected:
     virtual bool search(const std::list<brisco::IPelna*>& list, unsigned id);
+    // Whether objects of the type are listed (those with a record).
+    virtual bool isSequenceType(unsigned type);
 };
 
 }  // namespace rules_soiltest_100

@@ -1,0 +1,24 @@
+// A data-sheet exchange file read by the soil-test module 1.20 for the DTD it names: the input is
+// the file TS000001.XML, copied with the data-sheet DTDs of the master set and loaded there.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/fuzz/fuzzhome.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "rules/rules_soiltest_120/idatasheetfilereader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzHome& home = FuzzHome::instance();
+    const std::string file = (home.files() / "TS000001.XML").string();
+    FuzzFolder::writeFile(file, data, size);
+    try {
+        rules_soiltest_120::IDataSheetFileReader reader;
+        reader.getDTDNameOnly(file);
+    } catch (const brisco::PelnaCoreException&) {
+        // Without the data-sheet schema nothing is read.
+    }
+    home.reset();
+    return 0;
+}

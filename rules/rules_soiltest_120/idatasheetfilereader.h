@@ -1,0 +1,75 @@
+#pragma once
+// The reader of a data-sheet exchange file ("TS" and six characters, ".XML"): works on copies of
+// the file and of every data-sheet DTD in a private folder of its own, loads the copy and reads
+// the DTD the file names in its document type declaration. Without an object it reads the file
+// at a given path (the image reader asks it for the DTD name only).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xmldomdocument.h"
+
+namespace brisco {
+class IPelna;
+}
+
+namespace veltro {
+class CommandParameter;
+}
+
+namespace rules_soiltest_120 {
+
+class IDataSheetFileReader {
+public:
+    using Document = XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>;
+
+    IDataSheetFileReader();
+    IDataSheetFileReader(brisco::IPelna* exchangeFile, veltro::CommandParameter* bag);
+    IDataSheetFileReader(const IDataSheetFileReader&) = default;
+    IDataSheetFileReader& operator=(const IDataSheetFileReader&) = default;
+    virtual ~IDataSheetFileReader();
+
+    // The DTD named by the loaded file; "" before a load.
+    std::string getDTDName() const;
+    // Loads the file at the path (once) and answers the DTD its document type declaration names;
+    // "" when it cannot be read. Raises brisco::PelnaCoreException without the data-sheet schema.
+    std::string getDTDNameOnly(const std::string& path);
+
+    // The loaded document, loaded on first use; null when the file does not load.
+    virtual Document* getDocument();
+
+    // The system identifier of the file's document type declaration, read by Xerces-C without
+    // reading the DTD itself; raises brisco::PelnaCoreException for a file that does not parse or
+    // has no declaration.
+    static std::string readDoctypeSystemId(const std::string& path);
+
+protected:
+    virtual bool copyFiles();
+    virtual bool deleteFiles();
+    // Lists every DTD of the data-sheet schema's folder; answers "".
+    virtual std::string getDTDFilePath();
+    virtual std::string getDataFilePath();
+    // The reader's private folder for its copies, made on first use, with a trailing separator.
+    virtual std::string getWindowsTempPath();
+    virtual std::string getDataFileName();
+    virtual bool copyFile(std::string from, std::string to);
+    virtual bool deleteFile(std::string path);
+    virtual bool load();
+
+    // The registration that made the reader, and the data-sheet version its items are read in.
+    veltro::CommandParameter* m_parameter = nullptr;
+    std::string m_version = "2.00";
+
+private:
+    brisco::IPelna* m_object = nullptr;
+    std::string m_tempData;
+    std::shared_ptr<Document> m_document;
+    std::vector<std::string> m_dtdSources;
+    std::vector<std::string> m_dtdCopies;
+    std::string m_dtdName;
+    std::string m_givenPath;
+    std::string m_tempFolder;
+};
+
+}  // namespace rules_soiltest_120
