@@ -74,5 +74,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
             ++rendered;
         }
     // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's and GRNDTEST's among them
-    EXPECT_EQ(rendered, 37u);
+    EXPECT_EQ(rendered, 39u);
 }
