@@ -33,4 +33,25 @@ protected:
     std::vector<std::string> namesOf(unsigned type);
 };
 
+// Two subdivisions with a WORK result of each class, a DATA result and an OTHRS result, each with
+// its files, as the data-check tests break them one rule at a time.
+class RiverResults : public RiverFixture {
+public:
+    using RiverFixture::RiverFixture;
+
+    void SetUp() override;
+
+    void set(brisco::IPelna* object, unsigned special, const std::string& value);
+    std::string pathOf(brisco::IPelna* file);
+
+    brisco::IPelna* suihyo = nullptr;
+    brisco::IPelna* judan = nullptr;
+    brisco::IPelna* data = nullptr;
+    brisco::IPelna* other = nullptr;
+    std::vector<brisco::IPelna*> suihyoFiles;
+    brisco::IPelna* judanFile = nullptr;
+    brisco::IPelna* dataFile = nullptr;
+    brisco::IPelna* otherFile = nullptr;
+};
+
 }  // namespace rivertest

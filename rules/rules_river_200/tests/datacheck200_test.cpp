@@ -20,45 +20,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class River200Check : public RiverFixture {
+class River200Check : public RiverResults {
 public:
-    River200Check() : RiverFixture("DEF_2004_6") {}
+    River200Check() : RiverResults("DEF_2004_6") {}
 
+    // An OTHRS result of 2.00 names its subdivision.
     void SetUp() override
     {
-        RiverFixture::SetUp();
-        IPelna* suihyoEntry = addSubdivision("水準基標測量A");
-        ASSERT_NE(suihyoEntry, nullptr);
-        ASSERT_NE(addSubdivision("定期縦断測量A"), nullptr);
-        suihyo = addResult(first(WORK_SUIHYO), "観測手簿");
-        judan = addResult(first(WORK_JUDAN), "観測手簿");
-        data = addResult(first(DATA_SUIHYO), "成果表");
-        other = addResult(first(OTHRS), "河川測量網図");
-        ASSERT_TRUE(suihyo && judan && data && other);
-        for (IPelna* result : {suihyo, judan, data, other})
-            set(result, 1089, result->getName());
-        set(other, 1091, suihyoEntry->getName());
-        suihyoFiles = {addFile(suihyo, "s1.pdf"), addFile(suihyo, "s2.pdf")};
-        judanFile = addFile(judan, "j1.pdf");
-        dataFile = addFile(data, "d1.pdf");
-        otherFile = addFile(other, "o1.pdf");
-        ASSERT_TRUE(suihyoFiles[0] && suihyoFiles[1] && judanFile && dataFile && otherFile);
+        RiverResults::SetUp();
+        set(other, 1091, first(ENTRY)->getName());
     }
-
-    void set(IPelna* object, unsigned special, const std::string& value)
-    {
-        reporttest::recordOf(object).setData(vanto::DesignCommonFunction::getXMLSpecialElement(object, special), value);
-    }
-    std::string pathOf(IPelna* file) { return dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath(); }
-
-    IPelna* suihyo = nullptr;
-    IPelna* judan = nullptr;
-    IPelna* data = nullptr;
-    IPelna* other = nullptr;
-    std::vector<IPelna*> suihyoFiles;
-    IPelna* judanFile = nullptr;
-    IPelna* dataFile = nullptr;
-    IPelna* otherFile = nullptr;
 };
 
 TEST_F(River200Check, aCleanKindGivesNoFinding)

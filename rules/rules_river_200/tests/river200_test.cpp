@@ -38,6 +38,25 @@ protected:
     {
         return vanto::DesignCommonFunction::getXMLSpecialElement(object, special);
     }
+
+    // A subdivision entry and an OTHRS result with a file that names it; null when one is missing.
+    IPelna* othrsResultOf(IPelna*& entry)
+    {
+        entry = addSubdivision("水準基標測量A");
+        IPelna* result = addResult(first(OTHRS), "精度管理表");
+        if (!entry || !result || !addFile(result, "o1.pdf") || !edit(result, element(result, 1091), entry->getName()))
+            return nullptr;
+        return result;
+    }
+
+    // The last edit was one step: undo gives `before` back, redo `after`.
+    void expectOneStep(const Texts& before, const Texts& after)
+    {
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(changes(before, snapshot()), Texts{});
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(changes(after, snapshot()), Texts{});
+    }
 };
 
 TEST_F(River200, theModuleTakesTheRiverClassesOfOneHundredOverTheTwoHundredEdition)
@@ -91,32 +110,37 @@ TEST_F(River200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndTheCheckAsksForI
     const Texts before = snapshot();
     ASSERT_TRUE(edit(result, element(result, 1091), entry->getName()));
     EXPECT_EQ(special(entry, 1103), "SURVEY/KASEN/OTHRS");
+    expectOneStep(before, snapshot());
     EXPECT_EQ(check(), Texts{});
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
-    ASSERT_TRUE(stack->redo());
-    EXPECT_EQ(special(entry, 1103), "SURVEY/KASEN/OTHRS");
 }
 
 TEST_F(River200, clearingTheOthrsPathRemovesTheEntrysOthrsResultsInOneStep)
 {
-    IPelna* entry = addSubdivision("水準基標測量A");
-    IPelna* result = addResult(first(OTHRS), "精度管理表");
-    ASSERT_TRUE(entry && result);
-    ASSERT_NE(addFile(result, "o1.pdf"), nullptr);
-    ASSERT_TRUE(edit(result, element(result, 1091), entry->getName()));
+    IPelna* entry = nullptr;
+    ASSERT_NE(othrsResultOf(entry), nullptr);
     const Texts before = snapshot();
     ASSERT_TRUE(edit(entry, element(entry, 1103), ""));
     EXPECT_TRUE(all(OTHRS_RESULT).empty());
-    const Texts after = snapshot();
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
-    ASSERT_TRUE(stack->redo());
-    EXPECT_EQ(changes(after, snapshot()), Texts{});
+    expectOneStep(before, snapshot());
     // An entry that has no OTHRS result takes the cleared path as it is.
     IPelna* second = addSubdivision("定期縦断測量A");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(edit(second, element(second, 1103), ""));
+}
+
+TEST_F(River200, aSubdivisionInformationNoEntryBearsOnlyUnrelatesTheResultInOneStep)
+{
+    IPelna* entry = nullptr;
+    IPelna* result = othrsResultOf(entry);
+    ASSERT_NE(result, nullptr);
+    const Texts before = snapshot();
+    EXPECT_TRUE(edit(result, element(result, 1091), "水準基標測量Z"));
+    const Texts after = snapshot();
+    EXPECT_NE(after, before);
+    for (const std::string& line : after)
+        if (line.find("精度管理表") != std::string::npos && line.find("roles") != std::string::npos)
+            EXPECT_EQ(line.find("->6123"), std::string::npos) << line;
+    expectOneStep(before, after);
 }
 
 TEST_F(River200, theOthrsPathOffersTheOthrsFolderAndTheCodedElementNothing)
