@@ -767,15 +767,16 @@ constexpr unsigned ROUTE_WORK_RECORD = 6096;
 constexpr unsigned ROUTE_DATA_CLASS = 6107;
 constexpr unsigned ROUTE_DATA_RECORD = 6108;
 
-Road routeRoad()
+Road routeRoad(std::string name, const char* indexTag, const char* surveyTag, const char* surveyStandard,
+               const std::string& indexDtd, const std::string& surveyDtd, const std::string& routeDtd)
 {
-    return {"SURVEY_ROSEN_100",
-            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {SURVEY_FOLDER_ID, "DEF_2003_3"}, {ROUTE_FOLDER, "DEF_2003_3"}},
+    return {std::move(name),
+            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {ROUTE_FOLDER, surveyTag}},
             {INDEX_FOLDER, SURVEY_FOLDER_ID, ROUTE_FOLDER},
             {{ROUTE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定記録.pdf"); }},
              {ROUTE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定データ.pdf"); }}},
-            [](RoadTest& road) {
-                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, "土木200303-01"));
+            [surveyStandard](RoadTest& road) {
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, surveyStandard));
                 IPelna* area = road.first(6003);
                 IPelna* subdivision = road.first(ROUTE_SUBDIVISION);
                 ASSERT_NE(subdivision, nullptr);
@@ -788,9 +789,9 @@ Road routeRoad()
                 ASSERT_NE(data, nullptr);
                 road.edit(data, "測量成果名称", "線形決定データ");
             },
-            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/SURVEY/SURVEY.XML",
-             "DISK01/SURVEY/SURV02.DTD", "DISK01/SURVEY/SURV02.XSL", "DISK01/SURVEY/ROSEN/ROSEN.XML",
-             "DISK01/SURVEY/ROSEN/ROSEN01.DTD", "DISK01/SURVEY/ROSEN/ROSEN01.XSL",
+            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
+             "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/ROSEN/ROSEN.XML",
+             "DISK01/SURVEY/ROSEN/" + routeDtd + ".DTD", "DISK01/SURVEY/ROSEN/" + routeDtd + ".XSL",
              "DISK01/SURVEY/ROSEN/WORK/SENKEI_A/SNAREC01.PDF", "DISK01/SURVEY/ROSEN/DATA/SENKEI_A/SNADAT01.PDF",
              "DISK01/PelnaLog.CSV"},
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSNAREC01.PDF,線形決定記録.pdf,SURVEY/ROSEN/WORK/SENKEI_A,1\r\n"
@@ -831,7 +832,8 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
-        routeRoad(),
+        routeRoad("SURVEY_ROSEN_100", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "ROSEN01"),
+        routeRoad("SURVEY_ROSEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "ROSEN02"),
         // Off until the kind's 1.00 image reader reads its medium back (the road runs to the image).
         topoRoad("DISABLED_SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
         topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
@@ -844,6 +846,8 @@ const std::vector<Road>& roads()
         kitenRoad("SURVEY_KITEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "KITEN03", true),
         surveyKindRoad("SURVEY_KASEN_100", KASEN_KIND, GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02",
                        "KASEN01", true),
+        surveyKindRoad("SURVEY_KASEN_200", KASEN_KIND, "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
+                       "KASEN02", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
     };

@@ -117,9 +117,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
             break;
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN 1.00 and ROSEN 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also
-    // with its soil tests, its core photos 1.00 or both, and 1.50 also with its core photos 1.10.
-    EXPECT_EQ(combinations, 9 * 9408u);
+    // and KASEN and ROSEN 1.00 on SURVEY 1.10 and 2.00 on SURVEY 2.00; each with BORING 1.00, 1.20, 1.30, 1.40 or
+    // 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, and 1.50 also with its core photos 1.10.
+    EXPECT_EQ(combinations, 9 * 14016u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -298,7 +298,8 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             const bool versionText = version == "1.0" || version == "1.1" || v->header.at("XMLNAME") == "SURVEY.XML" ||
                                      v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
                                      v->header.at("XMLNAME") == "SUIJUN.XML" ||
-                                     v->header.at("XMLNAME") == "TISEKI.XML";
+                                     v->header.at("XMLNAME") == "TISEKI.XML" || v->header.at("XMLNAME") == "KASEN.XML" ||
+                                     v->header.at("XMLNAME") == "ROSEN.XML";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
     }
@@ -330,9 +331,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // INDEX 1.00-3.00, REPORT 1.00 and 1.10, DRAWING 1.00, 1.10 and 3.00, PHOTO 1.00-3.10, SURVEY 1.00-2.00 and HNB,
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
-    // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00 and 1.50; SURVEY 1.10
-    // once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10
-    EXPECT_EQ(checked, 30u);
+    // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
+    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10
+    EXPECT_EQ(checked, 32u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

@@ -15,7 +15,7 @@ public:
 
     bool actionTaking(XcsXmlNode& root, int mode) override;
     // Applies and consumes the "TEMPSURVEY" conversions of the kind to the result entries.
-    bool exchangeTag(XcsXmlNodeList& entries);
+    virtual bool exchangeTag(XcsXmlNodeList& entries);
 
 protected:
     bool readChild(XcsXmlNode& child, bool overwrite) override;

@@ -46,7 +46,7 @@ bool ImageCreater::placed(brisco::TreeNode* node, unsigned type, bool results)
         return hasSeikaFile(node);
     if (type == model.managementFile || type == model.managementDtd || model.isResultFile(type))
         return true;
-    if (type == model.work.subFolder || type == model.data.subFolder)
+    if (model.isSubFolder(type))
         return surveykind::ImageCreater::placed(node, type, results);
     return false;
 }

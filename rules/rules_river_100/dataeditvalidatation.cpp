@@ -291,7 +291,8 @@ bool DataEditValidatation::actionSaikubunInfo(IPelna* result, const std::string&
         return true;
     for (IPelna* entry : surveykind::siblingsOfType(node->getFirstChild(), kind.subdivisionEntry)) {
         if (entry->getName() == value)
-            return surveykind::relateFile(entry, result, outer()) && updateFileName(result);
+            return surveykind::relateFile(entry, result, outer()) && updateFileName(result) &&
+                   afterSubdivisionChosen(result, entry);
     }
     return true;
 }

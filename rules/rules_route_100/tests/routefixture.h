@@ -1,5 +1,5 @@
 #pragma once
-// A new project with SURVEY 1.10 and the route kind "ROSEN", and one subdivision "SENKEI_A" with
+// A new project with SURVEY 1.10 (or 2.00) and the route kind "ROSEN" of that edition, and one subdivision "SENKEI_A" with
 // its class folders inside WORK and inside DATA, each holding a result record with files.
 
 #include <string>
@@ -13,7 +13,8 @@ extern const topotest::TopoEdition EDITION;
 
 class RouteFixture : public topotest::TopoFixture {
 protected:
-    RouteFixture() : TopoFixture(EDITION) {}
+    // The edition of SURVEY and the route kind (the 2.00 tests give theirs).
+    explicit RouteFixture(const topotest::TopoEdition& edition = EDITION) : TopoFixture(edition) {}
 
     void SetUp() override;
 

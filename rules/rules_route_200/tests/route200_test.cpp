@@ -1,0 +1,55 @@
+// The route module of 2.00: the rule the core loads for "ROSEN" on the survey base 2.00, the route
+// classes of 1.00 made by it over the 2.00 version with the topographic 2.00 reader, and a
+// subdivision folder that keeps its OTHRS path.
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "core/rules/iimagecreater.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/irelate.h"
+#include "core/rules/irule.h"
+#include "core/runtime/ipelna.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "routefixture.h"
+#include "rules/rules_route_100/routetypes.h"
+#include "rules/rules_route_200/rule.h"
+#include "rules/rules_survey_200/rule.h"
+
+using namespace brisco;
+
+namespace {
+
+const topotest::TopoEdition ROUTE_200 = {"200", "DEF_2004_6", "rules_route_200", &rules_route_100::KIND};
+
+class Route200 : public routetest::RouteFixture {
+protected:
+    Route200() : RouteFixture(ROUTE_200) {}
+};
+
+TEST_F(Route200, theModuleLoadsOnTheSurveyBaseOf200AndMakesTheRouteClassesOverItsVersion)
+{
+    IRule* loaded = rule();
+    EXPECT_EQ(loaded, rules_route_200::Rule::getInstance());
+    EXPECT_EQ(&rules_survey_100::editionOf(loaded), &rules_survey_200::EDITION);
+    EXPECT_EQ(rules_topo_100::topoOf(loaded).topoVersion().dtdVersion, "2.0");
+    EXPECT_TRUE(rules_topo_100::topoOf(loaded).topoVersion().twoHundred);
+    std::unique_ptr<IRelate> relate(loaded->createRelater(kind()));
+    std::unique_ptr<IImageCreater> image(loaded->createImageCreater());
+    std::unique_ptr<IImageReader> reader(loaded->createImageReader());
+    ASSERT_TRUE(relate && image && reader);
+    EXPECT_EQ(relate->getIRule(), loaded);
+    EXPECT_EQ(image->getXMLID(), rules_route_100::KIND_XML);
+    EXPECT_EQ(image->getSchemaType(), 15u);
+    EXPECT_EQ(reader->getSchemaType(), 15u);
+    IImageReader& made = *reader;
+    EXPECT_EQ(typeid(made), typeid(rules_topo_200::ImageReader));
+}
+
+TEST_F(Route200, aSubdivisionFolderHasItsOthrsPathElement)
+{
+    EXPECT_EQ(vanto::DesignCommonFunction::getXMLSpecialElement(subdivision, 1103), "その他データフォルダパス名");
+}
+
+}  // namespace
