@@ -214,6 +214,82 @@ TEST_P(LaterBoringRead, FileNamesThatLeaveTheirFolderRegisterNothingOutsideIt)
 INSTANTIATE_TEST_SUITE_P(Editions, LaterBoringRead, ::testing::ValuesIn(LATER_EDITIONS),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A 1.40 medium of two borings: the first with a log, a drawing and a comment after them, the
+// second with a drawing only.
+fs::path write140Medium(const fs::path& disk)
+{
+    const fs::path boring = disk / "BORING";
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE BORING SYSTEM \"BRG0140.DTD\">\n"
+        "<BORING DTD_version=\"1.40\"><ソフトウェア情報><ソフトウェア名>柱状図作成</ソフトウェア名></ソフトウェア情報>"
+        "<ボーリング情報><ボーリング名>B-1</ボーリング名><ボーリング連番>1</ボーリング連番>"
+        "<経度><経度_度>139</経度_度><経度_分>44</経度_分><経度_秒>43.4400</経度_秒></経度>"
+        "<緯度><緯度_度>35</緯度_度><緯度_分>39</緯度_分><緯度_秒>30.9600</緯度_秒></緯度><測地系>1</測地系>"
+        "<孔口標高>12.50</孔口標高><掘進長>20.00</掘進長><柱状図区分>土質</柱状図区分>"
+        "<ボーリング交換用データ><ボーリング交換用データファイル名>BED0001.XML</ボーリング交換用データファイル名>"
+        "<ボーリング交換用データ作成ソフトウェア名>柱状図ソフト</ボーリング交換用データ作成ソフトウェア名></ボーリング交換用データ>"
+        "<電子柱状図><電子柱状図ファイル名>BRG0001.PDF</電子柱状図ファイル名>"
+        "<電子柱状図作成ソフトウェア名>ソフトL</電子柱状図作成ソフトウェア名></電子柱状図>"
+        "<電子簡略柱状図><電子簡略柱状図ファイル名>BRG0001.P21</電子簡略柱状図ファイル名></電子簡略柱状図>"
+        "<ボーリングコメント>一本目</ボーリングコメント></ボーリング情報>"
+        "<ボーリング情報><ボーリング名>B-2</ボーリング名><ボーリング連番>2</ボーリング連番>"
+        "<ボーリング交換用データ><ボーリング交換用データファイル名>BED0002.XML</ボーリング交換用データファイル名>"
+        "</ボーリング交換用データ><電子簡略柱状図><電子簡略柱状図ファイル名>BRG0002.P21</電子簡略柱状図ファイル名>"
+        "</電子簡略柱状図></ボーリング情報><コメント>全体</コメント></BORING>\n";
+    writeFile(boring / "BORING.XML", cp932::fromUtf8(xml).value_or(""));
+    writeFile(boring / "DATA" / "BED0001.XML", "<?xml version=\"1.0\"?><x/>");
+    writeFile(boring / "DATA" / "BED0002.XML", "<?xml version=\"1.0\"?><x/>");
+    writeFile(boring / "LOG" / "BRG0001.PDF", "%PDF-1.4\n%%EOF\n");
+    for (const char* drawing : {"BRG0001.P21", "BRG0002.P21"})
+        writeFile(boring / "DRA" / drawing, "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    return boring / "BORING.XML";
+}
+
+// The 1.40 reader's split, in a 1.40 project.
+class Boring140Convert : public LaterBoringRead {};
+
+TEST_P(Boring140Convert, BoringXmlSplitsIntoTheBasePartThenEachBoringWithItsLogsAndDrawings)
+{
+    const fs::path xml = write140Medium(root / "DISK01");
+    std::unique_ptr<IImageReader> read = reader();
+    auto& reader140 = dynamic_cast<rules_boring_140::ImageReader&>(*read);
+    IImageReader::ConvertList list;
+    ASSERT_TRUE(reader140.createConvertList(xml.string(), list));
+    std::vector<unsigned> types;
+    for (const auto& [document, type] : list)
+        types.push_back(type);
+    EXPECT_EQ(types, (std::vector<unsigned>{BORING_XML, BED_FILE, LOG_FILE, DRA_FILE, BED_FILE, DRA_FILE}));
+    ASSERT_EQ(list.size(), 6u);
+    auto at = list.begin();
+    const XcsXmlDOMDocument& base = *at->first;
+    EXPECT_EQ(base.getDocument().getDocumentElement().getAttribute("DTD_version"), "1.40");
+    EXPECT_EQ(base.getXmlData("ソフトウェア名"), "柱状図作成");
+    EXPECT_EQ(base.getXmlData("コメント"), "全体");
+    const XcsXmlDOMDocument& first = *(++at)->first;
+    EXPECT_EQ(first.getXmlData("ボーリング名"), "B-1");
+    EXPECT_EQ(first.getXmlData("経度_秒"), "43.4400");
+    EXPECT_EQ(first.getXmlData("ボーリング交換用データファイル名"), "BED0001.XML");
+    // The value after the logs still belongs to the boring.
+    EXPECT_EQ(first.getXmlData("ボーリングコメント"), "一本目");
+    EXPECT_EQ((++at)->first->getXmlData("電子柱状図作成ソフトウェア名"), "ソフトL");
+    EXPECT_EQ((++at)->first->getXmlData("電子簡略柱状図ファイル名"), "BRG0001.P21");
+    EXPECT_EQ((++at)->first->getXmlData("ボーリング名"), "B-2");
+    EXPECT_EQ((++at)->first->getXmlData("電子簡略柱状図ファイル名"), "BRG0002.P21");
+    for (auto& [document, type] : list)
+        delete document;
+
+    // Converted data of another version are not read into a 1.40 project.
+    pelna::ScriptedMessageBox boxes;
+    IImageReader::ConvertList none;
+    EXPECT_TRUE(reader140.readConvertFile(none, xml.string(), true));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
+    EXPECT_TRUE(all(BED_FILE).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Boring140Convert, ::testing::Values(LATER_EDITIONS[0]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The 1.50 reader alone, in a 1.50 project.
 class Boring150Read : public LaterBoringRead {
 protected:
@@ -393,6 +469,39 @@ TEST_P(Boring150Read, ConvertedSectionsArePutTogetherAndEachLogLandsInItsBoring)
     EXPECT_FALSE(reader150().readConvertFile(none, (boring / "BORING.XML").string(), false));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
+}
+
+// A 1.40 BORING.XML read into a 1.50 project: the core lets the 1.40 module split it, converts
+// the sections and hands them to the 1.50 reader, which registers every boring with its files.
+TEST_P(Boring150Read, A140MediumIsConvertedIntoThe150Project)
+{
+    const fs::path xml = write140Medium(root / "DISK01");
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    info.files = {{BORING_FOLDER, xml.string()}};
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).readPartImage(BORING_FOLDER, &info, "DEF_2005_4"));
+    std::vector<std::string> shown;
+    for (const auto& box : boxes.shown())
+        shown.push_back(box.text);
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "【 ボーリング交換用データファイル:BED****.XML 】のバージョンが変更されています。\n"
+                        "最新の要領(案)に規定されたバージョンで再登録してください。"),
+              shown.end());
+    const auto beds = all(BED_FILE);
+    ASSERT_EQ(beds.size(), 2u);
+    EXPECT_EQ(recordOf(beds[0]).getData("ボーリング名"), "B-1");
+    EXPECT_EQ(recordOf(beds[0]).getData("経度_秒"), "43.4400");
+    EXPECT_EQ(recordOf(beds[0]).getData("ボーリングコメント"), "一本目");
+    EXPECT_EQ(recordOf(beds[1]).getData("ボーリング名"), "B-2");
+    ASSERT_EQ(all(LOG_FILE).size(), 1u);
+    EXPECT_EQ(recordOf(first(LOG_FILE)).getData("電子柱状図作成ソフトウェア名"), "ソフトL");
+    ASSERT_EQ(all(DRA_FILE).size(), 2u);
+    for (IPelna* drawing : all(DRA_FILE))
+        EXPECT_EQ(dynamic_cast<PelnaRelate&>(drawing->getRole(ROLE_RELATE)).getRelateCount(), 1);
+    EXPECT_EQ(comments(), std::list<std::string>{"全体"});
+    EXPECT_EQ(fs::path(pathOf(beds[1])).lexically_relative(root / "DISK01").string(), "BORING/DATA/BED0002.XML");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Boring150Read, ::testing::Values(LATER_EDITIONS[1]),
