@@ -757,6 +757,48 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
 }
 
+// The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
+// guideline's exchange-data version (whose place, in degrees, minutes and seconds, and datum fill
+// the boring) and the values BORING.XML requires from 1.40 on.
+void fillLaterBoring(RoadTest& road)
+{
+    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
+    IPelna* bed = road.first(BORING_BED);
+    IPelna* log = road.first(BORING_LOG);
+    IPelna* drawing = road.first(BORING_DRA);
+    ASSERT_NE(bed, nullptr);
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(drawing, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"孔口標高", "12.50"}, {"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"},
+    };
+    for (const auto& [element, value] : values)
+        road.edit(bed, element, value);
+    road.edit(log, "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    road.edit(drawing, "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+    // The drawing related first: BORING.XML still names the log before it.
+    relateTo(bed, drawing);
+    relateTo(bed, log);
+}
+
+Road laterBoringRoad(std::string name, const char* boringTag, const std::string& boringDtd, const char* bedFixture,
+                     const char* bedDtd)
+{
+    Road road = boringRoad(std::move(name), boringTag, boringDtd);
+    // the exchange files' DTD beside them
+    road.imageFiles.insert("DISK01/BORING/DATA/" + std::string(bedDtd) + ".DTD");
+    const std::string fixture = bedFixture;
+    road.files.front().generate = [fixture](const fs::path& folder) {
+        fs::create_directories(folder);
+        const fs::path bed = folder / "柱状図データ.xml";
+        fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
+                      fs::copy_options::overwrite_existing);
+        return bed;
+    };
+    road.fill = fillLaterBoring;
+    return road;
+}
+
 // The row of the survey guideline 1.10 with the route kind: a location record, a subdivision
 // folder whose registration gives it its class folders inside WORK and inside DATA, and a result
 // record with one file in each.
@@ -846,6 +888,8 @@ const std::vector<Road>& roads()
                        "KASEN01", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        laterBoringRoad("BORING_140", "DEF_2005_4", "BRG0140", "V201/BED201.XML", "BED0201"),
+        laterBoringRoad("BORING_150", "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210"),
     };
     return table;
 }

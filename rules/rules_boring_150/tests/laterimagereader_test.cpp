@@ -65,6 +65,9 @@ protected:
         const std::string command = "cd '" + boring.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
                                     (root / "lint.txt").string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+        // Beside the exchange files their own DTD, not BORING.XML's.
+        EXPECT_TRUE(fs::exists(boring / "DATA" / (v150() ? "BED0210.DTD" : "BED0201.DTD")));
+        EXPECT_FALSE(fs::exists(boring / "DATA" / GetParam().dtd));
         return root / "out" / "DISK01";
     }
 
@@ -502,6 +505,86 @@ TEST_P(Boring150Read, A140MediumIsConvertedIntoThe150Project)
         EXPECT_EQ(dynamic_cast<PelnaRelate&>(drawing->getRole(ROLE_RELATE)).getRelateCount(), 1);
     EXPECT_EQ(comments(), std::list<std::string>{"全体"});
     EXPECT_EQ(fs::path(pathOf(beds[1])).lexically_relative(root / "DISK01").string(), "BORING/DATA/BED0002.XML");
+}
+
+// Elements, their texts and attributes, in document order.
+std::string outline(const XcsXmlNode& node)
+{
+    std::string out;
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::TEXT_NODE) {
+            out += child.getValue();
+        } else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            out += "\n<" + child.getValue();
+            if (child.hasAttribute("DTD_version"))
+                out += " DTD_version=" + child.getAttribute("DTD_version");
+            out += ">" + outline(child) + "</>";
+        }
+    }
+    return out;
+}
+
+std::string outlineOf(const fs::path& file)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->load(file.string(), false))
+        return "unreadable " + file.string();
+    return outline(document->getDocument());
+}
+
+// The guideline's own example of BORING.XML 1.50 (in Shift-JIS) on a medium with a placeholder
+// for each file it names: read into a new project with every value, and written out again the
+// same, element by element. Only the applied standard is the project's own, which the read says.
+// (The published example, converted to Shift-JIS, lies in tests/data/example.)
+TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAgainTheSame)
+{
+    const fs::path example = fs::path(PELNA_SOURCE_DIR) / "rules/rules_boring_150/tests/data/example/BORING.XML";
+    const fs::path boring = root / "DISK01" / "BORING";
+    fs::create_directories(boring);
+    fs::copy_file(example, boring / "BORING.XML");
+    for (const char* n : {"1", "2", "3"}) {
+        writeFile(boring / "DATA" / (std::string("BED000") + n + ".XML"), "<?xml version=\"1.0\"?><x/>");
+        writeFile(boring / "LOG" / (std::string("BRG000") + n + ".PDF"), "%PDF-1.4\n%%EOF\n");
+        writeFile(boring / "DRA" / (std::string("BRG000") + n + ".P21"), "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    }
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    ASSERT_TRUE(readOne(boring / "BORING.XML", true));
+    EXPECT_EQ(all(BED_FILE).size(), 3u);
+    EXPECT_EQ(all(LOG_FILE).size(), 3u);
+    EXPECT_EQ(all(DRA_FILE).size(), 3u);
+    for (unsigned type : {LOG_FILE, DRA_FILE})
+        for (IPelna* file : all(type))
+            EXPECT_EQ(dynamic_cast<PelnaRelate&>(file->getRole(ROLE_RELATE)).getRelateCount(), 1);
+    EXPECT_EQ(recordOf(all(BED_FILE)[2]).getData("柱状図区分"), "地すべり");
+    EXPECT_EQ(recordOf(all(BED_FILE)[1]).getData("経度_秒"), "26.4000");
+    std::vector<std::string> log;
+    for (const designtest::LogEntry& entry : window.log)
+        log.push_back(entry.title + ": " + entry.content);
+    EXPECT_NE(std::find(log.begin(), log.end(), "更新: 適用要領基準を\"土木200812-01\"から\"土木200805-01\"に変更して取込みました。"),
+              log.end())
+        << lines(log);
+
+    IMAGE_INFO image = imageInfo({1, 2});
+    image.specIDs = {1001, BORING_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path out = root / "out" / "DISK01" / "BORING";
+    std::string expected = outlineOf(example);
+    const std::string standard = "<適用要領基準>土木200812-01</>";
+    ASSERT_NE(expected.find(standard), std::string::npos);
+    expected.replace(expected.find(standard), standard.size(), "<適用要領基準>土木200805-01</>");
+    // The example's empty maker's tag holds nothing: an optional element without a value is not written.
+    const std::string makerTag = "\n<ソフトメーカ用TAG></>";
+    ASSERT_NE(expected.find(makerTag), std::string::npos);
+    expected.erase(expected.find(makerTag), makerTag.size());
+    EXPECT_EQ(outlineOf(out / "BORING.XML"), expected);
+    const std::string command = "cd '" + out.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
+                                (root / "lint.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+    for (const char* file : {"DATA/BED0003.XML", "LOG/BRG0003.PDF", "DRA/BRG0003.P21"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Boring150Read, ::testing::Values(LATER_EDITIONS[1]),
