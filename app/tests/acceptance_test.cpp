@@ -712,31 +712,42 @@ constexpr unsigned BORING_LOG = 5007;
 constexpr unsigned BORING_DRA_FOLDER = 5008;
 constexpr unsigned BORING_DRA = 5009;
 
-fs::path writeBed(const fs::path& folder)
+// A BED file of the boring check library's fixtures.
+fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
 {
     fs::create_directories(folder);
     const fs::path bed = folder / "柱状図データ.xml";
-    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML", bed,
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
                   fs::copy_options::overwrite_existing);
     return bed;
 }
 
-void fillBoring(RoadTest& road)
+fs::path writeBed(const fs::path& folder)
 {
-    fillIndex100(road);
+    return writeBedFrom(folder, "V200/BED200.XML");
+}
+
+// The index filled, then the boring's values; the log and the drawing related in the given order.
+void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, const char*>>& values,
+                    bool drawingFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
     IPelna* bed = road.first(BORING_BED);
     IPelna* log = road.first(BORING_LOG);
     IPelna* drawing = road.first(BORING_DRA);
     ASSERT_NE(bed, nullptr);
     ASSERT_NE(log, nullptr);
     ASSERT_NE(drawing, nullptr);
-    const std::pair<const char*, const char*> values[] = {
-        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"},
-    };
     for (const auto& [element, value] : values)
         road.edit(bed, element, value);
-    relateTo(bed, log);
-    relateTo(bed, drawing);
+    relateTo(bed, drawingFirst ? drawing : log);
+    relateTo(bed, drawingFirst ? log : drawing);
+}
+
+void fillBoring(RoadTest& road)
+{
+    fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"}},
+                   false);
 }
 
 Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
@@ -762,23 +773,12 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
 // the boring) and the values BORING.XML requires from 1.40 on.
 void fillLaterBoring(RoadTest& road)
 {
-    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
-    IPelna* bed = road.first(BORING_BED);
-    IPelna* log = road.first(BORING_LOG);
-    IPelna* drawing = road.first(BORING_DRA);
-    ASSERT_NE(bed, nullptr);
-    ASSERT_NE(log, nullptr);
-    ASSERT_NE(drawing, nullptr);
-    const std::pair<const char*, const char*> values[] = {
-        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"孔口標高", "12.50"}, {"掘進長", "20.00"}, {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"},
-    };
-    for (const auto& [element, value] : values)
-        road.edit(bed, element, value);
-    road.edit(log, "電子柱状図作成ソフトウェア名", "柱状図ソフト");
-    road.edit(drawing, "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
     // The drawing related first: BORING.XML still names the log before it.
-    relateTo(bed, drawing);
-    relateTo(bed, log);
+    fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"孔口標高", "12.50"}, {"掘進長", "20.00"},
+                          {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}},
+                   true);
+    road.edit(road.first(BORING_LOG), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    road.edit(road.first(BORING_DRA), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
 }
 
 Road laterBoringRoad(std::string name, const char* boringTag, const std::string& boringDtd, const char* bedFixture,
@@ -788,13 +788,7 @@ Road laterBoringRoad(std::string name, const char* boringTag, const std::string&
     // the exchange files' DTD beside them
     road.imageFiles.insert("DISK01/BORING/DATA/" + std::string(bedDtd) + ".DTD");
     const std::string fixture = bedFixture;
-    road.files.front().generate = [fixture](const fs::path& folder) {
-        fs::create_directories(folder);
-        const fs::path bed = folder / "柱状図データ.xml";
-        fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
-                      fs::copy_options::overwrite_existing);
-        return bed;
-    };
+    road.files.front().generate = [fixture](const fs::path& folder) { return writeBedFrom(folder, fixture); };
     road.fill = fillLaterBoring;
     return road;
 }
