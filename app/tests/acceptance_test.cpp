@@ -712,31 +712,42 @@ constexpr unsigned BORING_LOG = 5007;
 constexpr unsigned BORING_DRA_FOLDER = 5008;
 constexpr unsigned BORING_DRA = 5009;
 
-fs::path writeBed(const fs::path& folder)
+// A BED file of the boring check library's fixtures.
+fs::path writeBedFrom(const fs::path& folder, const std::string& fixture)
 {
     fs::create_directories(folder);
     const fs::path bed = folder / "柱状図データ.xml";
-    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML", bed,
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" / fixture, bed,
                   fs::copy_options::overwrite_existing);
     return bed;
 }
 
-void fillBoring(RoadTest& road)
+fs::path writeBed(const fs::path& folder)
 {
-    fillIndex100(road);
+    return writeBedFrom(folder, "V200/BED200.XML");
+}
+
+// The index filled, then the boring's values; the log and the drawing related in the given order.
+void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, const char*>>& values,
+                    bool drawingFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
     IPelna* bed = road.first(BORING_BED);
     IPelna* log = road.first(BORING_LOG);
     IPelna* drawing = road.first(BORING_DRA);
     ASSERT_NE(bed, nullptr);
     ASSERT_NE(log, nullptr);
     ASSERT_NE(drawing, nullptr);
-    const std::pair<const char*, const char*> values[] = {
-        {"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"},
-    };
     for (const auto& [element, value] : values)
         road.edit(bed, element, value);
-    relateTo(bed, log);
-    relateTo(bed, drawing);
+    relateTo(bed, drawingFirst ? drawing : log);
+    relateTo(bed, drawingFirst ? log : drawing);
+}
+
+void fillBoring(RoadTest& road)
+{
+    fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"経度", "139.7454"}, {"緯度", "35.6586"}},
+                   false);
 }
 
 Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
@@ -755,6 +766,31 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             "",
             // the paths the files were registered from
             {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
+}
+
+// The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
+// guideline's exchange-data version (whose place, in degrees, minutes and seconds, and datum fill
+// the boring) and the values BORING.XML requires from 1.40 on.
+void fillLaterBoring(RoadTest& road)
+{
+    // The drawing related first: BORING.XML still names the log before it.
+    fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}, {"孔口標高", "12.50"}, {"掘進長", "20.00"},
+                          {"柱状図区分", "土質"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"}},
+                   true);
+    road.edit(road.first(BORING_LOG), "電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    road.edit(road.first(BORING_DRA), "電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+}
+
+Road laterBoringRoad(std::string name, const char* boringTag, const std::string& boringDtd, const char* bedFixture,
+                     const char* bedDtd)
+{
+    Road road = boringRoad(std::move(name), boringTag, boringDtd);
+    // the exchange files' DTD beside them
+    road.imageFiles.insert("DISK01/BORING/DATA/" + std::string(bedDtd) + ".DTD");
+    const std::string fixture = bedFixture;
+    road.files.front().generate = [fixture](const fs::path& folder) { return writeBedFrom(folder, fixture); };
+    road.fill = fillLaterBoring;
+    return road;
 }
 
 // The row of the survey guideline 1.10 with the route kind: a location record, a subdivision
@@ -850,6 +886,11 @@ const std::vector<Road>& roads()
                        "KASEN02", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
+        // master set and the rows select them: without them the check gives BORING.XML the
+        // dependency finding (the rest of the road passes).
+        laterBoringRoad("DISABLED_BORING_140", "DEF_2005_4", "BRG0140", "V201/BED201.XML", "BED0201"),
+        laterBoringRoad("DISABLED_BORING_150", "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210"),
     };
     return table;
 }
@@ -980,17 +1021,24 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
                 files.push_back(entry->path());
         }
     }
+    // the DTD that a named XML file declares (the boring exchange files') stands beside it
+    std::set<std::string> declared;
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
         if (isSxf(path) && named.files.count(path.filename().string()))
             for (const std::string& raster : rastersOf(path))
                 rasters.insert(raster);
+        std::smatch declaration;
+        const std::string head = named.files.count(path.filename().string()) ? readFile(path).substr(0, 512) : "";
+        if (std::regex_search(head, declaration, std::regex(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re")) &&
+            fs::exists(path.parent_path() / declaration[1].str()))
+            declared.insert(declaration[1].str());
     }
     for (const std::string& name : named.files)
         EXPECT_TRUE(onMedium.count(name)) << "named but not on the medium: " << name;
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
     for (const std::string& name : onMedium)
-        EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name))
+        EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name))
             << "on the medium but named by no management file: " << name;
 }
 

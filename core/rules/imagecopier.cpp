@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "core/masters/commonfunction.h"
+#include "core/masters/mastertype.h"
+#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
+#include "core/rules/checkermasters.h"
 #include "core/rules/earlierimage.h"
 #include "core/rules/iimagecreater.h"
 #include "core/rules/imagefiles.h"
@@ -177,13 +181,30 @@ bool ImageCopier::writeControlFile(IPelna* object)
     return m_sources.keepBeforeWriting(target, std::string()) && creater->saveXMLFile(document.get(), target, m_info);
 }
 
-// The DTD of the management file written last, from beside its schema file.
-bool ImageCopier::copySchema(IPelna*)
+SchemaMaster* ImageCopier::schemaOf(IPelna* object)
 {
-    if (m_lastSchema == nullptr)
+    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
+    if (!master)
+        return m_lastSchema;
+    PelnaTypeMasterOperator types(master, false);
+    const unsigned typeId = object->getType().pelnaID;
+    if (!types.initData() || types.getPelnaType(typeId).isNull())
+        return m_lastSchema;
+    const std::string version = types.getSchemaVersion(typeId);
+    auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
+    SchemaVersions* versions = version.empty() ? nullptr : schemas->getSchema(types.getSchemaType(typeId));
+    SchemaMaster* own = versions ? versions->getSchemaVersion(version) : nullptr;
+    return own ? own : m_lastSchema;
+}
+
+// The DTD the object stands for, from beside its schema file.
+bool ImageCopier::copySchema(IPelna* object)
+{
+    SchemaMaster* schema = schemaOf(object);
+    if (schema == nullptr)
         return true;
-    const std::string name = m_lastSchema->getSchemaName();
-    const std::string source = inside(imagefiles::folderOf(m_lastSchema->getPath()), name);
+    const std::string name = schema->getSchemaName();
+    const std::string source = inside(imagefiles::folderOf(schema->getPath()), name);
     const std::string target = inside(m_currentFolder, name);
     if (source.empty() || target.empty())
         return true;

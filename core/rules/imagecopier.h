@@ -15,6 +15,7 @@ namespace brisco {
 class ImageOperator;
 class PelnaHasCadRefFile;
 class RulesFactory;
+class SchemaMaster;
 class SchemaVersions;
 
 class ImageCopier {
@@ -48,6 +49,9 @@ private:
     bool copyStyleSheet();
     bool writeControlFile(IPelna* object);
     bool copySchema(IPelna* object);
+    // The schema whose DTD the DTD object stands for: its own where its type names a schema
+    // version (the exchange files' DTD beside them), else that of the management file written last.
+    SchemaMaster* schemaOf(IPelna* object);
     bool createFolder(IPelna* object);
     bool copyRealFile(IPelna* object);
     enum class Source { Found, Skipped, Aborted };

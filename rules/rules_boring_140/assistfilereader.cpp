@@ -1,13 +1,11 @@
 #include "rules/rules_boring_140/assistfilereader.h"
 
-#include <list>
-#include <string>
-
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_boring_140/nodevalues.h"
 
 namespace rules_boring_140 {
 
@@ -40,30 +38,7 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
 
 bool AssistFileReader::setNodeValues(const XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend)
 {
-    XcsXmlNode at = node;
-    while (!at.isNull()) {
-        const XcsXmlNode first = at.getFirstChild();
-        if (descend && !first.isNull())
-            setNodeValues(first, data, overwrite, descend);
-        if (first.isNull() || first.getNodeType() != XcsXmlNode::TEXT_NODE) {
-            at = at.getNextSibling();
-            continue;
-        }
-        const std::string name = at.getValue();
-        std::list<std::string> texts;
-        while (!at.isNull() && at.getValue() == name) {
-            if (!at.getFirstChild().isNull())
-                texts.push_back(at.getFirstChild().getValue());
-            at = at.getNextSibling();
-        }
-        if (!overwrite && !data->getData(name).empty())
-            continue;
-        if (texts.size() == 1)
-            data->setData(name, texts.front());
-        else
-            data->setData(name, texts);
-    }
-    return true;
+    return copyNodeValues(node, data, overwrite, descend);
 }
 
 }  // namespace rules_boring_140

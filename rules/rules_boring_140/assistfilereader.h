@@ -14,9 +14,7 @@ public:
 protected:
     bool setBoringFileData(unsigned& objectId, XcsXmlNode& node) override;
 
-    // Copies the simple elements from `node` on into the record, a run of same-named elements as
-    // one list (one text as a plain value); with `descend` also those inside groups. Without
-    // `overwrite` only items that are empty are set.
+    // The record's values as copyNodeValues copies them.
     bool setNodeValues(const XcsXmlNode& node, brisco::PelnaXmlData* data, bool overwrite, bool descend);
 };
 

@@ -5,6 +5,9 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/treenode.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_boring_100/boringtypes.h"
 
 namespace rules_boring_150 {
@@ -17,7 +20,39 @@ namespace {
 // What the other folders below BORING deliver: core photos, soil-test objects, other files.
 constexpr unsigned OTHER_CONTENTS[] = {5011, 5013, 5025};
 
+// The DTD wants a boring's logs before its drawings; the records stand in the order they were
+// related. Each log behind the first drawing moves in front of it, keeping the logs' own order.
+void putLogsBeforeDrawings(XcsXmlNode record)
+{
+    XcsXmlNode drawing;
+    for (XcsXmlNode child = record.getFirstChild(); !child.isNull();) {
+        const XcsXmlNode next = child.getNextSibling();
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            const std::string name = child.getValue();
+            if (drawing.isNull() && name == "電子簡略柱状図")
+                drawing = child;
+            else if (!drawing.isNull() && name == "電子柱状図")
+                record.insertBefore(child, drawing);
+        }
+        child = next;
+    }
+}
+
 }  // namespace
+
+bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
+{
+    if (!rules_boring_130::ImageCreater::createXMLData(document))
+        return false;
+    try {
+        const XcsXmlNodeList records = document->getDocument().getDocumentElement().getElementsByTagName("ボーリング情報");
+        for (int i = 0; i < records.getLength(); ++i)
+            putLogsBeforeDrawings(records.item(i));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)

@@ -1,12 +1,14 @@
 // A delivered BORING.XML read by the image reader of its guideline into a project of INDEX 1.00
-// and that guideline: the first byte of the input picks BORING 1.00, 1.20 or 1.30, the rest is
-// BORING.XML beside the (empty) DATA, LOG and DRA folders of a medium. What the input changed is
-// put back.
+// and that guideline: the first byte of the input picks BORING 1.00, 1.20, 1.30, 1.40 or 1.50,
+// the rest is BORING.XML beside the (empty) DATA, LOG and DRA folders of a medium; a 1.40 file is
+// also split into its conversion sections. What the input changed is put back.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
 
 #include "core/fuzz/fuzzhome.h"
 #include "core/rules/assistfileoperator.h"
@@ -26,12 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzHome& home = FuzzHome::instance();
     if (size == 0)
         return 0;
-    static const char* const tags[] = {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6"};
+    static const char* const tags[] = {"DEF_2001_8", "DEF_2003_3", "DEF_2004_6", "DEF_2005_4", "DEF_2008_5"};
+    const unsigned edition = data[0] % 5;
     const std::string project = (home.files() / "BORING.qds").string();
     const std::string file = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
                                          "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem "
                                          "pelnaid=\"1001\" specdef=\"DEF_2001_8\"/><pelnaitem pelnaid=\"5000\" specdef=\"") +
-                             tags[data[0] % 3] + "\"/></pelnadata>\n";
+                             tags[edition] + "\"/></pelnadata>\n";
     FuzzFolder::writeFile(project, reinterpret_cast<const uint8_t*>(file.data()), file.size());
     const std::filesystem::path boring = home.files() / "medium" / "BORING";
     std::filesystem::create_directories(boring);
@@ -48,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             info.flag = true;
             if (image)
                 image->readImageXMLFile(xml, &info);
+            if (image && edition == 3) {
+                IImageReader::ConvertList sections;
+                image->createConvertList(xml, sections);
+                for (auto& [document, type] : sections)
+                    delete document;
+            }
         }
     } catch (const PelnaCoreException&) {
         // A BORING.XML that does not load says why; nothing of it is read.

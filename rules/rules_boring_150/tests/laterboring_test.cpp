@@ -16,10 +16,10 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/icommand.h"
 #include "rules/rules_boring_130/rule.h"
-#include "rules/rules_boring_130/tests/boringfixture.h"
 #include "rules/rules_boring_140/boringfilereader0201.h"
 #include "rules/rules_boring_140/rule.h"
 #include "rules/rules_boring_150/rule.h"
+#include "rules/rules_boring_150/tests/laterboringfixture.h"
 #include "core/rules/imageinfo.h"
 #include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
@@ -27,11 +27,6 @@
 namespace {
 
 using namespace boringtest;
-
-const Edition LATER_EDITIONS[] = {
-    {"BORING_140", "DEF_2005_4", "BRG0140.DTD", "ボーリング情報"},
-    {"BORING_150", "DEF_2008_5", "BRG0150.DTD", "ボーリング情報"},
-};
 
 const std::string DEPENDENCY = "依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|";
 
@@ -44,49 +39,6 @@ bool is(Interface* made)
     const Interface& object = *owned;
     return typeid(object) == typeid(Expected);
 }
-
-class LaterBoring : public BoringRoad {
-protected:
-    bool v150() const { return std::string(GetParam().name) == "BORING_150"; }
-
-    // The clean BED file of the edition's version from the boring check library's fixtures.
-    std::string bedFixture()
-    {
-        return readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED" /
-                        (v150() ? "V210/BED210.XML" : "V201/BED201.XML"));
-    }
-
-    static void replace(std::string& content, const std::string& from, const std::string& to)
-    {
-        const std::string a = cp932::fromUtf8(from).value_or("");
-        ASSERT_NE(content.find(a), std::string::npos) << from;
-        content.replace(content.find(a), a.size(), cp932::fromUtf8(to).value_or(""));
-    }
-
-    // Registers the file as the user does: its BED data are read.
-    IPelna* registerBed(const std::string& name, const std::string& content)
-    {
-        const fs::path file = root / "source" / name;
-        writeFile(file, content);
-        const std::size_t before = all(BED_FILE).size();
-        auto* bag = new veltro::CommandParameter({pelnatest::PRODUCT, 24682, 1});
-        bag->setParameter("Path", new std::string(file.string()), nullptr);
-        bag->setTarget(new unsigned(first(DATA_FOLDER)->getID()));
-        if (!veltro::processCommandWithParameter(24682, bag))
-            return nullptr;
-        const auto made = all(BED_FILE);
-        return made.size() > before ? made.back() : nullptr;
-    }
-
-    // In degrees, minutes and seconds, with the datum; and the log division.
-    void fillCoordinates(PelnaXmlData& record) override
-    {
-        for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
-                 {"経度_度", "139"}, {"経度_分", "44"}, {"経度_秒", "43.4400"}, {"緯度_度", "35"},
-                 {"緯度_分", "39"}, {"緯度_秒", "30.9600"}, {"測地系", "1"}, {"柱状図区分", "土質"}})
-            record.setData(element, value);
-    }
-};
 
 TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
 {
@@ -104,11 +56,13 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
         EXPECT_TRUE(is<rules_boring_150::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_150::ImageReader>(rules->createImageReader(BORING_FOLDER)));
     } else {
         EXPECT_TRUE(is<rules_boring_140::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_130::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_140::ImageReader>(rules->createImageReader(BORING_FOLDER)));
     }
 
     // The module as the core reaches it: one rule object, no extension rule, and the soil-test
