@@ -1,20 +1,8 @@
 #include "rules/rules_corephoto_110/imagecreater.h"
 
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/masterdata.h"
-#include "core/masters/mastertype.h"
-#include "core/masters/pelnatypemasteroperator.h"
-#include "core/masters/specdefmasteroperator.h"
-#include "core/masters/structmasteroperator.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnatype.h"
-#include "core/runtime/treefilters.h"
-#include "core/runtime/treenode.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
+#include "rules/rules_soiltest_100/guidelinefolder.h"
 
 namespace rules_corephoto_110 {
 
@@ -55,42 +43,12 @@ void ImageCreater::account(brisco::ImageList& list, std::int64_t mediaSize, std:
     }
 }
 
-IPelna* ImageCreater::guidelineFolder()
-{
-    const unsigned product = brisco::CoreMain::getActiveProductID();
-    brisco::CommonMasterManager* masters = brisco::CoreMain::getCommonMasterManager(product);
-    if (!masters)
-        return nullptr;
-    brisco::PelnaTypeMasterOperator types(masters->getMaster({product, brisco::MT_PELNATYPE}), false);
-    brisco::SpecDefMasterOperator specs(masters->getMaster({product, brisco::MT_SPECDEF}), false);
-    if (!types.initData() || !specs.initData())
-        return nullptr;
-    auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-    for (unsigned type = BORING_FOLDER; type != 0; type = types.getParentID(type)) {
-        if (!(types.getRoleType(type) & brisco::ROLE_REGULATIONFOLDER))
-            continue;
-        for (unsigned i = 1; i <= specs.getCount(); ++i) {
-            const brisco::MasterData item = specs.indexOf(i);
-            if (item.getParam(brisco::SpecDefMasterOperator::MFM_PELNAID).toUInt() != type
-                || item.getParam(brisco::SpecDefMasterOperator::MFM_SPEC).toString()
-                       == brisco::StructMasterOperator::SPEC_NONE)
-                continue;
-            brisco::PelnaIDFilter filter(type, true);
-            brisco::NodeIterator walk(hierarchy->getRoot(), true, &filter);
-            brisco::TreeNode* node = walk.getNext();
-            return node ? node->getReference() : nullptr;
-        }
-    }
-    brisco::TreeNode* root = hierarchy->getRoot();
-    return root ? root->getReference() : nullptr;
-}
-
 bool ImageCreater::checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info)
 {
     list.emplace_back(nullptr, brisco::NEW_MEDIUM);
     const bool withDtd = checkImageOption(info->optionIDs, 1);
     const bool withStyleSheet = checkImageOption(info->optionIDs, 2);
-    if (IPelna* folder = guidelineFolder()) {
+    if (IPelna* folder = rules_soiltest_100::guidelineFolderAbove(BORING_FOLDER)) {
         list.emplace_back(folder, OBJECT);
         list.emplace_back(getIPelna(folder, BORING_XML), OBJECT);
         if (withDtd)

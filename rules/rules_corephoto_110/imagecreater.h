@@ -20,10 +20,6 @@ protected:
 
     // The medium break with the folders above the photo.
     bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
-
-private:
-    // The guideline folder above the core-photo folder; null when there is none in the project.
-    brisco::IPelna* guidelineFolder();
 };
 
 }  // namespace rules_corephoto_110

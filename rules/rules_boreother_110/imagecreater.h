@@ -1,0 +1,22 @@
+#pragma once
+// The part of the image of the folder of other files in guideline 1.10: a file that starts a new
+// medium is preceded there by the guideline folder above with its management file, DTD and style
+// sheet, then the folder of other files with its own.
+
+#include "interfaces/boreother100/imagecreater.h"
+
+namespace rules_boreother_110 {
+
+class ImageCreater : public rules_boreother_100::ImageCreater {
+public:
+    using rules_boreother_100::ImageCreater::ImageCreater;
+
+protected:
+    void account(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
+                 brisco::IMAGE_INFO* info) override;
+
+    // The medium break with the folders above the file.
+    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+};
+
+}  // namespace rules_boreother_110

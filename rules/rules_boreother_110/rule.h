@@ -1,0 +1,21 @@
+#pragma once
+// The rule object of the folder of other boring files BORING\OTHRS, guideline 1.10: the
+// operators of guideline 1.00, with its own project-file section reader and image writer.
+
+#include "interfaces/boreother100/operators.h"
+#include "rules/rules_boreother_110/assistfilereader.h"
+#include "rules/rules_boreother_110/imagecreater.h"
+#include "rules/skeleton/modulerule.h"
+
+namespace rules_boreother_110 {
+
+// The section is written as in 1.00.
+using AssistFileCreater = rules_boreother_100::AssistFileCreater;
+
+using Operators = rules_boreother_100::Operators::Replacing<AssistFileReader, ImageCreater>;
+
+class Rule : public rules_skeleton::ModuleRule<Operators> {
+    PELNA_RULE_SINGLETON(Rule)
+};
+
+}  // namespace rules_boreother_110
