@@ -118,8 +118,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN and ROSEN 1.00 on SURVEY 1.10 and 2.00 on SURVEY 2.00; each with BORING 1.00, 1.20, 1.30, 1.40 or
-    // 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, and 1.50 also with its core photos 1.10.
-    EXPECT_EQ(combinations, 9 * 14016u);
+    // 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, 1.40 also with its other files 1.01, and
+    // 1.50 also with its core photos 1.10, its other files 1.10 or both.
+    EXPECT_EQ(combinations, 12 * 14016u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -258,11 +259,12 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                 EXPECT_EQ(v->header.at("VERSIONDATA"), v->header.at("VERSION"));
                 continue;
             }
-            // The core-photo file is named after its version times 100, as the boring family.
-            if (v->header.at("XMLNAME") == "COREPIC.XML") {
+            // The core-photo and other-file files are named after their version times 100, as the boring family.
+            if (v->header.at("XMLNAME") == "COREPIC.XML" || v->header.at("XMLNAME") == "OTHRFLS.XML") {
                 const int hundredths = static_cast<int>(std::lround(std::stod(v->header.at("VERSION")) * 100));
                 char expected[16];
-                std::snprintf(expected, sizeof expected, "CPIC%04d", hundredths);
+                std::snprintf(expected, sizeof expected, "%s%04d", v->header.at("XMLNAME") == "COREPIC.XML" ? "CPIC" : "OTHR",
+                              hundredths);
                 EXPECT_EQ(v->header.at("NAME"), std::string(expected) + ".DTD");
                 EXPECT_EQ(v->header.at("XSLNAME"), std::string(expected) + ".XSL");
                 EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
@@ -332,8 +334,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
-    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10
-    EXPECT_EQ(checked, 32u);
+    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10;
+    // OTHRFLS 1.10
+    EXPECT_EQ(checked, 33u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

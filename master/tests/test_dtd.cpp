@@ -350,6 +350,17 @@ Node corepicDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// OTHRFLS.XML as the other-file writers assemble it: the management record's children with one
+// file record before the first "コメント".
+Node othrflsDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 5023, fill);
+    root.children.insert(std::find_if(root.children.begin(), root.children.end(),
+                                      [](const Node& n) { return n.name == "コメント"; }),
+                         skeleton(v, 5025, fill));
+    return root;
+}
+
 // KITEN.XML as the control-point writers assemble it: the management record, and a result entry
 // with one file before "その他" (1.00: inside the "測量成果情報" container).
 Node kitenDocument(const SchemaVersion& v, bool fill)
@@ -430,6 +441,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return grndtestDocument(v, fill);
     if (name == "COREPIC.XML")
         return corepicDocument(v, fill);
+    if (name == "OTHRFLS.XML")
+        return othrflsDocument(v, fill);
     if (name == "SUIJUN.XML")
         return levellingDocument(v, fill);
     if (name == "CHIKEI.XML")
@@ -450,8 +463,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
     // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30, 1.40, 1.50; KASEN 1.0, 2.0;
-    // ROSEN 1.0, 2.0; GRNDTEST 1.00; COREPIC 1.00, 1.10
-    ASSERT_EQ(versions.size(), 41u);
+    // ROSEN 1.0, 2.0; GRNDTEST 1.00; COREPIC 1.00, 1.10; OTHRFLS 1.01, 1.10
+    ASSERT_EQ(versions.size(), 43u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -516,12 +529,14 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = findFirst(root, "各種試験情報");
              else if (root.name == "COREPICTURE")
                  parent = findFirst(root, "デジタルコア写真情報");
+             else if (root.name == "OTHERFILES")
+                 parent = findFirst(root, "その他電子情報");
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||
                         n.name == "写真ファイル名" || n.name == "測量区域番号" || n.name == "測量成果ファイル名" ||
                         n.name == "地籍調査成果ファイル名" || n.name == "ボーリング名" ||
-                        n.name == "電子データシートファイル名";
+                        n.name == "電子データシートファイル名" || n.name == "電子データファイル名";
              });
          }},
         {"an element the guideline does not know",

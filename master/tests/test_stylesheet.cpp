@@ -74,6 +74,6 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
             ++rendered;
         }
     // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's, GRNDTEST's and
-    // COREPIC's among them
-    EXPECT_EQ(rendered, 41u);
+    // COREPIC's and OTHRFLS's among them
+    EXPECT_EQ(rendered, 43u);
 }
