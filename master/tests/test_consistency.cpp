@@ -235,7 +235,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
         {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}, {"TISEKI.XML", "TISEKI"},
-        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}};
+        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}, {"YOUCHI.XML", "YOUCHI"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -320,8 +320,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00 and 1.50; SURVEY 1.10
-    // once more for the route kind's subdivision records; GRNDTEST 1.00
-    EXPECT_EQ(checked, 29u);
+    // once more for the route kind's subdivision records; GRNDTEST 1.00; SURVEY 1.10 once more for the land kind's
+    // subdivision records
+    EXPECT_EQ(checked, 30u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
