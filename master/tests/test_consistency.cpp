@@ -117,9 +117,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
             break;
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN 1.00 and ROSEN 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50, and 1.30
-    // also with its soil tests.
-    EXPECT_EQ(combinations, 6 * 9408u);
+    // and KASEN 1.00, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50,
+    // and 1.30 also with its soil tests.
+    EXPECT_EQ(combinations, 6 * 15552u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
