@@ -27,17 +27,7 @@ using Findings = std::vector<std::string>;
 
 class LandCheck : public landtest::LandFixture {
 protected:
-    Findings run()
-    {
-        std::unique_ptr<IDataChecker> checker(rule()->createDataChecker());
-        Findings found;
-        for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
-            for (const CheckResult& result : checker->getCheckResults())
-                found.push_back(checker->getCurrentObject()->getName() + ": " + result.kind + "|" + result.message + "|" +
-                                result.item + "|" + result.mark);
-        }
-        return found;
-    }
+    Findings run() { return findings(); }
 
     static IPelna* fileOf(IPelna* record, int index = 0)
     {
@@ -61,7 +51,7 @@ TEST_F(LandCheck, eachBrokenPieceGivesItsFinding)
         std::function<void()> mend;
         Findings want;
     };
-    const fs::path land = root / "source" / "LAND.SIM";
+    const fs::path line = root / "source" / "LINE.SIM";
     const std::vector<Case> cases = {
         {"unknown survey class folder", [&] { set(dataRecord, "測量区分フォルダ名", "NOKIND"); },
          [&] { set(dataRecord, "測量区分フォルダ名", "YOUCHI"); },
@@ -75,8 +65,8 @@ TEST_F(LandCheck, eachBrokenPieceGivesItsFinding)
         {"subdivision of a DATA record left empty", [&] { set(dataRecord, "測量細区分情報", ""); },
          [&] { set(dataRecord, "測量細区分情報", "FUKUGEN_A"); },
          {"復元測量データ: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}},
-        {"a registered file gone", [&] { fs::rename(land, land.string() + ".away"); },
-         [&] { fs::rename(land.string() + ".away", land); }, {"LAND.SIM: ファイル整合|登録時のパスにファイルがありません。||×"}},
+        {"a registered file gone", [&] { fs::rename(line, line.string() + ".away"); },
+         [&] { fs::rename(line.string() + ".away", line); }, {"LINE.SIM: ファイル整合|登録時のパスにファイルがありません。||×"}},
         {"a subdivision folder is not examined", [&] { set(subdivision, "測量記録フォルダパス名", "NOWHERE"); },
          [&] { set(subdivision, "測量記録フォルダパス名", "SURVEY/YOUCHI/WORK/FUKUGEN_A"); }, {}},
     };

@@ -2,23 +2,16 @@
 // A new project with SURVEY 1.10 and the land kind "YOUCHI", and one subdivision "FUKUGEN_A" with
 // its class folders inside WORK and inside DATA, each holding a result record with files.
 
-#include "rules/rules_topo_100/tests/topofixture.h"
+#include "rules/rules_topo_100/tests/sidesfixture.h"
 
 namespace landtest {
 
 extern const topotest::TopoEdition EDITION;
+extern const topotest::SidesKind LAND;
 
-class LandFixture : public topotest::TopoFixture {
+class LandFixture : public topotest::SidesFixture {
 protected:
-    LandFixture() : TopoFixture(EDITION) {}
-
-    void SetUp() override;
-
-    brisco::IPelna* subdivision = nullptr;
-    brisco::IPelna* workFolder = nullptr;
-    brisco::IPelna* dataFolder = nullptr;
-    brisco::IPelna* workRecord = nullptr;
-    brisco::IPelna* dataRecord = nullptr;
+    LandFixture() : SidesFixture(LAND) {}
 };
 
 }  // namespace landtest

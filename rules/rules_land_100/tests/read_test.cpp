@@ -36,98 +36,15 @@ namespace {
 
 using topotest::PRODUCT;
 
-const std::string HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"YOUCHI01.DTD\">\n";
-
 class LandRead : public landtest::LandFixture {
 protected:
     void SetUp() override
     {
         LandFixture::SetUp();
         set(first(KIND_XML), "受注者説明文", "用地測量の成果");
-        CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
-        if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
-            auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{PRODUCT, MT_ASSISTFILE});
-            created->create();
-            masters->setMasterType(MT_ASSISTFILE, created.release());
-        }
     }
 
-    // The kind's management file, records and files: type, name, delivery name and values.
-    std::set<std::string> records()
-    {
-        std::set<std::string> lines;
-        for (const std::string& line : snapshot()) {
-            std::string kept = line.substr(line.find(' ') + 1);
-            for (auto at = kept.find(" ~"); at != std::string::npos; at = kept.find(" ~")) {
-                const auto end = kept.find(' ', at + 2);
-                kept.erase(at, end == std::string::npos ? std::string::npos : end - at);
-            }
-            for (const char* type : {"6156 ", "6160 ", "6161 ", "6175 ", "6176 ", "6189 ", "6190 "})
-                if (kept.rfind(type, 0) == 0)
-                    lines.insert(kept);
-        }
-        return lines;
-    }
-
-    fs::path saveAndOpen(const std::string& name)
-    {
-        const fs::path project = root / name;
-        EXPECT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
-        removeProject();
-        AssistFileOperator reader(PRODUCT);
-        EXPECT_TRUE(reader.initRead(project.string()));
-        buildProject();
-        EXPECT_TRUE(reader.readAssistFile());
-        return project;
-    }
-
-    static std::string kindSection(const fs::path& project)
-    {
-        const std::string text = reporttest::readFile(project);
-        const auto begin = text.find("pelnaid=\"6080\"");
-        const auto end = text.find("</pelnaitem>", begin);
-        return begin == std::string::npos ? std::string() : text.substr(begin, end - begin);
-    }
-
-    // A delivered kind folder SURVEY/YOUCHI below `medium` with its management XML and files.
-    fs::path deliver(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
-    {
-        const fs::path folder = medium / "SURVEY" / "YOUCHI";
-        for (const std::string& file : files) {
-            fs::create_directories((folder / file).parent_path());
-            reporttest::writeFile(folder / file, "delivered " + file);
-        }
-        reporttest::writeFile(folder / "YOUCHI.XML", HEAD + "<SURV_DATA DTD_version=\"1.0\">" + records +
-                                                         "<その他><受注者説明文>納品</受注者説明文></その他></SURV_DATA>");
-        return folder / "YOUCHI.XML";
-    }
-
-    static std::string record(const std::string& resultClass, const std::string& subdivision, const std::string& name,
-                              const std::string& file)
-    {
-        return "<測量成果情報><測量区分フォルダ名>YOUCHI</測量区分フォルダ名><測量成果区分フォルダ名>" + resultClass +
-               "</測量成果区分フォルダ名><測量細区分フォルダ名>" + subdivision + "</測量細区分フォルダ名><測量成果名称>" + name +
-               "</測量成果名称><成果ファイル情報><測量成果ファイル名>" + file + "</測量成果ファイル名></成果ファイル情報></測量成果情報>";
-    }
-
-    // A project with the subdivisions and their class folders but no records.
-    void emptyProject()
-    {
-        removeProject();
-        buildProject();
-        addSubdivision("FUKUGEN_A");
-        addSubdivision("KYOSOKU_A");
-    }
-
-    bool readPart(const fs::path& xml)
-    {
-        std::unique_ptr<IImageReader> reader(rule()->createImageReader());
-        READIMAGE_INFO info;
-        info.flag = true;
-        return reader->readImageXMLFile(xml.string(), &info);
-    }
-
-    static std::string pathOf(IPelna* file) { return dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath(); }
+    void emptyProject() { SidesFixture::emptyProject({"FUKUGEN_A", "KYOSOKU_A"}); }
 };
 
 TEST_F(LandRead, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenAgainTheSame)
@@ -158,9 +75,9 @@ TEST_F(LandRead, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass
 {
     emptyProject();
     const fs::path xml = deliver(root / "medium",
-                                 record("WORK", "FUKUGEN_A", "復元測量記録", "FKAREC01.DAT") +
-                                     record("DATA", "FUKUGEN_A", "復元測量データ", "FKADAT01.SIM") +
-                                     record("WORK", "KYOSOKU_A", "境界測量記録", "KSAREC01.DAT"),
+                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"FKAREC01.DAT"}) +
+                                     record("DATA", "FUKUGEN_A", "復元測量データ", {"FKADAT01.SIM"}) +
+                                     record("WORK", "KYOSOKU_A", "境界測量記録", {"KSAREC01.DAT"}),
                                  {"WORK/FUKUGEN_A/FKAREC01.DAT", "DATA/FUKUGEN_A/FKADAT01.SIM", "WORK/KYOSOKU_A/KSAREC01.DAT"});
     ASSERT_TRUE(readPart(xml));
     ASSERT_EQ(all(6161).size(), 1u);
@@ -177,7 +94,7 @@ TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)
     emptyProject();
     const std::vector<std::string> before = snapshot();
     for (const std::string& body :
-         {HEAD + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", HEAD + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
+         {head() + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", head() + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
           std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
                       "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
         const fs::path xml = root / "broken" / "SURVEY" / "YOUCHI" / "YOUCHI.XML";
@@ -190,8 +107,8 @@ TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)
     fs::create_directories(root / "medium" / "outside");
     reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
     const fs::path xml = deliver(root / "medium",
-                                 record("WORK", "FUKUGEN_A", "復元測量記録", "../../outside/SECRET.DAT") +
-                                     record("DATA", "/etc", "復元測量データ", "FKADAT01.SIM"),
+                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"../../outside/SECRET.DAT"}) +
+                                     record("DATA", "/etc", "復元測量データ", {"FKADAT01.SIM"}),
                                  {});
     EXPECT_TRUE(readPart(xml));
     EXPECT_TRUE(all(6161).empty());

@@ -2,26 +2,16 @@
 // A new project with SURVEY 1.10 and the route kind "ROSEN", and one subdivision "SENKEI_A" with
 // its class folders inside WORK and inside DATA, each holding a result record with files.
 
-#include <string>
-#include <vector>
-
-#include "rules/rules_topo_100/tests/topofixture.h"
+#include "rules/rules_topo_100/tests/sidesfixture.h"
 
 namespace routetest {
 
 extern const topotest::TopoEdition EDITION;
+extern const topotest::SidesKind ROUTE;
 
-class RouteFixture : public topotest::TopoFixture {
+class RouteFixture : public topotest::SidesFixture {
 protected:
-    RouteFixture() : TopoFixture(EDITION) {}
-
-    void SetUp() override;
-
-    brisco::IPelna* subdivision = nullptr;
-    brisco::IPelna* workFolder = nullptr;
-    brisco::IPelna* dataFolder = nullptr;
-    brisco::IPelna* workRecord = nullptr;
-    brisco::IPelna* dataRecord = nullptr;
+    RouteFixture() : SidesFixture(ROUTE) {}
 };
 
 }  // namespace routetest
