@@ -4,6 +4,7 @@
 // over the land types. Each is one undo step: undo and redo give back the tree, the records and
 // the files on disk.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,27 +23,15 @@ using topotest::RESULT_NAME;
 using topotest::SUBDIVISION;
 using topotest::WORK_PATH;
 
-class LandEdits : public topotest::TopoEdits {
+class LandEdits : public topotest::KindEdits<landtest::LandFixture> {
 protected:
-    void SetUp() override
-    {
-        TopoEdits::SetUp();
-        subdivision = addSubdivision("FUKUGEN_A");
-        ASSERT_NE(subdivision, nullptr);
-        record = addResult(first(6159), subdivision, "復元測量記録", {"ONE.DAT", "TWO.DAT"});
-        ASSERT_NE(record, nullptr);
-    }
-
     static bool holds(const Lines& lines, const std::string& line)
     {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    IPelna* subdivision = nullptr;
-    IPelna* record = nullptr;
 };
 
-TEST_P(LandEdits, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOneStep)
+TEST_F(LandEdits, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOneStep)
 {
     const Lines before = state();
     // The letter the choice list offers: the first folder related to that class's folder type.
@@ -54,9 +43,8 @@ TEST_P(LandEdits, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOne
     expectOneStep(before, state());
 }
 
-TEST_P(LandEdits, emptyingTheDataPathRemovesOnlyTheClassFolderInsideData)
+TEST_F(LandEdits, emptyingTheDataPathRemovesOnlyTheClassFolderInsideData)
 {
-    ASSERT_TRUE(edit(subdivision, DATA_PATH, "SURVEY/YOUCHI/DATA/FUKUGEN_A"));
     ASSERT_TRUE(holds(children(data()), "6174 FUKUGEN_A"));
     const Lines before = state();
     ASSERT_TRUE(edit(subdivision, DATA_PATH, ""));
@@ -66,9 +54,9 @@ TEST_P(LandEdits, emptyingTheDataPathRemovesOnlyTheClassFolderInsideData)
     expectOneStep(before, state());
 }
 
-TEST_P(LandEdits, aResultNameThatASiblingBearsIsRefusedAndChangesNothing)
+TEST_F(LandEdits, aResultNameThatASiblingBearsIsRefusedAndChangesNothing)
 {
-    IPelna* second = addResult(first(6159), subdivision, "復元測量記録", {"THREE.DAT"});
+    IPelna* second = addResult(workFolder, subdivision, "復元測量記録", {"THREE.DAT"});
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(edit(second, RESULT_NAME, "別名"));
     const Lines before = state();
@@ -76,12 +64,8 @@ TEST_P(LandEdits, aResultNameThatASiblingBearsIsRefusedAndChangesNothing)
     EXPECT_EQ(changes(before, state()), Lines{});
 }
 
-// Off until the topographic remover takes a subdivision folder's class folders inside DATA along
-// (route and land); today the DATA class folder stays and the undo finds a node already gone.
-TEST_P(LandEdits, DISABLED_aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneStep)
+TEST_F(LandEdits, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneStep)
 {
-    ASSERT_TRUE(edit(subdivision, DATA_PATH, "SURVEY/YOUCHI/DATA/FUKUGEN_A"));
-    ASSERT_NE(addResult(first(6174), subdivision, "復元測量データ", {"LAND.SIM"}), nullptr);
     const Lines before = state();
     ASSERT_TRUE(remove(subdivision));
     EXPECT_TRUE(children(work()).empty()) << ::testing::PrintToString(children(work()));
@@ -93,7 +77,7 @@ TEST_P(LandEdits, DISABLED_aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlon
     EXPECT_EQ(changes(after, state()), Lines{});
 }
 
-TEST_P(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
+TEST_F(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
 {
     IPelna* sixth = addSubdivision("KYOSOKU_A");
     ASSERT_NE(sixth, nullptr);
@@ -107,7 +91,5 @@ TEST_P(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
     EXPECT_TRUE(children(folder).empty());
     expectOneStep(before, state());
 }
-
-INSTANTIATE_TEST_SUITE_P(Land, LandEdits, ::testing::Values(landtest::EDITION), topotest::editionName);
 
 }  // namespace
