@@ -118,8 +118,8 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN 1.00, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10; each with BORING 1.00, 1.20, 1.30, 1.40 or 1.50,
-    // and 1.30 also with its soil tests.
-    EXPECT_EQ(combinations, 6 * 15552u);
+    // 1.30 also with its soil tests, its core photos 1.00 or both, and 1.50 also with its core photos 1.10.
+    EXPECT_EQ(combinations, 9 * 15552u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -258,6 +258,17 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                 EXPECT_EQ(v->header.at("VERSIONDATA"), v->header.at("VERSION"));
                 continue;
             }
+            // The core-photo file is named after its version times 100, as the boring family.
+            if (v->header.at("XMLNAME") == "COREPIC.XML") {
+                const int hundredths = static_cast<int>(std::lround(std::stod(v->header.at("VERSION")) * 100));
+                char expected[16];
+                std::snprintf(expected, sizeof expected, "CPIC%04d", hundredths);
+                EXPECT_EQ(v->header.at("NAME"), std::string(expected) + ".DTD");
+                EXPECT_EQ(v->header.at("XSLNAME"), std::string(expected) + ".XSL");
+                EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
+                EXPECT_EQ(v->header.at("VERSIONDATA"), v->header.at("VERSION"));
+                continue;
+            }
             // The soil-test file keeps the name and version of its published DTD.
             if (v->header.at("XMLNAME") == "GRNDTST.XML") {
                 const int hundredths = static_cast<int>(std::lround(std::stod(v->header.at("VERSIONDATA")) * 100));
@@ -320,9 +331,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 again for the river kind's survey-info records; BORING 1.00 and 1.50; SURVEY 1.10
-    // once more for the route kind's subdivision records; GRNDTEST 1.00; SURVEY 1.10 once more for the land kind's
-    // subdivision records
-    EXPECT_EQ(checked, 30u);
+    // once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10; SURVEY 1.10 once more for
+    // the land kind's subdivision records
+    EXPECT_EQ(checked, 31u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

@@ -178,7 +178,8 @@ void cleanUp(const SchemaVersion& v, Node& root)
     for (const char* working : {"statement", "unreg", "filepath", "オリジナルfilepath", "工種", "ライフサイクル", "整理番号",
                                 "図面種類", "改訂履歴", "追加対象工種-名称", "追加図面種類-名称", "survdoc", "参考図filepath",
                                 "測量細区分情報", "地籍調査細区分情報", "DATAfilepath", "LOGfilepath", "DRAfilepath",
-                                "boring_pic", "boring_test", "電子データシートフォルダ種類"})
+                                "boring_pic", "boring_test", "電子データシートフォルダ種類", "ボーリング交換用データfilepath",
+                                "コア写真種類"})
         removeAll(root, [&](const Node& n) { return n.name == working; });
     for (auto r = v.rows.rbegin(); r != v.rows.rend(); ++r)
         if (r->appearance == 1 || r->appearance == 3)
@@ -338,6 +339,17 @@ Node grndtestDocument(const SchemaVersion& v, bool fill)
     return root;
 }
 
+// COREPIC.XML as the core-photo writers assemble it: the management record's children with one
+// photo record before the first "コメント".
+Node corepicDocument(const SchemaVersion& v, bool fill)
+{
+    Node root = skeleton(v, 5026, fill);
+    root.children.insert(std::find_if(root.children.begin(), root.children.end(),
+                                      [](const Node& n) { return n.name == "コメント"; }),
+                         skeleton(v, 5011, fill));
+    return root;
+}
+
 // KITEN.XML as the control-point writers assemble it: the management record, and a result entry
 // with one file before "その他" (1.00: inside the "測量成果情報" container).
 Node kitenDocument(const SchemaVersion& v, bool fill)
@@ -416,6 +428,8 @@ Node managementDocument(const SchemaVersion& v, bool fill)
         return boringDocument(v, fill);
     if (name == "GRNDTST.XML")
         return grndtestDocument(v, fill);
+    if (name == "COREPIC.XML")
+        return corepicDocument(v, fill);
     if (name == "SUIJUN.XML")
         return levellingDocument(v, fill);
     if (name == "CHIKEI.XML")
@@ -438,8 +452,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
     // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30, 1.40, 1.50; KASEN 1.0;
-    // ROSEN 1.0; GRNDTEST 1.00; YOUCHI 1.0
-    ASSERT_EQ(versions.size(), 38u);
+    // ROSEN 1.0; GRNDTEST 1.00; COREPIC 1.00, 1.10; YOUCHI 1.0
+    ASSERT_EQ(versions.size(), 40u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));
@@ -502,6 +516,8 @@ TEST(MasterSetDtd, DtdRefusesBrokenDocuments)
                  parent = findFirst(root, "ボーリング情報") ? findFirst(root, "ボーリング情報") : findFirst(root, "ボーリング詳細情報");
              else if (root.name == "GRNDTEST")
                  parent = findFirst(root, "各種試験情報");
+             else if (root.name == "COREPICTURE")
+                 parent = findFirst(root, "デジタルコア写真情報");
              ASSERT_NE(parent, nullptr);
              std::erase_if(parent->children, [](const Node& n) {
                  return n.name == "報告書ファイル名" || n.name == "業務概要" || n.name == "図面ファイル名" ||

@@ -1,0 +1,240 @@
+#include "rules/rules_corephoto_110/assistfilereader.h"
+
+#include "core/masters/masterdata.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/msgloader.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/logoutputitem.h"
+#include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_corephoto_100/assistfilereader.h"
+#include "rules/rules_corephoto_100/corephototypes.h"
+
+namespace rules_corephoto_110 {
+
+using brisco::IPelna;
+using brisco::PelnaXmlData;
+using brisco::TreeNode;
+using namespace rules_corephoto_100;
+using picsection::sameName;
+using picsection::textOf;
+
+namespace {
+
+constexpr const char* FRAMEWORK = "pelnaui.so";
+constexpr unsigned FILE_REGISTER = 24682;
+constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
+constexpr unsigned OVERWRITTEN_TEXT = 61343;
+constexpr unsigned OVERWRITE_TITLE = 61346;
+constexpr const char* GUIDELINE_ITEM = "適用要領基準";
+constexpr const char* PHOTO_NAME_ITEM = "写真ファイル名";
+
+std::string frameworkText(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle(FRAMEWORK)).loadMsg(id, text);
+    return text;
+}
+
+void logInformation(const std::string& title, const std::string& content, const std::string& remarks = {})
+{
+    veltro::sendLogOutputItem(LogOutputItem{2, title, content, remarks, {}, {}});
+}
+
+IPelna* objectOf(unsigned id)
+{
+    return brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID)->getIPelna(id);
+}
+
+}  // namespace
+
+AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
+
+AssistFileReader::~AssistFileReader() = default;
+
+bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
+{
+    getHierarchy();
+    XcsXmlNode child = section.getFirstChild();
+    while (!child.isNull()) {
+        const std::string name = child.getValue();
+        bool step = true;
+        if (sameName(name, "基礎情報")) {
+            XcsXmlNode first = child.getFirstChild();
+            step = setBaseData(first, overwrite);
+        } else if (sameName(name, "ソフトメーカ用TAG") || sameName(name, "コメント")) {
+            // The value copy leaves the node on the last element of a run of comments.
+            step = setBaseData(child, overwrite);
+        } else if (sameName(name, PIC_RECORD_ELEMENT)) {
+            XcsXmlNode record = child;
+            step = setBoringPicInfo(record, PIC_FOLDER, overwrite);
+        }
+        if (!step)
+            return false;
+        if (!child.isNull())
+            child = child.getNextSibling();
+    }
+    return true;
+}
+
+bool AssistFileReader::actionTaking(XcsXmlNode& section, int mode)
+{
+    m_takingMode = mode;
+    m_taking = true;
+    action(section, mode != 2);
+    return true;
+}
+
+TreeNode* AssistFileReader::getBaseNode()
+{
+    brisco::PelnaIDFilter filter(PIC_FOLDER, true);
+    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, &filter);
+    return walk.getNext();
+}
+
+IPelna* AssistFileReader::findIPelna(TreeNode* node, unsigned type, unsigned n)
+{
+    if (!node)
+        return nullptr;
+    brisco::PelnaIDFilter filter(type, true);
+    brisco::NodeIterator walk(node, true, &filter);
+    unsigned seen = 0;
+    for (TreeNode* found = walk.getNext(); found; found = walk.getNext())
+        if (seen++ == n)
+            return found->getReference();
+    return nullptr;
+}
+
+PelnaXmlData* AssistFileReader::findPelnaXmlData(TreeNode* node, unsigned type, unsigned n)
+{
+    IPelna* object = findIPelna(node, type, n);
+    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
+        return nullptr;
+    return &dynamic_cast<PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
+}
+
+unsigned AssistFileReader::IsExistFile(IPelna* parent, const std::string& path, unsigned type)
+{
+    TreeNode* top = parent ? parent->getTreeMainRef() : nullptr;
+    if (!top || !top->getFirstChild())
+        return 0;
+    // From a node with children the walk stays inside its subtree.
+    brisco::PelnaIDFilter filter(type, true);
+    brisco::NodeIterator walk(top, true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (object && object->hasRole(brisco::ROLE_REALFILE)
+            && sameName(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath(), path))
+            return object->getID();
+    }
+    return 0;
+}
+
+bool AssistFileReader::setBaseData(XcsXmlNode& node, bool overwrite)
+{
+    if (m_taking && m_takingMode == 1)
+        return true;
+    PelnaXmlData* xml = findPelnaXmlData(getBaseNode(), PIC_RECORD, 0);
+    if (!xml)
+        return false;
+    setNodeValues(node, xml, overwrite, false);
+    if (!xml->getSchemaMaster())
+        return true;
+    brisco::SchemaMasterOperator schema(xml->getSchemaMaster(), false);
+    if (!schema.initData())
+        return true;
+    const brisco::MasterData item = schema.getElement(GUIDELINE_ITEM);
+    if (item.isNull())
+        return true;
+    const std::string current = xml->getData(GUIDELINE_ITEM);
+    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
+    if (standard != current) {
+        xml->setData(GUIDELINE_ITEM, standard);
+        logInformation("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。",
+                                                    current.c_str(), standard.c_str()));
+    }
+    return true;
+}
+
+bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType, bool overwrite)
+{
+    IPelna* folder = findIPelna(getBaseNode(), folderType, 0);
+    const std::string path = textOf(record.getFirstChild());
+    if (path.empty())
+        return false;
+    unsigned id = IsExistFile(folder, path, PIC_FILE);
+    if (id == 0) {
+        if (!folder || !doFileRegister(folder, path, id))
+            return false;
+        const std::string bedPath = textOf(picsection::firstNamed(record, BED_PATH_ELEMENT));
+        if (!bedPath.empty() && !doFileRelater(id, bedPath))
+            return false;
+    } else if (m_taking) {
+        logInformation(veltro::loadShortName(FILE_REGISTER, FRAMEWORK),
+                       veltro::formatString(frameworkText(ALREADY_REGISTERED_TEXT).c_str(), path.c_str()));
+        if (m_takingMode == 1)
+            return true;
+    }
+    PelnaXmlData* xml = getPelnaXmlData(id);
+    IPelna* photo = objectOf(id);
+    if (!xml || !photo || !xml->getSchemaMaster())
+        return false;
+    brisco::SchemaMasterOperator schema(xml->getSchemaMaster(), false);
+    if (!schema.initData())
+        return false;
+    const std::string nameItem = schema.getElementName(xml->getSectionType(), SPECIAL_SERIAL);
+    const std::string old = xml->getData(nameItem);
+    XcsXmlNode values = record.getFirstChild();
+    setNodeValues(values, xml, overwrite, true);
+    const std::string read = xml->getData(nameItem);
+    if (!read.empty() && read != old) {
+        // The serial number stays the one of the boring it is related to here.
+        xml->setData(nameItem, old);
+        xml->setData(PHOTO_NAME_ITEM, photo->getImageName());
+        logInformation("更新",
+                       veltro::formatString("%s\"%s\"は\"%s\"として取込みました。", nameItem.c_str(), read.c_str(), old.c_str()),
+                       photo->getName());
+    }
+    return true;
+}
+
+bool AssistFileReader::doFileRegister(IPelna* folder, std::string path, unsigned& objectId)
+{
+    return picsection::registerFile(folder, path, objectId);
+}
+
+bool AssistFileReader::doFileRelater(unsigned photoId, std::string bedPath)
+{
+    return picsection::relateToBed(getHierarchy(), photoId, bedPath);
+}
+
+void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
+{
+    if (!data || !data->getSchemaMaster())
+        return;
+    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    if (!schema.initData())
+        return;
+    const brisco::MasterData item = schema.getElement(element);
+    if (!item.isNull()) {
+        const std::string special = item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL).toString();
+        if (special == "1" || special == "11" || special == "12" || special == "1008")
+            return;
+    }
+    const std::string display =
+        data->hasRole(brisco::ROLE_CONTROLFILE) ? data->getSchemaMaster()->getXMLName() : data->getImageName();
+    logInformation(frameworkText(OVERWRITE_TITLE),
+                   veltro::formatString(frameworkText(OVERWRITTEN_TEXT).c_str(), display.c_str(), element.c_str()));
+}
+
+}  // namespace rules_corephoto_110
