@@ -117,9 +117,10 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
             break;
     }
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN and ROSEN 1.00 on SURVEY 1.10 and 2.00 on SURVEY 2.00; each with BORING 1.00, 1.20, 1.30, 1.40 or
-    // 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, and 1.50 also with its core photos 1.10.
-    EXPECT_EQ(combinations, 9 * 14016u);
+    // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN 2.00 on SURVEY 2.00; each with BORING
+    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, and 1.50 also
+    // with its core photos 1.10.
+    EXPECT_EQ(combinations, 9 * 20160u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -235,7 +236,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
         {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}, {"TISEKI.XML", "TISEKI"},
-        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}};
+        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}, {"YOUCHI.XML", "YOUCHI"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -332,8 +333,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
-    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10
-    EXPECT_EQ(checked, 32u);
+    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10; SURVEY
+    // 1.10 once more for the land kind's subdivision records
+    EXPECT_EQ(checked, 33u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
