@@ -10,6 +10,7 @@
 #include "rules/rules_topo_100/fileremover.h"
 #include "rules/rules_topo_100/fileregister.h"
 #include "rules/rules_topo_100/imagecreater.h"
+#include "rules/rules_topo_100/imagereader.h"
 #include "rules/rules_topo_100/namingrule.h"
 #include "rules/rules_topo_100/relate.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
@@ -18,7 +19,7 @@
 
 namespace rules_topo_100 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater,
                                           AssistFileReader, SequenceOperator, FileRegister, FileRemover,
                                           FileMover, DataEditValidatation>;
 
