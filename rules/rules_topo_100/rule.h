@@ -4,6 +4,7 @@
 
 #include "rules/rules_topo_100/assistfilecreater.h"
 #include "rules/rules_topo_100/assistfilereader.h"
+#include "rules/rules_topo_100/comboselectdatacreater.h"
 #include "rules/rules_topo_100/datachecker.h"
 #include "rules/rules_topo_100/dataeditvalidatation.h"
 #include "rules/rules_topo_100/filemover.h"
@@ -21,7 +22,7 @@ namespace rules_topo_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater,
                                           AssistFileReader, SequenceOperator, FileRegister, FileRemover,
-                                          FileMover, DataEditValidatation>;
+                                          FileMover, DataEditValidatation, ComboSelectDataCreater>;
 
 class Rule : public TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
