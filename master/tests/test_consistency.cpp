@@ -117,9 +117,10 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
                     continue;
                 const auto element = std::find_if(parent->elements.begin(), parent->elements.end(),
                                                   [&tag = tag](const SpecElement& p) { return p.tag == tag; });
-                if (element != parent->elements.end())
-                    list.back() = {static_cast<size_t>(parent - all.begin()),
-                                   static_cast<size_t>(element - parent->elements.begin())};
+                if (element == parent->elements.end())
+                    continue;
+                list.back() = {static_cast<size_t>(parent - all.begin()),
+                               static_cast<size_t>(element - parent->elements.begin())};
                 // The walk decides an edition's dependencies when it chooses it.
                 ASSERT_LT(list.back().first, s) << e.tag << " depends on a later guideline";
             }
