@@ -1,5 +1,6 @@
 #include "rules/rules_topo_100/fileremover.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ constexpr unsigned FILE_REMOVE = 24684;
 constexpr const char* CHANGE_DATA = "ChangeData";
 constexpr const char* ACTION_FAILED = "failure : FileRemover::action()\n";
 constexpr const char* ACTION_EX_FAILED = "failure : FileRemover::ActionEx()\n";
+constexpr std::size_t CLASS_FOLDER_OWN_RECORDS = 2;
 
 // One subdivision-information value to write once the subdivision folder is gone.
 struct TopoChange {
@@ -77,16 +79,9 @@ bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, veltro::CommandParamet
     return true;
 }
 
+// The removed objects' ids stay with the removal past its receiver's rollback; nothing else of
+// what the hooks add to its bag may outlive the run, or a redo would find the first run's keys.
 bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* parameter)
-{
-    const bool done = removeFollowers(object, parameter);
-    // What was added for the removal stays with it: the removed objects go with the command.
-    if (parameter)
-        parameter->transaction();
-    return done;
-}
-
-bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* parameter)
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     const unsigned type = object->getType().pelnaID;
@@ -142,8 +137,10 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
                 surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
             continue;
         }
-        if (!version.isWorkFolder(type))
+        if (!version.isClassFolder(type))
             continue;
+        // Each side's class folders travel under the side's keys.
+        const char* const* keys = version.isWorkFolder(type) ? WORK_SUBFOLDER_KEYS : DATA_SUBFOLDER_KEYS;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
         std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
@@ -153,11 +150,14 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
         for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
             if (!bag)
                 continue;
-            surveykind::putId(bag, WORK_SUBFOLDER_KEYS[0], other->getID());
+            surveykind::putId(bag, keys[0], other->getID());
             if (!version.oneHundred)
-                surveykind::putId(bag, WORK_SUBFOLDER_KEYS[1], nextId);
+                surveykind::putId(bag, keys[1], nextId);
         }
-        surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+        // The class folder's own two records (its relation taken back, the folder taken out) are
+        // not kept: the subdivision folder's undo registers it again with the id and place its
+        // bag notes, which would otherwise make it twice.
+        surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED, CLASS_FOLDER_OWN_RECORDS);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "rules/surveykind/kindobjects.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
 
 namespace surveykind {
 
@@ -162,10 +164,15 @@ std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, IPelna* target)
     return command;
 }
 
-void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure)
+void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                  std::size_t dropped)
 {
     if (!managerOf<veltro::CommandUtils>()->inProcessCommand(command))
         std::fputs(failure, stderr);
+    if (veltro::MacroMement* records = command->getMement()) {
+        for (std::size_t i = 0; i < dropped && records->size() > 0; ++i)
+            delete records->pop();
+    }
     if (veltro::ICommand* owner = ownerOf(parameter))
         command->releaseMement(*owner);
     listupRemoveObject(command, parameter);

@@ -2,6 +2,7 @@
 // Small reads of the kind's objects and the commands the kind operators run inside the command
 // they serve (each with a new bag that the command owns), so one undo takes everything back.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,9 +97,11 @@ veltro::ICommand* ownerOf(veltro::CommandParameter* bag);
 // A command of the id with a new bag targeting the object, for one nested run; null when none is
 // made. Raises PelnaCoreException without command utilities.
 std::unique_ptr<veltro::ICommand> commandFor(unsigned commandId, brisco::IPelna* target);
-// Runs a removal's nested command: a failure goes to the error stream as `failure`, its undo
-// records to the command owning `parameter`, what it removed into that bag.
-void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure);
+// Runs a removal's nested command: a failure goes to the error stream as `failure`, its newest
+// `dropped` undo records are deleted, the others go to the command owning `parameter`, what it
+// removed into that bag.
+void runInRemoval(veltro::ICommand* command, veltro::CommandParameter* parameter, const char* failure,
+                  std::size_t dropped = 0);
 
 // The ids a nested removal removed, and its target (each child's of a macro, last first), moved
 // into the removal's bag under "InstanceRemoveObject".

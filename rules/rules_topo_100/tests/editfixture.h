@@ -30,8 +30,18 @@ inline constexpr unsigned RESULT_NAME = 1089;
 inline constexpr unsigned INFO = 1091;
 inline constexpr unsigned OTHER_DATA_PATH = 1103;
 
-class TopoEdits : public TopoEditions {
+// The helpers over any fixture of the family (`TopoFixture` or one derived from it).
+template <class Base>
+class KindEdits : public Base {
 protected:
+    using Base::kind;
+    using Base::root;
+    using Base::set;
+    using Base::snapshot;
+    using Base::undo;
+    using Base::redo;
+    using Base::window;
+
     bool edit(brisco::IPelna* object, unsigned special, const std::string& text)
     {
         auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
@@ -171,5 +181,7 @@ protected:
         return texts;
     }
 };
+
+using TopoEdits = KindEdits<TopoEditions>;
 
 }  // namespace topotest

@@ -9,6 +9,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/treenode.h"
 #include "editfixture.h"
+#include "rules/surveykind/kindobjects.h"
 
 using namespace brisco;
 
@@ -43,6 +44,12 @@ TEST_P(TopoRemove, aSubdivisionFolderTakesItsClassFolderAndRecordsAndTheNextIsLe
     IPelna* record = addResult(data(), first, "数値地形図データ", {"DM001.DM"});
     IPelna* other = addResult(othrs(), first, "その他資料", {});
     ASSERT_TRUE(record && other);
+    // The class folder goes with its record and files.
+    IPelna* classFolder = nullptr;
+    for (IPelna* related : surveykind::relatedOfType(first, 6039))
+        classFolder = related;
+    ASSERT_NE(classFolder, nullptr);
+    ASSERT_NE(addResult(classFolder, first, "現地測量記録", {"GN001.DAT", "GN002.DAT"}), nullptr);
     const Lines before = state();
 
     ASSERT_TRUE(remove(first));
@@ -53,6 +60,9 @@ TEST_P(TopoRemove, aSubdivisionFolderTakesItsClassFolderAndRecordsAndTheNextIsLe
     EXPECT_EQ(special(second, SUBDIVISION), "GENCHI_A");
     EXPECT_EQ(special(second, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_A");
     EXPECT_EQ(relations(second), (Lines{"6039 GENCHI_A"}));
+    // Undo brings back the folder, its class folder in its place with its record and files, and
+    // the letters; redo takes them once more.
+    expectOneStep(before, state());
     ASSERT_TRUE(undo());
     EXPECT_EQ(changes(before, state()), Lines{});
 }
