@@ -149,6 +149,7 @@ TEST(MasterSetFiles, TemplateRecordComesFirstInsideExample)
         {productSet() / "conf" / "surveyclass_def_2003_3.xml", "classItem"},
         {productSet() / "conf" / "surveyclass_def_2004_6.xml", "classItem"},
         {productSet() / "conf" / "surveyclass_def_2005_4.xml", "classItem"},
+        {productSet() / "conf" / "surveydataexchangedef.xml", "masteritem"},
     };
     for (const auto& e : fs::recursive_directory_iterator(schemaFolder()))
         if (e.path().filename() == "SCHEMAMST.XML")
