@@ -160,7 +160,8 @@ TEST(MasterSetConsistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFin
             for (size_t i = 0; i < e.types.size(); ++i) {
                 const TypeEntry& t = e.types[i];
                 SCOPED_TRACE(e.tag + " type " + std::to_string(t.id));
-                if (t.role & kGuidelineFolder) {
+                // without a regulation the module names the folder (numbered data-sheet folders)
+                if ((t.role & kGuidelineFolder) && !t.regulation.empty()) {
                     EXPECT_EQ(t.typeName, t.regulation);
                 }
                 if (t.role & kCanRegister) {
