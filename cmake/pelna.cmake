@@ -68,17 +68,18 @@ function(pelna_links_qt target out)
 endfunction()
 
 # Called once, after every folder: one header target per kind in use, and each
-# collected target reuses the header of its kind.
+# collected target reuses the header of its kind. A fuzz target is an
+# executable without GoogleTest: the libraries' prefix, built for an executable.
 function(pelna_share_precompiled_headers)
-  foreach(kind library test)
+  foreach(kind library test fuzz)
     get_property(targets GLOBAL PROPERTY PELNA_PRECOMPILED_${kind})
     if(NOT targets)
       continue()
     endif()
-    if(kind STREQUAL "library")
-      set(header prefix.h)
-    else()
+    if(kind STREQUAL "test")
       set(header testprefix.h)
+    else()
+      set(header prefix.h)
     endif()
     foreach(target IN LISTS targets)
       pelna_links_qt(${target} qt)
@@ -92,8 +93,12 @@ function(pelna_share_precompiled_headers)
         # an executable: the header must be built the same way.
         if(kind STREQUAL "library")
           add_library(${donor} OBJECT "${PELNA_CMAKE_DIR}/precompiled.cpp")
-        else()
+        elseif(kind STREQUAL "test")
           add_executable(${donor} "${PELNA_CMAKE_DIR}/precompiled.cpp")
+        else()
+          add_executable(${donor} "${PELNA_CMAKE_DIR}/precompiled.cpp" "${PELNA_CMAKE_DIR}/precompiledmain.cpp")
+        endif()
+        if(kind STREQUAL "test")
           target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
         endif()
         if(qt)
@@ -271,6 +276,7 @@ function(pelna_add_fuzz_target name)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
     PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  pelna_precompile(${target} fuzz)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME "${name}"
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")

@@ -793,55 +793,87 @@ Road laterBoringRoad(std::string name, const char* boringTag, const std::string&
     return road;
 }
 
-// The row of the survey guideline 1.10 with the route kind: a location record, a subdivision
-// folder whose registration gives it its class folders inside WORK and inside DATA, and a result
-// record with one file in each.
-constexpr unsigned ROUTE_FOLDER = 6066;
-constexpr unsigned ROUTE_SUBDIVISION = 6094;
-constexpr unsigned ROUTE_WORK_CLASS = 6095;
-constexpr unsigned ROUTE_WORK_RECORD = 6096;
-constexpr unsigned ROUTE_DATA_CLASS = 6107;
-constexpr unsigned ROUTE_DATA_RECORD = 6108;
+// The rows of the survey guidelines with the route and land kinds: a location record, a
+// subdivision folder whose registration gives it its class folders inside WORK and inside DATA,
+// and a result record with one file in each.
+struct ClassFolderKind {
+    unsigned folder;
+    unsigned subdivision;
+    unsigned workClass;
+    unsigned dataClass;
+    std::string name;        // "ROSEN"
+    std::string subFolder;   // "SENKEI_A"
+    std::string workResult;  // "線形決定記録"
+    std::string dataResult;
+    std::string workFile;    // "SNAREC01"
+    std::string dataFile;
+};
 
-Road routeRoad(std::string name, const char* indexTag, const char* surveyTag, const char* surveyStandard,
-               const std::string& indexDtd, const std::string& surveyDtd, const std::string& routeDtd)
+const ClassFolderKind ROUTE_KIND = {6066,           6094,           6095,      6107, "ROSEN",
+                                    "SENKEI_A",         "線形決定記録", "線形決定データ", "SNAREC01", "SNADAT01"};
+const ClassFolderKind LAND_KIND = {6080,           6158,           6159,      6174, "YOUCHI",
+                                   "FUKUGEN_A",         "復元測量記録", "復元測量データ", "FKAREC01", "FKADAT01"};
+
+// The survey edition a class-folder row runs on.
+struct ClassFolderEdition {
+    const char* row;  // "100"
+    const char* indexTag;
+    const char* surveyTag;
+    const char* surveyStandard;
+    std::string indexDtd;
+    std::string surveyDtd;
+    std::string serial;  // of the kind's DTD: "01"
+};
+
+const ClassFolderEdition SURVEY_110_EDITION = {"100", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "01"};
+const ClassFolderEdition SURVEY_200_EDITION = {"200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "02"};
+
+Road classFolderRoad(const ClassFolderKind& kind, const ClassFolderEdition& edition)
 {
-    return {std::move(name),
-            {{0, "DEFAULT"}, {INDEX_FOLDER, indexTag}, {SURVEY_FOLDER_ID, surveyTag}, {ROUTE_FOLDER, surveyTag}},
-            {INDEX_FOLDER, SURVEY_FOLDER_ID, ROUTE_FOLDER},
-            {{ROUTE_WORK_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定記録.pdf"); }},
-             {ROUTE_DATA_RECORD, [](const fs::path& folder) { return writeDeliverablePdf(folder / "線形決定データ.pdf"); }}},
-            [surveyStandard](RoadTest& road) {
-                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, surveyStandard));
+    const std::string folder = "SURVEY/" + kind.name;
+    const std::string work = folder + "/WORK/" + kind.subFolder;
+    const std::string data = folder + "/DATA/" + kind.subFolder;
+    return {"SURVEY_" + kind.name + "_" + edition.row,
+            {{0, "DEFAULT"},
+             {INDEX_FOLDER, edition.indexTag},
+             {SURVEY_FOLDER_ID, edition.surveyTag},
+             {kind.folder, edition.surveyTag}},
+            {INDEX_FOLDER, SURVEY_FOLDER_ID, kind.folder},
+            {{kind.workClass + 1, [&kind](const fs::path& at) { return writeDeliverablePdf(at / (kind.workResult + ".pdf")); }},
+             {kind.dataClass + 1, [&kind](const fs::path& at) { return writeDeliverablePdf(at / (kind.dataResult + ".pdf")); }}},
+            [&kind, &edition](RoadTest& road) {
+                ASSERT_NO_FATAL_FAILURE(fillSurveyBase(road, edition.surveyStandard));
                 IPelna* area = road.first(6003);
-                IPelna* subdivision = road.first(ROUTE_SUBDIVISION);
+                IPelna* subdivision = road.first(kind.subdivision);
                 ASSERT_NE(subdivision, nullptr);
                 road.edit(subdivision, "測量区域No", recordOf(area).getData("測量区域番号"));
                 road.edit(subdivision, "等級", "3級");
-                IPelna* record = road.first(ROUTE_WORK_RECORD);
+                IPelna* record = road.first(kind.workClass + 1);
                 ASSERT_NE(record, nullptr);
-                road.edit(record, "測量成果名称", "線形決定記録");
-                IPelna* data = road.first(ROUTE_DATA_RECORD);
-                ASSERT_NE(data, nullptr);
-                road.edit(data, "測量成果名称", "線形決定データ");
+                road.edit(record, "測量成果名称", kind.workResult);
+                IPelna* result = road.first(kind.dataClass + 1);
+                ASSERT_NE(result, nullptr);
+                road.edit(result, "測量成果名称", kind.dataResult);
             },
-            {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL", "DISK01/SURVEY/SURVEY.XML",
-             "DISK01/SURVEY/" + surveyDtd + ".DTD", "DISK01/SURVEY/" + surveyDtd + ".XSL", "DISK01/SURVEY/ROSEN/ROSEN.XML",
-             "DISK01/SURVEY/ROSEN/" + routeDtd + ".DTD", "DISK01/SURVEY/ROSEN/" + routeDtd + ".XSL",
-             "DISK01/SURVEY/ROSEN/WORK/SENKEI_A/SNAREC01.PDF", "DISK01/SURVEY/ROSEN/DATA/SENKEI_A/SNADAT01.PDF",
+            {"DISK01/INDEX_D.XML", "DISK01/" + edition.indexDtd + ".DTD", "DISK01/" + edition.indexDtd + ".XSL",
+             "DISK01/SURVEY/SURVEY.XML", "DISK01/SURVEY/" + edition.surveyDtd + ".DTD",
+             "DISK01/SURVEY/" + edition.surveyDtd + ".XSL", "DISK01/" + folder + "/" + kind.name + ".XML",
+             "DISK01/" + folder + "/" + kind.name + edition.serial + ".DTD",
+             "DISK01/" + folder + "/" + kind.name + edition.serial + ".XSL",
+             "DISK01/" + work + "/" + kind.workFile + ".PDF", "DISK01/" + data + "/" + kind.dataFile + ".PDF",
              "DISK01/PelnaLog.CSV"},
-            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nSNAREC01.PDF,線形決定記録.pdf,SURVEY/ROSEN/WORK/SENKEI_A,1\r\n"
-            "SNADAT01.PDF,線形決定データ.pdf,SURVEY/ROSEN/DATA/SENKEI_A,1\r\n",
+            "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n" + kind.workFile + ".PDF," + kind.workResult +
+                ".pdf," + work + ",1\r\n" + kind.dataFile + ".PDF," + kind.dataResult + ".pdf," + data + ",1\r\n",
             {},
-            [](RoadTest& road) {
+            [&kind](RoadTest& road) {
                 ASSERT_NE(registerRecord(road.first(SURVEY_FOLDER_ID), "本町地区"), nullptr);
-                ASSERT_NE(registerRecord(road.first(ROUTE_FOLDER), "SENKEI_A"), nullptr);
-                IPelna* work = road.first(ROUTE_WORK_CLASS);
-                ASSERT_NE(work, nullptr) << "the subdivision's class folder inside WORK";
-                ASSERT_NE(registerRecord(work, "線形決定記録"), nullptr);
-                IPelna* data = road.first(ROUTE_DATA_CLASS);
-                ASSERT_NE(data, nullptr) << "the subdivision's class folder inside DATA";
-                ASSERT_NE(registerRecord(data, "線形決定データ"), nullptr);
+                ASSERT_NE(registerRecord(road.first(kind.folder), kind.subFolder), nullptr);
+                IPelna* workClass = road.first(kind.workClass);
+                ASSERT_NE(workClass, nullptr) << "the subdivision's class folder inside WORK";
+                ASSERT_NE(registerRecord(workClass, kind.workResult), nullptr);
+                IPelna* dataClass = road.first(kind.dataClass);
+                ASSERT_NE(dataClass, nullptr) << "the subdivision's class folder inside DATA";
+                ASSERT_NE(registerRecord(dataClass, kind.dataResult), nullptr);
             }};
 }
 
@@ -868,10 +900,10 @@ const std::vector<Road>& roads()
         photoRoad300("PHOTO_300", "DEF_2008_5", "PHOTO03"),
         photoRoad300("PHOTO_310", "DEF_2010_9", "PHOTO05"),
         cadastreRoad(),
-        routeRoad("SURVEY_ROSEN_100", GUIDELINE_100, "DEF_2003_3", "土木200303-01", "INDE_D01", "SURV02", "ROSEN01"),
-        routeRoad("SURVEY_ROSEN_200", "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03", "ROSEN02"),
-        // Off until the kind's 1.00 image reader reads its medium back (the road runs to the image).
-        topoRoad("DISABLED_SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
+        classFolderRoad(ROUTE_KIND, SURVEY_110_EDITION),
+        classFolderRoad(ROUTE_KIND, SURVEY_200_EDITION),
+        classFolderRoad(LAND_KIND, SURVEY_110_EDITION),
+        topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
         topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
         topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),
         levelRoad("SURVEY_SUIJUN_100", GUIDELINE_100, "DEF_2002_7", "土木200207-01", "INDE_D01", "SURV01", "SUIJUN01", false),

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/runtime/coremain.h"
 #include "core/runtime/exportlookup.h"
@@ -45,6 +46,36 @@ public:
 
 private:
     cWaitDialog* m_dialog = nullptr;
+};
+
+// The undoable commands that processCommand is executing on this thread, innermost last. One run
+// while another executes (from that one's change notification, say) hands its undo records to
+// it instead of going on the stack by itself: pushed first, it would be undone after the command
+// it ran in, once what it changed may be gone (a record that a virtual-file registration made).
+class RunningUndoable {
+public:
+    explicit RunningUndoable(ICommand* command) : m_pushed(command->getType().isUndoable())
+    {
+        if (m_pushed)
+            running().push_back(command);
+    }
+    ~RunningUndoable()
+    {
+        if (m_pushed)
+            running().pop_back();
+    }
+    RunningUndoable(const RunningUndoable&) = delete;
+    RunningUndoable& operator=(const RunningUndoable&) = delete;
+    // The undoable command the present one runs in; null at the outermost.
+    static ICommand* enclosing() { return running().empty() ? nullptr : running().back(); }
+
+private:
+    static std::vector<ICommand*>& running()
+    {
+        thread_local std::vector<ICommand*> commands;
+        return commands;
+    }
+    bool m_pushed;
 };
 
 // The short name of a built-in command, line 2 of its string in this library. The strings are
@@ -151,10 +182,17 @@ bool CommandUtils::processCommand(ICommand* command)
     try {
         busy = std::make_unique<BusyDialog>(command->isShowBusy());
         state.begin(command);
-        done = command->execute();
+        {
+            RunningUndoable scope(command);
+            done = command->execute();
+        }
         if (done) {
             state.end(command);
-            if (command->getType().isUndoable()) {
+            ICommand* enclosing = RunningUndoable::enclosing();
+            if (command->getType().isUndoable() && enclosing && command->releaseMement(*enclosing)) {
+                modified(true);
+                delete command;
+            } else if (command->getType().isUndoable()) {
                 if (stack->registerCommand(command)) {
                     command->registStack(true);
                     modified(true);

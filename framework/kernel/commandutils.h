@@ -27,7 +27,8 @@ public:
     explicit CommandUtils(brisco::MANAGER_TYPE type);
     ~CommandUtils() override;
 
-    // Consumes the command: it ends on the undo stack or is deleted.
+    // Consumes the command: it ends on the undo stack or is deleted. An undoable command run while
+    // another undoable one runs through here on the same thread joins that one's undo records.
     virtual bool processCommand(ICommand* command);
     // The caller keeps and deletes the command.
     virtual bool inProcessCommand(ICommand* command);

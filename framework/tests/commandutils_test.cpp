@@ -219,3 +219,58 @@ TEST_F(CommandUtilsTest, extensionCommandsComeFromTheLatestModuleThatRegisteredT
 }
 
 }  // namespace
+
+namespace {
+
+// A command that records its own undo, then runs another through processCommand, as a subject
+// does from the command's change notification.
+class RunsAnotherCommand : public veltro::ICommand {
+public:
+    RunsAnotherCommand(veltro::COMMAND_TYPE type, veltro::CommandUtils* utils, Trace* trace)
+        : ICommand(type), m_utils(utils), m_trace(trace)
+    {
+        setParameter(new veltro::CommandParameter(type));
+    }
+    veltro::Reciver* createReceiver() override { return new Receiver(this); }
+
+private:
+    class Receiver : public veltro::Reciver {
+    public:
+        explicit Receiver(RunsAnotherCommand* command)
+            : Reciver(command->getMement(), command->getParameter()), m_c(command)
+        {
+        }
+        bool action() override
+        {
+            getMement()->appendMement(new fwtest::TraceMement(m_c->m_trace, "outer"));
+            return m_c->m_utils->processCommand(fwtest::makeCommand(*m_c->m_trace, "inner", 32771, true));
+        }
+
+    private:
+        RunsAnotherCommand* m_c;
+    };
+    veltro::CommandUtils* m_utils;
+    Trace* m_trace;
+};
+
+}  // namespace
+
+TEST_F(CommandUtilsTest, aCommandRunWhileAnUndoableOneRunsIsUndoneWithItAndFirst)
+{
+    EXPECT_TRUE(utils->processCommand(new RunsAnotherCommand({fwtest::PRODUCT, 24707, 1}, utils, &trace)));
+    EXPECT_EQ(stack->getUndoListCount(), 1u) << "one step";
+    EXPECT_EQ(trace.alive, 0) << "the inner command gave its records away";
+    EXPECT_TRUE(utils->modified());
+    trace.events.clear();
+    EXPECT_TRUE(stack->undo());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"undo inner", "undo outer"}));
+}
+
+TEST_F(CommandUtilsTest, aCommandRunWhileACommandWithoutUndoRunsIsAStepOfItsOwn)
+{
+    EXPECT_TRUE(utils->processCommand(new RunsAnotherCommand({fwtest::PRODUCT, 24590, 0}, utils, &trace)));
+    EXPECT_EQ(stack->getUndoListCount(), 1u);
+    EXPECT_EQ(trace.alive, 1) << "the inner command is on the stack";
+    EXPECT_TRUE(utils->processCommand(fwtest::makeCommand(trace, "next", 32771, true)));
+    EXPECT_EQ(stack->getUndoListCount(), 2u) << "after the outer command, a command is a step again";
+}

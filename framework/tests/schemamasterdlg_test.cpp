@@ -243,7 +243,7 @@ TEST_F(SchemaMasterDlgTest, itListsTheEditableSchemasTheirVersionsInUseAndAVersi
                   dialog.EndDialog(IDCANCEL);
               }),
               1);
-    EXPECT_EQ(schemas, (std::vector<std::string>{"INDEX", "REPORT", "DRAWING", "PHOTO", "SURVEY", "BORING", "CPIC", "GTST", "KITEN", "SUIJUN", "CHIKEI", "ROSEN", "KASEN", "TISEKI"}));
+    EXPECT_EQ(schemas, (std::vector<std::string>{"INDEX", "REPORT", "DRAWING", "PHOTO", "SURVEY", "BORING", "CPIC", "GTST", "KITEN", "SUIJUN", "CHIKEI", "ROSEN", "KASEN", "YOUCHI", "TISEKI"}));
     EXPECT_FALSE(versions.empty());
     EXPECT_EQ(versions, (std::vector<std::string>{"1.0", "1.1", "2.0", "3.0"}));
     EXPECT_EQ(details, (std::vector<std::string>{"REPORT.XML", "REP01.DTD", "1.0", "2026-12-17",

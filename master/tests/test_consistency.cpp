@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -79,48 +82,96 @@ TEST(MasterSetConsistency, SpecDefinitionStartsWithTheDefaultSpecAndEveryStructu
 TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildren)
 {
     const auto all = specs();
+    // The choices of guideline s: one of its editions, or none when its editions depend on another.
     std::vector<size_t> choices;
     for (const Spec& spec : all)
         choices.push_back(spec.elements.size() + (spec.elements.front().dependencies.empty() ? 0 : 1));
-    std::vector<size_t> pick(all.size(), 0);
-    size_t combinations = 0;
-    while (true) {
-        bool possible = true;
-        for (size_t s = 0; s < all.size() && possible; ++s) {
-            if (pick[s] == all[s].elements.size())
-                continue;
-            for (const auto& [id, tag] : all[s].elements[pick[s]].dependencies) {
+
+    // Each type id by a dense index, each parent by its index (none: kNoParent; an id no guideline
+    // has: an index never placed), so that a step of the walk allocates nothing: there are tens of
+    // thousands of combinations.
+    constexpr size_t kNoParent = SIZE_MAX;
+    std::map<unsigned, size_t> index;
+    for (const Spec& spec : all)
+        for (const SpecElement& e : spec.elements)
+            for (const TypeEntry& t : e.types)
+                index.emplace(t.id, index.size());
+    const size_t unknown = index.size();
+    // Per edition element: its types (own index, parent index) and the editions it needs beside it
+    // (guideline index, element index; kNoParent when that guideline or edition does not exist).
+    using Pairs = std::vector<std::pair<size_t, size_t>>;
+    std::vector<std::vector<Pairs>> placed(all.size()), needs(all.size());
+    for (size_t s = 0; s < all.size(); ++s)
+        for (const SpecElement& e : all[s].elements) {
+            auto& types = placed[s].emplace_back();
+            for (const TypeEntry& t : e.types) {
+                const auto parent = index.find(t.parent);
+                types.emplace_back(index.at(t.id),
+                                   t.parent == 0 ? kNoParent : parent == index.end() ? unknown : parent->second);
+            }
+            auto& list = needs[s].emplace_back();
+            for (const auto& [id, tag] : e.dependencies) {
+                list.emplace_back(kNoParent, kNoParent);
                 const auto parent = std::find_if(all.begin(), all.end(), [id = id](const Spec& p) { return p.id == id; });
-                possible = parent != all.end() &&
-                           parent->elements[pick[static_cast<size_t>(parent - all.begin())]].tag == tag;
-            }
-        }
-        if (possible) {
-            ++combinations;
-            std::set<unsigned> seen;
-            std::string label;
-            for (size_t s = 0; s < all.size(); ++s) {
-                if (pick[s] == all[s].elements.size())
+                if (parent == all.end())
                     continue;
-                const SpecElement& e = all[s].elements[pick[s]];
-                label += e.tag + " ";
-                for (const TypeEntry& t : e.types) {
-                    EXPECT_TRUE(t.parent == 0 || seen.count(t.parent)) << label << t.id;
-                    EXPECT_TRUE(seen.insert(t.id).second) << label << t.id;
-                }
+                const auto element = std::find_if(parent->elements.begin(), parent->elements.end(),
+                                                  [&tag = tag](const SpecElement& p) { return p.tag == tag; });
+                if (element == parent->elements.end())
+                    continue;
+                list.back() = {static_cast<size_t>(parent - all.begin()),
+                               static_cast<size_t>(element - parent->elements.begin())};
+                // The walk decides an edition's dependencies when it chooses it.
+                ASSERT_LT(list.back().first, s) << e.tag << " depends on a later guideline";
             }
         }
-        size_t s = 0;
-        while (s < all.size() && ++pick[s] == choices[s])
-            pick[s++] = 0;
-        if (s == all.size())
-            break;
-    }
+
+    // A depth-first walk in guideline order: the types of the editions chosen so far are placed
+    // (counted per index), each choice checked against them once for all combinations that share it.
+    std::vector<size_t> pick(all.size(), 0);
+    std::vector<unsigned> count(unknown + 1, 0);
+    size_t combinations = 0;
+    const auto label = [&all, &pick](size_t last) {
+        std::string out;
+        for (size_t s = 0; s <= last; ++s)
+            if (pick[s] != all[s].elements.size())
+                out += all[s].elements[pick[s]].tag + " ";
+        return out;
+    };
+    std::function<void(size_t)> walk = [&](size_t s) {
+        if (s == all.size()) {
+            ++combinations;
+            return;
+        }
+        for (pick[s] = 0; pick[s] < choices[s]; ++pick[s]) {
+            if (pick[s] == all[s].elements.size()) {
+                walk(s + 1);
+                continue;
+            }
+            const bool possible = std::all_of(needs[s][pick[s]].begin(), needs[s][pick[s]].end(), [&](const auto& need) {
+                return need.first != kNoParent && pick[need.first] == need.second;
+            });
+            if (!possible)
+                continue;
+            const Pairs& types = placed[s][pick[s]];
+            for (size_t i = 0; i < types.size(); ++i) {
+                const auto [self, parent] = types[i];
+                if (parent != kNoParent && count[parent] == 0)
+                    ADD_FAILURE() << "parent after child: " << label(s) << all[s].elements[pick[s]].types[i].id;
+                if (count[self]++ != 0)
+                    ADD_FAILURE() << "type twice: " << label(s) << all[s].elements[pick[s]].types[i].id;
+            }
+            walk(s + 1);
+            for (const auto& type : types)
+                --count[type.first];
+        }
+    };
+    walk(0);
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN and ROSEN 1.00 on SURVEY 1.10 and 2.00 on SURVEY 2.00; each with BORING 1.00, 1.20, 1.30, 1.40 or
-    // 1.50, 1.30 also with its soil tests 1.00, its core photos 1.00 or both, and 1.50 also with its soil tests
-    // 1.20, its core photos 1.10 or both.
-    EXPECT_EQ(combinations, 11 * 14016u);
+    // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN 2.00 on SURVEY 2.00; each with BORING
+    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with its soil tests 1.00, its core photos 1.00 or both, and 1.50
+    // also with its soil tests 1.20, its core photos 1.10 or both.
+    EXPECT_EQ(combinations, 11 * 20160u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -237,7 +288,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
     const std::map<std::string, std::string> stems = {
         {"INDEX_D.XML", "INDE_D"}, {"REPORT.XML", "REP"}, {"DRAWING.XML", "DRAW"}, {"PHOTO.XML", "PHOTO"}, {"SURVEY.XML", "SURV"},
         {"KITEN.XML", "KITEN"}, {"SUIJUN.XML", "SUIJUN"}, {"CHIKEI.XML", "CHIKEI"}, {"TISEKI.XML", "TISEKI"},
-        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}};
+        {"KASEN.XML", "KASEN"}, {"ROSEN.XML", "ROSEN"}, {"YOUCHI.XML", "YOUCHI"}};
     for (const auto& [folder, versions] : allSchemas()) {
         int lastSerial = 0;
         std::vector<const SchemaVersion*> ordered;
@@ -334,8 +385,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
-    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00 and 1.20; COREPIC 1.10
-    EXPECT_EQ(checked, 33u);
+    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00 and 1.20; COREPIC 1.10;
+    // SURVEY 1.10 once more for the land kind's subdivision records
+    EXPECT_EQ(checked, 34u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

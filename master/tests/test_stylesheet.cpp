@@ -73,7 +73,7 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
                 EXPECT_NE(html.find("<th>" + element + "</th>\n<td>" + value + "</td>"), std::string::npos) << element;
             ++rendered;
         }
-    // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's, GRNDTEST's and
-    // COREPIC's among them
-    EXPECT_EQ(rendered, 42u);
+    // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's, GRNDTEST's,
+    // COREPIC's and YOUCHI's among them
+    EXPECT_EQ(rendered, 43u);
 }

@@ -7,6 +7,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
 #include "rules/surveykind/kindmodel.h"
@@ -39,6 +40,21 @@ std::string NamingRule::getSaikubunVirtualFileName(brisco::IPelna* entry)
     }
     // A related entry named after no class of its WORK folder keeps its name.
     return entry->getName();
+}
+
+std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
+{
+    std::string name = surveykind::NamingRule::getSaikubunFileName(file);
+    if (!name.empty())
+        return name;
+    brisco::TreeNode* node = file->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    brisco::IPelna* result = parent ? parent->getReference() : nullptr;
+    const surveykind::KindModel& kind = surveykind::kindOf(getIRule());
+    if (!result || result->getType().pelnaID != kind.othrs.entry ||
+        !surveykind::relatedOfType(result, kind.subdivisionEntry).empty())
+        return name;
+    return DesignCommonFunction::getXMLSpecialData(file, surveykind::RESULT_FILE_NAME);
 }
 
 }  // namespace rules_river_100

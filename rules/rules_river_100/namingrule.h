@@ -14,6 +14,10 @@ public:
     using surveykind::NamingRule::NamingRule;
 
     std::string getSaikubunVirtualFileName(brisco::IPelna* entry) override;
+    // An OTHRS result related to no subdivision entry keeps the names its files were written with:
+    // a letter in a delivered name (O1?###) names no one of the kind's classes, so a medium read
+    // back relates such a result to none.
+    std::string getSaikubunFileName(brisco::IPelna* file) override;
 };
 
 }  // namespace rules_river_100

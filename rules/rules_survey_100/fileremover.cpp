@@ -48,8 +48,7 @@ bool FileRemover::afterAction(IPelna*, unsigned, veltro::CommandParameter* param
     if (!updateSokuryoAreaCount())
         return false;
     const bool renumbered = renumber(parameter);
-    // The command unlinks what its hooks added without releasing it: the id noted before the
-    // removal goes here.
+    // The id noted before the removal goes here.
     if (std::list<void*>* ids = parameter->getParameter("ObjectID"); ids && !ids->empty()) {
         delete static_cast<unsigned*>(ids->back());
         ids->pop_back();
@@ -69,6 +68,9 @@ bool FileRemover::setNextObjectID(veltro::CommandParameter* parameter, IPelna* o
         }
     }
     parameter->setParameter("ObjectID", new unsigned(next), nullptr);
+    // Kept by the bag: when the removed record is followed by another module's object (a kind
+    // folder), that module's afterAction runs instead of ours and the id is the bag's to release.
+    parameter->transaction();
     return true;
 }
 

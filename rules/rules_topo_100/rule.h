@@ -4,12 +4,14 @@
 
 #include "rules/rules_topo_100/assistfilecreater.h"
 #include "rules/rules_topo_100/assistfilereader.h"
+#include "rules/rules_topo_100/comboselectdatacreater.h"
 #include "rules/rules_topo_100/datachecker.h"
 #include "rules/rules_topo_100/dataeditvalidatation.h"
 #include "rules/rules_topo_100/filemover.h"
 #include "rules/rules_topo_100/fileremover.h"
 #include "rules/rules_topo_100/fileregister.h"
 #include "rules/rules_topo_100/imagecreater.h"
+#include "rules/rules_topo_100/imagereader.h"
 #include "rules/rules_topo_100/namingrule.h"
 #include "rules/rules_topo_100/relate.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
@@ -18,9 +20,9 @@
 
 namespace rules_topo_100 {
 
-using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater,
                                           AssistFileReader, SequenceOperator, FileRegister, FileRemover,
-                                          FileMover, DataEditValidatation>;
+                                          FileMover, DataEditValidatation, ComboSelectDataCreater>;
 
 class Rule : public TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

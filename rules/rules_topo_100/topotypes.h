@@ -102,9 +102,10 @@ public:
     virtual ~TopoVersionSource();
     virtual const TopoVersion& topoVersion() const = 0;
 
-    bool getGlobalFlag() const { return m_globalFlag; }
+    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
+    virtual bool getGlobalFlag() const { return m_globalFlag; }
     // Answers the previous value.
-    bool setGlobalFlag(bool flag);
+    virtual bool setGlobalFlag(bool flag);
 
 private:
     bool m_globalFlag = false;

@@ -3,13 +3,12 @@
 // this version and the survey base edition of 1.10.
 
 #include "rules/rules_topo_100/rule.h"
-#include "rules/rules_topo_110/imagereader.h"
 
 namespace rules_topo_110 {
 
 extern const rules_topo_100::TopoVersion VERSION;
 
-using Operators = rules_topo_100::Operators::Replacing<ImageReader>;
+using Operators = rules_topo_100::Operators;
 
 class Rule : public rules_topo_100::TopoRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -74,9 +74,10 @@ public:
     virtual ~KindModelSource() = default;
     virtual const KindModel& kindModel() const = 0;
 
-    bool getGlobalFlag() const { return m_globalFlag; }
+    // Virtual so that a rule of two families (the land kind) keeps one flag for both.
+    virtual bool getGlobalFlag() const { return m_globalFlag; }
     // Answers the previous value.
-    bool setGlobalFlag(bool value);
+    virtual bool setGlobalFlag(bool value);
 
 private:
     bool m_globalFlag = false;

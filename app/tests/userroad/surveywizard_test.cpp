@@ -598,10 +598,9 @@ static std::string surveyTree(brisco::IPelna* survey)
     return text;
 }
 
-// Disabled: the undo of the sub-class element that page 5 writes fails in the control-point
-// module (its class folders below the record and in WORK and DATA are not taken back), and the
-// wizard's undo stops there, leaving the first record and its folders.
-TEST_F(SurveyWizardFilesRoad, DISABLED_cancelAnsweredNoTakesBackTheRecordsAndTheRegisteredFile)
+// The values the wizard writes into a record it has just created (from the creation's
+// notification) are undone before the record goes.
+TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegisteredFile)
 {
     prepareFiles();
     const std::string before = surveyTree(first(SURVEY_FOLDER_ID));

@@ -291,12 +291,12 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
 {
     SpecDefMasterOperator op(master(81), false);
     ASSERT_TRUE(op.initData());
-    ASSERT_EQ(op.getCount(), 15u);
+    ASSERT_EQ(op.getCount(), 16u);
     const std::vector<std::pair<unsigned, std::string>> expected = {
         {0, "DEFAULT"}, {1001, "INDEX"}, {2000, "REPORT"}, {3000, "DRAWING"}, {4000, "PHOTO"}, {5000, "BORING"},
         {5012, "GRNDTEST"}, {5010, "COREPIC"},
         {6000, "SURVEY"},
-        {6004, "KITEN"}, {6019, "SUIJUN"}, {6034, "CHIKEI"}, {6073, "KASEN"}, {6500, "TISEKI"}, {6066, "ROSEN"}};
+        {6004, "KITEN"}, {6019, "SUIJUN"}, {6034, "CHIKEI"}, {6073, "KASEN"}, {6500, "TISEKI"}, {6066, "ROSEN"}, {6080, "YOUCHI"}};
     for (unsigned i = 0; i < expected.size(); ++i) {
         MasterData entry = op.indexOf(i + 1);
         EXPECT_EQ(entry.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), expected[i].first);
@@ -305,7 +305,7 @@ TEST_F(MasterSetOperators, SpecDefinitionNamesEveryStructure)
     }
     std::vector<SpecDefItem> settings;
     EXPECT_TRUE(op.getCurrentSettings(settings));
-    EXPECT_EQ(settings.size(), 15u);
+    EXPECT_EQ(settings.size(), 16u);
 }
 
 TEST_F(MasterSetOperators, CodeAndExtensionMastersAnswerTheDialogsAndTheRegistration)

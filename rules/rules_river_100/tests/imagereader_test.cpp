@@ -134,6 +134,31 @@ TEST_F(RiverReading, aMediumReadsBackEveryResultOfEachSubFolderKindWithItsFilesA
     EXPECT_EQ(takeLog(), Texts{});
 }
 
+// The letter of a delivered 精度管理表 (O1?###) names no one of the river's classes: the result comes
+// back related to no subdivision entry, and its files keep the names they were delivered with.
+TEST_F(RiverReading, anOthrsResultWhoseFilesCarryASubdivisionLetterKeepsTheirDeliveredNames)
+{
+    ASSERT_NE(addSubdivision("水準基標測量A"), nullptr);
+    ASSERT_NE(addSubdivision("定期縦断測量A"), nullptr);
+    const fs::path kasen = root / "medium" / "SURVEY" / "KASEN";
+    reporttest::writeFile(kasen / "OTHRS" / "O1A001.PDF", "precision\n");
+    reporttest::writeFile(kasen / "OTHRS" / "O1A002.PDF", "precision\n");
+    const fs::path xml = kasen / "KASEN.XML";
+    reporttest::writeFile(
+        xml, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"KASEN01.DTD\">\n"
+             "<SURV_DATA DTD_version=\"1.0\"><測量成果情報><測量区分フォルダ名>KASEN</測量区分フォルダ名>"
+             "<測量成果区分フォルダ名>OTHRS</測量成果区分フォルダ名><測量成果名称>精度管理表</測量成果名称>"
+             "<成果ファイル情報><測量成果ファイル名>O1A001.PDF</測量成果ファイル名></成果ファイル情報>"
+             "<成果ファイル情報><測量成果ファイル名>O1A002.PDF</測量成果ファイル名></成果ファイル情報></測量成果情報>"
+             "<その他/></SURV_DATA>\n");
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(read(xml));
+    Texts names;
+    for (IPelna* file : all(OTHRS_RESULT + 1))
+        names.push_back(file->getImageName());
+    EXPECT_EQ(names, (Texts{"O1A001.PDF", "O1A002.PDF"}));
+}
+
 TEST_F(RiverReading, everyResultFileKindOfTheRiverTakesItsMediumNumber)
 {
     std::set<unsigned> ids;

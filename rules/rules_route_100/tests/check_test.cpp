@@ -26,17 +26,7 @@ using Findings = std::vector<std::string>;
 
 class RouteCheck : public routetest::RouteFixture {
 protected:
-    Findings run()
-    {
-        std::unique_ptr<IDataChecker> checker(rule()->createDataChecker());
-        Findings found;
-        for (bool more = checker->checkData(); more; more = checker->checkNextData()) {
-            for (const CheckResult& result : checker->getCheckResults())
-                found.push_back(checker->getCurrentObject()->getName() + ": " + result.kind + "|" + result.message + "|" +
-                                result.item + "|" + result.mark);
-        }
-        return found;
-    }
+    Findings run() { return findings(); }
 
     IPelna* dataFile() { return dataRecord->getTreeMainRef()->getFirstChild()->getReference(); }
 };

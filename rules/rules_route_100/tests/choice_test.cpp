@@ -21,22 +21,7 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-class RouteChoice : public routetest::RouteFixture {
-protected:
-    // Each entry as "value|text".
-    Entries listOf(IPelna* object, unsigned special)
-    {
-        std::unique_ptr<IComboSelectDataCreater> lists(rule()->createComboSelectDataCreater());
-        std::list<SelectListItem> out = {{"stale", "stale"}};
-        const unsigned count =
-            lists->getSelectList(object, vanto::DesignCommonFunction::getXMLSpecialElement(object, special), out);
-        Entries entries;
-        for (const SelectListItem& item : out)
-            entries.push_back(item.data + "|" + item.display);
-        EXPECT_EQ(count, entries.size());
-        return entries;
-    }
-};
+class RouteChoice : public routetest::RouteFixture {};
 
 TEST_F(RouteChoice, aSubdivisionFolderIsOfferedEveryClassLetteredAfterTheEarlierFoldersOfItsClass)
 {

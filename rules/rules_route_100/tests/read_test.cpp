@@ -40,107 +40,15 @@ namespace {
 
 using topotest::PRODUCT;
 
-const std::string HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"ROSEN01.DTD\">\n";
-
 class RouteRead : public routetest::RouteFixture {
 protected:
     void SetUp() override
     {
         RouteFixture::SetUp();
         set(first(KIND_XML), "受注者説明文", "路線測量の成果");
-        // The project-file master, as a new project has it.
-        CommonMasterManager* masters = CoreMain::getCommonMasterManager(PRODUCT);
-        if (!masters->getMaster({PRODUCT, MT_ASSISTFILE})) {
-            auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{PRODUCT, MT_ASSISTFILE});
-            created->create();
-            masters->setMasterType(MT_ASSISTFILE, created.release());
-        }
     }
 
-    // The kind's management file, records and files: type, name, delivery name and values.
-    std::set<std::string> records()
-    {
-        std::set<std::string> lines;
-        for (const std::string& line : snapshot()) {
-            std::string kept = line.substr(line.find(' ') + 1);
-            for (auto at = kept.find(" ~"); at != std::string::npos; at = kept.find(" ~")) {
-                const auto end = kept.find(' ', at + 2);
-                kept.erase(at, end == std::string::npos ? std::string::npos : end - at);
-            }
-            for (const char* type : {"6092 ", "6096 ", "6097 ", "6108 ", "6109 ", "6119 ", "6120 "})
-                if (kept.rfind(type, 0) == 0)
-                    lines.insert(kept);
-        }
-        return lines;
-    }
-
-    fs::path saveAndOpen(const std::string& name)
-    {
-        const fs::path project = root / name;
-        EXPECT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
-        removeProject();
-        AssistFileOperator reader(PRODUCT);
-        EXPECT_TRUE(reader.initRead(project.string()));
-        buildProject();
-        EXPECT_TRUE(reader.readAssistFile());
-        return project;
-    }
-
-    static std::string kindSection(const fs::path& project)
-    {
-        const std::string text = reporttest::readFile(project);
-        const auto begin = text.find("pelnaid=\"6066\"");
-        const auto end = text.find("</pelnaitem>", begin);
-        return begin == std::string::npos ? std::string() : text.substr(begin, end - begin);
-    }
-
-    // A delivered kind folder SURVEY/ROSEN below `medium` with its management XML and files.
-    fs::path deliver(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
-    {
-        const fs::path folder = medium / "SURVEY" / "ROSEN";
-        for (const std::string& file : files) {
-            fs::create_directories((folder / file).parent_path());
-            reporttest::writeFile(folder / file, "delivered " + file);
-        }
-        reporttest::writeFile(folder / "ROSEN.XML", HEAD + "<SURV_DATA DTD_version=\"1.0\">" + records +
-                                                        "<その他><受注者説明文>納品</受注者説明文></その他></SURV_DATA>");
-        return folder / "ROSEN.XML";
-    }
-
-    static std::string record(const std::string& resultClass, const std::string& subdivision, const std::string& name,
-                              const std::vector<std::string>& files)
-    {
-        std::string text = "<測量成果情報><測量区分フォルダ名>ROSEN</測量区分フォルダ名><測量成果区分フォルダ名>" + resultClass +
-                           "</測量成果区分フォルダ名>";
-        if (!subdivision.empty())
-            text += "<測量細区分フォルダ名>" + subdivision + "</測量細区分フォルダ名>";
-        text += "<測量成果名称>" + name + "</測量成果名称>";
-        for (const std::string& file : files)
-            text += "<成果ファイル情報><測量成果ファイル名>" + file + "</測量成果ファイル名></成果ファイル情報>";
-        return text + "</測量成果情報>";
-    }
-
-    // A project with the subdivision and its class folders but no records.
-    void emptyProject()
-    {
-        removeProject();
-        buildProject();
-        // Its registration makes the class folders on both sides.
-        addSubdivision("SENKEI_A");
-    }
-
-    bool readPart(const fs::path& xml)
-    {
-        std::unique_ptr<IImageReader> reader(rule()->createImageReader());
-        READIMAGE_INFO info;
-        info.flag = true;
-        return reader->readImageXMLFile(xml.string(), &info);
-    }
-
-    static std::string pathOf(IPelna* file)
-    {
-        return dynamic_cast<PelnaRealFile&>(file->getRole(ROLE_REALFILE)).getPath();
-    }
+    void emptyProject() { SidesFixture::emptyProject({"SENKEI_A"}); }
 };
 
 TEST_F(RouteRead, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenAgainTheSame)
@@ -224,7 +132,7 @@ TEST_F(RouteRead, aBrokenHostileOrForeignManagementFileChangesNothing)
     emptyProject();
     const std::vector<std::string> before = snapshot();
     for (const std::string& body :
-         {HEAD + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", HEAD + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
+         {head() + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", head() + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
           std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
                       "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
         const fs::path xml = root / "broken" / "SURVEY" / "ROSEN" / "ROSEN.XML";

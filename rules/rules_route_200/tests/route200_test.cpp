@@ -21,7 +21,12 @@ using namespace brisco;
 
 namespace {
 
-const topotest::TopoEdition ROUTE_200 = {"200", "DEF_2004_6", "rules_route_200", &rules_route_100::KIND};
+const topotest::SidesKind ROUTE_200 = {{"200", "DEF_2004_6", "rules_route_200", &rules_route_100::KIND},
+                                       "SENKEI_A",
+                                       6095,
+                                       6107,
+                                       "線形決定記録",
+                                       "線形決定データ"};
 
 class Route200 : public routetest::RouteFixture {
 protected:

@@ -276,6 +276,31 @@ TEST_P(TopoFollowUp, otherElementsAndObjectsPassUntouched)
     EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/GENCHI_A");
 }
 
+TEST_P(TopoFollowUp, aWorkPathOfNoClassMakesAClassFolderOfTheLastClass)
+{
+    if (oneHundred())
+        GTEST_SKIP() << "1.00 writes the WORK path from the subdivision only";
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(edit(folder, WORK_PATH, ""));
+    const Lines before = state();
+    ASSERT_TRUE(edit(folder, WORK_PATH, "SURVEY/CHIKEI/WORK/JIYU_X"));
+    EXPECT_EQ(children(work()), (Lines{"6057 JIYU_X"}));
+    EXPECT_EQ(relations(folder), (Lines{"6057 JIYU_X"}));
+    expectOneStep(before, state());
+}
+
+TEST_P(TopoFollowUp, theClassesOf200BeforeTheLastTakeTheirOwnClassFolders)
+{
+    if (!twoHundred())
+        GTEST_SKIP() << "the two further work classes are those of 2.00";
+    IPelna* laser = addSubdivision("LASER_A");
+    IPelna* last = addSubdivision("HOBI_A");
+    ASSERT_TRUE(laser && last);
+    EXPECT_EQ(relations(laser), (Lines{"6203 LASER_A"}));
+    EXPECT_EQ(relations(last), (Lines{"6057 HOBI_A"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Topo, TopoFollowUp, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);
 
 }  // namespace

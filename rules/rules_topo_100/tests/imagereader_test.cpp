@@ -1,9 +1,12 @@
-// The 1.10 image reader: a delivered medium read whole and a kind management XML read in part
-// bring the kind's records and files back, renamed by the survey module's subdivision
-// conversions; broken and hostile files change nothing; a 1.10 XML is cut into section documents
-// for a newer version and converted documents are assembled again.
+// The image reader: a delivered medium read whole and a kind management XML read in part bring the
+// kind's records and files back, renamed by the survey module's subdivision conversions; broken and
+// hostile files change nothing; a 1.10 XML is cut into section documents for a newer version and
+// converted documents are assembled again. 1.00: its records and file entries, the plain files of
+// WORK, the delivered number of result kinds, an OTHRS result following its subdivision's
+// conversion, and its records typed by class folder and subdivision class in the section documents.
 
 #include <filesystem>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <set>
@@ -27,10 +30,12 @@
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
 #include "topofixture.h"
 
@@ -46,7 +51,7 @@ const std::string HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE 
 
 class TopoImageRead : public topotest::TopoFixture {
 protected:
-    TopoImageRead() : TopoFixture(topotest::EDITIONS[1]) {}
+    explicit TopoImageRead(const topotest::TopoEdition& edition = topotest::EDITIONS[1]) : TopoFixture(edition) {}
 
     void SetUp() override
     {
@@ -95,6 +100,21 @@ protected:
                record("DATA", "", "数値地形図データ", {"DMADAT01.DAT"});
     }
 
+    // A conversion of the survey module: the WORK subdivision `from` is `to` in this project.
+    void addConversion(const std::string& from, const std::string& to)
+    {
+        IMaster* assist = CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE});
+        CommonMasterOperator master(assist, true);
+        ASSERT_TRUE(master.initData());
+        MasterData entry = master.appendData();
+        ASSERT_FALSE(entry.isNull());
+        entry.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
+        entry.setParam(CommonMasterOperator::PRT_DATA, MasterItem(from));
+        entry.appendParam(CommonMasterOperator::PRT_DATA, MasterItem(to));
+        entry.setParam(CommonMasterOperator::PRT_DISP, MasterItem("WORK"));
+        entry.setParam(CommonMasterOperator::PRT_CONDITION, MasterItem("CHIKEI"));
+    }
+
     bool readPart(const fs::path& xml)
     {
         std::unique_ptr<IImageReader> reader(rule()->createImageReader());
@@ -141,18 +161,8 @@ TEST_F(TopoImageRead, aConversionOfTheSurveyModuleRenamesTheSubdivisionAndTheFil
 {
     addSubdivision("GENCHI_C");
     addClassFolder(6039, "GENCHI_C");
+    ASSERT_NO_FATAL_FAILURE(addConversion("GENCHI_A", "GENCHI_C"));
     IMaster* assist = CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_ASSISTFILE});
-    {
-        CommonMasterOperator master(assist, true);
-        ASSERT_TRUE(master.initData());
-        MasterData entry = master.appendData();
-        ASSERT_FALSE(entry.isNull());
-        entry.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("TEMPSURVEY"));
-        entry.setParam(CommonMasterOperator::PRT_DATA, MasterItem("GENCHI_A"));
-        entry.appendParam(CommonMasterOperator::PRT_DATA, MasterItem("GENCHI_C"));
-        entry.setParam(CommonMasterOperator::PRT_DISP, MasterItem("WORK"));
-        entry.setParam(CommonMasterOperator::PRT_CONDITION, MasterItem("CHIKEI"));
-    }
     const fs::path xml = deliver(root / "medium", standard());
     ASSERT_TRUE(readPart(xml));
     ASSERT_EQ(all(6041).size(), 1u);
@@ -278,6 +288,135 @@ TEST_F(TopoImageRead, aProjectFileWithoutTheKindsItemReadsNothing)
     EXPECT_FALSE(reader->readImageAssistFile(project.string(), &info));
     EXPECT_FALSE(reader->readImageAssistFile((root / "missing.qds").string(), &info));
     EXPECT_EQ(snapshot(), before);
+}
+
+class TopoImageRead100 : public TopoImageRead {
+protected:
+    TopoImageRead100() : TopoImageRead(topotest::EDITIONS[0]) {}
+
+    // A delivered 1.00 kind folder with its management XML, the listed files and `more`.
+    fs::path deliver100(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
+    {
+        const fs::path folder = medium / "SURVEY" / "CHIKEI";
+        for (const std::string& file : files) {
+            fs::create_directories((folder / file).parent_path());
+            reporttest::writeFile(folder / file, "delivered " + file);
+        }
+        reporttest::writeFile(folder / "CHIKEI.XML",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE CHIKEI SYSTEM \"CHIKEI01.DTD\">\n"
+                              "<CHIKEI DTD_version=\"1.0\"><ソフトウェア情報><ソフトウェア名>外の</ソフトウェア名></ソフトウェア情報>"
+                              "<測量成果情報><測量成果種類数>7</測量成果種類数>" +
+                                  records + "</測量成果情報><その他><受注者説明文>納品</受注者説明文></その他></CHIKEI>");
+        return folder / "CHIKEI.XML";
+    }
+
+    static std::string record100(const std::string& resultClass, const std::string& subdivision, const std::string& name,
+                                 const std::vector<std::string>& files)
+    {
+        std::string text = "<測量成果詳細情報><測量区分フォルダ名>CHIKEI</測量区分フォルダ名><測量成果区分フォルダ名>" +
+                           resultClass + "</測量成果区分フォルダ名>";
+        if (!subdivision.empty())
+            text += "<測量細区分フォルダ名>" + subdivision + "</測量細区分フォルダ名>";
+        text += "<測量成果名称>" + name + "</測量成果名称><測量成果ファイル数>" + std::to_string(files.size()) +
+                "</測量成果ファイル数>";
+        for (const std::string& file : files)
+            text += "<測量成果ファイル情報><測量成果ファイル名>" + file + "</測量成果ファイル名></測量成果ファイル情報>";
+        return text + "</測量成果詳細情報>";
+    }
+
+    static std::string textOf(const XcsXmlNode& node, const std::string& element)
+    {
+        const std::vector<XcsXmlNode> found = elementsBelow(node, element);
+        XcsXmlNode text = found.empty() ? XcsXmlNode() : found.front().getFirstChild();
+        return text.isNull() ? std::string() : text.getValue();
+    }
+};
+
+TEST_F(TopoImageRead100, aPartReadRegistersTheRecordsAndKeepsTheDeliveredCount)
+{
+    addSubdivision("GENCHI_A");
+    addClassFolder(6039, "GENCHI_A");
+    const fs::path xml =
+        deliver100(root / "medium",
+                   record100("WORK", "GENCHI_A", "現地測量記録", {"GNAREC01.DAT"}) +
+                       record100("DATA", "", "数値地形図データ", {"DMADAT01.DAT"}) +
+                       record100("OTHRS", "", "その他資料", {"OTADOC01.DAT"}),
+                   {"WORK/GENCHI_A/GNAREC01.DAT", "DATA/DMADAT01.DAT", "OTHRS/OTADOC01.DAT", "WORK/NOTE.TXT",
+                    "WORK/OTHER/DEEP.TXT"});
+    ASSERT_TRUE(readPart(xml));
+    ASSERT_EQ(all(6041).size(), 1u);
+    EXPECT_EQ(pathOf(all(6041).front()), (xml.parent_path() / "WORK" / "GENCHI_A" / "GNAREC01.DAT").string());
+    ASSERT_EQ(all(DATA_FILE).size(), 1u);
+    ASSERT_EQ(all(OTHRS_FILE).size(), 1u);
+    EXPECT_EQ(pathOf(all(OTHRS_FILE).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
+    // The OTHRS record takes its subdivision from its file's letter.
+    EXPECT_EQ(value(all(OTHRS_RECORD).front(), "測量細区分情報"), "GENCHI_A");
+    // A plain file directly in WORK is offered to WORK, whose structure holds no file type there:
+    // the read goes on without it (one of a sub-folder is not even offered).
+    std::vector<std::string> inWork;
+    for (TreeNode* child = work()->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getReference()->hasRole(ROLE_REALFILE))
+            inWork.push_back(fs::path(pathOf(child->getReference())).filename().string());
+    EXPECT_TRUE(inWork.empty());
+    EXPECT_EQ(value(first(KIND_XML), "測量成果種類数"), "7");
+    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+}
+
+TEST_F(TopoImageRead100, anOthrsResultWithTheLetterFollowsItsSubdivisionsConversionInItsFileNames)
+{
+    addSubdivision("GENCHI_C");
+    addClassFolder(6039, "GENCHI_C");
+    ASSERT_NO_FATAL_FAILURE(addConversion("GENCHI_A", "GENCHI_C"));
+    const fs::path xml = deliver100(root / "medium",
+                                    record100("WORK", "GENCHI_A", "現地測量記録", {"GNAREC01.DAT"}) +
+                                        record100("OTHRS", "", "その他資料", {"OTADOC01.DAT"}),
+                                    {"WORK/GENCHI_A/GNAREC01.DAT", "OTHRS/OTADOC01.DAT"});
+    ASSERT_TRUE(readPart(xml));
+    ASSERT_EQ(all(6041).size(), 1u);
+    EXPECT_EQ(value(all(6040).front(), "測量細区分フォルダ名"), "GENCHI_C");
+    EXPECT_EQ(value(all(6041).front(), "測量成果ファイル名"), "GNCREC01.DAT");
+    ASSERT_EQ(all(OTHRS_FILE).size(), 1u);
+    EXPECT_EQ(value(all(OTHRS_FILE).front(), "測量成果ファイル名"), "OTCDOC01.DAT");
+    EXPECT_EQ(value(all(OTHRS_RECORD).front(), "測量成果区分フォルダ名"), "OTHRS");
+    // Registered where it was delivered.
+    EXPECT_EQ(pathOf(all(OTHRS_FILE).front()), (xml.parent_path() / "OTHRS" / "OTADOC01.DAT").string());
+}
+
+TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionClass)
+{
+    const fs::path xml = deliver100(root / "medium",
+                                    record100("WORK", "XSATSUEI_B", "撮影記録", {"SABREC01.DAT"}) +
+                                        record100("WORK", "UNKNOWN_A", "何か", {"UNAREC01.DAT"}) +
+                                        record100("DATA", "", "数値地形図データ", {"DMADAT01.DAT", "DMADAT02.DAT"}) +
+                                        record100("OTHRS", "", "その他資料", {"OTADOC01.DAT"}) +
+                                        record100("ELSE", "", "外", {"EL.DAT"}),
+                                    {});
+    std::unique_ptr<IImageReader> reader(rule()->createImageReader());
+    IImageReader::ConvertList sections;
+    ASSERT_TRUE(reader->createConvertList(xml.string(), sections));
+    std::vector<unsigned> types;
+    for (const auto& [document, type] : sections)
+        types.push_back(type);
+    // A subdivision of no class and a class folder of no result are left out with their files.
+    EXPECT_EQ(types, (std::vector<unsigned>{KIND_XML, 6043, 6044, DATA_RECORD, DATA_FILE, DATA_FILE, OTHRS_RECORD,
+                                            OTHRS_FILE}));
+    ASSERT_FALSE(sections.empty());
+    XcsXmlNode head = sections.front().first->getDocument().getDocumentElement();
+    EXPECT_EQ(head.getAttribute("DTD_version"), "1.0");
+    std::vector<std::string> values;
+    for (const std::string& element : {"ソフトウェア名", "測量成果種類数", "受注者説明文"})
+        values.push_back(textOf(head, element));
+    EXPECT_EQ(values, (std::vector<std::string>{"外の", "7", "納品"}));
+    auto section = std::next(sections.begin());
+    EXPECT_EQ(textOf(section->first->getDocument().getDocumentElement(), "測量細区分フォルダ名"), "XSATSUEI_B");
+    ++section;
+    EXPECT_EQ(textOf(section->first->getDocument().getDocumentElement(), "測量成果ファイル名"), "SABREC01.DAT");
+    // 1.00 takes no older version's documents.
+    const std::vector<std::string> before = snapshot();
+    EXPECT_TRUE(reader->readConvertFile(sections, xml.string(), true));
+    EXPECT_EQ(snapshot(), before);
+    for (auto& [document, type] : sections)
+        delete document;
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #pragma once
-// Reads the topographic part of a 1.10 delivery image back into the project: the kind management
-// XML, copied beside this version's DTD and validated, gets the path of every result file, is
-// renamed by the survey module's subdivision conversions (part read) and handed to the section
-// reader; then the DATA and OTHRS records get their subdivision and, on a whole medium, every file
-// its medium. It also cuts a 1.10 XML into section documents for a newer version and assembles an
-// older version's converted documents into one 1.10 XML. The route and land kinds of 1.00 read
-// their media with it over their own kind; their section reader is the rule's.
+// Reads the topographic part of a delivery image back into the project: the kind management XML,
+// copied beside its version's DTD and validated, gets the path of every result file, is renamed by
+// the survey module's subdivision conversions (part read) and handed to the section reader; then
+// the DATA and OTHRS records get their subdivision and, on a whole medium, every file its medium.
+// 1.00 keeps its records inside "測量成果情報" and its file entries as "測量成果ファイル情報", also
+// registers the plain files of the medium's WORK folder and keeps the delivered number of result
+// kinds. It cuts an XML into section documents for a newer version and (1.10) assembles an older
+// version's converted documents into one XML. The route and land kinds of 1.00 read their media
+// with it over their own kind; their section reader is the rule's.
 
 #include <string>
+#include <vector>
 
 #include "core/rules/iimagereader.h"
 #include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/rules_topo_100/topoexchange.h"
 
 class XcsXmlDOMDocument;
 
@@ -19,7 +23,7 @@ class SchemaMaster;
 class TreeNode;
 }  // namespace brisco
 
-namespace rules_topo_110 {
+namespace rules_topo_100 {
 
 class ImageReader : public brisco::IImageReader {
 public:
@@ -47,6 +51,12 @@ protected:
 
     // Renames subdivision folders and file names by the kind's conversion entries.
     virtual bool exchangeTag(XcsXmlDOMDocument* document);
+    // 1.00: the section types of a record's class folder (DATA, OTHRS) or, in WORK, of the first
+    // subdivision class of the class master its subdivision folder name holds; false for a class
+    // folder of no kind's result or a subdivision of no class.
+    virtual bool getPelnaID(std::string element, std::string value, unsigned& entryType, unsigned& fileType);
+    // 1.00: the plain files of the medium's WORK folder below `imageRoot`, registered into WORK.
+    void registManualFiles(const std::string& imageRoot);
     // Each file entry of the record gets an element `tagName` naming its file below `folder` (the
     // delivered kind folder); a name that would leave the folder or that is a link gets none.
     void addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,
@@ -67,7 +77,18 @@ protected:
 private:
     // The validated working copy's records prepared and read, then the records' subdivisions.
     bool readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag);
-    void addSubdivisions();
+    // The records outside the class folders (DATA's own and OTHRS's; `othrsOnly`: OTHRS's).
+    void addSubdivisions(bool othrsOnly);
+    // The names of the version's record and file entries.
+    const char* recordTag();
+    const char* fileEntryTag();
+    // 1.00: the delivered number of result kinds back on the management file, whose registrations
+    // counted anew.
+    void keepKindCount(XcsXmlNode& root);
+    bool createConvertList100(XcsXmlDOMDocument* source, ConvertList& out);
+    // 1.00: an OTHRS result whose files carry the subdivision letter follows its WORK
+    // subdivision's conversion in its file names.
+    bool exchangeOthrs100(const XcsXmlNode& record, const std::vector<Conversion>& conversions);
     std::string kindFolderBelow(const std::string& folder);
     // The XML copied with this version's DTD into the reader's working folder; "" when it fails.
     std::string workCopy(const std::string& path);
@@ -75,4 +96,4 @@ private:
     brisco::TreeNode* m_baseNode = nullptr;
 };
 
-}  // namespace rules_topo_110
+}  // namespace rules_topo_100

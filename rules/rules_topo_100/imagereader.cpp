@@ -1,8 +1,9 @@
-#include "rules/rules_topo_110/imagereader.h"
+#include "rules/rules_topo_100/imagereader.h"
 
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
+#include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
@@ -37,23 +39,25 @@
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
 #include "rules/rules_topo_100/topoexchange.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/kindobjects.h"
 
-namespace rules_topo_110 {
+namespace rules_topo_100 {
 
 using brisco::IPelna;
 using brisco::TreeNode;
-using namespace rules_topo_100;
+
 
 namespace {
 
 const char* const SURVEY_DIRECTORY = "SURVEY";
-const char* const FILE_ENTRY = "成果ファイル情報";
+const char* const KIND_COUNT = "測量成果種類数";
 const char* const DTD_VERSION = "DTD_version";
 
 // The text of the first such element below the node; a missing required one is reported.
@@ -91,7 +95,7 @@ void insertFirst(XcsXmlDOMDocument* document, XcsXmlNode& entry, const std::stri
     entry.insertBefore(element, entry.getFirstChild());
 }
 
-bool named(const XcsXmlNode& node, const std::string& name)
+bool isElementNamed(const XcsXmlNode& node, const std::string& name)
 {
     return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && cp932::equalsNoCase(node.getValue(), name);
 }
@@ -122,6 +126,16 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     brisco::SchemaVersions* versions = schemas->getSchema(version.kind->schemaType);
     return versions ? versions->getSchemaVersion(version.dtdVersion) : nullptr;
+}
+
+const char* ImageReader::recordTag()
+{
+    return topoOf(getIRule()).topoVersion().oneHundred ? "測量成果詳細情報" : "測量成果情報";
+}
+
+const char* ImageReader::fileEntryTag()
+{
+    return topoOf(getIRule()).topoVersion().oneHundred ? "測量成果ファイル情報" : "成果ファイル情報";
 }
 
 TreeNode* ImageReader::getBaseNode()
@@ -169,7 +183,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
 {
     const std::string resultClass = textBelow(record, "測量成果区分フォルダ名", true);
     const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
-    for (XcsXmlNode entry : elementsBelow(record, FILE_ENTRY)) {
+    for (XcsXmlNode entry : elementsBelow(record, fileEntryTag())) {
         const std::string name = textBelow(entry, "測量成果ファイル名", true);
         std::string path;
         if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
@@ -194,7 +208,7 @@ void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record
     const std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
     const std::string prefix = std::string(SURVEY_DIRECTORY) + "/" + kindOf(getIRule()).name + "/" + resultClass + "/" +
                                (subdivision.empty() ? "" : subdivision + "/");
-    for (XcsXmlNode entry : elementsBelow(record, FILE_ENTRY)) {
+    for (XcsXmlNode entry : elementsBelow(record, fileEntryTag())) {
         const std::string name = textBelow(entry, "測量成果ファイル名", true);
         std::string path;
         if (plainName(resultClass) && plainName(name) && (subdivision.empty() || plainName(subdivision))) {
@@ -220,22 +234,92 @@ bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
     std::vector<Conversion> conversions;
     if (!takeConversions(kindOf(getIRule()).name, conversions))
         return false;
-    for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), "測量成果情報"))
+    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
+    for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), recordTag())) {
+        if (oneHundred && textBelow(record, "測量成果区分フォルダ名", false) == "OTHRS") {
+            if (!exchangeOthrs100(record, conversions))
+                return false;
+            continue;
+        }
         exchangeRecord(record, conversions, false);
+    }
+    return true;
+}
+
+bool ImageReader::exchangeOthrs100(const XcsXmlNode& record, const std::vector<Conversion>& conversions)
+{
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    using Classes = rules_survey_100::SurveyClassMasterOperator;
+    const std::string kindPath = std::string("/") + SURVEY_DIRECTORY + "/" + kindOf(getIRule()).name;
+    const std::string name = textBelow(record, "測量成果名称", false);
+    std::vector<brisco::MasterData> results;
+    classes->getMasterData(kindPath + "/OTHRS", Classes::SVY_LEVEL_4, results);
+    std::string regulation;
+    for (const brisco::MasterData& item : results) {
+        if (item.getParam(Classes::SVY_CLASSNAME).toString() == name) {
+            regulation = item.getParam(Classes::SVY_REGULATION).toString();
+            break;
+        }
+    }
+    // Only a result whose files carry the subdivision letter follows a renamed subdivision.
+    if (regulation.find('?') == std::string::npos)
+        return true;
+    std::vector<brisco::MasterData> subdivisions;
+    classes->getMasterData(kindPath + "/WORK", Classes::SVY_LEVEL_3, subdivisions);
+    if (subdivisions.empty())
+        return true;
+    std::string work = subdivisions.front().getParam(Classes::SVY_REGULATION).toString();
+    if (!work.empty())
+        work.pop_back();
+    std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
+    const std::vector<XcsXmlNode> names = elementsBelow(record, "測量成果ファイル名");
+    if (subdivision.empty() && !names.empty()) {
+        const std::string first = textBelow(record, "測量成果ファイル名", false);
+        if (first.size() <= 2)
+            throw std::out_of_range("result file name without subdivision");
+        subdivision = first.substr(2, 1);
+    }
+    subdivision = work + subdivision;
+    for (const Conversion& conversion : conversions) {
+        if (conversion.resultClass != "WORK" || conversion.from != subdivision)
+            continue;
+        if (conversion.to.empty())
+            throw std::out_of_range("conversion without new subdivision");
+        // The record stays in OTHRS: only its file names take the new letter.
+        for (const XcsXmlNode& element : names) {
+            XcsXmlNode text = element.getFirstChild();
+            std::string value = text.isNull() ? std::string() : text.getValue();
+            if (value.size() <= 2)
+                throw std::out_of_range("result file name without subdivision");
+            value[2] = conversion.to.back();
+            setElementText(element, value);
+        }
+        break;
+    }
     return true;
 }
 
 bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag)
 {
     XcsXmlNode root = document->getDocument().getDocumentElement();
-    std::vector<XcsXmlNode> records = elementsBelow(root, "測量成果情報");
+    std::vector<XcsXmlNode> records = elementsBelow(root, recordTag());
     for (XcsXmlNode& record : records)
         addFilePathTag(document, record, folder, "filepathEx");
     exchangeTag(document);
     for (XcsXmlNode& record : records)
         addFilePathTag(document, record, folder, "filepath");
     readSection(getIRule(), root, flag);
-    addSubdivisions();
+    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
+    addSubdivisions(oneHundred);
+    if (oneHundred) {
+        // The image's root: the delivered kind folder lies below its SURVEY folder.
+        const std::string upper = cp932::toUpper(folder);
+        const std::size_t at = upper.rfind(SURVEY_DIRECTORY);
+        registManualFiles(at == std::string::npos ? folder : folder.substr(0, at));
+        keepKindCount(root);
+    }
     return true;
 }
 
@@ -264,7 +348,7 @@ bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* inf
     }
 }
 
-bool ImageReader::readAllImage(std::string, std::string workFolder, brisco::ReadFileMap& files, unsigned, unsigned)
+bool ImageReader::readAllImage(std::string mediumFolder, std::string workFolder, brisco::ReadFileMap& files, unsigned, unsigned)
 {
     getHierarchy();
     std::error_code ignored;
@@ -278,11 +362,15 @@ bool ImageReader::readAllImage(std::string, std::string workFolder, brisco::Read
     std::unique_ptr<XcsXmlDOMDocument> document(tarnel::XmlReadHelper::XmlValidateRead(xml));
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
-        for (XcsXmlNode record : elementsBelow(root, "測量成果情報"))
+        for (XcsXmlNode record : elementsBelow(root, recordTag()))
             addFilePathTag(document.get(), record, files, "filepath");
         readSection(getIRule(), root, true);
-        addSubdivisions();
+        addSubdivisions(false);
+        if (topoOf(getIRule()).topoVersion().oneHundred)
+            registManualFiles(mediumFolder);
         addMediaRole(files);
+        if (topoOf(getIRule()).topoVersion().oneHundred)
+            keepKindCount(root);
         return true;
     } catch (...) {
         return false;
@@ -313,7 +401,7 @@ XcsXmlNode ImageReader::SetChildData(XcsXmlNode& first, XcsXmlDOMDocument* docum
 {
     XcsXmlNode result;
     for (XcsXmlNode node = first; !node.isNull(); node = node.getNextSibling()) {
-        if (named(node, FILE_ENTRY))
+        if (isElementNamed(node, fileEntryTag()))
             return node;
         if (descend) {
             XcsXmlNode child = node.getFirstChild();
@@ -331,6 +419,8 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
     getHierarchy();
     std::unique_ptr<XcsXmlDOMDocument> source(tarnel::XmlReadHelper::XmlValidateRead(workCopy(path)));
     try {
+        if (topoOf(getIRule()).topoVersion().oneHundred)
+            return createConvertList100(source.get(), out);
         brisco::SchemaMaster* schema = getSchemaMaster();
         XcsXmlNode root = source->getDocument().getDocumentElement();
         const TopoVersion& version = topoOf(getIRule()).topoVersion();
@@ -348,7 +438,7 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
         sectionRoot.setAttribute(DTD_VERSION, root.getAttribute(DTD_VERSION));
         std::vector<XcsXmlNode> records;
         for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (named(child, "測量成果情報")) {
+            if (isElementNamed(child, "測量成果情報")) {
                 records.push_back(child);
             } else {
                 XcsXmlNode first = child.getFirstChild();
@@ -385,6 +475,9 @@ bool ImageReader::createConvertList(std::string path, ConvertList& out)
 
 bool ImageReader::readConvertFile(ConvertList& sections, std::string path, bool flag)
 {
+    // No older version's sections come into 1.00.
+    if (topoOf(getIRule()).topoVersion().oneHundred)
+        return IImageReader::readConvertFile(sections, path, flag);
     getHierarchy();
     std::unique_ptr<XcsXmlDOMDocument> assembled(XmlDocumentFactory::createDocument());
     try {
@@ -413,7 +506,7 @@ bool ImageReader::readConvertFile(ConvertList& sections, std::string path, bool 
     }
 }
 
-void ImageReader::addSubdivisions()
+void ImageReader::addSubdivisions(bool othrsOnly)
 {
     TreeNode* base = getBaseNode();
     if (!base)
@@ -421,7 +514,7 @@ void ImageReader::addSubdivisions()
     // The records outside the class folders: DATA's own (where it has them) and OTHRS's.
     const TopoKind& kind = kindOf(getIRule());
     std::set<unsigned> outside = {kind.othrsRecord};
-    if (kind.dataRecord)
+    if (kind.dataRecord && !othrsOnly)
         outside.insert(kind.dataRecord);
     brisco::PelnaIdSetFilter filter(outside);
     brisco::NodeIterator walk(base, true, &filter);
@@ -486,6 +579,7 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
         return;
     std::set<unsigned> ids = topoOf(getIRule()).topoVersion().fileTypes();
     const TopoKind& kind = kindOf(getIRule());
+    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
     ids.insert({kind.xml, kind.schema});
     brisco::PelnaIdSetFilter filter(ids);
     brisco::NodeIterator walk(base, true, &filter);
@@ -508,10 +602,13 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
             if (at != std::string::npos)
                 key = key.substr(at + 1);
         }
+        const auto found = key.empty() ? files.end() : files.find(cp932::toUpper(key));
+        // 1.00 gives a medium only to what the medium holds.
+        if (oneHundred && (found == files.end() || !found->second))
+            continue;
         const brisco::PELNA_TYPE pelnaType = object->getType();
         auto* media = new brisco::PelnaMedia({pelnaType.productID, pelnaType.pelnaID, brisco::ROLE_MEDIA});
         object->addRole(media);
-        const auto found = key.empty() ? files.end() : files.find(cp932::toUpper(key));
         if (found != files.end() && found->second) {
             media->setMediaNum(static_cast<int>(found->second->mediaNum));
             found->second->taken = true;
@@ -521,4 +618,166 @@ void ImageReader::addMediaRole(brisco::ReadFileMap& files)
     }
 }
 
-}  // namespace rules_topo_110
+bool ImageReader::createConvertList100(XcsXmlDOMDocument* source, ConvertList& out)
+{
+    brisco::SchemaMaster* schema = getSchemaMaster();
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    std::unique_ptr<brisco::MasterDocument> management = schema ? brisco::newSectionDocument(*schema, version.kind->xml) : nullptr;
+    if (!management)
+        return true;
+    XcsXmlNode root = source->getDocument().getDocumentElement();
+    const std::vector<XcsXmlNode> heads = elementsBelow(management->getDocument().getDocumentElement(), version.root);
+    XcsXmlNode head = management->getDocument().getDocumentElement();
+    if (head.getValue() != version.root && !heads.empty())
+        head = heads.front();
+    head.setAttribute(DTD_VERSION, root.getAttribute(DTD_VERSION));
+    // The leaf values of the node's children into the document.
+    auto copyChildren = [](const XcsXmlNode& node, XcsXmlDOMDocument* document) {
+        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            XcsXmlNode text = child.getFirstChild();
+            if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
+                document->setXmlData(child.getValue(), text.getValue(), true);
+        }
+    };
+    XcsXmlNode part = root.getFirstChild();
+    if (isElementNamed(part, "ソフトウェア情報")) {
+        copyChildren(part, management.get());
+        part = part.getNextSibling();
+    }
+    XcsXmlNode record;
+    if (!part.isNull()) {
+        XcsXmlNode count = part.getFirstChild();
+        XcsXmlNode text = count.isNull() ? XcsXmlNode() : count.getFirstChild();
+        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
+            management->setXmlData(count.getValue(), text.getValue(), true);
+        record = count.isNull() ? XcsXmlNode() : count.getNextSibling();
+        XcsXmlNode other = part.getNextSibling();
+        if (!other.isNull())
+            copyChildren(other, management.get());
+    }
+    out.emplace_back(management.release(), version.kind->xml);
+    // Every record and file entry is cut on the first work class's sections.
+    const unsigned recordSection = version.recordOf(version.workFolders.front());
+    for (; !record.isNull(); record = record.getNextSibling()) {
+        if (record.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        std::unique_ptr<brisco::MasterDocument> document = brisco::newSectionDocument(*schema, recordSection);
+        if (!document)
+            continue;
+        unsigned entryType = 0;
+        unsigned fileType = 0;
+        bool typed = true;
+        XcsXmlNode software;
+        XcsXmlNode entry;
+        for (XcsXmlNode child = record.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (isElementNamed(child, "測量成果作成ソフトウエア情報")) {
+                software = child;
+                continue;
+            }
+            XcsXmlNode first = child.getFirstChild();
+            if (first.isNull())
+                continue;
+            typed = getPelnaID(child.getValue(), first.getValue(), entryType, fileType) && typed;
+            if (isElementNamed(child, fileEntryTag())) {
+                entry = child;
+                break;
+            }
+            document->setXmlData(child.getValue(), first.getValue(), true);
+        }
+        if (!software.isNull())
+            copyChildren(software, document.get());
+        // A record of no known class cannot be placed: it is left out with its files.
+        if (!typed || entryType == 0)
+            continue;
+        out.emplace_back(document.release(), entryType);
+        for (; !entry.isNull(); entry = entry.getNextSibling()) {
+            if (!isElementNamed(entry, fileEntryTag()))
+                continue;
+            std::unique_ptr<brisco::MasterDocument> file = brisco::newSectionDocument(*schema, recordSection + 1);
+            if (!file)
+                continue;
+            copyChildren(entry, file.get());
+            out.emplace_back(file.release(), fileType);
+        }
+    }
+    return true;
+}
+
+bool ImageReader::getPelnaID(std::string element, std::string value, unsigned& entryType, unsigned& fileType)
+{
+    const TopoKind& kind = kindOf(getIRule());
+    auto is = [&element](const char* name) {
+        return element.size() == std::string(name).size() && cp932::equalsNoCase(element, name);
+    };
+    if (is("測量成果区分フォルダ名")) {
+        if (value == "WORK") {
+            entryType = fileType = 0;
+        } else if (value == "DATA" && kind.dataRecord) {
+            entryType = kind.dataRecord;
+            fileType = kind.dataFile;
+        } else if (value == "OTHRS") {
+            entryType = kind.othrsRecord;
+            fileType = kind.othrsFile;
+        } else {
+            return false;
+        }
+    }
+    if (entryType != 0 || !is("測量細区分フォルダ名"))
+        return true;
+    // The subdivision classes of the class master in the order of the class folder types.
+    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
+    if (!classes)
+        return false;
+    std::vector<brisco::MasterData> items;
+    classes->getMasterData(std::string("/") + SURVEY_DIRECTORY + "/" + kind.name + "/WORK",
+                           rules_survey_100::SurveyClassMasterOperator::SVY_LEVEL_3, items);
+    const TopoVersion& version = topoOf(getIRule()).topoVersion();
+    for (std::size_t i = 0; i < items.size() && i < version.workFolders.size(); ++i) {
+        const std::string name = items[i].getParam(rules_survey_100::SurveyClassMasterOperator::SVY_CLASSNAME).toString();
+        if (!name.empty() && value.find(name) != std::string::npos) {
+            entryType = version.recordOf(version.workFolders[i]);
+            fileType = version.fileOf(version.workFolders[i]);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ImageReader::registManualFiles(const std::string& imageRoot)
+{
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return;
+    const TopoKind& kind = kindOf(getIRule());
+    brisco::PelnaIDFilter workFilter(kind.work, true);
+    brisco::NodeIterator walk(base, true, &workFilter);
+    TreeNode* workNode = walk.getNext();
+    if (!workNode || !workNode->getReference())
+        return;
+    const std::string folder =
+        brisco::mediumfiles::locate(imageRoot, std::string(SURVEY_DIRECTORY) + "/" + kind.name + "/WORK");
+    std::vector<std::pair<std::string, bool>> entries;
+    if (folder.empty() || !brisco::mediumfiles::listFolder(folder, entries))
+        return;
+    for (const auto& [name, isFolder] : entries) {
+        if (isFolder)
+            continue;
+        veltro::CommandParameter* bag = bagFor(surveykind::FILE_REGISTER, workNode->getReference());
+        bag->setParameter("Path", new std::string(pelna::path::join(folder, name)), nullptr);
+        bag->setParameter("ReadImage", new bool(true), nullptr);
+        bool done = false;
+        runNested(surveykind::FILE_REGISTER, bag, done);
+    }
+}
+
+void ImageReader::keepKindCount(XcsXmlNode& root)
+{
+    const std::vector<XcsXmlNode> counts = elementsBelow(root, KIND_COUNT);
+    XcsXmlNode text = counts.empty() ? XcsXmlNode() : counts.front().getFirstChild();
+    IPelna* management = findNthOfType(getBaseNode(), kindOf(getIRule()).xml, 0);
+    if (text.isNull() || !management || !management->hasRole(brisco::ROLE_XMLDATA))
+        return;
+    dynamic_cast<brisco::PelnaXmlData&>(management->getRole(brisco::ROLE_XMLDATA)).setData(KIND_COUNT, text.getValue());
+}
+
+}  // namespace rules_topo_100

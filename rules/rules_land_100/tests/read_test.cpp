@@ -1,0 +1,118 @@
+// Reading the land kind back with the route kind's readers over the land types: its project-file
+// section brings back every record, file and value of both sides and is written again the same; a
+// delivered YOUCHI.XML registers the files of both sides (the sixth class's too); a section of the
+// wrong root, broken, hostile or foreign input changes nothing.
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/assistfilemaster.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/iassistfilereader.h"
+#include "core/rules/iimagereader.h"
+#include "core/rules/irule.h"
+#include "core/rules/readfileinfo.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "landfixture.h"
+#include "rules/rules_land_100/landtypes.h"
+#include "rules/rules_report_100/tests/reportfixture.h"
+
+namespace fs = std::filesystem;
+using namespace brisco;
+using namespace rules_land_100;
+
+namespace {
+
+using topotest::PRODUCT;
+
+class LandRead : public landtest::LandFixture {
+protected:
+    void SetUp() override
+    {
+        LandFixture::SetUp();
+        set(first(KIND_XML), "受注者説明文", "用地測量の成果");
+    }
+
+    void emptyProject() { SidesFixture::emptyProject({"FUKUGEN_A", "KYOSOKU_A"}); }
+};
+
+TEST_F(LandRead, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenAgainTheSame)
+{
+    const std::set<std::string> before = records();
+    // The management file, two records and three files.
+    ASSERT_EQ(before.size(), 6u);
+    const fs::path saved = saveAndOpen("first.qds");
+    EXPECT_EQ(records(), before);
+    const fs::path again = saveAndOpen("second.qds");
+    ASSERT_FALSE(kindSection(saved).empty());
+    EXPECT_EQ(kindSection(again), kindSection(saved));
+}
+
+TEST_F(LandRead, aSectionRootedInTheKindsNameChangesNothing)
+{
+    std::unique_ptr<IAssistFileReader> reader(rule()->createAssistFileReader());
+    const std::vector<std::string> before = snapshot();
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    XcsXmlDocument document = holder->createDocument("YOUCHI");
+    XcsXmlNode root = document.getDocumentElement();
+    root.appendChild(document.createElement("測量成果情報"));
+    EXPECT_FALSE(reader->action(root, true));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LandRead, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass)
+{
+    emptyProject();
+    const fs::path xml = deliver(root / "medium",
+                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"FKAREC01.DAT"}) +
+                                     record("DATA", "FUKUGEN_A", "復元測量データ", {"FKADAT01.SIM"}) +
+                                     record("WORK", "KYOSOKU_A", "境界測量記録", {"KSAREC01.DAT"}),
+                                 {"WORK/FUKUGEN_A/FKAREC01.DAT", "DATA/FUKUGEN_A/FKADAT01.SIM", "WORK/KYOSOKU_A/KSAREC01.DAT"});
+    ASSERT_TRUE(readPart(xml));
+    ASSERT_EQ(all(6161).size(), 1u);
+    EXPECT_EQ(pathOf(all(6161).front()), (xml.parent_path() / "WORK" / "FUKUGEN_A" / "FKAREC01.DAT").string());
+    ASSERT_EQ(all(6176).size(), 1u);
+    EXPECT_EQ(pathOf(all(6176).front()), (xml.parent_path() / "DATA" / "FUKUGEN_A" / "FKADAT01.SIM").string());
+    ASSERT_EQ(all(6193).size(), 1u);
+    EXPECT_EQ(all(6175).front()->getName(), "復元測量データ");
+    EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
+}
+
+TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)
+{
+    emptyProject();
+    const std::vector<std::string> before = snapshot();
+    for (const std::string& body :
+         {head() + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", head() + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
+          std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
+                      "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
+        const fs::path xml = root / "broken" / "SURVEY" / "YOUCHI" / "YOUCHI.XML";
+        fs::create_directories(xml.parent_path());
+        reporttest::writeFile(xml, body);
+        EXPECT_THROW(readPart(xml), PelnaCoreException) << body;
+        EXPECT_EQ(snapshot(), before);
+    }
+    // Names that would leave the delivered folder register nothing.
+    fs::create_directories(root / "medium" / "outside");
+    reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
+    const fs::path xml = deliver(root / "medium",
+                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"../../outside/SECRET.DAT"}) +
+                                     record("DATA", "/etc", "復元測量データ", {"FKADAT01.SIM"}),
+                                 {});
+    EXPECT_TRUE(readPart(xml));
+    EXPECT_TRUE(all(6161).empty());
+    EXPECT_TRUE(all(6176).empty());
+}
+
+}  // namespace
