@@ -96,10 +96,10 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    // 42 of the management files (KITEN.XML, SUIJUN.XML and CHIKEI.XML 1.00, 1.10, 2.00, TISEKI.XML,
-    // BORING.XML 1.00, 1.20, 1.30, 1.40, 1.50, KASEN.XML and ROSEN.XML 1.00, 2.00, GRNDTST.XML 1.00, COREPIC.XML
+    // 43 of the management files (KITEN.XML, SUIJUN.XML and CHIKEI.XML 1.00, 1.10, 2.00, TISEKI.XML,
+    // BORING.XML 1.00, 1.20, 1.30, 1.40, 1.50, KASEN.XML and ROSEN.XML 1.00, 2.00, GRNDTST.XML 1.00, 1.20, COREPIC.XML
     // 1.00, 1.10 and YOUCHI.XML 1.00 among them); the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
-    EXPECT_EQ(dtds, 61u);
+    EXPECT_EQ(dtds, 62u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

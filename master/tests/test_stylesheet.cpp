@@ -75,5 +75,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
         }
     // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's, GRNDTEST's,
     // COREPIC's and YOUCHI's among them
-    EXPECT_EQ(rendered, 42u);
+    EXPECT_EQ(rendered, 43u);
 }
