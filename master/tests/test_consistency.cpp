@@ -169,9 +169,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     walk(0);
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN 2.00 on SURVEY 2.00; each with BORING
-    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with its soil tests, its core photos 1.00 or both, 1.40 also with
-    // its other files 1.01, and 1.50 also with its core photos 1.10, its other files 1.10 or both.
-    EXPECT_EQ(combinations, 12 * 20160u);
+    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with its soil tests 1.00, its core photos 1.00 or both, 1.40 also
+    // with its other files 1.01, and 1.50 also with any of its soil tests 1.20, core photos 1.10 and other files 1.10.
+    EXPECT_EQ(combinations, 16 * 20160u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -211,7 +211,8 @@ TEST(MasterSetConsistency, FoldersAreNamedByTheirDeliveryNamesAndRegistrationFin
             for (size_t i = 0; i < e.types.size(); ++i) {
                 const TypeEntry& t = e.types[i];
                 SCOPED_TRACE(e.tag + " type " + std::to_string(t.id));
-                if (t.role & kGuidelineFolder) {
+                // without a regulation the module names the folder (numbered data-sheet folders)
+                if ((t.role & kGuidelineFolder) && !t.regulation.empty()) {
                     EXPECT_EQ(t.typeName, t.regulation);
                 }
                 if (t.role & kCanRegister) {
@@ -385,9 +386,9 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // and SURVEY 1.00-2.00 again for the levelling kind and for the topographic kind, whose subdivision records
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
-    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00; COREPIC 1.10; SURVEY
-    // 1.10 once more for the land kind's subdivision records; OTHRFLS 1.10
-    EXPECT_EQ(checked, 34u);
+    // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00 and 1.20; COREPIC 1.10;
+    // SURVEY 1.10 once more for the land kind's subdivision records; OTHRFLS 1.10
+    EXPECT_EQ(checked, 35u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)
@@ -655,4 +656,46 @@ TEST(MasterSetConsistency, DrawingTypesBelongToWorkTypesAndEachOfferedPairHasOne
     for (const auto& [work, types] : drawingTypes)
         for (const std::string& type : types)
             EXPECT_TRUE(located.count({work, type})) << work << " " << type;
+}
+
+TEST(MasterSetConsistency, SoilTestClassMastersNameThePublishedDataSheetsAndTheEditionTheyRunWith)
+{
+    const fs::path sheets = schemaFolder() / "DS" / "V200";
+    const fs::path conf = productSet() / "conf";
+    // The readers take the first target record for the template: it must sit in "example".
+    auto entries = [](const XmlFile& file, const char* target) {
+        std::vector<xercesc::DOMElement*> all = descendants(file.root(), target);
+        EXPECT_FALSE(all.empty());
+        if (!all.empty())
+            EXPECT_EQ(name(static_cast<const xercesc::DOMElement*>(all.front()->getParentNode())), "example");
+        return children(file.root(), target);
+    };
+    XmlFile classes(conf / "groundtest_def_2004_6.xml");
+    std::set<std::string> codes;
+    std::set<std::string> dtds;
+    for (const auto* r : entries(classes, "classItem")) {
+        const std::string code = param(r, "testCode");
+        EXPECT_TRUE(!code.empty() && codes.insert(code).second) << code;
+        EXPECT_FALSE(param(r, "testName").empty()) << code;
+        EXPECT_FALSE(param(r, "JISCode").empty() && param(r, "JGSCode").empty()) << code;
+        const std::string dtd = param(r, "DTDFile");
+        EXPECT_TRUE(fs::is_regular_file(sheets / dtd)) << code << " " << dtd;
+        dtds.insert(dtd);
+        EXPECT_EQ(param(r, "level"), "1") << code;
+    }
+    EXPECT_FALSE(codes.empty());
+    // The graph kinds and test methods are looked up by the DTD name of a data sheet's exchange file and the
+    // boring edition the soil tests 1.20 run with.
+    for (const char* file : {"boringgraph_def_2004_6.xml", "boringtestcode_def_2004_6.xml"}) {
+        SCOPED_TRACE(file);
+        XmlFile master(conf / file);
+        const auto rows = entries(master, "masteritem");
+        EXPECT_FALSE(rows.empty());
+        for (const auto* r : rows) {
+            EXPECT_TRUE(dtds.count(param(r, "対象"))) << param(r, "対象");
+            EXPECT_EQ(params(r, "条件"), std::vector<std::string>{"DEF_2008_5"});
+            EXPECT_FALSE(param(r, "データ").empty());
+            EXPECT_FALSE(param(r, "表示").empty());
+        }
+    }
 }

@@ -164,8 +164,9 @@ TEST_P(CorePhoto, ModuleHandsOutItsOperatorsAndTheCoresDefaults)
     EXPECT_EQ(getRules()->createExtensionRule(101), nullptr);
     // No export of its own: what a look-up finds is the soil-test module's, which it links.
     Dl_info found{};
-    if (void* extension = dlsym(module, "createExtentionCommand"); extension && dladdr(extension, &found))
+    if (void* extension = dlsym(module, "createExtentionCommand"); extension && dladdr(extension, &found)) {
         EXPECT_EQ(fs::path(found.dli_fname).filename(), "rules_soiltest_100.so");
+    }
     // The module's own register accepts every file, though the rule hands out the core's.
     auto registerStep = v110() ? std::unique_ptr<IFileRegister>(new rules_corephoto_110::FileRegister(getRules()))
                                : std::unique_ptr<IFileRegister>(new rules_corephoto_100::FileRegister(getRules()));
@@ -467,9 +468,11 @@ TEST_P(CorePhotoSection, BrokenSectionsStopTheReadWithoutAFault)
         readPicSection("<COREPICTURE>" + base + c.record + "</COREPICTURE>");
         EXPECT_EQ(answer, c.read);
         EXPECT_EQ(all(PIC_FILE).size(), c.photos);
-        for (IPelna* registered : all(PIC_FILE))
-            if (registered->getName() == "new.jpg")
+        for (IPelna* registered : all(PIC_FILE)) {
+            if (registered->getName() == "new.jpg") {
                 EXPECT_EQ(dynamic_cast<PelnaRelate&>(registered->getRole(ROLE_RELATE)).getRelateCount(), 0u);
+            }
+        }
     }
 }
 
