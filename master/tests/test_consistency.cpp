@@ -666,8 +666,9 @@ TEST(MasterSetConsistency, SoilTestClassMastersNameThePublishedDataSheetsAndTheE
     auto entries = [](const XmlFile& file, const char* target) {
         std::vector<xercesc::DOMElement*> all = descendants(file.root(), target);
         EXPECT_FALSE(all.empty());
-        if (!all.empty())
+        if (!all.empty()) {
             EXPECT_EQ(name(static_cast<const xercesc::DOMElement*>(all.front()->getParentNode())), "example");
+        }
         return children(file.root(), target);
     };
     XmlFile classes(conf / "groundtest_def_2004_6.xml");

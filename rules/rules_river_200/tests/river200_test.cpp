@@ -137,9 +137,11 @@ TEST_F(River200, aSubdivisionInformationNoEntryBearsOnlyUnrelatesTheResultInOneS
     EXPECT_TRUE(edit(result, element(result, 1091), "水準基標測量Z"));
     const Texts after = snapshot();
     EXPECT_NE(after, before);
-    for (const std::string& line : after)
-        if (line.find("精度管理表") != std::string::npos && line.find("roles") != std::string::npos)
+    for (const std::string& line : after) {
+        if (line.find("精度管理表") != std::string::npos && line.find("roles") != std::string::npos) {
             EXPECT_EQ(line.find("->6123"), std::string::npos) << line;
+        }
+    }
     expectOneStep(before, after);
 }
 

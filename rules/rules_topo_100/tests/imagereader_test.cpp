@@ -404,7 +404,7 @@ TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionC
     XcsXmlNode head = sections.front().first->getDocument().getDocumentElement();
     EXPECT_EQ(head.getAttribute("DTD_version"), "1.0");
     std::vector<std::string> values;
-    for (const std::string& element : {"ソフトウェア名", "測量成果種類数", "受注者説明文"})
+    for (const char* element : {"ソフトウェア名", "測量成果種類数", "受注者説明文"})
         values.push_back(textOf(head, element));
     EXPECT_EQ(values, (std::vector<std::string>{"外の", "7", "納品"}));
     auto section = std::next(sections.begin());
