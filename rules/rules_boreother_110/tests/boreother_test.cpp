@@ -214,8 +214,9 @@ TEST_P(OtherFiles, ImageHoldsOthrflsXmlValidAgainstItsDtdAndTheFiles)
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
     const fs::path othrs = root / "out" / "DISK01" / "BORING" / "OTHRS";
-    for (const char* file : {"OTHRFLS.XML", "D_LIST1.TXT", "B14_0001.JPG", GetParam().dtd})
+    for (const char* file : {"OTHRFLS.XML", "D_LIST1.TXT", "B14_0001.JPG", GetParam().dtd}) {
         EXPECT_TRUE(fs::exists(othrs / file)) << file;
+    }
     const std::string xml = readFile(othrs / "OTHRFLS.XML");
     EXPECT_EQ(xml.find("filepath"), std::string::npos);
     const std::string command =
@@ -335,13 +336,15 @@ TEST_P(OtherFiles, ImportFindsFilesByPathAndModeOneKeepsWhatTheProjectHas)
         if (mode == 1) {
             EXPECT_EQ(window.log.size(), 1u);
             EXPECT_EQ(recordOf(list1).getData("その他コメント"), "");
-            if (v110())
+            if (v110()) {
                 EXPECT_EQ(recordOf(first(OTHRS_RECORD)).getData("適用要領基準"), "土木200805-01");
+            }
             continue;
         }
         EXPECT_EQ(recordOf(list1).getData("その他コメント"), "別の値");
-        if (v110())
+        if (v110()) {
             EXPECT_EQ(recordOf(first(OTHRS_RECORD)).getData("適用要領基準"), "土木200805-01");
+        }
     }
 }
 
