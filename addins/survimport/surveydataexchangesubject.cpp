@@ -1,7 +1,6 @@
 #include "addins/survimport/surveydataexchangesubject.h"
 
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "addins/survimport/surveydataexchangesubjectfilter.h"
@@ -20,7 +19,6 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandstack.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -75,25 +73,12 @@ SurveyDataExchangeSubject::SurveyDataExchangeSubject(unsigned productId)
 {
 }
 
-SurveyDataExchangeSubject::~SurveyDataExchangeSubject()
-{
-    if (!m_previousStack)
-        return;
-    auto* commands = brisco::castManager<veltro::CommandManager>(
-        {brisco::CoreMain::getActiveProductID(), veltro::CommandManager::MANAGER_ID});
-    if (commands)
-        commands->setActiveStack(m_previousStack);
-}
+SurveyDataExchangeSubject::~SurveyDataExchangeSubject() = default;
 
 bool SurveyDataExchangeSubject::initUpdate()
 {
-    veltro::CommandManager* commands = importCommands();
-    auto own = std::make_unique<veltro::CommandStack>(std::numeric_limits<unsigned>::max());
-    veltro::CommandStack* previous = commands->setActiveStack(own.get());
     // A second initialisation keeps the stack that was active before the first.
-    if (!m_ownStack)
-        m_previousStack = previous;
-    m_ownStack = std::move(own);
+    m_commands.open();
     m_savedModified = importUtils()->modified();
 
     auto* tree = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
@@ -130,11 +115,7 @@ veltro::SubjectFilter* SurveyDataExchangeSubject::createFilter()
 bool SurveyDataExchangeSubject::stackCancel()
 {
     try {
-        veltro::CommandManager* commands = importCommands();
-        while (m_ownStack && !m_ownStack->empty()) {
-            if (!commands->undo())
-                break;
-        }
+        m_commands.cancel();
         importUtils()->modified(m_savedModified);
         return true;
     } catch (...) {
@@ -145,7 +126,7 @@ bool SurveyDataExchangeSubject::stackCancel()
 bool SurveyDataExchangeSubject::assistStackClear()
 {
     try {
-        return m_previousStack ? m_previousStack->clear() : true;
+        return m_commands.clearPrevious();
     } catch (...) {
         return false;
     }

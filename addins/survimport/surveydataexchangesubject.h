@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "addins/survimport/deftags.h"
+#include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 
@@ -20,9 +21,6 @@ class IPelna;
 class TreeNode;
 }  // namespace brisco
 
-namespace veltro {
-class CommandStack;
-}
 
 namespace survimport {
 
@@ -114,8 +112,7 @@ protected:
     const std::map<std::string, std::string>& levellingGradeNames() const { return m_levellingGradeNames; }
 
 private:
-    std::unique_ptr<veltro::CommandStack> m_ownStack;
-    veltro::CommandStack* m_previousStack = nullptr;
+    veltro::DialogCommandStack m_commands;
     bool m_savedModified = false;
     brisco::IPelna* m_indexRecord = nullptr;
     brisco::IPelna* m_surveyFile = nullptr;

@@ -1,7 +1,6 @@
 #include "addins/survwizard/surveyoptionsheetsubject.h"
 
 #include <iterator>
-#include <limits>
 
 #include "addins/survwizard/surveyoptionsheetsubjectfilter.h"
 #include "addins/survwizard/survwizardids.h"
@@ -18,7 +17,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
-#include "framework/kernel/commandstack.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/observer.h"
 
@@ -35,16 +33,7 @@ veltro::CommandManager* wizardCommands()
 
 SurveyOptionSheetSubject::SurveyOptionSheetSubject(unsigned productId) : Subject(productId), m_productID(productId) {}
 
-SurveyOptionSheetSubject::~SurveyOptionSheetSubject()
-{
-    // The application's stack is active again before the wizard's goes.
-    if (m_previousStack || m_ownStack) {
-        auto* commands = brisco::castManager<veltro::CommandManager>(
-            {brisco::CoreMain::getActiveProductID(), veltro::CommandManager::MANAGER_ID});
-        if (commands && m_previousStack)
-            commands->setActiveStack(m_previousStack);
-    }
-}
+SurveyOptionSheetSubject::~SurveyOptionSheetSubject() = default;
 
 bool SurveyOptionSheetSubject::update(veltro::CommandParameter* bag)
 {
@@ -53,13 +42,8 @@ bool SurveyOptionSheetSubject::update(veltro::CommandParameter* bag)
 
 bool SurveyOptionSheetSubject::initUpdate()
 {
-    veltro::CommandManager* commands = wizardCommands();
-    auto own = std::make_unique<veltro::CommandStack>(std::numeric_limits<unsigned>::max());
-    veltro::CommandStack* previous = commands->setActiveStack(own.get());
     // A second initialisation keeps the stack that was active before the first.
-    if (!m_ownStack)
-        m_previousStack = previous;
-    m_ownStack = std::move(own);
+    m_commands.open();
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
     m_savedModified = utils->modified();
     m_surveyRoot = getSurveyRoot();
@@ -200,12 +184,8 @@ bool SurveyOptionSheetSubject::IsValidateStack(bool all)
 bool SurveyOptionSheetSubject::stackCancel()
 {
     try {
-        veltro::CommandManager* commands = wizardCommands();
         m_beUndo = true;
-        while (m_ownStack && !m_ownStack->empty()) {
-            if (!commands->undo())
-                break;
-        }
+        m_commands.cancel();
         m_beUndo = false;
         brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID)->modified(m_savedModified);
         return true;
@@ -218,7 +198,7 @@ bool SurveyOptionSheetSubject::stackCancel()
 bool SurveyOptionSheetSubject::assistStackClear()
 {
     try {
-        return m_previousStack ? m_previousStack->clear() : true;
+        return m_commands.clearPrevious();
     } catch (...) {
         return false;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/masters/masterdata.h"
+#include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 
 namespace brisco {
@@ -19,7 +20,6 @@ class TreeNode;
 }  // namespace brisco
 
 namespace veltro {
-class CommandStack;
 class Observer;
 }  // namespace veltro
 
@@ -219,8 +219,7 @@ private:
     std::vector<int> m_pageStack;
     std::vector<int> m_maxPageStack;
     int m_maxPage = 6;
-    std::unique_ptr<veltro::CommandStack> m_ownStack;
-    veltro::CommandStack* m_previousStack = nullptr;
+    veltro::DialogCommandStack m_commands;
     bool m_savedModified = false;
 };
 

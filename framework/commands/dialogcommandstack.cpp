@@ -48,4 +48,9 @@ bool DialogCommandStack::cancel()
     }
 }
 
+bool DialogCommandStack::clearPrevious()
+{
+    return m_previous ? m_previous->clear() : true;
+}
+
 }  // namespace veltro

@@ -18,6 +18,9 @@ public:
     void open();
     // Undoes every command of the stack, newest first; false when one cannot be undone.
     bool cancel();
+    // Empties the stack that was active before the first open, so that what was done here
+    // cannot be undone across; true when there is none.
+    bool clearPrevious();
 
 private:
     CommandStack* m_stack = nullptr;
