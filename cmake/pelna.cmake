@@ -315,3 +315,29 @@ function(pelna_finish_unity_build)
     endif()
   endforeach()
 endfunction()
+
+# A benchmark's figures mean something only in the optimised tree, which builds
+# and so also compiles them (g++, warnings failing it). The sanitizer tree
+# leaves them out of its default build; `--target bench_x` still builds one.
+function(pelna_collect_targets dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    pelna_collect_targets("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once, after every folder.
+function(pelna_finish_benchmarks)
+  if(NOT PELNA_SANITIZE)
+    return()
+  endif()
+  pelna_collect_targets("${CMAKE_SOURCE_DIR}" targets)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "^bench_")
+      set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
