@@ -31,6 +31,7 @@ constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
 constexpr unsigned SPECIAL_SUBFOLDER = 1220;
+constexpr const char* ATTRIBUTE_SUFFIX = ".SAF";
 
 // What only the project keeps: it never reaches DRAWING.XML.
 const char* const PROJECT_ONLY[] = {"filepath", "ライフサイクル",    "整理番号",          "図面種類",
@@ -59,9 +60,10 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
     return true;
 }
 
-std::vector<std::string> ImageCreater::rasterNames(IPelna* drawing)
+std::vector<std::string> ImageCreater::rasterNames(IPelna* drawing, std::string& attribute)
 {
     std::vector<std::string> names;
+    attribute.clear();
     if (!drawing->hasRole(brisco::ROLE_REALFILE))
         return names;
     if (drawing->hasRole(ROLE_HASCADREFFILE))
@@ -72,6 +74,8 @@ std::vector<std::string> ImageCreater::rasterNames(IPelna* drawing)
         dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE)).getRefList(rasters);
         for (const brisco::RefFile& raster : rasters)
             names.push_back(raster.fileName);
+        if (reader.getSXFLevel() == 3 && reader.searchSXFAttributeFile(drawing, ATTRIBUTE_SUFFIX))
+            attribute = drawing->getImageName().substr(0, drawing->getImageName().rfind('.')) + ATTRIBUTE_SUFFIX;
     }
     if (drawing->hasRole(ROLE_HASCADREFFILE))
         drawing->eraseRole(ROLE_HASCADREFFILE);
@@ -107,7 +111,24 @@ void ImageCreater::fillRasterFiles(XcsXmlDOMDocument* document)
         if (found == drawings.end())
             continue;
         // What the medium holds, whatever the record says: the rasters go with their drawing.
-        const std::vector<std::string> rasters = rasterNames(found->second);
+        std::string attribute;
+        const std::vector<std::string> rasters = rasterNames(found->second, attribute);
+        if (!attribute.empty()) {
+            XcsXmlNode saf = childNamed(entry, "SAFファイル名");
+            if (saf.isNull()) {
+                saf = xml.createElement("SAFファイル名");
+                XcsXmlNode after;
+                for (const char* next : {"ラスタファイル", "追加図面種類", "格納サブフォルダ", "基準点情報", "その他"}) {
+                    after = childNamed(entry, next);
+                    if (!after.isNull())
+                        break;
+                }
+                saf = after.isNull() ? entry.appendChild(saf) : entry.insertBefore(saf, after);
+            }
+            while (!saf.getFirstChild().isNull())
+                saf.removeChild(saf.getFirstChild());
+            saf.appendChild(xml.createTextNode(attribute));
+        }
         XcsXmlNode holder = childNamed(entry, "ラスタファイル");
         if (!holder.isNull())
             entry.removeChild(holder);
@@ -288,6 +309,9 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
         // Each raster file gets a delivery name of its own; one name for all would keep the last.
         if (!reader.writeMulti())
             return false;
+        // The attribute file of a level-3 drawing goes beside it under the drawing's name.
+        if (reader.getSXFLevel() == 3)
+            reader.searchSXFAttributeFile(drawing, ATTRIBUTE_SUFFIX);
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
         std::vector<brisco::RefFile> rasters;
         references.getRefList(rasters);

@@ -3,7 +3,7 @@
 // project keeps, the folder with its sub-folders and drawings placed on the media, each medium
 // repeating the folder, DRAWING.XML, DTD, style sheet and the sub-folder of the drawing that
 // opened it, and each SXF drawing that refers to a raster file delivered as a rewritten copy,
-// its rasters beside it and named in the drawing's "ラスタファイル" of DRAWING.XML.
+// its rasters and its attribute file beside it and named in the drawing's entry of DRAWING.XML.
 
 #include <cstdint>
 #include <list>
@@ -52,9 +52,11 @@ private:
     bool listDrawing(brisco::ImageList& list, brisco::IPelna* drawing, std::int64_t mediaSize, std::int64_t& rest,
                      brisco::IMAGE_INFO* info);
 
-    // The delivery names of the raster files the drawing refers to and that exist.
-    std::vector<std::string> rasterNames(brisco::IPelna* drawing);
-    // Each drawing's "ラスタファイル" block made of what its image delivers beside it.
+    // The delivery names of the raster files the drawing refers to and that exist; `attribute`
+    // the delivery name of its attribute file, when it is of SXF level 3 and has one.
+    std::vector<std::string> rasterNames(brisco::IPelna* drawing, std::string& attribute);
+    // Each drawing's "ラスタファイル" block and its "SAFファイル名" made of what its image
+    // delivers beside it.
     void fillRasterFiles(XcsXmlDOMDocument* document);
 
     std::map<std::string, brisco::IPelna*> m_subfolders;
