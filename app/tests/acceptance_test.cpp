@@ -1071,9 +1071,11 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     for (const std::string& name : named.files)
         EXPECT_TRUE(onMedium.count(name)) << "named but not on the medium: " << name;
     // From DRAWING 3.00 on the management file names each drawing's rasters itself.
-    if (stem == "DRAW03")
-        for (const std::string& raster : rasters)
+    if (stem == "DRAW03") {
+        for (const std::string& raster : rasters) {
             EXPECT_TRUE(named.files.count(raster)) << "a raster DRAWING.XML does not name: " << raster;
+        }
+    }
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
     for (const std::string& name : onMedium)
         EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name))
