@@ -15,6 +15,7 @@
 #include "rules/rules_boring_140/imagereader.h"
 #include "rules/rules_boring_150/imagereader.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
+#include "rules/rules_boring_150/tests/xmloutline.h"
 
 namespace {
 
@@ -505,31 +506,6 @@ TEST_P(Boring150Read, A140MediumIsConvertedIntoThe150Project)
         EXPECT_EQ(dynamic_cast<PelnaRelate&>(drawing->getRole(ROLE_RELATE)).getRelateCount(), 1);
     EXPECT_EQ(comments(), std::list<std::string>{"全体"});
     EXPECT_EQ(fs::path(pathOf(beds[1])).lexically_relative(root / "DISK01").string(), "BORING/DATA/BED0002.XML");
-}
-
-// Elements, their texts and attributes, in document order.
-std::string outline(const XcsXmlNode& node)
-{
-    std::string out;
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() == XcsXmlNode::TEXT_NODE) {
-            out += child.getValue();
-        } else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
-            out += "\n<" + child.getValue();
-            if (child.hasAttribute("DTD_version"))
-                out += " DTD_version=" + child.getAttribute("DTD_version");
-            out += ">" + outline(child) + "</>";
-        }
-    }
-    return out;
-}
-
-std::string outlineOf(const fs::path& file)
-{
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    if (!document->load(file.string(), false))
-        return "unreadable " + file.string();
-    return outline(document->getDocument());
 }
 
 // The guideline's own example of BORING.XML 1.50 (in Shift-JIS) on a medium with a placeholder
