@@ -51,18 +51,18 @@ void ImageReader::addOrgFilePathTag(XcsXmlDocument document, XcsXmlNode record, 
                                     const brisco::ReadFileMap* files)
 {
     const std::string name = elementText(record, FILE_NAME, true);
-    if (!files) {
-        // A record without a name points at the folder, which the section reader cannot register.
-        const std::string path = name.empty() ? folder + "/" : fileBeside(folder, "", name);
-        putPathElement(document, record, FILE_PATH, path, true);
-        return;
+    // A record without a name gets no path: its folder is no file to register.
+    std::string path;
+    if (!name.empty() && !files) {
+        path = fileBeside(folder, "", name);
+    } else if (!name.empty()) {
+        path = mapped(*files, pelna::path::join("BORING/OTHRS", name));
+        if (path.empty() && plainFileName(name)) {
+            const std::string management = mappedManagementFile(*files);
+            path = management.empty() ? name : pelna::path::join(pelna::path::parent(management), name);
+        }
     }
-    std::string path = name.empty() ? std::string() : mapped(*files, pelna::path::join("BORING/OTHRS", name));
-    if (path.empty() && (name.empty() || plainFileName(name))) {
-        const std::string management = mappedManagementFile(*files);
-        path = management.empty() ? name : pelna::path::parent(management) + "/" + name;
-    }
-    putPathElement(document, record, FILE_PATH, path, false);
+    putPathElement(document, record, FILE_PATH, path, !files);
 }
 
 void ImageReader::addPathElements(XcsXmlDOMDocument& document, const std::string& folder,
