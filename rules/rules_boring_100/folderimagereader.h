@@ -9,38 +9,21 @@
 #include <set>
 #include <string>
 
-#include "core/rules/iimagereader.h"
-#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "rules/rules_boring_100/folderreader.h"
 
 class XcsXmlDOMDocument;
 class XcsXmlDocument;
 
 namespace rules_boring_100 {
 
-// The values in which the readers differ.
-struct FolderReading {
-    const char* folder;         // below the medium's root: "BORING/PIC"
-    unsigned schemaType;
-    const char* version;        // of the schema
-    unsigned folderType;        // the module folder's object type, "pelnaid" of its section
-    const char* root;           // of a converted document
-    unsigned baseType;          // the management file's object, the base part of a conversion
-    unsigned schemaFileType;    // its DTD
-    unsigned recordType;        // a record's object
-    const char* record;         // element
-    unsigned failureType;       // reported when a read fails after the parse; 0: nothing reported
-};
-
-class FolderImageReader : public brisco::IImageReader {
+class FolderImageReader : public FolderReader {
 public:
-    FolderImageReader(brisco::IRule* rule, const FolderReading& reading);
+    using FolderReader::FolderReader;
     ~FolderImageReader() override;
 
     bool readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info) override;
-    bool readImageAssistFile(std::string path, brisco::READIMAGE_INFO* info) override;
     bool readAllImage(std::string sourceRoot, std::string workRoot, brisco::ReadFileMap& files, unsigned mediaNum,
                       unsigned mediaCount) override;
-    unsigned getSchemaType() override;
     bool readConvertFile(ConvertList& list, std::string path, bool flag) override;
     void setPelnaID(std::set<unsigned>& ids) override;
     bool IsXMLorDTD(unsigned pelnaId) override;
@@ -53,24 +36,11 @@ public:
                                  const brisco::ReadFileMap* files) = 0;
 
 protected:
-    brisco::SchemaMaster* getSchemaMaster() override;
-
-    // The section root of a project file, with the request's overwrite flag.
-    virtual bool readAssistFile(brisco::READIMAGE_INFO* info, XcsXmlNode& section);
-    // The module's section reader over a section root.
-    virtual bool readSection(XcsXmlNode& section, bool overwrite) = 0;
-    // The management file copied into the module folder below `root`; "" when it cannot be.
-    virtual std::string copyXML(std::string source, std::string root);
-    // The version's DTD beside the copy, unless one of that name is there.
-    virtual bool copyDTD(std::string root);
     // The folder of the medium the paths of a partial read or a conversion start from.
     virtual std::string mediumFolderOf(const std::string& xmlPath) = 0;
     // Where a converted base part puts the records: before the node answered (null: at the end).
     virtual XcsXmlNode recordAnchor(const XcsXmlNode& root) = 0;
 
-    // `name` in the sub-folder `sub` of `folder`, matched without regard to case, never through
-    // a link; "" when the name is no plain file name.
-    static std::string fileBeside(const std::string& folder, const std::string& sub, const std::string& name);
     // The map's file under `key` (medium root, '/', any case); "" when it has none.
     static std::string mapped(const brisco::ReadFileMap& files, const std::string& key);
     // The management file's path in the map; "" when it is not there.
@@ -83,16 +53,9 @@ protected:
     // error reported when `report`) when there is none.
     static std::string elementText(const XcsXmlNode& node, const std::string& tag, bool report);
 
-    const FolderReading& reading() const { return m_reading; }
-
 private:
     bool readDocument(XcsXmlDOMDocument& document, const std::string& folder, const brisco::ReadFileMap* files,
                       bool overwrite, bool report);
-
-    const FolderReading& m_reading;
 };
-
-// A file name that stays in its folder: not empty, without a folder part, no "..".
-bool plainFileName(const std::string& name);
 
 }  // namespace rules_boring_100

@@ -1,13 +1,9 @@
 #include "rules/rules_corephoto_110/imagereader.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -15,6 +11,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
+#include "rules/rules_corephoto_100/imagereader.h"
 #include "rules/rules_corephoto_110/assistfilereader.h"
 
 namespace rules_corephoto_110 {
@@ -77,17 +74,7 @@ XcsXmlNode ImageReader::recordAnchor(const XcsXmlNode& root)
 
 brisco::IPelna* ImageReader::getRelateMainIPelna(const std::string& photoName)
 {
-    const int place = std::atoi(photoName.substr(photoName.empty() ? 0 : 1, 4).c_str());
-    if (place <= 0)
-        return nullptr;
-    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, nullptr);
-    int seen = 0;
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        brisco::IPelna* object = node->getReference();
-        if (object && object->getType().pelnaID == BED_FILE && ++seen == place)
-            return object;
-    }
-    return nullptr;
+    return boringOfPhoto(getHierarchy(), photoName);
 }
 
 void ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode record, const std::string& folder,
