@@ -11,7 +11,9 @@
 namespace rules_boreother_110 {
 
 using namespace rules_boreother_100;
+using rules_boring_100::elementText;
 using rules_boring_100::plainFileName;
+using rules_boring_100::putPathElement;
 
 namespace {
 

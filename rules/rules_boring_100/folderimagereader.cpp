@@ -34,8 +34,8 @@ std::string FolderImageReader::mappedManagementFile(const brisco::ReadFileMap& f
     return version ? mapped(files, pelna::path::join(reading().folder, version->getXMLName())) : std::string();
 }
 
-void FolderImageReader::putPathElement(XcsXmlDocument document, XcsXmlNode parent, const std::string& tag,
-                                       const std::string& path, bool update, XcsXmlNode before)
+void putPathElement(XcsXmlDocument document, XcsXmlNode parent, const std::string& tag, const std::string& path,
+                    bool update, XcsXmlNode before)
 {
     if (update) {
         const XcsXmlNodeList present = parent.getElementsByTagName(tag);
@@ -54,7 +54,7 @@ void FolderImageReader::putPathElement(XcsXmlDocument document, XcsXmlNode paren
     parent.insertBefore(element, before.isNull() ? parent.getFirstChild() : before);
 }
 
-std::string FolderImageReader::elementText(const XcsXmlNode& node, const std::string& tag, bool report)
+std::string elementText(const XcsXmlNode& node, const std::string& tag, bool report)
 {
     const XcsXmlNodeList found = node.getElementsByTagName(tag);
     const XcsXmlNode text = found.getLength() > 0 ? found.item(0).getFirstChild() : XcsXmlNode();

@@ -45,17 +45,18 @@ protected:
     static std::string mapped(const brisco::ReadFileMap& files, const std::string& key);
     // The management file's path in the map; "" when it is not there.
     std::string mappedManagementFile(const brisco::ReadFileMap& files);
-    // The path element `tag` of `parent`: the first one below it takes the path (`update`), or
-    // a new one is put before `before` (the parent's first child when null).
-    static void putPathElement(XcsXmlDocument document, XcsXmlNode parent, const std::string& tag,
-                               const std::string& path, bool update, XcsXmlNode before = XcsXmlNode());
-    // Text of the first child of the first `tag` element below `node`; "" (and the element
-    // error reported when `report`) when there is none.
-    static std::string elementText(const XcsXmlNode& node, const std::string& tag, bool report);
 
 private:
     bool readDocument(XcsXmlDOMDocument& document, const std::string& folder, const brisco::ReadFileMap* files,
                       bool overwrite, bool report);
 };
+
+// The path element `tag` of `parent`: the first one below it takes the path (`update`), or a new
+// one is put before `before` (the parent's first child when null).
+void putPathElement(XcsXmlDocument document, XcsXmlNode parent, const std::string& tag, const std::string& path,
+                    bool update, XcsXmlNode before = XcsXmlNode());
+// Text of the first child of the first `tag` element below `node`; "" (and the element error
+// reported when `report`) when there is none.
+std::string elementText(const XcsXmlNode& node, const std::string& tag, bool report);
 
 }  // namespace rules_boring_100

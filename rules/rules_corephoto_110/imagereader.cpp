@@ -17,7 +17,9 @@
 namespace rules_corephoto_110 {
 
 using namespace rules_corephoto_100;
+using rules_boring_100::elementText;
 using rules_boring_100::plainFileName;
+using rules_boring_100::putPathElement;
 
 namespace {
 

@@ -547,14 +547,9 @@ TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
     const fs::path out = root / "out" / "DISK01" / "BORING";
-    std::string expected = outlineOf(example);
-    const std::string standard = "<適用要領基準>土木200812-01</>";
-    ASSERT_NE(expected.find(standard), std::string::npos);
-    expected.replace(expected.find(standard), standard.size(), "<適用要領基準>土木200805-01</>");
     // The example's empty maker's tag holds nothing: an optional element without a value is not written.
-    const std::string makerTag = "\n<ソフトメーカ用TAG></>";
-    ASSERT_NE(expected.find(makerTag), std::string::npos);
-    expected.erase(expected.find(makerTag), makerTag.size());
+    const std::string expected = writtenAgain(outlineOf(example), {"ソフトメーカ用TAG"});
+    ASSERT_EQ(expected.size() + std::string("\n<ソフトメーカ用TAG></>").size(), outlineOf(example).size());
     EXPECT_EQ(outlineOf(out / "BORING.XML"), expected);
     const std::string command = "cd '" + out.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
                                 (root / "lint.txt").string() + "'";

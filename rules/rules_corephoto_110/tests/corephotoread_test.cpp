@@ -254,21 +254,13 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
     const fs::path out = root / "out" / "DISK01" / "BORING" / "PIC";
-    std::string expected = outlineOf(example);
-    const std::string standard = "<適用要領基準>土木200812-01</>";
-    ASSERT_NE(expected.find(standard), std::string::npos);
-    expected.replace(expected.find(standard), standard.size(), "<適用要領基準>土木200805-01</>");
     // The example's empty elements (the maker's tag, the arranged photo's shooting data) hold
     // nothing: an optional element without a value is not written.
-    std::size_t emptied = 0;
-    for (const char* element : {"ソフトメーカ用TAG", "撮影年月日", "撮影時間", "撮影日天候", "撮影箇所"}) {
-        const std::string empty = std::string("\n<") + element + "></>";
-        for (std::size_t at = expected.find(empty); at != std::string::npos; at = expected.find(empty)) {
-            expected.erase(at, empty.size());
-            ++emptied;
-        }
-    }
-    EXPECT_EQ(emptied, 5u);
+    const std::string published = outlineOf(example);
+    const std::string expected =
+        writtenAgain(published, {"ソフトメーカ用TAG", "撮影年月日", "撮影時間", "撮影日天候", "撮影箇所"});
+    EXPECT_NE(expected.find("<適用要領基準>土木200805-01</>"), std::string::npos);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n') + 5, std::count(published.begin(), published.end(), '\n'));
     EXPECT_EQ(outlineOf(out / "COREPIC.XML"), expected);
     const std::string command = "cd '" + out.string() + "' && xmllint --valid --noout COREPIC.XML 2>'" +
                                 (root / "lint.txt").string() + "'";
