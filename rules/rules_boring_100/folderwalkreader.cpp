@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
