@@ -370,8 +370,9 @@ TEST_F(SurveyImportResults, aResultFileOutsideTheLoadFolderIsNotTaken)
     Result r;
     r.file = "../secret.pdf";
     read({exchangeFile("A.xml", location("1") + result(r))});
-    for (brisco::IPelna* object : objects())
+    for (brisco::IPelna* object : objects()) {
         EXPECT_FALSE(object->hasRole(brisco::ROLE_REALFILE) && object->getName().find("secret") != std::string::npos);
+    }
     const std::vector<survimport::ERROR_INFO> rows = errors();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].item, "測量成果ファイル名");
