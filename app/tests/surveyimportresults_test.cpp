@@ -31,6 +31,7 @@
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "roadfixture.h"
+#include "sheetstandin.h"
 
 namespace importresults {
 
@@ -89,22 +90,6 @@ void PrintTo(const ProjectState& state, std::ostream* out)
     *out << "\n  " << state.files.size() << " files, undo " << state.undo;
 }
 
-// Stands in for the import sheet's observers: notes the notifications the model lets through.
-class ObserverStandIn : public veltro::Observer
-{
-public:
-    explicit ObserverStandIn(std::vector<unsigned>* seen) : m_seen(seen) {}
-    bool update(veltro::CommandParameter* bag) override
-    {
-        m_seen->push_back(bag->getType().commandId);
-        return true;
-    }
-    unsigned getType() override { return 62; }
-
-private:
-    std::vector<unsigned>* m_seen;
-};
-
 class SurveyImportResults : public RoadTest {
 protected:
     void SetUp() override
@@ -145,7 +130,7 @@ protected:
         model->SetSpecIndexTag("DEF_2004_6");
         model->SetSpecSurveyTag("DEF_2004_6");
         model->SetLoadPath((home / "exchange").string());
-        model->attachObserver(new ObserverStandIn(&seen));
+        model->attachObserver(new SheetStandIn(&seen));
         ASSERT_TRUE(model->initUpdate());
         ASSERT_TRUE(changes()->appendSubject(model));
     }
@@ -377,6 +362,32 @@ TEST_F(SurveyImportResults, aResultFileOutsideTheLoadFolderIsNotTaken)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].item, "測量成果ファイル名");
     EXPECT_EQ(rows[0].remarks, "../secret.pdf");
+}
+
+TEST_F(SurveyImportResults, aTruncatedOrHostileFileImportsNothingOfItself)
+{
+    startImport();
+    const fs::path folder = home / "exchange";
+    std::ofstream(folder / "TRUNC.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SurveyExchangeData version=\"2003_06_18\">"
+                                           "<SURVEY><測量場所情報><測量区域番号>1</測量区域番号><測量区域名>途中";
+    // An entity that would pull another file of the machine into the location's name.
+    const fs::path secret = home / "secret.txt";
+    std::ofstream(secret) << "secret";
+    std::ofstream(folder / "ENTITY.xml")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE SurveyExchangeData [<!ENTITY ext SYSTEM \"file://" << secret.string()
+        << "\">]>\n<SurveyExchangeData version=\"2003_06_18\"><softInfo><soft_name>S</soft_name><soft_version>1</soft_version>"
+           "</softInfo><SURVEY><測量場所情報><測量区域番号>&ext;</測量区域番号></測量場所情報></SURVEY></SurveyExchangeData>";
+    read({(folder / "TRUNC.xml").string(), (folder / "ENTITY.xml").string()});
+    EXPECT_TRUE(records(LOCATION).empty());
+    EXPECT_FALSE(model->IsValidateStack()) << "no command ran";
+    EXPECT_FALSE(model->IsExchangeValidate());
+    const std::vector<survimport::ERROR_INFO> rows = errors();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].fileName, (folder / "TRUNC.xml").string());
+    EXPECT_EQ(rows[0].kind, "XML構造エラー");
+    for (const survimport::ERROR_INFO& row : rows) {
+        EXPECT_EQ(row.remarks.find("secret"), std::string::npos);
+    }
 }
 
 TEST_F(SurveyImportResults, cancelLeavesTheTreeTheRecordsAndTheFilesOnDiskAsTheyWere)
