@@ -30,6 +30,7 @@
 #include "framework/kernel/observer.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "apptestenvironment.h"
 #include "roadfixture.h"
 #include "sheetstandin.h"
 
