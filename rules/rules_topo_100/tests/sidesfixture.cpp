@@ -123,8 +123,9 @@ void SidesFixture::emptyProject(const std::vector<std::string>& subdivisions)
 
 std::string SidesFixture::head() const
 {
+    // The route and land kinds' DTD serial is "02" in 2.00.
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"" + m_edition.kind->name +
-           "01.DTD\">\n";
+           (twoHundred() ? "02" : "01") + ".DTD\">\n";
 }
 
 fs::path SidesFixture::deliver(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
@@ -135,7 +136,7 @@ fs::path SidesFixture::deliver(const fs::path& medium, const std::string& record
         reporttest::writeFile(folder / file, "delivered " + file);
     }
     const fs::path xml = folder / (m_edition.kind->name + ".XML");
-    reporttest::writeFile(xml, head() + "<SURV_DATA DTD_version=\"1.0\">" + records +
+    reporttest::writeFile(xml, head() + "<SURV_DATA DTD_version=\"" + (twoHundred() ? "2.0" : "1.0") + "\">" + records +
                                    "<その他><受注者説明文>納品</受注者説明文></その他></SURV_DATA>");
     return xml;
 }
