@@ -3,6 +3,7 @@
 // operators); the names of a new record's files and of a result of no subdivision; the OTHRS path
 // offered, followed and, cleared, taking the subdivision's OTHRS results along in one step.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -32,9 +33,12 @@ using namespace rules_land_100;
 
 namespace {
 
+using topotest::DATA_PATH;
+using topotest::INFO;
 using topotest::Lines;
 using topotest::OTHER_DATA_PATH;
-using topotest::INFO;
+using topotest::SUBDIVISION;
+using topotest::WORK_PATH;
 
 class Land200 : public land200test::Land200Fixture {
 protected:
@@ -139,6 +143,28 @@ TEST_F(Land200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndClearingItRemoves
     ASSERT_TRUE(edit(subdivision, OTHER_DATA_PATH, ""));
     EXPECT_TRUE(children(othrs()).empty());
     expectOneStep(related, state());
+}
+
+TEST_F(Land200, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOneStep)
+{
+    const Lines before = state();
+    ASSERT_TRUE(edit(subdivision, SUBDIVISION, "KYOKAI_A"));
+    EXPECT_EQ(special(subdivision, WORK_PATH), "SURVEY/YOUCHI/WORK/KYOKAI_A");
+    EXPECT_EQ(special(subdivision, DATA_PATH), "SURVEY/YOUCHI/DATA/KYOKAI_A");
+    const Lines work = children(this->work());
+    EXPECT_NE(std::find(work.begin(), work.end(), "6162 KYOKAI_A"), work.end()) << ::testing::PrintToString(work);
+    const Lines data = children(this->data());
+    EXPECT_NE(std::find(data.begin(), data.end(), "6177 KYOKAI_A"), data.end()) << ::testing::PrintToString(data);
+    expectOneStep(before, state());
+}
+
+TEST_F(Land200, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneStep)
+{
+    const Lines edited = state();
+    ASSERT_TRUE(remove(subdivision));
+    EXPECT_TRUE(children(this->work()).empty()) << ::testing::PrintToString(children(this->work()));
+    EXPECT_TRUE(children(this->data()).empty()) << ::testing::PrintToString(children(this->data()));
+    expectOneStep(edited, state());
 }
 
 }  // namespace
