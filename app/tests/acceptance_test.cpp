@@ -906,6 +906,7 @@ const std::vector<Road>& roads()
         classFolderRoad(ROUTE_KIND, SURVEY_110_EDITION),
         classFolderRoad(ROUTE_KIND, SURVEY_200_EDITION),
         classFolderRoad(LAND_KIND, SURVEY_110_EDITION),
+        classFolderRoad(LAND_KIND, SURVEY_200_EDITION),
         topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
         topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
         topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),
