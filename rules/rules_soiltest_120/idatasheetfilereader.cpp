@@ -1,4 +1,5 @@
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
 
 #include <unistd.h>
 
@@ -26,8 +27,6 @@
 namespace rules_soiltest_120 {
 
 namespace {
-
-constexpr unsigned DATASHEET_SCHEMA = 20;
 
 // Xerces-C is set up for as long as one parse runs; the library counts the calls.
 struct XercesScope {
