@@ -84,11 +84,16 @@ bool DataChecker::checkData()
     brisco::NodeIterator walk(hierarchy->getRoot(), true, &list);
     if (brisco::TreeNode* node = walk.getNext(); node && node->getReference())
         m_targets.push_back(node->getReference());
+    clearMaps();
+    m_currentObject = nullptr;
+    return check();
+}
+
+void DataChecker::clearMaps()
+{
     for (KeyMap* table : {&m_boringFolders, &m_holeFolders, &m_siteFolders, &m_sheetNames, &m_exchangeNames,
                           &m_sheetFiles, &m_exchangeFiles})
         table->clear();
-    m_currentObject = nullptr;
-    return check();
 }
 
 bool DataChecker::checkNextData()

@@ -48,9 +48,12 @@ protected:
     virtual bool existSampleNumber(brisco::IPelna* file);
     // Unless its kind is an existing hole's (2) or a site's (3).
     virtual bool isBoringFolder(brisco::IPelna* folder);
+    // The checks of the object's type.
+    virtual void checkObject(brisco::IPelna* object);
+    // Empties the folder-name and file maps for a new run.
+    void clearMaps();
 
 private:
-    void checkObject(brisco::IPelna* object);
     // A boring folder's special item against the same item of its BED file.
     bool compareWithBed(brisco::IPelna* folder, unsigned code, const char* checkContent, const char* message);
     bool checkRange(brisco::IPelna* folder, const char* element, bool latitude);
