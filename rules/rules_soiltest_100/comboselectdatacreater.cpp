@@ -63,13 +63,8 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     auto cached = s_List.find(path);
     if (cached == s_List.end()) {
         std::list<std::string> numbers;
-        try {
-            BoringFileReaderEx reader(bed);
-            if (reader.getSampleNumberList(numbers) == 0)
-                return 0;
-        } catch (...) {
+        if (readSampleNumbers(bed, numbers) == 0)
             return 0;
-        }
         std::list<brisco::SelectListItem> read;
         for (const std::string& number : numbers)
             read.push_back({number, number});
@@ -77,6 +72,16 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     }
     choices.insert(choices.end(), cached->second.begin(), cached->second.end());
     return static_cast<unsigned>(cached->second.size());
+}
+
+unsigned ComboSelectDataCreater::readSampleNumbers(IPelna* bed, std::list<std::string>& numbers)
+{
+    try {
+        BoringFileReaderEx reader(bed);
+        return reader.getSampleNumberList(numbers);
+    } catch (...) {
+        return 0;
+    }
 }
 
 IPelna* ComboSelectDataCreater::searchBoringDataFile(IPelna* object)

@@ -31,6 +31,8 @@ protected:
     virtual brisco::IPelna* searchBoringDataFile(brisco::IPelna* object);
     // Whether the object's folder is a boring's (not an existing hole's or a site's).
     virtual bool isBoringFolder(brisco::IPelna* object);
+    // Appends the sample numbers of the BED file in file order; 0 when it cannot be read.
+    virtual unsigned readSampleNumbers(brisco::IPelna* bed, std::list<std::string>& numbers);
 
     // Shared by every creator of the module; a file is read again only when it gave no number.
     static SampleNoList s_List;
