@@ -29,13 +29,8 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned SAMPLE_NUMBER_ITEM = 1081;
 constexpr unsigned TEST_CODE_ITEM = 1112;
-constexpr unsigned GRAPH_KIND_ITEM = 1122;
-constexpr unsigned REPEAT_ITEM = 1123;
-constexpr unsigned SKETCH_KIND_ITEM = 1125;
 constexpr unsigned SHEET_DTD_ITEM = 1129;
-constexpr unsigned TEST_METHOD_ITEM = 1132;
 constexpr unsigned SPEC_MASTER = 81;
 constexpr unsigned TEST_CLASS_MASTER_ID = 102;
 constexpr unsigned GRAPH_MASTER = 103;
@@ -69,19 +64,19 @@ unsigned ComboSelectDataCreater::getSelectList(IPelna* object, const std::string
                                                std::list<brisco::SelectListItem>& choices)
 {
     choices.clear();
-    if (element == DesignCommonFunction::getXMLSpecialElement(object, SAMPLE_NUMBER_ITEM))
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, DATASHEET_SAMPLE))
         return getSampleNumberList_File(object, element, choices);
     if (element == DesignCommonFunction::getXMLSpecialElement(object, TEST_CODE_ITEM))
         return getCodeList_File(object, element, choices);
-    if (element == DesignCommonFunction::getXMLSpecialElement(object, REPEAT_ITEM)) {
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, GRAPH_REPEAT)) {
         if (IsGraphComboOK(object))
             return IComboSelectDataCreater::getSelectList(object, element, choices);
         return 0;
     }
-    if (element == DesignCommonFunction::getXMLSpecialElement(object, GRAPH_KIND_ITEM))
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, GRAPH_KIND))
         return settingGraphType(object, element, choices) ? static_cast<unsigned>(choices.size()) : 0;
-    if (element == DesignCommonFunction::getXMLSpecialElement(object, TEST_METHOD_ITEM)) {
-        if (!cp932::equalsNoCase(DesignCommonFunction::getXMLSpecialData(object, SKETCH_KIND_ITEM), "試験方法"))
+    if (element == DesignCommonFunction::getXMLSpecialElement(object, SKETCH_TEST_CODE)) {
+        if (!cp932::equalsNoCase(DesignCommonFunction::getXMLSpecialData(object, SKETCH_KIND), "試験方法"))
             return IComboSelectDataCreater::getSelectList(object, element, choices);
         return settingTestCode(object, element, choices) ? static_cast<unsigned>(choices.size()) : 0;
     }
@@ -173,7 +168,7 @@ IPelna* ComboSelectDataCreater::getPDFFile(IPelna* object)
 
 bool ComboSelectDataCreater::IsGraphComboOK(IPelna* object)
 {
-    const std::string kindElement = DesignCommonFunction::getXMLSpecialElement(object, GRAPH_KIND_ITEM);
+    const std::string kindElement = DesignCommonFunction::getXMLSpecialElement(object, GRAPH_KIND);
     const std::string kind = recordValue(object, kindElement);
     if (kind.empty())
         return true;
@@ -181,7 +176,7 @@ bool ComboSelectDataCreater::IsGraphComboOK(IPelna* object)
     brisco::TreeNode* start = parent ? parent->getFirstChild() : nullptr;
     if (!start)
         return true;
-    const std::string repeatElement = DesignCommonFunction::getXMLSpecialElement(object, REPEAT_ITEM);
+    const std::string repeatElement = DesignCommonFunction::getXMLSpecialElement(object, GRAPH_REPEAT);
     brisco::PelnaIDFilter graphs(GRAPH_FILE, true);
     brisco::NodeIterator walk(start, false, &graphs);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {

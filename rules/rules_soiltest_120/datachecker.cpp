@@ -31,12 +31,7 @@ using vanto::DesignCommonFunction;
 
 namespace {
 
-constexpr unsigned EXCHANGE_SCHEMA = 20;
 constexpr unsigned STLIST_SCHEMA_120 = 10;
-constexpr unsigned SAMPLE_PHOTO = 5039;
-constexpr unsigned FOLDER_KIND_ITEM = 1078;
-constexpr unsigned BED_FILE_NAME_ITEM = 1080;
-constexpr unsigned SAMPLE_ITEM = 1081;
 constexpr unsigned DATUM_ITEM = 1055;
 constexpr unsigned TOP_DEPTH_ITEM = 1116;
 constexpr unsigned BOTTOM_DEPTH_ITEM = 1117;
@@ -105,7 +100,7 @@ DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
     case GRAPH_FILE:
     case SKETCH_FILE:
         return m_imageFiles;
-    case SAMPLE_PHOTO:
+    case PHOTO_FILE:
         return m_photoFiles;
     default:
         return rules_soiltest_100::DataChecker::getFileMap(typeId);
@@ -157,7 +152,7 @@ void DataChecker::checkObject(IPelna* object)
         checkOverLapFile(object);
         checkFileExist(object);
         checkXmlData(object);
-        checkDataSheetFile(object, this, "2.00", EXCHANGE_SCHEMA);
+        checkDataSheetFile(object, this, "2.00", DATASHEET_SCHEMA);
         break;
     case GRAPH_FILE:
     case SKETCH_FILE:
@@ -166,7 +161,7 @@ void DataChecker::checkObject(IPelna* object)
         checkFileExist(object);
         checkXmlData(object);
         break;
-    case SAMPLE_PHOTO:
+    case PHOTO_FILE:
         checkOverLapFileName(object);
         checkOverLapFile(object);
         checkFileExist(object);
@@ -220,10 +215,10 @@ bool DataChecker::checkSokuchi(IPelna* folder)
 
 bool DataChecker::isBoringFolder(IPelna* folder)
 {
-    const int kind = std::atoi(DesignCommonFunction::getXMLSpecialData(folder, FOLDER_KIND_ITEM).c_str());
+    const int kind = std::atoi(DesignCommonFunction::getXMLSpecialData(folder, FOLDER_KIND).c_str());
     if (kind == 2 || kind == 3)
         return false;
-    return !DesignCommonFunction::getXMLSpecialData(folder, BED_FILE_NAME_ITEM).empty();
+    return !DesignCommonFunction::getXMLSpecialData(folder, BORING_FILE_NAME).empty();
 }
 
 std::string DataChecker::calcCoordinate(std::string degrees, std::string minutes, std::string seconds)
@@ -274,7 +269,7 @@ bool DataChecker::existSampleNumber(IPelna* file)
     IPelna* bed = searchBoringDataFile(parent ? parent->getReference() : nullptr);
     if (!bed)
         return false;
-    const std::string sample = DesignCommonFunction::getXMLSpecialData(file, SAMPLE_ITEM);
+    const std::string sample = DesignCommonFunction::getXMLSpecialData(file, DATASHEET_SAMPLE);
     if (sample.empty())
         return true;
     return BoringFileReaderEx(bed).existSampleNumber(sample);

@@ -28,9 +28,10 @@ inline constexpr unsigned GRAPH_FILE = 5035;
 inline constexpr unsigned SKETCH_HOLDER = 5036;
 inline constexpr unsigned SKETCH_FILE = 5037;
 inline constexpr unsigned PHOTO_FOLDER = 5038;
-// The schema type of the electronic data sheets.
-inline constexpr unsigned DATASHEET_SCHEMA = 20;
 inline constexpr unsigned PHOTO_FILE = 5039;
+
+// The schema of the data sheets; its master's folder holds their DTDs.
+inline constexpr unsigned DATASHEET_SCHEMA = 20;
 
 // Special items of the soil-test records.
 using rules_soiltest_100::BORING_FILE_NAME;
