@@ -63,8 +63,12 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     auto cached = s_List.find(path);
     if (cached == s_List.end()) {
         std::list<std::string> numbers;
-        if (readSampleNumbers(bed, numbers) == 0)
+        try {
+            if (sampleReader(bed)->getSampleNumberList(numbers) == 0)
+                return 0;
+        } catch (...) {
             return 0;
+        }
         std::list<brisco::SelectListItem> read;
         for (const std::string& number : numbers)
             read.push_back({number, number});
@@ -74,14 +78,9 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     return static_cast<unsigned>(cached->second.size());
 }
 
-unsigned ComboSelectDataCreater::readSampleNumbers(IPelna* bed, std::list<std::string>& numbers)
+std::unique_ptr<BoringFileReaderEx> ComboSelectDataCreater::sampleReader(IPelna* bed)
 {
-    try {
-        BoringFileReaderEx reader(bed);
-        return reader.getSampleNumberList(numbers);
-    } catch (...) {
-        return 0;
-    }
+    return std::make_unique<BoringFileReaderEx>(bed);
 }
 
 IPelna* ComboSelectDataCreater::searchBoringDataFile(IPelna* object)

@@ -7,9 +7,15 @@
 // depths; duplicate files within a folder. A run pauses after each object with findings.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "rules/rules_soiltest_100/boringdatachecker.h"
+#include "rules/rules_soiltest_100/boringfilereaderex.h"
+
+namespace brisco {
+class TreeNode;
+}  // namespace brisco
 
 namespace rules_soiltest_100 {
 
@@ -50,8 +56,12 @@ protected:
     virtual bool isBoringFolder(brisco::IPelna* folder);
     // The checks of the object's type.
     virtual void checkObject(brisco::IPelna* object);
+    // Appends the objects outside the delivery order that a run checks after it: the result list.
+    virtual void addTreeTargets(brisco::TreeNode* root);
     // Empties the folder-name and file maps for a new run.
-    void clearMaps();
+    virtual void clearMaps();
+    // The reader of the BED file's sample numbers, of the BED version of the guideline.
+    virtual std::unique_ptr<BoringFileReaderEx> sampleReader(brisco::IPelna* bed);
 
 private:
     // A boring folder's special item against the same item of its BED file.

@@ -83,14 +83,9 @@ unsigned ComboSelectDataCreater::getSelectList(IPelna* object, const std::string
     return IComboSelectDataCreater::getSelectList(object, element, choices);
 }
 
-unsigned ComboSelectDataCreater::readSampleNumbers(IPelna* bed, std::list<std::string>& numbers)
+std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> ComboSelectDataCreater::sampleReader(IPelna* bed)
 {
-    try {
-        BoringFileReaderEx reader(bed);
-        return reader.getSampleNumberList(numbers);
-    } catch (...) {
-        return 0;
-    }
+    return std::make_unique<BoringFileReaderEx>(bed);
 }
 
 unsigned ComboSelectDataCreater::getCodeList_File(IPelna*, const std::string&, std::list<brisco::SelectListItem>& choices)

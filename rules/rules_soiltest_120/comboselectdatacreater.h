@@ -19,7 +19,7 @@ public:
                            std::list<brisco::SelectListItem>& choices) override;
 
 protected:
-    unsigned readSampleNumbers(brisco::IPelna* bed, std::list<std::string>& numbers) override;
+    std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> sampleReader(brisco::IPelna* bed) override;
     // Every test code of the class master, as stored value and shown text.
     virtual unsigned getCodeList_File(brisco::IPelna* object, const std::string& element,
                                       std::list<brisco::SelectListItem>& choices);

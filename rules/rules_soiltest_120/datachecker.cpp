@@ -7,17 +7,12 @@
 
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
-#include "core/rules/ipelnasequenceoperator.h"
-#include "core/rules/irule.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/borecheck/borecheck.h"
@@ -64,18 +59,9 @@ DataChecker::DataChecker(brisco::IRule* rule) : rules_soiltest_100::DataChecker(
 
 DataChecker::~DataChecker() = default;
 
-bool DataChecker::checkData()
+void DataChecker::addTreeTargets(brisco::TreeNode* root)
 {
-    m_targets.clear();
-    std::unique_ptr<brisco::IPelnaSequenceOperator> sequence(getIRule()->createPelnaSequenceOperator());
-    if (sequence)
-        sequence->getSequenceList(m_targets);
-    auto* hierarchy = brisco::fetchManager<brisco::HierarchyManager>(getIRule()->getProductID(),
-                                                                      brisco::HierarchyManager::MANAGER_ID);
-    if (!hierarchy)
-        throw brisco::PelnaCoreException();
-    // The result lists and the image files have no place in the delivery order; they follow.
-    brisco::NodeIterator walk(hierarchy->getRoot(), true, nullptr);
+    brisco::NodeIterator walk(root, true, nullptr);
     for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
         if (!object)
@@ -84,11 +70,18 @@ bool DataChecker::checkData()
         if (type == STLIST_FILE || type == GRAPH_FILE || type == SKETCH_FILE)
             m_targets.push_back(object);
     }
-    clearMaps();
+}
+
+void DataChecker::clearMaps()
+{
+    rules_soiltest_100::DataChecker::clearMaps();
     for (KeyMap* table : {&m_sheetFiles, &m_imageFiles, &m_photoFiles})
         table->clear();
-    m_currentObject = nullptr;
-    return check();
+}
+
+std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> DataChecker::sampleReader(IPelna* bed)
+{
+    return std::make_unique<BoringFileReaderEx>(bed);
 }
 
 DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
@@ -260,19 +253,6 @@ bool DataChecker::checkDomesticIdoRange(IPelna* folder)
 bool DataChecker::checkDomesticKeidoRange(IPelna* folder)
 {
     return checkCoordinateRange(folder, 1011, 1052, 1053, false);
-}
-
-bool DataChecker::existSampleNumber(IPelna* file)
-{
-    brisco::TreeNode* node = file ? file->getTreeMainRef() : nullptr;
-    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    IPelna* bed = searchBoringDataFile(parent ? parent->getReference() : nullptr);
-    if (!bed)
-        return false;
-    const std::string sample = DesignCommonFunction::getXMLSpecialData(file, DATASHEET_SAMPLE);
-    if (sample.empty())
-        return true;
-    return BoringFileReaderEx(bed).existSampleNumber(sample);
 }
 
 bool DataChecker::checkSoilTestListPDF(IPelna* file)

@@ -5,6 +5,7 @@
 // its range, a data sheet's depths and test dates, its code-file values, the exchange files'
 // content (through the boring check library) and duplicate graph, sketch and photo files.
 
+#include <memory>
 #include <string>
 
 #include "rules/rules_soiltest_100/datachecker.h"
@@ -16,7 +17,6 @@ public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
 
-    bool checkData() override;
     KeyMap& getFileMap(unsigned typeId) override;
     // Test codes "99999" stand; the standard and test codes and numbers are looked up as a
     // substring of a line of the code file.
@@ -25,6 +25,10 @@ public:
 
 protected:
     void checkObject(brisco::IPelna* object) override;
+    // The result lists and the graph and sketch images, which the delivery order leaves out.
+    void addTreeTargets(brisco::TreeNode* root) override;
+    void clearMaps() override;
+    std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> sampleReader(brisco::IPelna* bed) override;
     bool checkDomesticIdo(std::string latitude) override;
     bool checkDomesticKeido(std::string longitude) override;
     // One part (special data id) of the folder's coordinate against its BED file.
@@ -38,7 +42,6 @@ protected:
     virtual bool checkTestDateCompare();
     bool checkDomesticIdoRange(brisco::IPelna* folder) override;
     bool checkDomesticKeidoRange(brisco::IPelna* folder) override;
-    bool existSampleNumber(brisco::IPelna* file) override;
     // A boring's folder (not an existing hole's or a site's) that names its BED file.
     bool isBoringFolder(brisco::IPelna* folder) override;
     // Once there are data-sheet folders, the record's folder holds each result list once.
