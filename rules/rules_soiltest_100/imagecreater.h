@@ -42,7 +42,7 @@ protected:
     // Over the schema of the first object of the type; null when there is none.
     virtual std::unique_ptr<brisco::SchemaMasterOperator> getSchemaMasterOperator(unsigned typeId);
 
-private:
+    // Shared with the newer guideline's writer.
     bool searchFile(unsigned typeId);
     // Whether the folder (or the ORG folder's folder) has something to deliver.
     bool searchFileInThisNode(brisco::IPelna* object);

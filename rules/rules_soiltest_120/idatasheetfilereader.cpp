@@ -22,12 +22,11 @@
 #include "core/runtime/pelnarealfile.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/files.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
 
 namespace {
-
-constexpr unsigned DATASHEET_SCHEMA = 20;
 
 // Xerces-C is set up for as long as one parse runs; the library counts the calls.
 struct XercesScope {

@@ -12,6 +12,8 @@
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
+#include "rules/rules_soiltest_120/assistfilecreater.h"
+#include "rules/rules_soiltest_120/imagecreater.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
 #include "rules/rules_soiltest_120/sequenceoperator.h"
@@ -32,7 +34,7 @@ namespace rules_soiltest_120 {
 
 // Files are registered, removed and moved by the core's plain operators so far.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, brisco::IFileRegister,
-                                          brisco::IFileRemover, brisco::IFileMover>;
+                                          brisco::IFileRemover, brisco::IFileMover, ImageCreater, AssistFileCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
