@@ -130,17 +130,17 @@ class SoilTest120ImageList : public SoilTest120Shipped {
 protected:
     // A site folder with a full sheet and an unrelated photo, an existing hole without a sheet,
     // and a second site folder with a full sheet.
-    void buildFolders()
+    void buildFolders(bool withImages = true)
     {
         IPelna* hole = newFolder(36865);
         ASSERT_NE(hole, nullptr);
         IPelna* site = newFolder(36867);
         ASSERT_NE(site, nullptr);
-        ASSERT_NE(fullSheet(site, "ts010001"), nullptr);
+        ASSERT_NE(fullSheet(site, "ts010001", withImages), nullptr);
         ASSERT_NE(registerFile(photoFolder(site), "loose.jpg", "loose"), nullptr);
         IPelna* second = newFolder(36867);
         ASSERT_NE(second, nullptr);
-        ASSERT_NE(fullSheet(second, "ts020001"), nullptr);
+        ASSERT_NE(fullSheet(second, "ts020001", withImages), nullptr);
     }
 };
 
@@ -233,6 +233,54 @@ TEST_F(SoilTest120ImageList, AFileThatOpensAMediumFollowsTheManagementFileAndIts
         ASSERT_GE(listed.size(), head.size());
         EXPECT_EQ(Entries(listed.begin(), listed.begin() + static_cast<long>(head.size())), head) << entryText(listed);
     }
+}
+
+// The first file of that name below the folder, in any case; empty when there is none.
+fs::path fileBelow(const fs::path& folder, const std::string& name)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error)) {
+        std::string found = it->path().filename().string();
+        std::transform(found.begin(), found.end(), found.begin(), ::toupper);
+        if (found == name)
+            return it->path();
+    }
+    return {};
+}
+
+// The graph and sketch images have no records for their delivery names in the master set yet.
+TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirFilesAndTheDataSheetDtds)
+{
+    ASSERT_NO_FATAL_FAILURE(buildFolders(false));
+    IMAGE_INFO image = imageInfo({1, 2});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    const bool made = ImageOperator(pelnatest::PRODUCT).createImage(&image, written);
+    std::string asked;
+    for (const auto& box : boxes.shown())
+        asked += "\n" + box.text;
+    ASSERT_TRUE(made) << asked;
+    const fs::path test = root / "out" / "DISK01" / "BORING" / "TEST";
+    std::string onMedium;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root / "out", error), end; it != end; it.increment(error))
+        onMedium += "\n" + fs::relative(it->path(), root / "out").string();
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML")) << onMedium;
+    ASSERT_TRUE(fs::exists(test / "GTST0200.DTD")) << onMedium;
+    EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (test / "GRNDTST.XML").string()}), 0)
+        << readFile(test / "GRNDTST.XML");
+    const std::string xml = readFile(test / "GRNDTST.XML");
+    for (const char* gone : {"filepath", "unreg", "test_stlist", "photofilepath", "BRG0001A"})
+        EXPECT_EQ(xml.find(gone), std::string::npos) << gone;
+    for (const char* kept : {"SIT0001", "SIT0002", "TS000001.PDF"})
+        EXPECT_NE(xml.find(kept), std::string::npos) << kept;
+    for (const char* name : {"T_IND_02.DTD", "T_GRP_02.DTD"})
+        EXPECT_FALSE(fileBelow(test, name).empty()) << name << onMedium;
+    std::size_t sheets = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test))
+        sheets += entry.path().extension() == ".PDF" ? 1 : 0;
+    EXPECT_EQ(sheets, 2u) << onMedium;
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ protected:
     }
 
     // A data sheet in the folder with its exchange file, a store folder holding a graph image and
-    // a sketch image, and a sample photo related to the sheet; the sheet, or null.
-    IPelna* fullSheet(IPelna* folder, const std::string& stem, bool withPhoto = true)
+    // a sketch image (when asked), and a sample photo related to the sheet; the sheet, or null.
+    IPelna* fullSheet(IPelna* folder, const std::string& stem, bool withImages = true)
     {
         const auto failed = [&](const char* step) -> IPelna* {
             ADD_FAILURE() << stem << ": " << step;
@@ -133,15 +133,14 @@ protected:
         IPelna* sketches = placeholder(store, SKETCH_HOLDER);
         if (!graphs || !sketches)
             return failed("image place-holders");
-        if (!registerFile(graphs, stem + "g.jpg", "graph " + stem) || !registerFile(sketches, stem + "s.jpg", "sketch " + stem))
+        if (withImages
+            && (!registerFile(graphs, stem + "g.jpg", "graph " + stem) || !registerFile(sketches, stem + "s.jpg", "sketch " + stem)))
             return failed("images");
-        if (withPhoto) {
-            IPelna* photo = registerFile(photoFolder(folder), stem + "p.jpg", "photo " + stem);
-            if (!photo)
-                return failed("photo");
-            if (!relate(sheet, photo))
-                return failed("relation");
-        }
+        IPelna* photo = registerFile(photoFolder(folder), stem + "p.jpg", "photo " + stem);
+        if (!photo)
+            return failed("photo");
+        if (!relate(sheet, photo))
+            return failed("relation");
         return sheet;
     }
 
