@@ -13,6 +13,7 @@
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_120/assistfilecreater.h"
+#include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
@@ -32,8 +33,8 @@ class XcsXmlDOMDocument;
 
 namespace rules_soiltest_120 {
 
-// Files are registered, removed and moved by the core's plain operators so far.
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, brisco::IFileRegister,
+// Files are removed and moved by the core's plain operators so far.
+using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, FileRegister,
                                           brisco::IFileRemover, brisco::IFileMover, ImageCreater, AssistFileCreater>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {

@@ -65,17 +65,6 @@ protected:
         return newestBelow(target, last);
     }
 
-    IPelna* storeFolder(IPelna* sheet, const std::string& name)
-    {
-        const unsigned last = lastId();
-        if (!run(36871, [&](veltro::CommandParameter& bag) {
-                bag.setTarget(new unsigned(sheet->getID()));
-                bag.setParameter("name", new std::string(name), nullptr);
-            }))
-            return nullptr;
-        return newestBelow(objectAbove(sheet), last);
-    }
-
     bool relate(IPelna* owner, IPelna* object)
     {
         return run(32772, [&](veltro::CommandParameter& bag) {
@@ -96,19 +85,29 @@ protected:
         return made;
     }
 
-    static IPelna* objectAbove(IPelna* object)
+    static IPelna* childOfType(IPelna* object, unsigned type)
+    {
+        for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            if (child->getReference() && child->getReference()->getType().pelnaID == type)
+                return child->getReference();
+        return nullptr;
+    }
+
+    // The store folder related to the sheet.
+    static IPelna* storeOf(IPelna* sheet)
+    {
+        PelnaRelate::RelateList stores;
+        dynamic_cast<PelnaRelate&>(sheet->getRole(ROLE_RELATE)).getRelateByPelnaID(STORE_FOLDER, stores);
+        return stores.empty() ? nullptr : stores.front();
+    }
+
+    static IPelna* objectAboveOf(IPelna* object)
     {
         TreeNode* parent = object->getTreeMainRef()->getParentNode();
         return parent ? parent->getReference() : nullptr;
     }
 
-    static IPelna* photoFolder(IPelna* folder)
-    {
-        for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
-            if (child->getReference() && child->getReference()->getType().pelnaID == PHOTO_FOLDER)
-                return child->getReference();
-        return nullptr;
-    }
+    static IPelna* photoFolder(IPelna* folder) { return childOfType(folder, PHOTO_FOLDER); }
 
     // A data sheet in the folder with its exchange file, a store folder holding a graph image and
     // a sketch image (when asked), and a sample photo related to the sheet; the sheet, or null.
@@ -121,12 +120,13 @@ protected:
         IPelna* sheet = registerFile(folder, stem + ".pdf", "%PDF-1.4\n" + stem + "\n%%EOF\n");
         if (!sheet)
             return failed("data sheet");
-        IPelna* holder = placeholder(sheet, EXCHANGE_HOLDER);
+        // The registration gives the sheet its exchange-file place-holder and its store folder.
+        IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
         if (!holder)
             return failed("exchange place-holder");
         if (!registerFile(holder, stem + ".xml", "<?xml version=\"1.0\"?><a>" + stem + "</a>"))
             return failed("exchange file");
-        IPelna* store = storeFolder(sheet, stem);
+        IPelna* store = storeOf(sheet);
         if (!store)
             return failed("store folder");
         IPelna* graphs = placeholder(store, GRAPH_HOLDER);
