@@ -13,6 +13,7 @@
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_120/assistfilecreater.h"
+#include "rules/rules_soiltest_120/assistfilereader.h"
 #include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
 #include "rules/rules_soiltest_120/namingrule.h"
@@ -35,7 +36,8 @@ namespace rules_soiltest_120 {
 
 // Files are removed and moved by the core's plain operators so far.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, FileRegister,
-                                          brisco::IFileRemover, brisco::IFileMover, ImageCreater, AssistFileCreater>;
+                                          brisco::IFileRemover, brisco::IFileMover, ImageCreater, AssistFileCreater,
+                                          AssistFileReader>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

@@ -6,6 +6,8 @@
 
 #include <regex>
 
+#include "core/rules/assistfileoperator.h"
+
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
 namespace {
@@ -50,15 +52,17 @@ protected:
         const std::size_t end = rows.rfind("</schemamaster>");
         ASSERT_NE(end, std::string::npos);
         const std::string added =
+            recordRow("graph_image_virtual", "各種試験情報", "5019", "1130") +
+            recordRow("sketch_image_virtual", "各種試験情報", "5019", "1131") +
             recordRow("graph_image", "各種試験情報", "5019") + recordRow("sketch_image", "各種試験情報", "5019") +
-            recordRow("交換用データ", "", "5032") + recordRow("データシート交換用データファイル名", "交換用データ", "5032", "1") +
+            recordRow("交換用データ", "", "5032") + recordRow("orgfilepath", "交換用データ", "5032", "11") +
+            recordRow("データシート交換用データファイル名", "交換用データ", "5032", "1") +
             recordRow("datasheet_dtd_filename", "交換用データ", "5032", "1129") + recordRow("graph_image_file", "", "5035") +
             recordRow("graph_image_filepath", "graph_image_file", "5035", "11") + recordRow("sketch_image_file", "", "5037") +
             recordRow("sketch_image_filepath", "sketch_image_file", "5037", "11") +
-            recordRow("試料供試体写真", "", "5039") +
-            recordRow("デジタル試料供試体写真ファイル名", "試料供試体写真", "5039", "1") +
-            recordRow("電子データシートフォルダ名称", "試料供試体写真", "5039") +
-            recordRow("photofilepath", "試料供試体写真", "5039", "11");
+            recordRow("試料供試体写真", "", "5039") + recordRow("電子データシートフォルダ名称", "試料供試体写真", "5039") +
+            recordRow("photofilepath", "試料供試体写真", "5039", "11") +
+            recordRow("デジタル試料供試体写真ファイル名", "試料供試体写真", "5039", "1");
         writeFile(schema, rows.substr(0, end) + added + rows.substr(end));
     }
 
@@ -155,6 +159,112 @@ TEST_F(SoilTest120Section, WithoutBaseDataTheFoldersGoAfterUnreg)
     ASSERT_GE(top.size(), 2u);
     EXPECT_EQ(top[top.size() - 2], "unreg");
     EXPECT_EQ(top.back(), "試験情報");
+}
+
+// The soil-test folder's objects in tree order: kind, name, file and relations.
+std::vector<std::string> soilObjects(IPelna* test)
+{
+    std::vector<std::string> rows;
+    NodeIterator walk(test->getTreeMainRef(), true, nullptr);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+        IPelna* object = node->getReference();
+        if (!object || object->getTreeMainRef() != node)
+            continue;
+        // A store folder is named after its sheet's delivery name when the section is read.
+        const bool store = object->getType().pelnaID == STORE_FOLDER;
+        std::string row = std::to_string(object->getType().pelnaID) + " " + (store ? "store" : object->getName());
+        if (object->hasRole(ROLE_REALFILE))
+            row += " " + fs::path(dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath()).filename().string();
+        if (object->hasRole(ROLE_RELATE))
+            row += " relations " + std::to_string(dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount());
+        if (object->getType().pelnaID == DATASHEET_FILE)
+            for (const char* item : {"試料番号", "試験名称", "graph_image_virtual", "sketch_image_virtual"})
+                row += std::string(" ") + item + "=" + recordOf(object).getData(item);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(SoilTest120Section, TheProjectFileBringsBackFoldersSheetsTheirFilesImagesAndPhotos)
+{
+    IPelna* site = newFolder(36867);
+    ASSERT_NE(site, nullptr);
+    IPelna* hole = newFolder(36865);
+    ASSERT_NE(hole, nullptr);
+    IPelna* sheet = fullSheet(site, "ts010001");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(fullSheet(hole, "ts020001"), nullptr);
+    ASSERT_NE(registerFile(photoFolder(site), "loose.jpg", "loose"), nullptr);
+    ASSERT_NE(registerFile(first(TEST_FOLDER), "stlist.xml", "<?xml version=\"1.0\"?><a/>"), nullptr);
+    recordOf(sheet).setData("試料番号", "T-1");
+    recordOf(sheet).setData("試験名称", "土粒子の密度試験");
+    recordOf(site).setData("地点名", "現場一");
+    const std::vector<std::string> before = soilObjects(first(TEST_FOLDER));
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
+    removeProject();
+    AssistFileOperator reader(pelnatest::PRODUCT);
+    ASSERT_TRUE(reader.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reader.readAssistFile());
+    EXPECT_SAME_TREE(before, soilObjects(first(TEST_FOLDER)));
+    IPelna* again = nullptr;
+    for (IPelna* folder : all(DATASHEET_FOLDER))
+        if (folder->getName() == "SIT0001")
+            again = folder;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(recordOf(again).getData("地点名"), "現場一");
+    for (IPelna* read : all(DATASHEET_FILE)) {
+        IPelna* store = storeOf(read);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getName() + ".PDF", read->getImageName());
+    }
+}
+
+bool readSectionText(const fs::path& file, const std::string& text)
+{
+    writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+    std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+    if (!holder->load(file.string(), false))
+        return false;
+    XcsXmlNode section = holder->getDocument().getDocumentElement();
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IAssistFileReader> reader(rules->createAssistFileReader(TEST_FOLDER));
+    return reader->action(section, true);
+}
+
+TEST_F(SoilTest120Section, BrokenSectionsAnswerFalseOrPassOverWhatTheyCannotRegister)
+{
+    const std::string site = "<試験情報><電子データシートフォルダ種類>3</電子データシートフォルダ種類><フォルダ名>SIT0001</フォルダ名>";
+    const struct {
+        const char* what;
+        std::string text;
+        bool read;
+        std::size_t folders;
+        std::size_t sheets;
+    } cases[] = {
+        {"an empty section", "<GRNDTEST/>", true, 0, 0},
+        {"a folder of no known kind", "<GRNDTEST><試験情報><電子データシートフォルダ種類>9</電子データシートフォルダ種類></試験情報></GRNDTEST>",
+         false, 0, 0},
+        {"a list without its path", "<GRNDTEST><test_stlist><一覧表情報><test_stlist_filepath/></一覧表情報></test_stlist></GRNDTEST>",
+         false, 0, 0},
+        // A project keeps a file that is missing now by its path.
+        {"a sheet whose file is gone", "<GRNDTEST>" + site + "<各種試験情報><filepath>/nonexistent/a.pdf</filepath></各種試験情報></試験情報></GRNDTEST>",
+         true, 1, 1},
+        {"a test with two paths", "<GRNDTEST>" + site + "<各種試験情報><filepath>/x/a.pdf</filepath><filepath>/x/b.pdf</filepath></各種試験情報></試験情報></GRNDTEST>",
+         true, 1, 0},
+        {"an unrelated photo of a missing folder",
+         "<GRNDTEST><unreg><試料供試体写真><電子データシートフォルダ名称>SIT0009</電子データシートフォルダ名称><photofilepath>/x/p.jpg</photofilepath></試料供試体写真></unreg></GRNDTEST>",
+         false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeProject();
+        buildProject();
+        EXPECT_EQ(readSectionText(root / "section.xml", c.text), c.read);
+        EXPECT_EQ(all(DATASHEET_FOLDER).size(), c.folders);
+        EXPECT_EQ(all(DATASHEET_FILE).size(), c.sheets);
+    }
 }
 
 }  // namespace
