@@ -259,33 +259,11 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     if (!createImageList(objects))
         return false;
     const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
-    const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
     for (IPelna* object : objects) {
         const unsigned type = object->getType().pelnaID;
+        if (listFolderFile(list, mediaSize, rest, object, info))
+            continue;
         switch (type) {
-        case SOILTEST_DTD:
-        case STLIST_STYLE:
-            if (withDtd) {
-                checkRestSize(list, mediaSize, rest, getSchemaFileSize(type));
-                list.emplace_back(object, OBJECT);
-            }
-            if (withStyleSheet) {
-                checkRestSize(list, mediaSize, rest, getStyleSheetSize(type));
-                list.emplace_back(nullptr, STYLESHEET);
-            }
-            break;
-        case SOILTEST_RECORD:
-            checkRestSize(list, mediaSize, rest, getXMLFileSize());
-            list.emplace_back(object, OBJECT);
-            break;
-        case STLIST_FILE: {
-            const std::string path = realPath(object);
-            if (!isFile(path, info->ignoreMissingFiles))
-                break;
-            checkRestSize(list, mediaSize, rest, getFileSize(path));
-            list.emplace_back(object, OBJECT);
-            break;
-        }
         case DATASHEET_FOLDER:
             m_dtdsAdded = false;
             list.emplace_back(object, OBJECT);
