@@ -281,7 +281,8 @@ unsigned AssistFileReader::IsExistFile(IPelna* parent, const std::string& path, 
     brisco::TreeNode* start = parent && parent->getTreeMainRef() ? parent->getTreeMainRef()->getFirstChild() : nullptr;
     for (brisco::TreeNode* node = start; node; node = node->getNextSibling()) {
         IPelna* object = node->getReference();
-        if (object && object->getType().pelnaID == typeId && sameName(pathOf(object), path))
+        // Paths of the user's file system are compared exactly: it is case-sensitive.
+        if (object && object->getType().pelnaID == typeId && pathOf(object) == path)
             return object->getID();
     }
     return 0;
