@@ -8,6 +8,7 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
@@ -431,6 +432,8 @@ bool SchemaConvertReciver::prepareGuideline(unsigned guideline, const Versions& 
     if (node == nullptr)
         return true;
     const bool folder = node->getReference() && node->getReference()->hasRole(ROLE_FOLDER);
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
     NodeIterator walk(node, true, nullptr);
     for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
         IPelna* object = at->getReference();
@@ -511,6 +514,8 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
     if (node == nullptr)
         return;
     const bool folder = node->getReference() && node->getReference()->hasRole(ROLE_FOLDER);
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
     NodeIterator walk(node, true, nullptr);
     for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
         IPelna* object = at->getReference();
@@ -523,10 +528,23 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
             }
             const auto roles = m_afterRoles.find(type);
             objects->changeRoles(object, roles == m_afterRoles.end() ? 0 : roles->second);
+            takeTypeName(object, types.get(), objects);
         }
         if (!folder)
             break;
     }
+}
+
+// An object named after its type (a DTD, a folder) takes the name the new version gives the type,
+// as it would when the project is opened again; files keep the names they were registered with.
+void SchemaConvertReciver::takeTypeName(IPelna* object, const PelnaTypeRows* types, ObjectManager* objects)
+{
+    if (types == nullptr || object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_VIRTUALFILE) ||
+        object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
+        return;
+    const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
+    if (row != nullptr && !row->name.empty() && row->name != object->getName())
+        objects->changeName(object, row->name);
 }
 
 std::unique_ptr<XmlDOMDocument<>> SchemaConvertReciver::convertRecord(TreeNode* node, const std::string& before,

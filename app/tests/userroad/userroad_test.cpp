@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -911,3 +912,86 @@ TEST_F(TreeRemoval, aRightClickInTheFileListOpensItsContextMenuWhoseRemovalAsksA
 }
 
 }  // namespace
+
+// The photo guideline 3.10 with the index 3.00, the newest a user picks, and one photo in PIC.
+class NewestGuidelines : public UserRoad {
+protected:
+    static constexpr unsigned PHOTO_FOLDER = 4000;
+    static constexpr unsigned PIC_FOLDER = 4003;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(UserRoad::SetUp());
+        ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2008_5"}, {PHOTO_FOLDER, "DEF_2010_9"}}));
+        settle();
+        ASSERT_NE(first(PIC_FOLDER), nullptr);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const fs::path photo = home / "source" / "現場写真.jpg";
+        fs::create_directories(photo.parent_path());
+        ASSERT_TRUE(picture.save(QString::fromStdString(photo.string()), "JPG"));
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(photo.string()), nullptr);
+        bag->setTarget(new unsigned(first(PIC_FOLDER)->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+        settle();
+    }
+
+    // ウィンドウ > すべて閉じる by keys.
+    void closeViews()
+    {
+        menu(Qt::Key_W, Qt::Key_L);
+        settle();
+    }
+
+    // The window of that kind open for the folder, once it shows.
+    CWnd* openedFor(unsigned kind, brisco::IPelna* folder)
+    {
+        UserHands::waitUntil([&] { return windows()->getWnd(kind, folder->getID()) != nullptr; }, 5000);
+        return windows()->getWnd(kind, folder->getID());
+    }
+};
+
+// 表示 > ファイル一覧 and サムネール表示 on PIC, by the menu and by the tree's context menu: both
+// are enabled and open the folder's file list (window kind 4) and its thumbnails (kind 9).
+TEST_F(NewestGuidelines, theFileListAndTheThumbnailsOfPicOpenByTheViewMenuAndByTheContextMenu)
+{
+    brisco::IPelna* pic = first(PIC_FOLDER);
+    struct Way {
+        Qt::Key letter;
+        unsigned kind;
+        const char* menuShot;
+        const char* contextShot;
+    };
+    for (const Way& way : {Way{Qt::Key_W, 4, "newest-filelist-by-menu", "newest-filelist-by-context-menu"},
+                           Way{Qt::Key_M, 9, "newest-thumbnails-by-menu", "newest-thumbnails-by-context-menu"}}) {
+        SCOPED_TRACE(way.kind);
+        clickInTree(pic);
+        bool enabled = false;
+        UserHands::key(Qt::Key_V, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        if (auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            enabled = itemEnabled(view, way.kind == 4 ? QStringLiteral("ファイル一覧") : QStringLiteral("サムネール表示"));
+        EXPECT_TRUE(enabled) << "the View menu offers it on PIC";
+        UserHands::key(way.letter);
+        settle();
+        CWnd* shown = openedFor(way.kind, pic);
+        screenshot(way.menuShot);
+        EXPECT_NE(shown, nullptr) << "the View menu opens it";
+        closeViews();
+        ASSERT_TRUE(UserHands::waitUntil([&] { return windows()->getWnd(way.kind, pic->getID()) == nullptr; }, 3000));
+
+        bool offered = false;
+        inPopup([&](QMenu* popup) {
+            offered = itemEnabled(popup, way.kind == 4 ? QStringLiteral("ファイル一覧") : QStringLiteral("サムネール表示"));
+            screenshot(way.contextShot);
+            UserHands::key(way.letter);
+        });
+        clickInTree(pic, false, Qt::RightButton);
+        settle();
+        EXPECT_TRUE(offered) << "the context menu offers it on PIC";
+        shown = openedFor(way.kind, pic);
+        EXPECT_NE(shown, nullptr) << "the context menu opens it";
+        closeViews();
+    }
+}
