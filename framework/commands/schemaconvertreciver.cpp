@@ -200,6 +200,7 @@ bool SchemaConvertReciver::action()
                 rebuildGuidelineFolder(guideline);
             }
         }
+        takeTypeNames();
     } catch (...) {
         showMessage(loadFrameworkString(FAILED), MB_ICONWARNING);
         return false;
@@ -432,8 +433,6 @@ bool SchemaConvertReciver::prepareGuideline(unsigned guideline, const Versions& 
     if (node == nullptr)
         return true;
     const bool folder = node->getReference() && node->getReference()->hasRole(ROLE_FOLDER);
-    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
-    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
     NodeIterator walk(node, true, nullptr);
     for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
         IPelna* object = at->getReference();
@@ -514,8 +513,6 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
     if (node == nullptr)
         return;
     const bool folder = node->getReference() && node->getReference()->hasRole(ROLE_FOLDER);
-    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
-    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
     NodeIterator walk(node, true, nullptr);
     for (TreeNode* at = walk.getNext(); at != nullptr && inSubtree(at, node); at = walk.getNext()) {
         IPelna* object = at->getReference();
@@ -528,23 +525,34 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
             }
             const auto roles = m_afterRoles.find(type);
             objects->changeRoles(object, roles == m_afterRoles.end() ? 0 : roles->second);
-            takeTypeName(object, types.get(), objects);
         }
         if (!folder)
             break;
     }
 }
 
-// An object named after its type (a DTD, a folder) takes the name the new version gives the type,
-// as it would when the project is opened again; files keep the names they were registered with.
-void SchemaConvertReciver::takeTypeName(IPelna* object, const PelnaTypeRows* types, ObjectManager* objects)
+// The objects named after their type (the DTDs, the folders) take the names the new versions give
+// their types, as they would when the project is opened again; files keep the names they were
+// registered with.
+void SchemaConvertReciver::takeTypeNames()
 {
-    if (types == nullptr || object->hasRole(ROLE_REALFILE) || object->hasRole(ROLE_VIRTUALFILE) ||
-        object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
+    const unsigned product = getProductID();
+    auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
+    auto* objects = fetchManager<ObjectManager>(product, ObjectManager::MANAGER_ID);
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
+    if (!types || !hierarchy->getRoot())
         return;
-    const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
-    if (row != nullptr && !row->name.empty() && row->name != object->getName())
-        objects->changeName(object, row->name);
+    NodeIterator walk(hierarchy->getRoot(), true, nullptr);
+    for (TreeNode* at = walk.getNext(); at != nullptr; at = walk.getNext()) {
+        IPelna* object = at->getReference();
+        if (object == nullptr || object->getTreeMainRef() != at || object->hasRole(ROLE_REALFILE) ||
+            object->hasRole(ROLE_VIRTUALFILE) || object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
+            continue;
+        const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
+        if (row != nullptr && !row->name.empty() && row->name != object->getName())
+            objects->changeName(object, row->name);
+    }
 }
 
 std::unique_ptr<XmlDOMDocument<>> SchemaConvertReciver::convertRecord(TreeNode* node, const std::string& before,

@@ -17,9 +17,6 @@
 #include "interfaces/xmlshim/xmldomdocument.h"
 
 namespace brisco {
-class IPelna;
-class ObjectManager;
-class PelnaTypeRows;
 class TreeNode;
 }
 
@@ -47,7 +44,7 @@ protected:
     void takeSnapshot(const std::vector<SpecDefItem>& settings, Versions& versions, Specs& specs, Roles& roles);
     void rebuildGuidelineFolder(unsigned guideline);
     void convertGuidelineData(unsigned guideline);
-    static void takeTypeName(brisco::IPelna* object, const brisco::PelnaTypeRows* types, brisco::ObjectManager* objects);
+    void takeTypeNames();
     // The record's document converted from one schema version to the other; null when a step
     // cannot be made.
     std::unique_ptr<XmlDOMDocument<>> convertRecord(brisco::TreeNode* node, const std::string& before,

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/dialogs/selectspecdlg.h"
 #include "framework/dialogs/templatedlg.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
@@ -994,4 +996,68 @@ TEST_F(NewestGuidelines, theFileListAndTheThumbnailsOfPicOpenByTheViewMenuAndByT
         EXPECT_NE(shown, nullptr) << "the context menu opens it";
         closeViews();
     }
+}
+
+// File > 要領（案）・基準（案）の変更 from INDEX 2.00 / PHOTO 2.00 to 3.00 / 3.00, by keys: the tree
+// shows the new versions' DTDs at once, and 表示 > 最新の情報に更新 keeps them.
+TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
+{
+    constexpr unsigned PHOTO_FOLDER = 4000;
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {PHOTO_FOLDER, "DEF_2004_6"}}));
+    settle();
+    auto shows = [&](const std::string& name) {
+        const std::vector<std::string> rows = treeRows();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(name) != std::string::npos; });
+    };
+    ASSERT_TRUE(shows("INDE_D02.DTD"));
+    ASSERT_TRUE(shows("PHOTO02.DTD"));
+    screenshot("versions-before");
+
+    hands.inModal(QStringLiteral("要領（案）・基準（案）の変更"), [&](QWidget* dialog) {
+        auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+        ASSERT_NE(shown, nullptr);
+        auto* grid = dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
+        ASSERT_NE(grid, nullptr);
+        // The rows of DEF_2008_5 under INDEX (1001) and PHOTO (4000), walked to by the arrow keys
+        // and ticked with the space bar.
+        std::vector<long> wanted;
+        long kind = 0;
+        for (long row = 1; row < grid->GetRows(); ++row) {
+            const GridValue data = grid->GetRowData(row);
+            if (const long* group = std::get_if<long>(&data))
+                kind = *group;
+            else if (const auto* tag = std::get_if<std::string>(&data);
+                     tag && *tag == "DEF_2008_5" && (kind == INDEX_FOLDER || kind == PHOTO_FOLDER))
+                wanted.push_back(row);
+        }
+        ASSERT_EQ(wanted.size(), 2u);
+        for (long row : wanted) {
+            for (int step = 0; step < 40 && grid->GetRow() < row; ++step)
+                UserHands::key(Qt::Key_Down);
+            ASSERT_EQ(grid->GetRow(), row);
+            UserHands::key(Qt::Key_Left);
+            UserHands::key(Qt::Key_Space);
+        }
+        screenshot("versions-chosen");
+        UserHands::key(Qt::Key_Tab);
+        UserHands::key(Qt::Key_Return);
+    });
+    hands.inModal(QString(), [&](QWidget* done) {
+        EXPECT_EQ(textOf(done), QStringLiteral("要領案の変更が完了しました。"));
+        clickButton(done, QStringLiteral("OK"));
+    });
+    menu(Qt::Key_F, Qt::Key_T);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    screenshot("versions-changed");
+    EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_FALSE(shows("INDE_D02.DTD"));
+    EXPECT_FALSE(shows("PHOTO02.DTD"));
+
+    menu(Qt::Key_V, Qt::Key_N);
+    screenshot("versions-refreshed");
+    EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
 }
