@@ -1061,3 +1061,41 @@ TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
     EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
     EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
 }
+
+// File > 開く (Ctrl+O) on an XML file that is no project file and on a project file cut short:
+// the message names the file and says in Japanese what is wrong with it.
+TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        const char* bytes;
+        QString cause;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"業務管理.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<INDEX><適用要領基準>土木</適用要領基準></INDEX>\n",
+         QStringLiteral("Pelnaアシスト文書ではありません。"), "open-no-project"},
+        {"途中まで.qds",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">\n<pelnaitem pelnaid=\"0\"",
+         QStringLiteral("ファイルが途中で終わっています。"), "open-cut-short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = userHome / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        hands.inModal(QStringLiteral("開く"), [&](QWidget* dialog) { typePath(dialog, file); });
+        QString shown;
+        hands.inModal(QString(), [&](QWidget* box) {
+            shown = textOf(box);
+            screenshot(c.shot);
+            clickButton(box, QStringLiteral("OK"));
+        });
+        UserHands::key(Qt::Key_O, Qt::ControlModifier);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
+        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(file.string()))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.cause)) << shown.toStdString();
+        EXPECT_EQ(treeObserver(), nullptr) << "no project is opened";
+    }
+}
