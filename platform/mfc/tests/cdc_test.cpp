@@ -1,5 +1,7 @@
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/cwnd.h"
+#include "platform/mfc/drawedge.h"
+#include "platform/win/window.h"
 #include "qtenvironment.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,38 @@ TEST(DeviceContext, FrameControlsAndFocusRectangles) {
   EXPECT_LT(at(canvas.bitmap, 0, 15).red(), 128);
   EXPECT_GT(at(canvas.bitmap, 29, 15).red(), 200);
   EXPECT_NE(at(canvas.bitmap, 5, 5), faceColor);
+}
+
+// A raised edge is light at the top left and dark at the bottom right, a sunken one the other way;
+// an inner edge below an outer one lies a pixel inside it; what is not a whole frame draws nothing.
+TEST(DeviceContext, DrawEdgeDrawsRaisedAndSunkenFrames) {
+  struct Case {
+    UINT edge;
+    UINT flags;
+    BOOL drawn;
+    int at;  // where the edge drawn last lies, from the border
+    COLORREF topLeft;
+    COLORREF bottomRight;
+  };
+  const Case cases[] = {
+      {BDR_RAISEDINNER, BF_RECT, TRUE, 0, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)},
+      {BDR_SUNKENOUTER, BF_RECT, TRUE, 0, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {EDGE_RAISED, BF_RECT, TRUE, 1, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)},
+      {EDGE_SUNKEN, BF_RECT, TRUE, 1, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT)},
+      {BDR_RAISEDINNER, BF_LEFT, FALSE, 0, RGB(255, 255, 255), RGB(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(20, 20);
+    CRect box(0, 0, 20, 20);
+    EXPECT_EQ(DrawEdge(canvas.dc.m_hDC, &box, c.edge, c.flags), c.drawn) << c.edge;
+    canvas.dc.DeleteDC();
+    auto colour = [](COLORREF value) { return QColor(GetRValue(value), GetGValue(value), GetBValue(value)); };
+    EXPECT_EQ(at(canvas.bitmap, 10, c.at), colour(c.topLeft)) << c.edge;
+    EXPECT_EQ(at(canvas.bitmap, c.at, 10), colour(c.topLeft)) << c.edge;
+    EXPECT_EQ(at(canvas.bitmap, 10, 19 - c.at), colour(c.bottomRight)) << c.edge;
+    EXPECT_EQ(at(canvas.bitmap, 19 - c.at, 10), colour(c.bottomRight)) << c.edge;
+    EXPECT_EQ(at(canvas.bitmap, 10, 10), QColor(255, 255, 255)) << c.edge;
+  }
 }
 
 TEST(DeviceContext, TextExtentsAndBitBltFromAMemoryContext) {
