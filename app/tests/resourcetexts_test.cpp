@@ -28,7 +28,7 @@ void menuTexts(const pelna::MenuTemplate& items, std::vector<Text>& out)
 {
     for (const pelna::MenuTemplateItem& item : items) {
         out.push_back({"menu", item.text});
-        menuTexts(item.items, out);
+        menuTexts(item.popup, out);
     }
 }
 
@@ -48,18 +48,35 @@ std::vector<Text> registeredTexts()
     return out;
 }
 
-// U+FF61 to U+FF9F, three bytes in UTF-8: EF BD A1-BF, EF BE 80-9F.
+// The half-width katakana and their sound marks, U+FF66 to U+FF9F (three bytes in UTF-8: EF BD
+// A6-BF, EF BE 80-9F). The half-width punctuation before them is no katakana: a message of the
+// core ends a sentence with the half-width full stop.
 bool hasHalfWidthKatakana(const std::string& text)
 {
     for (std::size_t i = 0; i + 2 < text.size(); ++i) {
         const auto a = static_cast<unsigned char>(text[i]);
         const auto b = static_cast<unsigned char>(text[i + 1]);
         const auto c = static_cast<unsigned char>(text[i + 2]);
-        if (a == 0xEF && ((b == 0xBD && c >= 0xA1) || (b == 0xBE && c <= 0x9F)))
+        if (a == 0xEF && ((b == 0xBD && c >= 0xA6) || (b == 0xBE && c <= 0x9F)))
             return true;
     }
     return false;
 }
+
+// Latin words a user may read: names of products and programs, keys, units and file kinds, and
+// the names of the context menus' own popups and the placeholders of labels, which are never
+// shown (a context menu shows its items, a label or the progress window gets its text before it
+// shows).
+const std::set<std::string> ALLOWED = {
+    // names
+    "Pelna", "Acrobat", "Adobe", "Distiller", "Reader", "Office", "VoloView", "tarnViewer",
+    // the manager's number in the message of a manager that is missing
+    "ManagerID",
+    // keys, units, file kinds
+    "Ctrl", "mm", "qds",
+    // popups of context menus, placeholders of labels, the user's folder below the data folder
+    "Boring", "Test", "Tree", "ConstTree", "Drawing", "Static", "Progress", "user",
+};
 
 // The runs of Latin letters of a text that hold a lower-case letter, format directives left out.
 std::vector<std::string> words(const std::string& text)
@@ -128,11 +145,12 @@ TEST_F(ResourceTexts, noTextHoldsHalfWidthKatakanaOrEnglishWords)
     std::set<std::string> english;
     for (const Text& text : texts) {
         EXPECT_FALSE(hasHalfWidthKatakana(text.text)) << text.where << ": " << text.text;
-        for (const std::string& word : words(text.text))
-            english.insert(word);
+        for (const std::string& word : words(text.text)) {
+            if (!ALLOWED.count(word))
+                english.insert(word + " (" + text.where + ": " + text.text + ")");
+        }
     }
-    for (const std::string& word : english)
-        ADD_FAILURE() << word;
+    EXPECT_EQ(english, std::set<std::string>{});
 }
 
 }  // namespace

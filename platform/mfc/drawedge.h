@@ -1,7 +1,8 @@
 #pragma once
 // DrawEdge: the raised or sunken edges of a rectangle in the system's 3-D colours.
 
-#include "platform/win/types.h"
+#include "platform/mfc/gdi.h"
+#include "platform/win/window.h"
 
 #define BDR_RAISEDOUTER 0x0001
 #define BDR_SUNKENOUTER 0x0002
