@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "core/masters/commonfunction.h"

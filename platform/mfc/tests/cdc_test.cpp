@@ -80,36 +80,51 @@ TEST(DeviceContext, FrameControlsAndFocusRectangles) {
   EXPECT_NE(at(canvas.bitmap, 5, 5), faceColor);
 }
 
-// A raised edge is light at the top left and dark at the bottom right, a sunken one the other way;
-// an inner edge below an outer one lies a pixel inside it; what is not a whole frame draws nothing.
-TEST(DeviceContext, DrawEdgeDrawsRaisedAndSunkenFrames) {
+// DrawEdge draws the frames the flat buttons drew by hand with Draw3dRect, pixel for pixel: a raised
+// edge light at the top left and dark at the bottom right, a sunken one the other way, an inner edge
+// below an outer one a pixel inside it; what is not a whole frame draws nothing.
+TEST(DeviceContext, DrawEdgeDrawsRaisedAndSunkenFramesAsDraw3dRectDoes) {
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT);
+  const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  struct Frame {
+    int inset;
+    COLORREF topLeft;
+    COLORREF bottomRight;
+  };
   struct Case {
     UINT edge;
     UINT flags;
     BOOL drawn;
-    int at;  // where the edge drawn last lies, from the border
-    COLORREF topLeft;
-    COLORREF bottomRight;
+    std::vector<Frame> frames;
   };
   const Case cases[] = {
-      {BDR_RAISEDINNER, BF_RECT, TRUE, 0, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)},
-      {BDR_SUNKENOUTER, BF_RECT, TRUE, 0, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT)},
-      {EDGE_RAISED, BF_RECT, TRUE, 1, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)},
-      {EDGE_SUNKEN, BF_RECT, TRUE, 1, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT)},
-      {BDR_RAISEDINNER, BF_LEFT, FALSE, 0, RGB(255, 255, 255), RGB(255, 255, 255)},
+      {BDR_RAISEDINNER, BF_RECT, TRUE, {{0, highlight, shadow}}},
+      {BDR_SUNKENOUTER, BF_RECT, TRUE, {{0, shadow, highlight}}},
+      {EDGE_RAISED, BF_RECT, TRUE, {{0, light, dark}, {1, highlight, shadow}}},
+      {EDGE_SUNKEN, BF_RECT, TRUE, {{0, shadow, highlight}, {1, dark, light}}},
+      {BDR_RAISEDINNER, BF_LEFT, FALSE, {}},
   };
   for (const Case& c : cases) {
-    Canvas canvas(20, 20);
+    Canvas edge(20, 20);
+    Canvas byHand(20, 20);
     CRect box(0, 0, 20, 20);
-    EXPECT_EQ(DrawEdge(canvas.dc.m_hDC, &box, c.edge, c.flags), c.drawn) << c.edge;
-    canvas.dc.DeleteDC();
-    auto colour = [](COLORREF value) { return QColor(GetRValue(value), GetGValue(value), GetBValue(value)); };
-    EXPECT_EQ(at(canvas.bitmap, 10, c.at), colour(c.topLeft)) << c.edge;
-    EXPECT_EQ(at(canvas.bitmap, c.at, 10), colour(c.topLeft)) << c.edge;
-    EXPECT_EQ(at(canvas.bitmap, 10, 19 - c.at), colour(c.bottomRight)) << c.edge;
-    EXPECT_EQ(at(canvas.bitmap, 19 - c.at, 10), colour(c.bottomRight)) << c.edge;
-    EXPECT_EQ(at(canvas.bitmap, 10, 10), QColor(255, 255, 255)) << c.edge;
+    EXPECT_EQ(DrawEdge(edge.dc.m_hDC, &box, c.edge, c.flags), c.drawn) << c.edge;
+    for (const Frame& frame : c.frames) {
+      CRect inside(frame.inset, frame.inset, 20 - frame.inset, 20 - frame.inset);
+      byHand.dc.Draw3dRect(&inside, frame.topLeft, frame.bottomRight);
+    }
+    edge.dc.DeleteDC();
+    byHand.dc.DeleteDC();
+    EXPECT_EQ(edge.bitmap.m_hObject->image, byHand.bitmap.m_hObject->image) << c.edge;
   }
+  // The frames differ from the white canvas, so the comparison above saw them drawn.
+  Canvas drawn(20, 20);
+  CRect box(0, 0, 20, 20);
+  DrawEdge(drawn.dc.m_hDC, &box, BDR_SUNKENOUTER, BF_RECT);
+  drawn.dc.DeleteDC();
+  EXPECT_NE(at(drawn.bitmap, 0, 10), QColor(255, 255, 255));
 }
 
 TEST(DeviceContext, TextExtentsAndBitBltFromAMemoryContext) {
