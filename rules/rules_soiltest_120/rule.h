@@ -12,6 +12,8 @@
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
 #include "core/rules/ifileremover.h"
+#include "rules/rules_soiltest_120/comboselectdatacreater.h"
+#include "rules/rules_soiltest_120/datachecker.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
 #include "rules/rules_soiltest_120/sequenceoperator.h"
@@ -31,7 +33,8 @@ class XcsXmlDOMDocument;
 namespace rules_soiltest_120 {
 
 // Files are registered, removed and moved by the core's plain operators so far.
-using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, brisco::IFileRegister,
+using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater,
+                                          brisco::IFileRegister,
                                           brisco::IFileRemover, brisco::IFileMover>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
