@@ -768,6 +768,26 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
 }
 
+// From 1.30 on the boring logs come with the folders of the core photos, soil tests and other
+// files (PIC, TEST and OTHRS below BORING) of their generation, whose editions the check asks for.
+constexpr unsigned COREPIC_FOLDER = 5010;
+constexpr unsigned SOILTEST_FOLDER = 5012;
+constexpr unsigned OTHRS_FOLDER = 5022;
+
+Road geotechnicalRoad(std::string name, const char* boringTag, const std::string& boringDtd)
+{
+    Road road = boringRoad(std::move(name), boringTag, boringDtd);
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, boringTag});
+    // the exchange file's DTD beside it
+    road.imageFiles.insert("DISK01/BORING/DATA/BED0200.DTD");
+    // The place comes from the BED file, which the check compares BORING.XML with.
+    road.fill = [](RoadTest& walker) {
+        fillBoringWith(walker, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false);
+    };
+    return road;
+}
+
 // The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
 // guideline's exchange-data version (whose place, in degrees, minutes and seconds, and datum fill
 // the boring) and the values BORING.XML requires from 1.40 on.
@@ -918,6 +938,7 @@ const std::vector<Road>& roads()
                        "KASEN02", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        geotechnicalRoad("BORING_130", "DEF_2004_6", "BRG0130"),
         // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
         // master set and the rows select them: without them the check gives BORING.XML the
         // dependency finding (the rest of the road passes).

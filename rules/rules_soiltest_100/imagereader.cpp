@@ -31,6 +31,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/basedatagroup.h"
 #include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/folderrequest.h"
 #include "rules/rules_soiltest_100/namingrule.h"
@@ -210,7 +211,7 @@ bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, cons
                 continue;
             }
             const std::string name = node.getValue();
-            if (sameName(name, "ソフトウェア情報")) {
+            if (isBaseDataGroup(name)) {
                 if (!setBrgTestBaseData(node, overwrite)) {
                     reportReadFailure(SOILTEST_RECORD);
                     node = node.getNextSibling();

@@ -595,6 +595,25 @@ TEST_F(SoilTestSection, WithoutOverwriteAnItemThatHasAValueKeepsIt)
     }
 }
 
+// The record follows GTST0120.DTD, whose base group is "基礎情報"; the earlier records' group is
+// "ソフトウェア情報". Either is the management record's, and the folders after it are read too.
+TEST_F(SoilTestSection, TheBaseGroupOfEitherLayoutIsReadAndTheFoldersAfterIt)
+{
+    for (const char* group : {"ソフトウェア情報", "基礎情報"}) {
+        SCOPED_TRACE(group);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_EQ(all(DATASHEET_FOLDER).size(), 1u);
+        const std::string section = std::string("<GRNDTEST><") + group + "><ソフトウェア名>他社ソフト</ソフトウェア名></" +
+                                    group + "><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><地点名>BH-9</地点名>"
+                                    "</試験情報></GRNDTEST>";
+        EXPECT_TRUE(readSection(section, true));
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), "他社ソフト");
+        EXPECT_EQ(recordOf(all(DATASHEET_FOLDER).front()).getData("地点名"), "BH-9");
+    }
+}
+
 TEST_F(SoilTestSection, BrokenSectionsAnswerFalseAndKeepWhatWasRead)
 {
     struct Case {
