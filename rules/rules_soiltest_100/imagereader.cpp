@@ -352,7 +352,14 @@ bool ImageReader::setBrgTestStListData(std::string xmlPath)
 
 bool ImageReader::customs(XcsXmlNode group, std::string& folderName)
 {
-    const XcsXmlNode first = group.getFirstChild();
+    // GTST0120.DTD puts "地点名" before "フォルダ名"; the earlier layout had the folder's name first.
+    XcsXmlNode first = group.getFirstChild();
+    for (XcsXmlNode child = first; !child.isNull(); child = child.getNextSibling()) {
+        if (sameName(child.getValue(), "フォルダ名")) {
+            first = child;
+            break;
+        }
+    }
     if (first.isNull() || first.getFirstChild().isNull())
         return true;
     folderName = first.getFirstChild().getValue();
@@ -456,6 +463,13 @@ bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePat
         }
         if (child.getFirstChild().isNull())
             continue;
+        // A group (the sample photo's) holds items, not a text of its own.
+        if (!isSimple(child)) {
+            for (XcsXmlNode item = child.getFirstChild(); !item.isNull(); item = item.getNextSibling())
+                if (isSimple(item))
+                    storeItem(*record, item, overwrite);
+            continue;
+        }
         if (isRepeatData(appearanceOf(schema, child.getValue())))
             setRepeatData(record, child, overwrite);
         else

@@ -6,6 +6,10 @@
 
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 
+#include <regex>
+
+#include "platform/text/cp932.h"
+
 namespace {
 
 using namespace boringtest;
@@ -535,6 +539,42 @@ TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments
             EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
                       xml.parent_path());
     }
+}
+
+// GTST0120.DTD, which the delivered files follow, has the base group "基礎情報" and puts "地点名"
+// before "フォルダ名": the read finds each folder by its name all the same.
+TEST_F(SoilTestSection, AnImageOfThePublishedLayoutReadsBackIntoTheSameFoldersAndSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
+    IMAGE_INFO image = imageInfo({});
+    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    std::string text = cp932::toUtf8(readFile(xml)).value_or("");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ソフトウェア情報>", "基礎情報>"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    // each folder's "地点名" moved before its "フォルダ名"
+    const std::regex place("(<フォルダ名>[^<]*</フォルダ名>)([\\s\\S]*?)(<地点名>[^<]*</地点名>)");
+    text = std::regex_replace(text, place, "$3$2$1");
+    ASSERT_NE(text.find("<基礎情報>"), std::string::npos);
+    ASSERT_LT(text.find("<地点名>"), text.find("<フォルダ名>"));
+    writeFile(xml, cp932::fromUtf8(text).value_or(""));
+    removeProject();
+    buildProject();
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+    EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
+    EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), "試験ソフト");
 }
 
 TEST_F(SoilTestSection, TestEntriesWithoutASheetNameAndGroupsLeftEmptyAreDropped)
