@@ -5,12 +5,17 @@
 #include <memory>
 #include <string>
 
+#include <QTimer>
+#include <QWidget>
+
 #include "app/corvelcommandlineinfo.h"
 #include "app/frameplacement.h"
+#include "app/instancechannel.h"
 #include "app/mainframe.h"
 #include "app/splashdlg.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/error.h"
 #include "platform/win/kernel.h"
 #include "platform/win/module.h"
@@ -129,11 +134,17 @@ BOOL CCorvelApp::InitInstance()
     frame->EnableWindow(FALSE);
     frame->SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
     frame->EnableWindow(TRUE);
+    m_started = true;
+    runRequests();
     return TRUE;
 }
 
 int CCorvelApp::ExitInstance()
 {
+    m_requestRetry.reset();
+    m_channel.reset();
+    m_requests.clear();
+    m_started = false;
     if (m_core)
         FreeLibrary(m_core);
     m_core = nullptr;
@@ -147,12 +158,63 @@ int CCorvelApp::ExitInstance()
 
 bool CCorvelApp::checkPrevInstance()
 {
-    if (HANDLE running = OpenMutex(MUTEX_ALL_ACCESS, FALSE, INSTANCE_MUTEX)) {
-        CloseHandle(running);
-        return false;
+    // One call decides: two starts at the same moment cannot both pass.
+    HANDLE mutex = CreateMutex(nullptr, FALSE, INSTANCE_MUTEX);
+    if (mutex && GetLastError() != ERROR_ALREADY_EXISTS) {
+        m_instanceMutex = mutex;
+        m_channel = std::make_unique<InstanceChannel>();
+        // Without the channel the program still runs; later starts then end as before.
+        m_channel->listen([this](const std::string& line) { takeRequest(line); });
+        return true;
     }
-    m_instanceMutex = CreateMutex(nullptr, FALSE, INSTANCE_MUTEX);
-    return true;
+    if (mutex)
+        CloseHandle(mutex);
+    CorvelCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    InstanceChannel::send(commandLine.getCommandLine().GetString());
+    return false;
+}
+
+void CCorvelApp::takeRequest(const std::string& line)
+{
+    m_requests.push_back(line);
+    runRequests();
+}
+
+void CCorvelApp::runRequests()
+{
+    if (m_requests.empty() || !m_started)
+        return;
+    CWnd* frame = m_pMainWnd;
+    if (!frame || !frame->GetSafeHwnd())
+        return;
+    // While a dialog of the program is open the frame takes no command: ask again later.
+    if (!frame->IsWindowEnabled()) {
+        if (!m_requestRetry) {
+            m_requestRetry = std::make_unique<QTimer>();
+            m_requestRetry->setSingleShot(true);
+            m_requestRetry->setInterval(200);
+            QObject::connect(m_requestRetry.get(), &QTimer::timeout, [this] { runRequests(); });
+        }
+        m_requestRetry->start();
+        return;
+    }
+    if (QWidget* shown = pelna::mfc::widgetOf(frame->GetSafeHwnd())) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->raise();
+        shown->activateWindow();
+    }
+    const std::vector<std::string> requests = std::move(m_requests);
+    m_requests.clear();
+    for (const std::string& line : requests) {
+        // A start without arguments only brings the running window forward: the start-up
+        // guide is for the first task of a run.
+        if (line.empty())
+            continue;
+        frame->EnableWindow(FALSE);
+        frame->SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
+        frame->EnableWindow(TRUE);
+    }
 }
 
 bool CCorvelApp::callOnlineUpdate()

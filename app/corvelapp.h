@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/mfc/cwinapp.h"
 #include "platform/win/types.h"
 
 class CMainFrame;
+class InstanceChannel;
+class QTimer;
 
 // The program: one instance, the main frame, the splash, the online update,
 // the core started for the edition's product and bound to the main frame.
@@ -18,7 +24,11 @@ public:
     int ExitInstance() override;
 
 protected:
+    // True: this is the only instance. A second one hands its command line to the first.
     bool checkPrevInstance();
+    // A start-up line from a second instance: brings the frame forward and runs a non-empty
+    // line there as the start-up command, once the frame takes commands.
+    virtual void takeRequest(const std::string& line);
     // True: go on starting.
     bool callOnlineUpdate();
     bool readPackageCode(CString& code);
@@ -29,4 +39,10 @@ private:
     unsigned m_productId = 0;
     HINSTANCE m_core = nullptr;
     HANDLE m_instanceMutex = nullptr;
+    std::unique_ptr<InstanceChannel> m_channel;
+    std::vector<std::string> m_requests;
+    std::unique_ptr<QTimer> m_requestRetry;
+    bool m_started = false;
+
+    void runRequests();
 };

@@ -15,6 +15,7 @@
 namespace OrgCheck {
 
 const char* const NOT_CHECKABLE = "チェックできません（文書ビューアがありません）";
+const char* const NOT_CHECKABLE_ENCRYPTED = "チェックできません（暗号化されています）";
 
 namespace {
 
@@ -55,19 +56,6 @@ unsigned checkPageText(const std::string& name, const std::string& page, const s
     return added;
 }
 
-std::optional<std::vector<std::string>> pdfPageTexts(const std::string& path)
-{
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
-    if (!document || document->isLocked())
-        return std::nullopt;
-    std::vector<std::string> pages;
-    for (int i = 0; i < document->numPages(); ++i) {
-        std::unique_ptr<Poppler::Page> page = document->page(i);
-        pages.push_back(page ? page->text(QRectF()).toStdString() : std::string());
-    }
-    return pages;
-}
-
 std::optional<std::string> plainText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -79,24 +67,38 @@ std::optional<std::string> plainText(const std::string& path)
     return cp932::toUtf8(bytes);
 }
 
-void checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
+bool checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results,
+                   const std::function<bool()>& stop)
 {
     const std::string ext = extensionOf(path);
     if (ext == "pdf") {
-        if (auto pages = pdfPageTexts(path)) {
-            for (std::size_t i = 0; i < pages->size(); ++i)
-                checkPageText(name, std::to_string(i + 1), (*pages)[i], path, results);
-            return;
+        std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
+        if (document && document->isLocked()) {
+            results.add(name, "", NOT_CHECKABLE_ENCRYPTED, path);
+            return true;
+        }
+        if (document) {
+            // A document of thousands of pages is looked at page by page, so a stop is taken
+            // between two pages.
+            for (int i = 0; i < document->numPages(); ++i) {
+                if (stop && stop())
+                    return false;
+                std::unique_ptr<Poppler::Page> page = document->page(i);
+                checkPageText(name, std::to_string(i + 1), page ? page->text(QRectF()).toStdString() : std::string(),
+                              path, results);
+            }
+            return true;
         }
     } else if (ext == "txt") {
         if (auto text = plainText(path)) {
             checkPageText(name, "1", *text, path, results);
-            return;
+            return true;
         }
     }
     // Word-processor documents and workbooks are read by the document viewer object,
     // which this machine does not have; such a document is listed as not checkable.
     results.add(name, "", NOT_CHECKABLE, path);
+    return true;
 }
 
 }  // namespace OrgCheck

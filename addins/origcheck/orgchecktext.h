@@ -3,6 +3,7 @@
 // A PDF file gives its pages' text through Poppler, any other file is read as
 // one page of text (UTF-8, else Shift-JIS).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,15 +21,16 @@ std::vector<std::string> parseOperands(const std::string& found);
 unsigned checkPageText(const std::string& name, const std::string& page, const std::string& text,
                        const std::string& path, OrgCheckInfoManager& results);
 
-// The text of each page of a PDF file; none when it cannot be opened.
-std::optional<std::vector<std::string>> pdfPageTexts(const std::string& path);
-// What stands as the character of a finding for a document that could not be read.
+// What stands as the character of a finding for a document that could not be read, and for a
+// PDF file that opens only with a password.
 extern const char* const NOT_CHECKABLE;
+extern const char* const NOT_CHECKABLE_ENCRYPTED;
 
 // Checks one document into the findings: a PDF file page by page, a text file
 // as page 1; any other document (and one that cannot be read) is listed as
-// not checkable.
-void checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results);
+// not checkable. `stop`, asked before each page, ends the check early: false then.
+bool checkDocument(const std::string& name, const std::string& path, OrgCheckInfoManager& results,
+                   const std::function<bool()>& stop = {});
 
 // The text of a plain text file as UTF-8; none when it cannot be read.
 std::optional<std::string> plainText(const std::string& path);

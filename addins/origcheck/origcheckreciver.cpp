@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "addins/frame/addinframe.h"
+#include "addins/origcheck/checkaside.h"
 #include "addins/origcheck/orgcheckdlg.h"
 #include "addins/origcheck/orgcheckinfo.h"
 #include "addins/origcheck/orgchecktext.h"
@@ -72,7 +73,11 @@ bool origcheckReciver::runOrgCheckType2()
         PeekAndPump();
         progress.setRange(0, GetMeterCount(), 1);
         progress.stepIt();
-        checkFile(name, file.getPath(), results);
+        m_progress = &progress;
+        const bool checked = checkFile(name, file.getPath(), results);
+        m_progress = nullptr;
+        if (!checked)
+            return true;
         progress.stepIt();
         progress.stepIt();
         if (doCancel(progress))
@@ -87,9 +92,11 @@ bool origcheckReciver::runOrgCheckType2()
     return true;
 }
 
-void origcheckReciver::checkFile(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
+bool origcheckReciver::checkFile(const std::string& name, const std::string& path, OrgCheckInfoManager& results)
 {
-    checkDocument(name, path, results);
+    if (!m_progress)
+        return checkDocument(name, path, results);
+    return checkAside(name, path, results, [this] { return doCancel(*m_progress); });
 }
 
 bool origcheckReciver::doCancel(CProgressWnd& progress)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolBar>
 
 #include "app/corvelapp.h"
@@ -70,13 +71,16 @@ protected:
         return result;
     }
 
-    // Starts the staged program; answers its process id.
-    pid_t start() const
+    // Starts the staged program with `arguments`; answers its process id.
+    pid_t start(std::vector<std::string> arguments = {}) const
     {
-        const std::string program = (stage / "pelna").string();
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        arguments.insert(arguments.begin(), (stage / "pelna").string());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+        EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
         return pid;
     }
 
@@ -126,6 +130,63 @@ TEST_F(StartupTest, aSecondStartEndsAtOnce)
     CloseHandle(running);
     EXPECT_TRUE(quick);
     EXPECT_FALSE(fs::exists(masterFolder() / "Pelna.log"));
+}
+
+// The first instance's check alone, with what reaches it from later starts kept.
+class FirstInstance : public CCorvelApp {
+public:
+    using CCorvelApp::checkPrevInstance;
+    std::vector<std::string> lines;
+
+protected:
+    void takeRequest(const std::string& line) override { lines.push_back(line); }
+};
+
+TEST_F(StartupTest, aSecondStartHandsItsCommandLineToTheFirstAndEnds)
+{
+    FirstInstance first;
+    ASSERT_TRUE(first.checkPrevInstance());
+    const pid_t second = start({"a.qds", "/x", "b c"});
+    const bool quick = ended(second, 5s);
+    if (!quick)
+        stop(second);
+    EXPECT_TRUE(quick);
+    EXPECT_TRUE(waitFor([&] {
+        QCoreApplication::processEvents();
+        return !first.lines.empty();
+    }));
+    EXPECT_EQ(first.lines, std::vector<std::string>{"a.qds -x b c"});
+    EXPECT_FALSE(fs::exists(masterFolder() / "Pelna.log"));
+    first.ExitInstance();
+}
+
+// Programs started at the same moment: the check is one step, so exactly one goes on.
+TEST_F(StartupTest, startsAtTheSameMomentLeaveOneProgramRunning)
+{
+    std::vector<pid_t> programs;
+    for (int i = 0; i < 4; ++i)
+        programs.push_back(start());
+    std::vector<bool> gone(programs.size(), false);
+    auto running = [&] {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            int status = 0;
+            if (!gone[i] && waitpid(programs[i], &status, WNOHANG) == programs[i])
+                gone[i] = true;
+            count += gone[i] ? 0 : 1;
+        }
+        return count;
+    };
+    const bool one = waitFor([&] { return running() <= 1; });
+    // The one left is the program that started; it goes on running.
+    std::this_thread::sleep_for(1s);
+    const std::size_t left = running();
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (!gone[i])
+            stop(programs[i]);
+    }
+    EXPECT_TRUE(one);
+    EXPECT_EQ(left, 1u);
 }
 
 TEST_F(StartupTest, eachStartWritesTheStartLineAndRotatesTheLog)

@@ -6,6 +6,10 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/module.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
+
 #include <QApplication>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -41,10 +45,21 @@ int CWinApp::Run() {
   return QApplication::exec();
 }
 
+namespace {
+
+// A "/x" switch as Windows writes it, or a path here: a file manager hands the program absolute
+// paths, which must stay paths.
+bool isAbsolutePath(const char* argument) {
+  struct stat info {};
+  return std::strchr(argument + 1, '/') != nullptr || ::stat(argument, &info) == 0;
+}
+
+}  // namespace
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
-    bool flag = argument[0] == '-' || argument[0] == '/';
+    bool flag = argument[0] == '-' || (argument[0] == '/' && !isAbsolutePath(argument));
     info.ParseParam(flag ? argument + 1 : argument, flag ? TRUE : FALSE, i + 1 == argc ? TRUE : FALSE);
   }
 }

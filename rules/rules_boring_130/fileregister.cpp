@@ -11,6 +11,7 @@
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_boring_100/boringtypes.h"
 #include "rules/rules_boring_130/boringfilereaderex.h"
 #include "rules/rules_boring_130/relate.h"
@@ -132,6 +133,10 @@ bool FileRegister::refrectCommonData(IPelna* object)
     std::list<unsigned> ids;
     makeRefrectCommonDataList(ids);
     for (unsigned id : ids) {
+        // The soil-test edition's folder record decides which of the items it carries; one it
+        // does not name is not copied rather than refusing the boring.
+        if (vanto::DesignCommonFunction::getXMLSpecialElement(folder, id).empty())
+            continue;
         if (!copySpecialItem(object, folder, id))
             return false;
     }

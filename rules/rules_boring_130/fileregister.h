@@ -27,7 +27,8 @@ protected:
     // The object of the first "ObjectID" of the bag; null without one.
     brisco::IPelna* getSender(veltro::CommandParameter* parameter);
     bool relateProc(brisco::IPelna* object, brisco::IPelna* folder);
-    void makeRefrectCommonDataList(std::list<unsigned>& ids);
+    // The boring's items its data-sheet folder takes over, in copy order.
+    virtual void makeRefrectCommonDataList(std::list<unsigned>& ids);
 };
 
 }  // namespace rules_boring_130

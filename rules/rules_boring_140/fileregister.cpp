@@ -10,4 +10,10 @@ bool FileRegister::readBoringFile(brisco::IPelna* object)
     return reader.setBoringFileXmlData();
 }
 
+void FileRegister::makeRefrectCommonDataList(std::list<unsigned>& ids)
+{
+    // Name, longitude and latitude in degrees, minutes and seconds, datum, altitude.
+    ids = {1009, 1011, 1052, 1053, 1010, 1050, 1051, 1055, 1012};
+}
+
 }  // namespace rules_boring_140

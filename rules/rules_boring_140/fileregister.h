@@ -1,6 +1,6 @@
 #pragma once
 // Registering a boring exchange data file in guideline 1.40: that of 1.30, the file read as BED
-// "2.01".
+// "2.01"; the folder takes the position in degrees, minutes and seconds and the datum as well.
 
 #include "rules/rules_boring_130/fileregister.h"
 
@@ -12,6 +12,7 @@ public:
 
 protected:
     bool readBoringFile(brisco::IPelna* object) override;
+    void makeRefrectCommonDataList(std::list<unsigned>& ids) override;
 };
 
 }  // namespace rules_boring_140

@@ -17,6 +17,7 @@
 #include "addins/origcheck/orgcheckprint.h"
 #include "addins/origcheck/orgchecktext.h"
 #include "addins/origcheck/origcheckcontroller.h"
+#include "addins/origcheck/checkaside.h"
 #include "addins/origcheck/origcheckids.h"
 #include "addins/origcheck/origchecktargets.h"
 #include "framework/kernel/controllermanager.h"
@@ -145,6 +146,69 @@ TEST_F(OrgCheckFiles, DocumentsTheMissingViewerWouldOpenAreNotCheckable)
     for (unsigned i = 0; i < 3; ++i) {
         EXPECT_STREQ(results.getItem(i)->character.c_str(), NOT_CHECKABLE);
         EXPECT_EQ(results.getItem(i)->page, "");
+    }
+}
+
+// A PDF file of one empty page that opens only with a password: the standard security handler
+// of revision 2 whose user key no empty password gives.
+std::string encryptedPdf()
+{
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+        "<< /Filter /Standard /V 1 /R 2 /P -4 /O <" + std::string(64, '1') + "> /U <" + std::string(64, '2') + "> >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char line[21];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        pdf += line;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Encrypt 4 0 R /ID [<" +
+           std::string(32, 'a') + "> <" + std::string(32, 'a') + ">] >>\nstartxref\n" + std::to_string(xref) +
+           "\n%%EOF\n";
+    return pdf;
+}
+
+TEST_F(OrgCheckFiles, AnEncryptedPdfIsNotCheckableBecauseItIsEncrypted)
+{
+    const fs::path locked = folder / "locked.pdf";
+    writeBytes(locked, encryptedPdf());
+    OrgCheckInfoManager results;
+    EXPECT_TRUE(checkDocument("locked.pdf", locked.string(), results));
+    ASSERT_EQ(results.getCount(), 1u);
+    EXPECT_STREQ(results.getItem(0)->character.c_str(), NOT_CHECKABLE_ENCRYPTED);
+    EXPECT_EQ(results.getItem(0)->page, "");
+}
+
+// The check runs beside the caller, which keeps polling (pumping its window) meanwhile; a stop
+// it asks for ends the document between two pages.
+TEST_F(OrgCheckFiles, ALongDocumentIsCheckedAsideAndAStopEndsItBetweenPages)
+{
+    const fs::path path = makePdf("long.pdf", std::vector<std::string>(120, "頁②"));
+    {
+        OrgCheckInfoManager results;
+        int polls = 0;
+        EXPECT_TRUE(checkAside("long.pdf", path.string(), results, [&] { return ++polls < 0; }));
+        EXPECT_EQ(results.getCount(), 120u) << "every page checked when nobody stops it";
+        ASSERT_GT(results.getCount(), 119u);
+        EXPECT_EQ(results.getItem(119)->page, "120");
+    }
+    {
+        OrgCheckInfoManager results;
+        int polls = 0;
+        // Asked at once, before the worker can have read the document's pages.
+        EXPECT_FALSE(checkAside("long.pdf", path.string(), results, [&] { return ++polls >= 1; }));
+        EXPECT_EQ(polls, 1) << "no poll after the stop";
+        EXPECT_LT(results.getCount(), 120u) << "the pages after the stop are left";
     }
 }
 

@@ -307,6 +307,16 @@ TEST(CommandLine, ParseParamSeesEachArgumentWithItsFlag) {
   EXPECT_EQ(info.text, "a.qds -x b c");
   EXPECT_TRUE(info.lastSeen);
   EXPECT_EQ(AfxGetApp(), &app);
+
+  // Absolute paths, as a file manager hands them over, stay paths; "/x" stays a switch.
+  info.text.clear();
+  char project[] = "/home/a/現場.qds";
+  char folder[] = "/tmp";
+  char* paths[] = {program, project, folder, flag, nullptr};
+  app.argc = 4;
+  app.argv = paths;
+  app.ParseCommandLine(info);
+  EXPECT_EQ(info.text, "/home/a/現場.qds /tmp -x");
 }
 
 // Clicks, once it shows, the button with `text` of the first modal window that has one.

@@ -116,6 +116,30 @@ TEST_F(SoilTest120Project, RemovingAFolderRenumbersTheFollowingOnesAndUndoBrings
     EXPECT_SAME_TREE(after, treeState());
 }
 
+// A BED file registered into DATA gets its folder, which takes over the boring's name, its
+// position in degrees, minutes and seconds, the datum and the altitude; one undo step.
+TEST_F(SoilTest120Project, ARegisteredBoringsFolderTakesItsNamePositionDatumAndAltitude)
+{
+    const auto before = treeState();
+    IPelna* bed = registerBoring("data1.xml");
+    ASSERT_NE(bed, nullptr);
+    ASSERT_EQ(folderNames(), std::vector<std::string>{"BRG0001"});
+    IPelna* folder = all(DATASHEET_FOLDER).front();
+    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(bed->getRole(ROLE_RELATE)).isRelate(folder));
+    const std::pair<unsigned, const char*> items[] = {{1009, "BH-1"}, {1011, "139"}, {1052, "30"}, {1053, "0.0"},
+                                                      {1010, "35"},   {1050, "30"},  {1051, "0.0"}, {1055, "1"},
+                                                      {1012, "12.50"}};
+    for (const auto& [id, value] : items)
+        EXPECT_EQ(special(folder, id), value) << id;
+    EXPECT_EQ(special(folder, 1079), "BRG0001");
+    EXPECT_EQ(special(folder, 1080), bed->getImageName());
+    const auto after = treeState();
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_SAME_TREE(before, treeState());
+    ASSERT_TRUE(stack()->redo());
+    EXPECT_SAME_TREE(after, treeState());
+}
+
 TEST_F(SoilTest120Project, RemovingABoringRemovesItsFolderAndRenumbersTheFollowingOnes)
 {
     removeSecondOfThreeBorings();
