@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -781,6 +782,12 @@ constexpr unsigned DATA_SHEET = 5019;
 constexpr unsigned OTHRS_FOLDER = 5022;
 constexpr unsigned OTHER_FILE = 5025;
 
+void editAll(RoadTest& road, IPelna* object, std::initializer_list<std::pair<const char*, const char*>> values)
+{
+    for (const auto& [element, value] : values)
+        road.edit(object, element, value);
+}
+
 void fillGeotechnical(RoadTest& road)
 {
     // The place comes from the BED file, which the check compares BORING.XML with.
@@ -799,20 +806,13 @@ void fillGeotechnical(RoadTest& road)
     road.edit(photo, "コア上端深度", "0.00");
     road.edit(photo, "コア下端深度", "5.00");
     // The folder took the boring's place in degrees; its minutes and seconds are the user's.
-    const std::pair<const char*, const char*> place[] = {
-        {"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}};
-    for (const auto& [element, value] : place)
-        road.edit(folder, element, value);
-    const std::pair<const char*, const char*> test[] = {
-        {"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"}, {"試験名称", "土粒子の密度試験"},
-        {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"}, {"試験者", "土質 太郎"}};
-    for (const auto& [element, value] : test)
-        road.edit(sheet, element, value);
-    const std::pair<const char*, const char*> file[] = {
-        {"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
-        {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}};
-    for (const auto& [element, value] : file)
-        road.edit(other, element, value);
+    editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
+    editAll(road, sheet,
+            {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"}, {"試験名称", "土粒子の密度試験"},
+             {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"}, {"試験者", "土質 太郎"}});
+    editAll(road, other,
+            {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
+             {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}});
 }
 
 Road geotechnicalRoad(std::string name)
@@ -989,8 +989,8 @@ const std::vector<Road>& roads()
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
         // Off until the core-photo and other-file readers of guideline 1.00 bring PIC and OTHRS back
-        // from the medium and the core photo keeps its BED file's path through the project file (the
-        // rest of the road passes).
+        // from the medium, and while a core photo's record gains its BED file's path through the
+        // project file (the rest of the road passes).
         geotechnicalRoad("DISABLED_BORING_130"),
         // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
         // master set and the rows select them: without them the check gives BORING.XML the
