@@ -133,17 +133,17 @@ void fillIndex300(RoadTest& road)
     fillIndexValues(road, false);
 }
 
-// An SXF drawing that refers to two raster files beside it, one of them by a Japanese name.
+// An SXF drawing that refers to two raster files beside it, a TIFF by a Japanese name and a JPEG.
 fs::path writeDrawingNamed(const fs::path& folder, const std::string& name)
 {
     fs::create_directories(folder);
     std::ofstream(folder / "地図.tif", std::ios::binary) << "II*\0raster one";
-    std::ofstream(folder / "site.tif", std::ios::binary) << "II*\0raster two";
+    std::ofstream(folder / "site.jpg", std::ios::binary) << "\xFF\xD8\xFFraster two";
     const fs::path drawing = folder / name;
     std::ofstream(drawing, std::ios::binary)
         << "ISO-10303-21;\r\nHEADER;\r\nFILE_NAME('plan.p21','2026-04-01T10:00:00',(''),(''),'','','');\r\n"
            "ENDSEC;\r\nDATA;\r\n#10=RASTER_FEATURE('1','$$RASTER$$\\X2\\573056F3\\X0\\.tif',10.0,20.0);\r\n"
-           "#11=RASTER_FEATURE('1','$$RASTER$$site.tif',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
+           "#11=RASTER_FEATURE('1','$$RASTER$$site.jpg',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
     return drawing;
 }
 
@@ -260,7 +260,7 @@ void fillDrawings300(RoadTest& road)
 }
 
 // The row of an index and a drawing edition with one drawing: its two raster files are delivered
-// beside it under its delivery name and the next serial number.
+// beside it under its delivery name with their numbers in the place of its revision mark.
 Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag, void (*fillIndexRecord)(RoadTest&),
                  void (*fillDrawingRecord)(RoadTest&), const std::string& indexDtd, const std::string& drawingDtd)
 {
@@ -274,8 +274,8 @@ Road drawingRoad(std::string name, const char* indexTag, const char* drawingTag,
             },
             {"DISK01/INDEX_D.XML", "DISK01/" + indexDtd + ".DTD", "DISK01/" + indexDtd + ".XSL",
              "DISK01/DRAWING/DRAWING.XML", "DISK01/DRAWING/" + drawingDtd + ".DTD",
-             "DISK01/DRAWING/" + drawingDtd + ".XSL", "DISK01/DRAWING/D0PL001Z.P21", "DISK01/DRAWING/D0PL001Z.TIF",
-             "DISK01/DRAWING/D0PL002Z.TIF", "DISK01/PelnaLog.CSV"},
+             "DISK01/DRAWING/" + drawingDtd + ".XSL", "DISK01/DRAWING/D0PL001Z.P21", "DISK01/DRAWING/D0PL0011.TIF",
+             "DISK01/DRAWING/D0PL0012.JPG", "DISK01/PelnaLog.CSV"},
             "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\nD0PL001Z.P21,平面図.P21,DRAWING,1\r\n",
             {"工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"}};
 }
@@ -296,11 +296,13 @@ Road drawingRoad300()
     // DRAWING.XML carries an added type's abbreviation and summary only: read back, its
     // abbreviation stands for its name.
     road.notDelivered.insert("追加図面種類-名称");
+    // Each drawing's rasters, named in DRAWING.XML from what the drawing refers to.
+    road.madeByTheImage = {"ラスタファイル数", "ラスタファイル名"};
     road.imageFiles = {"DISK01/INDEX_D.XML", "DISK01/INDE_D03.DTD", "DISK01/INDE_D03.XSL",
                        "DISK01/DRAWING/DRAWING.XML", "DISK01/DRAWING/DRAW03.DTD", "DISK01/DRAWING/DRAW03.XSL",
-                       "DISK01/DRAWING/SUBA/D0PL001Z.P21", "DISK01/DRAWING/SUBA/D0PL001Z.TIF",
-                       "DISK01/DRAWING/SUBA/D0PL003Z.TIF", "DISK01/DRAWING/SUBB/D0HK002Z.P21",
-                       "DISK01/DRAWING/SUBB/D0HK002Z.TIF", "DISK01/DRAWING/SUBB/D0HK004Z.TIF", "DISK01/PelnaLog.CSV"};
+                       "DISK01/DRAWING/SUBA/D0PL001Z.P21", "DISK01/DRAWING/SUBA/D0PL0011.TIF",
+                       "DISK01/DRAWING/SUBA/D0PL0012.JPG", "DISK01/DRAWING/SUBB/D0HK002Z.P21",
+                       "DISK01/DRAWING/SUBB/D0HK0021.TIF", "DISK01/DRAWING/SUBB/D0HK0022.JPG", "DISK01/PelnaLog.CSV"};
     road.log = "ファイル名,オリジナルファイル名,格納フォルダ,格納メディア番号\r\n"
                "D0PL001Z.P21,平面図.P21,DRAWING/SUBA,1\r\nD0HK002Z.P21,配筋図.P21,DRAWING/SUBB,1\r\n";
     return road;
@@ -1151,6 +1153,12 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     };
     for (const std::string& name : named.files)
         EXPECT_TRUE(onMedium.count(name) || besideBoring(name)) << "named but not on the medium: " << name;
+    // From DRAWING 3.00 on the management file names each drawing's rasters itself.
+    if (stem == "DRAW03") {
+        for (const std::string& raster : rasters) {
+            EXPECT_TRUE(named.files.count(raster)) << "a raster DRAWING.XML does not name: " << raster;
+        }
+    }
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
     // the soil-test result list of GRNDTST.XML 1.00 has a fixed name, which the file does not carry
     const auto fixedName = [&folder](const std::string& name) {
@@ -1203,13 +1211,15 @@ protected:
             return;
         expectMediaNamedByTheirManagementFiles(image);
         const Snapshot before = snapshot();
-        const Snapshot delivered = snapshot(true, road.notDelivered);
+        std::set<std::string> compared = road.notDelivered;
+        compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
+        const Snapshot delivered = snapshot(true, compared);
 
         ASSERT_NO_FATAL_FAILURE(saveAndReopen(out / "project.qds"));
         EXPECT_EQ(snapshot(), before) << "after opening the project file again";
 
         readBack(image / "DISK01" / "INDEX_D.XML");
-        EXPECT_EQ(snapshot(false, road.notDelivered), delivered) << "after reading DISK01 back";
+        EXPECT_EQ(snapshot(false, compared), delivered) << "after reading DISK01 back";
         for (const brisco::CheckResult& finding : check(road.specIds))
             EXPECT_NE(finding.mark, "×") << "after reading DISK01 back: " << finding.kind << " " << finding.item << " "
                                          << finding.message;

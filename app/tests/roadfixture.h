@@ -49,6 +49,9 @@ struct Road {
     std::set<std::string> notDelivered = {};
     // Runs on the new project before the files are registered (sub-folders made by the user).
     std::function<void(RoadTest&)> prepare = {};
+    // Elements the image writes from the files themselves rather than from the records: a medium
+    // read back holds them, the project that wrote it not.
+    std::set<std::string> madeByTheImage = {};
 };
 
 // What must survive the project file and the medium: the folder tree's rows and, per object with

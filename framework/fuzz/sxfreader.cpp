@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         sxftest::Drawing drawing(path, data[0] % 2 ? "D0PL001Z.SFC" : "D0PL001Z.P21");
         Reader reader(&drawing);
         if (reader.isIncludeRefFile()) {
-            int serial = 0;
-            const bool written = data[0] & 2 ? reader.writeMulti(serial) : reader.write();
+            const bool written = data[0] & 2 ? reader.writeMulti() : reader.write();
             const auto& role = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing.getRole(0x10000));
             // A rewritten drawing keeps its lines; the drawing itself is never touched.
             if (written && !role.getCadTmpPath().empty() && lines(read(role.getCadTmpPath())) != lines(original)) {

@@ -94,6 +94,24 @@ std::size_t findTif(std::string_view body, std::size_t from)
     return std::string_view::npos;
 }
 
+// The first raster name's end in a line: ".TIF" or ".JPG" in any case of letters, as the
+// first `findTif` would find it; its position and the extension as it is delivered.
+std::pair<std::size_t, std::string> findRaster(std::string_view body, std::size_t from)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = from; i + 4 <= body.size(); ++i) {
+        if (body[i] != '.')
+            continue;
+        const std::string extension {upper(body[i + 1]), upper(body[i + 2]), upper(body[i + 3])};
+        if (extension == "TIF" || extension == "JPG")
+            return {i, "." + extension};
+    }
+    return {std::string_view::npos, {}};
+}
+
+// The characters that number the raster files of one drawing in the place of its revision mark.
+constexpr std::string_view RASTER_NUMBERS = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string out;
@@ -231,12 +249,12 @@ bool STEPFileReader::isIncludeRefFile()
 
 bool STEPFileReader::write()
 {
-    return rewrite(false, nullptr);
+    return rewrite(false);
 }
 
-bool STEPFileReader::writeMulti(int& serial)
+bool STEPFileReader::writeMulti()
 {
-    return rewrite(true, &serial);
+    return rewrite(true);
 }
 
 brisco::PelnaHasCadRefFile* STEPFileReader::role() const
@@ -248,7 +266,7 @@ brisco::PelnaHasCadRefFile* STEPFileReader::role() const
     }
 }
 
-bool STEPFileReader::rewrite(bool multi, int* serial)
+bool STEPFileReader::rewrite(bool multi)
 {
     const std::string path = realPath(m_drawing);
     const auto content = readFile(path);
@@ -275,8 +293,8 @@ bool STEPFileReader::rewrite(bool multi, int* serial)
             continue;
         }
         const std::size_t start = at + marker.size();
-        const std::size_t tif = findTif(body, start);
-        if (tif == std::string_view::npos) {
+        const auto [end, extension] = multi ? findRaster(body, start) : std::pair {findTif(body, start), std::string(".TIF")};
+        if (end == std::string_view::npos) {
             // A reference cut short cannot be rewritten: the drawing goes as it is.
             std::string text;
             brisco::MsgLoader(frameworkModule())
@@ -284,23 +302,19 @@ bool STEPFileReader::rewrite(bool multi, int* serial)
             outputWarning(text);
             return true;
         }
-        const std::string reference(body.substr(start, tif + 4 - start));
+        const std::string reference(body.substr(start, end + 4 - start));
         std::string newName;
         if (const auto known = names.find(reference); multi && known != names.end()) {
             newName = known->second;
         } else if (multi) {
+            // The raster files of drawing D0PL001Z are D0PL0011, D0PL0012, ...: the drawing's
+            // name with the raster's number in the place of its revision mark.
+            if (names.size() >= RASTER_NUMBERS.size())
+                return false;
             for (const auto& [from, to] : m_exchangeNames)
                 name = replaceAll(name, from, to);
-            std::string stem = name.substr(0, name.rfind('.'));
-            if (!names.empty()) {
-                char number[16];
-                std::snprintf(number, sizeof number, "%03d", ++*serial);
-                // A stem shorter than seven characters takes the number after its first four
-                // at most: every further raster still gets a name of its own.
-                stem = stem.substr(0, std::min<std::size_t>(4, stem.size())) + number +
-                       (stem.size() > 7 ? stem.substr(7) : std::string());
-            }
-            newName = stem + ".TIF";
+            const std::string stem = name.substr(0, name.rfind('.'));
+            newName = stem.substr(0, std::min<std::size_t>(7, stem.size())) + RASTER_NUMBERS[names.size()] + extension;
             names[reference] = newName;
         } else {
             newName = withTifExtension(name);

@@ -27,9 +27,11 @@ public:
     // read or written.
     virtual bool write();
     virtual ~STEPFileReader();
-    // The first raster file takes the drawing's delivery name, each further one the next
-    // number of `serial` in characters five to seven of that name.
-    virtual bool writeMulti(int& serial);
+    // Each raster file (TIF or JPG) the drawing refers to takes the drawing's delivery name
+    // with the raster's number (1 to 9, then A to Z, in the order of first reference) in the
+    // place of its eighth character and the raster's own extension: D0PL0011.TIF, D0PL0012.JPG
+    // for drawing D0PL001Z. False for a drawing of more rasters than numbers.
+    virtual bool writeMulti();
 
     // The attribute file beside the drawing (its extension `suffix`, with the point) with the
     // drawing's file name replaced by its delivery name, recorded as a temporary file of the role.
@@ -46,7 +48,7 @@ protected:
     virtual void outputWarning(const std::string& message);
 
 private:
-    bool rewrite(bool multi, int* serial);
+    bool rewrite(bool multi);
     brisco::PelnaHasCadRefFile* role() const;
 
     brisco::IPelna* m_drawing;

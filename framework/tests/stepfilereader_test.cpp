@@ -134,21 +134,21 @@ TEST_F(SxfDrawing, referencesAreRewrittenAndEveryOtherByteStays)
     };
     const std::string p21One = replaced(replaced(P21, "\\X2\\573056F3\\X0\\1.tif", "D0PL001Z.TIF"), "site.TIF",
                                         "D0PL001Z.TIF");
-    const std::string p21Multi = replaced(replaced(P21, "\\X2\\573056F3\\X0\\1.tif", "D0PL001Z.TIF"), "site.TIF",
-                                          "D0PL008Z.TIF");
+    const std::string p21Multi = replaced(replaced(P21, "\\X2\\573056F3\\X0\\1.tif", "D0PL0011.TIF"), "site.TIF",
+                                          "D0PL0012.TIF");
     const std::string sfcOne = replaced(replaced(SFC, sjis("地図2.tif"), "D0ST002Z.TIF"), "map.tif", "D0ST002Z.TIF");
-    const std::string sfcMulti = replaced(replaced(SFC, sjis("地図2.tif"), "D0ST002Z.TIF"), "map.tif", "D0ST008Z.TIF");
+    const std::string sfcMulti = replaced(replaced(SFC, sjis("地図2.tif"), "D0ST0021.TIF"), "map.tif", "D0ST0022.TIF");
     const Case cases[] = {
         {"P21, one name", "plan.p21", P21, "D0PL001Z.P21", false, p21One,
          {"0|site.TIF|D0PL001Z.TIF"}, {{"D0PL001Z.TIF", "raster two"}}},
         {"P21, a name each", "plan.p21", P21, "D0PL001Z.P21", true, p21Multi,
-         {"0|地図1.tif|D0PL001Z.TIF", "0|site.TIF|D0PL008Z.TIF"},
-         {{"D0PL001Z.TIF", "raster one"}, {"D0PL008Z.TIF", "raster two"}}},
+         {"0|地図1.tif|D0PL0011.TIF", "0|site.TIF|D0PL0012.TIF"},
+         {{"D0PL0011.TIF", "raster one"}, {"D0PL0012.TIF", "raster two"}}},
         {"SFC, one name", "road.Sfc", SFC, "D0ST002Z.SFC", false, sfcOne,
          {"0|map.tif|D0ST002Z.TIF"}, {{"D0ST002Z.TIF", "raster four"}}},
         {"SFC, a name each", "road.Sfc", SFC, "D0ST002Z.SFC", true, sfcMulti,
-         {"0|map.tif|D0ST008Z.TIF", "0|地図2.tif|D0ST002Z.TIF"},
-         {{"D0ST002Z.TIF", "raster three"}, {"D0ST008Z.TIF", "raster four"}}},
+         {"0|map.tif|D0ST0022.TIF", "0|地図2.tif|D0ST0021.TIF"},
+         {{"D0ST0021.TIF", "raster three"}, {"D0ST0022.TIF", "raster four"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,9 +156,7 @@ TEST_F(SxfDrawing, referencesAreRewrittenAndEveryOtherByteStays)
         Reader reader(&drawing);
         ASSERT_TRUE(reader.isIncludeRefFile());
         EXPECT_EQ(reader.getSXFLevel(), 2);
-        int serial = 7;
-        ASSERT_TRUE(c.multi ? reader.writeMulti(serial) : reader.write());
-        EXPECT_EQ(serial, c.multi ? 8 : 7);
+        ASSERT_TRUE(c.multi ? reader.writeMulti() : reader.write());
         EXPECT_TRUE(reader.warnings.empty());
         const std::string copy = drawing.cad().getCadTmpPath();
         EXPECT_EQ(fs::path(copy).parent_path(), root / "tmp");
@@ -206,8 +204,7 @@ TEST_F(SxfDrawing, referencesThatCannotBeRewrittenLeaveTheDrawingAsItIs)
             Drawing drawing(file("plan.p21", c.content), "D0PL001Z.P21");
             Reader reader(&drawing);
             ASSERT_TRUE(reader.isIncludeRefFile());
-            int serial = 0;
-            EXPECT_TRUE(multi ? reader.writeMulti(serial) : reader.write());
+            EXPECT_TRUE(multi ? reader.writeMulti() : reader.write());
             EXPECT_EQ(drawing.cad().getCadTmpPath(), "");
             EXPECT_TRUE(records(drawing).empty());
             EXPECT_EQ(reader.warnings, std::vector<std::string>{c.warning});
@@ -318,30 +315,56 @@ TEST_F(SxfDrawing, anAttributeFileTakesTheDeliveryNameAndGoesWithTheRole)
     EXPECT_EQ(reader.setExchangeNameTIF("PL", "ST"), 2);
 }
 
-// The serial takes characters five to seven of the name's stem; a shorter stem takes it after
-// its first characters, so that no two rasters share a name.
-TEST_F(SxfDrawing, aShortDeliveryNameStillGivesEachRasterANameOfItsOwn)
+// The rasters of a drawing are numbered in the place of its eighth character, in the order the
+// drawing first names them; a shorter name takes the number at its end. Each keeps its own
+// extension, and a drawing of more rasters than numbers cannot be rewritten.
+TEST_F(SxfDrawing, eachRasterIsNamedAfterItsDrawingWithItsNumberAndItsOwnExtension)
 {
     struct Case {
         std::string delivery;
         std::vector<std::string> records;
     };
     const Case cases[] = {
-        {"AB.P21", {"0|地図1.tif|AB.TIF", "0|site.TIF|AB008.TIF"}},
-        {"ABC.P21", {"0|地図1.tif|ABC.TIF", "0|site.TIF|ABC008.TIF"}},
-        {"ABCDE.P21", {"0|地図1.tif|ABCDE.TIF", "0|site.TIF|ABCD008.TIF"}},
-        {"D0PL001Z.P21", {"0|地図1.tif|D0PL001Z.TIF", "0|site.TIF|D0PL008Z.TIF"}},
+        {"AB.P21", {"0|地図1.tif|AB1.TIF", "0|site.TIF|AB2.TIF"}},
+        {"ABCDE.P21", {"0|地図1.tif|ABCDE1.TIF", "0|site.TIF|ABCDE2.TIF"}},
+        {"D0PL001Z.P21", {"0|地図1.tif|D0PL0011.TIF", "0|site.TIF|D0PL0012.TIF"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delivery);
         Drawing drawing(file("plan.p21", P21), c.delivery);
         Reader reader(&drawing);
         ASSERT_TRUE(reader.isIncludeRefFile());
-        int serial = 7;
-        ASSERT_TRUE(reader.writeMulti(serial));
+        ASSERT_TRUE(reader.writeMulti());
         EXPECT_EQ(records(drawing), c.records);
         drawing.eraseRole(0x10000);
     }
+
+    // The guideline's own example: three rasters of D0PL001Z, the second a JPEG.
+    write(root / "a.tif", "one");
+    write(root / "b.jpg", "two");
+    write(root / "c.TIF", "three");
+    const std::string three = "DATA;\r\n#1=R('$$RASTER$$a.tif');\r\n#2=R('$$RASTER$$b.jpg');\r\n"
+                              "#3=R('$$RASTER$$c.TIF');\r\n#4=R('$$RASTER$$a.tif');\r\n";
+    {
+        Drawing drawing(file("plan.p21", three), "D0PL001Z.P21");
+        Reader reader(&drawing);
+        ASSERT_TRUE(reader.isIncludeRefFile());
+        ASSERT_TRUE(reader.writeMulti());
+        EXPECT_EQ(records(drawing), (std::vector<std::string>{"0|a.tif|D0PL0011.TIF", "0|b.jpg|D0PL0012.JPG",
+                                                               "0|c.TIF|D0PL0013.TIF"}));
+        EXPECT_EQ(read(drawing.cad().getCadTmpPath()),
+                  "DATA;\r\n#1=R('$$RASTER$$D0PL0011.TIF');\r\n#2=R('$$RASTER$$D0PL0012.JPG');\r\n"
+                  "#3=R('$$RASTER$$D0PL0013.TIF');\r\n#4=R('$$RASTER$$D0PL0011.TIF');\r\n");
+        drawing.eraseRole(0x10000);
+    }
+    std::string many = "DATA;\r\n";
+    for (int i = 0; i < 36; ++i)
+        many += "#" + std::to_string(i) + "=R('$$RASTER$$r" + std::to_string(i) + ".tif');\r\n";
+    Drawing drawing(file("plan.p21", many), "D0PL001Z.P21");
+    Reader reader(&drawing);
+    ASSERT_TRUE(reader.isIncludeRefFile());
+    EXPECT_FALSE(reader.writeMulti()) << "a 36th raster has no number left";
+    EXPECT_EQ(drawing.cad().getCadTmpPath(), "");
 }
 
 TEST_F(SxfDrawing, exchangeNamesChangeTheRasterNames)
@@ -350,9 +373,8 @@ TEST_F(SxfDrawing, exchangeNamesChangeTheRasterNames)
     Reader reader(&drawing);
     reader.setExchangeNameTIF("D0", "D1");
     ASSERT_TRUE(reader.isIncludeRefFile());
-    int serial = 2;
-    ASSERT_TRUE(reader.writeMulti(serial));
-    EXPECT_EQ(records(drawing), (std::vector<std::string>{"0|地図1.tif|D1PL001Z.TIF", "0|site.TIF|D1PL003Z.TIF"}));
+    ASSERT_TRUE(reader.writeMulti());
+    EXPECT_EQ(records(drawing), (std::vector<std::string>{"0|地図1.tif|D1PL0011.TIF", "0|site.TIF|D1PL0012.TIF"}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "rules/rules_drawing_100/imagecreater.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "core/masters/schemaversions.h"
@@ -19,7 +17,6 @@
 #include "platform/win/path.h"
 #include "rules/rules_drawing_100/drawingtypes.h"
 #include "rules/rules_drawing_100/libraryids.h"
-#include "rules/rules_drawing_100/namingrule.h"
 
 namespace rules_drawing_100 {
 
@@ -35,7 +32,6 @@ constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
 constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
-using drawing100ids::SPECIAL_SERIAL;
 
 // The elements that only the project keeps: they never reach DRAWING.XML.
 const char* const PROJECT_ONLY[] = {"filepath", "工種", "ライフサイクル", "整理番号", "図面種類", "改訂履歴"};
@@ -121,21 +117,6 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-int ImageCreater::lastSerial(const std::list<IPelna*>& objects)
-{
-    NamingRule naming(getIRule());
-    int last = 0;
-    for (IPelna* object : objects) {
-        if (object->getType().pelnaID != DRAWING_FILE)
-            continue;
-        try {
-            last = std::max(last, std::atoi(naming.getSpecialData(object, SPECIAL_SERIAL).c_str()));
-        } catch (...) {
-        }
-    }
-    return last;
-}
-
 bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
                                 brisco::IMAGE_INFO* info)
 {
@@ -144,7 +125,6 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
         return false;
     m_withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
     m_withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
-    int serial = lastSerial(objects);
     // DRAWING.XML, its DTD and its style sheet are charged as one block, so that no medium
     // break falls between them.
     bool blockCharged = false;
@@ -173,7 +153,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
             list.emplace_back(object, OBJECT);
             break;
         case DRAWING_FILE:
-            if (!setDrawingData(list, object, mediaSize, rest, info, serial))
+            if (!setDrawingData(list, object, mediaSize, rest, info))
                 return false;
             break;
         default:
@@ -185,7 +165,7 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
 }
 
 bool ImageCreater::setDrawingData(brisco::ImageList& list, IPelna* drawing, std::int64_t mediaSize,
-                                  std::int64_t& rest, brisco::IMAGE_INFO* info, int& serial)
+                                  std::int64_t& rest, brisco::IMAGE_INFO* info)
 {
     if (!drawing->hasRole(brisco::ROLE_REALFILE))
         return true;
@@ -199,7 +179,7 @@ bool ImageCreater::setDrawingData(brisco::ImageList& list, IPelna* drawing, std:
     veltro::STEPFileReader reader(drawing);
     if (reader.isIncludeRefFile()) {
         // Each raster file of the drawing gets a name of its own.
-        if (!reader.writeMulti(serial))
+        if (!reader.writeMulti())
             return false;
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
         std::vector<brisco::RefFile> refs;

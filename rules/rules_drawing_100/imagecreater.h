@@ -42,7 +42,7 @@ protected:
     // The drawing's entry with the raster files it refers to; false when the drawing cannot be
     // rewritten or is larger than a medium.
     virtual bool setDrawingData(brisco::ImageList& list, brisco::IPelna* drawing, std::int64_t mediaSize,
-                                std::int64_t& rest, brisco::IMAGE_INFO* info, int& serial);
+                                std::int64_t& rest, brisco::IMAGE_INFO* info);
 
     brisco::IPelna* m_folder = nullptr;
     brisco::IPelna* m_xml = nullptr;
@@ -53,8 +53,6 @@ protected:
 private:
     // A file of the schema's current version folder; 0 without a schema.
     std::int64_t masterFileSize(bool styleSheet);
-    // The highest serial number of the drawings: further raster files are numbered after it.
-    int lastSerial(const std::list<brisco::IPelna*>& objects);
 };
 
 }  // namespace rules_drawing_100

@@ -1,7 +1,7 @@
 #include "rules/rules_drawing_300/imagecreater.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "core/runtime/hierarchymanager.h"
@@ -31,7 +31,7 @@ constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr unsigned ROLE_HASCADREFFILE = 0x10000;
 constexpr unsigned SPECIAL_SUBFOLDER = 1220;
-constexpr unsigned SPECIAL_SERIAL = 1006;
+constexpr const char* ATTRIBUTE_SUFFIX = ".SAF";
 
 // What only the project keeps: it never reaches DRAWING.XML.
 const char* const PROJECT_ONLY[] = {"filepath", "ライフサイクル",    "整理番号",          "図面種類",
@@ -51,12 +51,105 @@ ImageCreater::~ImageCreater() = default;
 
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
+    fillRasterFiles(document);
     for (const char* name : PROJECT_ONLY) {
         if (!deleteNode(document, name))
             return false;
     }
     deleteElement(document, DRAWING_XML);
     return true;
+}
+
+std::vector<std::string> ImageCreater::rasterNames(IPelna* drawing, std::string& attribute)
+{
+    std::vector<std::string> names;
+    attribute.clear();
+    if (!drawing->hasRole(brisco::ROLE_REALFILE))
+        return names;
+    if (drawing->hasRole(ROLE_HASCADREFFILE))
+        drawing->eraseRole(ROLE_HASCADREFFILE);
+    veltro::STEPFileReader reader(drawing);
+    if (reader.isIncludeRefFile() && reader.writeMulti()) {
+        std::vector<brisco::RefFile> rasters;
+        dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE)).getRefList(rasters);
+        for (const brisco::RefFile& raster : rasters)
+            names.push_back(raster.fileName);
+        if (reader.getSXFLevel() == 3 && reader.searchSXFAttributeFile(drawing, ATTRIBUTE_SUFFIX))
+            attribute = drawing->getImageName().substr(0, drawing->getImageName().rfind('.')) + ATTRIBUTE_SUFFIX;
+    }
+    if (drawing->hasRole(ROLE_HASCADREFFILE))
+        drawing->eraseRole(ROLE_HASCADREFFILE);
+    // In the order of their numbers, the eighth character of each name.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void ImageCreater::fillRasterFiles(XcsXmlDOMDocument* document)
+{
+    TreeNode* base = getBaseNode();
+    if (!base)
+        return;
+    std::map<std::string, IPelna*> drawings;
+    brisco::PelnaIDFilter filter(DRAWING_FILE, true);
+    brisco::NodeIterator walk(base, true, &filter);
+    for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+        if (IPelna* drawing = node->getReference())
+            drawings[drawing->getImageName()] = drawing;
+    const auto childNamed = [](const XcsXmlNode& parent, const std::string& name) {
+        for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == name)
+                return child;
+        return XcsXmlNode();
+    };
+    XcsXmlDocument xml = document->getDocument();
+    const XcsXmlNodeList entries = xml.getDocumentElement().getElementsByTagName("図面情報");
+    for (int i = 0; i < entries.getLength(); ++i) {
+        XcsXmlNode entry = entries.item(i);
+        const XcsXmlNode nameElement = childNamed(entry, "図面ファイル名");
+        const XcsXmlNode nameText = nameElement.isNull() ? XcsXmlNode() : nameElement.getFirstChild();
+        const auto found = drawings.find(nameText.isNull() ? std::string() : nameText.getValue());
+        if (found == drawings.end())
+            continue;
+        // What the medium holds, whatever the record says: the rasters go with their drawing.
+        std::string attribute;
+        const std::vector<std::string> rasters = rasterNames(found->second, attribute);
+        if (!attribute.empty()) {
+            XcsXmlNode saf = childNamed(entry, "SAFファイル名");
+            if (saf.isNull()) {
+                saf = xml.createElement("SAFファイル名");
+                XcsXmlNode after;
+                for (const char* next : {"ラスタファイル", "追加図面種類", "格納サブフォルダ", "基準点情報", "その他"}) {
+                    after = childNamed(entry, next);
+                    if (!after.isNull())
+                        break;
+                }
+                saf = after.isNull() ? entry.appendChild(saf) : entry.insertBefore(saf, after);
+            }
+            while (!saf.getFirstChild().isNull())
+                saf.removeChild(saf.getFirstChild());
+            saf.appendChild(xml.createTextNode(attribute));
+        }
+        XcsXmlNode holder = childNamed(entry, "ラスタファイル");
+        if (!holder.isNull())
+            entry.removeChild(holder);
+        if (rasters.empty())
+            continue;
+        holder = xml.createElement("ラスタファイル");
+        XcsXmlNode count = holder.appendChild(xml.createElement("ラスタファイル数"));
+        count.appendChild(xml.createTextNode(std::to_string(rasters.size())));
+        for (const std::string& raster : rasters)
+            holder.appendChild(xml.createElement("ラスタファイル名")).appendChild(xml.createTextNode(raster));
+        XcsXmlNode before;
+        for (const char* next : {"追加図面種類", "格納サブフォルダ", "基準点情報", "その他"}) {
+            before = childNamed(entry, next);
+            if (!before.isNull())
+                break;
+        }
+        if (before.isNull())
+            entry.appendChild(holder);
+        else
+            entry.insertBefore(holder, before);
+    }
 }
 
 TreeNode* ImageCreater::getBaseNode()
@@ -170,11 +263,6 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
-    // Further raster files are numbered after the highest serial number of the drawings.
-    m_serial = 0;
-    for (IPelna* object : objects)
-        if (object->getType().pelnaID == DRAWING_FILE)
-            m_serial = std::max(m_serial, std::atoi(vanto::DesignCommonFunction::getXMLSpecialData(object, SPECIAL_SERIAL).c_str()));
     for (IPelna* object : objects) {
         switch (object->getType().pelnaID) {
         case DRAWING_DTD:
@@ -219,8 +307,11 @@ bool ImageCreater::listDrawing(brisco::ImageList& list, IPelna* drawing, std::in
     std::int64_t rasterSize = 0;
     if (reader.isIncludeRefFile()) {
         // Each raster file gets a delivery name of its own; one name for all would keep the last.
-        if (!reader.writeMulti(m_serial))
+        if (!reader.writeMulti())
             return false;
+        // The attribute file of a level-3 drawing goes beside it under the drawing's name.
+        if (reader.getSXFLevel() == 3)
+            reader.searchSXFAttributeFile(drawing, ATTRIBUTE_SUFFIX);
         auto& references = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing->getRole(ROLE_HASCADREFFILE));
         std::vector<brisco::RefFile> rasters;
         references.getRefList(rasters);

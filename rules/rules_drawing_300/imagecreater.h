@@ -2,12 +2,14 @@
 // The DRAWING 3.00 folder's part of the delivery image: DRAWING.XML pruned of what only the
 // project keeps, the folder with its sub-folders and drawings placed on the media, each medium
 // repeating the folder, DRAWING.XML, DTD, style sheet and the sub-folder of the drawing that
-// opened it, and each SXF drawing that refers to a raster file delivered as a rewritten copy.
+// opened it, and each SXF drawing that refers to a raster file delivered as a rewritten copy,
+// its rasters and its attribute file beside it and named in the drawing's entry of DRAWING.XML.
 
 #include <cstdint>
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/rules_drawing_100/imagecreater.h"
 
@@ -50,9 +52,14 @@ private:
     bool listDrawing(brisco::ImageList& list, brisco::IPelna* drawing, std::int64_t mediaSize, std::int64_t& rest,
                      brisco::IMAGE_INFO* info);
 
+    // The delivery names of the raster files the drawing refers to and that exist; `attribute`
+    // the delivery name of its attribute file, when it is of SXF level 3 and has one.
+    std::vector<std::string> rasterNames(brisco::IPelna* drawing, std::string& attribute);
+    // Each drawing's "ラスタファイル" block and its "SAFファイル名" made of what its image
+    // delivers beside it.
+    void fillRasterFiles(XcsXmlDOMDocument* document);
+
     std::map<std::string, brisco::IPelna*> m_subfolders;
-    // The last serial number a raster file took.
-    int m_serial = 0;
 };
 
 }  // namespace rules_drawing_300

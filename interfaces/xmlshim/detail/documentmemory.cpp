@@ -1,5 +1,6 @@
 #include "interfaces/xmlshim/detail/documentmemory.h"
 
+#include <cstdint>
 #include <new>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -9,8 +10,11 @@ namespace xmlshim::detail {
 
 DocumentMemory::~DocumentMemory()
 {
-    for (void* block : m_blocks)
-        ::operator delete(block);
+    for (Links* links = m_blocks.next; links != &m_blocks;) {
+        Links* next = links->next;
+        ::operator delete(links);
+        links = next;
+    }
 }
 
 xercesc::MemoryManager* DocumentMemory::getExceptionMemoryManager()
@@ -34,35 +38,34 @@ bool DocumentMemory::refusedBlock()
 
 void* DocumentMemory::allocate(XMLSize_t size)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_blockLimit && size > m_blockLimit) {
-            m_refused = true;
-            throw xercesc::OutOfMemoryException();
-        }
-    }
-    void* block = ::operator new(size, std::nothrow);
-    if (!block)
-        throw xercesc::OutOfMemoryException();
-    try {
-        std::lock_guard lock(m_mutex);
-        m_blocks.insert(block);
-    } catch (const std::bad_alloc&) {
-        ::operator delete(block);
+    std::lock_guard lock(m_mutex);
+    if (m_blockLimit && size > m_blockLimit) {
+        m_refused = true;
         throw xercesc::OutOfMemoryException();
     }
-    return block;
+    if (size > SIZE_MAX - sizeof(Links))
+        throw xercesc::OutOfMemoryException();
+    auto* links = static_cast<Links*>(::operator new(sizeof(Links) + size, std::nothrow));
+    if (!links)
+        throw xercesc::OutOfMemoryException();
+    links->previous = &m_blocks;
+    links->next = m_blocks.next;
+    m_blocks.next->previous = links;
+    m_blocks.next = links;
+    return links + 1;
 }
 
 void DocumentMemory::deallocate(void* block)
 {
     if (!block)
         return;
+    Links* links = static_cast<Links*>(block) - 1;
     {
         std::lock_guard lock(m_mutex);
-        m_blocks.erase(block);
+        links->previous->next = links->next;
+        links->next->previous = links->previous;
     }
-    ::operator delete(block);
+    ::operator delete(links);
 }
 
 } // namespace xmlshim::detail

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
-#include <unordered_set>
 
 #include <xercesc/framework/MemoryManager.hpp>
 
@@ -31,8 +31,15 @@ public:
     bool refusedBlock();
 
 private:
+    // Each block is preceded by its links: taking a block in and out costs no look-up and no
+    // allocation of its own, which a parse does for every name and node.
+    struct alignas(std::max_align_t) Links {
+        Links* previous;
+        Links* next;
+    };
+
     std::mutex m_mutex; // copies of a document may live on other threads
-    std::unordered_set<void*> m_blocks;
+    Links m_blocks {&m_blocks, &m_blocks};
     XMLSize_t m_blockLimit = 0;
     bool m_refused = false;
 };

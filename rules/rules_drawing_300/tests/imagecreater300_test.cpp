@@ -3,6 +3,7 @@
 // sub-folder of the drawing that opened it.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,59 @@ TEST_F(Drawing300Image, aDrawingAndItsRastersAreChargedToOneMedium)
         onMedium = name == "|" ? 0 : onMedium + (bytes.count(name) ? bytes.at(name) : 0);
         EXPECT_LE(onMedium, mediaSize) << name;
     }
+}
+
+// A level-3 drawing that refers to a raster and has its attribute file beside it: DRAWING.XML names
+// what the image delivers beside the drawing, whatever the record held, in the DTD's order.
+TEST_F(Drawing300Image, drawingXmlNamesTheRastersAndTheAttributeFileTheImageDelivers)
+{
+    namespace fs = std::filesystem;
+    const fs::path drawing = dynamic_cast<PelnaRealFile&>(atTop->getRole(ROLE_REALFILE)).getPath();
+    std::ofstream(drawing, std::ios::binary)
+        << "ISO-10303-21;\r\nDATA;\r\n#1=ATTR('$$ATRU$$a.SAF');\r\n#2=RASTER('$$.tif$$\\X2\\753B50CF\\X0\\$$r.tif');\r\n";
+    std::ofstream(drawing.parent_path() / "r.tif", std::ios::binary) << "raster";
+    std::ofstream(drawing.parent_path() / "a.SAF", std::ios::binary) << "file a.P21\r\n";
+    const std::string delivered = atTop->getImageName();
+    const std::string stem = delivered.substr(0, delivered.rfind('.'));
+
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    XcsXmlDocument content = document->createDocument("drawingdata");
+    auto add = [&](XcsXmlNode parent, const char* name, const std::string& text) {
+        XcsXmlNode element = parent.appendChild(content.createElement(name));
+        if (!text.empty())
+            element.appendChild(content.createTextNode(text));
+        return element;
+    };
+    XcsXmlNode entry = add(content.getDocumentElement(), "図面情報", "");
+    add(entry, "図面ファイル名", delivered);
+    XcsXmlNode stale = add(entry, "ラスタファイル", "");
+    add(stale, "ラスタファイル数", "5");
+    add(entry, "格納サブフォルダ", "ROAD01");
+    add(entry, "その他", "x");
+    rules_drawing_300::ImageCreater creater(rules_drawing_300::Rule::getInstance());
+    ASSERT_TRUE(creater.createXMLData(document.get()));
+
+    std::vector<std::string> order;
+    for (XcsXmlNode child = entry.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        order.push_back(child.getValue());
+    EXPECT_EQ(order, (std::vector<std::string>{"図面ファイル名", "SAFファイル名", "ラスタファイル", "格納サブフォルダ", "その他"}));
+    const auto textOf = [&](const char* name, int index) {
+        const XcsXmlNode element = content.getDocumentElement().getElementsByTagName(name).item(index);
+        return element.isNull() || element.getFirstChild().isNull() ? std::string() : element.getFirstChild().getValue();
+    };
+    EXPECT_EQ(textOf("SAFファイル名", 0), stem + ".SAF");
+    EXPECT_EQ(textOf("ラスタファイル数", 0), "1");
+    EXPECT_EQ(content.getDocumentElement().getElementsByTagName("ラスタファイル名").getLength(), 1);
+    EXPECT_EQ(textOf("ラスタファイル名", 0), stem.substr(0, 7) + "1.TIF");
+
+    // The image delivers both beside the drawing.
+    list(1 << 20, {});
+    std::vector<RefFile> references;
+    dynamic_cast<PelnaHasCadRefFile&>(atTop->getRole(0x10000)).getRefList(references);
+    std::set<std::string> names;
+    for (const RefFile& reference : references)
+        names.insert(reference.fileName);
+    EXPECT_EQ(names, (std::set<std::string>{stem + ".SAF", stem.substr(0, 7) + "1.TIF"}));
 }
 
 TEST_F(Drawing300Image, aDrawingLargerThanAMediumStopsTheList)
