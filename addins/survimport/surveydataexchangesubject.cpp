@@ -48,15 +48,16 @@ veltro::CommandUtils* importUtils()
     return brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
 }
 
-brisco::PelnaXmlData* recordOf(brisco::IPelna* object)
+}  // namespace
+
+brisco::PelnaXmlData* SurveyDataExchangeSubject::xmlDataOf(brisco::IPelna* object)
 {
     if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
         return nullptr;
     return dynamic_cast<brisco::PelnaXmlData*>(&object->getRole(brisco::ROLE_XMLDATA));
 }
 
-// Runs the command of the id over the bag (which it takes) on the active stack.
-bool processWithBag(unsigned commandId, veltro::CommandParameter* bag)
+bool SurveyDataExchangeSubject::runCommand(unsigned commandId, veltro::CommandParameter* bag)
 {
     std::unique_ptr<veltro::CommandParameter> owned(bag);
     veltro::ICommand* command = veltro::createCommandWithParameter(commandId, bag);
@@ -65,8 +66,6 @@ bool processWithBag(unsigned commandId, veltro::CommandParameter* bag)
     owned.release();
     return veltro::runProcessCommand(command);
 }
-
-}  // namespace
 
 SurveyDataExchangeSubject::SurveyDataExchangeSubject(unsigned productId)
     : Subject(productId), m_productId(productId), m_treeData(XmlDocumentFactory::createDocument())
@@ -276,7 +275,7 @@ bool SurveyDataExchangeSubject::IsSurveyExchangeValidate() const
 bool SurveyDataExchangeSubject::updateXmlData(brisco::IPelna* object, const std::string& element,
                                               const std::string& value)
 {
-    brisco::PelnaXmlData* record = recordOf(object);
+    brisco::PelnaXmlData* record = xmlDataOf(object);
     if (!record)
         return false;
     if (record->getData(element) == value)
@@ -285,13 +284,13 @@ bool SurveyDataExchangeSubject::updateXmlData(brisco::IPelna* object, const std:
     bag->setTarget(new unsigned(object->getID()));
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(value), nullptr);
-    return processWithBag(XML_UPDATE, bag);
+    return runCommand(XML_UPDATE, bag);
 }
 
 bool SurveyDataExchangeSubject::updateRepeatXmlData(brisco::IPelna* object, const std::string& element,
                                                     const std::list<std::string>& values)
 {
-    brisco::PelnaXmlData* record = recordOf(object);
+    brisco::PelnaXmlData* record = xmlDataOf(object);
     if (!record)
         return false;
     std::list<std::string> old;
@@ -303,7 +302,7 @@ bool SurveyDataExchangeSubject::updateRepeatXmlData(brisco::IPelna* object, cons
         bag->setParameter("BeforeElementData", new std::string(value), nullptr);
     for (const std::string& value : values)
         bag->setParameter("ElementData", new std::string(value), nullptr);
-    return processWithBag(REPEAT_UPDATE, bag);
+    return runCommand(REPEAT_UPDATE, bag);
 }
 
 }  // namespace survimport

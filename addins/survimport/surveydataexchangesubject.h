@@ -12,14 +12,20 @@
 #include <vector>
 
 #include "addins/survimport/deftags.h"
+#include "addins/survimport/exchangemodel.h"
 #include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 
 namespace brisco {
 class IPelna;
+class PelnaXmlData;
 class TreeNode;
 }  // namespace brisco
+
+namespace veltro {
+class CommandParameter;
+}
 
 
 namespace survimport {
@@ -33,7 +39,7 @@ struct ERROR_INFO {
     std::string remarks;
 };
 
-class SurveyDataExchangeSubject : public veltro::Subject
+class SurveyDataExchangeSubject : public veltro::Subject, public ExchangeModel
 {
 public:
     using TreeDocument = XmlDOMDocument<>;
@@ -71,11 +77,11 @@ public:
     // The imported data as a tree for the report; still the model's.
     TreeDocument* getTreeData() const { return m_treeData.get(); }
 
-    void SetErrorTitle(const std::string& fileName, const std::string& applicationName);
-    void SetSaikubunErrorIndex(int index) { m_subClassErrorIndex = index; }
+    void SetErrorTitle(const std::string& fileName, const std::string& applicationName) override;
+    void SetSaikubunErrorIndex(int index) override { m_subClassErrorIndex = index; }
 
-    void SetFileList(const std::string& path) { m_fileList.push_back(path); }
-    int GetFileList(std::vector<std::string>& out);
+    void SetFileList(const std::string& path) override { m_fileList.push_back(path); }
+    int GetFileList(std::vector<std::string>& out) override;
     // Deletes every listed file that can be deleted.
     void FileAllRemove();
 
@@ -84,14 +90,43 @@ public:
     std::string ExchangeTag(brisco::IPelna* object, const std::string& definition, const std::string& tag);
     std::string ExchangeTag(const std::string& typeId, const std::string& definition, const std::string& tag);
 
-    void BeginIndexD();
-    bool SetIndexD(const std::string& tag, const std::string& value);
-    void EndIndexD();
+    void BeginIndexD() override;
+    bool SetIndexD(const std::string& tag, const std::string& value) override;
+    void EndIndexD() override;
     int GetIndexDList(std::map<std::string, std::string>& out);
+
+    // The survey part of a file: the basic values go straight into SURVEY.XML; a location's or a
+    // result's values are collected and written to the record that its End finds or creates.
+    bool SetSurveyKiso(const std::string& tag, const std::string& value) override;
+    void BeginBasyo() override;
+    bool SetSurveyBasyo(const std::string& tag, const std::string& value) override;
+    void EndBasyo() override;
+    void BeginSeika() override;
+    bool SetSurveySeika(const std::string& tag, const std::string& value) override;
+    void EndSeika() override;
+
+    // The record updates, also called by the filter for the record a command has just created.
+    void UpdateBasyo(brisco::IPelna* location);
+    void UpdateSeika(brisco::IPelna* subClassRecord);
+    void UpdateSeikaName(brisco::IPelna* record);
+    void UpdateSeikaFile(brisco::IPelna* file);
+    void SetSaikubunInfo(brisco::IPelna* record);
+
+    // The location record of that number (compared as text), null when none.
+    brisco::IPelna* IsExistNumber(const std::string& number);
+    // A location of that number may be created: it is 1 or follows an existing one.
+    bool IsNextNumber(const std::string& number);
+    // Where the current result belongs: its sub-class record, the kind folder to create it in,
+    // or null (the reason in the error log).
+    brisco::IPelna* IsSaikubun();
+    // The result-name record of the current result, the folder to create it in, or null.
+    brisco::IPelna* IsSeikaName();
+    // The file of the current result already registered on the result-name record, or null.
+    brisco::IPelna* IsSeikaFile();
 
     // A copy of the texts as a new row (null gives an empty field); the number of rows after it.
     int SetErrorLog(const char* fileName, const char* kind, const char* item, const char* application,
-                    const char* remarks);
+                    const char* remarks) override;
     int GetErrorLogList(std::vector<ERROR_INFO>& out);
     bool IsErrorLog() const { return !m_errorLog.empty(); }
     bool IsIndexDExchangeValidate() const { return !m_indexValues.empty(); }
@@ -111,7 +146,36 @@ protected:
     const std::map<std::string, std::string>& controlPointGradeNames() const { return m_controlPointGradeNames; }
     const std::map<std::string, std::string>& levellingGradeNames() const { return m_levellingGradeNames; }
 
+    // The object's XML data, null without.
+    static brisco::PelnaXmlData* xmlDataOf(brisco::IPelna* object);
+    // Runs the command of the id over the bag (which it takes) on the active stack.
+    static bool runCommand(unsigned commandId, veltro::CommandParameter* bag);
+
+    bool UpdateNode(brisco::IPelna* record, const XcsXmlNode& parent);
+    // The sub-class value of a new record: the value and the next free suffix of the folder.
+    std::string getSaikubunName(brisco::IPelna* folder, unsigned typeId, const std::string& element,
+                                const std::string& value);
+    // The path of a result file in the load folder; "" for a name that leads out of it.
+    std::string resultFilePath(const std::string& name) const;
+    // Registers the file on the record through command 24682.
+    bool createFile(brisco::IPelna* target, const std::string& path);
+    // Creates a virtual file in the folder through command 24707.
+    bool createVirtualFile(brisco::IPelna* folder);
+
+    // The report tree: what the import wrote, by location, class, grade, result name and file.
+    void TreeSettingBasyo();
+    void TreeSettingSeika();
+    void TreeSettingSeikaTokyu();
+    void TreeSettingSeikaName();
+    void TreeSettingSeikaFile();
+    std::string getTokyuSeidoName(const std::string& kind, const std::string& grade, const std::string& level);
+
 private:
+    // The value the current location or result gave for a canonical element; "" when none.
+    std::string pending(const std::string& canonical);
+    void setPending(const std::string& canonical, const std::string& value);
+    void logRow(const char* kind, const std::string& item, const std::string& remarks);
+
     veltro::DialogCommandStack m_commands;
     bool m_savedModified = false;
     brisco::IPelna* m_indexRecord = nullptr;
@@ -132,6 +196,15 @@ private:
     std::map<std::string, std::string> m_controlPointGradeNames;
     std::map<std::string, std::string> m_levellingGradeNames;
     std::unique_ptr<TreeDocument> m_treeData;
+    std::map<std::string, std::string> m_pendingValues;
+    brisco::IPelna* m_targetFolder = nullptr;
+    std::string m_kindFolderPath;
+    std::string m_subClassSuffix;
+    brisco::IPelna* m_resultNameRecord = nullptr;
+    XcsXmlNode m_locationNode;
+    XcsXmlNode m_classNode;
+    XcsXmlNode m_gradeNode;
+    XcsXmlNode m_resultNameNode;
 };
 
 }  // namespace survimport

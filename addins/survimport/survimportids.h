@@ -22,6 +22,18 @@ constexpr unsigned REPORT_INIT = 34827;
 constexpr unsigned REPORT_ACTIVE = 34828;
 constexpr unsigned REPORT_CANCEL = 34829;
 
+// The object types of the survey kinds' sub-class records.
+inline constexpr unsigned SUBCLASS_RECORD_TYPES[] = {6007, 6022, 6037, 6094, 6123, 6158, 6505};
+
+constexpr bool isSubClassRecordType(unsigned type)
+{
+    for (const unsigned subClass : SUBCLASS_RECORD_TYPES) {
+        if (subClass == type)
+            return true;
+    }
+    return false;
+}
+
 // 34817-34822 and 34824-34829; 34823 is none of them.
 constexpr bool isSheetNotification(unsigned id)
 {

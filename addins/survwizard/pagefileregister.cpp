@@ -295,20 +295,12 @@ bool Page_FileRegisterObserver::initPage7(veltro::CommandParameter*)
     CPage_FileRegister* page = dialog();
     if (!model() || !page)
         return false;
-    std::vector<brisco::MasterData> texts;
-    if (!commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "文字列", texts))
-        return false;
-    using Op = brisco::CommonMasterOperator;
-    for (const brisco::MasterData& entry : texts) {
-        const int control = numberOf(entry, Op::PRT_DATA);
-        const std::string text = paramOf(entry, Op::PRT_DISP);
-        if (control == IDC_DELETE_FILES || control == IDC_EXPLORER) {
+    return forEachControlText(model()->GetSpecTag(), [page](int control, const std::string& text) {
+        if (control == IDC_DELETE_FILES || control == IDC_EXPLORER)
             page->button(control).setCaption(text);
-        } else if (control >= IDC_LEGEND_TEXT_1 && control <= IDC_LEGEND_TEXT_3) {
+        else if (control >= IDC_LEGEND_TEXT_1 && control <= IDC_LEGEND_TEXT_3)
             page->SetDlgItemText(control, text.c_str());
-        }
-    }
-    return true;
+    });
 }
 
 bool Page_FileRegisterObserver::activePage7(veltro::CommandParameter* bag)

@@ -561,15 +561,12 @@ bool Page_KuikiRegisterObserver::initPage2(veltro::CommandParameter* bag)
     CPage_KuikiRegister* page = dialog();
     if (!model() || !page)
         return false;
-    std::vector<brisco::MasterData> labels;
-    if (!commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "文字列", labels))
-        return false;
-    using Op = brisco::CommonMasterOperator;
-    for (const brisco::MasterData& entry : labels) {
-        const int control = numberOf(entry, Op::PRT_DATA);
+    const bool labels = forEachControlText(model()->GetSpecTag(), [page](int control, const std::string& text) {
         if (control >= IDC_AREA_LABEL && control <= IDC_EXAMPLE_LABEL)
-            page->SetDlgItemText(control, paramOf(entry, Op::PRT_DISP).c_str());
-    }
+            page->SetDlgItemText(control, text.c_str());
+    });
+    if (!labels)
+        return false;
     initInfoFormat(bag);
     return true;
 }

@@ -170,14 +170,12 @@ bool Page_SaikubunInfoInputObserver::initPage6(veltro::CommandParameter* bag)
     CPage_SaikubunInfoInput* page = dialog();
     if (!model() || !page)
         return false;
-    std::vector<brisco::MasterData> texts;
-    if (!commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "文字列", texts))
+    const bool texts = forEachControlText(model()->GetSpecTag(), [page](int control, const std::string& text) {
+        if (control == IDC_INFO_LABEL)
+            page->SetDlgItemText(IDC_INFO_LABEL, text.c_str());
+    });
+    if (!texts)
         return false;
-    using Op = brisco::CommonMasterOperator;
-    for (const brisco::MasterData& entry : texts) {
-        if (numberOf(entry, Op::PRT_DATA) == IDC_INFO_LABEL)
-            page->SetDlgItemText(IDC_INFO_LABEL, paramOf(entry, Op::PRT_DISP).c_str());
-    }
     initInfoFormat(bag);
     return true;
 }

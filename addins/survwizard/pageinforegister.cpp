@@ -140,15 +140,13 @@ bool Page_SaikubunInfoRegisterObserver::initPage5(veltro::CommandParameter*)
     CPage_SaikubunInfoRegister* page = dialog();
     if (!model() || !page)
         return false;
-    using Op = brisco::CommonMasterOperator;
-    std::vector<brisco::MasterData> texts;
-    if (!commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "文字列", texts))
-        return false;
-    for (const brisco::MasterData& entry : texts) {
-        const int control = numberOf(entry, Op::PRT_DATA);
+    const bool texts = forEachControlText(model()->GetSpecTag(), [page](int control, const std::string& text) {
         if (control >= IDC_INFO_TEXT && control <= IDC_INFO_ONE)
-            page->SetDlgItemText(control, withLineBreaks(paramOf(entry, Op::PRT_DISP)).c_str());
-    }
+            page->SetDlgItemText(control, withLineBreaks(text).c_str());
+    });
+    if (!texts)
+        return false;
+    using Op = brisco::CommonMasterOperator;
     std::vector<brisco::MasterData> examples;
     commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "記入例", examples);
     std::string lines;
@@ -170,16 +168,12 @@ bool Page_SaikubunInfoRegisterObserver::activePage5(veltro::CommandParameter* ba
     CPage_SaikubunInfoRegister* page = dialog();
     if (!model() || !page)
         return false;
-    using Op = brisco::CommonMasterOperator;
-    std::vector<brisco::MasterData> texts;
-    if (!commonMasterEntries(WIZARD_MASTER, model()->GetSpecTag(), "文字列", texts))
+    const bool texts = forEachControlText(model()->GetSpecTag(), [this, page](int control, const std::string& text) {
+        if (control == IDC_INFO_GROUP)
+            page->SetDlgItemText(IDC_INFO_GROUP, headingWith(text, model()->getCurrentSaiKubunName()).c_str());
+    });
+    if (!texts)
         return false;
-    for (const brisco::MasterData& entry : texts) {
-        if (numberOf(entry, Op::PRT_DATA) == IDC_INFO_GROUP) {
-            const std::string heading = headingWith(paramOf(entry, Op::PRT_DISP), model()->getCurrentSaiKubunName());
-            page->SetDlgItemText(IDC_INFO_GROUP, heading.c_str());
-        }
-    }
     const int kind = model()->getInfoListMax() >= 2 ? 1 : 2;
     setRadioButton(kind, model()->getInfoListFixedMax());
     return activePage(bag);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "addins/survwizard/survwizardids.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/masteritem.h"
@@ -51,6 +52,17 @@ bool commonMasterEntries(unsigned type, const std::string& target, const std::st
     if (!entries.initData())
         return false;
     entries.getData(out, target, condition);
+    return true;
+}
+
+bool forEachControlText(const std::string& specTag, const std::function<void(int control, const std::string& text)>& show)
+{
+    std::vector<brisco::MasterData> texts;
+    if (!commonMasterEntries(WIZARD_MASTER, specTag, "文字列", texts))
+        return false;
+    using Op = brisco::CommonMasterOperator;
+    for (const brisco::MasterData& entry : texts)
+        show(numberOf(entry, Op::PRT_DATA), paramOf(entry, Op::PRT_DISP));
     return true;
 }
 

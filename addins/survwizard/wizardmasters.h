@@ -2,6 +2,7 @@
 // What the wizard's classes share: the masters it reads (the survey class master 101 and the
 // wizard's text master 302), the XML data of a record and the direct children of a tree node.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> openSurveyClassMast
 // empty condition takes every entry of the target); false when the master does not read.
 bool commonMasterEntries(unsigned type, const std::string& target, const std::string& condition,
                          std::vector<brisco::MasterData>& out, bool lock = false);
+// Hands each control text of the wizard master for the guideline (its "文字列" rows) to `show`
+// with the control's id; false when the master does not read.
+bool forEachControlText(const std::string& specTag, const std::function<void(int control, const std::string& text)>& show);
 // The value of a master column as text.
 std::string paramOf(const brisco::MasterData& entry, const char* name);
 int numberOf(const brisco::MasterData& entry, const char* name);

@@ -133,17 +133,18 @@ void fillIndex300(RoadTest& road)
     fillIndexValues(road, false);
 }
 
-// An SXF drawing that refers to two raster files beside it, a TIFF by a Japanese name and a JPEG.
-fs::path writeDrawingNamed(const fs::path& folder, const std::string& name)
+// An SXF drawing that refers to two raster files beside it, a TIFF by a Japanese name and a
+// second one (a JPEG in the drawing guideline's rows).
+fs::path writeDrawingNamed(const fs::path& folder, const std::string& name, const std::string& second = "site.jpg")
 {
     fs::create_directories(folder);
     std::ofstream(folder / "地図.tif", std::ios::binary) << "II*\0raster one";
-    std::ofstream(folder / "site.jpg", std::ios::binary) << "\xFF\xD8\xFFraster two";
+    std::ofstream(folder / second, std::ios::binary) << "raster two";
     const fs::path drawing = folder / name;
     std::ofstream(drawing, std::ios::binary)
         << "ISO-10303-21;\r\nHEADER;\r\nFILE_NAME('plan.p21','2026-04-01T10:00:00',(''),(''),'','','');\r\n"
            "ENDSEC;\r\nDATA;\r\n#10=RASTER_FEATURE('1','$$RASTER$$\\X2\\573056F3\\X0\\.tif',10.0,20.0);\r\n"
-           "#11=RASTER_FEATURE('1','$$RASTER$$site.jpg',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
+           "#11=RASTER_FEATURE('1','$$RASTER$$" + second + "',0.0,0.0);\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n";
     return drawing;
 }
 
@@ -761,7 +762,7 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             {INDEX_FOLDER, BORING_FOLDER_ID},
             {{BORING_DATA, writeBed},
              {BORING_LOG_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "柱状図.pdf"); }},
-             {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21"); }}},
+             {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21", "site.tif"); }}},
             fillBoring,
             {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/BORING/BORING.XML",
              "DISK01/BORING/" + boringDtd + ".DTD", "DISK01/BORING/" + boringDtd + ".XSL",
@@ -975,6 +976,7 @@ const std::vector<Road>& roads()
         classFolderRoad(ROUTE_KIND, SURVEY_110_EDITION),
         classFolderRoad(ROUTE_KIND, SURVEY_200_EDITION),
         classFolderRoad(LAND_KIND, SURVEY_110_EDITION),
+        classFolderRoad(LAND_KIND, SURVEY_200_EDITION),
         topoRoad("SURVEY_CHIKEI_100", "DEF_2002_7", GUIDELINE_100, "INDE_D01", "SURV01", "CHIKEI01", false),
         topoRoad("SURVEY_CHIKEI_110", "DEF_2003_3", GUIDELINE_100, "INDE_D01", "SURV02", "CHIKEI02", true),
         topoRoad("SURVEY_CHIKEI_200", "DEF_2004_6", "DEF_2004_6", "INDE_D02", "SURV03", "CHIKEI03", true),

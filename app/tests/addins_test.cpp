@@ -279,7 +279,7 @@ std::string repeated(const std::string& text, int times)
     return out;
 }
 
-TEST_F(AddInProgram, CancelInTheProgressWindowStopsTheCheckAfterTheDocumentAtHand)
+TEST_F(AddInProgram, CancelInTheProgressWindowStopsTheCheckBeforeTheThirdDocument)
 {
     startProgram();
     ASSERT_TRUE(newProject());
@@ -344,10 +344,12 @@ TEST_F(AddInProgram, CancelInTheProgressWindowStopsTheCheckAfterTheDocumentAtHan
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[1], "処理を中断します。よろしいですか？");
     EXPECT_EQ(questions[2], "処理を中断します。よろしいですか？");
-    // Asked after the first and after the second document; the third was never opened.
+    // Asked while the first document is checked (Cancel is looked at between two pages), or
+    // after it at the latest; the third was never opened.
     ASSERT_EQ(statuses.size(), 2u);
     EXPECT_NE(statuses[0].find("(1/3)"), std::string::npos) << statuses[0];
-    EXPECT_NE(statuses[1].find("(2/3)"), std::string::npos) << statuses[1];
+    EXPECT_TRUE(statuses[1].find("(1/3)") != std::string::npos || statuses[1].find("(2/3)") != std::string::npos)
+        << statuses[1];
     EXPECT_FALSE(resultsShown);
     EXPECT_TRUE(frame->IsWindowEnabled());
     EXPECT_EQ(progressWindow(), nullptr);

@@ -24,6 +24,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/observer.h"
 #include "programfixture.h"
+#include "sheetstandin.h"
 
 namespace {
 
@@ -64,22 +65,6 @@ private:
         return false;
     }
     survimport::SurveyDataExchangeSubject& m_model;
-};
-
-// Stands in for the import sheet's observer: notes the notifications the model lets through.
-class SheetStandIn : public veltro::Observer
-{
-public:
-    explicit SheetStandIn(std::vector<unsigned>* seen) : m_seen(seen) {}
-    bool update(veltro::CommandParameter* bag) override
-    {
-        m_seen->push_back(bag->getType().commandId);
-        return true;
-    }
-    unsigned getType() override { return 62; }
-
-private:
-    std::vector<unsigned>* m_seen;
 };
 
 class SurveyImportModel : public ProgramTest {

@@ -83,19 +83,9 @@ std::string_view bodyOf(std::string_view line)
     return line;
 }
 
-// The first ".TIF" in any case of letters. The line may be Shift-JIS: '.' is never the second
-// byte of a character, so a match always starts a character.
-std::size_t findTif(std::string_view body, std::size_t from)
-{
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = from; i + 4 <= body.size(); ++i)
-        if (body[i] == '.' && upper(body[i + 1]) == 'T' && upper(body[i + 2]) == 'I' && upper(body[i + 3]) == 'F')
-            return i;
-    return std::string_view::npos;
-}
-
-// The first raster name's end in a line: ".TIF" or ".JPG" in any case of letters, as the
-// first `findTif` would find it; its position and the extension as it is delivered.
+// The end of the first raster name in a line: ".TIF" or ".JPG" in any case of letters; its
+// position and the extension as it is delivered. The line may be Shift-JIS: '.' is never the
+// second byte of a character, so a match always starts a character.
 std::pair<std::size_t, std::string> findRaster(std::string_view body, std::size_t from)
 {
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -138,12 +128,6 @@ std::string upperShiftJis(std::string_view bytes)
             out[i] = static_cast<char>(byte - 'a' + 'A');
     }
     return out;
-}
-
-std::string withTifExtension(const std::string& name)
-{
-    const std::size_t dot = name.rfind('.');
-    return (dot == std::string::npos ? name : name.substr(0, dot)) + ".TIF";
 }
 
 std::string extensionOf(const std::string& name)
@@ -293,7 +277,7 @@ bool STEPFileReader::rewrite(bool multi)
             continue;
         }
         const std::size_t start = at + marker.size();
-        const auto [end, extension] = multi ? findRaster(body, start) : std::pair {findTif(body, start), std::string(".TIF")};
+        const auto [end, extension] = findRaster(body, start);
         if (end == std::string_view::npos) {
             // A reference cut short cannot be rewritten: the drawing goes as it is.
             std::string text;
@@ -317,7 +301,7 @@ bool STEPFileReader::rewrite(bool multi)
             newName = stem.substr(0, std::min<std::size_t>(7, stem.size())) + RASTER_NUMBERS[names.size()] + extension;
             names[reference] = newName;
         } else {
-            newName = withTifExtension(name);
+            newName = name.substr(0, name.rfind('.')) + extension;
             names[reference] = newName;
             lastReference = reference;
             lastName = newName;

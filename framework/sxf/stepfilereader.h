@@ -22,8 +22,8 @@ public:
     // Whether the drawing (P21 or SFC) refers to a raster ("$$RASTER$$", level 2) or an
     // attribute file ("$$ATRU$$", level 3); when it does, the drawing gets a new empty role 0x10000.
     virtual bool isIncludeRefFile();
-    // Every raster file the drawing refers to takes the drawing's delivery name with the
-    // extension TIF; the last one is recorded. False when the drawing or the copy cannot be
+    // Every raster file (TIF or JPG) the drawing refers to takes the drawing's delivery name
+    // with the raster's own extension; the last one is recorded. False when the drawing or the copy cannot be
     // read or written.
     virtual bool write();
     virtual ~STEPFileReader();

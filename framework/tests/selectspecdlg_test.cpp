@@ -103,7 +103,7 @@ const std::vector<std::string> SHIPPED_ROWS = {"要領案名称", "業務管理�
                                                "地形測量", "地形測量 1.00", "地形測量 1.10", "地形測量 2.00",
                                                "河川測量", "KASEN 1.00", "KASEN 2.00",
                                                "地籍調査", "TISEKI 2.00 (HNB)", "路線測量", "路線測量 1.00", "路線測量 2.00",
-                                               "用地測量", "用地測量 1.00"};
+                                               "用地測量", "用地測量 1.00", "用地測量 2.00"};
 
 TEST_F(SelectSpecDlgTest, ShowsOneGroupRowPerGuidelineKindWithItsVersions)
 {

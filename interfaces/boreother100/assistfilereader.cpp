@@ -16,6 +16,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "interfaces/boreother100/othrtypes.h"
+#include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 
 namespace rules_boreother_100 {
@@ -25,29 +26,6 @@ using brisco::PelnaXmlData;
 using brisco::TreeNode;
 using rules_boring_100::sectionread::sameName;
 using rules_boring_100::sectionread::textOf;
-
-namespace {
-
-constexpr const char* FRAMEWORK = "pelnaui.so";
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
-constexpr unsigned OVERWRITTEN_TEXT = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
-constexpr const char* GUIDELINE_ITEM = "適用要領基準";
-
-std::string othrsFrameworkText(unsigned id)
-{
-    std::string text;
-    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle(FRAMEWORK)).loadMsg(id, text);
-    return text;
-}
-
-void othrsLog(const std::string& title, const std::string& content)
-{
-    veltro::sendLogOutputItem(LogOutputItem{2, title, content, {}, {}, {}});
-}
-
-}  // namespace
 
 AssistFileReader::AssistFileReader(brisco::IRule* rule) : IAssistFileReader(rule) {}
 
@@ -161,22 +139,8 @@ bool AssistFileReader::setBaseData(XcsXmlNode& node, bool overwrite)
     if (!xml)
         return false;
     setNodeValues(node, xml, overwrite, false);
-    if (!xml->getSchemaMaster())
-        return true;
-    brisco::SchemaMasterOperator schema(xml->getSchemaMaster(), false);
-    if (!schema.initData())
-        return true;
     // Editions without a guideline standard have no such item.
-    const brisco::MasterData item = schema.getElement(GUIDELINE_ITEM);
-    if (item.isNull())
-        return true;
-    const std::string current = xml->getData(GUIDELINE_ITEM);
-    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
-    if (standard != current) {
-        xml->setData(GUIDELINE_ITEM, standard);
-        othrsLog("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。", current.c_str(),
-                                              standard.c_str()));
-    }
+    rules_boring_100::sectionlog::setGuidelineStandard(*xml);
     return true;
 }
 
@@ -198,8 +162,7 @@ bool AssistFileReader::setBoringOthersInfo(XcsXmlNode& record, unsigned folderTy
         if (!doFileRegister(folder, path, id))
             return false;
     } else if (m_taking) {
-        othrsLog(veltro::loadShortName(FILE_REGISTER, FRAMEWORK),
-                 veltro::formatString(othrsFrameworkText(ALREADY_REGISTERED_TEXT).c_str(), path.c_str()));
+        rules_boring_100::sectionlog::logAlreadyRegistered(path);
         if (m_takingMode == 1)
             return true;
     }
@@ -217,21 +180,7 @@ bool AssistFileReader::doFileRegister(IPelna* folder, std::string path, unsigned
 
 void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
 {
-    if (!data || !data->getSchemaMaster())
-        return;
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return;
-    const brisco::MasterData item = schema.getElement(element);
-    if (!item.isNull()) {
-        const std::string special = item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL).toString();
-        if (special == "1" || special == "11" || special == "12")
-            return;
-    }
-    const std::string display =
-        data->hasRole(brisco::ROLE_CONTROLFILE) ? data->getSchemaMaster()->getXMLName() : data->getImageName();
-    othrsLog(othrsFrameworkText(OVERWRITE_TITLE),
-             veltro::formatString(othrsFrameworkText(OVERWRITTEN_TEXT).c_str(), display.c_str(), element.c_str()));
+    rules_boring_100::sectionlog::logOverwritten(data, element, {"1", "11", "12"});
 }
 
 }  // namespace rules_boreother_100

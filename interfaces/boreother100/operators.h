@@ -1,6 +1,6 @@
 #pragma once
 // The operators of the folder of other files that this module lends to the other-file modules:
-// its naming rule, image writer, data check, project-file section and check order; registering,
+// its naming rule, image writer and reader, data check, project-file section and check order; registering,
 // removing and moving files are the core's, and other files relate to nothing.
 
 #include "core/rules/icomboselectdatacreater.h"
@@ -11,6 +11,7 @@
 #include "interfaces/boreother100/assistfilereader.h"
 #include "interfaces/boreother100/datachecker.h"
 #include "interfaces/boreother100/imagecreater.h"
+#include "interfaces/boreother100/imagereader.h"
 #include "interfaces/boreother100/namingrule.h"
 #include "interfaces/boreother100/sequenceoperator.h"
 #include "rules/skeleton/operators.h"
@@ -18,7 +19,7 @@
 namespace rules_boreother_100 {
 
 using Operators =
-    rules_skeleton::Creates<NamingRule, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
+    rules_skeleton::Creates<NamingRule, ImageCreater, ImageReader, DataChecker, AssistFileCreater, AssistFileReader,
                             brisco::IComboSelectDataCreater, SequenceOperator, brisco::IFileRegister,
                             brisco::IFileRemover, brisco::IFileMover>;
 

@@ -168,11 +168,11 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     };
     walk(0);
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
-    // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN 2.00 on SURVEY 2.00; each with BORING
+    // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN and YOUCHI 2.00 on SURVEY 2.00; each with BORING
     // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with any of its soil tests 1.00, core photos 1.00 and other files
     // 1.00, 1.40 also with its other files 1.01, and 1.50 also with any of its soil tests 1.20, core photos 1.10 and
     // other files 1.10.
-    EXPECT_EQ(combinations, 20 * 20160u);
+    EXPECT_EQ(combinations, 20 * 26304u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -354,7 +354,7 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
                                      v->header.at("XMLNAME") == "KITEN.XML" || v->header.at("XMLNAME") == "CHIKEI.XML" ||
                                      v->header.at("XMLNAME") == "SUIJUN.XML" ||
                                      v->header.at("XMLNAME") == "TISEKI.XML" || v->header.at("XMLNAME") == "KASEN.XML" ||
-                                     v->header.at("XMLNAME") == "ROSEN.XML";
+                                     v->header.at("XMLNAME") == "ROSEN.XML" || v->header.at("XMLNAME") == "YOUCHI.XML";
             EXPECT_EQ(v->header.at("VERSIONDATA"), versionText ? version : serial);
         }
     }
@@ -388,8 +388,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
     // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00 and 1.20; COREPIC 1.10;
-    // SURVEY 1.10 once more for the land kind's subdivision records; OTHRFLS 1.10
-    EXPECT_EQ(checked, 35u);
+    // SURVEY 1.10 and 2.00 once more for the land kind's subdivision records; OTHRFLS 1.10
+    EXPECT_EQ(checked, 36u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

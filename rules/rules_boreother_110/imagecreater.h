@@ -12,11 +12,7 @@ public:
     using rules_boreother_100::ImageCreater::ImageCreater;
 
 protected:
-    void account(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
-                 brisco::IMAGE_INFO* info) override;
-
-    // The medium break with the folders above the file.
-    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    bool repeatsGuidelineFolder() override;
 };
 
 }  // namespace rules_boreother_110

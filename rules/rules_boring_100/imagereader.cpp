@@ -436,7 +436,7 @@ void ImageReader::addMediaRoleToAll(brisco::ReadFileMap& files)
     }
 }
 
-void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files)
+void addMediaNumbers(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files)
 {
     for (brisco::TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
         IPelna* object = child->getReference();
@@ -456,8 +456,13 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
                 found->second->taken = true;
             }
         }
-        addMediaRole(child, filter, files);
+        addMediaNumbers(child, filter, files);
     }
+}
+
+void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files)
+{
+    addMediaNumbers(node, filter, files);
 }
 
 }  // namespace rules_boring_100

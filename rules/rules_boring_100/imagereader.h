@@ -93,4 +93,8 @@ private:
 // A failed step, reported under the object type it concerns ("PelnaID=" and the type).
 void reportReadFailure(unsigned pelnaId);
 
+// Gives each object below `node` that the filter takes the number of the medium its file came
+// from (the first object of a file takes it; later ones get 0), by its path from the BORING folder on.
+void addMediaNumbers(brisco::TreeNode* node, brisco::Filter& filter, brisco::ReadFileMap& files);
+
 }  // namespace rules_boring_100

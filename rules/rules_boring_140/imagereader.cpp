@@ -20,6 +20,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/folderwalkreader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_boring_140/nodevalues.h"
 
@@ -100,19 +101,7 @@ bool ImageReader::setBoringFileData(std::string xmlPath, unsigned& objectId, Xcs
 
 XcsXmlNode ImageReader::SetChildData(XcsXmlNode node, XcsXmlDOMDocument& document, bool recursive)
 {
-    XcsXmlNode found;
-    for (XcsXmlNode cur = node; !cur.isNull(); cur = cur.getNextSibling()) {
-        if (cur.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-            continue;
-        if (isLogOrDrawing(cur))
-            return cur;
-        if (recursive)
-            found = SetChildData(cur.getFirstChild(), document, recursive);
-        const XcsXmlNode text = cur.getFirstChild();
-        if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE)
-            document.setXmlData(cur.getValue(), text.getValue(), true);
-    }
-    return found;
+    return fillSectionDocument(node, document, recursive, isLogOrDrawing);
 }
 
 void ImageReader::addBoringSections(brisco::SchemaMaster& schema, const XcsXmlNode& record, ConvertList& list)

@@ -24,6 +24,7 @@
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 
 namespace rules_boring_150 {
@@ -34,39 +35,17 @@ using brisco::PelnaXmlData;
 using brisco::TreeNode;
 using namespace rules_boring_100;
 using sectionread::sameName;
+using sectionlog::logAlreadyRegistered;
+using sectionlog::logInformation;
 
 namespace {
 
-constexpr const char* FRAMEWORK = "pelnaui.so";
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
-constexpr unsigned OVERWRITTEN_TEXT = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
 constexpr unsigned SPECIAL_FILE_NAME = 1;
 constexpr unsigned SPECIAL_SERIAL = 1008;
 constexpr unsigned SPECIAL_BORING_NAME = 1009;
 constexpr const char* NEW_NAMES_KEY = "AFMST_TEMP_BED150_NAME_KEY";
 constexpr const char* RENUMBERED_KEY = "TEMPBORING";
 constexpr const char* BED_NAME_ITEM = "ボーリング交換用データファイル名";
-constexpr const char* GUIDELINE_ITEM = "適用要領基準";
-
-std::string frameworkText(unsigned id)
-{
-    std::string text;
-    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle(FRAMEWORK)).loadMsg(id, text);
-    return text;
-}
-
-void logInformation(const std::string& title, const std::string& content, const std::string& remarks = {})
-{
-    veltro::sendLogOutputItem(LogOutputItem{2, title, content, remarks, {}, {}});
-}
-
-void logAlreadyRegistered(const std::string& path)
-{
-    logInformation(veltro::loadShortName(FILE_REGISTER, FRAMEWORK),
-                   veltro::formatString(frameworkText(ALREADY_REGISTERED_TEXT).c_str(), path.c_str()));
-}
 
 IPelna* objectOf(unsigned id)
 {
@@ -281,21 +260,7 @@ bool AssistFileReader::setBoringData(XcsXmlNode& node, bool overwrite)
     if (!xml)
         return false;
     setNodeValues(node, xml, overwrite, false);
-    const std::string current = xml->getData(GUIDELINE_ITEM);
-    if (!xml->getSchemaMaster())
-        return true;
-    brisco::SchemaMasterOperator schema(xml->getSchemaMaster(), false);
-    if (!schema.initData())
-        return true;
-    const brisco::MasterData item = schema.getElement(GUIDELINE_ITEM);
-    if (item.isNull())
-        return true;
-    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
-    if (standard != current) {
-        xml->setData(GUIDELINE_ITEM, standard);
-        logInformation("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。",
-                                                    current.c_str(), standard.c_str()));
-    }
+    sectionlog::setGuidelineStandard(*xml);
     return true;
 }
 
@@ -446,21 +411,7 @@ bool AssistFileReader::setBoringUnregData(XcsXmlNode& node)
 
 void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
 {
-    if (!data || !data->getSchemaMaster())
-        return;
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return;
-    const brisco::MasterData item = schema.getElement(element);
-    if (!item.isNull()) {
-        const std::string special = item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL).toString();
-        if (special == "1" || special == "1009")
-            return;
-    }
-    const std::string display =
-        data->hasRole(brisco::ROLE_CONTROLFILE) ? data->getSchemaMaster()->getXMLName() : data->getImageName();
-    logInformation(frameworkText(OVERWRITE_TITLE),
-                   veltro::formatString(frameworkText(OVERWRITTEN_TEXT).c_str(), display.c_str(), element.c_str()));
+    sectionlog::logOverwritten(data, element, {"1", "1009"});
 }
 
 }  // namespace rules_boring_150

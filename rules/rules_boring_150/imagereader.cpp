@@ -17,6 +17,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_100/folderimagereader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_boring_150/assistfilereader.h"
 
@@ -43,41 +44,6 @@ struct FileKind {
 
 constexpr FileKind LOG_KIND = {"電子柱状図", "電子柱状図ファイル名", "LOG", "LOGfilepath"};
 constexpr FileKind DRAWING_KIND = {"電子簡略柱状図", "電子簡略柱状図ファイル名", "DRA", "DRAfilepath"};
-
-// Text of the first child of the first `tag` element below `node`; "" (and the element error
-// reported when `report`) when there is none.
-std::string getElementTextByTagName(const XcsXmlNode& node, const std::string& tag, bool report)
-{
-    const XcsXmlNodeList found = node.getElementsByTagName(tag);
-    const XcsXmlNode text = found.getLength() > 0 ? found.item(0).getFirstChild() : XcsXmlNode();
-    if (text.isNull()) {
-        if (report)
-            tarnel::XmlReadHelper::ReadXmlElementError(tag);
-        return std::string();
-    }
-    return text.getValue();
-}
-
-// The path element of `tag` in `parent`: the first one below it takes the path (`update`), or a
-// new one is put in front of the parent's children.
-void putPathElement(XcsXmlDocument document, XcsXmlNode parent, const char* tag, const std::string& path, bool update)
-{
-    if (update) {
-        const XcsXmlNodeList present = parent.getElementsByTagName(tag);
-        if (present.getLength() > 0) {
-            XcsXmlNode element = present.item(0);
-            XcsXmlNode text = element.getFirstChild();
-            if (!text.isNull())
-                text.setValue(path);
-            else
-                element.appendChild(document.createTextNode(path));
-            return;
-        }
-    }
-    XcsXmlNode element = document.createElement(tag);
-    element.appendChild(document.createTextNode(path));
-    parent.insertBefore(element, parent.getFirstChild());
-}
 
 void warn(const char* text)
 {
@@ -138,7 +104,7 @@ void ImageReader::addPathElements(XcsXmlDOMDocument& document, const std::string
             const XcsXmlNodeList parents = records.item(i).getElementsByTagName(kind.element);
             for (int j = 0; j < parents.getLength(); ++j) {
                 const XcsXmlNode parent = parents.item(j);
-                const std::string name = getElementTextByTagName(parent, kind.nameElement, true);
+                const std::string name = elementText(parent, kind.nameElement, true);
                 // A log without a name points at its folder, which the section reader cannot register.
                 const std::string path = name.empty() ? pelna::path::join(pelna::path::parent(xmlPath), kind.sub) + "/"
                                                       : deliveredPath(xmlPath, files, kind.sub, name);

@@ -8,12 +8,10 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "platform/win/path.h"
 #include "rules/rules_corephoto_100/assistfilereader.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
 
@@ -24,11 +22,8 @@ using picsection::sameName;
 
 namespace {
 
-constexpr unsigned OPTION_DTD = 1;
-constexpr unsigned OPTION_STYLESHEET = 2;
-constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
-constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
+constexpr rules_soiltest_100::SubFolderTypes PIC_TYPES = {PIC_FOLDER, PIC_RECORD, PIC_SCHEMA_FILE, PIC_FILE, PIC_SCHEMA};
 
 brisco::HierarchyManager* picHierarchy()
 {
@@ -47,14 +42,9 @@ IPelna* firstMainObject(brisco::TreeNode* start, unsigned typeId)
 
 }  // namespace
 
-ImageCreater::ImageCreater(brisco::IRule* rule) : IImageCreater(rule) {}
+ImageCreater::ImageCreater(brisco::IRule* rule) : SubFolderImageCreater(rule, PIC_TYPES) {}
 
 ImageCreater::~ImageCreater() = default;
-
-bool ImageCreater::action(std::string&)
-{
-    return false;
-}
 
 const char* ImageCreater::baseElement()
 {
@@ -120,38 +110,6 @@ std::unique_ptr<brisco::SchemaMasterOperator> ImageCreater::getSchemaMasterOpera
     return schema ? std::make_unique<brisco::SchemaMasterOperator>(schema, false) : nullptr;
 }
 
-unsigned ImageCreater::getXMLID()
-{
-    return PIC_RECORD;
-}
-
-bool ImageCreater::remakeXML()
-{
-    return false;
-}
-
-bool ImageCreater::remakeXMLFile(XcsXmlDOMDocument*, IPelna*, unsigned, unsigned)
-{
-    return false;
-}
-
-unsigned ImageCreater::getSchemaType()
-{
-    return PIC_SCHEMA;
-}
-
-bool ImageCreater::searchFile(unsigned typeId)
-{
-    brisco::PelnaIDFilter filter(typeId, false);
-    brisco::NodeIterator walk(picHierarchy()->getRoot(), true, &filter);
-    return walk.getNext() != nullptr;
-}
-
-IPelna* ImageCreater::getIPelna(IPelna* start, unsigned typeId)
-{
-    return start ? firstMainObject(start->getTreeMainRef(), typeId) : nullptr;
-}
-
 bool ImageCreater::createImageList(std::list<IPelna*>& objects)
 {
     try {
@@ -196,86 +154,11 @@ bool ImageCreater::createImageList(std::list<IPelna*>& objects)
     }
 }
 
-void ImageCreater::account(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
-                           brisco::IMAGE_INFO*)
-{
-    checkRestSize(list, mediaSize, rest, size);
-}
-
-bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest,
-                                brisco::IMAGE_INFO* info)
-{
-    std::list<IPelna*> objects;
-    if (!createImageList(objects))
-        return false;
-    const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
-    const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
-    for (IPelna* object : objects) {
-        switch (object->getType().pelnaID) {
-        case PIC_SCHEMA_FILE:
-            if (withDtd) {
-                account(list, mediaSize, rest, getSchemaFileSize(), info);
-                list.emplace_back(object, OBJECT);
-            }
-            if (withStyleSheet) {
-                account(list, mediaSize, rest, getStyleSheetSize(), info);
-                list.emplace_back(nullptr, STYLESHEET);
-            }
-            break;
-        case PIC_RECORD:
-            account(list, mediaSize, rest, getXMLFileSize(), info);
-            list.emplace_back(object, OBJECT);
-            break;
-        case PIC_FILE: {
-            const std::string path = dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath();
-            if (!isFile(path, info->ignoreMissingFiles))
-                break;
-            const std::int64_t size = getFileSize(path);
-            if (!checkFileSize(object, mediaSize, size))
-                return false;
-            account(list, mediaSize, rest, size, info);
-            list.emplace_back(object, OBJECT);
-            break;
-        }
-        default:
-            list.emplace_back(object, OBJECT);
-            break;
-        }
-    }
-    return true;
-}
-
 bool ImageCreater::checkMediaSize(brisco::ImageList& list)
 {
-    list.emplace_back(nullptr, NEW_MEDIUM);
+    list.emplace_back(nullptr, brisco::NEW_MEDIUM);
     list.emplace_back(m_pFolder, OBJECT);
     return true;
-}
-
-brisco::SchemaVersions* ImageCreater::getSchemaVers()
-{
-    if (!m_pManageFile || !m_pManageFile->hasRole(brisco::ROLE_XMLDATA))
-        return nullptr;
-    return dynamic_cast<brisco::PelnaXmlData&>(m_pManageFile->getRole(brisco::ROLE_XMLDATA)).getSchemaMaster();
-}
-
-std::int64_t ImageCreater::masterFileSize(bool styleSheet)
-{
-    brisco::SchemaVersions* schema = getSchemaVers();
-    if (!schema || !schema->getCurVersion())
-        return 0;
-    const std::string name = styleSheet ? schema->getXSLName() : schema->getSchemaName();
-    return getFileSize(pelna::path::join(pelna::path::parent(schema->getCurVersion()->getPath()), name));
-}
-
-std::int64_t ImageCreater::getSchemaFileSize()
-{
-    return masterFileSize(false);
-}
-
-std::int64_t ImageCreater::getStyleSheetSize()
-{
-    return masterFileSize(true);
 }
 
 }  // namespace rules_corephoto_100

@@ -1,7 +1,7 @@
 #pragma once
 // The rule object of the core-photo folder BORING\PIC, guideline 1.00: its naming rule, relater,
-// delivery order, data check, project-file section and image writer; registering, removing and
-// moving files are the core's.
+// delivery order, data check, project-file section, image writer and image reader; registering,
+// removing and moving files are the core's.
 
 #include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
@@ -11,6 +11,7 @@
 #include "rules/rules_corephoto_100/assistfilereader.h"
 #include "rules/rules_corephoto_100/datachecker.h"
 #include "rules/rules_corephoto_100/imagecreater.h"
+#include "rules/rules_corephoto_100/imagereader.h"
 #include "rules/rules_corephoto_100/namingrule.h"
 #include "rules/rules_corephoto_100/relate.h"
 #include "rules/rules_corephoto_100/sequenceoperator.h"
@@ -19,7 +20,7 @@
 namespace rules_corephoto_100 {
 
 using Operators =
-    rules_skeleton::Creates<NamingRule, Relate, ImageCreater, DataChecker, AssistFileCreater, AssistFileReader,
+    rules_skeleton::Creates<NamingRule, Relate, ImageCreater, ImageReader, DataChecker, AssistFileCreater, AssistFileReader,
                             brisco::IComboSelectDataCreater, SequenceOperator, brisco::IFileRegister,
                             brisco::IFileRemover, brisco::IFileMover>;
 

@@ -16,6 +16,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
+#include "rules/rules_boring_100/sectionlog.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
 #include "rules/rules_corephoto_100/assistfilereader.h"
 #include "rules/rules_corephoto_100/corephototypes.h"
@@ -28,28 +29,12 @@ using brisco::TreeNode;
 using namespace rules_corephoto_100;
 using picsection::sameName;
 using picsection::textOf;
+using rules_boring_100::sectionlog::logInformation;
+namespace sectionlog = rules_boring_100::sectionlog;
 
 namespace {
 
-constexpr const char* FRAMEWORK = "pelnaui.so";
-constexpr unsigned FILE_REGISTER = 24682;
-constexpr unsigned ALREADY_REGISTERED_TEXT = 61326;
-constexpr unsigned OVERWRITTEN_TEXT = 61343;
-constexpr unsigned OVERWRITE_TITLE = 61346;
-constexpr const char* GUIDELINE_ITEM = "適用要領基準";
 constexpr const char* PHOTO_NAME_ITEM = "写真ファイル名";
-
-std::string frameworkText(unsigned id)
-{
-    std::string text;
-    brisco::MsgLoader(brisco::CoreMain::getLibraryHandle(FRAMEWORK)).loadMsg(id, text);
-    return text;
-}
-
-void logInformation(const std::string& title, const std::string& content, const std::string& remarks = {})
-{
-    veltro::sendLogOutputItem(LogOutputItem{2, title, content, remarks, {}, {}});
-}
 
 IPelna* objectOf(unsigned id)
 {
@@ -148,21 +133,7 @@ bool AssistFileReader::setBaseData(XcsXmlNode& node, bool overwrite)
     if (!xml)
         return false;
     setNodeValues(node, xml, overwrite, false);
-    if (!xml->getSchemaMaster())
-        return true;
-    brisco::SchemaMasterOperator schema(xml->getSchemaMaster(), false);
-    if (!schema.initData())
-        return true;
-    const brisco::MasterData item = schema.getElement(GUIDELINE_ITEM);
-    if (item.isNull())
-        return true;
-    const std::string current = xml->getData(GUIDELINE_ITEM);
-    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
-    if (standard != current) {
-        xml->setData(GUIDELINE_ITEM, standard);
-        logInformation("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。",
-                                                    current.c_str(), standard.c_str()));
-    }
+    sectionlog::setGuidelineStandard(*xml);
     return true;
 }
 
@@ -180,8 +151,7 @@ bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType,
         if (!bedPath.empty() && !doFileRelater(id, bedPath))
             return false;
     } else if (m_taking) {
-        logInformation(veltro::loadShortName(FILE_REGISTER, FRAMEWORK),
-                       veltro::formatString(frameworkText(ALREADY_REGISTERED_TEXT).c_str(), path.c_str()));
+        sectionlog::logAlreadyRegistered(path);
         if (m_takingMode == 1)
             return true;
     }
@@ -220,21 +190,7 @@ bool AssistFileReader::doFileRelater(unsigned photoId, std::string bedPath)
 
 void AssistFileReader::setLogOutput(PelnaXmlData* data, const std::string& element)
 {
-    if (!data || !data->getSchemaMaster())
-        return;
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
-    if (!schema.initData())
-        return;
-    const brisco::MasterData item = schema.getElement(element);
-    if (!item.isNull()) {
-        const std::string special = item.getParam(brisco::SchemaMasterOperator::SCM_SPECIAL).toString();
-        if (special == "1" || special == "11" || special == "12" || special == "1008")
-            return;
-    }
-    const std::string display =
-        data->hasRole(brisco::ROLE_CONTROLFILE) ? data->getSchemaMaster()->getXMLName() : data->getImageName();
-    logInformation(frameworkText(OVERWRITE_TITLE),
-                   veltro::formatString(frameworkText(OVERWRITTEN_TEXT).c_str(), display.c_str(), element.c_str()));
+    sectionlog::logOverwritten(data, element, {"1", "11", "12", "1008"});
 }
 
 }  // namespace rules_corephoto_110

@@ -15,11 +15,7 @@ public:
 protected:
     bool createImageList(std::list<brisco::IPelna*>& objects) override;
     const char* baseElement() override;
-    void account(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, std::int64_t size,
-                 brisco::IMAGE_INFO* info) override;
-
-    // The medium break with the folders above the photo.
-    bool checkMediaSize(brisco::ImageList& list, brisco::IMAGE_INFO* info);
+    bool repeatsGuidelineFolder() override;
 };
 
 }  // namespace rules_corephoto_110

@@ -23,14 +23,4 @@ const surveykind::KindModel& Rule::kindModel() const
     return rules_river_100::YOUCHI;
 }
 
-bool Rule::getGlobalFlag() const
-{
-    return rules_topo_100::TopoVersionSource::getGlobalFlag();
-}
-
-bool Rule::setGlobalFlag(bool flag)
-{
-    return rules_topo_100::TopoVersionSource::setGlobalFlag(flag);
-}
-
 }  // namespace rules_land_100

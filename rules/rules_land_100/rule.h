@@ -7,6 +7,7 @@
 // model. So the rule names both the topographic version and the kind model, and keeps one global
 // flag for the follow-up that raises it and the naming rule that reads it.
 
+#include "rules/rules_land_100/landrule.h"
 #include "rules/rules_land_100/namingrule.h"
 #include "rules/rules_river_100/comboselectdatacreater.h"
 #include "rules/rules_river_100/dataeditvalidatation.h"
@@ -15,7 +16,6 @@
 #include "rules/rules_topo_100/rule.h"
 #include "rules/surveykind/datachecker.h"
 #include "rules/surveykind/fileregister.h"
-#include "rules/surveykind/kindmodel.h"
 
 namespace rules_land_100 {
 
@@ -23,16 +23,12 @@ using Operators = rules_topo_100::Operators::Replacing<
     NamingRule, rules_route_100::AssistFileReader, rules_route_100::ImageReader, rules_river_100::DataEditValidatation,
     rules_river_100::ComboSelectDataCreater, surveykind::DataChecker, surveykind::FileRegister>;
 
-class Rule : public rules_topo_100::TopoRule<Operators>, public surveykind::KindModelSource {
+class Rule : public LandRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
 
     const rules_survey_100::SurveyEdition& surveyEdition() const override;
     const rules_topo_100::TopoVersion& topoVersion() const override;
     const surveykind::KindModel& kindModel() const override;
-
-    // The topographic family's flag is the one of both.
-    bool getGlobalFlag() const override;
-    bool setGlobalFlag(bool flag) override;
 };
 
 }  // namespace rules_land_100

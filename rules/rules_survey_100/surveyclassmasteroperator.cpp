@@ -62,7 +62,12 @@ std::string lastSegment(const std::string& path)
 }  // namespace
 
 SurveyClassMasterOperator::SurveyClassMasterOperator(brisco::IMaster* master, bool lock)
-    : IMasterOperator(master, SURVEY_CLASS_MASTER, lock)
+    : SurveyClassMasterOperator(master, SURVEY_CLASS_MASTER, lock)
+{
+}
+
+SurveyClassMasterOperator::SurveyClassMasterOperator(brisco::IMaster* master, unsigned masterId, bool lock)
+    : IMasterOperator(master, masterId, lock)
 {
     setTargetName("classItem");
 }

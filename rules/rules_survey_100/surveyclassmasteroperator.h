@@ -49,6 +49,8 @@ public:
     static unsigned getQuestionIndex(char ch);
 
 protected:
+    // The same classification held under another master id (the survey import's copy).
+    SurveyClassMasterOperator(brisco::IMaster* master, unsigned masterId, bool lock);
     virtual unsigned m_createLevelNameList(std::string text, std::vector<std::string>& out);
 
 private:

@@ -121,9 +121,18 @@ std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
     classes->getMasterData(prefix, SurveyClassMasterOperator::SVY_LEVEL_4, items);
     const unsigned number = static_cast<unsigned>(DesignCommonFunction::getSiblingNumber(file));
     const std::string recorded = DesignCommonFunction::getXMLSpecialData(file, RESULT_FILE_NAME);
+    // While a new result name is followed up, the pattern is that of the record's new result name:
+    // the record keeps its own name in the tree.
+    TopoVersionSource& rule = topoOf(getIRule());
+    std::string resultName = record->getName();
+    if (rule.getGlobalFlag()) {
+        const std::string given = DesignCommonFunction::getXMLSpecialData(record, RESULT_NAME);
+        if (!given.empty())
+            resultName = given;
+    }
     const brisco::MasterData* item = nullptr;
     for (const brisco::MasterData& candidate : items) {
-        if (candidate.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == record->getName()) {
+        if (candidate.getParam(SurveyClassMasterOperator::SVY_CLASSNAME).toString() == resultName) {
             item = &candidate;
             break;
         }
@@ -139,7 +148,6 @@ std::string NamingRule::getSaikubunFileName(brisco::IPelna* file)
     }
     // A recorded name that does not begin like the pattern is the user's own, unless the result
     // name has just been changed.
-    TopoVersionSource& rule = topoOf(getIRule());
     if (rule.getGlobalFlag())
         rule.setGlobalFlag(false);
     else if (!recorded.empty() && recorded.substr(0, 5) != pattern.substr(0, 5))

@@ -15,6 +15,7 @@
 #include "rules/rules_boring_140/imagereader.h"
 #include "rules/rules_boring_150/imagereader.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
+#include "rules/rules_boring_150/tests/xmloutline.h"
 
 namespace {
 
@@ -507,31 +508,6 @@ TEST_P(Boring150Read, A140MediumIsConvertedIntoThe150Project)
     EXPECT_EQ(fs::path(pathOf(beds[1])).lexically_relative(root / "DISK01").string(), "BORING/DATA/BED0002.XML");
 }
 
-// Elements, their texts and attributes, in document order.
-std::string outline(const XcsXmlNode& node)
-{
-    std::string out;
-    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        if (child.getNodeType() == XcsXmlNode::TEXT_NODE) {
-            out += child.getValue();
-        } else if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
-            out += "\n<" + child.getValue();
-            if (child.hasAttribute("DTD_version"))
-                out += " DTD_version=" + child.getAttribute("DTD_version");
-            out += ">" + outline(child) + "</>";
-        }
-    }
-    return out;
-}
-
-std::string outlineOf(const fs::path& file)
-{
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    if (!document->load(file.string(), false))
-        return "unreadable " + file.string();
-    return outline(document->getDocument());
-}
-
 // The guideline's own example of BORING.XML 1.50 (in Shift-JIS) on a medium with a placeholder
 // for each file it names: read into a new project with every value, and written out again the
 // same, element by element. Only the applied standard is the project's own, which the read says.
@@ -571,14 +547,9 @@ TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     pelna::ScriptedMessageBox boxes;
     ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
     const fs::path out = root / "out" / "DISK01" / "BORING";
-    std::string expected = outlineOf(example);
-    const std::string standard = "<適用要領基準>土木200812-01</>";
-    ASSERT_NE(expected.find(standard), std::string::npos);
-    expected.replace(expected.find(standard), standard.size(), "<適用要領基準>土木200805-01</>");
     // The example's empty maker's tag holds nothing: an optional element without a value is not written.
-    const std::string makerTag = "\n<ソフトメーカ用TAG></>";
-    ASSERT_NE(expected.find(makerTag), std::string::npos);
-    expected.erase(expected.find(makerTag), makerTag.size());
+    const std::string expected = writtenAgain(outlineOf(example), {"ソフトメーカ用TAG"});
+    ASSERT_EQ(expected.size() + std::string("\n<ソフトメーカ用TAG></>").size(), outlineOf(example).size());
     EXPECT_EQ(outlineOf(out / "BORING.XML"), expected);
     const std::string command = "cd '" + out.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
                                 (root / "lint.txt").string() + "'";

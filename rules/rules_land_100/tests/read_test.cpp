@@ -19,14 +19,12 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "landfixture.h"
 #include "rules/rules_land_100/landtypes.h"
-#include "rules/rules_report_100/tests/reportfixture.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -92,27 +90,7 @@ TEST_F(LandRead, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass
 TEST_F(LandRead, aBrokenHostileOrForeignManagementFileChangesNothing)
 {
     emptyProject();
-    const std::vector<std::string> before = snapshot();
-    for (const std::string& body :
-         {head() + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", head() + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
-          std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
-                      "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
-        const fs::path xml = root / "broken" / "SURVEY" / "YOUCHI" / "YOUCHI.XML";
-        fs::create_directories(xml.parent_path());
-        reporttest::writeFile(xml, body);
-        EXPECT_THROW(readPart(xml), PelnaCoreException) << body;
-        EXPECT_EQ(snapshot(), before);
-    }
-    // Names that would leave the delivered folder register nothing.
-    fs::create_directories(root / "medium" / "outside");
-    reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
-    const fs::path xml = deliver(root / "medium",
-                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"../../outside/SECRET.DAT"}) +
-                                     record("DATA", "/etc", "復元測量データ", {"FKADAT01.SIM"}),
-                                 {});
-    EXPECT_TRUE(readPart(xml));
-    EXPECT_TRUE(all(6161).empty());
-    EXPECT_TRUE(all(6176).empty());
+    expectBadInputChangesNothing();
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -130,27 +129,7 @@ TEST_F(RouteRead, aDeliveredRosenXmlRegistersTheFilesOfBothSides)
 TEST_F(RouteRead, aBrokenHostileOrForeignManagementFileChangesNothing)
 {
     emptyProject();
-    const std::vector<std::string> before = snapshot();
-    for (const std::string& body :
-         {head() + "<SURV_DATA DTD_version=\"1.0\"><測量成果情報>", head() + "<SURV_DATA DTD_version=\"1.1\"><その他/></SURV_DATA>",
-          std::string("<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM "
-                      "\"file:///etc/passwd\">]><SURV_DATA DTD_version=\"1.0\">&x;</SURV_DATA>")}) {
-        const fs::path xml = root / "broken" / "SURVEY" / "ROSEN" / "ROSEN.XML";
-        fs::create_directories(xml.parent_path());
-        reporttest::writeFile(xml, body);
-        EXPECT_THROW(readPart(xml), PelnaCoreException) << body;
-        EXPECT_EQ(snapshot(), before);
-    }
-    // Names that would leave the delivered folder register nothing.
-    fs::create_directories(root / "medium" / "outside");
-    reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
-    const fs::path xml = deliver(root / "medium",
-                                 record("WORK", "SENKEI_A", "線形決定記録", {"../../outside/SECRET.DAT"}) +
-                                     record("DATA", "/etc", "線形決定データ", {"SNADAT01.SIM"}),
-                                 {});
-    EXPECT_TRUE(readPart(xml));
-    EXPECT_TRUE(all(6097).empty());
-    EXPECT_TRUE(all(6109).empty());
+    expectBadInputChangesNothing();
 }
 
 TEST_F(RouteRead, convertedDocumentsAreNotReadAndAProjectFileWithoutTheKindReadsNothing)

@@ -1,6 +1,7 @@
 // The route module of 2.00: the rule the core loads for "ROSEN" on the survey base 2.00, the route
 // classes of 1.00 made by it over the 2.00 version with the topographic 2.00 reader, and a
-// subdivision folder that keeps its OTHRS path.
+// subdivision folder that keeps its OTHRS path, and the names of a new record's files and of a result
+// of no subdivision.
 
 #include <memory>
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "core/rules/iimagecreater.h"
 #include "core/rules/iimagereader.h"
+#include "core/rules/inamingrule.h"
 #include "core/rules/irelate.h"
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "routefixture.h"
 #include "rules/rules_route_100/routetypes.h"
@@ -55,6 +58,17 @@ TEST_F(Route200, theModuleLoadsOnTheSurveyBaseOf200AndMakesTheRouteClassesOverIt
 TEST_F(Route200, aSubdivisionFolderHasItsOthrsPathElement)
 {
     EXPECT_EQ(vanto::DesignCommonFunction::getXMLSpecialElement(subdivision, 1103), "その他データフォルダパス名");
+}
+
+TEST_F(Route200, aNewRecordAndAResultOfNoSubdivisionGiveTheirFilesNoName)
+{
+    std::unique_ptr<INamingRule> naming(rule()->createNamingRule());
+    IPelna* file = workRecord->getTreeMainRef()->getFirstChild()->getReference();
+    EXPECT_EQ(naming->getImageFileName(file), "SNAREC01.DAT");
+    IPelna* fresh = addRecord(workFolder, "新規線形決定記録");
+    EXPECT_EQ(naming->getImageFileName(addFile(fresh, "FRESH.DAT")), "");
+    IPelna* loose = addRecord(addClassFolder(6098, "CHUSIN_A"), "中心線測量記録");
+    EXPECT_EQ(naming->getImageFileName(addFile(loose, "LOOSE.DAT")), "");
 }
 
 }  // namespace

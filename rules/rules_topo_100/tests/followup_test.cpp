@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/rules/inamingrule.h"
+#include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnatype.h"
@@ -190,15 +193,24 @@ TEST_P(TopoFollowUp, emptyingTheDataPathRemovesTheRelatedDataRecordsInOneStep)
     ASSERT_TRUE(folder && record && other);
     ASSERT_TRUE(edit(folder, DATA_PATH, "SURVEY/CHIKEI/DATA"));
     EXPECT_EQ(children(data()).size(), 1u);
+    // 1.00 counts the result kinds in the management file: the removal counts them again and its
+    // undo gives the count back with the records.
+    IPelna* management = first(rules_topo_100::KIND_XML);
+    ASSERT_NE(management, nullptr);
+    const std::string counted = special(management, 1096);
     const Lines before = state();
     ASSERT_TRUE(edit(folder, DATA_PATH, ""));
     EXPECT_TRUE(children(data()).empty());
     EXPECT_EQ(children(othrs()).size(), 1u);
-    // 1.00 counts the result kinds again when a record comes back; the kind's remover is to keep
-    // that count, and it is not there yet.
-    if (oneHundred())
-        return;
+    const std::string recounted = special(management, 1096);
+    if (oneHundred()) {
+        EXPECT_NE(recounted, counted);
+    }
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(special(management, 1096), counted);
+    ASSERT_TRUE(redo());
     expectOneStep(before, state());
+    EXPECT_EQ(special(management, 1096), recounted);
     if (!twoHundred())
         return;
     const Lines again = state();
@@ -299,6 +311,33 @@ TEST_P(TopoFollowUp, theClassesOf200BeforeTheLastTakeTheirOwnClassFolders)
     ASSERT_TRUE(laser && last);
     EXPECT_EQ(relations(laser), (Lines{"6203 LASER_A"}));
     EXPECT_EQ(relations(last), (Lines{"6057 HOBI_A"}));
+}
+
+TEST_P(TopoFollowUp, aNewResultNameRenamesTheRecordsFilesByItsPatternInOneStep)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    IPelna* record = addResult(data(), folder, "地形図データ", {"TZ001.DAT", "TZ002.DAT"});
+    ASSERT_TRUE(folder && record);
+    if (!oneHundred()) {
+        ASSERT_TRUE(edit(record, INFO, "GENCHI_A"));
+    }
+    TreeNode* file = record->getTreeMainRef()->getFirstChild();
+    ASSERT_TRUE(file && file->getNextSibling());
+    ASSERT_EQ(special(file->getReference(), 1090), "TZADAT01.DAT");
+    const Lines before = state();
+    ASSERT_TRUE(edit(record, RESULT_NAME, "数値地形図データ"));
+    // The record keeps its name in the tree; 1.00 rewrites the files' names without asking for
+    // the new pattern, so they keep theirs.
+    EXPECT_EQ(record->getName(), "地形図データ");
+    const std::string stem = oneHundred() ? "TZADAT" : "DMADAT";
+    EXPECT_EQ(special(file->getReference(), 1090), stem + "01.DAT");
+    EXPECT_EQ(file->getReference()->getImageName(), stem + "01.DAT");
+    EXPECT_EQ(special(file->getNextSibling()->getReference(), 1090), stem + "02.DAT");
+    EXPECT_EQ(file->getNextSibling()->getReference()->getImageName(), stem + "02.DAT");
+    expectOneStep(before, state());
+    // The names stay when the image is built.
+    std::unique_ptr<INamingRule> naming(rule()->createNamingRule());
+    EXPECT_EQ(naming->getImageFileName(file->getReference()), stem + "01.DAT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Topo, TopoFollowUp, ::testing::ValuesIn(topotest::EDITIONS), topotest::editionName);

@@ -15,6 +15,7 @@
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
@@ -123,8 +124,9 @@ void SidesFixture::emptyProject(const std::vector<std::string>& subdivisions)
 
 std::string SidesFixture::head() const
 {
+    // The route and land kinds' DTD serial is "02" in 2.00.
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SURV_DATA SYSTEM \"" + m_edition.kind->name +
-           "01.DTD\">\n";
+           (twoHundred() ? "02" : "01") + ".DTD\">\n";
 }
 
 fs::path SidesFixture::deliver(const fs::path& medium, const std::string& records, const std::vector<std::string>& files)
@@ -135,7 +137,7 @@ fs::path SidesFixture::deliver(const fs::path& medium, const std::string& record
         reporttest::writeFile(folder / file, "delivered " + file);
     }
     const fs::path xml = folder / (m_edition.kind->name + ".XML");
-    reporttest::writeFile(xml, head() + "<SURV_DATA DTD_version=\"1.0\">" + records +
+    reporttest::writeFile(xml, head() + "<SURV_DATA DTD_version=\"" + (twoHundred() ? "2.0" : "1.0") + "\">" + records +
                                    "<その他><受注者説明文>納品</受注者説明文></その他></SURV_DATA>");
     return xml;
 }
@@ -159,6 +161,33 @@ bool SidesFixture::readPart(const fs::path& xml)
     READIMAGE_INFO info;
     info.flag = true;
     return reader->readImageXMLFile(xml.string(), &info);
+}
+
+void SidesFixture::expectBadInputChangesNothing()
+{
+    const std::vector<std::string> before = snapshot();
+    const std::string own = twoHundred() ? "2.0" : "1.0";
+    const std::string foreign = twoHundred() ? "1.0" : "1.1";
+    for (const std::string& body :
+         {head() + "<SURV_DATA DTD_version=\"" + own + "\"><測量成果情報>",
+          head() + "<SURV_DATA DTD_version=\"" + foreign + "\"><その他/></SURV_DATA>",
+          "<?xml version=\"1.0\"?><!DOCTYPE SURV_DATA [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><SURV_DATA DTD_version=\"" +
+              own + "\">&x;</SURV_DATA>"}) {
+        const fs::path xml = root / "broken" / "SURVEY" / m_edition.kind->name / (m_edition.kind->name + ".XML");
+        fs::create_directories(xml.parent_path());
+        reporttest::writeFile(xml, body);
+        EXPECT_THROW(readPart(xml), PelnaCoreException) << body;
+        EXPECT_EQ(snapshot(), before);
+    }
+    fs::create_directories(root / "medium" / "outside");
+    reporttest::writeFile(root / "medium" / "outside" / "SECRET.DAT", "secret");
+    const fs::path xml = deliver(root / "medium",
+                                 record("WORK", m_sides.subdivision, m_sides.workResult, {"../../outside/SECRET.DAT"}) +
+                                     record("DATA", "/etc", m_sides.dataResult, {"FILE01.SIM"}),
+                                 {});
+    EXPECT_TRUE(readPart(xml));
+    EXPECT_TRUE(all(m_sides.workClass + 2).empty());
+    EXPECT_TRUE(all(m_sides.dataClass + 2).empty());
 }
 
 std::string SidesFixture::pathOf(IPelna* file)

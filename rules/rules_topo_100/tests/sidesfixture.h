@@ -54,6 +54,9 @@ protected:
     std::string head() const;
     // The delivered management XML read by the kind's image reader.
     bool readPart(const std::filesystem::path& xml);
+    // A truncated, foreign-version or external-entity management file is refused and changes
+    // nothing; names that would leave the delivered folder register nothing.
+    void expectBadInputChangesNothing();
     static std::string pathOf(brisco::IPelna* file);
 
     brisco::IPelna* subdivision = nullptr;
