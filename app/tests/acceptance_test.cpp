@@ -992,10 +992,7 @@ const std::vector<Road>& roads()
                        "KASEN02", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
-        // Off until the core-photo and other-file readers of guideline 1.00 bring PIC and OTHRS back
-        // from the medium, and while a core photo's record gains its BED file's path through the
-        // project file (the rest of the road passes).
-        geotechnicalRoad("DISABLED_BORING_130"),
+        geotechnicalRoad("BORING_130"),
         // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
         // master set and the rows select them: without them the check gives BORING.XML the
         // dependency finding (the rest of the road passes).
