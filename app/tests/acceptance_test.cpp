@@ -798,11 +798,11 @@ void fillGeotechnical(RoadTest& road)
     IPelna* bed = road.first(BORING_BED);
     IPelna* photo = road.first(CORE_PHOTO);
     IPelna* folder = road.first(DATASHEET_FOLDER);
-    IPelna* sheet = road.first(DATA_SHEET);
+    const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
     IPelna* other = road.first(OTHER_FILE);
     ASSERT_NE(photo, nullptr);
     ASSERT_NE(folder, nullptr);
-    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheets.empty());
     ASSERT_NE(other, nullptr);
     // The photo takes the boring's name and serial from its relation.
     relateTo(bed, photo);
@@ -810,15 +810,18 @@ void fillGeotechnical(RoadTest& road)
     road.edit(photo, "コア下端深度", "5.00");
     // The folder took the boring's place in degrees; its minutes and seconds are the user's.
     editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
-    editAll(road, sheet,
-            {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"}, {"試験名称", "土粒子の密度試験"},
-             {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"}, {"試験者", "土質 太郎"}});
+    for (IPelna* sheet : sheets)
+        editAll(road, sheet,
+                {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
+                 {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"},
+                 {"試験者", "土質 太郎"}});
     editAll(road, other,
             {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
              {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}});
 }
 
-Road geotechnicalRoad(std::string name)
+// The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
+Road geotechnicalRoad(std::string name, bool secondSheet = false)
 {
     Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
     for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
@@ -829,6 +832,11 @@ Road geotechnicalRoad(std::string name)
         {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
     road.files.push_back(
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    if (secondSheet) {
+        road.files.push_back(
+            {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "含水比試験.pdf"); }});
+        road.imageFiles.insert("DISK01/BORING/TEST/BRG0001/TS000002.PDF");
+    }
     road.fill = fillGeotechnical;
     // the exchange file's DTD beside it, then each folder's management file with its DTD and style sheet
     road.imageFiles.insert({"DISK01/BORING/DATA/BED0200.DTD", "DISK01/BORING/PIC/COREPIC.XML",
@@ -993,6 +1001,7 @@ const std::vector<Road>& roads()
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
         geotechnicalRoad("BORING_130"),
+        geotechnicalRoad("TEST_100", true),
         // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
         // master set and the rows select them: without them the check gives BORING.XML the
         // dependency finding (the rest of the road passes).
