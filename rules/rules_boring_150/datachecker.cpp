@@ -1,6 +1,5 @@
 #include "rules/rules_boring_150/datachecker.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/runtime/ipelna.h"
@@ -39,19 +38,6 @@ std::vector<std::string> DataChecker::dependentVersions()
     return {"1.10", "1.20", "1.10"};
 }
 
-bool DataChecker::checkIntegerRange(const std::string& element, const std::string& value, int low, int high)
-{
-    if (value.empty())
-        return true;
-    const int number = std::atoi(value.c_str());
-    if (number >= low && number <= high)
-        return true;
-    char message[128];
-    std::snprintf(message, sizeof message, "%d～%dでなければいけません。", low, high);
-    setCheckResults("データ内容", message, "×", element);
-    return false;
-}
-
 bool DataChecker::checkDomesticIdo_do(std::string element, std::string value)
 {
     return checkIntegerRange(element, value, 20, 45);
@@ -69,13 +55,7 @@ bool DataChecker::checkDomesticFun(std::string element, std::string value)
 
 bool DataChecker::checkDomesticByo(std::string element, std::string value)
 {
-    if (value.empty())
-        return true;
-    const double seconds = std::atof(value.c_str());
-    if (seconds >= 0.0 && seconds <= 59.9999)
-        return true;
-    setCheckResults("データ内容", "0.0000～59.9999でなければいけません。", "×", element);
-    return false;
+    return checkSecondsRange(element, value);
 }
 
 bool DataChecker::checkCoordinateParts(IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,

@@ -31,7 +31,6 @@ private:
     // The first boring's degrees, minutes and seconds (special data ids) of one coordinate.
     bool checkCoordinateParts(brisco::IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,
                               bool (DataChecker::*checkDegrees)(std::string, std::string));
-    bool checkIntegerRange(const std::string& element, const std::string& value, int low, int high);
 };
 
 }  // namespace rules_boring_150

@@ -1,5 +1,6 @@
 #include "rules/rules_soiltest_100/boringdatachecker.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/runtime/ipelna.h"
@@ -75,26 +76,26 @@ bool BoringDataChecker::checkTopdepthAndBottomdepth(std::string top, std::string
     return true;
 }
 
+bool BoringDataChecker::checkInsideJapan(const std::string& value, double low, double high, const char* checkContent,
+                                         const char* itemName)
+{
+    if (value.empty())
+        return true;
+    const double number = std::atof(value.c_str());
+    if (low < number && number < high)
+        return true;
+    setCheckResults(checkContent, "経度または緯度が、日本の国土を含む境界座標の範囲外となっています。", "×", itemName);
+    return false;
+}
+
 bool BoringDataChecker::checkDomesticIdo(std::string latitude)
 {
-    if (latitude.empty())
-        return true;
-    const double value = std::atof(latitude.c_str());
-    if (20.42055 < value && value < 45.55528)
-        return true;
-    setCheckResults("緯度", "経度または緯度が、日本の国土を含む境界座標の範囲外となっています。", "×", "緯度");
-    return false;
+    return checkInsideJapan(latitude, 20.42055, 45.55528, "緯度", "緯度");
 }
 
 bool BoringDataChecker::checkDomesticKeido(std::string longitude)
 {
-    if (longitude.empty())
-        return true;
-    const double value = std::atof(longitude.c_str());
-    if (122.933 < value && value < 153.9867)
-        return true;
-    setCheckResults("経度", "経度または緯度が、日本の国土を含む境界座標の範囲外となっています。", "×", "経度");
-    return false;
+    return checkInsideJapan(longitude, 122.933, 153.9867, "経度", "経度");
 }
 
 bool BoringDataChecker::checkBottomdepthAndAlldepth(IPelna* object, std::string bottom, std::string itemName)
@@ -110,6 +111,30 @@ bool BoringDataChecker::checkBottomdepthAndAlldepth(IPelna* object, std::string 
         return false;
     }
     return true;
+}
+
+bool BoringDataChecker::checkIntegerRange(const std::string& element, const std::string& value, int low, int high)
+{
+    if (value.empty())
+        return true;
+    const int number = std::atoi(value.c_str());
+    if (number >= low && number <= high)
+        return true;
+    char message[128];
+    std::snprintf(message, sizeof message, "%d～%dでなければいけません。", low, high);
+    setCheckResults("データ内容", message, "×", element);
+    return false;
+}
+
+bool BoringDataChecker::checkSecondsRange(const std::string& element, const std::string& value)
+{
+    if (value.empty())
+        return true;
+    const double seconds = std::atof(value.c_str());
+    if (seconds >= 0.0 && seconds <= 59.9999)
+        return true;
+    setCheckResults("データ内容", "0.0000～59.9999でなければいけません。", "×", element);
+    return false;
 }
 
 void BoringDataChecker::setCheckResults(std::string checkContent, std::string resultText, std::string evaluation,

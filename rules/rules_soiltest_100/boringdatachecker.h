@@ -30,6 +30,15 @@ protected:
     // The object's special item against the same item of its BED file; false (with the finding)
     // when they differ or there is no BED file.
     bool compareWithBoringFile(brisco::IPelna* object, unsigned code, const char* checkContent, const char* message);
+    // A coordinate in decimal degrees strictly between low and high (the frame around Japan); an
+    // empty value passes.
+    bool checkInsideJapan(const std::string& value, double low, double high, const char* checkContent,
+                          const char* itemName);
+    // A coordinate part read as an integer (its leading digits) within low..high; an empty value
+    // passes. The finding names the element.
+    bool checkIntegerRange(const std::string& element, const std::string& value, int low, int high);
+    // Seconds of a coordinate read as a real number within 0..59.9999; an empty value passes.
+    bool checkSecondsRange(const std::string& element, const std::string& value);
 };
 
 }  // namespace rules_soiltest_100

@@ -2,6 +2,7 @@
 
 #include "core/runtime/pelnacoreexception.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
+#include "platform/text/cp932.h"
 
 namespace rules_soiltest_100 {
 
@@ -45,7 +46,7 @@ bool BoringFileReaderEx::isExist(std::string number)
             return false;
         const XcsXmlNodeList samples = m_document->getDocument().getElementsByTagName(name);
         for (int i = 0; i < samples.getLength(); ++i)
-            if (firstChildText(samples.item(i)) == number)
+            if (cp932::equalsNoCase(firstChildText(samples.item(i)), number))
                 return true;
         return false;
     } catch (...) {

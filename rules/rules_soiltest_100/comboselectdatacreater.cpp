@@ -64,8 +64,7 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     if (cached == s_List.end()) {
         std::list<std::string> numbers;
         try {
-            BoringFileReaderEx reader(bed);
-            if (reader.getSampleNumberList(numbers) == 0)
+            if (sampleReader(bed)->getSampleNumberList(numbers) == 0)
                 return 0;
         } catch (...) {
             return 0;
@@ -77,6 +76,11 @@ unsigned ComboSelectDataCreater::getSampleNumberList_File(IPelna* object, const 
     }
     choices.insert(choices.end(), cached->second.begin(), cached->second.end());
     return static_cast<unsigned>(cached->second.size());
+}
+
+std::unique_ptr<BoringFileReaderEx> ComboSelectDataCreater::sampleReader(IPelna* bed)
+{
+    return std::make_unique<BoringFileReaderEx>(bed);
 }
 
 IPelna* ComboSelectDataCreater::searchBoringDataFile(IPelna* object)

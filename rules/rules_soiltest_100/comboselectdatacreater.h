@@ -5,9 +5,11 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/rules/icomboselectdatacreater.h"
+#include "rules/rules_soiltest_100/boringfilereaderex.h"
 
 namespace rules_soiltest_100 {
 
@@ -31,6 +33,8 @@ protected:
     virtual brisco::IPelna* searchBoringDataFile(brisco::IPelna* object);
     // Whether the object's folder is a boring's (not an existing hole's or a site's).
     virtual bool isBoringFolder(brisco::IPelna* object);
+    // The reader of the BED file's sample numbers, of the BED version of the guideline.
+    virtual std::unique_ptr<BoringFileReaderEx> sampleReader(brisco::IPelna* bed);
 
     // Shared by every creator of the module; a file is read again only when it gave no number.
     static SampleNoList s_List;

@@ -12,6 +12,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
@@ -80,15 +81,32 @@ bool DataChecker::checkData()
         sequence->getSequenceList(m_targets);
     auto* hierarchy = brisco::fetchManager<brisco::HierarchyManager>(getIRule()->getProductID(),
                                                                       brisco::HierarchyManager::MANAGER_ID);
+    if (!hierarchy)
+        throw brisco::PelnaCoreException();
+    addTreeTargets(hierarchy->getRoot());
+    clearMaps();
+    m_currentObject = nullptr;
+    return check();
+}
+
+void DataChecker::addTreeTargets(brisco::TreeNode* root)
+{
     brisco::PelnaIDFilter list(STLIST_FILE, false);
-    brisco::NodeIterator walk(hierarchy->getRoot(), true, &list);
+    brisco::NodeIterator walk(root, true, &list);
     if (brisco::TreeNode* node = walk.getNext(); node && node->getReference())
         m_targets.push_back(node->getReference());
+}
+
+std::unique_ptr<BoringFileReaderEx> DataChecker::sampleReader(IPelna* bed)
+{
+    return std::make_unique<BoringFileReaderEx>(bed);
+}
+
+void DataChecker::clearMaps()
+{
     for (KeyMap* table : {&m_boringFolders, &m_holeFolders, &m_siteFolders, &m_sheetNames, &m_exchangeNames,
                           &m_sheetFiles, &m_exchangeFiles})
         table->clear();
-    m_currentObject = nullptr;
-    return check();
 }
 
 bool DataChecker::checkNextData()
@@ -273,7 +291,7 @@ bool DataChecker::existSampleNumber(IPelna* file)
     const std::string sample = DesignCommonFunction::getXMLSpecialData(file, DATASHEET_SAMPLE);
     if (sample.empty())
         return true;
-    return BoringFileReaderEx(bed).existSampleNumber(sample);
+    return sampleReader(bed)->existSampleNumber(sample);
 }
 
 bool DataChecker::checkSampleNumber(IPelna* file)

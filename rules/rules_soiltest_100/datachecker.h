@@ -7,9 +7,15 @@
 // depths; duplicate files within a folder. A run pauses after each object with findings.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "rules/rules_soiltest_100/boringdatachecker.h"
+#include "rules/rules_soiltest_100/boringfilereaderex.h"
+
+namespace brisco {
+class TreeNode;
+}  // namespace brisco
 
 namespace rules_soiltest_100 {
 
@@ -48,9 +54,16 @@ protected:
     virtual bool existSampleNumber(brisco::IPelna* file);
     // Unless its kind is an existing hole's (2) or a site's (3).
     virtual bool isBoringFolder(brisco::IPelna* folder);
+    // The checks of the object's type.
+    virtual void checkObject(brisco::IPelna* object);
+    // Appends the objects outside the delivery order that a run checks after it: the result list.
+    virtual void addTreeTargets(brisco::TreeNode* root);
+    // Empties the folder-name and file maps for a new run.
+    virtual void clearMaps();
+    // The reader of the BED file's sample numbers, of the BED version of the guideline.
+    virtual std::unique_ptr<BoringFileReaderEx> sampleReader(brisco::IPelna* bed);
 
 private:
-    void checkObject(brisco::IPelna* object);
     // A boring folder's special item against the same item of its BED file.
     bool compareWithBed(brisco::IPelna* folder, unsigned code, const char* checkContent, const char* message);
     bool checkRange(brisco::IPelna* folder, const char* element, bool latitude);

@@ -285,34 +285,11 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
     std::list<IPelna*> objects;
     if (!createImageList(objects))
         return false;
-    const bool withDtd = checkImageOption(info->optionIDs, OPTION_DTD);
-    const bool withStyleSheet = checkImageOption(info->optionIDs, OPTION_STYLESHEET);
     for (IPelna* object : objects) {
         const unsigned type = object->getType().pelnaID;
+        if (listFolderFile(list, mediaSize, rest, object, info))
+            continue;
         switch (type) {
-        case RECORD_SCHEMA_FILE:
-        case STLIST_SCHEMA_FILE:
-            if (withDtd) {
-                checkRestSize(list, mediaSize, rest, getSchemaFileSize(type));
-                list.emplace_back(object, OBJECT);
-            }
-            if (withStyleSheet) {
-                checkRestSize(list, mediaSize, rest, getStyleSheetSize(type));
-                list.emplace_back(nullptr, STYLESHEET);
-            }
-            break;
-        case SOILTEST_RECORD:
-            checkRestSize(list, mediaSize, rest, getXMLFileSize());
-            list.emplace_back(object, OBJECT);
-            break;
-        case STLIST_FILE: {
-            const std::string path = sheetRealPath(object);
-            if (!isFile(path, info->ignoreMissingFiles))
-                break;
-            checkRestSize(list, mediaSize, rest, getFileSize(path));
-            list.emplace_back(object, OBJECT);
-            break;
-        }
         case DATASHEET_FILE:
         case ORG_FILE: {
             const std::string path = sheetRealPath(object);
@@ -338,6 +315,39 @@ bool ImageCreater::setImageData(brisco::ImageList& list, std::int64_t mediaSize,
         }
     }
     return true;
+}
+
+bool ImageCreater::listFolderFile(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, IPelna* object,
+                                  brisco::IMAGE_INFO* info)
+{
+    const unsigned type = object->getType().pelnaID;
+    switch (type) {
+    case RECORD_SCHEMA_FILE:
+    case STLIST_SCHEMA_FILE:
+        if (checkImageOption(info->optionIDs, OPTION_DTD)) {
+            checkRestSize(list, mediaSize, rest, getSchemaFileSize(type));
+            list.emplace_back(object, OBJECT);
+        }
+        if (checkImageOption(info->optionIDs, OPTION_STYLESHEET)) {
+            checkRestSize(list, mediaSize, rest, getStyleSheetSize(type));
+            list.emplace_back(nullptr, STYLESHEET);
+        }
+        return true;
+    case SOILTEST_RECORD:
+        checkRestSize(list, mediaSize, rest, getXMLFileSize());
+        list.emplace_back(object, OBJECT);
+        return true;
+    case STLIST_FILE: {
+        const std::string path = sheetRealPath(object);
+        if (!isFile(path, info->ignoreMissingFiles))
+            return true;
+        checkRestSize(list, mediaSize, rest, getFileSize(path));
+        list.emplace_back(object, OBJECT);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool ImageCreater::checkMediaSize(brisco::ImageList& list)

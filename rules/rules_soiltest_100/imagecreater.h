@@ -42,7 +42,11 @@ protected:
     // Over the schema of the first object of the type; null when there is none.
     virtual std::unique_ptr<brisco::SchemaMasterOperator> getSchemaMasterOperator(unsigned typeId);
 
-private:
+    // The management file, its DTD and style sheet as chosen, or a result list: listed with its
+    // size counted; false for any other object.
+    bool listFolderFile(brisco::ImageList& list, std::int64_t mediaSize, std::int64_t& rest, brisco::IPelna* object,
+                        brisco::IMAGE_INFO* info);
+    // Shared with the newer guideline's writer.
     bool searchFile(unsigned typeId);
     // Whether the folder (or the ORG folder's folder) has something to deliver.
     bool searchFileInThisNode(brisco::IPelna* object);

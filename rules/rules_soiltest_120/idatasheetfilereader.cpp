@@ -22,12 +22,11 @@
 #include "core/runtime/pelnarealfile.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/files.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
 
 namespace {
-
-constexpr unsigned DATASHEET_SCHEMA = 20;
 
 // Xerces-C is set up for as long as one parse runs; the library counts the calls.
 struct XercesScope {
@@ -245,6 +244,39 @@ bool IDataSheetFileReader::load()
         return true;
     } catch (...) {
         m_document.reset();
+        deleteFiles();
+        throw brisco::PelnaCoreException();
+    }
+}
+
+void IDataSheetFileReader::makeList(std::vector<DataSheetItem>& list)
+{
+    list.clear();
+    for (unsigned id : {1079u, 1009u, 1010u, 1050u, 1051u, 1011u, 1052u, 1053u, 1055u, 1012u, 1112u, 1113u, 1114u, 1115u,
+                        1081u, 1082u, 1116u, 1117u, 1118u, 1119u, 1120u})
+        list.push_back(static_cast<DataSheetItem>(id));
+}
+
+bool IDataSheetFileReader::loadDataFile()
+{
+    try {
+        m_document.reset(XmlDocumentFactory::createDocument());
+        if (!load())
+            return false;
+        std::vector<DataSheetItem> items;
+        makeList(items);
+        XcsXmlDocument loaded = m_document->getDocument();
+        DataSheetInfoFactory factory;
+        for (DataSheetItem id : items) {
+            std::unique_ptr<DataSheetInfo> info(factory.createInfo(id));
+            if (!info)
+                throw brisco::PelnaCoreException();
+            info->setVerNo(m_version);
+            info->setXmlDoc(&loaded);
+            m_values[id] = info->action();
+        }
+        return true;
+    } catch (...) {
         deleteFiles();
         throw brisco::PelnaCoreException();
     }

@@ -4,11 +4,13 @@
 // the DTD the file names in its document type declaration. Without an object it reads the file
 // at a given path (the image reader asks it for the DTD name only).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "interfaces/xmlshim/xmldomdocument.h"
+#include "rules/rules_soiltest_120/datasheetinfo.h"
 
 namespace brisco {
 class IPelna;
@@ -56,10 +58,17 @@ protected:
     virtual bool copyFile(std::string from, std::string to);
     virtual bool deleteFile(std::string path);
     virtual bool load();
+    // The items a data sheet gives its folder and file, in reading order.
+    virtual void makeList(std::vector<DataSheetItem>& list);
+    // Loads the copy of the file and reads every item of the list into the item values; raises
+    // brisco::PelnaCoreException (the copies deleted) when the copy does not load.
+    virtual bool loadDataFile();
 
     // The registration that made the reader, and the data-sheet version its items are read in.
     veltro::CommandParameter* m_parameter = nullptr;
     std::string m_version = "2.00";
+    // Each item's text in the loaded file ("" when the sheet lacks it).
+    std::map<DataSheetItem, std::string> m_values;
 
 private:
     brisco::IPelna* m_object = nullptr;

@@ -30,6 +30,9 @@ inline constexpr unsigned SKETCH_FILE = 5037;
 inline constexpr unsigned PHOTO_FOLDER = 5038;
 inline constexpr unsigned PHOTO_FILE = 5039;
 
+// The schema of the data sheets; its master's folder holds their DTDs.
+inline constexpr unsigned DATASHEET_SCHEMA = 20;
+
 // Special items of the soil-test records.
 using rules_soiltest_100::BORING_FILE_NAME;
 using rules_soiltest_100::DATASHEET_SAMPLE;

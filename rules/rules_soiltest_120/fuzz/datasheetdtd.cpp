@@ -1,5 +1,6 @@
-// A data-sheet exchange file read by the soil-test module 1.20 for the DTD it names: the input is
-// the file TS000001.XML, copied with the data-sheet DTDs of the master set and loaded there.
+// A data-sheet exchange file read by the soil-test module 1.20 for the DTD it names and for the
+// items of its list: the input is the file TS000001.XML, copied with the data-sheet DTDs of the
+// master set and loaded there.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,14 +9,29 @@
 #include "core/runtime/pelnacoreexception.h"
 #include "rules/rules_soiltest_120/idatasheetfilereader.h"
 
+namespace {
+
+// The reader's item step, open to the target.
+class ItemReader : public rules_soiltest_120::IDataSheetFileReader {
+public:
+    void readItems()
+    {
+        if (copyFiles() && loadDataFile())
+            deleteFiles();
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
     const std::string file = (home.files() / "TS000001.XML").string();
     FuzzFolder::writeFile(file, data, size);
     try {
-        rules_soiltest_120::IDataSheetFileReader reader;
-        reader.getDTDNameOnly(file);
+        ItemReader reader;
+        if (!reader.getDTDNameOnly(file).empty())
+            reader.readItems();
     } catch (const brisco::PelnaCoreException&) {
         // Without the data-sheet schema nothing is read.
     }

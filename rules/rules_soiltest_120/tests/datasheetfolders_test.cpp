@@ -257,7 +257,7 @@ namespace {
 
 using namespace soiltest120;
 
-// A data sheet registered into a site folder, and store folders made for it.
+// A data sheet registered into a site folder without its store folder, and store folders made for it.
 class SoilTest120StoreFolders : public SoilTest120Project {
 protected:
     IPelna* registerSheet()
@@ -271,6 +271,10 @@ protected:
                 bag.setParameter("Path", new std::string(file.string()), nullptr);
                 bag.setTarget(new unsigned(site->getID()));
             }))
+            return nullptr;
+        // The registration makes the sheet's store folder; these cases make their own.
+        IPelna* made = first(STORE_FOLDER);
+        if (made && !run(36872, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(made->getID())); }))
             return nullptr;
         return first(DATASHEET_FILE);
     }

@@ -1,0 +1,363 @@
+#include "rules/rules_soiltest_120/fileregister.h"
+
+#include <memory>
+
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/pelnavirtualfile.h"
+#include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treefilters.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/mement.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "platform/text/cp932.h"
+#include "rules/rules_soiltest_120/soiltesttree.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
+
+namespace rules_soiltest_120 {
+
+using brisco::IPelna;
+using veltro::CommandParameter;
+
+namespace {
+
+constexpr const char* FRAMEWORK_MODULE = "pelnaui.so";
+constexpr unsigned FILE_REGISTER_TEXT = 24682;
+constexpr unsigned DELIVERY_NAME_UPDATE = 32822;
+constexpr unsigned RENAME = 32835;
+constexpr unsigned DATASHEET_NAME = 1110;
+constexpr unsigned GRAPH_FLAG = 1130;
+constexpr unsigned SKETCH_FLAG = 1131;
+const std::string PLACEHOLDER_NAME = "登録してください";
+
+veltro::CommandUtils* registerUtils()
+{
+    return brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+}
+
+void logRefusal(const std::string& text, const std::string& remark)
+{
+    veltro::sendLogOutputItem(
+        LogOutputItem{0, veltro::loadShortName(FILE_REGISTER_TEXT, FRAMEWORK_MODULE), text, remark, {}, {}});
+}
+
+std::string realPathOf(IPelna* object)
+{
+    return object && object->hasRole(brisco::ROLE_REALFILE)
+               ? dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath()
+               : std::string();
+}
+
+unsigned firstUnsigned(CommandParameter* bag, const char* key)
+{
+    const unsigned* value = bag ? veltro::getFirstParameter<unsigned>(bag, key) : nullptr;
+    return value ? *value : 0;
+}
+
+// The first object of the type from the object's first child: its siblings only, or deep.
+IPelna* firstBelow(IPelna* object, unsigned typeId, bool deep)
+{
+    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    if (!node || !node->getFirstChild())
+        return nullptr;
+    if (!deep)
+        return firstOfType(node->getFirstChild(), typeId);
+    brisco::PelnaIDFilter filter(typeId, true);
+    brisco::NodeIterator walk(node, true, &filter);
+    for (brisco::TreeNode* found = walk.getNext(); found; found = walk.getNext())
+        if (found != node && found->getReference())
+            return found->getReference();
+    return nullptr;
+}
+
+// Runs the command nested in the registration; false when it cannot be made or fails.
+bool runNested(veltro::ICommand* command)
+{
+    return command && registerUtils()->inProcessCommand(command);
+}
+
+}  // namespace
+
+FileRegister::FileRegister(brisco::IRule* rule) : IFileRegister(rule) {}
+
+FileRegister::~FileRegister() = default;
+
+bool FileRegister::beforeAction(IPelna*, CommandParameter*)
+{
+    return true;
+}
+
+bool FileRegister::action(IPelna* object, CommandParameter*)
+{
+    if (!object)
+        return true;
+    switch (object->getType().pelnaID) {
+    case STLIST_FILE: {
+        // The name as delivered; the upper case stays even when the name is refused.
+        std::string& name = object->getName();
+        name = cp932::toUpper(name);
+        if (name == "STLIST.XML" || name == "STLIST.PDF")
+            return true;
+        logRefusal("STLIST.XML あるいは STLIST.PDF 以外のファイルは登録できません。",
+                   "土質試験結果一覧表データファイル(STLIST.XML)、電子土質試験結果一覧表ファイル(STLIST.PDF)");
+        return false;
+    }
+    case EXCHANGE_FILE: {
+        const std::string path = realPathOf(object);
+        IPelna* folder = nullptr;
+        for (brisco::TreeNode* up = object->getTreeMainRef() ? object->getTreeMainRef()->getParentNode() : nullptr;
+             up && !folder; up = up->getParentNode())
+            if (up->getReference() && up->getReference()->getType().pelnaID == DATASHEET_FOLDER)
+                folder = up->getReference();
+        if (!folder)
+            return true;
+        brisco::PelnaIDFilter filter(EXCHANGE_FILE, true);
+        brisco::NodeIterator walk(folder->getTreeMainRef(), true, &filter);
+        for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* other = node->getReference();
+            if (other && other->getID() != object->getID() && realPathOf(other) == path) {
+                logRefusal(veltro::formatString("%s ボーリングフォルダに同じデータシート交換用データファイルが登録されています。%s",
+                                                folder->getName().c_str(), path.c_str()),
+                           "");
+                return false;
+            }
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
+{
+    if (!object)
+        return true;
+    switch (object->getType().pelnaID) {
+    case DATASHEET_FILE:
+        try {
+            if (registDataSheetVirtualFile(object, parameter) && registStoreFolder(object, parameter)) {
+                if (const unsigned before = firstUnsigned(parameter, "insertID"))
+                    updateDataSheetFile(DATASHEET_FILE, before);
+            }
+        } catch (...) {
+            // A sheet without its place-holder or store folder still stands registered.
+        }
+        return true;
+    case GRAPH_HOLDER:
+        setVirtualImageFile(object, PLACEHOLDER_NAME + "（グラフイメージファイル）");
+        updateVirtualImageFile(object);
+        return true;
+    case SKETCH_HOLDER:
+        setVirtualImageFile(object, PLACEHOLDER_NAME + "（スケッチイメージファイル）");
+        updateVirtualImageFile(object);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool FileRegister::isReadState(CommandParameter* parameter)
+{
+    const bool* reading = parameter ? veltro::getFirstParameter<bool>(parameter, "ReadImage") : nullptr;
+    return reading && *reading;
+}
+
+bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::ICommand> command(registerUtils()->createCommand(VIRTUAL_FILE_REGIST));
+    if (!command)
+        return false;
+    auto* bag = new CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(dataSheetFile->getID()));
+    bag->setParameter("Rename", new std::string(PLACEHOLDER_NAME + "（データシート交換用データファイル）"), nullptr);
+    const unsigned kept = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
+    if (kept)
+        bag->setParameter("ObjectID", new unsigned(kept), nullptr);
+    if (!runNested(command.get()))
+        return false;
+    if (!kept && parameter) {
+        if (const unsigned made = firstUnsigned(bag, "ObjectID")) {
+            parameter->setParameter("DATASHEET_VIRTUALFILE", new unsigned(made), nullptr);
+            parameter->transaction();
+        }
+    }
+    return true;
+}
+
+bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::ICommand> command(registerUtils()->createCommand(REGIST_STORE));
+    if (!command)
+        return false;
+    auto* bag = new CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(dataSheetFile->getID()));
+    const unsigned kept = firstUnsigned(parameter, "STORE_FOLDER");
+    if (kept)
+        bag->setParameter("ObjectID", new unsigned(kept), nullptr);
+    if (const unsigned before = firstUnsigned(parameter, "STORE_INSERT_FOLDER"))
+        bag->setParameter("insertID", new unsigned(before), nullptr);
+    const std::string* given = parameter ? veltro::getFirstParameter<std::string>(parameter, "name") : nullptr;
+    std::string name = given ? *given : vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, DATASHEET_NAME);
+    if (!given)
+        name = name.substr(0, name.find('.'));
+    bag->setParameter("name", new std::string(name), nullptr);
+    if (!runNested(command.get()))
+        return false;
+    if (!kept && parameter) {
+        if (const unsigned made = firstUnsigned(bag, "ObjectID"))
+            parameter->setParameter("STORE_FOLDER", new unsigned(made), nullptr);
+    }
+    listupRemoveObject(command.get(), parameter);
+    // The receiver's later rollback keeps what was added here.
+    if (parameter)
+        parameter->transaction();
+    // Undoing the registration takes the store folder away too.
+    if (veltro::ICommand* owner = parameter ? parameter->getCommand() : nullptr)
+        if (owner->getMement() && command->getMement())
+            owner->getMement()->transmit(*command->getMement());
+    return true;
+}
+
+bool FileRegister::updateDataSheetFile(unsigned typeId, unsigned objectId)
+{
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    IPelna* start = objects->getIPelna(objectId);
+    if (!start || !start->getTreeMainRef())
+        return false;
+    std::unique_ptr<veltro::MacroCommand> macro(registerUtils()->createMacroCommand(DELIVERY_NAME_UPDATE, true));
+    if (!macro)
+        return false;
+    macro->setParameter(new CommandParameter(macro->getType()));
+    const auto append = [&](unsigned id, unsigned target, const std::string* rename) {
+        veltro::ICommand* command = registerUtils()->createCommand(id);
+        if (!command)
+            return;
+        auto* bag = new CommandParameter(command->getType());
+        command->setParameter(bag);
+        bag->setTarget(new unsigned(target));
+        if (rename)
+            bag->setParameter("Rename", new std::string(*rename), nullptr);
+        macro->appendCommand(command);
+    };
+    for (brisco::TreeNode* node = start->getTreeMainRef(); node; node = node->getNextSibling()) {
+        IPelna* sheet = node->getReference();
+        if (!sheet || sheet->getType().pelnaID != typeId)
+            continue;
+        IPelna* holder = getVirtualFile(sheet, false);
+        if (IPelna* exchange = holder ? getDataSheetExFile(holder, false) : nullptr)
+            append(DELIVERY_NAME_UPDATE, exchange->getID(), nullptr);
+    }
+    for (brisco::TreeNode* node = start->getTreeMainRef(); node; node = node->getNextSibling()) {
+        IPelna* sheet = node->getReference();
+        if (!sheet || sheet->getType().pelnaID != typeId)
+            continue;
+        IPelna* store = getSenderFolder(sheet);
+        const std::string image = sheet->getImageName();
+        const std::size_t dot = image.rfind('.');
+        if (store && dot != std::string::npos) {
+            const std::string stem = image.substr(0, dot);
+            append(RENAME, store->getID(), &stem);
+        }
+    }
+    registerUtils()->inProcessCommand(macro.get());
+    return true;
+}
+
+bool FileRegister::setVirtualImageFile(IPelna* placeholder, const std::string& name)
+{
+    if (!placeholder || !placeholder->hasRole(brisco::ROLE_VIRTUALFILE))
+        return false;
+    dynamic_cast<brisco::PelnaVirtualFile&>(placeholder->getRole(brisco::ROLE_VIRTUALFILE)).setVirtualName(name);
+    return true;
+}
+
+bool FileRegister::updateVirtualImageFile(IPelna* placeholder)
+{
+    IPelna* store = parentObject(placeholder);
+    IPelna* folder = parentObject(store);
+    if (!store || !folder)
+        return false;
+    for (brisco::TreeNode* node = folder->getTreeMainRef()->getFirstChild(); node; node = node->getNextSibling()) {
+        IPelna* sheet = node->getReference();
+        if (!sheet || sheet->getType().pelnaID != DATASHEET_FILE || getSenderFolder(sheet) != store)
+            continue;
+        const unsigned item = placeholder->getType().pelnaID == GRAPH_HOLDER ? GRAPH_FLAG : SKETCH_FLAG;
+        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(sheet, item);
+        if (element.empty() || !sheet->hasRole(brisco::ROLE_XMLDATA))
+            return false;
+        dynamic_cast<brisco::PelnaXmlData&>(sheet->getRole(brisco::ROLE_XMLDATA)).setData(element, "1");
+        return true;
+    }
+    // A store folder no sheet is related to leaves the registration as it is.
+    return false;
+}
+
+IPelna* FileRegister::getVirtualFile(IPelna* object, bool deep)
+{
+    return firstBelow(object, EXCHANGE_HOLDER, deep);
+}
+
+IPelna* FileRegister::getDataSheetExFile(IPelna* object, bool deep)
+{
+    return firstBelow(object, EXCHANGE_FILE, deep);
+}
+
+IPelna* FileRegister::getSenderFolder(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return nullptr;
+    brisco::PelnaRelate::RelateList stores;
+    dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(STORE_FOLDER, stores);
+    return stores.empty() ? nullptr : stores.front();
+}
+
+void FileRegister::listupRemoveObject(veltro::ICommand* command, CommandParameter* parameter)
+{
+    if (!command)
+        return;
+    if (auto* macro = dynamic_cast<veltro::MacroCommand*>(command)) {
+        std::list<veltro::ICommand*> commands;
+        macro->getCommandList(commands);
+        for (veltro::ICommand* child : commands)
+            transferParam(child->getParameter(), parameter);
+        return;
+    }
+    transferParam(command->getParameter(), parameter);
+}
+
+void FileRegister::transferParam(CommandParameter* from, CommandParameter* to)
+{
+    if (!from || !to)
+        return;
+    // The values taken out of `from` are its own plain values: released here, as the bag would.
+    const auto take = [&](const char* key, bool all) {
+        std::list<void*>* values = from->getParameter(key);
+        if (!values)
+            return;
+        std::list<void*> taken(values->begin(), all ? values->end() : std::next(values->begin()));
+        for (void* id : taken)
+            to->setParameter("InstanceRemoveObject", new unsigned(*static_cast<unsigned*>(id)), nullptr);
+        std::list<void*> owned(values->begin(), values->end());
+        from->deleteParameter(key);
+        for (void* value : owned)
+            delete static_cast<unsigned*>(value);
+    };
+    take("InstanceRemoveObject", true);
+    take("Target", false);
+}
+
+}  // namespace rules_soiltest_120

@@ -1,0 +1,49 @@
+#pragma once
+// Registering into the soil-test folder of guideline 1.20: a result list only as STLIST.XML or
+// STLIST.PDF; an exchange file once per data-sheet folder; a new data sheet gets its exchange-file
+// place-holder and its store folder, and the sheets from it on their delivery names again; a new
+// image place-holder is named and sets its sheet's image flag. Every change runs as a command
+// inside the registration, so that its undo takes it back.
+
+#include <list>
+#include <string>
+
+#include "core/rules/ifileregister.h"
+
+namespace veltro {
+class CommandParameter;
+class ICommand;
+}  // namespace veltro
+
+namespace rules_soiltest_120 {
+
+class FileRegister : public brisco::IFileRegister {
+public:
+    explicit FileRegister(brisco::IRule* rule);
+    ~FileRegister() override;
+
+    bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    // False refuses the registration.
+    bool action(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+    bool afterAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
+
+protected:
+    virtual bool registDataSheetVirtualFile(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
+    virtual bool registStoreFolder(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
+    // Whether a reader (of an image or a project file) registers the file ("ReadImage").
+    static bool isReadState(veltro::CommandParameter* parameter);
+
+    bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);
+    // Sets "1" into the image flag of the sheet whose store folder holds the place-holder.
+    bool updateVirtualImageFile(brisco::IPelna* placeholder);
+    // The sheet and those after it take their delivery names again, their store folders too.
+    bool updateDataSheetFile(unsigned typeId, unsigned objectId);
+    static brisco::IPelna* getVirtualFile(brisco::IPelna* object, bool deep);
+    static brisco::IPelna* getDataSheetExFile(brisco::IPelna* object, bool deep);
+    static brisco::IPelna* getSenderFolder(brisco::IPelna* object);
+    // Moves what the nested command made into the registration's "InstanceRemoveObject".
+    static void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
+    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+};
+
+}  // namespace rules_soiltest_120

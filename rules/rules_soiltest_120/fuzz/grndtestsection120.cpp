@@ -1,0 +1,42 @@
+// The GRNDTEST section of a project file read by the soil-test section reader of guideline 1.20
+// into an empty project of INDEX 1.00, BORING 1.50 and its soil tests; the input is the section.
+// What the input changed is put back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/fuzz/fuzzhome.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
+#include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnacoreexception.h"
+
+using namespace brisco;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzHome& home = FuzzHome::instance();
+    const std::string path = (home.files() / "GRNDTEST120.qds").string();
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">"
+                             "<pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/>"
+                             "<pelnaitem pelnaid=\"5000\" specdef=\"DEF_2008_5\"/><pelnaitem pelnaid=\"5012\" "
+                             "specdef=\"DEF_2008_5\">";
+    const std::string tail = "</pelnaitem></pelnadata>\n";
+    std::string file = head;
+    file.append(reinterpret_cast<const char*>(data), size);
+    file += tail;
+    FuzzFolder::writeFile(path, reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);
+    CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
+    try {
+        AssistFileOperator reader(FuzzHome::PRODUCT);
+        if (reader.initRead(path))
+            reader.readAssistFile();
+    } catch (const PelnaCoreException&) {
+        // A file that cannot be opened says why; the project stays empty.
+    }
+    home.reset();
+    return 0;
+}

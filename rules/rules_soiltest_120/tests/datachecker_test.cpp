@@ -1,0 +1,253 @@
+// The data check of the soil-test folder 1.20: a project with a registered boring, its folder,
+// a data sheet and both result lists, then one fault per case; the findings that fault adds to
+// those of the project as built, word for word ("check content|result|mark|item").
+
+#include "rules/rules_soiltest_120/tests/soiltest120fixture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <unistd.h>
+
+#include "core/tests/checkfixture.h"
+#include "rules/rules_soiltest_120/datachecker.h"
+
+namespace {
+
+using namespace soiltest120;
+
+std::vector<std::string> soilCheck()
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(TEST_FOLDER));
+    if (!dynamic_cast<rules_soiltest_120::DataChecker*>(checker.get()))
+        return {"not the module's checker"};
+    std::vector<std::string> found;
+    for (bool more = checker->checkData(); more; more = checker->checkNextData())
+        for (const CheckResult& r : checker->getCheckResults())
+            found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    return found;
+}
+
+// The findings of `after` that `before` does not have, each occurrence counted.
+std::vector<std::string> added(std::vector<std::string> before, const std::vector<std::string>& after)
+{
+    std::vector<std::string> extra;
+    for (const std::string& finding : after) {
+        const auto at = std::find(before.begin(), before.end(), finding);
+        if (at == before.end())
+            extra.push_back(finding);
+        else
+            before.erase(at);
+    }
+    return extra;
+}
+
+class SoilTest120Check : public SoilTest120Project {
+protected:
+    IPelna* registerInto(IPelna* parent, const std::string& name, const std::string& content)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, content);
+        const std::size_t before = all(STLIST_FILE).size() + all(DATASHEET_FILE).size();
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(parent->getID()));
+            }))
+            return nullptr;
+        if (all(STLIST_FILE).size() + all(DATASHEET_FILE).size() == before)
+            return nullptr;
+        for (unsigned type : {STLIST_FILE, DATASHEET_FILE})
+            for (IPelna* object : all(type))
+                if (fs::path(dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath()).filename() == name)
+                    return object;
+        return nullptr;
+    }
+
+    std::string stlist() { return readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/ST/V210/STLIST210.XML"); }
+
+    // A boring with its folder, a data sheet of the BED file's sample in it, two site folders,
+    // the PDF result list and, when asked, the XML one, whose content is compared with the project.
+    void build(bool withXmlList = false)
+    {
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_TRUE(registerFolder(36867));
+        ASSERT_TRUE(registerFolder(36867));
+        folder = all(DATASHEET_FOLDER).front();
+        site = all(DATASHEET_FOLDER)[1];
+        sheet = registerInto(folder, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(sheet->getType().pelnaID, DATASHEET_FILE);
+        recordOf(sheet).setData("試料番号", "T-1");
+        recordOf(sheet).setData("試験上端深度", "1.0");
+        recordOf(sheet).setData("試験下端深度", "2.0");
+        recordOf(sheet).setData("試験開始年月日", "2004-06-01");
+        recordOf(sheet).setData("試験終了年月日", "2004-06-02");
+        pdfList = registerInto(first(TEST_FOLDER), "STLIST.PDF", "%PDF-1.4\n%%EOF\n");
+        ASSERT_NE(pdfList, nullptr);
+        if (!withXmlList)
+            return;
+        xmlList = registerInto(first(TEST_FOLDER), "STLIST.XML", stlist());
+        ASSERT_NE(xmlList, nullptr);
+    }
+
+    IPelna* folder = nullptr;
+    IPelna* site = nullptr;
+    IPelna* sheet = nullptr;
+    IPelna* pdfList = nullptr;
+    IPelna* xmlList = nullptr;
+};
+
+TEST_F(SoilTest120Check, EachRuleAddsItsFindingWordForWord)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    const auto baseline = soilCheck();
+    ASSERT_NE(baseline, std::vector<std::string>{"not the module's checker"});
+
+    auto part = [](const char* content, const char* element) {
+        return std::string(content) + "|ボーリング交換用データファイルの「" + element + "」と一致していません。|×|" + element;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> broken;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"a place name other than the boring's", [&] { recordOf(folder).setData("地点名", "BH-9"); },
+         {"地点名|ボーリング交換用データファイルの「ボーリング名」と一致していません。|×|地点名"}},
+        {"a place name differing only in case", [&] { recordOf(folder).setData("地点名", "bh-1"); }, {}},
+        {"latitude degrees other than the boring's", [&] { recordOf(folder).setData("緯度_度", "36"); },
+         {part("緯度", "緯度_度")}},
+        {"latitude minutes", [&] { recordOf(folder).setData("緯度_分", "31"); }, {part("緯度", "緯度_分")}},
+        {"latitude seconds", [&] { recordOf(folder).setData("緯度_秒", "1.0"); }, {part("緯度", "緯度_秒")}},
+        {"longitude degrees", [&] { recordOf(folder).setData("経度_度", "140"); }, {part("経度", "経度_度")}},
+        {"longitude minutes", [&] { recordOf(folder).setData("経度_分", "29"); }, {part("経度", "経度_分")}},
+        {"longitude seconds", [&] { recordOf(folder).setData("経度_秒", "2.0"); }, {part("経度", "経度_秒")}},
+        {"a datum other than the boring's", [&] { recordOf(folder).setData("測地系", "0"); },
+         {"測地系|ボーリング交換用データファイルの「測地系」と一致していません。|×|測地系"}},
+        {"an altitude other than the boring's", [&] { recordOf(folder).setData("標高", "99"); },
+         {"標高|ボーリング交換用データファイルの「孔口標高」と一致していません。|×|標高"}},
+        {"a BED file name that is not the boring's",
+         [&] { recordOf(folder).setData("ボーリング交換用データファイル名", "BED0009.XML"); },
+         {"ボーリング交換用データファイル名|入力されたファイル名は存在しません。|×|ボーリング交換用データファイル名"}},
+        // Degrees out of range: the part's finding, then the coordinate's, both on the folder.
+        {"latitude degrees 46 in the boring's folder and its BED file",
+         [&] { recordOf(folder).setData("緯度_度", "46"); },
+         {part("緯度", "緯度_度"), "データ内容|20～45でなければいけません。|×|緯度_度",
+          "緯度|経度または緯度が、日本の国土を含む境界座標の範囲外となっています。|×|緯度_度"}},
+        {"a site's longitude of 154 degrees", [&] {
+             recordOf(site).setData("経度_度", "154");
+             recordOf(site).setData("経度_分", "0");
+             recordOf(site).setData("経度_秒", "0");
+         },
+         {"データ内容|122～153でなければいけません。|×|経度_度",
+          "経度|経度または緯度が、日本の国土を含む境界座標の範囲外となっています。|×|経度_度"}},
+        {"a site's seconds of 60", [&] { recordOf(site).setData("緯度_秒", "60"); },
+         {"データ内容|0.0000～59.9999でなければいけません。|×|緯度_秒"}},
+        {"a site's minutes of 60", [&] { recordOf(site).setData("経度_分", "60"); },
+         {"データ内容|0～59でなければいけません。|×|経度_分"}},
+        {"a sample the BED file does not hold", [&] { recordOf(sheet).setData("試料番号", "X-9"); },
+         {"試料番号|ボーリング交換用データファイル内の「試料採取_試料番号」と一致していません。|×|試料番号"}},
+        {"a sample differing only in case", [&] { recordOf(sheet).setData("試料番号", "t-1"); }, {}},
+        {"a bottom above the top", [&] { recordOf(sheet).setData("試験上端深度", "3.0"); },
+         {"下端深度|下端深度は上端深度以上でなければいけません。|×|試験下端深度"}},
+        {"an end before the start", [&] { recordOf(sheet).setData("試験終了年月日", "2004-05-31"); },
+         {"データ内容|試験終了年月日は試験開始年月日より大きい値でなければいけません。|×|試験終了年月日"}},
+        {"a start of another form is not compared", [&] {
+             recordOf(sheet).setData("試験開始年月日", "2004/06/01");
+             recordOf(sheet).setData("試験終了年月日", "2004/05/31");
+         },
+         {}},
+        {"two site folders of one name",
+         [&] {
+             ASSERT_TRUE(run(32835, [&](veltro::CommandParameter& bag) {
+                 bag.setTarget(new unsigned(all(DATASHEET_FOLDER).back()->getID()));
+                 bag.setParameter("Rename", new std::string("SIT0001"), nullptr);
+             }));
+         },
+         {"フォルダ名の重複|フォルダ名が重複してつけられています。|×|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(build());
+        c.broken();
+        EXPECT_EQ(added(baseline, soilCheck()), c.findings);
+    }
+}
+
+// With data-sheet folders the record's folder holds each result list once; the XML list's
+// content goes through the boring check library.
+TEST_F(SoilTest120Check, TheResultListsAreRegisteredOnceAndTheXmlListIsReadByTheCheckLibrary)
+{
+    ASSERT_NO_FATAL_FAILURE(build(true));
+    const auto baseline = soilCheck();
+    for (const std::string& finding : baseline)
+        EXPECT_EQ(finding.find("登録されていません"), std::string::npos) << finding;
+    struct Case {
+        const char* what;
+        std::function<void()> broken;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"no PDF result list", [&] { ASSERT_TRUE(removeFile(pdfList)); },
+         {"電子土質試験結果一覧表|電子土質試験結果一覧表ファイル(STLIST.PDF)が登録されていません。|×|STLIST.PDF"}},
+        {"an XML result list that does not load", [&] {
+             writeFile(dynamic_cast<PelnaRealFile&>(xmlList->getRole(ROLE_REALFILE)).getPath(),
+                       stlist().substr(0, stlist().size() / 2));
+         },
+         {"ファイルロード|ロードに失敗したため、このファイルのデータチェックは行いません。|×|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(build(true));
+        c.broken();
+        EXPECT_EQ(added(baseline, soilCheck()), c.findings);
+    }
+    // Without the XML list its finding comes, and the list's content findings go.
+    ASSERT_NO_FATAL_FAILURE(build(true));
+    ASSERT_TRUE(removeFile(xmlList));
+    const auto without = soilCheck();
+    EXPECT_NE(std::find(without.begin(), without.end(),
+                        "土質試験結果一覧表データ|土質試験結果一覧表データファイル(STLIST.XML)が登録されていません。|×|STLIST.XML"),
+              without.end());
+    // Without data-sheet folders neither list is asked for.
+    removeProject();
+    buildProject();
+    for (const std::string& finding : soilCheck())
+        EXPECT_EQ(finding.find("登録されていません"), std::string::npos) << finding;
+}
+
+// The code-file look-up of the standard and test codes: a substring of some line of the file.
+TEST(SoilTest120CodeFile, CodesAreFoundAsASubstringOfALineAndOtherElementsAreLeftToTheBase)
+{
+    checktest::NullRule rule;
+    rules_soiltest_120::DataChecker checker(&rule);
+    const fs::path file = fs::temp_directory_path() / ("soil120-codes-" + std::to_string(getpid()));
+    writeFile(file, "A1202 one\nJIS A 1203\n");
+    using Code = brisco::IDataChecker::RET_CODE;
+    struct Case {
+        const char* element;
+        const char* value;
+        std::string path;
+        Code answer;
+    };
+    const Case cases[] = {
+        {"試験コード", "A1202", file.string(), Code::RET_ACCEPT},
+        {"規格番号", "A 1203", file.string(), Code::RET_ACCEPT},
+        {"基準番号", "1203", file.string(), Code::RET_ACCEPT},
+        {"試験コード", "B0051", file.string(), Code::RET_REJECT},
+        // "99999" stands without the file.
+        {"試験コード", "99999", "/nonexistent/codes", Code::RET_ACCEPT},
+        {"規格番号", "A1202", "/nonexistent/codes", Code::RET_REJECT},
+        {"試料番号", "A1202", file.string(), Code::RET_UNDECIDED},
+        {"試験コード", "", file.string(), Code::RET_UNDECIDED},
+        {"試験コード", "A1202", "", Code::RET_UNDECIDED},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checker.FindDataInCodeFileEx(c.element, c.value, c.path), c.answer) << c.element << " " << c.value;
+    fs::remove(file);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#pragma once
+// The soil-test module 1.20 on the shipped master set's GRNDTEST 1.20 structure and schema beside
+// BORING 1.50: site and existing-hole folders, data sheets with their exchange files, store folders
+// with graph and sketch images and sample photos related to their sheets, registered by the
+// framework's commands as the user does.
+
+#include <string>
+
+#include "rules/rules_soiltest_120/rule.h"
+#include "rules/rules_soiltest_120/tests/soiltest120fixture.h"
+
+namespace soiltest120 {
+
+inline constexpr unsigned SOIL_DTD = 5015;
+inline constexpr unsigned EXCHANGE_HOLDER = 5029;
+inline constexpr unsigned EXCHANGE_FILE = 5032;
+inline constexpr unsigned GRAPH_FILE = 5035;
+inline constexpr unsigned SKETCH_FILE = 5037;
+inline constexpr unsigned PHOTO_FILE = 5039;
+
+class SoilTest120Shipped : public DataSheetFolders {
+protected:
+    // The user's set keeps the shipped structure and schema of the guideline.
+    void prepareUserMasters() override {}
+
+    void SetUp() override
+    {
+        moreGuidelines = {{BORING_FOLDER, "DEF_2008_5"}, {TEST_FOLDER, "DEF_2008_5"}};
+        reporttest::ReportFixture::SetUp();
+    }
+
+    // The objects the image writer keeps go with the project; the program reloads the module
+    // with the next project, the tests keep it loaded.
+    void TearDown() override
+    {
+        rules_soiltest_120::Rule::getInstance()->clearIPelna();
+        DataSheetFolders::TearDown();
+    }
+
+    std::string boringTag() override { return "DEF_2008_5"; }
+    std::string bedFixture() override { return "V210/BED210.XML"; }
+
+    // A file of that content registered below the target; null when the registration fails.
+    IPelna* registerFile(IPelna* target, const std::string& name, const std::string& content)
+    {
+        const fs::path file = root / "source" / name;
+        writeFile(file, content);
+        const unsigned last = lastId();
+        if (!run(24682, [&](veltro::CommandParameter& bag) {
+                bag.setParameter("Path", new std::string(file.string()), nullptr);
+                bag.setTarget(new unsigned(target->getID()));
+            }))
+            return nullptr;
+        return newestBelow(target, last);
+    }
+
+    IPelna* placeholder(IPelna* target, unsigned type)
+    {
+        const unsigned last = lastId();
+        if (!run(24707, [&](veltro::CommandParameter& bag) {
+                bag.setTarget(new unsigned(target->getID()));
+                bag.setParameter("PelnaID", new unsigned(type), nullptr);
+            }))
+            return nullptr;
+        return newestBelow(target, last);
+    }
+
+    bool relate(IPelna* owner, IPelna* object)
+    {
+        return run(32772, [&](veltro::CommandParameter& bag) {
+            bag.setTarget(new unsigned(owner->getID()));
+            bag.setParameter("ObjectID", new unsigned(object->getID()), nullptr);
+        });
+    }
+
+    IPelna* newFolder(unsigned command)
+    {
+        const std::size_t before = all(DATASHEET_FOLDER).size();
+        if (!registerFolder(command) || all(DATASHEET_FOLDER).size() == before)
+            return nullptr;
+        IPelna* made = nullptr;
+        for (IPelna* folder : all(DATASHEET_FOLDER))
+            if (!made || folder->getID() > made->getID())
+                made = folder;
+        return made;
+    }
+
+    static IPelna* childOfType(IPelna* object, unsigned type)
+    {
+        for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            if (child->getReference() && child->getReference()->getType().pelnaID == type)
+                return child->getReference();
+        return nullptr;
+    }
+
+    // The store folder related to the sheet.
+    static IPelna* storeOf(IPelna* sheet)
+    {
+        PelnaRelate::RelateList stores;
+        dynamic_cast<PelnaRelate&>(sheet->getRole(ROLE_RELATE)).getRelateByPelnaID(STORE_FOLDER, stores);
+        return stores.empty() ? nullptr : stores.front();
+    }
+
+    static IPelna* objectAboveOf(IPelna* object)
+    {
+        TreeNode* parent = object->getTreeMainRef()->getParentNode();
+        return parent ? parent->getReference() : nullptr;
+    }
+
+    static IPelna* photoFolder(IPelna* folder) { return childOfType(folder, PHOTO_FOLDER); }
+
+    // A data sheet in the folder with its exchange file, a store folder holding a graph image and
+    // a sketch image (when asked), and a sample photo related to the sheet; the sheet, or null.
+    IPelna* fullSheet(IPelna* folder, const std::string& stem, bool withImages = true)
+    {
+        const auto failed = [&](const char* step) -> IPelna* {
+            ADD_FAILURE() << stem << ": " << step;
+            return nullptr;
+        };
+        IPelna* sheet = registerFile(folder, stem + ".pdf", "%PDF-1.4\n" + stem + "\n%%EOF\n");
+        if (!sheet)
+            return failed("data sheet");
+        // The registration gives the sheet its exchange-file place-holder and its store folder.
+        IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
+        if (!holder)
+            return failed("exchange place-holder");
+        if (!registerFile(holder, stem + ".xml", "<?xml version=\"1.0\"?><a>" + stem + "</a>"))
+            return failed("exchange file");
+        IPelna* store = storeOf(sheet);
+        if (!store)
+            return failed("store folder");
+        IPelna* graphs = placeholder(store, GRAPH_HOLDER);
+        IPelna* sketches = placeholder(store, SKETCH_HOLDER);
+        if (!graphs || !sketches)
+            return failed("image place-holders");
+        if (withImages
+            && (!registerFile(graphs, stem + "g.jpg", "graph " + stem) || !registerFile(sketches, stem + "s.jpg", "sketch " + stem)))
+            return failed("images");
+        IPelna* photo = registerFile(photoFolder(folder), stem + "p.jpg", "photo " + stem);
+        if (!photo)
+            return failed("photo");
+        if (!relate(sheet, photo))
+            return failed("relation");
+        return sheet;
+    }
+
+private:
+    unsigned lastId()
+    {
+        unsigned last = 0;
+        NodeIterator walk(CoreMain::getHierarchyManager(pelnatest::PRODUCT)->getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
+            if (node->getReference() && node->getReference()->getID() > last)
+                last = node->getReference()->getID();
+        return last;
+    }
+
+    // The object made after `last` among the target's children.
+    static IPelna* newestBelow(IPelna* target, unsigned last)
+    {
+        if (!target)
+            return nullptr;
+        for (TreeNode* child = target->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            if (child->getReference() && child->getReference()->getID() > last)
+                return child->getReference();
+        return nullptr;
+    }
+};
+
+}  // namespace soiltest120
