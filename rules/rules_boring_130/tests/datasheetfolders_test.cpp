@@ -402,6 +402,33 @@ protected:
         return reader->action(section, overwrite);
     }
 
+    // The soil test delivered; the path of the image's GRNDTST.XML.
+    fs::path writeSoilImage()
+    {
+        IMAGE_INFO image = imageInfo({});
+        image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+        return root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    }
+
+    // GRNDTST.XML read into a new project that holds the boring and a software name of its own.
+    bool readSoilImage(const fs::path& xml, bool overwrite)
+    {
+        removeProject();
+        buildProject();
+        if (!registerBoring("data1.xml"))
+            return false;
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = overwrite;
+        return reader->readImageXMLFile(xml.string(), &info);
+    }
+
     std::vector<std::string> names(XcsXmlNode parent)
     {
         std::vector<std::string> found;
@@ -515,24 +542,10 @@ TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments
 {
     ASSERT_NO_FATAL_FAILURE(buildSoilTest());
     const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
-    IMAGE_INFO image = imageInfo({});
-    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
-    ImageResultList written;
-    pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
-    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    const fs::path xml = writeSoilImage();
     for (bool overwrite : {true, false}) {
         SCOPED_TRACE(overwrite);
-        removeProject();
-        buildProject();
-        ASSERT_NE(registerBoring("data1.xml"), nullptr);
-        recordOf(first(5014)).setData("ソフトウェア名", "mine");
-        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
-        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
-        READIMAGE_INFO info;
-        info.mode = 1;
-        info.flag = overwrite;
-        ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+        ASSERT_TRUE(readSoilImage(xml, overwrite));
         EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
         EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), overwrite ? "試験ソフト" : "mine");
         for (IPelna* sheet : all(DATASHEET_FILE))
@@ -547,12 +560,7 @@ TEST_F(SoilTestSection, AnImageOfThePublishedLayoutReadsBackIntoTheSameFoldersAn
 {
     ASSERT_NO_FATAL_FAILURE(buildSoilTest());
     const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
-    IMAGE_INFO image = imageInfo({});
-    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
-    ImageResultList written;
-    pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
-    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    const fs::path xml = writeSoilImage();
     std::string text = cp932::toUtf8(readFile(xml)).value_or("");
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"ソフトウェア情報>", "基礎情報>"}}) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -564,15 +572,7 @@ TEST_F(SoilTestSection, AnImageOfThePublishedLayoutReadsBackIntoTheSameFoldersAn
     ASSERT_NE(text.find("<基礎情報>"), std::string::npos);
     ASSERT_LT(text.find("<地点名>"), text.find("<フォルダ名>"));
     writeFile(xml, cp932::fromUtf8(text).value_or(""));
-    removeProject();
-    buildProject();
-    ASSERT_NE(registerBoring("data1.xml"), nullptr);
-    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
-    std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
-    READIMAGE_INFO info;
-    info.mode = 1;
-    info.flag = true;
-    ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+    ASSERT_TRUE(readSoilImage(xml, true));
     EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
     EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), "試験ソフト");
 }
