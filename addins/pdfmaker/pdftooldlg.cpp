@@ -211,7 +211,7 @@ void CPDFtoolDlg::updateCounts()
 
 void CPDFtoolDlg::OnAddFiles()
 {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, "全てのﾌｧｲﾙ (*.*)|*.*||", this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, "全てのファイル (*.*)|*.*||", this);
     const std::string title = loadString(IDS_ADD_TITLE);
     dialog.m_ofn.lpstrTitle = title.c_str();
     if (dialog.DoModal() != IDOK)
@@ -360,7 +360,7 @@ void CPDFtoolDlg::OnColumnClick(int column)
 
 void CPDFtoolDlg::OnBrowseTarget()
 {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDFﾌｧｲﾙ (*.pdf)|*.pdf|", this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDFファイル (*.pdf)|*.pdf|", this);
     const std::string title = loadString(IDS_TARGET_TITLE);
     dialog.m_ofn.lpstrTitle = title.c_str();
     if (dialog.DoModal() != IDOK)
@@ -483,7 +483,7 @@ void CPDFtoolDlg::joinConvertedFiles(int count)
     const JoinResult result = joinPdfFiles(inputs, target.GetString(), retry);
     if (!result.joined) {
         if (!result.unreadable.empty())
-            MessageBox(("PDFﾌｧｲﾙを開くのに失敗しました。\n" + result.unreadable).c_str(), nullptr, MB_OK);
+            MessageBox(("PDFファイルを開くのに失敗しました。\n" + result.unreadable).c_str(), nullptr, MB_OK);
         m_continue = false;
         return;
     }

@@ -117,7 +117,7 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
          7, 16, 265, 131},
         {WC_STATIC, "ファイル数", -1, CHILD | SS_LEFT, 0, 13, 149, 37, 11},
         {WC_STATIC, "0", IDC_COUNT, CHILD | SS_LEFT, 0, 55, 150, 56, 11},
-        {WC_STATIC, "ファイルサイズﾞ合計", -1, CHILD | SS_LEFT, 0, 130, 150, 64, 10},
+        {WC_STATIC, "ファイルサイズ合計", -1, CHILD | SS_LEFT, 0, 130, 150, 64, 10},
         {WC_STATIC, "0", IDC_SIZE, CHILD | SS_LEFT, 0, 199, 150, 73, 11},
         {WC_BUTTON, "", -1, CHILD | BS_GROUPBOX, 0, 7, 160, 214, 59},
         {WC_BUTTON, "PDFファイルに変換", IDC_CONVERT, CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 15, 169, 72, 10},
@@ -130,10 +130,10 @@ const pelna::DialogResources dialogs(PELNA_THIS_MODULE(), {
         {WC_BUTTON, "閉じる", IDC_CLOSE, CHILD | WS_TABSTOP, 0, 210, 244, 52, 14},
     }}},
     {IDD_ABOUTBOX, pelna::DialogTemplate{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 170, 62,
-        "PDF変換・連結ﾂｰﾙのﾊﾞｰｼﾞｮﾝ情報", "ＭＳ Ｐゴシック", 9, {
+        "PDF変換・連結ツールのバージョン情報", "ＭＳ Ｐゴシック", 9, {
         {WC_STATIC, "", IDC_ABOUT_ICON, CHILD | SS_ICON, 0, 11, 17, 20, 20},
-        {WC_STATIC, "PDF変換・連結ﾂｰﾙ", -1, CHILD | SS_LEFT, 0, 40, 10, 119, 8},
-        {WC_STATIC, "ﾊﾞｰｼﾞｮﾝ：1.10", -1, CHILD | SS_LEFT, 0, 40, 25, 119, 8},
+        {WC_STATIC, "PDF変換・連結ツール", -1, CHILD | SS_LEFT, 0, 40, 10, 119, 8},
+        {WC_STATIC, "バージョン：1.10", -1, CHILD | SS_LEFT, 0, 40, 25, 119, 8},
         {WC_BUTTON, "OK", IDOK, CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON | WS_GROUP, 0, 131, 41, 32, 14},
     }}},
 });

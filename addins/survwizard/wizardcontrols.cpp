@@ -2,6 +2,7 @@
 
 #include "addins/survwizard/survwizardids.h"
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/drawedge.h"
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/controlstyles.h"
@@ -240,9 +241,9 @@ void CFlatButton::DrawItem(LPDRAWITEMSTRUCT draw)
     const bool pressed = (draw->itemState & ODS_SELECTED) != 0;
     if (m_flat) {
         if (pressed)
-            dc->Draw3dRect(&rect, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+            ::DrawEdge(draw->hDC, &rect, BDR_SUNKENOUTER, BF_RECT);
         else if (draw->itemState & ODS_FOCUS)
-            dc->Draw3dRect(&rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+            ::DrawEdge(draw->hDC, &rect, BDR_RAISEDINNER, BF_RECT);
     } else {
         dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     }

@@ -3,6 +3,7 @@
 #include "addins/toollaunch/listboxexdlg.h"
 #include "addins/toollaunch/toollaunchids.h"
 #include "platform/mfc/cdc.h"
+#include "platform/mfc/drawedge.h"
 #include "platform/mfc/gdi.h"
 #include "platform/mfc/inputrouter.h"
 #include "platform/mfc/widgetpeer.h"
@@ -338,11 +339,8 @@ void CListBoxExBuddy::OnPaint()
     for (int button = 0; button < NONE; ++button) {
         CRect face = buttonRect(button);
         dc.DrawText(BUTTON_FACES[button], -1, &face, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-        if (button == m_hot) {
-            const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-            const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
-            dc.Draw3dRect(&face, m_pressed ? dark : light, m_pressed ? light : dark);
-        }
+        if (button == m_hot)
+            ::DrawEdge(dc.m_hDC, &face, m_pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
     dc.SelectObject(old);
 }

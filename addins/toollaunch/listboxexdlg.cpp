@@ -140,7 +140,7 @@ void CListBoxExDlg::OnBrowse()
         takeItem(selected);
     }
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                       "実行可能ﾌｧｲﾙ (*.exe)|*.exe|全てのファイル (*.*)|*.*||", this);
+                       "実行可能ファイル (*.exe)|*.exe|全てのファイル (*.*)|*.*||", this);
     dialog.m_ofn.lpstrTitle = "参照";
     if (dialog.DoModal() == IDOK)
         m_strExePath = dialog.GetPathName();

@@ -45,7 +45,7 @@ std::vector<pelna::DialogItemTemplate> controls()
     add(WC_STATIC, "起動アプリケーションパス(&A)", -1, CHILD | SS_LEFT, 0, 165, 24, 142, 10);
     add(WC_EDIT, "", IDC_EXE_PATH, CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 165, 37, 142, 14);
     add(WC_BUTTON, "参照(&R)", IDC_BROWSE, CHILD | WS_TABSTOP, 0, 257, 55, 50, 14);
-    add(WC_STATIC, "起動ｱﾌﾟﾘｹｰｼｮﾝ引数(&P)", IDC_PARAMETER_LABEL, WS_CHILD | SS_LEFT, 0, 165, 76, 142, 10);
+    add(WC_STATIC, "起動アプリケーション引数(&P)", IDC_PARAMETER_LABEL, WS_CHILD | SS_LEFT, 0, 165, 76, 142, 10);
     add(WC_EDIT, "", IDC_PARAMETER, WS_CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 165, 88, 142, 14);
     add(WC_BUTTON, "", -1, CHILD | BS_GROUPBOX, 0, 7, 120, 300, 3);
     add(WC_BUTTON, "OK", IDOK, CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 203, 127, 50, 14);

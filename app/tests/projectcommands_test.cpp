@@ -40,7 +40,6 @@
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/objectmanager.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -475,9 +474,9 @@ TEST_F(ProjectFileDialogsTest, openingAMissingOrForeignFileSaysSoAndLeavesThePro
     const std::string missing = (home / "missing.qds").string();
     const Case cases[] = {
         {"", missing + "\nPelnaアシスト文書が存在しません。"},
-        // Another version: nothing converts it here, so the missing command's failure is shown.
+        // Another version: nothing converts it here, so it cannot be opened.
         {"<pelnadata version=\"3.0\" productID=\"1009\"><item pelnaID=\"1001\"/></pelnadata>",
-         brisco::PelnaCoreException().what()},
+         "このバージョンのPelnaアシスト文書を開くことは出来ません。"},
     };
     for (const Case& c : cases) {
         const std::string path = c.root.empty() ? missing : projectFile("old.qds", c.root).string();
@@ -1276,7 +1275,8 @@ TEST_F(ProjectFileDialogsTest, aFileThatCannotBeOpenedKeepsTheOpenProjectWithout
         std::string message;
     };
     const std::string parseFailure = "ファイルのオープンに失敗しました｡";
-    const std::string noConversion = brisco::PelnaCoreException().what();
+    const std::string noConversion = "このバージョンのPelnaアシスト文書を開くことは出来ません。";
+    const fs::path file = home / "unreadable.qds";
     const Case cases[] = {
         {"missing", "", "Pelnaアシスト文書が存在しません。"},
         {"empty", "", parseFailure},
@@ -1286,8 +1286,9 @@ TEST_F(ProjectFileDialogsTest, aFileThatCannotBeOpenedKeepsTheOpenProjectWithout
          "<?xml version=\"1.0\"?>\n<pelnadata version=\"3.0\" productID=\"1009\"><pelnaitem/></pelnadata>\n",
          noConversion},
         {"no product and no guideline", "<?xml version=\"1.0\"?>\n<pelnadata/>\n", noConversion},
+        {"no project file", "<?xml version=\"1.0\"?>\n<BEDINFO><version>1</version></BEDINFO>\n",
+         file.string() + "\nPelnaアシスト文書ではありません。\n(ルート要素がBEDINFOです。)"},
     };
-    const fs::path file = home / "unreadable.qds";
     for (const char* way : {"menu", "recent", "direct"}) {
         for (const Case& c : cases) {
             fs::remove(file);
@@ -1307,6 +1308,14 @@ TEST_F(ProjectFileDialogsTest, aFileThatCannotBeOpenedKeepsTheOpenProjectWithout
             apptest::settle();
             ASSERT_EQ(answers.shown().size(), 1u) << way << ": " << c.what;
             EXPECT_NE(answers.shown()[0].text.find(c.message), std::string::npos)
+                << way << ": " << c.what << ": " << answers.shown()[0].text;
+            // The user reads Japanese: no word of the parser's English is left beside the names.
+            std::string words = answers.shown()[0].text;
+            for (const std::string& name : {file.string(), std::string("Pelna"), std::string("BEDINFO")}) {
+                for (std::size_t at = words.find(name); at != std::string::npos; at = words.find(name))
+                    words.erase(at, name.size());
+            }
+            EXPECT_EQ(words.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
                 << way << ": " << c.what << ": " << answers.shown()[0].text;
             EXPECT_TRUE(answers.shown()[0].type & MB_ICONERROR) << way << ": " << c.what;
             EXPECT_EQ(all(REPORT_FILE).size(), 1u) << way << ": " << c.what;

@@ -32,7 +32,7 @@ class CGtFileDialog {
   std::string m_strFileName;
   std::string m_strInitialDir;
   DWORD m_dwFlags = GTFD_KEEP_SETTINGS | OFN_ALLOWMULTISELECT_BROWSER;
-  std::string m_strFilter = "すべてのﾌｧｲﾙ(*.*)|*.*||";
+  std::string m_strFilter = "すべてのファイル(*.*)|*.*||";
   CWnd* m_pParentWnd = nullptr;
   std::vector<std::string> m_listPathName;
   int m_nFilterIndex = 1;

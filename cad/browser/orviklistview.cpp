@@ -66,7 +66,7 @@ std::string typeName(const std::string& path, const std::string& display, bool f
                                 : types.mimeTypeForFile(QString::fromStdString(path), QMimeDatabase::MatchExtension);
   if (type.isValid() && !type.isDefault() && !type.comment().isEmpty()) return type.comment().toStdString();
   const std::string::size_type dot = display.find_last_of('.');
-  return (dot == std::string::npos ? display : display.substr(dot + 1)) + " ﾌｧｲﾙ";
+  return (dot == std::string::npos ? display : display.substr(dot + 1)) + " ファイル";
 }
 
 std::string sizeText(long long size) {
@@ -120,7 +120,7 @@ int COrvikListView::OnCreate(LPCREATESTRUCT create) {
   if (!m_list.Create(style, client, this, LIST_ID)) return -1;
   m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   m_list.InsertColumn(0, "名前", LVCFMT_LEFT, 100);
-  m_list.InsertColumn(1, "ｻｲｽﾞ", LVCFMT_RIGHT, 100);
+  m_list.InsertColumn(1, "サイズ", LVCFMT_RIGHT, 100);
   m_list.InsertColumn(2, "種類", LVCFMT_LEFT, 120);
   m_list.InsertColumn(3, "更新日時", LVCFMT_LEFT, 110);
   m_caption = DOTS_PER_INCH / 6;

@@ -81,7 +81,7 @@ const pelna::MenuResources menus(PELNA_THIS_MODULE(), {
             menuSeparator(),
             menuCommand(ID_HOME_PAGE, "QVXホームページ(&W)"),
             menuSeparator(),
-            menuCommand(ID_ABOUT, "orvik のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
+            menuCommand(ID_ABOUT, "orvik のバージョン情報(&A)..."),
         }),
     }},
     // The first popup is the file list's context menu; the send-to popup holds a placeholder

@@ -26,6 +26,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/xmlproblemtext.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmlerror.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -164,7 +165,8 @@ void AssistFileOperator::open(const std::string& path)
     std::string templ;
     MsgLoader::LoadMsg(MSG_OPEN_FAILED, templ);
     std::string text;
-    formatString(text, templ.c_str(), first.file.c_str(), first.message.c_str(), first.line, first.column);
+    formatString(text, templ.c_str(), first.file.c_str(), xmlProblemText(first.message, atEndOfFile(first.file, first.line, first.column)).c_str(), first.line,
+                 first.column);
     throw PelnaCoreException(text.c_str());
 }
 

@@ -173,6 +173,12 @@ void ObjectManager::changeRoles(IPelna* object, unsigned bits)
     }
 }
 
+void ObjectManager::changeName(IPelna* object, const std::string& name)
+{
+    if (object)
+        dynamic_cast<IPelnaCore&>(*object).setName(name);
+}
+
 IPelna* ObjectManager::createRole(IPelna* core, PELNA_TYPE roleType)
 {
     switch (roleType.roleType) {

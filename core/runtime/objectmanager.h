@@ -3,6 +3,7 @@
 // finds objects by id, and keeps removed objects for undo. It owns them all.
 
 #include <map>
+#include <string>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnamanager.h"
@@ -21,6 +22,8 @@ public:
     virtual void removeAll();
     virtual unsigned getSchemaTypeByPelnaID(unsigned pelnaID);
     virtual void changeRoles(IPelna* object, unsigned bits);
+    // The name of an object whose type gives it its name, once the type's master changed.
+    void changeName(IPelna* object, const std::string& name);
     virtual bool removeInstance(unsigned id);
 
     IPelna* getIPelna(unsigned id) const;

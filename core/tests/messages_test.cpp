@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/runtime/formatstring.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/xmlproblemtext.h"
+#include "interfaces/xmlshim/xcsxmlerror.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/module.h"
 #include "platform/win/resource.h"
 
@@ -116,3 +123,44 @@ TEST(MsgLoader, SystemTextOfAnUnknownCodeIsEmpty)
 }
 
 }  // namespace
+
+// The parser's own texts for broken files, as the user reads them.
+TEST(XmlProblemText, TheParsersTextsOfBrokenFilesReadInJapanese)
+{
+    struct Case {
+        const char* bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\n<pelnadata><pelnaitem", "ファイルが途中で終わっています。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata>\n<pelnaitem/>\n", "ファイルが途中で終わっています。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata><a></b></pelnadata>", "終了タグがありません。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata/><pelnadata/>", "ルート要素の後に余分な記述があります。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata><</pelnadata>", "要素名がありません。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata b></pelnadata>", "属性に「=」がありません。"},
+        {"<?xml version=\"1.0\"?>\n<pelnadata a=\"1\" a=\"2\"/>", "同じ属性が二度指定されています。"},
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pelna-xmlproblem.xml";
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+        std::vector<XcsXmlError> errors;
+        EXPECT_FALSE(document->load(file.string(), errors, false)) << c.bytes;
+        ASSERT_FALSE(errors.empty()) << c.bytes;
+        const XcsXmlError& first = errors.front();
+        EXPECT_EQ(brisco::xmlProblemText(first.message, brisco::atEndOfFile(first.file, first.line, first.column)), c.text)
+            << first.message << " " << first.line << ":" << first.column;
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(brisco::xmlProblemText("something else went wrong"), "XMLの書式が正しくありません。");
+    // Cut short inside a start tag, where the parser expects white space.
+    std::ofstream(file, std::ios::binary) << "<?xml version=\"1.0\"?>\n<pelnadata version=\"4.0\">\n<pelnaitem pelnaid=\"0\"";
+    std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+    std::vector<XcsXmlError> errors;
+    ASSERT_FALSE(document->load(file.string(), errors, false));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(brisco::atEndOfFile(file.string(), errors.front().line, errors.front().column))
+        << errors.front().message << " " << errors.front().line << ":" << errors.front().column;
+    EXPECT_FALSE(brisco::atEndOfFile(file.string(), 2, 1));
+    std::filesystem::remove(file);
+}

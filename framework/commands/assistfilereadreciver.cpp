@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/illegalassistfileversion.h"
@@ -17,6 +19,8 @@
 #include "platform/win/message.h"
 #include "platform/win/messagebox.h"
 #include "framework/kernel/frameworkids.h"
+#include "interfaces/xmlshim/xcsxmlerror.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 
 namespace veltro {
 
@@ -31,6 +35,7 @@ constexpr unsigned OPEN_FAILED = 61294;
 using frameworkids::OTHER_VERSION;
 const char* const UNREADABLE =
     "中間ファイルの初期化に失敗しました。\n認識できないデータが含まれている可能性があります。";
+const char* const NOT_A_PROJECT = "%s\nPelnaアシスト文書ではありません。\n(ルート要素が%sです。)";
 
 void showError(const std::string& text)
 {
@@ -56,6 +61,28 @@ public:
     }
 };
 
+// The root element of a well-formed file that no version check accepts: a project file of any
+// version has "pelnadata", any other XML is no project file at all.
+std::string rootElementOf(const std::string& path)
+{
+    std::unique_ptr<XmlDOMDocument<>> document(XmlDocumentFactory::createDocument());
+    std::vector<XcsXmlError> errors;
+    if (!document || !document->load(path, errors, false))
+        return std::string();
+    return document->getDocument().getDocumentElement().getValue();
+}
+
+// A file refused by the version check: no project file names itself and its root; a project file
+// of another version that no module converts gets the message for that version.
+void refuseOtherFile(const std::string& path)
+{
+    const std::string root = rootElementOf(path);
+    if (root != brisco::AssistFileOperator::TAG_DATA)
+        showError(formatString(NOT_A_PROJECT, path.c_str(), root.c_str()));
+    else
+        showError(loadFrameworkString(OTHER_VERSION));
+}
+
 }  // namespace
 
 bool AssistFileReadReciver::checkOpenable(unsigned productId, const std::string& path)
@@ -67,9 +94,10 @@ bool AssistFileReadReciver::checkOpenable(unsigned productId, const std::string&
             ProjectFileProbe(productId).probe(path);
         } catch (const brisco::IllegalAssistFileVersion&) {
             std::unique_ptr<ICommand> conversion(getManagerAs<CommandUtils>()->createCommand(CONVERT));
-            // Without a module that converts it, the open would fail as a missing command does.
-            if (!conversion)
-                throw brisco::PelnaCoreException();
+            if (!conversion) {
+                refuseOtherFile(path);
+                return false;
+            }
         }
         return true;
     } catch (const brisco::PelnaCoreException& failure) {
@@ -103,6 +131,10 @@ bool AssistFileReadReciver::read(const std::string& path)
     try {
         ready = reader.initRead(path);
     } catch (const brisco::IllegalAssistFileVersion&) {
+        if (rootElementOf(path) != brisco::AssistFileOperator::TAG_DATA) {
+            refuseOtherFile(path);
+            return false;
+        }
         if (!convertAssistFile(path)) {
             showError(loadFrameworkString(OTHER_VERSION));
             return false;
@@ -153,10 +185,10 @@ bool AssistFileReadReciver::convertAssistFile(const std::string& path)
     auto* bag = new CommandParameter({getProductID(), CONVERT, 0});
     bag->setParameter("Path", new std::string(path), nullptr);
     ICommand* command = getManagerAs<CommandUtils>()->createCommand(CONVERT);
-    // Without a module that supplies the conversion, running it fails as a missing command does.
+    // Without a module that supplies the conversion this version cannot be opened.
     if (!command) {
         delete bag;
-        throw brisco::PelnaCoreException();
+        return false;
     }
     command->setParameter(bag);
     return runProcessCommand(command);

@@ -8,6 +8,7 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasterinitializer.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
@@ -199,6 +200,7 @@ bool SchemaConvertReciver::action()
                 rebuildGuidelineFolder(guideline);
             }
         }
+        takeTypeNames();
     } catch (...) {
         showMessage(loadFrameworkString(FAILED), MB_ICONWARNING);
         return false;
@@ -526,6 +528,30 @@ void SchemaConvertReciver::convertGuidelineData(unsigned guideline)
         }
         if (!folder)
             break;
+    }
+}
+
+// The objects named after their type (the DTDs, the folders) take the names the new versions give
+// their types, as they would when the project is opened again; files keep the names they were
+// registered with.
+void SchemaConvertReciver::takeTypeNames()
+{
+    const unsigned product = getProductID();
+    auto* hierarchy = fetchManager<HierarchyManager>(product, HierarchyManager::MANAGER_ID);
+    auto* objects = fetchManager<ObjectManager>(product, ObjectManager::MANAGER_ID);
+    auto* masters = fetchManager<CommonMasterManager>(product, CommonMasterManager::MANAGER_ID);
+    const auto types = PelnaTypeRows::of(masters->getMaster({product, MT_PELNATYPE}));
+    if (!types || !hierarchy->getRoot())
+        return;
+    NodeIterator walk(hierarchy->getRoot(), true, nullptr);
+    for (TreeNode* at = walk.getNext(); at != nullptr; at = walk.getNext()) {
+        IPelna* object = at->getReference();
+        if (object == nullptr || object->getTreeMainRef() != at || object->hasRole(ROLE_REALFILE) ||
+            object->hasRole(ROLE_VIRTUALFILE) || object->hasRole(ROLE_USERFOLDER) || object->hasRole(ROLE_USERFILE))
+            continue;
+        const PelnaTypeRows::Row* row = types->find(object->getType().pelnaID);
+        if (row != nullptr && !row->name.empty() && row->name != object->getName())
+            objects->changeName(object, row->name);
     }
 }
 

@@ -44,6 +44,7 @@ protected:
     void takeSnapshot(const std::vector<SpecDefItem>& settings, Versions& versions, Specs& specs, Roles& roles);
     void rebuildGuidelineFolder(unsigned guideline);
     void convertGuidelineData(unsigned guideline);
+    void takeTypeNames();
     // The record's document converted from one schema version to the other; null when a step
     // cannot be made.
     std::unique_ptr<XmlDOMDocument<>> convertRecord(brisco::TreeNode* node, const std::string& before,

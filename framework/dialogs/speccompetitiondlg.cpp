@@ -33,7 +33,7 @@ const pelna::DialogResources speccompetitionDialogs(PELNA_THIS_MODULE(), {
          dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
          dialog.cx = 247;
          dialog.cy = 209;
-         dialog.caption = "ﾀﾞｲｱﾛｸﾞ";
+         dialog.caption = "ダイアログ";
          dialog.fontName = "ＭＳ Ｐゴシック";
          dialog.pointSize = 9;
          dialog.items = {

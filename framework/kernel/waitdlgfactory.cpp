@@ -24,8 +24,8 @@ const pelna::DialogResources waitdlgfactoryDialogs(PELNA_THIS_MODULE(), {
          dialog.fontName = "MS Sans Serif";
          dialog.pointSize = 10;
          dialog.items = {
-             {WC_STATIC, "Calculating...please wait", MESSAGE_TEXT, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 30, 134, 11},
-             {WC_BUTTON, "abort", ABORT_BUTTON, WS_CHILD | BS_PUSHBUTTON, 0, 7, 49, 42, 15},
+             {WC_STATIC, "処理中です。しばらくお待ちください...", MESSAGE_TEXT, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 30, 134, 11},
+             {WC_BUTTON, "中止", ABORT_BUTTON, WS_CHILD | BS_PUSHBUTTON, 0, 7, 49, 42, 15},
          };
          return dialog;
      }()},

@@ -73,6 +73,16 @@ std::shared_ptr<const void> findResource(HMODULE module, ResourceKind kind, UINT
   return found == r.entries.end() ? nullptr : found->second.data;
 }
 
+std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> registeredResources(ResourceKind kind) {
+  Registry& r = registry();
+  std::shared_lock lock(r.mutex);
+  std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> out;
+  for (const auto& [key, entry] : r.entries) {
+    if (std::get<1>(key) == kind) out.emplace_back(std::get<0>(key), entry.data);
+  }
+  return out;
+}
+
 ResourceRegistration::ResourceRegistration(HMODULE module, ResourceKind kind, std::vector<Entry> entries)
     : module_(module), kind_(kind), entries_(std::move(entries)) {
   Registry& r = registry();

@@ -32,6 +32,9 @@ using ResourceKind = WORD;
 // The data registered for (module, kind, id), shared with the registry; null when none.
 std::shared_ptr<const void> findResource(HMODULE module, ResourceKind kind, UINT id);
 
+// Every entry of that kind registered now, with its module, in no particular order.
+std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> registeredResources(ResourceKind kind);
+
 template <typename T>
 std::shared_ptr<const T> findResourceAs(HMODULE module, ResourceKind kind, UINT id) {
   return std::static_pointer_cast<const T>(findResource(module, kind, id));

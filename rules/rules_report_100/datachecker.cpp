@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -197,6 +198,18 @@ bool DataChecker::setUserFile()
     return true;
 }
 
+bool DataChecker::readsButIsNoPdf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return false;
+    // Readers take the header anywhere in the first kilobyte.
+    std::string head(1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head.find("%PDF-") == std::string::npos;
+}
+
 bool DataChecker::checkPDFFormat(IPelna* object)
 {
     if (object->hasRole(brisco::ROLE_MEDIA) && !checkMediaFileExist(object))
@@ -206,8 +219,12 @@ bool DataChecker::checkPDFFormat(IPelna* object)
         return false;
     PDFCHECKINFO info;
     if (!checkPDFFileInfo(file.getPath(), info)) {
-        addResult(PDF_CATEGORY, "ファイルのチェックに失敗しました。（ファイルが使用中である可能性があります。）", "",
-                  NOT_CHECKED);
+        // A file that reads but is no PDF (a picture named .pdf) is no file in use.
+        if (readsButIsNoPdf(file.getPath()))
+            addResult(PDF_CATEGORY, "PDFファイルではありません。（ファイルの内容がPDF形式ではありません。）", "", FINDING);
+        else
+            addResult(PDF_CATEGORY, "ファイルのチェックに失敗しました。（ファイルが使用中である可能性があります。）", "",
+                      NOT_CHECKED);
         return false;
     }
     if (m_checkBookmarks && !info.hasBookmarks)

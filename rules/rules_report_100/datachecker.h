@@ -32,6 +32,8 @@ protected:
     virtual bool getPdfCheckState();
     // The current file is at most the size limit.
     virtual bool checkPdfSize();
+    // The file opens and does not begin as a PDF does.
+    static bool readsButIsNoPdf(const std::string& path);
 
 private:
     void postHeading();

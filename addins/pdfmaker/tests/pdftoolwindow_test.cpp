@@ -274,7 +274,7 @@ TEST(PdfToolWindow, TheWindowMenuShowsTheVersionDialogAndTheWindowHasTheToolsIco
         QApplication::sendEvent(pelna::mfc::widgetOf(dialog.files().GetSafeHwnd()), &press);
         pelna::setPopupMenuChooser(chooser);
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"PDF変換・連結ﾂｰﾙのﾊﾞｰｼﾞｮﾝ情報", "icon"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"PDF変換・連結ツールのバージョン情報", "icon"}));
 }
 
 // The tool with a PDF printer: printing a document writes "<title>.pdf" into the
@@ -379,7 +379,7 @@ TEST(PdfToolConversion, DocumentsArePrintedPdfFilesAreNotAndTheJoinTakesWhatTheP
     ToolRun broken = runTool({a, b, c}, true, true, target);
     PrintingTool::broken.clear();
     ASSERT_EQ(broken.shown.size(), 2u);
-    EXPECT_EQ(broken.shown[0], "PDFﾌｧｲﾙを開くのに失敗しました。\n" + (PrintingTool::printerFolder / "b.pdf").string());
+    EXPECT_EQ(broken.shown[0], "PDFファイルを開くのに失敗しました。\n" + (PrintingTool::printerFolder / "b.pdf").string());
     EXPECT_EQ(broken.shown[1], "PDFファイルの連結に失敗しました。");
     EXPECT_FALSE(fs::exists(target));
 }

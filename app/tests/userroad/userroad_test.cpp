@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,7 @@
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
+#include "framework/dialogs/selectspecdlg.h"
 #include "framework/dialogs/templatedlg.h"
 #include "framework/panes/filelistwnd.h"
 #include "framework/panes/treelistctrl.h"
@@ -911,3 +914,188 @@ TEST_F(TreeRemoval, aRightClickInTheFileListOpensItsContextMenuWhoseRemovalAsksA
 }
 
 }  // namespace
+
+// The photo guideline 3.10 with the index 3.00, the newest a user picks, and one photo in PIC.
+class NewestGuidelines : public UserRoad {
+protected:
+    static constexpr unsigned PHOTO_FOLDER = 4000;
+    static constexpr unsigned PIC_FOLDER = 4003;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(UserRoad::SetUp());
+        ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2008_5"}, {PHOTO_FOLDER, "DEF_2010_9"}}));
+        settle();
+        ASSERT_NE(first(PIC_FOLDER), nullptr);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const fs::path photo = home / "source" / "現場写真.jpg";
+        fs::create_directories(photo.parent_path());
+        ASSERT_TRUE(picture.save(QString::fromStdString(photo.string()), "JPG"));
+        auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+        bag->setParameter("Path", new std::string(photo.string()), nullptr);
+        bag->setTarget(new unsigned(first(PIC_FOLDER)->getID()));
+        ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+        settle();
+    }
+
+    // ウィンドウ > すべて閉じる by keys.
+    void closeViews()
+    {
+        menu(Qt::Key_W, Qt::Key_L);
+        settle();
+    }
+
+    // The window of that kind open for the folder, once it shows.
+    CWnd* openedFor(unsigned kind, brisco::IPelna* folder)
+    {
+        UserHands::waitUntil([&] { return windows()->getWnd(kind, folder->getID()) != nullptr; }, 5000);
+        return windows()->getWnd(kind, folder->getID());
+    }
+};
+
+// 表示 > ファイル一覧 and サムネール表示 on PIC, by the menu and by the tree's context menu: both
+// are enabled and open the folder's file list (window kind 4) and its thumbnails (kind 9).
+TEST_F(NewestGuidelines, theFileListAndTheThumbnailsOfPicOpenByTheViewMenuAndByTheContextMenu)
+{
+    brisco::IPelna* pic = first(PIC_FOLDER);
+    struct Way {
+        Qt::Key letter;
+        unsigned kind;
+        const char* menuShot;
+        const char* contextShot;
+    };
+    for (const Way& way : {Way{Qt::Key_W, 4, "newest-filelist-by-menu", "newest-filelist-by-context-menu"},
+                           Way{Qt::Key_M, 9, "newest-thumbnails-by-menu", "newest-thumbnails-by-context-menu"}}) {
+        SCOPED_TRACE(way.kind);
+        clickInTree(pic);
+        bool enabled = false;
+        UserHands::key(Qt::Key_V, Qt::AltModifier);
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        if (auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            enabled = itemEnabled(view, way.kind == 4 ? QStringLiteral("ファイル一覧") : QStringLiteral("サムネール表示"));
+        EXPECT_TRUE(enabled) << "the View menu offers it on PIC";
+        UserHands::key(way.letter);
+        settle();
+        CWnd* shown = openedFor(way.kind, pic);
+        screenshot(way.menuShot);
+        EXPECT_NE(shown, nullptr) << "the View menu opens it";
+        closeViews();
+        ASSERT_TRUE(UserHands::waitUntil([&] { return windows()->getWnd(way.kind, pic->getID()) == nullptr; }, 3000));
+
+        bool offered = false;
+        inPopup([&](QMenu* popup) {
+            offered = itemEnabled(popup, way.kind == 4 ? QStringLiteral("ファイル一覧") : QStringLiteral("サムネール表示"));
+            screenshot(way.contextShot);
+            UserHands::key(way.letter);
+        });
+        clickInTree(pic, false, Qt::RightButton);
+        settle();
+        EXPECT_TRUE(offered) << "the context menu offers it on PIC";
+        shown = openedFor(way.kind, pic);
+        EXPECT_NE(shown, nullptr) << "the context menu opens it";
+        closeViews();
+    }
+}
+
+// File > 要領（案）・基準（案）の変更 from INDEX 2.00 / PHOTO 2.00 to 3.00 / 3.00, by keys: the tree
+// shows the new versions' DTDs at once, and 表示 > 最新の情報に更新 keeps them.
+TEST_F(UserRoad, theTreeShowsTheNewDtdNamesOnceTheGuidelineVersionsAreChanged)
+{
+    constexpr unsigned PHOTO_FOLDER = 4000;
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {INDEX_FOLDER, "DEF_2004_6"}, {PHOTO_FOLDER, "DEF_2004_6"}}));
+    settle();
+    auto shows = [&](const std::string& name) {
+        const std::vector<std::string> rows = treeRows();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(name) != std::string::npos; });
+    };
+    ASSERT_TRUE(shows("INDE_D02.DTD"));
+    ASSERT_TRUE(shows("PHOTO02.DTD"));
+    screenshot("versions-before");
+
+    hands.inModal(QStringLiteral("要領（案）・基準（案）の変更"), [&](QWidget* dialog) {
+        auto* shown = CWnd::FromHandleAs<CDialog>(pelna::mfc::windowOf(dialog));
+        ASSERT_NE(shown, nullptr);
+        auto* grid = dynamic_cast<CGrid*>(shown->GetDlgItem(veltro::SelectSpecDlg::IDC_GRID));
+        ASSERT_NE(grid, nullptr);
+        // The rows of DEF_2008_5 under INDEX (1001) and PHOTO (4000), walked to by the arrow keys
+        // and ticked with the space bar.
+        std::vector<long> wanted;
+        long kind = 0;
+        for (long row = 1; row < grid->GetRows(); ++row) {
+            const GridValue data = grid->GetRowData(row);
+            if (const long* group = std::get_if<long>(&data))
+                kind = *group;
+            else if (const auto* tag = std::get_if<std::string>(&data);
+                     tag && *tag == "DEF_2008_5" && (kind == INDEX_FOLDER || kind == PHOTO_FOLDER))
+                wanted.push_back(row);
+        }
+        ASSERT_EQ(wanted.size(), 2u);
+        for (long row : wanted) {
+            for (int step = 0; step < 40 && grid->GetRow() < row; ++step)
+                UserHands::key(Qt::Key_Down);
+            ASSERT_EQ(grid->GetRow(), row);
+            UserHands::key(Qt::Key_Left);
+            UserHands::key(Qt::Key_Space);
+        }
+        screenshot("versions-chosen");
+        UserHands::key(Qt::Key_Tab);
+        UserHands::key(Qt::Key_Return);
+    });
+    hands.inModal(QString(), [&](QWidget* done) {
+        EXPECT_EQ(textOf(done), QStringLiteral("要領案の変更が完了しました。"));
+        clickButton(done, QStringLiteral("OK"));
+    });
+    menu(Qt::Key_F, Qt::Key_T);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    screenshot("versions-changed");
+    EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_FALSE(shows("INDE_D02.DTD"));
+    EXPECT_FALSE(shows("PHOTO02.DTD"));
+
+    menu(Qt::Key_V, Qt::Key_N);
+    screenshot("versions-refreshed");
+    EXPECT_TRUE(shows("INDE_D03.DTD")) << ::testing::PrintToString(treeRows());
+    EXPECT_TRUE(shows("PHOTO03.DTD")) << ::testing::PrintToString(treeRows());
+}
+
+// File > 開く (Ctrl+O) on an XML file that is no project file and on a project file cut short:
+// the message names the file and says in Japanese what is wrong with it.
+TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        const char* bytes;
+        QString cause;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"業務管理.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<INDEX><適用要領基準>土木</適用要領基準></INDEX>\n",
+         QStringLiteral("Pelnaアシスト文書ではありません。"), "open-no-project"},
+        {"途中まで.qds",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">\n<pelnaitem pelnaid=\"0\"",
+         QStringLiteral("ファイルが途中で終わっています。"), "open-cut-short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = userHome / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        hands.inModal(QStringLiteral("開く"), [&](QWidget* dialog) { typePath(dialog, file); });
+        QString shown;
+        hands.inModal(QString(), [&](QWidget* box) {
+            shown = textOf(box);
+            screenshot(c.shot);
+            clickButton(box, QStringLiteral("OK"));
+        });
+        UserHands::key(Qt::Key_O, Qt::ControlModifier);
+        UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 30000);
+        EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+        EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+        EXPECT_TRUE(shown.contains(QString::fromStdString(file.string()))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.cause)) << shown.toStdString();
+        EXPECT_EQ(treeObserver(), nullptr) << "no project is opened";
+    }
+}

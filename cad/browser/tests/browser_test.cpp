@@ -72,7 +72,7 @@ TEST_F(Browser, TheTreeOpensTheFolderAndTheDetailsListShowsItsFoldersAndDrawings
   CListCtrl& rows = list->GetListCtrl();
   EXPECT_EQ(std::string(rows.GetItemText(row("b.qmf"), 1).GetString()), "2 KB");
   EXPECT_EQ(std::string(rows.GetItemText(row("old"), 1).GetString()), "");
-  EXPECT_EQ(std::string(rows.GetItemText(row("b.qmf"), 2).GetString()), "qmf ﾌｧｲﾙ");
+  EXPECT_EQ(std::string(rows.GetItemText(row("b.qmf"), 2).GetString()), "qmf ファイル");
   EXPECT_EQ(frame->GetInitView(), 1);
 
   // A header click on the size sorts by size, a second one the other way round with folders last.

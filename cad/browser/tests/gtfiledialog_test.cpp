@@ -19,7 +19,7 @@ using namespace browsertest;
 
 namespace {
 
-constexpr const char* FILTER = "図面(*.dxf;*.qmf)|*.dxf;*.qmf|DXF(*.dxf)|*.dxf|すべてのﾌｧｲﾙ(*.*)|*.*||";
+constexpr const char* FILTER = "図面(*.dxf;*.qmf)|*.dxf;*.qmf|DXF(*.dxf)|*.dxf|すべてのファイル(*.*)|*.*||";
 
 class FileDialog : public BrowserTest {
  protected:

@@ -1,5 +1,7 @@
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/cwnd.h"
+#include "platform/mfc/drawedge.h"
+#include "platform/win/window.h"
 #include "qtenvironment.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,53 @@ TEST(DeviceContext, FrameControlsAndFocusRectangles) {
   EXPECT_LT(at(canvas.bitmap, 0, 15).red(), 128);
   EXPECT_GT(at(canvas.bitmap, 29, 15).red(), 200);
   EXPECT_NE(at(canvas.bitmap, 5, 5), faceColor);
+}
+
+// DrawEdge draws the frames the flat buttons drew by hand with Draw3dRect, pixel for pixel: a raised
+// edge light at the top left and dark at the bottom right, a sunken one the other way, an inner edge
+// below an outer one a pixel inside it; what is not a whole frame draws nothing.
+TEST(DeviceContext, DrawEdgeDrawsRaisedAndSunkenFramesAsDraw3dRectDoes) {
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT);
+  const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  struct Frame {
+    int inset;
+    COLORREF topLeft;
+    COLORREF bottomRight;
+  };
+  struct Case {
+    UINT edge;
+    UINT flags;
+    BOOL drawn;
+    std::vector<Frame> frames;
+  };
+  const Case cases[] = {
+      {BDR_RAISEDINNER, BF_RECT, TRUE, {{0, highlight, shadow}}},
+      {BDR_SUNKENOUTER, BF_RECT, TRUE, {{0, shadow, highlight}}},
+      {EDGE_RAISED, BF_RECT, TRUE, {{0, light, dark}, {1, highlight, shadow}}},
+      {EDGE_SUNKEN, BF_RECT, TRUE, {{0, shadow, highlight}, {1, dark, light}}},
+      {BDR_RAISEDINNER, BF_LEFT, FALSE, {}},
+  };
+  for (const Case& c : cases) {
+    Canvas edge(20, 20);
+    Canvas byHand(20, 20);
+    CRect box(0, 0, 20, 20);
+    EXPECT_EQ(DrawEdge(edge.dc.m_hDC, &box, c.edge, c.flags), c.drawn) << c.edge;
+    for (const Frame& frame : c.frames) {
+      CRect inside(frame.inset, frame.inset, 20 - frame.inset, 20 - frame.inset);
+      byHand.dc.Draw3dRect(&inside, frame.topLeft, frame.bottomRight);
+    }
+    edge.dc.DeleteDC();
+    byHand.dc.DeleteDC();
+    EXPECT_EQ(edge.bitmap.m_hObject->image, byHand.bitmap.m_hObject->image) << c.edge;
+  }
+  // The frames differ from the white canvas, so the comparison above saw them drawn.
+  Canvas drawn(20, 20);
+  CRect box(0, 0, 20, 20);
+  DrawEdge(drawn.dc.m_hDC, &box, BDR_SUNKENOUTER, BF_RECT);
+  drawn.dc.DeleteDC();
+  EXPECT_NE(at(drawn.bitmap, 0, 10), QColor(255, 255, 255));
 }
 
 TEST(DeviceContext, TextExtentsAndBitBltFromAMemoryContext) {

@@ -25,6 +25,7 @@ namespace {
 constexpr const char* NO_BOOKMARKS = "PDFファイルにしおりが作成されていません。";
 constexpr const char* NO_THUMBNAILS = "PDFファイルにサムネールが作成されていません。";
 constexpr const char* NOT_100 = "初期表示倍率が100%に設定されていません。";
+constexpr const char* NO_PDF = "PDFファイルではありません。（ファイルの内容がPDF形式ではありません。）";
 constexpr const char* UNREADABLE = "ファイルのチェックに失敗しました。（ファイルが使用中である可能性があります。）";
 
 struct Finding {
@@ -142,7 +143,10 @@ TEST_F(DataCheckerTest, withoutPdfReportsNoDialogIsShownAndNoPdfCheckRuns)
 
 TEST_F(DataCheckerTest, anUnreadablePdfIsMarkedAsNotCheckedAndAMissingOneOnlyAsMissing)
 {
-    report(sourceFile("broken.PDF"));
+    // A PDF cut off after its header.
+    const std::filesystem::path broken = root / "source" / "broken.PDF";
+    writeFile(broken, "%PDF-1.4\n1 0 obj\n<< /Type /Catalog");
+    report(broken);
     IPelna* missing = report(writePdf("gone.pdf"));
     std::filesystem::remove(root / "source" / "gone.pdf");
     pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) { dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
@@ -152,6 +156,19 @@ TEST_F(DataCheckerTest, anUnreadablePdfIsMarkedAsNotCheckedAndAMissingOneOnlyAsM
     for (const Finding& f : found)
         missingReported = missingReported || (f.type == 2003 && f.kind != "PDF設定" && f.mark == "×");
     EXPECT_TRUE(missingReported) << missing->getImageName();
+}
+
+// A file named .pdf whose content is of another kind (a JPEG, an empty file) is reported as no PDF,
+// not as a file that may be in use.
+TEST_F(DataCheckerTest, aFileNamedPdfThatIsNoPdfIsReportedAsNoPdf)
+{
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xD9", 22);
+    writeFile(root / "source" / "photo.pdf", jpeg);
+    writeFile(root / "source" / "empty.pdf", "");
+    report(root / "source" / "photo.pdf");
+    report(root / "source" / "empty.pdf");
+    pelna::mfc::ModalDriverScope driver([&](CDialog& dialog) { dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+    EXPECT_EQ(pdfMessages(run()), (std::vector<std::string>{std::string(NO_PDF) + " ×", std::string(NO_PDF) + " ×"}));
 }
 
 TEST_F(DataCheckerTest, findingsComeObjectByObjectInTheFoldersOrder)

@@ -1,0 +1,77 @@
+#include "core/runtime/xmlproblemtext.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace brisco {
+
+namespace {
+
+struct Problem {
+    std::string_view fragment;
+    const char* text;
+};
+
+constexpr const char* CUT_SHORT = "ファイルが途中で終わっています。";
+
+// Fragments of the parser's own texts, the more particular first.
+constexpr Problem PROBLEMS[] = {
+    {"unexpected end of input", CUT_SHORT},
+    {"input ended before all started tags were ended", CUT_SHORT},
+    {"unable to open", "ファイルを開けません。"},
+    {"invalid document structure", "文書の構造が正しくありません。"},
+    {"comment or processing instruction expected", "ルート要素の後に余分な記述があります。"},
+    {"expected end of tag", "終了タグがありません。"},
+    {"unterminated", "閉じられていないタグまたは記述があります。"},
+    {"equal sign expected", "属性に「=」がありません。"},
+    {"element name expected", "要素名がありません。"},
+    {"whitespace expected", "空白が必要な所にありません。"},
+    {"is already specified", "同じ属性が二度指定されています。"},
+    {"attribute", "属性の記述が正しくありません。"},
+    {"invalid character", "使用できない文字が含まれています。"},
+    {"entity", "実体参照が正しくありません。"},
+    {"encoding", "文字コードが正しくありません。"},
+};
+
+std::size_t codePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (unsigned char byte : text)
+        count += (byte & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+std::string xmlProblemText(const std::string& parserText, bool atEnd)
+{
+    if (atEnd)
+        return CUT_SHORT;
+    for (const Problem& problem : PROBLEMS) {
+        if (std::string_view(parserText).find(problem.fragment) != std::string_view::npos)
+            return problem.text;
+    }
+    return "XMLの書式が正しくありません。";
+}
+
+bool atEndOfFile(const std::string& path, unsigned line, unsigned column)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open() || line == 0)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    for (unsigned at = 1; at < line; ++at) {
+        start = bytes.find('\n', start);
+        if (start == std::string::npos)
+            return false;
+        ++start;
+    }
+    // The position is on the last line, at or past its last character.
+    if (bytes.find('\n', start) != std::string::npos)
+        return false;
+    return column >= codePoints(std::string_view(bytes).substr(start));
+}
+
+} // namespace brisco
