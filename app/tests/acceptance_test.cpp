@@ -25,7 +25,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -771,6 +773,82 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
 }
 
+// From 1.30 on the boring logs come with the folders of the core photos, soil tests and other
+// files (PIC, TEST and OTHRS below BORING) of their generation, whose editions the check asks for
+// also of a medium read back: each folder delivers a file. The soil test holds a data sheet in the
+// folder that the boring's registration made.
+constexpr unsigned COREPIC_FOLDER = 5010;
+constexpr unsigned CORE_PHOTO = 5011;
+constexpr unsigned SOILTEST_FOLDER = 5012;
+constexpr unsigned DATASHEET_FOLDER = 5018;
+constexpr unsigned DATA_SHEET = 5019;
+constexpr unsigned OTHRS_FOLDER = 5022;
+constexpr unsigned OTHER_FILE = 5025;
+
+void editAll(RoadTest& road, IPelna* object, std::initializer_list<std::pair<const char*, const char*>> values)
+{
+    for (const auto& [element, value] : values)
+        road.edit(object, element, value);
+}
+
+void fillGeotechnical(RoadTest& road)
+{
+    // The place comes from the BED file, which the check compares BORING.XML with.
+    ASSERT_NO_FATAL_FAILURE(fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false));
+    IPelna* bed = road.first(BORING_BED);
+    IPelna* photo = road.first(CORE_PHOTO);
+    IPelna* folder = road.first(DATASHEET_FOLDER);
+    const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
+    IPelna* other = road.first(OTHER_FILE);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_FALSE(sheets.empty());
+    ASSERT_NE(other, nullptr);
+    // The photo takes the boring's name and serial from its relation.
+    relateTo(bed, photo);
+    road.edit(photo, "コア上端深度", "0.00");
+    road.edit(photo, "コア下端深度", "5.00");
+    // The folder took the boring's place in degrees; its minutes and seconds are the user's.
+    editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
+    for (IPelna* sheet : sheets)
+        editAll(road, sheet,
+                {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
+                 {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"},
+                 {"試験者", "土質 太郎"}});
+    editAll(road, other,
+            {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
+             {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}});
+}
+
+// The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
+Road geotechnicalRoad(std::string name, bool secondSheet = false)
+{
+    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, "DEF_2004_6"});
+    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
+    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
+    road.files.push_back(
+        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    road.files.push_back(
+        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    if (secondSheet) {
+        road.files.push_back(
+            {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "含水比試験.pdf"); }});
+        road.imageFiles.insert("DISK01/BORING/TEST/BRG0001/TS000002.PDF");
+    }
+    road.fill = fillGeotechnical;
+    // the exchange file's DTD beside it, then each folder's management file with its DTD and style sheet
+    road.imageFiles.insert({"DISK01/BORING/DATA/BED0200.DTD", "DISK01/BORING/PIC/COREPIC.XML",
+                            "DISK01/BORING/PIC/CPIC0100.DTD", "DISK01/BORING/PIC/CPIC0100.XSL",
+                            "DISK01/BORING/PIC/C0001001.JPG", "DISK01/BORING/TEST/GRNDTST.XML",
+                            "DISK01/BORING/TEST/GTST0120.DTD", "DISK01/BORING/TEST/GTST0120.XSL",
+                            "DISK01/BORING/TEST/BRG0001/TS000001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
+                            "DISK01/BORING/OTHRS/OTHR0100.DTD", "DISK01/BORING/OTHRS/OTHR0100.XSL",
+                            "DISK01/BORING/OTHRS/KAISEKI.PDF"});
+    return road;
+}
+
 // The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
 // guideline's exchange-data version (whose place, in degrees, minutes and seconds, and datum fill
 // the boring) and the values BORING.XML requires from 1.40 on.
@@ -922,6 +1000,8 @@ const std::vector<Road>& roads()
                        "KASEN02", true),
         boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        geotechnicalRoad("BORING_130"),
+        geotechnicalRoad("TEST_100", true),
         // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
         // master set and the rows select them: without them the check gives BORING.XML the
         // dependency finding (the rest of the road passes).
@@ -974,10 +1054,15 @@ std::set<std::string> rastersOf(const fs::path& drawing)
     return rasters;
 }
 
-// A folder's own management file is named after the folder (REPORT/REPORT.XML, SURVEY/KITEN/KITEN.XML).
+// A folder's own management file is named after the folder (REPORT/REPORT.XML, SURVEY/KITEN/KITEN.XML),
+// but for the folders beside the boring logs.
 fs::path ownManagementFile(const fs::path& folder)
 {
-    const fs::path file = folder / (folder.filename().string() + ".XML");
+    static const std::map<std::string, std::string> besideBorings = {
+        {"PIC", "COREPIC.XML"}, {"TEST", "GRNDTST.XML"}, {"OTHRS", "OTHRFLS.XML"}};
+    const auto beside = besideBorings.find(folder.filename().string());
+    const fs::path file =
+        folder / (beside != besideBorings.end() ? beside->second : folder.filename().string() + ".XML");
     return fs::is_regular_file(file) ? file : fs::path();
 }
 
@@ -1070,8 +1155,12 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
             fs::exists(path.parent_path() / declaration[1].str()))
             declared.insert(declaration[1].str());
     }
+    // a soil-test folder names the BED file of its boring, which lies in the boring logs' DATA
+    const auto besideBoring = [&folder](const std::string& name) {
+        return folder.filename() == "TEST" && fs::is_regular_file(folder.parent_path() / "DATA" / name);
+    };
     for (const std::string& name : named.files)
-        EXPECT_TRUE(onMedium.count(name)) << "named but not on the medium: " << name;
+        EXPECT_TRUE(onMedium.count(name) || besideBoring(name)) << "named but not on the medium: " << name;
     // From DRAWING 3.00 on the management file names each drawing's rasters itself.
     if (stem == "DRAW03") {
         for (const std::string& raster : rasters) {
@@ -1079,8 +1168,13 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         }
     }
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
+    // the soil-test result list of GRNDTST.XML 1.00 has a fixed name, which the file does not carry
+    const auto fixedName = [&folder](const std::string& name) {
+        return folder.filename() == "TEST" && fs::path(name).stem() == "STLIST";
+    };
     for (const std::string& name : onMedium)
-        EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name))
+        EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name) ||
+                    fixedName(name))
             << "on the medium but named by no management file: " << name;
 }
 

@@ -169,9 +169,10 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     walk(0);
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN and YOUCHI 2.00 on SURVEY 2.00; each with BORING
-    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with its soil tests 1.00, its core photos 1.00 or both, 1.40 also
-    // with its other files 1.01, and 1.50 also with any of its soil tests 1.20, core photos 1.10 and other files 1.10.
-    EXPECT_EQ(combinations, 16 * 26304u);
+    // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with any of its soil tests 1.00, core photos 1.00 and other files
+    // 1.00, 1.40 also with its other files 1.01, and 1.50 also with any of its soil tests 1.20, core photos 1.10 and
+    // other files 1.10.
+    EXPECT_EQ(combinations, 20 * 26304u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)

@@ -162,7 +162,9 @@ bool AssistFileReader::setBoringPicFileData(std::string, unsigned& objectId, Xcs
     while (!walk.isNull()) {
         const XcsXmlNode first = walk.getFirstChild();
         if (first.isNull() || first.getNodeType() == XcsXmlNode::TEXT_NODE) {
-            if (!first.isNull()) {
+            // The BED file's path stands for the relation made from it; the photo's record holds
+            // none of its own, so a project read back holds what it held when it was written.
+            if (!first.isNull() && !sameName(walk.getValue(), BED_PATH_ELEMENT)) {
                 const brisco::MasterData item = schema.getElement(walk.getValue());
                 const unsigned appearance =
                     item.isNull() ? 0 : item.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE).toUInt();

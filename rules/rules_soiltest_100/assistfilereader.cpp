@@ -11,6 +11,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/basedatagroup.h"
 #include "rules/rules_soiltest_100/folderrequest.h"
 #include "rules/rules_soiltest_100/soiltesttypes.h"
 
@@ -97,7 +98,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         }
         const std::string name = node.getValue();
         bool read = true;
-        if (sameName(name, "ソフトウェア情報"))
+        if (isBaseDataGroup(name))
             read = setBoringTestBaseData(node, overwrite);
         else if (sameName(name, "test_stlist"))
             read = setBoringTestStListData(node, overwrite);

@@ -31,6 +31,7 @@
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/imagereader.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
+#include "rules/rules_soiltest_100/basedatagroup.h"
 #include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/folderrequest.h"
 #include "rules/rules_soiltest_100/namingrule.h"
@@ -210,7 +211,7 @@ bool ImageReader::readDocument(XcsXmlDOMDocument& document, bool overwrite, cons
                 continue;
             }
             const std::string name = node.getValue();
-            if (sameName(name, "ソフトウェア情報")) {
+            if (isBaseDataGroup(name)) {
                 if (!setBrgTestBaseData(node, overwrite)) {
                     reportReadFailure(SOILTEST_RECORD);
                     node = node.getNextSibling();
@@ -351,7 +352,14 @@ bool ImageReader::setBrgTestStListData(std::string xmlPath)
 
 bool ImageReader::customs(XcsXmlNode group, std::string& folderName)
 {
-    const XcsXmlNode first = group.getFirstChild();
+    // GTST0120.DTD puts "地点名" before "フォルダ名"; the earlier layout had the folder's name first.
+    XcsXmlNode first = group.getFirstChild();
+    for (XcsXmlNode child = first; !child.isNull(); child = child.getNextSibling()) {
+        if (sameName(child.getValue(), "フォルダ名")) {
+            first = child;
+            break;
+        }
+    }
     if (first.isNull() || first.getFirstChild().isNull())
         return true;
     folderName = first.getFirstChild().getValue();
@@ -455,6 +463,13 @@ bool ImageReader::setBrgTestFileData(std::string folderName, std::string filePat
         }
         if (child.getFirstChild().isNull())
             continue;
+        // A group (the sample photo's) holds items, not a text of its own.
+        if (!isSimple(child)) {
+            for (XcsXmlNode item = child.getFirstChild(); !item.isNull(); item = item.getNextSibling())
+                if (isSimple(item))
+                    storeItem(*record, item, overwrite);
+            continue;
+        }
         if (isRepeatData(appearanceOf(schema, child.getValue())))
             setRepeatData(record, child, overwrite);
         else

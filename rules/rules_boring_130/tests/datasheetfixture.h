@@ -133,7 +133,7 @@ protected:
         writeFile(schema / "GRNDTEST" / "STRUCT.XML", SOIL_STRUCT);
         // A DTD that takes every element of the records in any order.
         std::string dtd = "<!ATTLIST GRNDTEST DTD_version CDATA #IMPLIED>\n";
-        for (const char* name : {"GRNDTEST", "ソフトウェア情報", "ソフトウェア名", "バージョン情報", "コメント", "試験情報",
+        for (const char* name : {"GRNDTEST", "ソフトウェア情報", "基礎情報", "ソフトウェア名", "バージョン情報", "コメント", "試験情報",
                                  "フォルダ名", "ボーリング交換用データファイル名", "地点名", "経度", "緯度", "標高",
                                  "各種試験情報", "電子データシートファイル名", "試料番号", "試験上端深度", "試験下端深度"})
             dtd += std::string("<!ELEMENT ") + name + " ANY>\n";

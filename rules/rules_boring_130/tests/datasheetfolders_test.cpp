@@ -6,6 +6,10 @@
 
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 
+#include <regex>
+
+#include "platform/text/cp932.h"
+
 namespace {
 
 using namespace boringtest;
@@ -398,6 +402,33 @@ protected:
         return reader->action(section, overwrite);
     }
 
+    // The soil test delivered; the path of the image's GRNDTST.XML.
+    fs::path writeSoilImage()
+    {
+        IMAGE_INFO image = imageInfo({});
+        image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        EXPECT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+        return root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    }
+
+    // GRNDTST.XML read into a new project that holds the boring and a software name of its own.
+    bool readSoilImage(const fs::path& xml, bool overwrite)
+    {
+        removeProject();
+        buildProject();
+        if (!registerBoring("data1.xml"))
+            return false;
+        recordOf(first(5014)).setData("ソフトウェア名", "mine");
+        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
+        READIMAGE_INFO info;
+        info.mode = 1;
+        info.flag = overwrite;
+        return reader->readImageXMLFile(xml.string(), &info);
+    }
+
     std::vector<std::string> names(XcsXmlNode parent)
     {
         std::vector<std::string> found;
@@ -511,30 +542,39 @@ TEST_F(SoilTestSection, TheImageReadsBackIntoTheSameFoldersSheetsListAndComments
 {
     ASSERT_NO_FATAL_FAILURE(buildSoilTest());
     const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
-    IMAGE_INFO image = imageInfo({});
-    image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
-    ImageResultList written;
-    pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
-    const fs::path xml = root / "out" / "DISK01" / "BORING" / "TEST" / "GRNDTST.XML";
+    const fs::path xml = writeSoilImage();
     for (bool overwrite : {true, false}) {
         SCOPED_TRACE(overwrite);
-        removeProject();
-        buildProject();
-        ASSERT_NE(registerBoring("data1.xml"), nullptr);
-        recordOf(first(5014)).setData("ソフトウェア名", "mine");
-        auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
-        std::unique_ptr<IImageReader> reader(rules->createImageReader(TEST_FOLDER));
-        READIMAGE_INFO info;
-        info.mode = 1;
-        info.flag = overwrite;
-        ASSERT_TRUE(reader->readImageXMLFile(xml.string(), &info));
+        ASSERT_TRUE(readSoilImage(xml, overwrite));
         EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
         EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), overwrite ? "試験ソフト" : "mine");
         for (IPelna* sheet : all(DATASHEET_FILE))
             EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
                       xml.parent_path());
     }
+}
+
+// GTST0120.DTD, which the delivered files follow, has the base group "基礎情報" and puts "地点名"
+// before "フォルダ名": the read finds each folder by its name all the same.
+TEST_F(SoilTestSection, AnImageOfThePublishedLayoutReadsBackIntoTheSameFoldersAndSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(buildSoilTest());
+    const std::vector<std::string> before = soilState([this](unsigned type) { return all(type); }, false);
+    const fs::path xml = writeSoilImage();
+    std::string text = cp932::toUtf8(readFile(xml)).value_or("");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ソフトウェア情報>", "基礎情報>"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    // each folder's "地点名" moved before its "フォルダ名"
+    const std::regex place("(<フォルダ名>[^<]*</フォルダ名>)([\\s\\S]*?)(<地点名>[^<]*</地点名>)");
+    text = std::regex_replace(text, place, "$3$2$1");
+    ASSERT_NE(text.find("<基礎情報>"), std::string::npos);
+    ASSERT_LT(text.find("<地点名>"), text.find("<フォルダ名>"));
+    writeFile(xml, cp932::fromUtf8(text).value_or(""));
+    ASSERT_TRUE(readSoilImage(xml, true));
+    EXPECT_EQ(soilState([this](unsigned type) { return all(type); }, false), before);
+    EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), "試験ソフト");
 }
 
 TEST_F(SoilTestSection, TestEntriesWithoutASheetNameAndGroupsLeftEmptyAreDropped)
@@ -592,6 +632,25 @@ TEST_F(SoilTestSection, WithoutOverwriteAnItemThatHasAValueKeepsIt)
         EXPECT_EQ(all(DATASHEET_FOLDER).size(), 2u);
         EXPECT_EQ(all(DATASHEET_FILE).size(), 3u);
         EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名") == "mine", !overwrite);
+    }
+}
+
+// The record follows GTST0120.DTD, whose base group is "基礎情報"; the earlier records' group is
+// "ソフトウェア情報". Either is the management record's, and the folders after it are read too.
+TEST_F(SoilTestSection, TheBaseGroupOfEitherLayoutIsReadAndTheFoldersAfterIt)
+{
+    for (const char* group : {"ソフトウェア情報", "基礎情報"}) {
+        SCOPED_TRACE(group);
+        removeProject();
+        buildProject();
+        ASSERT_NE(registerBoring("data1.xml"), nullptr);
+        ASSERT_EQ(all(DATASHEET_FOLDER).size(), 1u);
+        const std::string section = std::string("<GRNDTEST><") + group + "><ソフトウェア名>他社ソフト</ソフトウェア名></" +
+                                    group + "><試験情報><k>1</k><フォルダ名>BRG0001</フォルダ名><地点名>BH-9</地点名>"
+                                    "</試験情報></GRNDTEST>";
+        EXPECT_TRUE(readSection(section, true));
+        EXPECT_EQ(recordOf(first(5014)).getData("ソフトウェア名"), "他社ソフト");
+        EXPECT_EQ(recordOf(all(DATASHEET_FOLDER).front()).getData("地点名"), "BH-9");
     }
 }
 
