@@ -1,6 +1,6 @@
 // The GRNDTEST section of a project file read by the soil-test section reader of guideline 1.00
-// into an empty project of INDEX 1.00, BORING 1.30 and its soil tests; the input is the section.
-// What the input changed is put back.
+// into an empty project of INDEX 1.00, BORING 1.30 and its soil tests (with SOILTEST_EDITION=120:
+// guideline 1.20 beside BORING 1.50); the input is the section. What the input changed is put back.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,14 +15,26 @@
 
 using namespace brisco;
 
+namespace {
+
+#if defined(SOILTEST_EDITION) && SOILTEST_EDITION == 120
+const char* const SPEC = "DEF_2008_5";
+const char* const PROJECT_FILE = "GRNDTEST120.qds";
+#else
+const char* const SPEC = "DEF_2004_6";
+const char* const PROJECT_FILE = "GRNDTEST.qds";
+#endif
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
-    const std::string path = (home.files() / "GRNDTEST.qds").string();
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">"
-                             "<pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/>"
-                             "<pelnaitem pelnaid=\"5000\" specdef=\"DEF_2004_6\"/><pelnaitem pelnaid=\"5012\" "
-                             "specdef=\"DEF_2004_6\">";
+    const std::string path = (home.files() / PROJECT_FILE).string();
+    const std::string head = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
+                                         "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/>"
+                                         "<pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/><pelnaitem pelnaid=\"5000\" specdef=\"") +
+                             SPEC + "\"/><pelnaitem pelnaid=\"5012\" specdef=\"" + SPEC + "\">";
     const std::string tail = "</pelnaitem></pelnadata>\n";
     std::string file = head;
     file.append(reinterpret_cast<const char*>(data), size);
