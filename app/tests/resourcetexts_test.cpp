@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +124,11 @@ protected:
                 continue;
             for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
                 if (entry.path().extension() != ".so")
+                    continue;
+                // What another test places there for a while ("refusing-<pid>.so") is not the
+                // installation's.
+                static const std::regex placed(R"(.*-[0-9]+\.so)");
+                if (std::regex_match(entry.path().filename().string(), placed))
                     continue;
                 if (void* library = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_GLOBAL))
                     m_libraries.push_back(library);
