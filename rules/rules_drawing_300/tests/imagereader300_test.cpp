@@ -348,6 +348,70 @@ TEST_F(Drawing300Reader, theGuidelinesExampleReadsIntoItsSubfolderWithEveryValue
     EXPECT_TRUE(road2->getTreeMainRef()->getFirstChild() == nullptr);
 }
 
+// The element values of a management file in document order, one line "path=text" each; the
+// empty ones left out, as the writer leaves them out.
+std::vector<std::string> elementValues(const fs::path& file)
+{
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    EXPECT_TRUE(document->load(file.string(), false)) << file;
+    std::vector<std::string> lines;
+    const auto walk = [&lines](const auto& self, const XcsXmlNode& node, const std::string& path) -> void {
+        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+            if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+                continue;
+            const std::string at = path + "/" + child.getValue();
+            const XcsXmlNode text = child.getFirstChild();
+            if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty())
+                lines.push_back(at + "=" + text.getValue());
+            self(self, child, at);
+        }
+    };
+    walk(walk, document->getDocument().getDocumentElement(), "");
+    return lines;
+}
+
+// The example read from a medium whose drawing refers to its three rasters and its attribute
+// file, as the example names them, then written into a new image: DRAWING.XML comes out with the
+// example's values, element by element.
+TEST_F(Drawing300Reader, theGuidelinesExampleIsWrittenAgainElementByElement)
+{
+    addSubfolder("ROAD01");
+    addSubfolder("ROAD02");
+    const fs::path exampleFile = fs::path(PELNA_SOURCE_DIR) / "master/tests/examples/DRAWING/V300/DRAWING.XML";
+    const std::string example = readFile(exampleFile);
+    const fs::path medium = root / "medium";
+    writeFile(medium / "DRAWING" / "DRAWING.XML", example);
+    const fs::path road = medium / "DRAWING" / "ROAD01";
+    const std::string picture = "$$.tif$$\\X2\\753B50CF\\X0\\$$";
+    writeFile(road / "D0PL001Z.P21", "ISO-10303-21;\r\nDATA;\r\n#1=ATTR('$$ATRU$$D0PL001Z.SAF');\r\n#2=R('" + picture +
+                                         "D0PL0011.TIF');\r\n#3=R('" + picture + "D0PL0012.JPG');\r\n#4=R('" + picture +
+                                         "D0PL0013.TIF');\r\n");
+    for (const char* file : {"D0PL0011.TIF", "D0PL0012.JPG", "D0PL0013.TIF"})
+        writeFile(road / file, file);
+    writeFile(road / "D0PL001Z.SAF", "FILE D0PL001Z.P21\r\n");
+    const fs::path work = ImageReadDataCreater(PRODUCT).getTemporaryPath();
+    writeFile(work / "DRAWING" / "DRAWING.XML", example);
+    READFILE_INFO xml{(medium / "DRAWING" / "DRAWING.XML").string()};
+    READFILE_INFO drawingFile{(road / "D0PL001Z.P21").string()};
+    ReadFileMap files{{"DRAWING/DRAWING.XML", &xml}, {"DRAWING/ROAD01/D0PL001Z.P21", &drawingFile}};
+    std::unique_ptr<IImageReader> imageReader(rules_drawing_300::Rule::getInstance()->createImageReader());
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(imageReader->readAllImage(medium.string(), work.string(), files, 1, 1));
+
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {DRAWING_FOLDER};
+    image.optionIDs = {1, 2};
+    ImageResultList written;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    const fs::path delivered = root / "out" / "DISK01" / "DRAWING";
+    EXPECT_EQ(elementValues(delivered / "DRAWING.XML"), elementValues(exampleFile));
+    for (const char* file : {"D0PL001Z.P21", "D0PL0011.TIF", "D0PL0012.JPG", "D0PL0013.TIF", "D0PL001Z.SAF"})
+        EXPECT_TRUE(fs::exists(delivered / "ROAD01" / file)) << file;
+}
+
 const char* const DRAWING_200 =
     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE drawingdata SYSTEM \"DRAW02.DTD\">\n"
     "<drawingdata DTD_version=\"02\">\n"
