@@ -25,15 +25,12 @@ bool ownFolder(const std::string& folder, bool create)
 {
     if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    return pelna::isPrivateFolder(folder);
 }
 
 std::string folderOf(const std::string& runtime)
 {
-    return (runtime.empty() ? pelna::runtimeFolder() : runtime) + "/pelna-" + std::to_string(::getuid());
+    return (runtime.empty() ? pelna::runtimeFolder() : runtime) + "/pelna-" + std::to_string(::geteuid());
 }
 
 bool addressOf(const std::string& path, sockaddr_un& address)
@@ -51,7 +48,7 @@ bool sameUser(int socket)
 {
     ucred peer {};
     socklen_t size = sizeof peer;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 }
 
 // Reads one request: everything up to the sender's end, within a second and the size limit.

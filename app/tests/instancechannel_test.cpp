@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(runtime); }
 
-    fs::path folder() const { return runtime / ("pelna-" + std::to_string(getuid())); }
+    fs::path folder() const { return runtime / ("pelna-" + std::to_string(geteuid())); }
 
     // Runs the event loop until `count` requests came or two seconds passed.
     void await(std::size_t count)

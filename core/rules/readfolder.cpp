@@ -33,14 +33,6 @@ Folders& folders()
     return instance;
 }
 
-// The private folder is still ours and private: a real folder of this user, closed to others.
-bool stillPrivate(const std::string& folder)
-{
-    struct stat status {};
-    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & 077) == 0;
-}
-
 void removeTree(const std::string& folder)
 {
     std::error_code ignored;
@@ -88,7 +80,7 @@ std::string current(unsigned productId, const std::string& base)
     Folders& all = folders();
     std::lock_guard<std::mutex> guard(all.lock);
     std::string& privateFolder = all.byProduct[productId];
-    if (privateFolder.empty() || !stillPrivate(privateFolder)) {
+    if (privateFolder.empty() || !pelna::isPrivateFolder(privateFolder)) {
         if (!privateFolder.empty())
             removeTree(privateFolder);
         privateFolder = make(base);

@@ -1,6 +1,7 @@
 #include "platform/win/appdata.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -38,6 +39,12 @@ std::string appDataFolder() { return xdgFolder("XDG_DATA_HOME", "/.local/share")
 std::string configFolder() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
 
 std::string cacheFolder() { return xdgFolder("XDG_CACHE_HOME", "/.cache"); }
+
+bool isPrivateFolder(const std::string& folder) {
+  struct stat status {};
+  return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+         (status.st_mode & 077) == 0;
+}
 
 std::string runtimeFolder() {
   std::string folder = absoluteVariable("XDG_RUNTIME_DIR");

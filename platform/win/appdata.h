@@ -14,5 +14,7 @@ std::string configFolder();
 std::string runtimeFolder();
 // $XDG_CACHE_HOME, else $HOME/.cache; "" when neither is known.
 std::string cacheFolder();
+// Whether `folder` is a real folder (not a link) of this user that no one else may enter.
+bool isPrivateFolder(const std::string& folder);
 
 }  // namespace pelna
