@@ -130,10 +130,7 @@ BOOL CCorvelApp::InitInstance()
     frame->UpdateWindow();
     frame->DrawMenuBar();
 
-    const std::string line = commandLine.getCommandLine().GetString();
-    frame->EnableWindow(FALSE);
-    frame->SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
-    frame->EnableWindow(TRUE);
+    runStartingLine(*frame, commandLine.getCommandLine().GetString());
     m_started = true;
     runRequests();
     return TRUE;
@@ -175,6 +172,13 @@ bool CCorvelApp::checkPrevInstance()
     return false;
 }
 
+void CCorvelApp::runStartingLine(CWnd& frame, const std::string& line)
+{
+    frame.EnableWindow(FALSE);
+    frame.SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
+    frame.EnableWindow(TRUE);
+}
+
 void CCorvelApp::takeRequest(const std::string& line)
 {
     m_requests.push_back(line);
@@ -209,11 +213,8 @@ void CCorvelApp::runRequests()
     for (const std::string& line : requests) {
         // A start without arguments only brings the running window forward: the start-up
         // guide is for the first task of a run.
-        if (line.empty())
-            continue;
-        frame->EnableWindow(FALSE);
-        frame->SendMessage(WM_USER, STARTING_COMMAND, reinterpret_cast<LPARAM>(line.c_str()));
-        frame->EnableWindow(TRUE);
+        if (!line.empty())
+            runStartingLine(*frame, line);
     }
 }
 

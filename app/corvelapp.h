@@ -7,6 +7,7 @@
 #include "platform/win/types.h"
 
 class CMainFrame;
+class CWnd;
 class InstanceChannel;
 class QTimer;
 
@@ -45,4 +46,6 @@ private:
     bool m_started = false;
 
     void runRequests();
+    // The start-up command 32878 of the line, the frame disabled while it runs.
+    static void runStartingLine(CWnd& frame, const std::string& line);
 };
