@@ -101,6 +101,18 @@ void ImageCreater::fillRasterFiles(XcsXmlDOMDocument* document)
                 return child;
         return XcsXmlNode();
     };
+    // The elements of a drawing's entry from its attribute file on, in the DTD's order: one that
+    // is added goes before the first of those after it.
+    static const char* const TAIL[] = {"SAFファイル名", "ラスタファイル", "追加図面種類", "格納サブフォルダ", "基準点情報", "その他"};
+    const auto place = [&childNamed](XcsXmlNode& entry, const XcsXmlNode& element, std::size_t at) {
+        for (std::size_t i = at + 1; i < std::size(TAIL); ++i) {
+            if (const XcsXmlNode next = childNamed(entry, TAIL[i]); !next.isNull()) {
+                entry.insertBefore(element, next);
+                return;
+            }
+        }
+        entry.appendChild(element);
+    };
     XcsXmlDocument xml = document->getDocument();
     const XcsXmlNodeList entries = xml.getDocumentElement().getElementsByTagName("図面情報");
     for (int i = 0; i < entries.getLength(); ++i) {
@@ -114,41 +126,21 @@ void ImageCreater::fillRasterFiles(XcsXmlDOMDocument* document)
         std::string attribute;
         const std::vector<std::string> rasters = rasterNames(found->second, attribute);
         if (!attribute.empty()) {
-            XcsXmlNode saf = childNamed(entry, "SAFファイル名");
-            if (saf.isNull()) {
-                saf = xml.createElement("SAFファイル名");
-                XcsXmlNode after;
-                for (const char* next : {"ラスタファイル", "追加図面種類", "格納サブフォルダ", "基準点情報", "その他"}) {
-                    after = childNamed(entry, next);
-                    if (!after.isNull())
-                        break;
-                }
-                saf = after.isNull() ? entry.appendChild(saf) : entry.insertBefore(saf, after);
-            }
-            while (!saf.getFirstChild().isNull())
-                saf.removeChild(saf.getFirstChild());
+            if (XcsXmlNode old = childNamed(entry, "SAFファイル名"); !old.isNull())
+                entry.removeChild(old);
+            XcsXmlNode saf = xml.createElement("SAFファイル名");
             saf.appendChild(xml.createTextNode(attribute));
+            place(entry, saf, 0);
         }
-        XcsXmlNode holder = childNamed(entry, "ラスタファイル");
-        if (!holder.isNull())
-            entry.removeChild(holder);
+        if (XcsXmlNode old = childNamed(entry, "ラスタファイル"); !old.isNull())
+            entry.removeChild(old);
         if (rasters.empty())
             continue;
-        holder = xml.createElement("ラスタファイル");
-        XcsXmlNode count = holder.appendChild(xml.createElement("ラスタファイル数"));
-        count.appendChild(xml.createTextNode(std::to_string(rasters.size())));
+        XcsXmlNode holder = xml.createElement("ラスタファイル");
+        holder.appendChild(xml.createElement("ラスタファイル数")).appendChild(xml.createTextNode(std::to_string(rasters.size())));
         for (const std::string& raster : rasters)
             holder.appendChild(xml.createElement("ラスタファイル名")).appendChild(xml.createTextNode(raster));
-        XcsXmlNode before;
-        for (const char* next : {"追加図面種類", "格納サブフォルダ", "基準点情報", "その他"}) {
-            before = childNamed(entry, next);
-            if (!before.isNull())
-                break;
-        }
-        if (before.isNull())
-            entry.appendChild(holder);
-        else
-            entry.insertBefore(holder, before);
+        place(entry, holder, 1);
     }
 }
 
