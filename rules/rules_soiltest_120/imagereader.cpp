@@ -106,10 +106,15 @@ unsigned ImageReader::getRegPelnaID()
     return brisco::IImageReader::getRegPelnaID();
 }
 
-bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+void ImageReader::takeProjectNumbers()
 {
     m_renumbering.loadBedNames();
     m_renumbering.countFolders(soilTestFolderNode(getHierarchy()), getIRule());
+}
+
+bool ImageReader::readImageXMLFile(std::string path, brisco::READIMAGE_INFO* info)
+{
+    takeProjectNumbers();
     return FolderImageReader::readImageXMLFile(path, info);
 }
 

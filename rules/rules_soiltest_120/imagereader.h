@@ -50,6 +50,9 @@ protected:
     // Converted folder records follow the base information.
     XcsXmlNode recordAnchor(const XcsXmlNode& root) override;
 
+    // The BED files the boring-log read renamed and the project's folders of each kind, which the
+    // renumbering starts from.
+    void takeProjectNumbers();
     // The entry's folder name in the project, written into it with the kind as its first child;
     // "" when the entry has no folder name.
     std::string addSheetFolder(XcsXmlDocument document, XcsXmlNode entry);

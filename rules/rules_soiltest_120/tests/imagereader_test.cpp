@@ -1,0 +1,388 @@
+// The soil-test module 1.20's image reader: data-sheet folders renumbered beside the project's
+// (a boring's after the name the boring-log read gave its BED file), the working elements the
+// section reader needs (paths on the medium or from the whole read's file map, exchange-file DTDs,
+// store-folder images, result lists), records converted from an older guideline put together, a
+// written image read back into a new project and written again the same, and broken, hostile or
+// linked media leaving the project as it was.
+
+#include <unistd.h>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
+#include "core/rules/assistfileoperator.h"
+#include "core/rules/readfileinfo.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "design/tests/recordingmainwindow.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "rules/rules_soiltest_120/imagereader.h"
+#include "rules/rules_soiltest_120/tests/shippedfixture.h"
+
+namespace {
+
+using namespace soiltest120;
+
+// The reader with its steps open to the tests.
+class OpenImageReader : public rules_soiltest_120::ImageReader {
+public:
+    OpenImageReader() : ImageReader(rules_soiltest_120::Rule::getInstance()) {}
+    using ImageReader::readSection;
+    using ImageReader::takeProjectNumbers;
+};
+
+std::unique_ptr<XcsXmlDOMDocument> loadDocument(const fs::path& file, const std::string& text)
+{
+    writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text);
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    EXPECT_TRUE(document->load(file.string(), false));
+    return document;
+}
+
+// The children of an element as "name=text" (nested elements in brackets).
+std::string outline(const XcsXmlNode& element)
+{
+    std::string text;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::TEXT_NODE) {
+            text += child.getValue();
+            continue;
+        }
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        const XcsXmlNode first = child.getFirstChild();
+        if (first.isNull() || (first.getNodeType() == XcsXmlNode::TEXT_NODE && first.getNextSibling().isNull()))
+            text += " " + child.getValue() + "=" + (first.isNull() ? std::string() : first.getValue());
+        else
+            text += " " + child.getValue() + "[" + outline(child) + " ]";
+    }
+    return text;
+}
+
+XcsXmlNode firstNamed(XcsXmlDOMDocument& document, const char* tag, int index = 0)
+{
+    const XcsXmlNodeList found = document.getDocument().getDocumentElement().getElementsByTagName(tag);
+    return found.getLength() > index ? found.item(index) : XcsXmlNode();
+}
+
+std::string entryText(const std::string& folder, const std::string& bed = "", const std::string& sheets = "")
+{
+    return "<試験情報><地点名>P</地点名>" + (folder == "-" ? std::string() : "<フォルダ名>" + folder + "</フォルダ名>") +
+           (bed.empty() ? std::string() : "<ボーリング交換用データファイル名>" + bed + "</ボーリング交換用データファイル名>") +
+           sheets + "</試験情報>";
+}
+
+class SoilTest120ImageRead : public SoilTest120Shipped {
+protected:
+    // "name as read?name given" entries of the boring-log read, TAB-separated.
+    void setBedNames(const std::string& text)
+    {
+        auto* masters = fetchManager<CommonMasterManager>(pelnatest::PRODUCT, CommonMasterManager::MANAGER_ID);
+        // Made as opening a project file makes it.
+        if (!masters->getMaster({pelnatest::PRODUCT, MT_ASSISTFILE}))
+            AssistFileOperator::initAssistFileVoz();
+        CommonMasterOperator master(masters->getMaster({pelnatest::PRODUCT, MT_ASSISTFILE}), true);
+        ASSERT_TRUE(master.initData());
+        MasterData added = master.appendData();
+        ASSERT_FALSE(added.isNull());
+        added.setParam(CommonMasterOperator::PRT_TARGET, std::string("AFMST_TEMP_BED150_NAME_KEY"));
+        added.setParam(CommonMasterOperator::PRT_DATA, text);
+    }
+
+    // The renumbered entry after the reader's working elements, and the log entries written.
+    struct Renumbered {
+        std::string entry;
+        std::vector<std::string> log;
+    };
+    Renumbered renumber(const std::string& entry)
+    {
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        auto document = loadDocument(root / "renumber.xml", "<GRNDTEST><基礎情報/>" + entry + "</GRNDTEST>");
+        OpenImageReader reader;
+        reader.takeProjectNumbers();
+        reader.addPathElements(*document, (root / "medium" / "BORING" / "TEST").string(), nullptr);
+        Renumbered result{outline(firstNamed(*document, "試験情報")), {}};
+        for (const designtest::LogEntry& logged : window.log)
+            result.log.push_back(logged.title + ": " + logged.content);
+        return result;
+    }
+
+    fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
+};
+
+TEST(SoilTest120ImageFiles, AStoreFoldersFileIsAGraphOrASketchByItsTitle)
+{
+    const struct {
+        const char* title;
+        int type;
+    } cases[] = {{"GR0100", 1}, {"GR9999", 1}, {"GR01", 0},   {"GR01000", 0}, {"GR01A0", 0}, {"gr0100", 0},
+                 {"SK01", 2},   {"sh03", 2},   {"XY12", 2},   {"SK1", 0},     {"SK0A", 0},   {"", 0},
+                 {"GRAB", 0},   {"README", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rules_soiltest_120::ImageReader::getFileType(c.title), c.type) << c.title;
+}
+
+// Each entry's folder gets its name in the project and its kind as the first element; a rename
+// is logged; the folder rename map leads from the project's name back to the medium's.
+TEST_F(SoilTest120ImageRead, FoldersAreNumberedAfterTheProjectsOfTheirKindAndABoringsAfterItsBedFile)
+{
+    const std::string renamedLog = "更新: データシートフォルダ\"%s\"は\"%s\"として取込みました。";
+    const auto logOf = [&](const std::string& from, const std::string& to) {
+        return std::vector<std::string>{veltro::formatString(renamedLog.c_str(), from.c_str(), to.c_str())};
+    };
+    {
+        SCOPED_TRACE("an empty project keeps the medium's names");
+        for (const char* name : {"BRG0001", "SIT0001", "BRG0001A"}) {
+            const Renumbered read = renumber(entryText(name));
+            EXPECT_EQ(read.entry.substr(0, read.entry.find(" 地点名")),
+                      std::string(" 電子データシートフォルダ種類=") +
+                          (std::string(name) == "BRG0001" ? "1" : std::string(name) == "SIT0001" ? "3" : "2"));
+            EXPECT_NE(read.entry.find(std::string("フォルダ名=") + name), std::string::npos) << read.entry;
+            EXPECT_TRUE(read.log.empty()) << ::testing::PrintToString(read.log);
+        }
+    }
+    ASSERT_NE(registerBoring("one.xml"), nullptr);
+    ASSERT_NE(registerBoring("two.xml"), nullptr);
+    ASSERT_NE(newFolder(36865), nullptr);
+    ASSERT_NO_FATAL_FAILURE(setBedNames("BED0001.XML?BED0004.XML\tBED0007.XML?BED0007.XML\tBED0009.XML"));
+    const struct {
+        const char* what;
+        std::string entry;
+        std::string folder;
+        std::vector<std::string> log;
+        std::string bed;
+    } cases[] = {
+        {"a boring without BED file follows the project's two", entryText("BRG0001"), "BRG0003",
+         logOf("BRG0001", "BRG0003"), ""},
+        {"a boring whose BED file was renamed takes its number", entryText("BRG0001", "BED0001.XML"), "BRG0004",
+         logOf("BRG0001", "BRG0004"), "BED0004.XML"},
+        {"a BED file that kept its name", entryText("BRG0002", "BED0007.XML"), "BRG0007", logOf("BRG0002", "BRG0007"),
+         "BED0007.XML"},
+        {"a BED file without a pair keeps the folder's name", entryText("BRG0005", "BED0009.XML"), "BRG0005", {},
+         "BED0009.XML"},
+        {"a BED file the boring-log read did not rename", entryText("BRG0006", "BED0006.XML"), "BRG0006", {},
+         "BED0006.XML"},
+        {"an existing hole after the project's one", entryText("BRG0001A"), "BRG0002A", logOf("BRG0001A", "BRG0002A"),
+         ""},
+        {"a site in a project without sites", entryText("SIT0001"), "SIT0001", {}, ""},
+        {"a name of no kind", entryText("ABC"), "ABC", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Renumbered read = renumber(c.entry);
+        EXPECT_NE((read.entry + " ").find(" フォルダ名=" + c.folder + " "), std::string::npos) << read.entry;
+        EXPECT_EQ(read.log, c.log);
+        if (!c.bed.empty())
+            EXPECT_NE(read.entry.find("ボーリング交換用データファイル名=" + c.bed), std::string::npos) << read.entry;
+    }
+    {
+        SCOPED_TRACE("a name of no kind is kind 0, an entry without a name kind 1 and left alone");
+        EXPECT_EQ(renumber(entryText("ABC")).entry.rfind(" 電子データシートフォルダ種類=0 ", 0), 0u);
+        const Renumbered nameless = renumber(entryText("-", "", "<各種試験情報><電子データシートファイル名>A.PDF</電子データシートファイル名></各種試験情報>"));
+        EXPECT_EQ(nameless.entry.rfind(" 電子データシートフォルダ種類=1 地点名=P", 0), 0u) << nameless.entry;
+        EXPECT_EQ(nameless.entry.find("filepath"), std::string::npos) << nameless.entry;
+        EXPECT_TRUE(nameless.log.empty());
+    }
+    {
+        SCOPED_TRACE("the counts go on within one read");
+        CWinApp app;
+        designtest::RecordingMainWindow window;
+        auto document = loadDocument(root / "two.xml", "<GRNDTEST><基礎情報/>" + entryText("BRG0001") + entryText("BRG0002") +
+                                                           entryText("SIT0003") + "</GRNDTEST>");
+        OpenImageReader reader;
+        reader.takeProjectNumbers();
+        reader.addPathElements(*document, medium().string(), nullptr);
+        EXPECT_EQ(reader.folderNames(), (std::map<std::string, std::string>{
+                                            {"BRG0003", "BRG0001"}, {"BRG0004", "BRG0002"}, {"SIT0001", "SIT0003"}}));
+    }
+}
+
+// A sheet's files are found where the medium has them, under the folder's name on the medium, in
+// any case; the store folder beside the sheet gives its graph and sketch images.
+TEST_F(SoilTest120ImageRead, ASheetsFilesAreFoundUnderTheMediumsFolderWithTheStoreFoldersImages)
+{
+    ASSERT_NE(registerBoring("one.xml"), nullptr);
+    const fs::path folder = medium() / "BRG0001";
+    writeFile(folder / "TS001001.PDF", "%PDF-1.4\n%%EOF\n");
+    writeFile(folder / "ts001001.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE DataSheet SYSTEM \"T_IND_02.DTD\"><DataSheet/>");
+    for (const char* image : {"GR0100.JPG", "GR0201.JPG", "sk01.jpg", "SH03.JPG", "README.TXT", "GR01.JPG"})
+        writeFile(folder / "TS001001" / image, image);
+    fs::create_directories(folder / "TS001001" / "SK02");
+    writeFile(folder / "TESTPIC" / "S0010011.JPG", "photo");
+    writeFile(medium() / "STLIST.XML", "<a/>");
+    writeFile(medium() / "STLIST.PDF", "%PDF-1.4\n%%EOF\n");
+    ASSERT_NE(registerFile(first(TEST_FOLDER), "STLIST.XML", "<a/>"), nullptr);
+    const std::string sheet =
+        "<各種試験情報><電子データシートファイル名>TS001001.PDF</電子データシートファイル名><電子データシート作成ソフトウェア名>s"
+        "</電子データシート作成ソフトウェア名><データシート交換用データファイル名>TS001001.XML</データシート交換用データファイル名>"
+        "<試験コード>0010</試験コード><試験名称>n</試験名称><試験開始年月日>2008-01-01</試験開始年月日><試験終了年月日>2008-01-02"
+        "</試験終了年月日><試験者>t</試験者><試料供試体写真情報><デジタル試料供試体写真ファイル名>S0010011.JPG"
+        "</デジタル試料供試体写真ファイル名><写真内容>c</写真内容></試料供試体写真情報><各種試験コメント>x</各種試験コメント></各種試験情報>";
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    // On the medium the folder is BRG0003; the project has one boring, so it becomes BRG0002.
+    fs::rename(folder, medium() / "BRG0003");
+    const fs::path moved = medium() / "BRG0003";
+    auto document = loadDocument(root / "sheet.xml", "<GRNDTEST><基礎情報/>" + entryText("BRG0003", "", sheet) + "</GRNDTEST>");
+    OpenImageReader reader;
+    reader.takeProjectNumbers();
+    reader.addPathElements(*document, medium().string(), nullptr);
+    const std::string store = moved.string() + "/TS001001/";
+    EXPECT_EQ(outline(firstNamed(*document, "各種試験情報")),
+              " orgfilepath=" + (moved / "ts001001.xml").string() + " filepath=" + (moved / "TS001001.PDF").string() +
+                  " 電子データシートファイル名=TS001001.PDF 電子データシート作成ソフトウェア名=s"
+                  " データシート交換用データファイル名=TS001001.XML datasheet_dtd_filename=T_IND_02.DTD 試験コード=0010"
+                  " 試験名称=n 試験開始年月日=2008-01-01 試験終了年月日=2008-01-02 試験者=t store_folder[ graph_image["
+                  " graph_image_virtual=1 graph_image_file[ graph_filepath=" + store + "GR0100.JPG グラフ種類=1 繰返し=無し"
+                  " グラフイメージファイル名=GR0100.JPG ] graph_image_file[ graph_filepath=" + store + "GR0201.JPG グラフ種類=2"
+                  " 繰返し=有り グラフイメージファイル名=GR0201.JPG ] ] sketch_image[ sketch_image_virtual=1 sketch_image_file["
+                  " sketch_filepath=" + store + "SH03.JPG スケッチ種類=試験方法 試験方法コード=3 スケッチイメージファイル名=SH03.JPG ]"
+                  " sketch_image_file[ sketch_filepath=" + store + "sk01.jpg スケッチ種類=供試体 試験方法コード="
+                  " スケッチイメージファイル名=sk01.jpg ] ] ] 試料供試体写真情報[ photofilepath=" + (moved / "TESTPIC" / "S0010011.JPG").string() +
+                  " 電子データシートフォルダ名称=BRG0002 デジタル試料供試体写真ファイル名=S0010011.JPG 写真内容=c ] 各種試験コメント=x");
+    // The list already in the project is not taken again; the user is told to edit it.
+    EXPECT_EQ(outline(firstNamed(*document, "test_stlist")),
+              " test_stlist_file[ test_stlist_filepath=" + (medium() / "STLIST.PDF").string() +
+                  " test_stlist_imagename=STLIST.PDF ]");
+    std::vector<std::string> log;
+    for (const designtest::LogEntry& logged : window.log)
+        log.push_back(logged.title + ": " + logged.content + " (" + logged.remarks + ")");
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "更新: データシートフォルダ\"BRG0003\"は\"BRG0002\"として取込みました。 ()",
+                       "更新: STLIST.XMLは既にに登録されているため取込みを行っておりません。直接ファイルを開きお客様にて編集してください。 (STLIST.XML)"}));
+}
+
+// In a whole read the files come from the map of the medium's files; a file the map lacks is
+// looked for beside the management file, and named bare without it.
+TEST_F(SoilTest120ImageRead, AWholeReadTakesTheFilesFromTheMapOfTheMedium)
+{
+    ReadFileMap files;
+    READFILE_INFO sheetInfo, listInfo, xmlInfo;
+    sheetInfo.path = "/disc/BORING/TEST/SIT0002/TS020001.PDF";
+    listInfo.path = "/disc/BORING/TEST/STLIST.PDF";
+    xmlInfo.path = "/disc/BORING/TEST/GRNDTST.XML";
+    files["BORING/TEST/SIT0002/TS020001.PDF"] = &sheetInfo;
+    files["BORING/TEST/STLIST.PDF"] = &listInfo;
+    const std::string sheet = "<各種試験情報><電子データシートファイル名>TS020001.PDF</電子データシートファイル名>"
+                              "<データシート交換用データファイル名>TS020001.XML</データシート交換用データファイル名><試験者>t</試験者>"
+                              "<試料供試体写真情報><デジタル試料供試体写真ファイル名>S0200011.JPG</デジタル試料供試体写真ファイル名>"
+                              "</試料供試体写真情報></各種試験情報>";
+    const std::string text = "<GRNDTEST><基礎情報/>" + entryText("SIT0002", "", sheet) + "</GRNDTEST>";
+    for (bool withManagementFile : {true, false}) {
+        SCOPED_TRACE(withManagementFile);
+        if (withManagementFile)
+            files["BORING/TEST/GRNDTST.XML"] = &xmlInfo;
+        else
+            files.erase("BORING/TEST/GRNDTST.XML");
+        auto document = loadDocument(root / "whole.xml", text);
+        OpenImageReader reader;
+        reader.addPathElements(*document, std::string(), &files);
+        const std::string beside = withManagementFile ? "/disc/BORING/TEST/SIT0002/" : "";
+        const std::string photos = withManagementFile ? "/disc/BORING/TEST/SIT0002/TESTPIC/" : "";
+        const std::string read = outline(firstNamed(*document, "各種試験情報"));
+        EXPECT_EQ(read.substr(0, read.find(" 電子データシートファイル名")),
+                  " orgfilepath=" + beside + "TS020001.XML filepath=/disc/BORING/TEST/SIT0002/TS020001.PDF");
+        EXPECT_NE(read.find("photofilepath=" + photos + "S0200011.JPG 電子データシートフォルダ名称=SIT0001"), std::string::npos)
+            << read;
+        EXPECT_EQ(outline(firstNamed(*document, "test_stlist")),
+                  " test_stlist_file[ test_stlist_filepath=/disc/BORING/TEST/STLIST.PDF test_stlist_imagename=STLIST.PDF ]");
+    }
+}
+
+// Names that leave their folder, a folder name that does, and files or store folders that are
+// links on the medium give no path: nothing is read from where they lead.
+TEST_F(SoilTest120ImageRead, NamesLeavingTheirFolderAndLinksGiveNoPath)
+{
+    const fs::path outside = root / "outside";
+    writeFile(outside / "secret.pdf", "secret");
+    writeFile(outside / "GR0100.JPG", "secret");
+    writeFile(medium() / "SIT0001" / "TS010001.PDF", "%PDF-1.4\n%%EOF\n");
+    ASSERT_EQ(symlink((outside / "secret.pdf").c_str(), (medium() / "SIT0001" / "TS010002.PDF").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (medium() / "SIT0001" / "TS010001").c_str()), 0);
+    ASSERT_EQ(symlink((outside / "secret.pdf").c_str(), (medium() / "STLIST.PDF").c_str()), 0);
+    const auto sheet = [](const std::string& name) {
+        return "<各種試験情報><電子データシートファイル名>" + name + "</電子データシートファイル名><試験者>t</試験者></各種試験情報>";
+    };
+    const std::string text = "<GRNDTEST><基礎情報/>" +
+                             entryText("SIT0001", "", sheet("../../../outside/secret.pdf") + sheet("TS010002.PDF") +
+                                                          sheet("TS010001.PDF") + sheet("/etc/passwd")) +
+                             entryText("../SIT0001", "", sheet("TS010001.PDF")) + "</GRNDTEST>";
+    auto document = loadDocument(root / "hostile.xml", text);
+    OpenImageReader reader;
+    reader.addPathElements(*document, medium().string(), nullptr);
+    const XcsXmlNodeList paths = document->getDocument().getDocumentElement().getElementsByTagName("filepath");
+    std::vector<std::string> found;
+    for (int i = 0; i < paths.getLength(); ++i)
+        found.push_back(paths.item(i).getFirstChild().getValue());
+    EXPECT_EQ(found, std::vector<std::string>{(medium() / "SIT0001" / "TS010001.PDF").string()});
+    const std::string all = outline(document->getDocument().getDocumentElement());
+    EXPECT_EQ(all.find(outside.string()), std::string::npos) << all;
+    EXPECT_EQ(all.find("graph_image_virtual=1"), std::string::npos) << all;
+    EXPECT_EQ(outline(firstNamed(*document, "test_stlist")), "");
+}
+
+// Converted records come together behind the base information, each sheet in the folder before
+// it with its sample-collection code of guideline 1.20; the user is told to register the
+// exchange files and the list again.
+TEST_F(SoilTest120ImageRead, ConvertedRecordsArePutTogetherAndTheirSampleCollectionCoded)
+{
+    std::vector<std::unique_ptr<XcsXmlDOMDocument>> kept;
+    const auto record = [&](const std::string& text) {
+        kept.push_back(loadDocument(root / ("record" + std::to_string(kept.size()) + ".xml"), text));
+        return kept.back().get();
+    };
+    const auto sheet = [](const std::string& name, const std::string& sampling) {
+        return "<各種試験情報><電子データシートファイル名>" + name + "</電子データシートファイル名>" +
+               (sampling.empty() ? std::string("<試料採取情報/>") : "<試料採取情報>" + sampling + "</試料採取情報>") +
+               "<graph_image/><sketch_image/></各種試験情報>";
+    };
+    rules_soiltest_120::ImageReader::ConvertList list = {
+        {record("<x DTD_version=\"2.00\"><基礎情報><適用要領基準>old</適用要領基準></基礎情報><コメント>c</コメント>"
+                "<test_stlist/></x>"),
+         rules_soiltest_120::SOILTEST_RECORD},
+        {record(entryText("SIT0001")), 5018},
+        {record(sheet("A.PDF", "乱れの少ない試料")), 5019},
+        {record("<graph_image_file><graph_filepath>g</graph_filepath></graph_image_file>"), GRAPH_FILE},
+        {record(sheet("B.PDF", "乱した試料")), 5019},
+        {record("<試料供試体写真情報><photofilepath>p</photofilepath></試料供試体写真情報>"), PHOTO_FILE},
+        {record(entryText("SIT0002")), 5018},
+        {record(sheet("C.PDF", "0")), 5019},
+        {record(sheet("D.PDF", "何か")), 5019},
+        {record(sheet("E.PDF", "")), 5019},
+        {record("<test_stlist_file><test_stlist_filepath>l</test_stlist_filepath></test_stlist_file>"), rules_soiltest_120::STLIST_FILE},
+        {record("<x/>"), 5018},
+        {record(entryText("SIT0009")), 5018},
+    };
+    // The merged document as the section reader receives it.
+    class Merging : public OpenImageReader {
+    public:
+        std::string merged;
+
+    protected:
+        bool readSection(XcsXmlNode& section, bool) override
+        {
+            merged = section.getAttribute("DTD_version") + outline(section);
+            return true;
+        }
+    };
+    pelna::ScriptedMessageBox boxes;
+    Merging reader;
+    ASSERT_TRUE(reader.readConvertFile(list, "", false));
+    EXPECT_EQ(reader.merged,
+              "2.00 基礎情報[ 適用要領基準=old ] 試験情報[ 地点名=P フォルダ名=SIT0001 各種試験情報[ 電子データシートファイル名=A.PDF"
+              " 試料採取情報=0 graph_image[ graph_image_file[ graph_filepath=g ] ] sketch_image= ] 各種試験情報[ 電子データシートファイル名=B.PDF"
+              " 試料採取情報=1 graph_image= sketch_image= 試料供試体写真情報[ photofilepath=p ] ] ] 試験情報[ 地点名=P フォルダ名=SIT0002"
+              " 各種試験情報[ 電子データシートファイル名=C.PDF 試料採取情報=0 graph_image= sketch_image= ] 各種試験情報[ 電子データシートファイル名=D.PDF"
+              " 試料採取情報=1 graph_image= sketch_image= ] 各種試験情報[ 電子データシートファイル名=E.PDF 試料採取情報= graph_image= sketch_image= ] ]"
+              " コメント=c test_stlist[ test_stlist_file[ test_stlist_filepath=l ] ]");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text.rfind("【 データシート交換用データファイル:TS******.XML 】\n", 0), 0u);
+    rules_soiltest_120::ImageReader::ConvertList none;
+    pelna::ScriptedMessageBox refused;
+    EXPECT_FALSE(reader.readConvertFile(none, "", false));
+    ASSERT_EQ(refused.shown().size(), 1u);
+    EXPECT_EQ(refused.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
+}
+
+}  // namespace
