@@ -12,6 +12,7 @@
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/readfileinfo.h"
+#include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "design/tests/recordingmainwindow.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
@@ -108,7 +109,103 @@ protected:
     }
 
     fs::path medium() { return root / "medium" / "BORING" / "TEST"; }
+
+    // A site folder and an existing hole each with a sheet, its exchange file and a related
+    // sample photo (no graph or sketch images: they have no delivery names yet), values filled.
+    void buildDelivery()
+    {
+        IPelna* site = newFolder(36867);
+        ASSERT_NE(site, nullptr);
+        IPelna* hole = newFolder(36865);
+        ASSERT_NE(hole, nullptr);
+        IPelna* first = fullSheet(site, "ts010001", false);
+        IPelna* second = fullSheet(hole, "ts020001", false);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        recordOf(site).setData("地点名", "堤防左岸");
+        recordOf(hole).setData("地点名", "既存孔");
+        recordOf(first).setData("試験者", "試験太郎");
+        recordOf(second).setData("試験名称", "土の含水比試験");
+    }
+
+    // The image written into `folder`; its BORING/TEST folder.
+    fs::path writeDelivery(const fs::path& folder)
+    {
+        IMAGE_INFO image = imageInfo({1, 2});
+        image.specIDs = {1001, BORING_FOLDER, TEST_FOLDER};
+        image.outputFolder = folder.string();
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        const bool made = ImageOperator(pelnatest::PRODUCT).createImage(&image, written);
+        std::string asked;
+        for (const auto& box : boxes.shown())
+            asked += "\n" + box.text;
+        EXPECT_TRUE(made) << asked;
+        rules_soiltest_120::Rule::getInstance()->clearIPelna();
+        return folder / "DISK01" / "BORING" / "TEST";
+    }
+
+    // The soil-test objects GRNDTST.XML names by delivery name, with the values that were filled
+    // and relations. Exchange files and sample photos are not named there while their objects
+    // have no records in the shipped master set.
+    std::vector<std::string> delivered()
+    {
+        std::vector<std::string> rows;
+        for (unsigned type : {DATASHEET_FOLDER, DATASHEET_FILE, PHOTO_FOLDER, STORE_FOLDER}) {
+            for (IPelna* object : all(type)) {
+                // A file's own name is the one it had where it was registered from.
+                std::string row = std::to_string(type) + " " + object->getImageName() + " " +
+                                  (type == DATASHEET_FILE ? std::string() : object->getName());
+                if (IPelna* above = objectAboveOf(object))
+                    row += " in " + above->getName();
+                if (object->hasRole(ROLE_XMLDATA))
+                    for (const char* element : {"地点名", "フォルダ名", "試験者", "試験名称", "電子データシートファイル名",
+                                                "デジタル試料供試体写真ファイル名"})
+                        row += std::string(" ") + element + "=" + recordOf(object).getData(element);
+                if (type == STORE_FOLDER)
+                    row += " related " +
+                           std::to_string(dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount());
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
 };
+
+// The image of a project read into a new project gives the same folders and sheets with their
+// values, store folders and relations, and that project writes the same image again.
+TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAgainTheSame)
+{
+    ASSERT_NO_FATAL_FAILURE(buildDelivery());
+    const std::vector<std::string> before = delivered();
+    const fs::path test = writeDelivery(root / "first");
+    ASSERT_TRUE(fs::exists(test / "GRNDTST.XML"));
+    removeProject();
+    buildProject();
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    std::unique_ptr<IImageReader> reader(
+        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
+    EXPECT_EQ(delivered(), before);
+    for (IPelna* sheet : all(DATASHEET_FILE))
+        EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
+                  test);
+    const fs::path again = writeDelivery(root / "second");
+    EXPECT_EQ(readFile(again / "GRNDTST.XML"), readFile(test / "GRNDTST.XML"));
+    const auto sheets = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".PDF")
+                names.push_back(fs::relative(entry.path(), folder).string() + " " + readFile(entry.path()));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(sheets(again), sheets(test));
+    EXPECT_EQ(sheets(test).size(), 2u);
+}
 
 TEST(SoilTest120ImageFiles, AStoreFoldersFileIsAGraphOrASketchByItsTitle)
 {
