@@ -791,10 +791,9 @@ void editAll(RoadTest& road, IPelna* object, std::initializer_list<std::pair<con
         road.edit(object, element, value);
 }
 
-void fillGeotechnical(RoadTest& road)
+// The core photo, the data-sheet folder with its sheets and the other file of a filled boring.
+void fillGeotechnicalFolders(RoadTest& road)
 {
-    // The place comes from the BED file, which the check compares BORING.XML with.
-    ASSERT_NO_FATAL_FAILURE(fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false));
     IPelna* bed = road.first(BORING_BED);
     IPelna* photo = road.first(CORE_PHOTO);
     IPelna* folder = road.first(DATASHEET_FOLDER);
@@ -818,6 +817,13 @@ void fillGeotechnical(RoadTest& road)
     editAll(road, other,
             {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
              {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}});
+}
+
+void fillGeotechnical(RoadTest& road)
+{
+    // The place comes from the BED file, which the check compares BORING.XML with.
+    ASSERT_NO_FATAL_FAILURE(fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false));
+    fillGeotechnicalFolders(road);
 }
 
 // The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
@@ -871,6 +877,37 @@ Road laterBoringRoad(std::string name, const char* boringTag, const std::string&
     const std::string fixture = bedFixture;
     road.files.front().generate = [fixture](const fs::path& folder) { return writeBedFrom(folder, fixture); };
     road.fill = fillLaterBoring;
+    return road;
+}
+
+// The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
+// 1.10: the boring's data-sheet folder holds a data sheet, the soil-test folder its result list.
+void fillGeotechnical150(RoadTest& road)
+{
+    ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
+    fillGeotechnicalFolders(road);
+}
+
+Road geotechnical150Road(std::string name)
+{
+    Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, "DEF_2008_5"});
+    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
+    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
+    road.files.push_back(
+        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "STLIST.PDF"); }});
+    road.files.push_back(
+        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    road.fill = fillGeotechnical150;
+    road.imageFiles.insert({"DISK01/BORING/PIC/COREPIC.XML", "DISK01/BORING/PIC/CPIC0110.DTD",
+                            "DISK01/BORING/PIC/CPIC0110.XSL", "DISK01/BORING/PIC/C0001001.JPG",
+                            "DISK01/BORING/TEST/GRNDTST.XML", "DISK01/BORING/TEST/GTST0200.DTD",
+                            "DISK01/BORING/TEST/GTST0200.XSL", "DISK01/BORING/TEST/STLIST.PDF",
+                            "DISK01/BORING/TEST/BRG0001/TS000001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
+                            "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
+                            "DISK01/BORING/OTHRS/KAISEKI.PDF"});
     return road;
 }
 
@@ -1007,6 +1044,7 @@ const std::vector<Road>& roads()
         // dependency finding (the rest of the road passes).
         laterBoringRoad("DISABLED_BORING_140", "DEF_2005_4", "BRG0140", "V201/BED201.XML", "BED0201"),
         laterBoringRoad("DISABLED_BORING_150", "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210"),
+        geotechnical150Road("TEST_120"),
     };
     return table;
 }

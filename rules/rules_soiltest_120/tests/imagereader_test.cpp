@@ -190,9 +190,10 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
     EXPECT_EQ(delivered(), before);
-    for (IPelna* sheet : all(DATASHEET_FILE))
+    for (IPelna* sheet : all(DATASHEET_FILE)) {
         EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
                   test);
+    }
     const fs::path again = writeDelivery(root / "second");
     EXPECT_EQ(readFile(again / "GRNDTST.XML"), readFile(test / "GRNDTST.XML"));
     const auto sheets = [](const fs::path& folder) {
@@ -215,8 +216,9 @@ TEST(SoilTest120ImageFiles, AStoreFoldersFileIsAGraphOrASketchByItsTitle)
     } cases[] = {{"GR0100", 1}, {"GR9999", 1}, {"GR01", 0},   {"GR01000", 0}, {"GR01A0", 0}, {"gr0100", 0},
                  {"SK01", 2},   {"sh03", 2},   {"XY12", 2},   {"SK1", 0},     {"SK0A", 0},   {"", 0},
                  {"GRAB", 0},   {"README", 0}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(rules_soiltest_120::ImageReader::getFileType(c.title), c.type) << c.title;
+    }
 }
 
 // Each entry's folder gets its name in the project and its kind as the first element; a rename
@@ -269,8 +271,9 @@ TEST_F(SoilTest120ImageRead, FoldersAreNumberedAfterTheProjectsOfTheirKindAndABo
         const Renumbered read = renumber(c.entry);
         EXPECT_NE((read.entry + " ").find(" フォルダ名=" + c.folder + " "), std::string::npos) << read.entry;
         EXPECT_EQ(read.log, c.log);
-        if (!c.bed.empty())
+        if (!c.bed.empty()) {
             EXPECT_NE(read.entry.find("ボーリング交換用データファイル名=" + c.bed), std::string::npos) << read.entry;
+        }
     }
     {
         SCOPED_TRACE("a name of no kind is kind 0, an entry without a name kind 1 and left alone");
