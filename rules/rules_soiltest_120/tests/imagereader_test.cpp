@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/commonmasteroperator.h"
 #include "core/masters/mastertype.h"
@@ -206,6 +208,92 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     };
     EXPECT_EQ(sheets(again), sheets(test));
     EXPECT_EQ(sheets(test).size(), 2u);
+}
+
+// Every soil-test object with its name and record values: what a refused read leaves.
+std::string soilTree(const std::function<std::vector<IPelna*>(unsigned)>& all)
+{
+    std::string text;
+    for (unsigned type : {TEST_FOLDER, DATASHEET_FOLDER, DATASHEET_FILE, EXCHANGE_FILE, PHOTO_FILE, 5014u, 5016u})
+        for (IPelna* object : all(type)) {
+            text += std::to_string(type) + " " + object->getName();
+            if (object->hasRole(ROLE_XMLDATA))
+                text += " " + recordOf(object).getData("適用要領基準") + " " + recordOf(object).getData("地点名");
+            text += "\n";
+        }
+    return text;
+}
+
+// A broken, truncated or invalid GRNDTST.XML, or one reaching outside through an entity, is
+// refused by the validating parse and changes nothing; a valid one is read.
+TEST_F(SoilTest120ImageRead, ABrokenManagementFileIsRefusedAndLeavesTheProjectAsItWas)
+{
+    const std::string good = readFile(fs::path(PELNA_SOURCE_DIR) /
+                                      "rules/rules_soiltest_120/fuzz/corpus/grndtstxml120/full-120.xml");
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE GRNDTEST SYSTEM \"GTST0200.DTD\">";
+    const struct {
+        const char* what;
+        std::string text;
+    } refused[] = {
+        {"not XML", "\x01\x02 no xml"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"an element the DTD does not know",
+         head + "<GRNDTEST DTD_version=\"2.00\"><基礎情報><適用要領基準>x</適用要領基準></基礎情報><unknown/></GRNDTEST>"},
+        {"no folder entry", head + "<GRNDTEST DTD_version=\"2.00\"><基礎情報><適用要領基準>x</適用要領基準></基礎情報></GRNDTEST>"},
+        {"an outside entity",
+         readFile(fs::path(PELNA_SOURCE_DIR) / "rules/rules_soiltest_120/fuzz/corpus/grndtstxml120/entity-120.xml")},
+        {"empty", ""},
+    };
+    const auto everything = [this](unsigned type) { return all(type); };
+    const std::string before = soilTree(everything);
+    std::unique_ptr<IImageReader> reader(
+        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        writeFile(medium() / "GRNDTST.XML", c.text);
+        bool read = true;
+        try {
+            read = reader->readImageXMLFile((medium() / "GRNDTST.XML").string(), &info);
+        } catch (const PelnaCoreException&) {
+            read = false;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(soilTree(everything), before);
+    }
+    // The good file gives the boring's folder; its sheet is named where the medium lacks it, for
+    // the check to report.
+    writeFile(medium() / "GRNDTST.XML", good);
+    ASSERT_TRUE(reader->readImageXMLFile((medium() / "GRNDTST.XML").string(), &info));
+    EXPECT_NE(soilTree(everything).find("5018 BRG0001  P"), std::string::npos) << soilTree(everything);
+}
+
+// The soil-test item of a project file reaches the section reader wherever it stands; a project
+// file without one gives true and changes nothing.
+TEST_F(SoilTest120ImageRead, TheProjectFilesSoilTestItemIsReadWhereverItStands)
+{
+    const auto everything = [this](unsigned type) { return all(type); };
+    const std::string before = soilTree(everything);
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><pelnadata version=\"4.0\" productID=\"1009\">"
+                             "<pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem pelnaid=\"5000\" specdef=\"DEF_2008_5\"/>";
+    std::unique_ptr<IImageReader> reader(
+        fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID)->createImageReader(TEST_FOLDER));
+    READIMAGE_INFO info;
+    info.mode = 2;
+    info.flag = true;
+    writeFile(root / "none.qds", head + "</pelnadata>");
+    EXPECT_TRUE(reader->readImageAssistFile((root / "none.qds").string(), &info));
+    EXPECT_EQ(soilTree(everything), before);
+    writeFile(root / "broken.qds", head);
+    EXPECT_FALSE(reader->readImageAssistFile((root / "broken.qds").string(), &info));
+    writeFile(root / "soil.qds", head + "<pelnaitem pelnaid=\"5012\" specdef=\"DEF_2008_5\"><GRNDTEST><基礎情報>"
+                                        "<適用要領基準>土木200805-01</適用要領基準></基礎情報>" +
+                                        "<試験情報><電子データシートフォルダ種類>3</電子データシートフォルダ種類><地点名>P</地点名>"
+                                        "<フォルダ名>SIT0001</フォルダ名></試験情報></GRNDTEST></pelnaitem></pelnadata>");
+    ASSERT_TRUE(reader->readImageAssistFile((root / "soil.qds").string(), &info));
+    EXPECT_NE(soilTree(everything).find("5018 SIT0001  P"), std::string::npos) << soilTree(everything);
 }
 
 TEST(SoilTest120ImageFiles, AStoreFoldersFileIsAGraphOrASketchByItsTitle)
