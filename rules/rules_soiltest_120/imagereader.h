@@ -7,6 +7,7 @@
 // module's section reader. Records converted from an older guideline are put together first.
 // Names from the file never lead out of their folder, nor through a link.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -66,6 +67,9 @@ protected:
     // The same with the file found in the map of a whole read.
     bool addFilePathTag(XcsXmlDocument document, XcsXmlNode element, const std::string& folder,
                         const brisco::ReadFileMap& files, const std::string& nameTag, const std::string& pathTag);
+    // The path element of each `nameTag` below `element` whose file `pathOf` finds ("" for none).
+    bool putFilePaths(XcsXmlDocument document, XcsXmlNode element, const std::string& nameTag, const std::string& pathTag,
+                      const std::function<std::string(const std::string&)>& pathOf);
     bool addDataSheetDTDName(XcsXmlDocument document, XcsXmlNode sheet);
     // The graph and sketch images of the store folder beside the sheet's file.
     bool addStoreTag(XcsXmlDocument document, XcsXmlNode sheet);

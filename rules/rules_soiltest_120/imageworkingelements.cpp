@@ -1,5 +1,6 @@
 // The working elements the soil-test image reader adds to GRNDTST.XML for the section reader.
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -98,46 +99,41 @@ void ImageReader::addFolderName(XcsXmlDocument document, XcsXmlNode element, con
 bool ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode element, const std::string& testFolder,
                                  const std::string& folder, const std::string& nameTag, const std::string& pathTag)
 {
-    if (!plainFolder(folder))
-        return false;
-    bool taken = false;
-    const XcsXmlNodeList names = element.getElementsByTagName(nameTag);
-    for (int i = 0; i < names.getLength(); ++i) {
-        const XcsXmlNode name = names.item(i);
-        if (!namesAFile(name))
-            continue;
-        const std::string path = fileBeside(testFolder, folder, name.getFirstChild().getValue());
-        // A name that leaves its folder names nothing to read.
-        if (path.empty())
-            continue;
-        putPathElement(document, element, pathTag, path, true);
-        taken = true;
-    }
-    return taken;
+    return plainFolder(folder) && putFilePaths(document, element, nameTag, pathTag, [&](const std::string& name) {
+               return fileBeside(testFolder, folder, name);
+           });
 }
 
 bool ImageReader::addFilePathTag(XcsXmlDocument document, XcsXmlNode element, const std::string& folder,
                                  const brisco::ReadFileMap& files, const std::string& nameTag,
                                  const std::string& pathTag)
 {
-    if (!plainFolder(folder))
-        return false;
+    return plainFolder(folder) && putFilePaths(document, element, nameTag, pathTag, [&](const std::string& name) {
+               if (!plainFileName(name))
+                   return std::string();
+               const std::string path = mapped(files, pelna::path::join(pelna::path::join(reading().folder, folder), name));
+               if (!path.empty())
+                   return path;
+               const std::string management = mappedManagementFile(files);
+               return management.empty()
+                          ? name
+                          : pelna::path::join(pelna::path::join(pelna::path::parent(management), folder), name);
+           });
+}
+
+bool ImageReader::putFilePaths(XcsXmlDocument document, XcsXmlNode element, const std::string& nameTag,
+                               const std::string& pathTag, const std::function<std::string(const std::string&)>& pathOf)
+{
     bool taken = false;
     const XcsXmlNodeList names = element.getElementsByTagName(nameTag);
     for (int i = 0; i < names.getLength(); ++i) {
         const XcsXmlNode name = names.item(i);
         if (!namesAFile(name))
             continue;
-        const std::string fileName = name.getFirstChild().getValue();
-        if (!plainFileName(fileName))
+        const std::string path = pathOf(name.getFirstChild().getValue());
+        // A name that leaves its folder names nothing to read.
+        if (path.empty())
             continue;
-        std::string path = mapped(files, pelna::path::join(pelna::path::join(reading().folder, folder), fileName));
-        if (path.empty()) {
-            const std::string management = mappedManagementFile(files);
-            path = management.empty()
-                       ? fileName
-                       : pelna::path::join(pelna::path::join(pelna::path::parent(management), folder), fileName);
-        }
         putPathElement(document, element, pathTag, path, true);
         taken = true;
     }
