@@ -30,7 +30,6 @@ using vanto::DesignCommonFunction;
 namespace {
 
 constexpr unsigned TEST_CODE_ITEM = 1112;
-constexpr unsigned SHEET_DTD_ITEM = 1129;
 constexpr unsigned SPEC_MASTER = 81;
 constexpr unsigned TEST_CLASS_MASTER_ID = 102;
 constexpr unsigned GRAPH_MASTER = 103;

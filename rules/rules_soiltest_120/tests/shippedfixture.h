@@ -54,6 +54,23 @@ protected:
         return newestBelow(target, last);
     }
 
+    // An exchange file of a data sheet of the folder: its DOCTYPE names T_IND_02.DTD, its position
+    // block the folder's name, and `more` follows the title block.
+    static std::string exchangeSheet(const std::string& folderName, const std::string& more = "")
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE 土の液性限界塑性限界試験データシート情報 SYSTEM \"T_IND_02.DTD\">\n"
+               "<土の液性限界塑性限界試験データシート情報><標題情報><試験コード>0111</試験コード>"
+               "<試験名称>土の液性限界試験</試験名称><規格番号>JIS A 1205</規格番号><基準番号>JGS 0141</基準番号>"
+               "<位置情報><地点名>北川橋</地点名><フォルダ名>" +
+               folderName +
+               "</フォルダ名><経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>30.125</経度_秒></経度>"
+               "<緯度><緯度_度>35</緯度_度><緯度_分>40</緯度_分><緯度_秒>12.500</緯度_秒></緯度>"
+               "<測地系>01</測地系><標高>12.35</標高><試料番号>T1</試料番号><上端深度>1.00</上端深度>"
+               "<下端深度>1.80</下端深度></位置情報></標題情報>" +
+               more + "</土の液性限界塑性限界試験データシート情報>";
+    }
+
     IPelna* placeholder(IPelna* target, unsigned type)
     {
         const unsigned last = lastId();
@@ -124,7 +141,7 @@ protected:
         IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
         if (!holder)
             return failed("exchange place-holder");
-        if (!registerFile(holder, stem + ".xml", "<?xml version=\"1.0\"?><a>" + stem + "</a>"))
+        if (!registerFile(holder, stem + ".xml", exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(folder, 1079))))
             return failed("exchange file");
         IPelna* store = storeOf(sheet);
         if (!store)
