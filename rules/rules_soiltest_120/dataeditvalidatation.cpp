@@ -1,5 +1,6 @@
 #include "rules/rules_soiltest_120/dataeditvalidatation.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
+#include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -61,18 +63,6 @@ std::string firstText(veltro::CommandParameter* bag, const char* key)
 {
     const std::string* value = veltro::getFirstParameter<std::string>(bag, key);
     return value ? *value : std::string();
-}
-
-// The objects of the type among the node and its later siblings, each at its main node.
-std::vector<IPelna*> siblingsOfType(brisco::TreeNode* start, unsigned typeId)
-{
-    std::vector<IPelna*> found;
-    for (brisco::TreeNode* node = start; node; node = node->getNextSibling()) {
-        IPelna* object = node->getReference();
-        if (object && object->getType().pelnaID == typeId && object->getTreeMainRef() == node)
-            found.push_back(object);
-    }
-    return found;
 }
 
 std::vector<IPelna*> relatedOfType(IPelna* object, unsigned typeId)
@@ -201,11 +191,7 @@ bool DataEditValidatation::IsUpdateValidate(IPelna* object, const std::string& e
     const std::string repeat = elementOf(object, GRAPH_REPEAT);
     if (valueOf(object, repeat) == "有り")
         return true;
-    brisco::TreeNode* node = object->getTreeMainRef();
-    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
-    if (!parent)
-        return true;
-    for (IPelna* other : siblingsOfType(parent->getFirstChild(), GRAPH_FILE)) {
+    for (IPelna* other : imagesBeside(object, GRAPH_FILE)) {
         if (other->getID() == object->getID())
             continue;
         if (valueOf(other, elementName) == elementData && valueOf(other, repeat) == "無し") {
@@ -222,13 +208,12 @@ bool DataEditValidatation::IsUpdateValidate(IPelna* object, const std::string& e
 
 bool DataEditValidatation::renameImageFilename(IPelna* object, unsigned typeId, const std::string& elementName)
 {
-    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
-    if (!node || !node->getNextSibling())
+    const std::vector<IPelna*> peers = imagesBeside(object, typeId);
+    auto at = std::find(peers.begin(), peers.end(), object);
+    if (at == peers.end())
         return true;
     std::string photoElement;
-    for (IPelna* other : siblingsOfType(node->getNextSibling(), typeId)) {
-        if (other->getID() == object->getID())
-            continue;
+    for (IPelna* other : std::vector<IPelna*>(at + 1, peers.end())) {
         const std::string value = valueOf(other, elementName);
         const std::string name = other->getImageName();
         if (value.empty() || value == name)

@@ -35,23 +35,6 @@ protected:
         ASSERT_FALSE(folderName.empty());
     }
 
-    // Tree, every record element and the files below the source folder.
-    std::vector<std::string> projectState()
-    {
-        std::vector<std::string> rows = treeState();
-        NodeIterator walk(CoreMain::getHierarchyManager(pelnatest::PRODUCT)->getRoot(), true, nullptr);
-        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-            IPelna* object = node->getReference();
-            if (!object || !object->hasRole(ROLE_XMLDATA))
-                continue;
-            for (const auto& element : recordOf(object).getXmlDocument()->listElements())
-                rows.push_back("#" + std::to_string(object->getID()) + " " + element.name + "=" + element.text);
-        }
-        for (const std::string& file : filesOnDisk())
-            rows.push_back(file);
-        return rows;
-    }
-
     // The copies a reader leaves in the temporary folder.
     static std::vector<std::string> readerFolders()
     {
@@ -60,14 +43,6 @@ protected:
             if (entry.path().filename().string().rfind("datasheet-", 0) == 0)
                 found.push_back(entry.path().string());
         return found;
-    }
-
-    static std::vector<std::string> namesBelow(IPelna* object)
-    {
-        std::vector<std::string> names;
-        for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
-            names.push_back(child->getReference()->getName());
-        return names;
     }
 
     IPelna* folder = nullptr;

@@ -54,12 +54,13 @@ protected:
         return newestBelow(target, last);
     }
 
-    // An exchange file of a data sheet of the folder: its DOCTYPE names T_IND_02.DTD, its position
+    // An exchange file of a data sheet of the folder: its DOCTYPE names the DTD, its position
     // block the folder's name, and `more` follows the title block.
-    static std::string exchangeSheet(const std::string& folderName, const std::string& more = "")
+    static std::string exchangeSheet(const std::string& folderName, const std::string& more = "",
+                                     const std::string& dtd = "T_IND_02.DTD")
     {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<!DOCTYPE 土の液性限界塑性限界試験データシート情報 SYSTEM \"T_IND_02.DTD\">\n"
+               "<!DOCTYPE 土の液性限界塑性限界試験データシート情報 SYSTEM \"" + dtd + "\">\n"
                "<土の液性限界塑性限界試験データシート情報><標題情報><試験コード>0111</試験コード>"
                "<試験名称>土の液性限界試験</試験名称><規格番号>JIS A 1205</規格番号><基準番号>JGS 0141</基準番号>"
                "<位置情報><地点名>北川橋</地点名><フォルダ名>" +
@@ -69,6 +70,32 @@ protected:
                "<測地系>01</測地系><標高>12.35</標高><試料番号>T1</試料番号><上端深度>1.00</上端深度>"
                "<下端深度>1.80</下端深度></位置情報></標題情報>" +
                more + "</土の液性限界塑性限界試験データシート情報>";
+    }
+
+    // Tree, every record element and the files below the source folder.
+    std::vector<std::string> projectState()
+    {
+        std::vector<std::string> rows = treeState();
+        NodeIterator walk(CoreMain::getHierarchyManager(pelnatest::PRODUCT)->getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* object = node->getReference();
+            if (!object || !object->hasRole(ROLE_XMLDATA))
+                continue;
+            for (const auto& element : recordOf(object).getXmlDocument()->listElements())
+                rows.push_back("#" + std::to_string(object->getID()) + " " + element.name + "=" + element.text);
+        }
+        for (const std::string& file : filesOnDisk())
+            rows.push_back(file);
+        return rows;
+    }
+
+    // The names of the objects directly below.
+    static std::vector<std::string> namesBelow(IPelna* object)
+    {
+        std::vector<std::string> names;
+        for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            names.push_back(child->getReference()->getName());
+        return names;
     }
 
     IPelna* placeholder(IPelna* target, unsigned type)
