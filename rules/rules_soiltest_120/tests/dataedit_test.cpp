@@ -190,6 +190,48 @@ TEST_F(SoilTest120Edits, AnEditToTheValueItHadChangesNothing)
     EXPECT_SAME_TREE(before, projectState());
 }
 
+TEST_F(SoilTest120Edits, ASketchKindAndItsTestMethodClearWhatDependsOnThem)
+{
+    IPelna* holder = placeholder(store, SKETCH_HOLDER);
+    ASSERT_NE(holder, nullptr);
+    IPelna* sketch = registerFile(holder, "s1.jpg", "sketch");
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
+    ASSERT_TRUE(edit(sketch, "試験方法コード", "UU"));
+    ASSERT_TRUE(edit(sketch, "スケッチイメージファイル名", "SHUU.JPG"));
+    const struct {
+        const char* what;
+        const char* element;
+        const char* value;
+        unsigned cleared;
+    } cases[] = {
+        {"a sketch kind changed from the test method", "スケッチ種類", "供試体", 1132},
+        {"the test-method code cleared", "試験方法コード", "", 1126},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(special(sketch, c.cleared).empty());
+        const auto before = projectState();
+        ASSERT_TRUE(edit(sketch, c.element, c.value));
+        EXPECT_EQ(special(sketch, c.cleared), "");
+        expectOneUndoStep(before);
+    }
+}
+
+TEST_F(SoilTest120Edits, ASampleNumberGivesTheStoreFolderTheSheetsNameAndTheFollowingSheetsTheirs)
+{
+    IPelna* next = registerFile(folder, "next.pdf", "%PDF-1.4\n%%EOF\n");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(edit(next, "電子データシートファイル名", "TS999999.PDF"));
+    const auto before = projectState();
+    ASSERT_TRUE(edit(sheet, "試料番号", "T2"));
+    const std::string name = special(sheet, 1110);
+    ASSERT_NE(name.rfind('.'), std::string::npos);
+    EXPECT_EQ(store->getName(), name.substr(0, name.rfind('.')));
+    EXPECT_EQ(special(next, 1110), next->getImageName());
+    expectOneUndoStep(before);
+}
+
 // A sheet of the particle-size test, whose graph kinds and test methods the masters list.
 class SoilTest120ImageChoices : public SoilTest120Edits {
 protected:

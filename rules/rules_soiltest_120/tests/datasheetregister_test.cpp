@@ -8,7 +8,9 @@
 
 #include <sys/stat.h>
 
+#include "framework/kernel/commandparameter.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "rules/rules_soiltest_120/idatasheetfilereader.h"
 
 namespace {
 
@@ -128,6 +130,30 @@ TEST_F(SoilTest120SheetRegister, ASheetGetsThePlaceHoldersOfTheImagesItNames)
         EXPECT_EQ(childOfType(store, GRAPH_HOLDER) != nullptr, c.graph);
         EXPECT_EQ(childOfType(store, SKETCH_HOLDER) != nullptr, c.sketch);
     }
+}
+
+TEST_F(SoilTest120SheetRegister, ASheetInsertedBeforeOthersGetsItsItemsButNoPlaceHolders)
+{
+    const fs::path file = root / "source" / "TS006001.XML";
+    IPelna* exchange = registerFile(holder, file.filename().string(), exchangeSheet(folderName));
+    ASSERT_NE(exchange, nullptr);
+    IPelna* store = storeOf(sheet);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(namesBelow(store).empty());
+    // The file now names images and another test; read again for an inserted sheet.
+    std::string content = exchangeSheet(folderName, "<試験情報><イメージファイル名>GR0100.JPG</イメージファイル名>"
+                                                    "<供試体スケッチ>SK01.JPG</供試体スケッチ></試験情報>");
+    content.replace(content.find("<試験コード>0111<"), std::string("<試験コード>0111<").size(), "<試験コード>A1203<");
+    writeFile(file, content);
+    veltro::CommandParameter bag({pelnatest::PRODUCT, 24682, 0});
+    bag.setParameter("insertID", new unsigned(sheet->getID()), nullptr);
+    rules_soiltest_120::IDataSheetFileReader reader(exchange, &bag);
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_TRUE(reader.setDataSheetFileXmlData());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(special(sheet, 1112), "A1203");
+    EXPECT_TRUE(namesBelow(store).empty());
+    EXPECT_FALSE(bag.isExistParameter("GRAPHIMAGE_VIRTUALFILE"));
 }
 
 TEST_F(SoilTest120SheetRegister, AFileOfAnotherFolderIsRewrittenWithTheFoldersNameOnlyWhenTheUserSaysYes)
