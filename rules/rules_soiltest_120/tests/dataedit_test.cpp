@@ -196,9 +196,6 @@ TEST_F(SoilTest120Edits, ASketchKindAndItsTestMethodClearWhatDependsOnThem)
     ASSERT_NE(holder, nullptr);
     IPelna* sketch = registerFile(holder, "s1.jpg", "sketch");
     ASSERT_NE(sketch, nullptr);
-    ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
-    ASSERT_TRUE(edit(sketch, "試験方法コード", "UU"));
-    ASSERT_TRUE(edit(sketch, "スケッチイメージファイル名", "SHUU.JPG"));
     const struct {
         const char* what;
         const char* element;
@@ -210,6 +207,9 @@ TEST_F(SoilTest120Edits, ASketchKindAndItsTestMethodClearWhatDependsOnThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
+        ASSERT_TRUE(edit(sketch, "試験方法コード", "UU"));
+        ASSERT_TRUE(edit(sketch, "スケッチイメージファイル名", "SHUU.JPG"));
         ASSERT_FALSE(special(sketch, c.cleared).empty());
         const auto before = projectState();
         ASSERT_TRUE(edit(sketch, c.element, c.value));
@@ -222,7 +222,6 @@ TEST_F(SoilTest120Edits, ASampleNumberGivesTheStoreFolderTheSheetsNameAndTheFoll
 {
     IPelna* next = registerFile(folder, "next.pdf", "%PDF-1.4\n%%EOF\n");
     ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(edit(next, "電子データシートファイル名", "TS999999.PDF"));
     const auto before = projectState();
     ASSERT_TRUE(edit(sheet, "試料番号", "T2"));
     const std::string name = special(sheet, 1110);
