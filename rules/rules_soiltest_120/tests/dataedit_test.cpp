@@ -22,10 +22,7 @@ protected:
         SoilTest120Shipped::SetUp();
         if (HasFatalFailure())
             return;
-        folder = newFolder(36867);
-        ASSERT_NE(folder, nullptr);
-        sheet = registerFile(folder, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
-        ASSERT_NE(sheet, nullptr);
+        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         pelna::ScriptedMessageBox boxes;
         exchange = registerFile(childOfType(sheet, EXCHANGE_HOLDER), "TS001001.XML",
                                 exchangeSheet(special(folder, 1079), "", sheetDtd()));

@@ -27,10 +27,7 @@ protected:
         SoilTest120Shipped::SetUp();
         if (HasFatalFailure())
             return;
-        folder = newFolder(36867);
-        ASSERT_NE(folder, nullptr);
-        sheet = registerFile(folder, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
-        ASSERT_NE(sheet, nullptr);
+        ASSERT_NO_FATAL_FAILURE(makeSiteWithSheet(folder, sheet));
         holder = childOfType(sheet, EXCHANGE_HOLDER);
         ASSERT_NE(holder, nullptr);
         folderName = special(folder, 1079);
@@ -61,10 +58,7 @@ TEST_F(SoilTest120SheetRegister, TheSheetsItemsFillItsFolderAndFileAndItsImagesG
     const auto leftBefore = readerFolders();
     const auto before = projectState();
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
-        bag.setParameter("Path", new std::string(file.string()), nullptr);
-        bag.setTarget(new unsigned(holder->getID()));
-    }));
+    ASSERT_TRUE(registerPath(holder, file));
     IPelna* exchange = childOfType(holder, EXCHANGE_FILE);
     ASSERT_NE(exchange, nullptr);
     EXPECT_TRUE(boxes.shown().empty());
@@ -172,10 +166,7 @@ TEST_F(SoilTest120SheetRegister, AFileOfAnotherFolderIsRewrittenWithTheFoldersNa
         writeFile(file, content);
         const auto before = projectState();
         pelna::ScriptedMessageBox boxes({IDNO});
-        EXPECT_FALSE(run(24682, [&](veltro::CommandParameter& bag) {
-            bag.setParameter("Path", new std::string(file.string()), nullptr);
-            bag.setTarget(new unsigned(holder->getID()));
-        }));
+        EXPECT_FALSE(registerPath(holder, file));
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, question);
         EXPECT_EQ(boxes.shown()[0].caption, "Pelnaアシスト");
@@ -187,10 +178,7 @@ TEST_F(SoilTest120SheetRegister, AFileOfAnotherFolderIsRewrittenWithTheFoldersNa
         // Yes, on a read-only file: it becomes writable, names the folder and keeps its DTD.
         ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
         pelna::ScriptedMessageBox boxes({IDYES});
-        ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
-            bag.setParameter("Path", new std::string(file.string()), nullptr);
-            bag.setTarget(new unsigned(holder->getID()));
-        }));
+        ASSERT_TRUE(registerPath(holder, file));
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, question);
         const std::string rewritten = readFile(file);
@@ -225,10 +213,7 @@ TEST_F(SoilTest120SheetRegister, AFileThatIsNoDataSheetIsRefusedWithAWarningNami
         const auto before = projectState();
         const auto leftBefore = readerFolders();
         pelna::ScriptedMessageBox boxes;
-        EXPECT_FALSE(run(24682, [&](veltro::CommandParameter& bag) {
-            bag.setParameter("Path", new std::string(file.string()), nullptr);
-            bag.setTarget(new unsigned(holder->getID()));
-        }));
+        EXPECT_FALSE(registerPath(holder, file));
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, veltro::formatString(NOT_A_SHEET, file.string().c_str()));
         EXPECT_EQ(boxes.shown()[0].caption, "Pelnaアシスト");

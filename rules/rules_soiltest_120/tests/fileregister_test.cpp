@@ -57,10 +57,7 @@ TEST_F(SoilTest120Register, TheSameExchangeFileIsRegisteredOnlyOnceInAFolder)
     const auto before = treeState();
     // The same path below the other sheet of the folder.
     const fs::path file = root / "source" / "ts.xml";
-    EXPECT_FALSE(run(24682, [&](veltro::CommandParameter& bag) {
-        bag.setParameter("Path", new std::string(file.string()), nullptr);
-        bag.setTarget(new unsigned(childOfType(two, EXCHANGE_HOLDER)->getID()));
-    }));
+    EXPECT_FALSE(registerPath(childOfType(two, EXCHANGE_HOLDER), file));
     EXPECT_SAME_TREE(before, treeState());
     // In another folder it is a file of its own.
     IPelna* other = newFolder(36867);
@@ -69,10 +66,7 @@ TEST_F(SoilTest120Register, TheSameExchangeFileIsRegisteredOnlyOnceInAFolder)
     ASSERT_NE(three, nullptr);
     // The other folder's name is taken into the file.
     pelna::ScriptedMessageBox boxes({IDYES});
-    EXPECT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
-        bag.setParameter("Path", new std::string(file.string()), nullptr);
-        bag.setTarget(new unsigned(childOfType(three, EXCHANGE_HOLDER)->getID()));
-    }));
+    EXPECT_TRUE(registerPath(childOfType(three, EXCHANGE_HOLDER), file));
 }
 
 TEST_F(SoilTest120Register, ADataSheetComesWithItsPlaceHolderAndStoreFolderInOneUndoStep)

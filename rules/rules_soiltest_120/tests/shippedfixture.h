@@ -40,16 +40,31 @@ protected:
     std::string boringTag() override { return "DEF_2008_5"; }
     std::string bedFixture() override { return "V210/BED210.XML"; }
 
+    // The file registered below the target as it stands; false when the registration is refused.
+    bool registerPath(IPelna* target, const fs::path& file)
+    {
+        return run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(file.string()), nullptr);
+            bag.setTarget(new unsigned(target->getID()));
+        });
+    }
+
+    // A site folder with one data sheet.
+    void makeSiteWithSheet(IPelna*& folder, IPelna*& sheet)
+    {
+        folder = newFolder(36867);
+        ASSERT_NE(folder, nullptr);
+        sheet = registerFile(folder, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
+        ASSERT_NE(sheet, nullptr);
+    }
+
     // A file of that content registered below the target; null when the registration fails.
     IPelna* registerFile(IPelna* target, const std::string& name, const std::string& content)
     {
         const fs::path file = root / "source" / name;
         writeFile(file, content);
         const unsigned last = lastId();
-        if (!run(24682, [&](veltro::CommandParameter& bag) {
-                bag.setParameter("Path", new std::string(file.string()), nullptr);
-                bag.setTarget(new unsigned(target->getID()));
-            }))
+        if (!registerPath(target, file))
             return nullptr;
         return newestBelow(target, last);
     }
