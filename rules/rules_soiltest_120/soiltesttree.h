@@ -1,6 +1,8 @@
 #pragma once
 // Steps through the object tree that the soil-test operators share.
 
+#include <vector>
+
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
@@ -35,6 +37,39 @@ inline brisco::TreeNode* soilTestFolderNode(brisco::HierarchyManager* hierarchy)
             node->getReference()->getTreeMainRef() == node)
             return node;
     return nullptr;
+}
+
+// The objects of the type among the node and its later siblings, each at its main node.
+inline void appendOfType(brisco::TreeNode* start, unsigned typeId, std::vector<brisco::IPelna*>& found)
+{
+    for (brisco::TreeNode* node = start; node; node = node->getNextSibling()) {
+        brisco::IPelna* object = node->getReference();
+        if (object && object->getType().pelnaID == typeId && object->getTreeMainRef() == node)
+            found.push_back(object);
+    }
+}
+
+// The objects of the object's type beside it, in tree order, the object among them. A place-holder
+// holds one image: the images beside a graph or sketch are those of its store folder's other
+// place-holders of the kind.
+inline std::vector<brisco::IPelna*> imagesBeside(brisco::IPelna* object, unsigned typeId)
+{
+    std::vector<brisco::IPelna*> found;
+    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    if (!parent)
+        return found;
+    brisco::IPelna* holder = parent->getReference();
+    const unsigned holderType = typeId == GRAPH_FILE ? GRAPH_HOLDER : typeId == SKETCH_FILE ? SKETCH_HOLDER : 0;
+    brisco::TreeNode* store = parent->getParentNode();
+    if (holderType == 0 || !holder || holder->getType().pelnaID != holderType || !store) {
+        appendOfType(parent->getFirstChild(), typeId, found);
+        return found;
+    }
+    for (brisco::TreeNode* other = store->getFirstChild(); other; other = other->getNextSibling())
+        if (other->getReference() && other->getReference()->getType().pelnaID == holderType)
+            appendOfType(other->getFirstChild(), typeId, found);
+    return found;
 }
 
 }  // namespace rules_soiltest_120
