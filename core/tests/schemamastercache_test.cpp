@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/masters/schemamastercache.h"
 #include "core/masters/schemamastermanager.h"
@@ -137,6 +138,32 @@ TEST_F(SchemaMasterFiles, AVersionThatNoLongerLoadsIsLeftOutUntilMended)
     EXPECT_EQ(versionCount(*mended), 2);
     ASSERT_NE(reportVersion(*mended, "2.00"), nullptr);
     EXPECT_EQ(reportVersion(*mended, "2.00")->getVerNo(), "2.00");
+}
+
+TEST_F(SchemaMasterFiles, ThreadsAskingForOneVersionAtOnceShareOneCopyAndItsRevision)
+{
+    settleFolder(folder);
+    std::unique_ptr<SchemaMasterManager> manager = loadSet();
+    SchemaMaster* version = reportVersion(*manager, "2.00");
+    ASSERT_NE(version, nullptr);
+    // The revision stands for the content: the first ask for the document copies it and
+    // changes nothing.
+    const unsigned long long revision = version->getRevision();
+    EXPECT_NE(revision, 0u);
+    constexpr int THREADS = 8;
+    std::vector<MasterDocument*> seen(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i)
+        threads.emplace_back([version, i, &seen] { seen[i] = &version->getSchemadata(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (MasterDocument* document : seen)
+        EXPECT_EQ(document, seen.front());
+    EXPECT_EQ(version->getRevision(), revision);
+    EXPECT_EQ(version->getVerNo(), "2.00");
+    version->setVerData("changed");
+    EXPECT_NE(version->getRevision(), revision);
+    EXPECT_EQ(version->getVerData(), "changed");
 }
 
 } // namespace
