@@ -146,22 +146,28 @@ bool DataExchangeWorker::checkExchangeMaster()
                              "測量成果情報の交換用マスタファイルを正常に取込めませんでした。");
         return false;
     }
-    // Which part of the files the project's guideline has a definition for.
-    auto enabled = [&](brisco::IPelna* object, const std::string& tag, const char* mismatch, const char* none) {
+    // Which part of the files the project's guideline has a definition for: the management
+    // file's own type, or for the survey data the location records it writes (the definition
+    // holds no row of SURVEY.XML itself).
+    auto enabled = [&](brisco::IPelna* object, std::vector<unsigned> types, const std::string& tag,
+                       const char* mismatch, const char* none) {
         if (!object) {
             m_model->SetErrorLog(folder.c_str(), "情報:その他", "", "", none);
             return false;
         }
-        std::vector<brisco::MasterData> entries;
-        if (definition.getData(entries, std::to_string(object->getType().pelnaID), tag) > 0)
-            return true;
+        types.insert(types.begin(), object->getType().pelnaID);
+        for (const unsigned type : types) {
+            std::vector<brisco::MasterData> entries;
+            if (definition.getData(entries, std::to_string(type), tag) > 0)
+                return true;
+        }
         m_model->SetErrorLog(folder.c_str(), "不明なエラー", "", "", mismatch);
         return false;
     };
-    m_indexEnabled = enabled(m_model->getIndexDIPelna(), m_model->GetSpecIndexTag(),
+    m_indexEnabled = enabled(m_model->getIndexDIPelna(), {}, m_model->GetSpecIndexTag(),
                              "業務管理ファイルの要領(案)が測量成果情報の内容と一致しませんでした。",
                              "業務管理ファイルが選択されていません。");
-    m_surveyEnabled = enabled(m_model->getSurveyIPelna(), m_model->GetSpecSurveyTag(),
+    m_surveyEnabled = enabled(m_model->getSurveyIPelna(), {LOCATION_TYPE}, m_model->GetSpecSurveyTag(),
                               "測量情報管理ファイルの要領(案)が測量成果情報の内容と一致しませんでした。",
                               "測量情報管理ファイルが選択されていません。");
     return true;

@@ -33,7 +33,6 @@ namespace survimport {
 
 namespace {
 
-constexpr unsigned LOCATION_TYPE = 6003;
 constexpr unsigned FILE_REGISTER = 24682;
 constexpr unsigned VIRTUAL_REGISTER = 24707;
 constexpr unsigned LOCATION_NUMBER = 1071;

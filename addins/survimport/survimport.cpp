@@ -1,6 +1,7 @@
 #include "addins/survimport/survimport.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -111,7 +112,7 @@ bool survimport::registerController()
     auto controller = std::make_unique<SurveyDataExchangeController>(m_productId);
     if (!controllers->appendController(controller.get()))
         return false;
-    m_controller = std::move(controller);
+    m_controller = controller.release();
     return true;
 }
 
@@ -130,8 +131,8 @@ bool survimport::removeController()
         return true;
     auto* controllers =
         brisco::fetchManager<veltro::ControllerManager>(m_productId, veltro::ControllerManager::MANAGER_ID);
-    controllers->removeController(m_controller.get());
-    m_controller.reset();
+    delete controllers->removeController(m_controller);
+    m_controller = nullptr;
     return true;
 }
 

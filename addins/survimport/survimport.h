@@ -2,7 +2,6 @@
 // The add-in object of survimport.so: it copies and loads the exchange definition (master 401)
 // and registers command 25157 with its controller, the Tools-menu item and the toolbar button.
 
-#include <memory>
 #include <string>
 
 #include "core/runtime/iaddin.h"
@@ -53,7 +52,8 @@ protected:
 private:
     unsigned m_productId = 0;
     std::string m_path;
-    std::unique_ptr<SurveyDataExchangeController> m_controller;
+    // The manager's once appended: it deletes what is still registered when it goes.
+    SurveyDataExchangeController* m_controller = nullptr;
 };
 
 // Merges MENU 25076 and registers the toolbar the main window asks for (createImportToolBar).

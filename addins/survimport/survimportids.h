@@ -21,6 +21,7 @@ constexpr unsigned IMPORT_THREAD = 110;
 constexpr unsigned SPECDEF_MASTER = 81;
 constexpr unsigned INDEX_TYPE = 1001;
 constexpr unsigned SURVEY_TYPE = 6000;
+constexpr unsigned LOCATION_TYPE = 6003;
 
 // The controls of the two pages.
 constexpr int IDC_PROGRESS_BAR = 1000;
