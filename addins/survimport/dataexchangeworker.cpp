@@ -1,5 +1,6 @@
 #include "addins/survimport/dataexchangeworker.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnatype.h"
+#include "framework/kernel/commandprogress.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/kernel.h"
 
@@ -119,12 +121,18 @@ unsigned DataExchangeWorker::ThreadFunc()
     bool done = false;
     if (m_model && m_reader) {
         bool checked = false;
-        pelna::mfc::runOnGui([&] { checked = checkExchangeMaster(); });
+        // The import's commands run as one batch for the status bar.
+        std::optional<veltro::commandprogress::Batch> batch;
+        pelna::mfc::runOnGui([&] {
+            batch.emplace();
+            checked = checkExchangeMaster();
+        });
         m_reader->setIndexDataEnabled(m_indexEnabled);
         m_reader->setSurveyDataEnabled(m_surveyEnabled);
         if (checked && m_reader->importFiles(m_model->GetLoadPath())) {
             pelna::mfc::runOnGui([&] { done = m_model->IsExchangeValidate(); });
         }
+        pelna::mfc::runOnGui([&] { batch.reset(); });
         if (done && m_reader->status() == DataExchangeThread::Status::Cancelled)
             m_status = CANCELLED;
     }

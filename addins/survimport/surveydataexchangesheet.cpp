@@ -1,5 +1,8 @@
 #include "addins/survimport/surveydataexchangesheet.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "addins/survimport/surveydataexchangesubject.h"
 #include "addins/survimport/survimportids.h"
 #include "framework/kernel/commandparameter.h"
@@ -139,7 +142,10 @@ int browseResultFolder(CWnd* owner, const char* startFolder, char* answer, int s
     info.lpszTitle = BROWSE_TITLE;
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = browserCallback;
-    info.lParam = startFolder && *startFolder ? reinterpret_cast<LPARAM>(startFolder) : 0;
+    // A start folder that is gone gives no start selection, as the shell cannot parse it.
+    std::error_code error;
+    const bool start = startFolder && *startFolder && std::filesystem::is_directory(startFolder, error);
+    info.lParam = start ? reinterpret_cast<LPARAM>(startFolder) : 0;
     LPITEMIDLIST chosen = SHBrowseForFolder(&info);
     if (!chosen)
         return 2;

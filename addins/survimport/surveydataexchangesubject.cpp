@@ -114,6 +114,7 @@ veltro::SubjectFilter* SurveyDataExchangeSubject::createFilter()
 bool SurveyDataExchangeSubject::stackCancel()
 {
     try {
+        forgetLocations();
         m_commands.cancel();
         importUtils()->modified(m_savedModified);
         return true;

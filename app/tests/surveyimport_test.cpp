@@ -74,17 +74,17 @@ protected:
         makeHome("/tmp/pelna-surveyimport-XXXXXX", {"exchange"});
         startProgram();
         ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {IMPORT_SURVEY_FOLDER, "DEF_2004_6"}}));
-        // What the add-in does at load: the user's copy of the exchange definition as master 401.
+        // survimport.so copied the exchange definition into the user's masters at load and
+        // loaded it as master 401.
         const fs::path definition = fs::path(brisco::CoreMain::getMasterPath(PRODUCT)) / "conf/surveydataexchangedef.xml";
         ASSERT_TRUE(fs::exists(definition));
-        masters()->setMasterType(401, definition.string());
+        ASSERT_NE(masters()->getMaster({PRODUCT, 401}), nullptr);
         index = first(INDEX_FOLDER);
         ASSERT_NE(index, nullptr);
     }
     void TearDown() override
     {
         model.reset();
-        masters()->unloadMaster({PRODUCT, 401});
         ProgramTest::TearDown();
     }
 

@@ -18,7 +18,6 @@
 #include <QTableWidget>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QtTest/QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -123,8 +122,8 @@ protected:
         settle();
     }
 
-    // The folder browser: the user walks the folder tree to the exchange folder by typing each
-    // folder's name and opening it with the Right key, then presses OK.
+    // The folder browser: the user opens the folder tree down to the exchange folder, each
+    // folder scrolled into view, clicked and opened with the Right key, then presses OK.
     void chooseFolder()
     {
         const fs::path folder = home / "exchange";
@@ -133,24 +132,26 @@ protected:
             ASSERT_NE(tree, nullptr);
             auto* model = qobject_cast<QFileSystemModel*>(tree->model());
             ASSERT_NE(model, nullptr);
-            UserHands::click(tree->viewport(), QPoint(20, 8));
-            // The desktop's typing interval of a slow typist: under load the keys of one name come
-            // slower than the default, which would start a new search within the name.
-            const int interval = QApplication::keyboardInputInterval();
-            QApplication::setKeyboardInputInterval(2000);
             fs::path reached("/");
             for (const fs::path& part : folder.relative_path()) {
                 reached /= part;
                 const QString wanted = QString::fromStdString(reached.string());
-                UserHands::waitUntil([&] { return model->rowCount(model->index(QString::fromStdString(reached.parent_path().string()))) > 0; }, 10000);
-                UserHands::type(QString::fromStdString(part.string()));
-                ASSERT_TRUE(UserHands::waitUntil([&] { return model->filePath(tree->currentIndex()) == wanted; }, 5000))
-                    << "typing selects " << reached << ", not " << model->filePath(tree->currentIndex()).toStdString();
-                UserHands::key(Qt::Key_Right);
-                // The next name is searched among this folder's children once the search has timed out.
-                QTest::qWait(QApplication::keyboardInputInterval() + 100);
+                // The folder's children are listed by the model's own thread, and rows may still
+                // move while it sorts them in: the user looks again and clicks again.
+                for (int attempt = 0; attempt < 10 && model->filePath(tree->currentIndex()) != wanted; ++attempt) {
+                    QModelIndex item;
+                    UserHands::waitUntil([&] {
+                        item = model->index(wanted);
+                        return item.isValid() && !tree->visualRect(item).isEmpty();
+                    }, 10000);
+                    tree->scrollTo(item);
+                    UserHands::waitUntil([] { return false; }, 300);
+                    UserHands::click(tree->viewport(), tree->visualRect(model->index(wanted)).center());
+                }
+                ASSERT_EQ(model->filePath(tree->currentIndex()).toStdString(), wanted.toStdString());
+                if (reached != folder)
+                    UserHands::key(Qt::Key_Right);
             }
-            QApplication::setKeyboardInputInterval(interval);
             screenshot("import-0-folder");
             UserHands::click(buttonOf(browser, QStringLiteral("OK")));
         });
@@ -291,9 +292,25 @@ TEST_F(SurveyImportRoad, toolsMenuReadsTheFolderShowsTheReportAndFinishKeepsTheI
     EXPECT_FALSE(fs::exists(file)) << "a kept import deletes the exchange files it read";
     EXPECT_EQ(undoCount(), 0u) << "the import is kept; the older history no longer fits";
     screenshot("import-3-finished");
+    // The next import offers the folder read last; cancelling the choice does nothing.
+    const ProjectState kept = state();
+    const QString folder = QString::fromStdString((home / "exchange").string());
+    hands.inModal(QStringLiteral("測量成果保管場所指定"), [folder](QWidget* browser) {
+        auto* tree = browser->findChild<QTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->filePath(tree->currentIndex()), folder);
+        UserHands::click(buttonOf(browser, QStringLiteral("キャンセル")));
+    });
+    ASSERT_NO_FATAL_FAILURE(openImport());
+    finishRoad();
+    EXPECT_EQ(state(), kept);
 }
 
-TEST_F(SurveyImportRoad, cancelOnTheReportAnsweredNoLeavesTheProjectAsItWas)
+class SurveyImportCancelRoad : public SurveyImportRoad {};
+
+TEST_F(SurveyImportCancelRoad, onTheReportAnsweredNoLeavesTheProjectAsItWas)
 {
     exchangeFile("E1.xml", "基準点測量業務", "本町地区");
     const ProjectState before = state();
@@ -316,7 +333,9 @@ TEST_F(SurveyImportRoad, cancelOnTheReportAnsweredNoLeavesTheProjectAsItWas)
     EXPECT_EQ(state(), before) << "tree, records, undo count and files on disk as before the import";
 }
 
-TEST_F(SurveyImportRoad, cancelWhileReadingStopsTheWorkerAndUndoesWhatWasRead)
+class SurveyImportStopRoad : public SurveyImportRoad {};
+
+TEST_F(SurveyImportStopRoad, cancelWhileReadingStopsTheWorkerAndUndoesWhatWasRead)
 {
     // Enough files that the reading is still at work when the user cancels.
     for (int i = 0; i < 400; ++i)
