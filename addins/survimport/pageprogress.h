@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "framework/kernel/observer.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cprogressctrl.h"
 #include "platform/mfc/cpropertysheet.h"
 #include "platform/mfc/cstatic.h"

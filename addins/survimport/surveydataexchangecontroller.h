@@ -3,6 +3,8 @@
 // worker send to the main window, to the import model as change notifications; enables 25157
 // while a project window is open under a guideline that has an exchange definition.
 
+#include <string>
+
 #include "framework/kernel/controller.h"
 
 namespace survimport {

@@ -8,6 +8,7 @@
 #include "addins/survimport/pageprogress.h"
 #include "addins/survimport/pagereport.h"
 #include "framework/kernel/observer.h"
+#include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cpropertysheet.h"
 
 class CSurveyDataExchangeSheet : public CPropertySheetEx {
