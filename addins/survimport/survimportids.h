@@ -4,7 +4,9 @@
 namespace survimport {
 
 constexpr unsigned IMPORT_COMMAND = 25157;
-constexpr unsigned short IDR_IMPORT_TOOLBAR = 128;
+// The toolbar is registered under the command id: the resource manager keys bars by id across
+// modules, and 128 is the framework's main bar.
+constexpr unsigned short IDR_IMPORT_TOOLBAR = 25157;
 constexpr unsigned EXCHANGE_DEFINITION_MASTER = 401;
 constexpr unsigned PRODUCT_FIRST = 1000;
 constexpr unsigned PRODUCT_END = 2000;
