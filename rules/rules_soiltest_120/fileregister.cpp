@@ -287,6 +287,11 @@ bool FileRegister::setVirtualImageFile(IPelna* placeholder, const std::string& n
 
 bool FileRegister::updateVirtualImageFile(IPelna* placeholder)
 {
+    return setImageFlag(placeholder, "1");
+}
+
+bool FileRegister::setImageFlag(IPelna* placeholder, const char* value)
+{
     IPelna* store = parentObject(placeholder);
     IPelna* folder = parentObject(store);
     if (!store || !folder)
@@ -299,10 +304,10 @@ bool FileRegister::updateVirtualImageFile(IPelna* placeholder)
         const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(sheet, item);
         if (element.empty() || !sheet->hasRole(brisco::ROLE_XMLDATA))
             return false;
-        dynamic_cast<brisco::PelnaXmlData&>(sheet->getRole(brisco::ROLE_XMLDATA)).setData(element, "1");
+        dynamic_cast<brisco::PelnaXmlData&>(sheet->getRole(brisco::ROLE_XMLDATA)).setData(element, value);
         return true;
     }
-    // A store folder no sheet is related to leaves the registration as it is.
+    // A store folder no sheet is related to leaves every flag as it is.
     return false;
 }
 

@@ -36,14 +36,21 @@ protected:
     bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);
     // Sets "1" into the image flag of the sheet whose store folder holds the place-holder.
     bool updateVirtualImageFile(brisco::IPelna* placeholder);
+    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
+public:
+    // The steps the remover shares.
+
     // The sheet and those after it take their delivery names again, their store folders too.
-    bool updateDataSheetFile(unsigned typeId, unsigned objectId);
+    static bool updateDataSheetFile(unsigned typeId, unsigned objectId);
+    // Writes the value into the image flag (graph or sketch, by the place-holder's type) of the
+    // sheet whose store folder holds the place-holder; false when there is none or no such item.
+    static bool setImageFlag(brisco::IPelna* placeholder, const char* value);
     static brisco::IPelna* getVirtualFile(brisco::IPelna* object, bool deep);
     static brisco::IPelna* getDataSheetExFile(brisco::IPelna* object, bool deep);
     static brisco::IPelna* getSenderFolder(brisco::IPelna* object);
-    // Moves what the nested command made into the registration's "InstanceRemoveObject".
+    // Moves what the nested command made or took into the running command's "InstanceRemoveObject".
     static void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
-    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
 };
 
 }  // namespace rules_soiltest_120
