@@ -52,8 +52,10 @@ IPelna* FileMover::getRelateFolder(IPelna* object)
 bool FileMover::moveTSFolder(IPelna* moved, IPelna* target)
 {
     IPelna* own = getRelateFolder(moved);
-    IPelna* dest = target ? getRelateFolder(target)
-                          : firstOfType(moved->getTreeMainRef() ? moved->getTreeMainRef() : nullptr, PHOTO_FOLDER);
+    // A sheet that stands before anything but a sheet (a store folder, when a move is undone)
+    // is the last of its folder, as one moved to the end.
+    const bool last = !target || target->getType().pelnaID != DATASHEET_FILE;
+    IPelna* dest = last ? firstOfType(moved->getTreeMainRef(), PHOTO_FOLDER) : getRelateFolder(target);
     if (!own || !dest)
         return false;
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);

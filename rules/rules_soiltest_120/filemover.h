@@ -20,7 +20,7 @@ public:
 protected:
     // The store folder related to the object; null without one.
     static brisco::IPelna* getRelateFolder(brisco::IPelna* object);
-    // False when the moved sheet or its destination has no store folder to go by.
+    // False when the moved sheet has no store folder, or its destination none to go by.
     bool moveTSFolder(brisco::IPelna* moved, brisco::IPelna* target);
 };
 

@@ -147,7 +147,10 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
     switch (object->getType().pelnaID) {
     case DATASHEET_FILE:
         try {
-            if (registDataSheetVirtualFile(object, parameter) && registStoreFolder(object, parameter)) {
+            // A sheet removed without a store folder comes back by undo without one: its bag
+            // names the place-holder to make again but no store folder.
+            const bool withoutStore = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE") && !firstUnsigned(parameter, "STORE_FOLDER");
+            if (registDataSheetVirtualFile(object, parameter) && (withoutStore || registStoreFolder(object, parameter))) {
                 if (const unsigned before = firstUnsigned(parameter, "insertID"))
                     updateDataSheetFile(DATASHEET_FILE, before);
             }
