@@ -52,10 +52,17 @@ IPelna* FileMover::getRelateFolder(IPelna* object)
 bool FileMover::moveTSFolder(IPelna* moved, IPelna* target)
 {
     IPelna* own = getRelateFolder(moved);
-    // A sheet that stands before anything but a sheet (a store folder, when a move is undone)
-    // is the last of its folder, as one moved to the end.
-    const bool last = !target || target->getType().pelnaID != DATASHEET_FILE;
-    IPelna* dest = last ? firstOfType(moved->getTreeMainRef(), PHOTO_FOLDER) : getRelateFolder(target);
+    // The store folder goes before that of the first sheet from the target on that has one (a
+    // sheet without one does not stop the folders from following their sheets, or a move taken
+    // back would leave them out of order); with none, before the sample-photo folder.
+    IPelna* dest = nullptr;
+    for (brisco::TreeNode* node = target ? target->getTreeMainRef() : nullptr; node && !dest; node = node->getNextSibling()) {
+        IPelna* sheet = node->getReference();
+        if (sheet && sheet->getType().pelnaID == DATASHEET_FILE)
+            dest = getRelateFolder(sheet);
+    }
+    if (!dest)
+        dest = firstOfType(moved->getTreeMainRef(), PHOTO_FOLDER);
     if (!own || !dest)
         return false;
     auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);

@@ -1,7 +1,7 @@
 #pragma once
 // Moving in the soil-test folder of guideline 1.20: a data sheet's store folder follows it, to
-// stand before the store folder of the sheet it now stands before, or before the sample-photo
-// folder when the sheet went to the end. The store folder moves by a command inside the move.
+// stand before the store folder of the next sheet that has one, or before the sample-photo folder
+// when no sheet with one follows. The store folder moves by a command inside the move.
 // No state.
 
 #include "core/rules/ifilemover.h"
@@ -20,7 +20,7 @@ public:
 protected:
     // The store folder related to the object; null without one.
     static brisco::IPelna* getRelateFolder(brisco::IPelna* object);
-    // False when the moved sheet has no store folder, or its destination none to go by.
+    // False when the moved sheet has no store folder or nothing to stand before.
     bool moveTSFolder(brisco::IPelna* moved, brisco::IPelna* target);
 };
 

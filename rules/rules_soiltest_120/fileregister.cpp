@@ -147,16 +147,22 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
     switch (object->getType().pelnaID) {
     case DATASHEET_FILE:
         try {
-            // A sheet removed without a store folder comes back by undo without one: its bag
-            // names the place-holder to make again but no store folder.
-            const bool withoutStore = firstUnsigned(parameter, "DATASHEET_VIRTUALFILE") && !firstUnsigned(parameter, "STORE_FOLDER");
-            if (registDataSheetVirtualFile(object, parameter) && (withoutStore || registStoreFolder(object, parameter))) {
+            // A sheet that undo brings back gets again only what its removal took along (noted in
+            // its bag); what went by a step of its own (a folder's removal) comes back by that
+            // step's record.
+            const bool restored = isRestored(parameter);
+            const bool holder = !restored || firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
+            const bool store = !restored || firstUnsigned(parameter, "STORE_FOLDER");
+            if ((!holder || registDataSheetVirtualFile(object, parameter)) && (!store || registStoreFolder(object, parameter))) {
                 if (const unsigned before = firstUnsigned(parameter, "insertID"))
                     updateDataSheetFile(DATASHEET_FILE, before);
             }
         } catch (...) {
             // A sheet without its place-holder or store folder still stands registered.
         }
+        return true;
+    case STORE_FOLDER:
+        keepBeforePhotoFolder(object);
         return true;
     case GRAPH_HOLDER:
         setVirtualImageFile(object, PLACEHOLDER_NAME + "（グラフイメージファイル）");
@@ -175,6 +181,25 @@ bool FileRegister::isReadState(CommandParameter* parameter)
 {
     const bool* reading = parameter ? veltro::getFirstParameter<bool>(parameter, "ReadImage") : nullptr;
     return reading && *reading;
+}
+
+void FileRegister::keepBeforePhotoFolder(IPelna* store)
+{
+    brisco::TreeNode* node = store->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    brisco::TreeNode* photos = nullptr;
+    for (brisco::TreeNode* child = parent ? parent->getFirstChild() : nullptr; child && child != node && !photos;
+         child = child->getNextSibling())
+        if (child->getReference() && child->getReference()->getType().pelnaID == PHOTO_FOLDER)
+            photos = child;
+    if (photos)
+        brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID)->insertBefore(node, photos);
+}
+
+bool FileRegister::isRestored(CommandParameter* parameter)
+{
+    const bool* restore = parameter ? veltro::getFirstParameter<bool>(parameter, "Restore") : nullptr;
+    return restore && *restore;
 }
 
 bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandParameter* parameter)

@@ -32,6 +32,12 @@ protected:
     virtual bool registStoreFolder(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
     // Whether a reader (of an image or a project file) registers the file ("ReadImage").
     static bool isReadState(veltro::CommandParameter* parameter);
+    // A store folder made again after the sample-photo folder (undo of a data-sheet folder's
+    // removal brings its folders back at its end) goes back before it, where the store folders
+    // stand.
+    static void keepBeforePhotoFolder(brisco::IPelna* store);
+    // Whether undo registers a removed file again ("Restore").
+    static bool isRestored(veltro::CommandParameter* parameter);
 
     bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);
     // Sets "1" into the image flag of the sheet whose store folder holds the place-holder.

@@ -125,7 +125,10 @@ bool FileRemover::executeRemoveVirtualFile(IPelna* object, CommandParameter* par
     if (target->getTreeMainRef() && target->getTreeMainRef()->getFirstChild())
         executeRemoveXmlFile(target, parameter);
     std::unique_ptr<veltro::ICommand> command = removalOf(target);
-    if (CommandParameter* undo = undoBagOf(parameter))
+    // Only the exchange-file place-holder: the registration that undoes the removal makes the
+    // first id noted here, which must never be an image place-holder's.
+    CommandParameter* undo = undoBagOf(parameter);
+    if (undo && typeId == EXCHANGE_HOLDER)
         undo->setParameter("DATASHEET_VIRTUALFILE", new unsigned(target->getID()), nullptr);
     removerUtils()->inProcessCommand(command.get());
     // The exchange-file place-holder comes back with the sheet's registration under the id just

@@ -4,74 +4,14 @@
 // their store folders; a moved sheet's store folder follows it. Each command is compared on tree,
 // records and files on disk before, after undo and after redo.
 
-#include "rules/rules_soiltest_120/tests/shippedfixture.h"
+#include "rules/rules_soiltest_120/tests/undofixture.h"
 
 namespace {
 
 using namespace soiltest120;
 
-class SoilTest120Remove : public SoilTest120Shipped {
+class SoilTest120Remove : public SoilTest120Undo {
 protected:
-    // The sheets' image flags, as the guideline's project file keeps them.
-    void prepareUserMasters() override
-    {
-        addSchemaRows(userSet, recordRow("graph_image_virtual", "各種試験情報", "5019", "1130") +
-                                   recordRow("sketch_image_virtual", "各種試験情報", "5019", "1131"));
-    }
-
-    // The tree with the delivery names and every sheet's flags and name item.
-    std::vector<std::string> state()
-    {
-        std::vector<std::string> rows = treeState();
-        for (unsigned type : {DATASHEET_FILE, EXCHANGE_FILE, PHOTO_FILE})
-            for (IPelna* object : all(type))
-                rows.push_back("#" + std::to_string(object->getID()) + " delivered as " + object->getImageName());
-        for (IPelna* sheet : all(DATASHEET_FILE))
-            rows.push_back(sheet->getName() + " flags " + special(sheet, 1130) + "/" + special(sheet, 1131) + " " +
-                           special(sheet, 1110));
-        return rows;
-    }
-
-    // After the command that just ran: one undo step; undo brings back `before`, redo what it did.
-    void expectOneUndoStep(const std::vector<std::string>& before, const std::vector<std::string>& files)
-    {
-        EXPECT_EQ(stack()->getUndoListCount(), 1u);
-        const auto after = state();
-        const auto filesAfter = filesOnDisk();
-        ASSERT_TRUE(stack()->undo());
-        EXPECT_SAME_TREE(before, state());
-        EXPECT_EQ(filesOnDisk(), files);
-        ASSERT_TRUE(stack()->redo());
-        EXPECT_SAME_TREE(after, state());
-        EXPECT_EQ(filesOnDisk(), filesAfter);
-    }
-
-    // The undo list holds only what comes next (it keeps a limited number of steps).
-    void clearUndoList() { stack()->clear(); }
-
-    // A site folder with full sheets of those stems.
-    std::vector<IPelna*> sheets(const std::vector<std::string>& stems)
-    {
-        std::vector<IPelna*> made;
-        IPelna* site = newFolder(36867);
-        if (!site) {
-            ADD_FAILURE() << "no site folder";
-            return made;
-        }
-        for (const std::string& stem : stems)
-            made.push_back(fullSheet(site, stem));
-        return made;
-    }
-
-    bool move(IPelna* moved, IPelna* before)
-    {
-        return run(32803, [&](veltro::CommandParameter& bag) {
-            bag.setTarget(new unsigned(moved->getID()));
-            if (before)
-                bag.setParameter("ObjectID", new unsigned(before->getID()), nullptr);
-        });
-    }
-
     // The store folders of the data-sheet folder in tree order, by name.
     static std::vector<std::string> storeNames(IPelna* folder)
     {

@@ -65,8 +65,14 @@ protected:
     // A file of that content registered below the target; null when the registration fails.
     IPelna* registerFile(IPelna* target, const std::string& name, const std::string& content)
     {
+        writeFile(root / "source" / name, content);
+        return registerExisting(target, name);
+    }
+
+    // The file of the source folder registered below the target; null when that fails.
+    IPelna* registerExisting(IPelna* target, const std::string& name)
+    {
         const fs::path file = root / "source" / name;
-        writeFile(file, content);
         const unsigned last = lastId();
         if (!run(24682, [&](veltro::CommandParameter& bag) {
                 bag.setParameter("Path", new std::string(file.string()), nullptr);
