@@ -173,7 +173,9 @@ bool RemoveReciver::action()
         if (child->getReference() && child->getReference()->getType().pelnaID == getSubFolderType())
             m_remade.push_back(child->getReference()->getID());
     std::unique_ptr<veltro::Mement> record(createFolderRegistMemento(folder));
-    utils->inProcessCommand(remove.get());
+    // A removal that failed has been taken back already: nothing to record, and no success.
+    if (!utils->inProcessCommand(remove.get()))
+        return false;
     appendMement(remove.get());
     if (!getMement()->appendMement(record.get()))
         return false;
