@@ -150,8 +150,9 @@ TEST_F(SoilTest100Commands, EveryCommandIsOneStepThatUndoAndRedoRestoreExactly)
         removeProject();
         buildProject();
         buildBase();
-        if (c.prepare)
+        if (c.prepare) {
             ASSERT_TRUE(c.prepare());
+        }
         const auto before = state();
         const auto files = filesOnDisk();
         stack()->clear();
