@@ -13,10 +13,12 @@
 #include "rules/rules_soiltest_120/assistfilereader.h"
 #include "rules/rules_soiltest_120/comboselectdatacreater.h"
 #include "rules/rules_soiltest_120/datachecker.h"
+#include "rules/rules_soiltest_120/dataeditvalidatation.h"
 #include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/fileremover.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
+#include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
 #include "rules/rules_soiltest_120/sequenceoperator.h"
@@ -36,8 +38,8 @@ class XcsXmlDOMDocument;
 namespace rules_soiltest_120 {
 
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater,
-                                          FileRegister, FileRemover, FileMover, ImageCreater,
-                                          AssistFileCreater, AssistFileReader>;
+                                          FileRegister, FileRemover, FileMover, ImageCreater, AssistFileCreater,
+                                          AssistFileReader, ImageReader, DataEditValidatation>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
