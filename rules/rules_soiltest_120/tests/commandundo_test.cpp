@@ -31,6 +31,7 @@ protected:
         ASSERT_NE(d, nullptr);
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(run(36872, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(storeOf(d)->getID())); }));
+        settleNames({a, b, c, d});
         hole = newFolder(36865);
         ASSERT_NE(hole, nullptr);
     }
@@ -68,7 +69,7 @@ TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExact
         std::vector<int> answers;
     } cases[] = {
         {"register a data sheet", stage("e.pdf", "%PDF-1.4\ne\n%%EOF\n"), [&] { return registerExisting(site, "e.pdf") != nullptr; }, {}},
-        {"register an exchange file", stage("c.xml", "<?xml version=\"1.0\"?><c/>"),
+        {"register an exchange file", [&] { return stage("c.xml", exchangeSheet(special(site, 1079)))(); },
          [&] { return registerExisting(below(c, EXCHANGE_HOLDER), "c.xml") != nullptr; }, {}},
         {"register a graph image", stage("bg.jpg", "graph b"),
          [&] { return registerExisting(below(storeOf(b), GRAPH_HOLDER), "bg.jpg") != nullptr; }, {}},

@@ -82,8 +82,8 @@ TEST_F(SoilTest120Remove, TheSheetsAfterARemovedOneAreRenumberedWithTheirExchang
         const char* exchange;
         const char* store;
     } cases[] = {
-        {made[1], "TS000001.PDF", "TS000001.XML", "TS000001"},
-        {made[2], "TS000002.PDF", "TS000002.XML", "TS000002"},
+        {made[1], "TS001001.PDF", "TS001001.XML", "TS001001"},
+        {made[2], "TS001002.PDF", "TS001002.XML", "TS001002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sheet->getName());
@@ -91,7 +91,7 @@ TEST_F(SoilTest120Remove, TheSheetsAfterARemovedOneAreRenumberedWithTheirExchang
         EXPECT_EQ(childOfType(childOfType(c.sheet, EXCHANGE_HOLDER), EXCHANGE_FILE)->getImageName(), c.exchange);
         EXPECT_EQ(storeOf(c.sheet)->getName(), c.store);
     }
-    EXPECT_EQ(storeNames(folder), (std::vector<std::string>{"TS000001", "TS000002"}));
+    EXPECT_EQ(storeNames(folder), (std::vector<std::string>{"TS001001", "TS001002"}));
     expectOneUndoStep(before, files);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
 namespace soiltest120 {
@@ -64,7 +65,21 @@ protected:
         }
         for (const std::string& stem : stems)
             made.push_back(fullSheet(site, stem));
+        settleNames(made);
         return made;
+    }
+
+    // Each sheet's name item and store folder after its delivery name, which its exchange file
+    // has changed since the sheet was registered (undo would otherwise bring back the up-to-date
+    // names in place of the ones compared).
+    void settleNames(const std::vector<IPelna*>& sheets)
+    {
+        for (IPelna* sheet : sheets)
+            if (sheet) {
+                recordOf(sheet).setData(vanto::DesignCommonFunction::getXMLSpecialElement(sheet, 1110), sheet->getImageName());
+            }
+        if (!sheets.empty() && sheets.front())
+            rules_soiltest_120::FileRegister::updateDataSheetFile(DATASHEET_FILE, sheets.front()->getID());
     }
 
     bool move(IPelna* moved, IPelna* before)
