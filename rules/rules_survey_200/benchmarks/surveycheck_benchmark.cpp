@@ -1,16 +1,32 @@
 // The data check of a SURVEY 2.00 project of 1,000 and of 10,000 location records, each with a
-// finding, so that the walk hands over every record; the floor reads each record's area number
-// once through the design schema, as every check of a record does at least. The check is linear
-// when its time per record stays that of 1,000 records at 10,000.
+// finding, so that the walk hands over every record; the floor validates the records' management
+// file, SURVEY.XML as the image writes it, with `xmllint --valid`, and looks at every registered
+// file, as the core data check is measured. The check is linear when its time per record stays
+// that of 1,000 records at 10,000.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/nodeiterator.h"
+#include "core/runtime/pelnarealfile.h"
+#include "core/runtime/treenode.h"
+#include "core/tests/runprogram.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/checkfixture.h"
@@ -35,12 +51,43 @@ public:
             m_areas.clear();
             for (int i = 0; i < count; ++i)
                 m_areas.push_back(area(std::to_string(2 * i + 1), {"1393000", "1394500", "0354500", "0353000"}));
+            writeManagementFile();
         }
         return m_areas;
     }
 
+    // SURVEY.XML as the image writes it, its DTD beside it.
+    std::filesystem::path managementFile() const { return root / "floor" / "SURVEY.XML"; }
+    // The paths of the project's registered files.
+    const std::vector<std::string>& files() const { return m_files; }
+
 private:
+    void writeManagementFile()
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(root / "floor");
+        fs::create_directories(root / "floor");
+        fs::copy_file(userSet / "schema" / "SURVEY" / "V200" / "SURV03.DTD", root / "floor" / "SURV03.DTD");
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        brisco::IMAGE_INFO info;
+        info.charCode = 1;
+        rules_survey_100::ImageCreater creater(rules_survey_200::Rule::getInstance());
+        if (!brisco::ImageOperator(surveytest::PRODUCT).getXmlDOMData(rules_survey_100::SURVEY_FOLDER, document.get())
+            || !creater.createXMLData(document.get())
+            || !creater.saveXMLFile(document.get(), managementFile().string(), &info))
+            throw std::runtime_error("SURVEY.XML was not written");
+        m_files.clear();
+        auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
+        brisco::NodeIterator walk(hierarchy->getRoot(), true, nullptr);
+        for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            brisco::IPelna* object = node->getReference();
+            if (object && object->hasRole(brisco::ROLE_REALFILE))
+                m_files.push_back(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
+        }
+    }
+
     std::vector<brisco::IPelna*> m_areas;
+    std::vector<std::string> m_files;
 };
 
 Project& project()
@@ -53,24 +100,50 @@ void BM_SurveyCheck(benchmark::State& state)
 {
     project().areas(static_cast<int>(state.range(0)));
     std::size_t stops = 0;
+    std::size_t findings = 0;
     for (auto _ : state) {
         rules_survey_100::DataChecker checker(rules_survey_200::Rule::getInstance());
-        for (bool more = checker.checkData(); more; more = checker.checkNextData())
-            ++stops;
+        std::size_t run = 0;
+        for (bool more = checker.checkData(); more; more = checker.checkNextData()) {
+            ++run;
+            findings += checker.getCheckResults().size();
+        }
+        // Each record is out of sequence: the check stops at every one.
+        if (run != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the check stopped at other records than the ones out of sequence");
+            break;
+        }
+        stops += run;
     }
+    // What the check finds in these projects: a faster check finds the same.
+    const std::size_t expected = state.range(0) == 1000 ? 2499 : 29499;
+    if (state.iterations() != 0 && findings != expected * state.iterations())
+        state.SkipWithError("the check's findings changed");
     state.SetComplexityN(state.range(0));
     state.counters["stops"] = benchmark::Counter(static_cast<double>(stops), benchmark::Counter::kAvgIterations);
+    state.counters["findings"] = benchmark::Counter(static_cast<double>(findings), benchmark::Counter::kAvgIterations);
 }
 
+// The floor: validate the records' management file, and look at every registered file.
 void BM_SurveyCheckFloor(benchmark::State& state)
 {
-    const auto& areas = project().areas(static_cast<int>(state.range(0)));
-    std::size_t read = 0;
+    project().areas(static_cast<int>(state.range(0)));
+    const std::string file = project().managementFile().string();
+    const std::vector<std::string>& files = project().files();
     for (auto _ : state) {
-        for (brisco::IPelna* record : areas)
-            read += vanto::DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::AREA_NUMBER).size();
+        if (testsupport::runProgram({"xmllint", "--valid", "--noout", file}) != 0) {
+            state.SkipWithError("xmllint --valid failed");
+            break;
+        }
+        std::size_t found = 0;
+        struct stat status {};
+        for (const std::string& path : files)
+            found += ::stat(path.c_str(), &status) == 0 ? 1 : 0;
+        if (found != files.size()) {
+            state.SkipWithError("files missing");
+            break;
+        }
     }
-    benchmark::DoNotOptimize(read);
     state.SetComplexityN(state.range(0));
 }
 
