@@ -1,11 +1,10 @@
 // The data check of the control-point kind (KITEN 2.00) over a project of 1,000 and of 10,000
-// result files in results of one subdivision entry, registered as the user registers them, against the floor of every data check:
-// validating the kind's management file, KITEN.XML as the image writes it, with `xmllint
-// --valid`, and a stat of every registered file. The check is linear when its time per file
+// result files in results of one subdivision entry, registered as the user registers them,
+// against the floor of every data check: validating the kind's management file, KITEN.XML as the
+// image writes it, with `xmllint --valid`, and a stat of every registered file. The check is linear when its time per file
 // stays that of 1,000 files at 10,000.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 
 #include <QApplication>
 
@@ -18,21 +17,13 @@
 
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
-#include "core/rules/imageinfo.h"
-#include "core/rules/imageoperator.h"
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnarealfile.h"
-#include "core/runtime/treenode.h"
-#include "core/tests/runprogram.h"
+#include "core/tests/checkfloor.h"
 #include "framework/kernel/commandmanager.h"
 #include "interfaces/designbase/designcommonfunction.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/mfc/widgetpeer.h"
 #include "rules/rules_control_110/tests/controlfixture.h"
 #include "rules/rules_control_200/imagecreater.h"
@@ -100,22 +91,8 @@ private:
         fs::remove_all(root / "floor");
         fs::create_directories(root / "floor");
         fs::copy_file(userSet / "schema" / "KITEN" / "V200" / "KITEN03.DTD", root / "floor" / "KITEN03.DTD");
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        IMAGE_INFO info;
-        info.charCode = 1;
         rules_control_200::ImageCreater creater(rules_control_200::Rule::getInstance());
-        if (!ImageOperator(controltest::PRODUCT).getXmlDOMData(controltest::KITEN_FOLDER, document.get())
-            || !creater.createXMLData(document.get())
-            || !creater.saveXMLFile(document.get(), managementFile().string(), &info))
-            throw std::runtime_error("KITEN.XML was not written");
-        m_files.clear();
-        auto* hierarchy = fetchActiveManager<HierarchyManager>(HierarchyManager::MANAGER_ID);
-        NodeIterator walk(hierarchy->getRoot(), true, nullptr);
-        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-            IPelna* object = node->getReference();
-            if (object && object->hasRole(ROLE_REALFILE))
-                m_files.push_back(dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
-        }
+        m_files = testsupport::writeCheckFloor(controltest::PRODUCT, controltest::KITEN_FOLDER, creater, managementFile());
     }
 
     std::vector<IPelna*> m_results;
@@ -138,16 +115,8 @@ void BM_ControlCheckFloor(benchmark::State& state)
     Project& p = project(state);
     const std::string file = p.managementFile().string();
     for (auto _ : state) {
-        if (testsupport::runProgram({"xmllint", "--valid", "--noout", file}) != 0) {
-            state.SkipWithError("xmllint --valid failed");
-            break;
-        }
-        std::size_t found = 0;
-        struct stat status {};
-        for (const std::string& path : p.registered())
-            found += ::stat(path.c_str(), &status) == 0 ? 1 : 0;
-        if (found != p.registered().size()) {
-            state.SkipWithError("files missing");
+        if (const std::string failed = testsupport::validateAndStat(file, p.registered()); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
             break;
         }
     }

@@ -6,25 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/rules/imageinfo.h"
-#include "core/rules/imageoperator.h"
-#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
-#include "core/runtime/managerfetch.h"
-#include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnarealfile.h"
-#include "core/runtime/treenode.h"
-#include "core/tests/runprogram.h"
-#include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "core/tests/checkfloor.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -68,22 +55,9 @@ private:
         fs::remove_all(root / "floor");
         fs::create_directories(root / "floor");
         fs::copy_file(userSet / "schema" / "SURVEY" / "V200" / "SURV03.DTD", root / "floor" / "SURV03.DTD");
-        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-        brisco::IMAGE_INFO info;
-        info.charCode = 1;
         rules_survey_100::ImageCreater creater(rules_survey_200::Rule::getInstance());
-        if (!brisco::ImageOperator(surveytest::PRODUCT).getXmlDOMData(rules_survey_100::SURVEY_FOLDER, document.get())
-            || !creater.createXMLData(document.get())
-            || !creater.saveXMLFile(document.get(), managementFile().string(), &info))
-            throw std::runtime_error("SURVEY.XML was not written");
-        m_files.clear();
-        auto* hierarchy = brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID);
-        brisco::NodeIterator walk(hierarchy->getRoot(), true, nullptr);
-        for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-            brisco::IPelna* object = node->getReference();
-            if (object && object->hasRole(brisco::ROLE_REALFILE))
-                m_files.push_back(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath());
-        }
+        m_files = testsupport::writeCheckFloor(surveytest::PRODUCT, rules_survey_100::SURVEY_FOLDER, creater,
+                                               managementFile());
     }
 
     std::vector<brisco::IPelna*> m_areas;
@@ -131,16 +105,8 @@ void BM_SurveyCheckFloor(benchmark::State& state)
     const std::string file = project().managementFile().string();
     const std::vector<std::string>& files = project().files();
     for (auto _ : state) {
-        if (testsupport::runProgram({"xmllint", "--valid", "--noout", file}) != 0) {
-            state.SkipWithError("xmllint --valid failed");
-            break;
-        }
-        std::size_t found = 0;
-        struct stat status {};
-        for (const std::string& path : files)
-            found += ::stat(path.c_str(), &status) == 0 ? 1 : 0;
-        if (found != files.size()) {
-            state.SkipWithError("files missing");
+        if (const std::string failed = testsupport::validateAndStat(file, files); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
             break;
         }
     }
