@@ -21,7 +21,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "core/tests/checkfloor.h"
+#include "rules/rules_survey_100/benchmarks/checkfloor.h"
 #include "framework/kernel/commandmanager.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/mfc/widgetpeer.h"

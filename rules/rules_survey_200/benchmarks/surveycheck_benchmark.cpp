@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/runtime/ipelna.h"
-#include "core/tests/checkfloor.h"
+#include "rules/rules_survey_100/benchmarks/checkfloor.h"
 #include "rules/rules_survey_100/datachecker.h"
 #include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"

@@ -1,4 +1,4 @@
-#include "core/tests/checkfloor.h"
+#include "rules/rules_survey_100/benchmarks/checkfloor.h"
 
 #include <sys/stat.h>
 

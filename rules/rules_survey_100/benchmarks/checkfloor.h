@@ -1,5 +1,5 @@
 #pragma once
-// The floor a data-check benchmark is measured against: validating the management file that holds
+// The floor a survey data-check benchmark is measured against: validating the management file that holds
 // the checked records with `xmllint --valid`, and a stat of every registered file.
 
 #include <filesystem>
