@@ -6,9 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,13 +19,13 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
-#include "rules/rules_survey_100/benchmarks/checkfloor.h"
 #include "framework/kernel/commandmanager.h"
 #include "interfaces/designbase/designcommonfunction.h"
-#include "platform/mfc/widgetpeer.h"
 #include "rules/rules_control_110/tests/controlfixture.h"
 #include "rules/rules_control_200/imagecreater.h"
 #include "rules/rules_control_200/rule.h"
+#include "rules/rules_survey_100/benchmarks/checkfloor.h"
+#include "rules/rules_report_100/benchmarks/qtbenchmark.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -143,17 +141,8 @@ BENCHMARK(BM_ControlCheck)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The fixture's main window and the command dialogs need the application.
+// The fixture's main window, dialogs and Qt's image formats need the application.
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    pelna::mfc::attachGuiThread();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
+    return benchsupport::runWithQt(argc, argv, [] { shared.reset(); });
 }
