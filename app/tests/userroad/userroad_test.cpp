@@ -235,8 +235,9 @@ protected:
     }
 
     // A repeated element's value typed into its first row in the element data dialog, which a
-    // double click on its cell opens; OK writes it.
-    void typeRepeated(const QString& name, const QString& value, const char* shot)
+    // double click on its cell opens; OK writes it. Typed on the cell instead, its first key
+    // opens the dialog with that key in the first row's editor, where the rest of the keys go.
+    void typeRepeated(const QString& name, const QString& value, const char* shot, bool onTheCell = false)
     {
         QTableWidget* grid = inputGrid(name);
         ASSERT_NE(grid, nullptr) << name.toStdString();
@@ -253,12 +254,23 @@ protected:
             for (QTableWidget* table : dialog->findChildren<QTableWidget*>())
                 values = table;
             ASSERT_NE(values, nullptr);
-            if (values->rowCount() == 0)
-                clickButton(dialog, QStringLiteral("追加"));
-            ASSERT_GT(values->rowCount(), 0);
-            const QModelIndex first = values->model()->index(0, 1);
-            UserHands::click(values->viewport(), values->visualRect(first).center());
-            UserHands::type(value);
+            if (onTheCell) {
+                UserHands::waitUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 3000);
+                ASSERT_GT(values->rowCount(), 0) << "the typed key made the first row";
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr) << "the first row's editor has the focus";
+                EXPECT_EQ(editor->text(), value.left(1)) << "the key that opened the dialog is in the editor";
+                if (shot)
+                    screenshot((std::string(shot) + "-typed").c_str());
+                UserHands::type(value.mid(1));
+            } else {
+                if (values->rowCount() == 0)
+                    clickButton(dialog, QStringLiteral("追加"));
+                ASSERT_GT(values->rowCount(), 0);
+                const QModelIndex first = values->model()->index(0, 1);
+                UserHands::click(values->viewport(), values->visualRect(first).center());
+                UserHands::type(value);
+            }
             UserHands::key(Qt::Key_Return);
             settle();
             EXPECT_EQ(values->model()->index(0, 1).data().toString(), value) << name.toStdString();
@@ -267,7 +279,11 @@ protected:
             clickButton(dialog, QStringLiteral("OK"));
         });
         UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        if (onTheCell) {
+            UserHands::type(value.left(1));
+        } else {
+            UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        }
         settle();
         EXPECT_TRUE(hands.done()) << hands.pending();
     }
@@ -455,8 +471,10 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     }
     ASSERT_FALSE(repeated.empty());
     typeRows(single);
+    // The first typed on its cell, the others by a double click on theirs.
     for (const auto& [name, value] : repeated)
-        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr);
+        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr,
+                     name == repeated.front().first);
     for (const auto& [name, value] : repeated)
         EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
     screenshot("07-index-typed");
