@@ -1117,3 +1117,30 @@ TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWro
         EXPECT_EQ(treeObserver(), nullptr) << "no project is opened";
     }
 }
+
+// Esc on the question whether to save the changed project before closing it answers Cancel: the
+// project stays open with what was typed, and no file was written.
+TEST_F(UserRoad, escOnTheSaveQuestionKeepsTheChangedProjectOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    const QString name = QStringLiteral("業務名称");
+    const QString value = QStringLiteral("○○川流域治水計画業務");
+    ASSERT_NO_FATAL_FAILURE(typeRows({{name, value}}));
+    QString question;
+    hands.inModal(QString(), [&](QWidget* box) {
+        question = textOf(box);
+        screenshot("save-question");
+        UserHands::key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_F, Qt::Key_C);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(question.contains(QStringLiteral("保存"))) << question.toStdString();
+    ASSERT_NE(treeObserver(), nullptr) << "the project stays open";
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the question is gone";
+    screenshot("save-question-escaped");
+}
