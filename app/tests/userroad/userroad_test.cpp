@@ -555,12 +555,15 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
     hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
         EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
+        // The project has findings: the question says how many.
+        EXPECT_TRUE(textOf(question).contains(QStringLiteral("データチェックでエラーが"))) << textOf(question).toStdString();
         screenshot("16b-go-on");
         clickButton(question, QStringLiteral("はい"));
     });
     hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, "16c-writing"); });
     hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
         EXPECT_TRUE(textOf(done).contains(QStringLiteral("イメージ作成が正常に終了しました"))) << textOf(done).toStdString();
+        EXPECT_TRUE(textOf(done).contains(QStringLiteral("データチェックでエラーが"))) << textOf(done).toStdString();
         screenshot("16d-written");
         UserHands::key(Qt::Key_Return);
     });
