@@ -49,6 +49,7 @@
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
+#include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -1146,4 +1147,37 @@ TEST_F(UserRoad, escOnTheSaveQuestionKeepsTheChangedProjectOpen)
     EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the question is gone";
     screenshot("save-question-escaped");
+}
+
+// The window menu lists the open windows, the active one ticked; its number key brings one to the
+// front.
+TEST_F(UserRoad, theWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    clickInTree(first(REPORT_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+    ASSERT_NE(mdi, nullptr);
+    const std::string listTitle = titleOf(mdi->MDIGetActive());
+    ASSERT_NE(listTitle.find("一覧"), std::string::npos) << listTitle;
+
+    UserHands::key(Qt::Key_W, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr) << "Alt+W opens the window menu";
+    std::vector<std::string> items;
+    for (QAction* action : shown->actions()) {
+        if (!action->isSeparator())
+            items.push_back(std::string(action->isChecked() ? "*" : "") + action->text().toStdString());
+    }
+    screenshot("window-menu");
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 2], "&1 INDEX_D.XML XML入力");
+    EXPECT_EQ(items.back(), "*&2 " + listTitle);
+    UserHands::key(Qt::Key_1);
+    settle();
+    EXPECT_EQ(titleOf(mdi->MDIGetActive()), "INDEX_D.XML XML入力");
+    screenshot("window-menu-chosen");
 }
