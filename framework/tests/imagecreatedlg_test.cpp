@@ -290,6 +290,53 @@ TEST_F(ImageCreateDlgTest, okRefusesAStartNumberOutsideOneToAThousandAndAMissing
                                                "イメージを作成する場所を指定してください。"}));
 }
 
+// The path field shows the folder chosen in the tree; a folder typed there is the one OK takes,
+// and a typed path that is no folder is refused with its name, the dialog left open.
+TEST_F(ImageCreateDlgTest, aTypedFolderPathIsChosenAndOneThatIsNoFolderIsRefused)
+{
+    constexpr int FOLDER_PATH = 1049;
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string chosen;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"a folder below the place", (place / "old").string(), (place / "old").string()},
+        {"with a closing slash and blanks", (place / "old").string() + "/  ", (place / "old").string()},
+        {"the place's parent", place.parent_path().string(), place.parent_path().string()},
+        {"a missing folder", (place / "missing").string(), ""},
+        {"a file", (root / "source").string() + "/x.pdf", ""},
+        {"a relative path", "old", ""},
+    };
+    std::ofstream(root / "source" / "x.pdf") << "%PDF-1.4\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelna::ScriptedMessageBox boxes;
+        veltro::ImageCreateDlg dialog;
+        std::string shownFirst;
+        bool stayed = false;
+        const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+            shownFirst = text(shown.GetDlgItem(FOLDER_PATH));
+            shown.GetDlgItem(FOLDER_PATH)->SetWindowText(c.typed.c_str());
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            stayed = ::IsWindowVisible(shown.GetSafeHwnd()) != FALSE;
+            if (stayed)
+                shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        EXPECT_EQ(shownFirst, place.string()) << "the field shows the tree's folder";
+        if (c.chosen.empty()) {
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(answer, IDCANCEL);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_NE(boxes.shown()[0].text.find("が見つかりません。"), std::string::npos) << boxes.shown()[0].text;
+        } else {
+            ASSERT_EQ(answer, IDOK);
+            EXPECT_EQ(dialog.getImageInfo().outputFolder, c.chosen);
+            EXPECT_TRUE(boxes.shown().empty());
+        }
+    }
+}
+
 TEST_F(ImageCreateDlgTest, aNewFolderIsMadeInTheChosenPlaceAndSelected)
 {
     pelna::ScriptedMessageBox boxes;

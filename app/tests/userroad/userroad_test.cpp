@@ -1181,3 +1181,43 @@ TEST_F(UserRoad, theWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront
     EXPECT_EQ(titleOf(mdi->MDIGetActive()), "INDEX_D.XML XML入力");
     screenshot("window-menu-chosen");
 }
+
+// In the image dialog the output folder is typed into the path field below the folder tree:
+// Enter opens the tree at that folder, however deep, and the field follows the tree.
+TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path typed = userHome / "別の納品" / "2026年度";
+    fs::create_directories(typed);
+    QString before;
+    QString chosen;
+    QString field;
+    hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+        auto* folders = dialog->findChild<QTreeWidget*>();
+        ASSERT_NE(folders, nullptr);
+        QLineEdit* path = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
+                path = edit;
+        }
+        ASSERT_NE(path, nullptr) << "a path field shows the tree's folder";
+        before = path->text();
+        UserHands::click(path);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QString::fromStdString(typed.string()));
+        screenshot("image-path-typed");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        chosen = folders->currentItem() ? folders->currentItem()->text(0) : QString();
+        field = path->text();
+        screenshot("image-path-chosen");
+        clickButton(dialog, QStringLiteral("キャンセル"));
+    });
+    clickToolButton(QStringLiteral("イメージ作成"));
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(chosen, QStringLiteral("2026年度")) << "Enter chose the typed folder in the tree";
+    EXPECT_EQ(field, QString::fromStdString(typed.string()));
+}
