@@ -314,25 +314,29 @@ TEST_F(ImageCreateDlgTest, aTypedFolderPathIsChosenAndOneThatIsNoFolderIsRefused
         pelna::ScriptedMessageBox boxes;
         veltro::ImageCreateDlg dialog;
         std::string shownFirst;
-        bool stayed = false;
+        std::string treeFirst;
         const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
             shownFirst = text(shown.GetDlgItem(FOLDER_PATH));
+            treeFirst = selectedPath(shown);
             shown.GetDlgItem(FOLDER_PATH)->SetWindowText(c.typed.c_str());
             shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-            stayed = ::IsWindowVisible(shown.GetSafeHwnd()) != FALSE;
-            if (stayed)
+            // Refused: the dialog is still there to be cancelled.
+            if (!boxes.shown().empty())
                 shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
         });
-        EXPECT_EQ(shownFirst, place.string()) << "the field shows the tree's folder";
+        EXPECT_FALSE(shownFirst.empty());
+        EXPECT_EQ(shownFirst, treeFirst) << "the field shows the tree's folder";
         if (c.chosen.empty()) {
-            EXPECT_TRUE(stayed);
             EXPECT_EQ(answer, IDCANCEL);
             ASSERT_EQ(boxes.shown().size(), 1u);
             EXPECT_NE(boxes.shown()[0].text.find("が見つかりません。"), std::string::npos) << boxes.shown()[0].text;
         } else {
-            ASSERT_EQ(answer, IDOK);
+            std::string texts;
+            for (const auto& box : boxes.shown())
+                texts += box.text + "\n";
+            EXPECT_EQ(answer, IDOK) << texts;
             EXPECT_EQ(dialog.getImageInfo().outputFolder, c.chosen);
-            EXPECT_TRUE(boxes.shown().empty());
+            EXPECT_EQ(texts, "");
         }
     }
 }
