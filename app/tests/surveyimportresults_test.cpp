@@ -201,7 +201,7 @@ protected:
     ProjectState state()
     {
         ProjectState out{snapshot(), {}, commands()->getUndoListCount()};
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home, fs::directory_options::follow_directory_symlink)) {
             // The program's own log is no part of the project.
         if (entry.is_regular_file() && entry.path().filename() != "Pelna.log")
                 out.files[fs::relative(entry.path(), home).string()] = entry.file_size();
