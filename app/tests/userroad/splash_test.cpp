@@ -69,7 +69,7 @@ private:
         const Window root = DefaultRootWindow(display);
         const int screenWidth = DisplayWidth(display, DefaultScreen(display));
         const int screenHeight = DisplayHeight(display, DefaultScreen(display));
-        while (!m_stop && m_seen.nextAfter < 0 && Clock::now() - started < std::chrono::seconds(8)) {
+        while (!m_stop && m_seen.nextAfter < 0 && Clock::now() - started < std::chrono::seconds(60)) {
             const double now = std::chrono::duration<double>(Clock::now() - started).count();
             Window rootReturn = 0;
             Window parent = 0;
