@@ -333,6 +333,8 @@ protected:
             for (const char* element : {"コア写真種類", "ボーリング名", "ボーリング連番", "コア上端深度", "コア下端深度", "撮影箇所"})
                 row += std::string(" ") + element + "=" + recordOf(photo).getData(element);
             row += " related " + std::to_string(dynamic_cast<PelnaRelate&>(photo->getRole(ROLE_RELATE)).getRelateCount());
+            // the exchange file's path makes the relation and is no value of the photo
+            row += " exchange file path=" + recordOf(photo).getData("ボーリング交換用データfilepath");
             rows.push_back(row);
         }
         return rows;
