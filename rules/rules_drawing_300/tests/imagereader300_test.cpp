@@ -19,6 +19,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "drawing300fixture.h"
+#include "interfaces/xmlshim/tests/elementvalues.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -348,28 +349,6 @@ TEST_F(Drawing300Reader, theGuidelinesExampleReadsIntoItsSubfolderWithEveryValue
     EXPECT_TRUE(road2->getTreeMainRef()->getFirstChild() == nullptr);
 }
 
-// The element values of a management file in document order, one line "path=text" each; the
-// empty ones left out, as the writer leaves them out.
-std::vector<std::string> elementValues(const fs::path& file)
-{
-    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
-    EXPECT_TRUE(document->load(file.string(), false)) << file;
-    std::vector<std::string> lines;
-    const auto walk = [&lines](const auto& self, const XcsXmlNode& node, const std::string& path) -> void {
-        for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-            if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                continue;
-            const std::string at = path + "/" + child.getValue();
-            const XcsXmlNode text = child.getFirstChild();
-            if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty())
-                lines.push_back(at + "=" + text.getValue());
-            self(self, child, at);
-        }
-    };
-    walk(walk, document->getDocument().getDocumentElement(), "");
-    return lines;
-}
-
 // The example read from a medium whose drawing refers to its three rasters and its attribute
 // file, as the example names them, then written into a new image: DRAWING.XML comes out with the
 // example's values, element by element.
@@ -407,7 +386,7 @@ TEST_F(Drawing300Reader, theGuidelinesExampleIsWrittenAgainElementByElement)
     ImageResultList written;
     ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
     const fs::path delivered = root / "out" / "DISK01" / "DRAWING";
-    EXPECT_EQ(elementValues(delivered / "DRAWING.XML"), elementValues(exampleFile));
+    EXPECT_EQ(xmltest::elementValues(delivered / "DRAWING.XML"), xmltest::elementValues(exampleFile));
     for (const char* file : {"D0PL001Z.P21", "D0PL0011.TIF", "D0PL0012.JPG", "D0PL0013.TIF", "D0PL001Z.SAF"})
         EXPECT_TRUE(fs::exists(delivered / "ROAD01" / file)) << file;
 }
