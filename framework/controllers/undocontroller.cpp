@@ -5,6 +5,7 @@
 #include "framework/kernel/frameworkmodule.h"
 #include "framework/kernel/helpers.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/win/messagebox.h"
 
 namespace veltro {
 

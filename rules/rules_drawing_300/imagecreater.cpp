@@ -14,6 +14,10 @@
 #include "core/runtime/treenode.h"
 #include "framework/sxf/stepfilereader.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/files.h"
 #include "rules/rules_drawing_300/drawingtypes.h"
 

@@ -15,6 +15,7 @@
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/pelnacoreexception.h"
