@@ -4,13 +4,10 @@
 // 1.40 that is the stand-in of soil tests 1.10 with its own naming rule and image reader.
 
 #include <algorithm>
-#include <typeinfo>
 
-#include "core/runtime/coremain.h"
-#include "framework/kernel/controllermanager.h"
-#include "framework/kernel/resourcemanager.h"
 #include "interfaces/soiltest110/imagereader.h"
 #include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_boring_130/tests/soiltestmanagers.h"
 #include "rules/rules_boring_150/tests/laterboringfixture.h"
 
 namespace {
@@ -30,29 +27,12 @@ protected:
     }
 
     // The soil-test modules register their controllers and tree menu when they are loaded.
-    void installManagers() override
-    {
-        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID},
-                                new veltro::ControllerManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID}));
-        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID},
-                                new veltro::ResourceManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID}));
-    }
+    void installManagers() override { installSoilTestManagers(); }
 
     void TearDown() override
     {
         ReportFixture::TearDown();
-        for (unsigned id : {veltro::ControllerManager::MANAGER_ID, veltro::ResourceManager::MANAGER_ID})
-            CoreMain::appendManager({pelnatest::PRODUCT, id}, nullptr);
-    }
-
-    template <class Expected, class Interface>
-    static bool is(Interface* made)
-    {
-        std::unique_ptr<Interface> owned(made);
-        if (!owned)
-            return false;
-        const Interface& object = *owned;
-        return typeid(object) == typeid(Expected);
+        removeSoilTestManagers();
     }
 };
 
