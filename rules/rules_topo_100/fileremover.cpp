@@ -130,6 +130,8 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
 {
     const TopoVersion& version = topoOf(getIRule()).topoVersion();
     auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
+    bool workNoted = false;
+    bool dataNoted = false;
     for (IPelna* other : relationsOf(folder)) {
         const unsigned type = other->getType().pelnaID;
         if (type == version.kind->dataRecord || type == version.kind->othrsRecord) {
@@ -140,12 +142,21 @@ bool FileRemover::removeRelated(IPelna* folder, veltro::CommandParameter* parame
         if (!version.isClassFolder(type))
             continue;
         // Each side's class folders travel under the side's keys.
-        const char* const* keys = version.isWorkFolder(type) ? WORK_SUBFOLDER_KEYS : DATA_SUBFOLDER_KEYS;
+        const bool work = version.isWorkFolder(type);
+        const char* const* keys = work ? WORK_SUBFOLDER_KEYS : DATA_SUBFOLDER_KEYS;
         TreeNode* next = other->getTreeMainRef() ? other->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
         std::unique_ptr<veltro::ICommand> command = surveykind::commandFor(surveykind::REGULATION_FOLDER_REMOVE, other);
         if (!command)
             continue;
+        // The bag holds one class folder a side. A subdivision whose class was changed has the
+        // folders of both classes: those after the first come back by their own undo records.
+        bool& noted = work ? workNoted : dataNoted;
+        if (noted) {
+            surveykind::runInRemoval(command.get(), parameter, ACTION_EX_FAILED);
+            continue;
+        }
+        noted = true;
         // Where the class folder stood, so that its undo and a redo put it back in its place.
         for (veltro::CommandParameter* bag : {command->getParameter(), undo}) {
             if (!bag)

@@ -77,6 +77,22 @@ TEST_F(LandEdits, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneSte
     EXPECT_EQ(changes(after, state()), Lines{});
 }
 
+// After a class change the subdivision folder owns the class folders of both classes on each side:
+// its removal takes all four, and its undo brings back every one of them.
+TEST_F(LandEdits, aSubdivisionFolderOfAChangedClassTakesTheFoldersOfBothClassesAlongInOneStep)
+{
+    ASSERT_TRUE(edit(subdivision, SUBDIVISION, "KYOKAI_A"));
+    const Lines before = state();
+    ASSERT_TRUE(remove(subdivision));
+    EXPECT_TRUE(children(work()).empty()) << ::testing::PrintToString(children(work()));
+    EXPECT_TRUE(children(data()).empty()) << ::testing::PrintToString(children(data()));
+    const Lines after = state();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(changes(before, state()), Lines{});
+    ASSERT_TRUE(redo());
+    EXPECT_EQ(changes(after, state()), Lines{});
+}
+
 TEST_F(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
 {
     IPelna* sixth = addSubdivision("KYOSOKU_A");
