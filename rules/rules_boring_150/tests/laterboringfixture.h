@@ -2,9 +2,7 @@
 // The boring-log tests of the editions 1.40 and 1.50: the shipped master set with the edition
 // chosen, BED files registered as the user does, coordinates in degrees, minutes and seconds.
 
-#include <memory>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -12,17 +10,6 @@
 #include "rules/rules_boring_130/tests/boringfixture.h"
 
 namespace boringtest {
-
-// True when the operator made is of the class `Expected` itself; it is deleted.
-template <class Expected, class Interface>
-bool is(Interface* made)
-{
-    std::unique_ptr<Interface> owned(made);
-    if (!owned)
-        return false;
-    const Interface& object = *owned;
-    return typeid(object) == typeid(Expected);
-}
 
 inline const Edition LATER_EDITIONS[] = {
     {"BORING_140", "DEF_2005_4", "BRG0140.DTD", "ボーリング情報"},

@@ -30,16 +30,6 @@ const Edition PIC_EDITIONS[] = {
     {"COREPIC_110", "DEF_2008_5", "CPIC0110.DTD", "デジタルコア写真情報"},
 };
 
-template <class Expected, class Interface>
-bool is(Interface* made)
-{
-    std::unique_ptr<Interface> owned(made);
-    if (!owned)
-        return false;
-    const Interface& object = *owned;
-    return typeid(object) == typeid(Expected);
-}
-
 // The section as text: every element with its text, children indented.
 std::string dump(const XcsXmlNode& node, int depth = 0)
 {
