@@ -791,10 +791,11 @@ void editAll(RoadTest& road, IPelna* object, std::initializer_list<std::pair<con
         road.edit(object, element, value);
 }
 
-void fillGeotechnical(RoadTest& road)
+// The core photo, the data-sheet folder with its sheets and the other file of a filled boring.
+// From BORING 1.50 on the folder takes its place part by part from the BED file, a sheet names
+// the sample of the result list, and the other file has no software version or maker.
+void fillGeotechnicalFolders(RoadTest& road, bool later)
 {
-    // The place comes from the BED file, which the check compares BORING.XML with.
-    ASSERT_NO_FATAL_FAILURE(fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false));
     IPelna* bed = road.first(BORING_BED);
     IPelna* photo = road.first(CORE_PHOTO);
     IPelna* folder = road.first(DATASHEET_FOLDER);
@@ -809,15 +810,26 @@ void fillGeotechnical(RoadTest& road)
     road.edit(photo, "コア上端深度", "0.00");
     road.edit(photo, "コア下端深度", "5.00");
     // The folder took the boring's place in degrees; its minutes and seconds are the user's.
-    editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
-    for (IPelna* sheet : sheets)
+    if (!later)
+        editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
+    for (IPelna* sheet : sheets) {
         editAll(road, sheet,
                 {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
                  {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2004-07-01"}, {"試験終了年月日", "2004-07-02"},
                  {"試験者", "土質 太郎"}});
-    editAll(road, other,
-            {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データ用ソフトウェアバージョン情報", "1.0"},
-             {"電子データ用ソフトウェアメーカ名", "解析工房"}, {"電子データファイル内容", "液状化解析結果"}});
+        if (later)
+            editAll(road, sheet, {{"試料番号", "T-1"}, {"試料採取情報", "0"}, {"試験上端深度", "1.00"}, {"試験下端深度", "1.80"}});
+    }
+    editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
+    if (!later)
+        editAll(road, other, {{"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
+}
+
+void fillGeotechnical(RoadTest& road)
+{
+    // The place comes from the BED file, which the check compares BORING.XML with.
+    ASSERT_NO_FATAL_FAILURE(fillBoringWith(road, {{"ボーリング名", "BH-1"}, {"ボーリング連番", "1"}}, false));
+    fillGeotechnicalFolders(road, false);
 }
 
 // The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
@@ -963,6 +975,42 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
               "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
             road.imageFiles.insert("DISK01/BORING/" + file);
     }
+// The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
+// 1.10: the boring's data-sheet folder holds a data sheet, the soil-test folder its result list
+// (of the sample the sheet names).
+void fillGeotechnical150(RoadTest& road)
+{
+    ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
+    fillGeotechnicalFolders(road, true);
+}
+
+Road geotechnical150Road(std::string name)
+{
+    Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, "DEF_2008_5"});
+    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
+    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
+    road.files.push_back(
+        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) {
+                              fs::create_directories(folder);
+                              const fs::path list = folder / "STLIST.XML";
+                              fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/ST/V210/STLIST210.XML",
+                                            list, fs::copy_options::overwrite_existing);
+                              return list;
+                          }});
+    road.files.push_back(
+        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    road.fill = fillGeotechnical150;
+    road.notDelivered.insert("test_stlist_filepath");
+    road.imageFiles.insert({"DISK01/BORING/PIC/COREPIC.XML", "DISK01/BORING/PIC/CPIC0110.DTD",
+                            "DISK01/BORING/PIC/CPIC0110.XSL", "DISK01/BORING/PIC/C0001001.JPG",
+                            "DISK01/BORING/TEST/GRNDTST.XML", "DISK01/BORING/TEST/GTST0200.DTD",
+                            "DISK01/BORING/TEST/GTST0200.XSL", "DISK01/BORING/TEST/STLIST.XML",
+                            "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
+                            "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
+                            "DISK01/BORING/OTHRS/KAISEKI.PDF"});
     return road;
 }
 
@@ -1103,6 +1151,13 @@ const std::vector<Road>& roads()
         laterGeotechnicalRoad("DISABLED_BORING_150", BORING_150_GENERATION),
         laterGeotechnicalRoad("DISABLED_COREPIC_110", BORING_150_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
+        // Off until the soil tests 1.20 deliver a clean check and the same project again: the check
+        // asks for STLIST.PDF beside STLIST.XML, which the master set's one list object leaves no
+        // room for, and for the list's sample codes and exchange files; the image lacks the list's
+        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name and
+        // gives a core photo 1.10 its BED path as a value (the rest of the road passes, the
+        // soil-test folder read back from the medium included).
+        geotechnical150Road("DISABLED_TEST_120"),
     };
     return table;
 }

@@ -30,7 +30,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/path.h"
 #include "rules/rules_boring_100/sectionreadsteps.h"
-#include "rules/rules_soiltest_120/brgfoldercounter.h"
+#include "rules/rules_soiltest_120/folderrenumbering.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
@@ -47,7 +47,6 @@ constexpr const char* READER_FRAMEWORK = "pelnaui.so";
 constexpr unsigned REGISTER_TITLE = 24682;
 constexpr unsigned ALREADY_REGISTERED = 61326;
 constexpr unsigned RENAME_COMMAND = 32835;
-constexpr const char* BED_NAMES_KEY = "AFMST_TEMP_BED150_NAME_KEY";
 constexpr const char* RENUMBERED_BORINGS = "TEMPBORING";
 constexpr const char* GUIDELINE_ELEMENT = "適用要領基準";
 constexpr const char* BED_NAME_ELEMENT = "ボーリング交換用データファイル名";
@@ -155,31 +154,8 @@ bool AssistFileReader::IsEndTag(std::string& element)
 bool AssistFileReader::action(XcsXmlNode& section, bool flag)
 {
     if (m_taking) {
-        if (auto master = projectFileMaster()) {
-            std::vector<brisco::MasterData> found;
-            master->getData(found, BED_NAMES_KEY, "");
-            if (!found.empty()) {
-                const std::string text = found.front().getParam(brisco::CommonMasterOperator::PRT_DATA).toString();
-                m_bedNames.clear();
-                for (std::size_t start = 0;;) {
-                    const std::size_t tab = text.find('\t', start);
-                    m_bedNames.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-                    if (tab == std::string::npos)
-                        break;
-                    start = tab + 1;
-                }
-            }
-        }
-        if (brisco::TreeNode* base = getBaseNode()) {
-            NamingRule naming(getIRule());
-            BRGFolderCounter counter(&naming);
-            brisco::NodeIterator walk(base, true, &counter);
-            while (walk.getNext()) {
-            }
-            m_boringFolders = static_cast<unsigned>(counter.m_boring);
-            m_existingHoleFolders = static_cast<unsigned>(counter.m_existingHole);
-            m_siteFolders = static_cast<unsigned>(counter.m_site);
-        }
+        m_renumbering.loadBedNames();
+        m_renumbering.countFolders(getBaseNode(), getIRule());
     }
     XcsXmlNode node = section.getFirstChild();
     while (!node.isNull()) {
@@ -300,46 +276,11 @@ unsigned AssistFileReader::IsExistBrgFolder(XcsXmlNode& folderElement)
         return folder ? folder->getID() : 0;
     }
     NamingRule naming(getIRule());
-    std::string renamed = name;
-    switch (naming.getFolderType(name)) {
-    case RuleSchemaDefsType::BORING: {
-        XcsXmlNode bedElement = firstElementNamed(folderElement, BED_NAME_ELEMENT);
-        const std::string bed = textIn(bedElement);
-        if (bed.empty()) {
-            renamed = veltro::formatString("%s%04d", "BRG", ++m_boringFolders);
-            break;
-        }
-        std::string entry;
-        for (const std::string& candidate : m_bedNames)
-            if (candidate.rfind(bed, 0) == 0) {
-                entry = candidate;
-                break;
-            }
-        const std::size_t mark = entry.find('?');
-        if (mark == std::string::npos || entry.find('?', mark + 1) != std::string::npos) {
-            ++m_boringFolders;
-            break;
-        }
-        const std::string before = entry.substr(0, mark);
-        const std::string after = entry.substr(mark + 1);
-        renamed = "BRG" + (after.size() > 3 ? after.substr(3, 4) : std::string());
-        if (before != after)
-            setTextIn(bedElement, after);
-        break;
-    }
-    case RuleSchemaDefsType::EXISTING_HOLE:
-        renamed = veltro::formatString("%s%04dA", "BRG", ++m_existingHoleFolders);
-        break;
-    case RuleSchemaDefsType::SITE:
-        renamed = veltro::formatString("%s%04d", "SIT", ++m_siteFolders);
-        break;
-    default:
-        break;
-    }
+    const std::string renamed =
+        m_renumbering.renumber(naming.getFolderType(name), name, firstElementNamed(folderElement, BED_NAME_ELEMENT));
     if (renamed != name) {
         setTextIn(nameElement, renamed);
-        logEntry(2, "更新",
-                 veltro::formatString("データシートフォルダ\"%s\"は\"%s\"として取込みました。", name.c_str(), renamed.c_str()));
+        FolderRenumbering::logRename(name, renamed);
     }
     return 0;
 }
@@ -645,12 +586,7 @@ bool AssistFileReader::doFileRelater(unsigned fileId, unsigned targetId)
 
 brisco::TreeNode* AssistFileReader::getBaseNode()
 {
-    brisco::NodeIterator walk(getHierarchy()->getRoot(), true, nullptr);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext())
-        if (node->getReference() && node->getReference()->getType().pelnaID == SOILTEST_FOLDER
-            && node->getReference()->getTreeMainRef() == node)
-            return node;
-    return nullptr;
+    return soilTestFolderNode(getHierarchy());
 }
 
 IPelna* AssistFileReader::getIPelna(unsigned typeId)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rules/iassistfilereader.h"
+#include "rules/rules_soiltest_120/folderrenumbering.h"
 
 namespace brisco {
 class IPelna;
@@ -66,11 +67,7 @@ protected:
     brisco::TreeNode* getBaseNode();
 
 private:
-    // Each entry "old name?new name" of the BED files the boring-log import renamed.
-    std::vector<std::string> m_bedNames;
-    unsigned m_boringFolders = 0;
-    unsigned m_existingHoleFolders = 0;
-    unsigned m_siteFolders = 0;
+    FolderRenumbering m_renumbering;
 };
 
 }  // namespace rules_soiltest_120

@@ -20,6 +20,7 @@
 #include "platform/text/cp932.h"
 #include "rules/rules_soiltest_120/boringfilereaderex.h"
 #include "rules/rules_soiltest_120/boringtestclassmasteroperator.h"
+#include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -30,7 +31,6 @@ using vanto::DesignCommonFunction;
 namespace {
 
 constexpr unsigned TEST_CODE_ITEM = 1112;
-constexpr unsigned SHEET_DTD_ITEM = 1129;
 constexpr unsigned SPEC_MASTER = 81;
 constexpr unsigned TEST_CLASS_MASTER_ID = 102;
 constexpr unsigned GRAPH_MASTER = 103;
@@ -167,16 +167,9 @@ bool ComboSelectDataCreater::IsGraphComboOK(IPelna* object)
     const std::string kind = recordValue(object, kindElement);
     if (kind.empty())
         return true;
-    brisco::TreeNode* parent = object->getTreeMainRef() ? object->getTreeMainRef()->getParentNode() : nullptr;
-    brisco::TreeNode* start = parent ? parent->getFirstChild() : nullptr;
-    if (!start)
-        return true;
     const std::string repeatElement = DesignCommonFunction::getXMLSpecialElement(object, GRAPH_REPEAT);
-    brisco::PelnaIDFilter graphs(GRAPH_FILE, true);
-    brisco::NodeIterator walk(start, false, &graphs);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        IPelna* other = node->getReference();
-        if (!other || other->getID() == object->getID())
+    for (IPelna* other : imagesBeside(object, GRAPH_FILE)) {
+        if (other->getID() == object->getID())
             continue;
         if (recordValue(other, kindElement) == kind && recordValue(other, repeatElement) == "無し")
             return false;

@@ -22,6 +22,7 @@
 #include "framework/kernel/mement.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
+#include "rules/rules_soiltest_120/idatasheetfilereader.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -155,12 +156,15 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
             // A sheet without its place-holder or store folder still stands registered.
         }
         return true;
+    case EXCHANGE_FILE:
+        // A reader of an image or a project file brings the management data along itself.
+        return isReadState(parameter) || setDataSheetFileInfo(object, parameter);
     case GRAPH_HOLDER:
-        setVirtualImageFile(object, PLACEHOLDER_NAME + "（グラフイメージファイル）");
+        setVirtualImageFile(object, GRAPH_PLACEHOLDER_NAME);
         updateVirtualImageFile(object);
         return true;
     case SKETCH_HOLDER:
-        setVirtualImageFile(object, PLACEHOLDER_NAME + "（スケッチイメージファイル）");
+        setVirtualImageFile(object, SKETCH_PLACEHOLDER_NAME);
         updateVirtualImageFile(object);
         return true;
     default:
@@ -230,6 +234,12 @@ bool FileRegister::registStoreFolder(IPelna* dataSheetFile, CommandParameter* pa
         if (owner->getMement() && command->getMement())
             owner->getMement()->transmit(*command->getMement());
     return true;
+}
+
+bool FileRegister::setDataSheetFileInfo(IPelna* exchangeFile, CommandParameter* parameter)
+{
+    IDataSheetFileReader reader(exchangeFile, parameter);
+    return reader.setDataSheetFileXmlData();
 }
 
 bool FileRegister::updateDataSheetFile(unsigned typeId, unsigned objectId)

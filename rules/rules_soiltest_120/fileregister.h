@@ -2,7 +2,8 @@
 // Registering into the soil-test folder of guideline 1.20: a result list only as STLIST.XML or
 // STLIST.PDF; an exchange file once per data-sheet folder; a new data sheet gets its exchange-file
 // place-holder and its store folder, and the sheets from it on their delivery names again; a new
-// image place-holder is named and sets its sheet's image flag. Every change runs as a command
+// exchange file fills the management data of its sheet and folder; a new image place-holder is
+// named and sets its sheet's image flag. Every change runs as a command
 // inside the registration, so that its undo takes it back.
 
 #include <list>
@@ -30,6 +31,8 @@ public:
 protected:
     virtual bool registDataSheetVirtualFile(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
     virtual bool registStoreFolder(brisco::IPelna* dataSheetFile, veltro::CommandParameter* parameter);
+    // Reads the exchange file into the management data; false refuses the registration.
+    virtual bool setDataSheetFileInfo(brisco::IPelna* exchangeFile, veltro::CommandParameter* parameter);
     // Whether a reader (of an image or a project file) registers the file ("ReadImage").
     static bool isReadState(veltro::CommandParameter* parameter);
 

@@ -19,9 +19,22 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/msgloader.h"
 #include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/mainwindow.h"
+#include "framework/kernel/mement.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/win/files.h"
+#include "platform/win/messagebox.h"
+#include "rules/rules_soiltest_120/rule.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
@@ -40,6 +53,70 @@ std::string fileNameOf(const std::string& path)
 {
     const std::size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+constexpr unsigned NOT_A_SHEET_TEXT = 2;
+constexpr unsigned CAPTION_TEXT = 3;
+constexpr unsigned XML_UPDATE = 32771;
+constexpr unsigned FOLDER_NAME_ITEM = 1079;
+const char* const GRAPH_ELEMENTS[] = {"イメージファイル名", "グラフイメージファイル名"};
+const char* const SKETCH_ELEMENTS[] = {"供試体スケッチ", "金属製リブスケッチ", "試験装置スケッチ", "試料状態スケッチ",
+                                       "試験方法スケッチ", "直線勾配法_試験方法スケッチ", "観測井の構造"};
+
+std::string moduleText(unsigned id)
+{
+    std::string text;
+    brisco::MsgLoader(Rule::getInstance()->getModuleHandle()).loadMsg(id, text);
+    return text;
+}
+
+int warn(const std::string& text, UINT buttons)
+{
+    return MessageBox(veltro::mainwindow::handle(), text.c_str(), moduleText(CAPTION_TEXT).c_str(),
+                      buttons | MB_ICONWARNING);
+}
+
+veltro::CommandUtils* readerUtils()
+{
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    if (!utils)
+        throw brisco::PelnaCoreException();
+    return utils;
+}
+
+// The reader's mark on an update, released as the text it is; the bag's own rule releases the
+// other values.
+bool deleteGeneralStr(std::string key, void* value)
+{
+    if (key != "GeneralStr")
+        return false;
+    delete static_cast<std::string*>(value);
+    return true;
+}
+
+brisco::IPelna* objectAbove(brisco::IPelna* object, unsigned levels)
+{
+    brisco::TreeNode* node = object ? object->getTreeMainRef() : nullptr;
+    for (unsigned i = 0; node && i < levels; ++i)
+        node = node->getParentNode();
+    return node ? node->getReference() : nullptr;
+}
+
+bool hasElement(XcsXmlDocument& document, const char* name, bool withText)
+{
+    XcsXmlNodeList found = document.getElementsByTagName(name);
+    if (found.getLength() == 0)
+        return false;
+    return !withText || !found.item(0).getFirstChild().isNull();
+}
+
+// The undo records of a nested command join those of the command that owns the bag, in their
+// order: newest first, as the owner undoes them.
+void handOver(veltro::ICommand& nested, veltro::CommandParameter* bag)
+{
+    veltro::ICommand* owner = bag ? bag->getCommand() : nullptr;
+    if (owner && owner->getMement() && nested.getMement())
+        owner->getMement()->transmit(*nested.getMement());
 }
 
 }  // namespace
@@ -70,6 +147,167 @@ std::string IDataSheetFileReader::getDTDNameOnly(const std::string& path)
     m_givenPath = path;
     getDocument();
     return m_dtdName;
+}
+
+bool IDataSheetFileReader::setDataSheetFileXmlData()
+{
+    if (!m_object)
+        return false;
+    try {
+        if (!copyFiles())
+            throw brisco::PelnaCoreException();
+        if (!procXmlData())
+            return false;
+        if (!deleteFiles())
+            throw brisco::PelnaCoreException();
+        return true;
+    } catch (...) {
+        std::string path;
+        if (m_object->hasRole(brisco::ROLE_REALFILE))
+            path = dynamic_cast<brisco::PelnaRealFile&>(m_object->getRole(brisco::ROLE_REALFILE)).getPath();
+        warn(veltro::formatString(moduleText(NOT_A_SHEET_TEXT).c_str(), path.c_str()), MB_OK);
+        return false;
+    }
+}
+
+bool IDataSheetFileReader::procXmlData()
+{
+    return loadDataFile() && updateXmlData();
+}
+
+bool IDataSheetFileReader::updateXmlData()
+{
+    std::vector<DataSheetItem> items;
+    makeList(items);
+    brisco::IPelna* sheet = objectAbove(m_object, 2);
+    brisco::IPelna* folder = objectAbove(sheet, 1);
+    if (!sheet || !folder)
+        throw brisco::PelnaCoreException();
+    const auto item = [](unsigned id) { return static_cast<DataSheetItem>(id); };
+    XcsXmlDocument document = m_document->getDocument();
+
+    const std::string nameElement = vanto::DesignCommonFunction::getXMLSpecialElement(folder, FOLDER_NAME_ITEM);
+    const std::string folderName = vanto::DesignCommonFunction::getXMLSpecialData(folder, FOLDER_NAME_ITEM);
+    const std::string sheetFolder = m_values[item(FOLDER_NAME_ITEM)];
+    if (folderName != sheetFolder) {
+        const std::string question = veltro::formatString(
+            "登録先のボーリングフォルダ名 と 登録するデータシート交換用データファイルが異なります。\n\n"
+            "登録先のボーリングフォルダ名：%s\n登録するデータシート交換用データファイルのフォルダ名：%s\n\n"
+            "登録先フォルダ名に更新して登録を行いますか？\n\n"
+            "【は　い】･･･データシート交換用データファイルのフォルダ名を更新して登録を行います。\n"
+            "【いいえ】･･･ファイルの登録をキャンセルします。",
+            folderName.c_str(), sheetFolder.c_str());
+        if (warn(question, MB_YESNO) != IDYES)
+            return false;
+        XcsXmlNodeList named = nameElement.empty() ? XcsXmlNodeList() : document.getElementsByTagName(nameElement);
+        if (named.getLength() > 0) {
+            XcsXmlNode element = named.item(0);
+            while (!element.getFirstChild().isNull())
+                element.removeChild(element.getFirstChild());
+            element.appendChild(document.createTextNode(folderName));
+            const std::string path = getDataFilePath();
+            if (!::SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_NORMAL))
+                return false;
+            m_document->setDocType(m_dtdName, false);
+            bool saved = false;
+            try {
+                saved = m_document->save(path, true);
+            } catch (const XcsXmlException&) {
+            }
+            if (!saved) {
+                warn(veltro::formatString("%s の\nデータシート交換用データファイルの更新に失敗しました。", path.c_str()), MB_OK);
+                return false;
+            }
+        }
+    }
+
+    xmlDataUpdate(m_object, vanto::DesignCommonFunction::getXMLSpecialElement(m_object, SHEET_DTD_ITEM), m_dtdName);
+    for (DataSheetItem id : items) {
+        if (id == item(FOLDER_NAME_ITEM))
+            continue;
+        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(folder, id);
+        if (!element.empty())
+            xmlDataUpdate(folder, element, m_values[id]);
+    }
+    for (DataSheetItem id : items) {
+        const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(sheet, id);
+        if (!element.empty())
+            xmlDataUpdate(sheet, element, m_values[id]);
+    }
+
+    // Inserted before other sheets, the sheet's images come with it; none are made for it here.
+    const bool inserted = m_parameter && m_parameter->isExistParameter("insertID");
+    if (inserted)
+        return true;
+    bool graphs = false;
+    for (const char* name : GRAPH_ELEMENTS) {
+        if (hasElement(document, name, false)) {
+            graphs = hasElement(document, name, true);
+            break;
+        }
+    }
+    if (graphs)
+        virtualFileRegister(getRelateFolder(sheet), GRAPH_HOLDER, GRAPH_PLACEHOLDER_NAME, 0);
+    for (const char* name : SKETCH_ELEMENTS) {
+        if (hasElement(document, name, false)) {
+            virtualFileRegister(getRelateFolder(sheet), SKETCH_HOLDER, SKETCH_PLACEHOLDER_NAME, 1);
+            break;
+        }
+    }
+    return true;
+}
+
+bool IDataSheetFileReader::xmlDataUpdate(brisco::IPelna* object, std::string elementName, std::string elementData)
+{
+    std::unique_ptr<veltro::ICommand> command(readerUtils()->createCommand(XML_UPDATE));
+    if (!command)
+        throw brisco::PelnaCoreException();
+    auto* bag = new veltro::CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(object->getID()));
+    bag->setParameter("ElementName", new std::string(elementName), nullptr);
+    bag->setParameter("ElementData", new std::string(elementData), nullptr);
+    bag->setParameter("GeneralStr", new std::string("DATASHEETINPUT"), &deleteGeneralStr);
+    readerUtils()->inProcessCommand(command.get());
+    handOver(*command, m_parameter);
+    return true;
+}
+
+bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned typeId, std::string name, int kind)
+{
+    if (!target)
+        return false;
+    std::unique_ptr<veltro::ICommand> command(readerUtils()->createCommand(VIRTUAL_FILE_REGIST));
+    if (!command)
+        return false;
+    auto* bag = new veltro::CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(target->getID()));
+    bag->setParameter("PelnaID", new unsigned(typeId), nullptr);
+    bag->setParameter("Rename", new std::string(name), nullptr);
+    const char* key = kind == 0 ? "GRAPHIMAGE_VIRTUALFILE" : "SKETCHIMAGE_VIRTUALFILE";
+    if (const unsigned* kept = veltro::getFirstParameter<unsigned>(m_parameter, key))
+        bag->setParameter("ObjectID", new unsigned(*kept), nullptr);
+    if (!readerUtils()->inProcessCommand(command.get()))
+        return false;
+    if (const unsigned* made = veltro::getFirstParameter<unsigned>(bag, "ObjectID")) {
+        if (m_parameter) {
+            m_parameter->setParameter(key, new unsigned(*made), nullptr);
+            // The receiver's later rollback keeps the id: redo makes the place-holder again under it.
+            m_parameter->transaction();
+        }
+    }
+    handOver(*command, m_parameter);
+    return true;
+}
+
+brisco::IPelna* IDataSheetFileReader::getRelateFolder(brisco::IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return nullptr;
+    brisco::PelnaRelate::RelateList stores;
+    dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(STORE_FOLDER, stores);
+    return stores.empty() ? nullptr : stores.front();
 }
 
 IDataSheetFileReader::Document* IDataSheetFileReader::getDocument()

@@ -1,8 +1,11 @@
 #pragma once
 // The reader of a data-sheet exchange file ("TS" and six characters, ".XML"): works on copies of
 // the file and of every data-sheet DTD in a private folder of its own, loads the copy and reads
-// the DTD the file names in its document type declaration. Without an object it reads the file
-// at a given path (the image reader asks it for the DTD name only).
+// the DTD the file names in its document type declaration. Registered, the file's items go into
+// the management data of its data sheet and data-sheet folder, and the sheet's store folder gets
+// the image place-holders the sheet asks for; every change runs as a command whose undo records
+// join the registration's. Without an object it reads the file at a given path (the image reader
+// asks it for the DTD name only).
 
 #include <map>
 #include <memory>
@@ -38,6 +41,9 @@ public:
     // "" when it cannot be read. Raises brisco::PelnaCoreException without the data-sheet schema.
     std::string getDTDNameOnly(const std::string& path);
 
+    // The whole read of a registered file; false (after a warning naming the file, unless the
+    // user refused a question) leaves the registration to be refused.
+    virtual bool setDataSheetFileXmlData();
     // The loaded document, loaded on first use; null when the file does not load.
     virtual Document* getDocument();
 
@@ -63,6 +69,18 @@ protected:
     // Loads the copy of the file and reads every item of the list into the item values; raises
     // brisco::PelnaCoreException (the copies deleted) when the copy does not load.
     virtual bool loadDataFile();
+    // Writes the items into the management data around the registered file; false when the user
+    // keeps the file's own folder name or the file cannot be rewritten with the folder's.
+    virtual bool updateXmlData();
+    // One XML update of the object, marked as the reader's, its undo joining the registration's.
+    virtual bool xmlDataUpdate(brisco::IPelna* object, std::string elementName, std::string elementData);
+    virtual bool procXmlData();
+
+    // The store folder related to the object; null when none.
+    brisco::IPelna* getRelateFolder(brisco::IPelna* object);
+    // One image place-holder (kind 0 graph, 1 sketch) in the store folder, made again under the id
+    // the registration keeps for it.
+    bool virtualFileRegister(brisco::IPelna* target, unsigned typeId, std::string name, int kind);
 
     // The registration that made the reader, and the data-sheet version its items are read in.
     veltro::CommandParameter* m_parameter = nullptr;

@@ -1,5 +1,5 @@
-// The resources of rules_soiltest_120.so: the names of the tree commands and the tree's context
-// menu.
+// The resources of rules_soiltest_120.so: the data-sheet reader's warning and caption, the names of
+// the tree commands and the tree's context menu.
 
 #include "platform/win/menu.h"
 #include "platform/win/module.h"
@@ -8,6 +8,9 @@
 namespace {
 
 const pelna::StringTable soiltest120Strings(PELNA_THIS_MODULE(), {
+    {2, "%sは\nデータシート交換用データファイルの様式ではありません。\nまたはファイル登録に失敗しました。\n"
+        "ファイルの内容を確認の上データシート交換用データファイルを登録してください。"},
+    {3, "Pelnaアシスト"},
     {36865, "電子データシートフォルダ（既設孔）を登録\n電子データシートフォルダ（既設孔）を登録"},
     {36866, "電子データシートフォルダ（既設孔）を削除\n電子データシートフォルダ（既設孔）を削除"},
     {36867, "電子データシートフォルダ（サイト）を登録\n電子データシートフォルダ（サイト）を登録"},

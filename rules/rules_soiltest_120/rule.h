@@ -16,8 +16,10 @@
 #include "rules/rules_soiltest_120/assistfilereader.h"
 #include "rules/rules_soiltest_120/comboselectdatacreater.h"
 #include "rules/rules_soiltest_120/datachecker.h"
+#include "rules/rules_soiltest_120/dataeditvalidatation.h"
 #include "rules/rules_soiltest_120/fileregister.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
+#include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/namingrule.h"
 #include "rules/rules_soiltest_120/relate.h"
 #include "rules/rules_soiltest_120/sequenceoperator.h"
@@ -39,7 +41,11 @@ namespace rules_soiltest_120 {
 // Files are removed and moved by the core's plain operators so far.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater,
                                           FileRegister, brisco::IFileRemover, brisco::IFileMover, ImageCreater,
-                                          AssistFileCreater, AssistFileReader>;
+<<<<<<< HEAD
+                                          AssistFileCreater, AssistFileReader, ImageReader>;
+=======
+                                          AssistFileCreater, AssistFileReader, DataEditValidatation>;
+>>>>>>> s60-soil120d
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)

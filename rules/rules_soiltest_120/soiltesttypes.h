@@ -43,6 +43,12 @@ inline constexpr unsigned GRAPH_REPEAT = 1123;
 inline constexpr unsigned SKETCH_KIND = 1125;
 inline constexpr unsigned SKETCH_RECORDED_NAME = 1126;
 inline constexpr unsigned SKETCH_TEST_CODE = 1132;
+// The DTD an exchange file names, kept in the exchange file's record.
+inline constexpr unsigned SHEET_DTD_ITEM = 1129;
+
+// The names the image place-holders are shown with.
+inline constexpr const char* GRAPH_PLACEHOLDER_NAME = "登録してください（グラフイメージファイル）";
+inline constexpr const char* SKETCH_PLACEHOLDER_NAME = "登録してください（スケッチイメージファイル）";
 
 // The commands of the module: the data-sheet folders', the store folders', the image
 // place-holders'.

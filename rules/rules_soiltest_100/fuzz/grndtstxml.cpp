@@ -1,6 +1,7 @@
 // A delivered GRNDTST.XML read by the soil-test image reader into a project of INDEX 1.00, BORING 1.30
-// and its soil tests: the input is GRNDTST.XML in the medium's BORING\TEST folder. What the input
-// changed is put back.
+// and its soil tests (with SOILTEST_EDITION=120: guideline 1.20 beside BORING 1.50, a data sheet,
+// its store folder's images, a sample photo and the result list on the medium beside it): the input
+// is GRNDTST.XML in the medium's BORING\TEST folder. What the input changed is put back.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,17 +21,44 @@
 
 using namespace brisco;
 
+namespace {
+
+#if defined(SOILTEST_EDITION) && SOILTEST_EDITION == 120
+const char* const SPEC = "DEF_2008_5";
+const char* const PROJECT_FILE = "GRNDTEST120.qds";
+
+// What a 1.20 medium holds beside its management file.
+void writeMediumFiles(const std::filesystem::path& test)
+{
+    for (const char* name : {"BRG0001/TS001001.PDF", "BRG0001/TS001001.XML", "BRG0001/TS001001/GR0100.JPG",
+                             "BRG0001/TS001001/SH03.JPG", "BRG0001/TESTPIC/S0010011.JPG", "STLIST.PDF"}) {
+        const std::filesystem::path file = test / name;
+        std::filesystem::create_directories(file.parent_path());
+        const std::string content = "content";
+        FuzzFolder::writeFile(file.string(), reinterpret_cast<const uint8_t*>(content.data()), content.size());
+    }
+}
+#else
+const char* const SPEC = "DEF_2004_6";
+const char* const PROJECT_FILE = "GRNDTEST.qds";
+
+void writeMediumFiles(const std::filesystem::path&) {}
+#endif
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzHome& home = FuzzHome::instance();
-    const std::string project = (home.files() / "GRNDTEST.qds").string();
-    const std::string file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" productID=\"1009\">"
-                             "<pelnaitem pelnaid=\"0\" specdef=\"NONE\"/><pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/>"
-                             "<pelnaitem pelnaid=\"5000\" specdef=\"DEF_2004_6\"/>"
-                             "<pelnaitem pelnaid=\"5012\" specdef=\"DEF_2004_6\"/></pelnadata>\n";
+    const std::string project = (home.files() / PROJECT_FILE).string();
+    const std::string file = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pelnadata version=\"4.0\" "
+                                         "productID=\"1009\"><pelnaitem pelnaid=\"0\" specdef=\"NONE\"/>"
+                                         "<pelnaitem pelnaid=\"1001\" specdef=\"DEF_2001_8\"/><pelnaitem pelnaid=\"5000\" specdef=\"") +
+                             SPEC + "\"/><pelnaitem pelnaid=\"5012\" specdef=\"" + SPEC + "\"/></pelnadata>\n";
     FuzzFolder::writeFile(project, reinterpret_cast<const uint8_t*>(file.data()), file.size());
     const std::filesystem::path test = home.files() / "medium" / "BORING" / "TEST";
     std::filesystem::create_directories(test);
+    writeMediumFiles(test);
     const std::string xml = (test / "GRNDTST.XML").string();
     FuzzFolder::writeFile(xml, data, size);
     IPelna* root = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);

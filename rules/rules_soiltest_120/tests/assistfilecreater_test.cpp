@@ -25,7 +25,7 @@ std::string recordRow(const std::string& name, const std::string& parent, const 
            "<デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
 }
 
-// The shipped guideline with records for the exchange files, the images and the sample photos,
+// The shipped guideline with records for the sample photos
 // and the sheet's elements that hold the images, as the project file keeps them.
 class SoilTest120Section : public SoilTest120Shipped {
 protected:
@@ -36,7 +36,7 @@ protected:
         const std::size_t block = text.find("<DEF_2008_5");
         ASSERT_NE(block, std::string::npos);
         std::string tail = text.substr(block);
-        for (const char* id : {"5032", "5035", "5037", "5039"}) {
+        for (const char* id : {"5039"}) {
             const std::regex object(std::string("(<pelnaID>") + id +
                                     "</pelnaID\\s*><roletype>)([0-9]+)(</roletype[\\s\\S]*?<schemaID>)(</schemaID\\s*><schemaVersion>)"
                                     "(</schemaVersion\\s*><schemaSectionID>)(</schemaSectionID)");
@@ -55,11 +55,6 @@ protected:
             recordRow("graph_image_virtual", "各種試験情報", "5019", "1130") +
             recordRow("sketch_image_virtual", "各種試験情報", "5019", "1131") +
             recordRow("graph_image", "各種試験情報", "5019") + recordRow("sketch_image", "各種試験情報", "5019") +
-            recordRow("交換用データ", "", "5032") + recordRow("orgfilepath", "交換用データ", "5032", "11") +
-            recordRow("データシート交換用データファイル名", "交換用データ", "5032", "1") +
-            recordRow("datasheet_dtd_filename", "交換用データ", "5032", "1129") + recordRow("graph_image_file", "", "5035") +
-            recordRow("graph_image_filepath", "graph_image_file", "5035", "11") + recordRow("sketch_image_file", "", "5037") +
-            recordRow("sketch_image_filepath", "sketch_image_file", "5037", "11") +
             recordRow("試料供試体写真", "", "5039") + recordRow("電子データシートフォルダ名称", "試料供試体写真", "5039") +
             recordRow("photofilepath", "試料供試体写真", "5039", "11") +
             recordRow("デジタル試料供試体写真ファイル名", "試料供試体写真", "5039", "1");
@@ -133,10 +128,10 @@ TEST_F(SoilTest120Section, FoldersFollowTheBaseDataWithTheirSheetsAndEachSheetHo
         EXPECT_EQ(textOf(photo, "電子データシートフォルダ名称"), "SIT0001");
         XcsXmlNode graphs = sheet.getElementsByTagName("graph_image").item(0);
         ASSERT_EQ(childNames(graphs), (std::vector<std::string>{"graph_image_file"}));
-        EXPECT_EQ(fs::path(textOf(graphs, "graph_image_filepath")).filename(), stem + "g.jpg");
+        EXPECT_EQ(fs::path(textOf(graphs, "graph_filepath")).filename(), stem + "g.jpg");
         XcsXmlNode sketches = sheet.getElementsByTagName("sketch_image").item(0);
         ASSERT_EQ(childNames(sketches), (std::vector<std::string>{"sketch_image_file"}));
-        EXPECT_EQ(fs::path(textOf(sketches, "sketch_image_filepath")).filename(), stem + "s.jpg");
+        EXPECT_EQ(fs::path(textOf(sketches, "sketch_filepath")).filename(), stem + "s.jpg");
     }
     // The unrelated photo waits in "unreg", its record naming its folder too.
     XcsXmlNode unreg = section.getElementsByTagName("unreg").item(0);

@@ -7,6 +7,7 @@
 
 #include "core/rules/ifileregister.h"
 #include "core/runtime/objectmanager.h"
+#include "platform/win/scriptedmessagebox.h"
 
 namespace {
 
@@ -52,24 +53,20 @@ TEST_F(SoilTest120Register, TheSameExchangeFileIsRegisteredOnlyOnceInAFolder)
     IPelna* two = registerFile(site, "two.pdf", "%PDF-1.4\ntwo\n%%EOF\n");
     ASSERT_NE(one, nullptr);
     ASSERT_NE(two, nullptr);
-    ASSERT_NE(registerFile(childOfType(one, EXCHANGE_HOLDER), "ts.xml", "<?xml version=\"1.0\"?><a/>"), nullptr);
+    ASSERT_NE(registerFile(childOfType(one, EXCHANGE_HOLDER), "ts.xml", exchangeSheet(special(site, 1079))), nullptr);
     const auto before = treeState();
     // The same path below the other sheet of the folder.
     const fs::path file = root / "source" / "ts.xml";
-    EXPECT_FALSE(run(24682, [&](veltro::CommandParameter& bag) {
-        bag.setParameter("Path", new std::string(file.string()), nullptr);
-        bag.setTarget(new unsigned(childOfType(two, EXCHANGE_HOLDER)->getID()));
-    }));
+    EXPECT_FALSE(registerPath(childOfType(two, EXCHANGE_HOLDER), file));
     EXPECT_SAME_TREE(before, treeState());
     // In another folder it is a file of its own.
     IPelna* other = newFolder(36867);
     ASSERT_NE(other, nullptr);
     IPelna* three = registerFile(other, "three.pdf", "%PDF-1.4\nthree\n%%EOF\n");
     ASSERT_NE(three, nullptr);
-    EXPECT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
-        bag.setParameter("Path", new std::string(file.string()), nullptr);
-        bag.setTarget(new unsigned(childOfType(three, EXCHANGE_HOLDER)->getID()));
-    }));
+    // The other folder's name is taken into the file.
+    pelna::ScriptedMessageBox boxes({IDYES});
+    EXPECT_TRUE(registerPath(childOfType(three, EXCHANGE_HOLDER), file));
 }
 
 TEST_F(SoilTest120Register, ADataSheetComesWithItsPlaceHolderAndStoreFolderInOneUndoStep)

@@ -6,6 +6,8 @@
 
 #include "rules/rules_soiltest_120/tests/shippedfixture.h"
 
+#include "platform/text/cp932.h"
+
 #include "core/tests/runprogram.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
 
@@ -270,11 +272,13 @@ TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirF
     ASSERT_TRUE(fs::exists(test / "GTST0200.DTD")) << onMedium;
     EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (test / "GRNDTST.XML").string()}), 0)
         << readFile(test / "GRNDTST.XML");
-    const std::string xml = readFile(test / "GRNDTST.XML");
+    const std::string xml = cp932::toUtf8(readFile(test / "GRNDTST.XML")).value_or("");
     for (const char* gone : {"filepath", "unreg", "test_stlist", "photofilepath", "BRG0001A"})
         EXPECT_EQ(xml.find(gone), std::string::npos) << gone;
-    for (const char* kept : {"SIT0001", "SIT0002", "TS000001.PDF"})
-        EXPECT_NE(xml.find(kept), std::string::npos) << kept;
+    // The sheets' records name them as delivered, filled from their exchange files.
+    for (const char* kept : {"SIT0001", "SIT0002", "<電子データシートファイル名>TS001001.PDF<", "<試験コード>0111<"})
+        EXPECT_NE(xml.find(kept), std::string::npos) << kept << "\n" << xml;
+    EXPECT_FALSE(fileBelow(test / "SIT0001", "TS001001.PDF").empty()) << onMedium;
     for (const char* name : {"T_IND_02.DTD", "T_GRP_02.DTD"})
         EXPECT_FALSE(fileBelow(test, name).empty()) << name << onMedium;
     std::size_t sheets = 0;

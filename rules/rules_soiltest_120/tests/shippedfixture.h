@@ -40,18 +40,77 @@ protected:
     std::string boringTag() override { return "DEF_2008_5"; }
     std::string bedFixture() override { return "V210/BED210.XML"; }
 
+    // The file registered below the target as it stands; false when the registration is refused.
+    bool registerPath(IPelna* target, const fs::path& file)
+    {
+        return run(24682, [&](veltro::CommandParameter& bag) {
+            bag.setParameter("Path", new std::string(file.string()), nullptr);
+            bag.setTarget(new unsigned(target->getID()));
+        });
+    }
+
+    // A site folder with one data sheet.
+    void makeSiteWithSheet(IPelna*& folder, IPelna*& sheet)
+    {
+        folder = newFolder(36867);
+        ASSERT_NE(folder, nullptr);
+        sheet = registerFile(folder, "sheet.pdf", "%PDF-1.4\n%%EOF\n");
+        ASSERT_NE(sheet, nullptr);
+    }
+
     // A file of that content registered below the target; null when the registration fails.
     IPelna* registerFile(IPelna* target, const std::string& name, const std::string& content)
     {
         const fs::path file = root / "source" / name;
         writeFile(file, content);
         const unsigned last = lastId();
-        if (!run(24682, [&](veltro::CommandParameter& bag) {
-                bag.setParameter("Path", new std::string(file.string()), nullptr);
-                bag.setTarget(new unsigned(target->getID()));
-            }))
+        if (!registerPath(target, file))
             return nullptr;
         return newestBelow(target, last);
+    }
+
+    // An exchange file of a data sheet of the folder: its DOCTYPE names the DTD, its position
+    // block the folder's name, and `more` follows the title block.
+    static std::string exchangeSheet(const std::string& folderName, const std::string& more = "",
+                                     const std::string& dtd = "T_IND_02.DTD")
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!DOCTYPE 土の液性限界塑性限界試験データシート情報 SYSTEM \"" + dtd + "\">\n"
+               "<土の液性限界塑性限界試験データシート情報><標題情報><試験コード>0111</試験コード>"
+               "<試験名称>土の液性限界試験</試験名称><規格番号>JIS A 1205</規格番号><基準番号>JGS 0141</基準番号>"
+               "<位置情報><地点名>北川橋</地点名><フォルダ名>" +
+               folderName +
+               "</フォルダ名><経度><経度_度>139</経度_度><経度_分>45</経度_分><経度_秒>30.125</経度_秒></経度>"
+               "<緯度><緯度_度>35</緯度_度><緯度_分>40</緯度_分><緯度_秒>12.500</緯度_秒></緯度>"
+               "<測地系>01</測地系><標高>12.35</標高><試料番号>T1</試料番号><上端深度>1.00</上端深度>"
+               "<下端深度>1.80</下端深度></位置情報></標題情報>" +
+               more + "</土の液性限界塑性限界試験データシート情報>";
+    }
+
+    // Tree, every record element and the files below the source folder.
+    std::vector<std::string> projectState()
+    {
+        std::vector<std::string> rows = treeState();
+        NodeIterator walk(CoreMain::getHierarchyManager(pelnatest::PRODUCT)->getRoot(), true, nullptr);
+        for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            IPelna* object = node->getReference();
+            if (!object || !object->hasRole(ROLE_XMLDATA))
+                continue;
+            for (const auto& element : recordOf(object).getXmlDocument()->listElements())
+                rows.push_back("#" + std::to_string(object->getID()) + " " + element.name + "=" + element.text);
+        }
+        for (const std::string& file : filesOnDisk())
+            rows.push_back(file);
+        return rows;
+    }
+
+    // The names of the objects directly below.
+    static std::vector<std::string> namesBelow(IPelna* object)
+    {
+        std::vector<std::string> names;
+        for (TreeNode* child = object->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+            names.push_back(child->getReference()->getName());
+        return names;
     }
 
     IPelna* placeholder(IPelna* target, unsigned type)
@@ -124,7 +183,7 @@ protected:
         IPelna* holder = childOfType(sheet, EXCHANGE_HOLDER);
         if (!holder)
             return failed("exchange place-holder");
-        if (!registerFile(holder, stem + ".xml", "<?xml version=\"1.0\"?><a>" + stem + "</a>"))
+        if (!registerFile(holder, stem + ".xml", exchangeSheet(vanto::DesignCommonFunction::getXMLSpecialData(folder, 1079))))
             return failed("exchange file");
         IPelna* store = storeOf(sheet);
         if (!store)
