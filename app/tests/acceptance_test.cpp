@@ -975,6 +975,9 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
               "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
             road.imageFiles.insert("DISK01/BORING/" + file);
     }
+    return road;
+}
+
 // The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
 // 1.10: the boring's data-sheet folder holds a data sheet, the soil-test folder its result list
 // (of the sample the sheet names).
