@@ -1157,9 +1157,8 @@ const std::vector<Road>& roads()
         // Off until the soil tests 1.20 deliver a clean check and the same project again: the check
         // asks for STLIST.PDF beside STLIST.XML, which the master set's one list object leaves no
         // room for, and for the list's sample codes and exchange files; the image lacks the list's
-        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name and
-        // gives a core photo 1.10 its BED path as a value (the rest of the road passes, the
-        // soil-test folder read back from the medium included).
+        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name (the
+        // rest of the road passes, the soil-test folder read back from the medium included).
         geotechnical150Road("DISABLED_TEST_120"),
     };
     return table;
