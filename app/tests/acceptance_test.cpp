@@ -886,6 +886,98 @@ Road laterBoringRoad(std::string name, const char* boringTag, const std::string&
     return road;
 }
 
+// The later boring logs with the folders of their generation beside them (core photos, soil tests
+// and other files), each at the edition the check asks for.
+struct BoringGeneration {
+    const char* tag;
+    const char* boringDtd;
+    const char* bedFixture;
+    const char* bedDtd;
+    std::string photoDtd;
+    // empty: the soil-test folder delivers nothing
+    std::string soilTestDtd;
+    std::string otherDtd;
+    // the other files' software version and maker (1.01 has them, 1.10 not)
+    bool otherSoftware;
+};
+
+const BoringGeneration BORING_140_GENERATION = {"DEF_2005_4", "BRG0140",  "V201/BED201.XML", "BED0201",
+                                                "CPIC0100",   "GTST0120", "OTHR0101",        true};
+const BoringGeneration BORING_150_GENERATION = {"DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210",
+                                                "CPIC0110",   "",        "OTHR0110",        false};
+
+// What a row adds of its folder: a second core photo or a second other file.
+enum class SecondFile { none, photo, other };
+
+void fillLaterGeotechnical(RoadTest& road, bool soilTests, bool otherSoftware)
+{
+    ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
+    IPelna* bed = road.first(BORING_BED);
+    for (IPelna* photo : road.all(CORE_PHOTO)) {
+        // the photo takes the boring's name and serial from its relation
+        relateTo(bed, photo);
+        editAll(road, photo, {{"コア上端深度", "0.00"}, {"コア下端深度", "5.00"}});
+    }
+    if (soilTests) {
+        const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
+        ASSERT_FALSE(sheets.empty());
+        for (IPelna* sheet : sheets)
+            editAll(road, sheet,
+                    {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
+                     {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2005-07-01"},
+                     {"試験終了年月日", "2005-07-02"}, {"試験者", "土質 太郎"}});
+    }
+    for (IPelna* other : road.all(OTHER_FILE)) {
+        editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
+        if (otherSoftware)
+            editAll(road, other, {{"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
+    }
+}
+
+Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation, SecondFile second = SecondFile::none)
+{
+    Road road = laterBoringRoad(std::move(name), generation.tag, generation.boringDtd, generation.bedFixture,
+                                generation.bedDtd);
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, generation.tag});
+    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
+    const bool soilTests = !generation.soilTestDtd.empty();
+    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
+    if (soilTests)
+        road.files.push_back(
+            {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    road.files.push_back(
+        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    if (second == SecondFile::photo) {
+        // under a name of its own: the tree shows each photo by the name it was registered from
+        road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
+                                  const fs::path photo = writePhoto(folder / "core2");
+                                  const fs::path named = photo.parent_path() / "コア写真2.jpg";
+                                  fs::rename(photo, named);
+                                  return named;
+                              }});
+        road.imageFiles.insert("DISK01/BORING/PIC/C0001002.JPG");
+    } else if (second == SecondFile::other) {
+        road.files.push_back(
+            {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
+        road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
+    }
+    const bool otherSoftware = generation.otherSoftware;
+    road.fill = [soilTests, otherSoftware](RoadTest& at) { fillLaterGeotechnical(at, soilTests, otherSoftware); };
+    for (const std::string& file :
+         {std::string("PIC/COREPIC.XML"), "PIC/" + generation.photoDtd + ".DTD", "PIC/" + generation.photoDtd + ".XSL",
+          std::string("PIC/C0001001.JPG"), std::string("OTHRS/OTHRFLS.XML"), "OTHRS/" + generation.otherDtd + ".DTD",
+          "OTHRS/" + generation.otherDtd + ".XSL", std::string("OTHRS/KAISEKI.PDF")})
+        road.imageFiles.insert("DISK01/BORING/" + file);
+    if (soilTests) {
+        for (const std::string& file :
+             {std::string("TEST/GRNDTST.XML"), "TEST/" + generation.soilTestDtd + ".DTD",
+              "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
+            road.imageFiles.insert("DISK01/BORING/" + file);
+    }
+    return road;
+}
+
 // The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
 // 1.10: the boring's data-sheet folder holds a data sheet, the soil-test folder its result list
 // (of the sample the sheet names).
@@ -1053,17 +1145,20 @@ const std::vector<Road>& roads()
         boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
         geotechnicalRoad("BORING_130"),
         geotechnicalRoad("TEST_100", true),
-        // Off until the core-photo, soil-test and other-file guidelines of their generation are in the
-        // master set and the rows select them: without them the check gives BORING.XML the
-        // dependency finding (the rest of the road passes).
-        laterBoringRoad("DISABLED_BORING_140", "DEF_2005_4", "BRG0140", "V201/BED201.XML", "BED0201"),
-        laterBoringRoad("DISABLED_BORING_150", "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210"),
+        laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
+        laterGeotechnicalRoad("COREPIC_100", BORING_140_GENERATION, SecondFile::photo),
+        laterGeotechnicalRoad("OTHRFLS_101", BORING_140_GENERATION, SecondFile::other),
+        // Off until the soil tests 1.20 read a medium back and their rows deliver the result list
+        // (STLIST.XML and STLIST.PDF), which the check asks of the soil-test folder that the
+        // dependency of BORING.XML 1.50 needs beside it.
+        laterGeotechnicalRoad("DISABLED_BORING_150", BORING_150_GENERATION),
+        laterGeotechnicalRoad("DISABLED_COREPIC_110", BORING_150_GENERATION, SecondFile::photo),
+        laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
         // Off until the soil tests 1.20 deliver a clean check and the same project again: the check
         // asks for STLIST.PDF beside STLIST.XML, which the master set's one list object leaves no
         // room for, and for the list's sample codes and exchange files; the image lacks the list's
-        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name and
-        // gives a core photo 1.10 its BED path as a value (the rest of the road passes, the
-        // soil-test folder read back from the medium included).
+        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name (the
+        // rest of the road passes, the soil-test folder read back from the medium included).
         geotechnical150Road("DISABLED_TEST_120"),
     };
     return table;

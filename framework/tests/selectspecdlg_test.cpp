@@ -97,7 +97,7 @@ const std::vector<std::string> SHIPPED_ROWS = {"要領案名称", "業務管理�
                                                "報告書", "[x] REPORT 1.00", "REPORT 1.10", "REPORT 2.00", "REPORT 3.00",
                                                "図面", "DRAWING 1.00", "DRAWING 1.10", "DRAWING 2.00", "DRAWING 3.00",
                                                "写真", "PHOTO 1.00", "PHOTO 2.00", "PHOTO 3.00", "PHOTO 3.10",
-                                               "地質・土質調査", "BORING 1.00", "BORING 1.20", "BORING 1.30", "BORING 1.40", "BORING 1.50", "土質試験", "GRNDTEST 1.00", "GRNDTEST 1.20", "コア写真", "COREPIC 1.00", "COREPIC 1.10", "その他電子情報", "OTHRFLS 1.00", "OTHRFLS 1.01", "OTHRFLS 1.10", "測量", "SURVEY 1.00", "SURVEY 1.10", "SURVEY 2.00", "SURVEY 2.00 (HNB)",
+                                               "地質・土質調査", "BORING 1.00", "BORING 1.20", "BORING 1.30", "BORING 1.40", "BORING 1.50", "土質試験", "GRNDTEST 1.00", "GRNDTEST 1.10", "GRNDTEST 1.20", "コア写真", "COREPIC 1.00", "COREPIC 1.00 (BORING 1.40)", "COREPIC 1.10", "その他電子情報", "OTHRFLS 1.00", "OTHRFLS 1.01", "OTHRFLS 1.10", "測量", "SURVEY 1.00", "SURVEY 1.10", "SURVEY 2.00", "SURVEY 2.00 (HNB)",
                                                "基準点測量", "KITEN 1.00", "KITEN 1.10", "KITEN 2.00",
                                                "水準測量", "水準測量 1.00", "水準測量 1.10", "水準測量 2.00",
                                                "地形測量", "地形測量 1.00", "地形測量 1.10", "地形測量 2.00",

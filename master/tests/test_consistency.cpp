@@ -170,9 +170,9 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
     // 768 without a survey kind; the rest with the KITEN, SUIJUN and CHIKEI editions on their SURVEY editions
     // and KASEN, ROSEN 1.00 and YOUCHI 1.00 on SURVEY 1.10 and KASEN, ROSEN and YOUCHI 2.00 on SURVEY 2.00; each with BORING
     // 1.00, 1.20, 1.30, 1.40 or 1.50, 1.30 also with any of its soil tests 1.00, core photos 1.00 and other files
-    // 1.00, 1.40 also with its other files 1.01, and 1.50 also with any of its soil tests 1.20, core photos 1.10 and
-    // other files 1.10.
-    EXPECT_EQ(combinations, 20 * 26304u);
+    // 1.00, 1.40 also with any of its soil tests 1.10, core photos 1.00 and other files 1.01, and 1.50 also with
+    // any of its soil tests 1.20, core photos 1.10 and other files 1.10.
+    EXPECT_EQ(combinations, 26 * 26304u);
 }
 
 TEST(MasterSetConsistency, ObjectTypesNameExistingSchemaVersionsSectionsAndFileNames)
@@ -252,7 +252,9 @@ TEST(MasterSetConsistency, ImageLoadRecordsMatchTheSchemaVersionsAndSpecTags)
         else {
             EXPECT_FALSE(rootFilesDone);
         }
-        EXPECT_TRUE(dtdNames.insert({dtd, version}).second);
+        // a folder below the boring logs follows their edition, so its DTD may serve one generation each
+        const bool dependent = param(r, "DEPENDENCY") != "0";
+        EXPECT_TRUE(dtdNames.insert({dtd, dependent ? version + " " + tag : version}).second);
         auto spec = std::find_if(all.begin(), all.end(), [&](const Spec& s) { return s.id == id; });
         ASSERT_NE(spec, all.end());
         const SpecElement* e = spec->element(tag);
@@ -388,8 +390,8 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     // are SURVEY records, and the HNB edition's cadastral kind (its TISEKI.XML and the SURVEY.XML of its
     // survey-info records); SURVEY 1.10 and 2.00 again for the river kind's survey-info records; BORING 1.00 and 1.50;
     // SURVEY 1.10 and 2.00 once more for the route kind's subdivision records; GRNDTEST 1.00 and 1.20; COREPIC 1.10;
-    // SURVEY 1.10 and 2.00 once more for the land kind's subdivision records; OTHRFLS 1.10
-    EXPECT_EQ(checked, 36u);
+    // SURVEY 1.10 and 2.00 once more for the land kind's subdivision records; OTHRFLS 1.10; GRNDTEST 1.10
+    EXPECT_EQ(checked, 37u);
 }
 
 TEST(MasterSetConsistency, SchemaRowsComeParentFirstWithUniqueNamesAndSingleRoleCodesFirst)

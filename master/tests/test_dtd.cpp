@@ -465,8 +465,8 @@ TEST(MasterSetDtd, EveryVersionHasItsDtdStyleSheetAndAValidExample)
     const auto versions = managementVersions();
     // INDEX 1.0-3.0; REPORT 1.0, 1.1, 2.0, 3.0; DRAWING 1.0, 1.1, 2.0, 3.0; PHOTO 1.0, 2.0, 3.0, 3.1; SURVEY 1.0, 1.1, 2.0, 2.01;
     // KITEN 1.0, 1.1, 2.0; SUIJUN 1.0, 1.1, 2.0; CHIKEI 1.0, 1.1, 2.0; TISEKI 2.0; BORING 1.0, 1.20, 1.30, 1.40, 1.50; KASEN 1.0, 2.0;
-    // ROSEN 1.0, 2.0; GRNDTEST 1.00, 1.20; COREPIC 1.00, 1.10; YOUCHI 1.0, 2.0; OTHRFLS 1.00, 1.01, 1.10
-    ASSERT_EQ(versions.size(), 47u);
+    // ROSEN 1.0, 2.0; GRNDTEST 1.00, 1.10, 1.20; COREPIC 1.00, 1.10; YOUCHI 1.0, 2.0; OTHRFLS 1.00, 1.01, 1.10
+    ASSERT_EQ(versions.size(), 48u);
     for (const SchemaVersion& v : versions) {
         SCOPED_TRACE(v.schema + "/" + v.folder);
         EXPECT_TRUE(fs::exists(v.path / v.header.at("NAME")));

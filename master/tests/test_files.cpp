@@ -96,10 +96,10 @@ TEST(MasterSetFiles, DtdsAreUtf16WithByteOrderMarkAndNoDeclaration)
         const std::string cp932 = convert("UTF-16LE", "CP932", text);
         EXPECT_EQ(convert("SHIFT_JIS", "UTF-16LE", cp932), text);
     }
-    // 47 of the management files (KITEN.XML, SUIJUN.XML and CHIKEI.XML 1.00, 1.10, 2.00, TISEKI.XML,
-    // BORING.XML 1.00, 1.20, 1.30, 1.40, 1.50, KASEN.XML and ROSEN.XML 1.00, 2.00, GRNDTST.XML 1.00, 1.20, COREPIC.XML
+    // 48 of the management files (KITEN.XML, SUIJUN.XML and CHIKEI.XML 1.00, 1.10, 2.00, TISEKI.XML,
+    // BORING.XML 1.00, 1.20, 1.30, 1.40, 1.50, KASEN.XML and ROSEN.XML 1.00, 2.00, GRNDTST.XML 1.00, 1.10, 1.20, COREPIC.XML
     // 1.00, 1.10, YOUCHI.XML 1.00, 2.00 and OTHRFLS.XML 1.00, 1.01, 1.10 among them); the exchange data: BED 2.00, 2.01, 2.10, ST 2.10, the 15 data sheets 02
-    EXPECT_EQ(dtds, 66u);
+    EXPECT_EQ(dtds, 67u);
 }
 
 TEST(MasterSetFiles, StructuresAndSchemaListHoldElementNodesWhereTheirReadersCountNodes)

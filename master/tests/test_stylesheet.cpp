@@ -75,5 +75,5 @@ TEST(MasterSetStyleSheet, EveryVersionRendersItsExampleAsATableOfNamesAndValues)
         }
     // the versions of the guidelines' files, KITEN's, CHIKEI's, TISEKI's, BORING's, KASEN's, ROSEN's, GRNDTEST's,
     // COREPIC's, YOUCHI's and OTHRFLS's among them
-    EXPECT_EQ(rendered, 47u);
+    EXPECT_EQ(rendered, 48u);
 }

@@ -164,7 +164,12 @@ bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType,
         return false;
     const std::string nameItem = schema.getElementName(xml->getSectionType(), SPECIAL_SERIAL);
     const std::string old = xml->getData(nameItem);
-    XcsXmlNode values = record.getFirstChild();
+    // The exchange file's path stands for the relation made from it; the photo's record holds
+    // none of its own, so a project read back holds what it held when it was written.
+    XcsXmlNode copy = record.cloneNode(true);
+    if (XcsXmlNode bedPath = picsection::firstNamed(copy, BED_PATH_ELEMENT); !bedPath.isNull())
+        copy.removeChild(bedPath);
+    XcsXmlNode values = copy.getFirstChild();
     setNodeValues(values, xml, overwrite, true);
     const std::string read = xml->getData(nameItem);
     if (!read.empty() && read != old) {

@@ -31,16 +31,6 @@ const Edition OTHRS_EDITIONS[] = {
     {"OTHRFLS_110", "DEF_2008_5", "OTHR0110.DTD", "その他電子情報"},
 };
 
-template <class Expected, class Interface>
-bool is(Interface* made)
-{
-    std::unique_ptr<Interface> owned(made);
-    if (!owned)
-        return false;
-    const Interface& object = *owned;
-    return typeid(object) == typeid(Expected);
-}
-
 // The section as text: every element with its text, children indented.
 std::string othrsDump(const XcsXmlNode& node, int depth = 0)
 {

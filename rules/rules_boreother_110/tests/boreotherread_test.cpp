@@ -8,6 +8,7 @@
 
 #include "core/rules/iimagereader.h"
 #include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
@@ -287,6 +288,33 @@ TEST_P(OtherFilesRead, ConvertedSectionsArePutTogetherIntoTheProject)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
     EXPECT_EQ(tree(), before);
+}
+
+// The guidelines' OTHRFLS.XML 1.01 of the boring logs 1.40's generation read into a 1.10
+// project: the core lets the 1.01 module split it, converts the sections and hands them to the
+// 1.10 reader, which registers each file from beside the management file with its values.
+TEST_P(OtherFilesRead, A101MediumIsConvertedIntoThe110Project)
+{
+    fs::create_directories(othrs);
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/tests/examples/OTHR/V101/OTHRFLS.XML", othrs / "OTHRFLS.XML");
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/OTHR/V101/OTHR0101.DTD", othrs / "OTHR0101.DTD");
+    for (const char* file : {"D_LIST1.TXT", "B14_0001.JPG"})
+        writeFile(othrs / file, std::string("other file ") + file);
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    info.files = {{ot::OTHRS_FOLDER, (othrs / "OTHRFLS.XML").string()}};
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).readPartImage(ot::OTHRS_FOLDER, &info, "DEF_2005_4"));
+    const std::string at = othrs.string();
+    EXPECT_EQ(files(), (std::vector<std::string>{
+                           "D_LIST1.TXT " + at + "/D_LIST1.TXT 電子データ用ソフトウェア名=液状化解析ツール "
+                                                 "電子データファイル内容=液状化解析結果 その他コメント=",
+                           "B14_0001.JPG " + at + "/B14_0001.JPG 電子データ用ソフトウェア名=ボアホール画像管理システム "
+                                                  "電子データファイル内容=ボアホール写真 その他コメント=横孔連続写真もあり"}));
+    std::list<std::string> comments;
+    recordOf(first(ot::OTHRS_RECORD)).getData("コメント", comments);
+    EXPECT_EQ(comments, std::list<std::string>{"その他電子情報の管理ファイルの例。"});
 }
 
 TEST_P(OtherFilesRead, BrokenOrHostileMediaLeaveTheProjectAsItWas)

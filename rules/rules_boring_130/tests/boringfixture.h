@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/rules/checkresult.h"
@@ -67,6 +68,17 @@ inline const Edition EDITIONS[] = {
     {"BORING_120", "DEF_2003_3", "BRG0120.DTD", "ボーリング情報"},
     {"BORING_130", "DEF_2004_6", "BRG0130.DTD", "ボーリング情報"},
 };
+
+// True when the operator made is of the class `Expected` itself; it is deleted.
+template <class Expected, class Interface>
+bool is(Interface* made)
+{
+    std::unique_ptr<Interface> owned(made);
+    if (!owned)
+        return false;
+    const Interface& object = *owned;
+    return typeid(object) == typeid(Expected);
+}
 
 // Every finding of a check run as "check content|result text|evaluation|item", and how many
 // answers of the run were true.

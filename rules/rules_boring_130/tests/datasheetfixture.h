@@ -46,6 +46,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_boring_100/boringtypes.h"
+#include "rules/rules_boring_130/tests/soiltestmanagers.h"
 #include "rules/rules_report_100/tests/reportfixture.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
 #include "rules/rules_soiltest_100/foldercontrollers.h"
@@ -174,19 +175,12 @@ protected:
     virtual std::string bedFixture() { return "V200/BED200.XML"; }
 
     // The soil-test module registers its controllers and its tree menu when it is loaded.
-    void installManagers() override
-    {
-        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID},
-                                new veltro::ControllerManager({pelnatest::PRODUCT, veltro::ControllerManager::MANAGER_ID}));
-        CoreMain::appendManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID},
-                                new veltro::ResourceManager({pelnatest::PRODUCT, veltro::ResourceManager::MANAGER_ID}));
-    }
+    void installManagers() override { installSoilTestManagers(); }
 
     void TearDown() override
     {
         ReportFixture::TearDown();
-        for (unsigned id : {veltro::ControllerManager::MANAGER_ID, veltro::ResourceManager::MANAGER_ID})
-            CoreMain::appendManager({pelnatest::PRODUCT, id}, nullptr);
+        removeSoilTestManagers();
     }
 
     veltro::CommandManager* stack()

@@ -30,16 +30,6 @@ using namespace boringtest;
 
 const std::string DEPENDENCY = "依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|";
 
-template <class Expected, class Interface>
-bool is(Interface* made)
-{
-    std::unique_ptr<Interface> owned(made);
-    if (!owned)
-        return false;
-    const Interface& object = *owned;
-    return typeid(object) == typeid(Expected);
-}
-
 TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
 {
     RulesFactory* rules = factory();

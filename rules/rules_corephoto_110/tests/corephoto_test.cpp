@@ -30,16 +30,6 @@ const Edition PIC_EDITIONS[] = {
     {"COREPIC_110", "DEF_2008_5", "CPIC0110.DTD", "デジタルコア写真情報"},
 };
 
-template <class Expected, class Interface>
-bool is(Interface* made)
-{
-    std::unique_ptr<Interface> owned(made);
-    if (!owned)
-        return false;
-    const Interface& object = *owned;
-    return typeid(object) == typeid(Expected);
-}
-
 // The section as text: every element with its text, children indented.
 std::string dump(const XcsXmlNode& node, int depth = 0)
 {
@@ -333,6 +323,8 @@ protected:
             for (const char* element : {"コア写真種類", "ボーリング名", "ボーリング連番", "コア上端深度", "コア下端深度", "撮影箇所"})
                 row += std::string(" ") + element + "=" + recordOf(photo).getData(element);
             row += " related " + std::to_string(dynamic_cast<PelnaRelate&>(photo->getRole(ROLE_RELATE)).getRelateCount());
+            // the exchange file's path makes the relation and is no value of the photo
+            row += " exchange file path=" + recordOf(photo).getData("ボーリング交換用データfilepath");
             rows.push_back(row);
         }
         return rows;

@@ -10,6 +10,7 @@
 
 #include "core/rules/iimagereader.h"
 #include "core/rules/imageinfo.h"
+#include "core/rules/imageoperator.h"
 #include "core/rules/readfileinfo.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnamedia.h"
@@ -365,6 +366,40 @@ TEST_P(CorePhotoRead, ConvertedSectionsArePutTogetherIntoTheProject)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "平成１６年６月 地質・土質調査成果電子納品要領（案）には変換できません。");
     EXPECT_EQ(tree(), before);
+}
+
+// A COREPIC.XML 1.00 of the boring logs 1.40's generation read into a 1.10 project: the core lets
+// the 1.00 module split it, converts the sections and hands them to the 1.10 reader, which
+// registers each photo from beside the file, related to the boring of its number.
+TEST_P(CorePhotoRead, A100MediumOfTheBoringLogs140IsConvertedIntoThe110Project)
+{
+    ASSERT_NO_FATAL_FAILURE(buildBorings());
+    auto photo = [](const std::string& name, const std::string& serial, const std::string& place) {
+        return "<デジタルコア写真情報><写真ファイル名>" + name + "</写真ファイル名><ボーリング名>B-" + serial +
+               "</ボーリング名><ボーリング連番>" + serial + "</ボーリング連番><コア上端深度>0.00</コア上端深度>"
+               "<コア下端深度>5.00</コア下端深度><撮影箇所>" + place + "</撮影箇所></デジタルコア写真情報>";
+    };
+    const fs::path xml = writeMedium(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE COREPICTURE SYSTEM \"CPIC0100.DTD\">"
+        "<COREPICTURE DTD_version=\"1.00\"><ソフトウェア情報><ソフトウェア名>測量ソフト</ソフトウェア名></ソフトウェア情報>" +
+            photo("C0001001.JPG", "1", "倉庫") + photo("C0002001.JPG", "2", "現場") + "<コメント>一</コメント></COREPICTURE>",
+        {"C0001001.JPG", "C0002001.JPG"});
+    fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/CPIC/V100/CPIC0100.DTD", xml.parent_path() / "CPIC0100.DTD");
+    READIMAGE_INFO info;
+    info.mode = 1;
+    info.flag = true;
+    info.files = {{cp::PIC_FOLDER, xml.string()}};
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).readPartImage(cp::PIC_FOLDER, &info, "DEF_2005_4"));
+    const std::string pic = (medium / "PIC").string();
+    EXPECT_EQ(photos(), (std::vector<std::string>{
+                            "C0001001.JPG " + pic + "/C0001001.JPG コア写真種類=デジタルコア写真ファイル ボーリング名=B-1 "
+                                                    "ボーリング連番=1 コア上端深度=0.00 撮影箇所=倉庫 related 1",
+                            "C0002001.JPG " + pic + "/C0002001.JPG コア写真種類=デジタルコア写真ファイル ボーリング名=B-2 "
+                                                    "ボーリング連番=2 コア上端深度=0.00 撮影箇所=現場 related 1"}));
+    std::list<std::string> comments;
+    recordOf(first(cp::PIC_RECORD)).getData("コメント", comments);
+    EXPECT_EQ(comments, std::list<std::string>{"一"});
 }
 
 // A broken, truncated or invalid COREPIC.XML is refused by the validating parse and changes

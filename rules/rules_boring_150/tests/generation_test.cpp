@@ -1,0 +1,66 @@
+// The boring logs 1.40 and 1.50 with the core-photo, soil-test and other-file folders of their
+// generation beside them, from the shipped master set: BORING.XML's dependency holds, and a
+// registered boring gets its data-sheet folder through the soil-test module of the generation; in
+// 1.40 that is the stand-in of soil tests 1.10 with its own naming rule and image reader.
+
+#include <algorithm>
+
+#include "interfaces/soiltest110/imagereader.h"
+#include "interfaces/soiltest110/namingrule.h"
+#include "rules/rules_boring_130/tests/soiltestmanagers.h"
+#include "rules/rules_boring_150/tests/laterboringfixture.h"
+
+namespace {
+
+using namespace boringtest;
+
+constexpr unsigned OTHRS_FOLDER = 5022;
+const std::string DEPENDENCY_FINDING = "依存関係|PIC,TEST,OTHRSとの依存関係が成立していません。|×|";
+
+class LaterGeneration : public LaterBoring {
+protected:
+    void SetUp() override
+    {
+        const std::string tag = GetParam().tag;
+        moreGuidelines = {{BORING_FOLDER, tag}, {PIC_FOLDER, tag}, {TEST_FOLDER, tag}, {OTHRS_FOLDER, tag}};
+        ReportFixture::SetUp();
+    }
+
+    // The soil-test modules register their controllers and tree menu when they are loaded.
+    void installManagers() override { installSoilTestManagers(); }
+
+    void TearDown() override
+    {
+        ReportFixture::TearDown();
+        removeSoilTestManagers();
+    }
+};
+
+TEST_P(LaterGeneration, WithTheFoldersOfItsGenerationBesideItBoringXmlHasNoDependencyFinding)
+{
+    ASSERT_NE(first(PIC_FOLDER), nullptr);
+    ASSERT_NE(first(TEST_FOLDER), nullptr);
+    ASSERT_NE(first(OTHRS_FOLDER), nullptr);
+    const std::vector<std::string> found = checkRun(factory());
+    EXPECT_EQ(std::count(found.begin(), found.end(), DEPENDENCY_FINDING), 0) << ::testing::PrintToString(found);
+}
+
+TEST_P(LaterGeneration, ARegisteredBoringGetsItsDataSheetFolderThroughTheSoilTestModule)
+{
+    if (!v150()) {
+        // the boring-log operators 1.40 ask the factory for the soil tests' naming rule
+        EXPECT_TRUE(is<rules_soiltest_110::NamingRule>(factory()->createNamingRule(TEST_FOLDER)));
+        EXPECT_TRUE(is<rules_soiltest_110::ImageReader>(factory()->createImageReader(TEST_FOLDER)));
+    }
+    IPelna* bed = registerBed("data1.xml", bedFixture());
+    ASSERT_NE(bed, nullptr);
+    const std::vector<IPelna*> folders = all(DATASHEET_FOLDER);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders.front()->getName(), "BRG0001");
+    EXPECT_TRUE(dynamic_cast<PelnaRelate&>(bed->getRole(ROLE_RELATE)).isRelate(folders.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LaterGeneration, ::testing::ValuesIn(LATER_EDITIONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
