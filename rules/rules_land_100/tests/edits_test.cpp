@@ -29,6 +29,21 @@ protected:
     {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+
+    // The subdivision folder removed with every class folder of both sides, in one step that undo
+    // and redo walk exactly.
+    void removeTheSubdivisionAndWalkBack()
+    {
+        const Lines before = state();
+        ASSERT_TRUE(remove(subdivision));
+        EXPECT_TRUE(children(work()).empty()) << ::testing::PrintToString(children(work()));
+        EXPECT_TRUE(children(data()).empty()) << ::testing::PrintToString(children(data()));
+        const Lines after = state();
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(changes(before, state()), Lines{});
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(changes(after, state()), Lines{});
+    }
 };
 
 TEST_F(LandEdits, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOneStep)
@@ -66,15 +81,7 @@ TEST_F(LandEdits, aResultNameThatASiblingBearsIsRefusedAndChangesNothing)
 
 TEST_F(LandEdits, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneStep)
 {
-    const Lines before = state();
-    ASSERT_TRUE(remove(subdivision));
-    EXPECT_TRUE(children(work()).empty()) << ::testing::PrintToString(children(work()));
-    EXPECT_TRUE(children(data()).empty()) << ::testing::PrintToString(children(data()));
-    const Lines after = state();
-    ASSERT_TRUE(undo());
-    EXPECT_EQ(changes(before, state()), Lines{});
-    ASSERT_TRUE(redo());
-    EXPECT_EQ(changes(after, state()), Lines{});
+    removeTheSubdivisionAndWalkBack();
 }
 
 // After a class change the subdivision folder owns the class folders of both classes on each side:
@@ -82,15 +89,7 @@ TEST_F(LandEdits, aSubdivisionFolderTakesItsClassFoldersOfBothSidesAlongInOneSte
 TEST_F(LandEdits, aSubdivisionFolderOfAChangedClassTakesTheFoldersOfBothClassesAlongInOneStep)
 {
     ASSERT_TRUE(edit(subdivision, SUBDIVISION, "KYOKAI_A"));
-    const Lines before = state();
-    ASSERT_TRUE(remove(subdivision));
-    EXPECT_TRUE(children(work()).empty()) << ::testing::PrintToString(children(work()));
-    EXPECT_TRUE(children(data()).empty()) << ::testing::PrintToString(children(data()));
-    const Lines after = state();
-    ASSERT_TRUE(undo());
-    EXPECT_EQ(changes(before, state()), Lines{});
-    ASSERT_TRUE(redo());
-    EXPECT_EQ(changes(after, state()), Lines{});
+    removeTheSubdivisionAndWalkBack();
 }
 
 TEST_F(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
