@@ -41,11 +41,7 @@ namespace rules_soiltest_120 {
 // Files are removed and moved by the core's plain operators so far.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater,
                                           FileRegister, brisco::IFileRemover, brisco::IFileMover, ImageCreater,
-<<<<<<< HEAD
-                                          AssistFileCreater, AssistFileReader, ImageReader>;
-=======
-                                          AssistFileCreater, AssistFileReader, DataEditValidatation>;
->>>>>>> s60-soil120d
+                                          AssistFileCreater, AssistFileReader, ImageReader, DataEditValidatation>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
