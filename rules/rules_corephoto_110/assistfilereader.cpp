@@ -164,6 +164,10 @@ bool AssistFileReader::setBoringPicInfo(XcsXmlNode& record, unsigned folderType,
         return false;
     const std::string nameItem = schema.getElementName(xml->getSectionType(), SPECIAL_SERIAL);
     const std::string old = xml->getData(nameItem);
+    // The BED file's path stands for the relation made from it; the photo's record holds none of
+    // its own, so a project read back holds what it held when it was written.
+    if (XcsXmlNode bed = picsection::firstNamed(record, BED_PATH_ELEMENT); !bed.isNull())
+        bed.getParentNode().removeChild(bed);
     XcsXmlNode values = record.getFirstChild();
     setNodeValues(values, xml, overwrite, true);
     const std::string read = xml->getData(nameItem);
