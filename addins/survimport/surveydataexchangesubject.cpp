@@ -19,6 +19,7 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -114,6 +115,9 @@ veltro::SubjectFilter* SurveyDataExchangeSubject::createFilter()
 bool SurveyDataExchangeSubject::stackCancel()
 {
     try {
+        forgetLocations();
+        // The undo of every command is one batch for the status bar.
+        const veltro::commandprogress::Batch batch;
         m_commands.cancel();
         importUtils()->modified(m_savedModified);
         return true;

@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ public:
     void UpdateSeikaFile(brisco::IPelna* file);
     void SetSaikubunInfo(brisco::IPelna* record);
 
-    // The location record of that number (compared as text), null when none.
+    // The location record of that number (compared as text), null when none; the first of the
+    // survey folder's order when several have it.
     brisco::IPelna* IsExistNumber(const std::string& number);
     // A location of that number may be created: it is 1 or follows an existing one.
     bool IsNextNumber(const std::string& number);
@@ -175,6 +177,11 @@ private:
     std::string pending(const std::string& canonical);
     void setPending(const std::string& canonical, const std::string& value);
     void logRow(const char* kind, const std::string& item, const std::string& remarks);
+    // The locations by number for the run: the survey folder walked once, the records the
+    // import then touches added as they are met (a new one's number is read at the next
+    // lookup, once its kind module has given it one); dropped when the import is undone.
+    void indexLocations();
+    void forgetLocations();
 
     veltro::DialogCommandStack m_commands;
     bool m_savedModified = false;
@@ -201,6 +208,11 @@ private:
     std::string m_kindFolderPath;
     std::string m_subClassSuffix;
     brisco::IPelna* m_resultNameRecord = nullptr;
+    bool m_locationsIndexed = false;
+    std::map<std::string, brisco::IPelna*> m_locationsByNumber;
+    std::multiset<int> m_locationNumbers;
+    std::set<brisco::IPelna*> m_indexedLocations;
+    std::vector<brisco::IPelna*> m_locationsToIndex;
     XcsXmlNode m_locationNode;
     XcsXmlNode m_classNode;
     XcsXmlNode m_gradeNode;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr unsigned FILE_REGISTERED = 24682;
 constexpr unsigned VIRTUAL_FILE_CREATED = 24707;
-constexpr unsigned LOCATION_RECORD = 6003;
 
 // The object the notification names; throws brisco::PelnaCoreException without object manager.
 brisco::IPelna* notifiedObject(veltro::CommandParameter* bag)
@@ -50,7 +49,7 @@ bool SurveyDataExchangeSubjectFilter::get(veltro::CommandParameter* bag)
             return true;
         }
         const unsigned type = object->getType().pelnaID;
-        if (type == LOCATION_RECORD)
+        if (type == LOCATION_TYPE)
             model->UpdateBasyo(object);
         else if (isSubClassRecordType(type))
             model->UpdateSeika(object);

@@ -33,7 +33,6 @@ namespace survimport {
 
 namespace {
 
-constexpr unsigned LOCATION_TYPE = 6003;
 constexpr unsigned FILE_REGISTER = 24682;
 constexpr unsigned VIRTUAL_REGISTER = 24707;
 constexpr unsigned LOCATION_NUMBER = 1071;
@@ -243,6 +242,8 @@ void SurveyDataExchangeSubject::EndBasyo()
 
 void SurveyDataExchangeSubject::UpdateBasyo(brisco::IPelna* location)
 {
+    if (m_locationsIndexed)
+        m_locationsToIndex.push_back(location);
     TreeSettingBasyo();
     // The import never writes a location's number: a record keeps the one it has.
     m_pendingValues.erase(m_surveyTags["測量区域番号"]);
@@ -250,18 +251,46 @@ void SurveyDataExchangeSubject::UpdateBasyo(brisco::IPelna* location)
         updateXmlData(location, element, value);
 }
 
+void SurveyDataExchangeSubject::indexLocations()
+{
+    auto add = [this](brisco::IPelna* location) {
+        if (!m_indexedLocations.insert(location).second)
+            return;
+        const std::string number = special(location, LOCATION_NUMBER);
+        m_locationsByNumber.emplace(number, location);
+        m_locationNumbers.insert(std::atoi(number.c_str()));
+    };
+    if (!m_locationsIndexed && m_surveyFile) {
+        brisco::PelnaIDFilter locations(LOCATION_TYPE, true);
+        brisco::NodeIterator walk(m_surveyFile->getTreeMainRef(), false, &locations);
+        for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
+            if (brisco::IPelna* location = node->getReference())
+                add(location);
+        }
+        m_locationsIndexed = true;
+    }
+    std::vector<brisco::IPelna*> met;
+    met.swap(m_locationsToIndex);
+    for (brisco::IPelna* location : met)
+        add(location);
+}
+
+void SurveyDataExchangeSubject::forgetLocations()
+{
+    m_locationsIndexed = false;
+    m_locationsByNumber.clear();
+    m_locationNumbers.clear();
+    m_indexedLocations.clear();
+    m_locationsToIndex.clear();
+}
+
 brisco::IPelna* SurveyDataExchangeSubject::IsExistNumber(const std::string& number)
 {
     if (!m_surveyFile)
         return nullptr;
-    brisco::PelnaIDFilter locations(LOCATION_TYPE, true);
-    brisco::NodeIterator walk(m_surveyFile->getTreeMainRef(), false, &locations);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        brisco::IPelna* location = node->getReference();
-        if (location && special(location, LOCATION_NUMBER) == number)
-            return location;
-    }
-    return nullptr;
+    indexLocations();
+    const auto found = m_locationsByNumber.find(number);
+    return found == m_locationsByNumber.end() ? nullptr : found->second;
 }
 
 bool SurveyDataExchangeSubject::IsNextNumber(const std::string& number)
@@ -273,14 +302,8 @@ bool SurveyDataExchangeSubject::IsNextNumber(const std::string& number)
         return false;
     if (n == 1)
         return true;
-    brisco::PelnaIDFilter locations(LOCATION_TYPE, true);
-    brisco::NodeIterator walk(m_surveyFile->getTreeMainRef(), false, &locations);
-    for (brisco::TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
-        brisco::IPelna* location = node->getReference();
-        if (location && std::atoi(special(location, LOCATION_NUMBER).c_str()) == n - 1)
-            return true;
-    }
-    return false;
+    indexLocations();
+    return m_locationNumbers.count(n - 1) > 0;
 }
 
 void SurveyDataExchangeSubject::EndSeika()

@@ -4,10 +4,39 @@
 namespace survimport {
 
 constexpr unsigned IMPORT_COMMAND = 25157;
-constexpr unsigned short IDR_IMPORT_TOOLBAR = 128;
+// The toolbar is registered under the command id: the resource manager keys bars by id across
+// modules, and 128 is the framework's main bar.
+constexpr unsigned short IDR_IMPORT_TOOLBAR = 25157;
 constexpr unsigned EXCHANGE_DEFINITION_MASTER = 401;
 constexpr unsigned PRODUCT_FIRST = 1000;
 constexpr unsigned PRODUCT_END = 2000;
+constexpr unsigned short TOOLS_MENU = 25076;
+constexpr unsigned CHANGED_QUESTION = 25158;
+constexpr unsigned CLOSE_ALL_VIEWS = 25177;
+constexpr unsigned IDS_SHEET_CAPTION = 101;
+constexpr unsigned IDB_SHEET_HEADER = 103;
+constexpr unsigned IDD_PROGRESS_PAGE = 104;
+constexpr unsigned IDD_REPORT_PAGE = 105;
+constexpr unsigned IDI_OTHER_RESULT = 104;
+constexpr unsigned CLASS_MASTER = 110;
+constexpr unsigned IMPORT_THREAD = 110;
+constexpr unsigned SPECDEF_MASTER = 81;
+constexpr unsigned INDEX_TYPE = 1001;
+constexpr unsigned SURVEY_TYPE = 6000;
+constexpr unsigned LOCATION_TYPE = 6003;
+
+// The controls of the two pages.
+constexpr int IDC_PROGRESS_BAR = 1000;
+constexpr int IDC_PROGRESS_TEXT = 1001;
+constexpr int IDC_REPORT_TABS = 1002;
+constexpr int IDC_REPORT_TREE = 1003;
+constexpr int IDC_INDEX_GRID = 1011;
+constexpr int IDC_ERROR_GRID = 1012;
+
+// The observers' types.
+constexpr unsigned PROGRESS_OBSERVER = 60;
+constexpr unsigned REPORT_OBSERVER = 61;
+constexpr unsigned SHEET_OBSERVER = 62;
 
 // The import sheet's own notifications, sent to the main window as WM_USER with the id.
 constexpr unsigned SHEET_INIT = 34818;

@@ -26,6 +26,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/observer.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -127,9 +128,10 @@ public:
         changes()->appendSubject(model);
         return model;
     }
-    // The files read as the worker reads them.
+    // The files read as the worker reads them, its commands one batch for the status bar.
     static void read(survimport::SurveyDataExchangeSubject& model, const std::vector<std::string>& files)
     {
+        const veltro::commandprogress::Batch batch;
         survimport::DataExchangeThread reader(model);
         for (const std::string& file : files)
             reader.importFile(file);

@@ -66,6 +66,7 @@ constexpr unsigned PDFMAKER = 25116;
 constexpr unsigned OFFICEPROPS = 25122;
 constexpr unsigned TECRIS = 25086;
 constexpr unsigned MEDIALABEL = 25080;
+constexpr unsigned SURVEY_IMPORT = 25157;
 constexpr unsigned WORKGUIDE = 25165;
 // The survey-register add-in's item, which opens its options (the survey register wizard).
 constexpr unsigned SURVEY_OPTIONS = 34304;
@@ -146,7 +147,8 @@ TEST_F(AddInProgram, StartsWithTheToolsOfItsAddInsAndPassesOverABrokenLibrary)
     EXPECT_EQ(items, (std::vector<std::string>{std::to_string(MEDIALABEL), std::to_string(TECRIS),
                                                std::to_string(ORGCHECK), "外部アプリケーション(&A) > 25111",
                                                std::to_string(PDFMAKER), std::to_string(OFFICEPROPS),
-                                               std::to_string(WORKGUIDE), std::to_string(SURVEY_OPTIONS)}));
+                                               std::to_string(SURVEY_IMPORT), std::to_string(WORKGUIDE),
+                                               std::to_string(SURVEY_OPTIONS)}));
     EXPECT_EQ(itemText(tools, MEDIALABEL), "ラベル作成(&L)");
     EXPECT_EQ(itemText(tools, TECRIS), "TECRIS読込(&T)");
     EXPECT_EQ(itemText(tools, ORGCHECK), "オリジナルファイル禁則文字チェック(&O)");

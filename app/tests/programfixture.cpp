@@ -16,6 +16,7 @@
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/usermasterset.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -154,10 +155,11 @@ void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char
     for (const char* folder : extra)
         fs::create_directories(home / folder);
     fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-    const fs::path masters = home / "data" / "PELNA" / "1009";
-    fs::create_directories(masters);
-    fs::copy(fs::path(PELNA_STAGE) / "MASTER" / "1009", masters, fs::copy_options::recursive);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    // The master set is this process's, put back before each case, so that the masters the core
+    // read of it stay read; the home's "data" leads to it.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    fs::create_directory_symlink(masters.dataHome, home / "data");
+    ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     // An image removes every temporary management file it finds in the temporary folder:

@@ -291,16 +291,22 @@ TEST_F(StartupTest, theCoreStartsTheFrameworkForTheEdition)
     EXPECT_EQ(menuTexts(GetMenu(frame->GetSafeHwnd())),
               (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)", "イメージ(&I)",
                                         "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
-    // The framework's bar and the work guide's "ガイド表示".
+    // The framework's bar, the work guide's "ガイド表示" and the survey import's "測量成果取込".
     const std::vector<CWnd*> bars = frame->toolBars();
-    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_EQ(bars.size(), 3u);
     CToolBar* toolBar = nullptr;
     CToolBar* guideBar = nullptr;
-    for (CWnd* bar : bars)
-        if (auto* shown = dynamic_cast<CToolBar*>(bar))
-            (shown->GetItemID(0) == 24577u ? toolBar : guideBar) = shown;
+    CToolBar* importBar = nullptr;
+    for (CWnd* bar : bars) {
+        if (auto* shown = dynamic_cast<CToolBar*>(bar)) {
+            const UINT first = shown->GetItemID(0);
+            (first == 24577u ? toolBar : first == 25157u ? importBar : guideBar) = shown;
+        }
+    }
     ASSERT_NE(toolBar, nullptr);
     ASSERT_NE(guideBar, nullptr);
+    ASSERT_NE(importBar, nullptr);
+    EXPECT_EQ(importBar->buttonCount(), 1);
     EXPECT_EQ(guideBar->buttonCount(), 1);
     EXPECT_EQ(guideBar->GetItemID(0), 25165u);
     EXPECT_EQ(toolBar->buttonCount(), 15);

@@ -17,12 +17,16 @@
 #include "addins/survimport/surveydataexchangesubject.h"
 #include "core/masters/commonmastermanager.h"
 #include "core/runtime/coremain.h"
+#include "core/runtime/exportlookup.h"
+#include "core/runtime/iaddin.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "framework/kernel/observer.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "programfixture.h"
 #include "sheetstandin.h"
 
@@ -74,17 +78,17 @@ protected:
         makeHome("/tmp/pelna-surveyimport-XXXXXX", {"exchange"});
         startProgram();
         ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {IMPORT_SURVEY_FOLDER, "DEF_2004_6"}}));
-        // What the add-in does at load: the user's copy of the exchange definition as master 401.
+        // survimport.so copied the exchange definition into the user's masters at load and
+        // loaded it as master 401.
         const fs::path definition = fs::path(brisco::CoreMain::getMasterPath(PRODUCT)) / "conf/surveydataexchangedef.xml";
         ASSERT_TRUE(fs::exists(definition));
-        masters()->setMasterType(401, definition.string());
+        ASSERT_NE(masters()->getMaster({PRODUCT, 401}), nullptr);
         index = first(INDEX_FOLDER);
         ASSERT_NE(index, nullptr);
     }
     void TearDown() override
     {
         model.reset();
-        masters()->unloadMaster({PRODUCT, 401});
         ProgramTest::TearDown();
     }
 
@@ -316,6 +320,93 @@ TEST_F(SurveyImportModel, theSheetSeesTheImportCommandAndItsOwnNotificationsOnly
         model->update(&bag);
     }
     EXPECT_EQ(seen, (std::vector<unsigned>{25157, 34817, 34822, 34824, 34829}));
+}
+
+// The add-in as the running program loads it: the exchange definition it copies and loads, the
+// products it takes, the command its library makes, the sheet notifications its controller
+// passes on, and when the Tools-menu item is enabled.
+constexpr unsigned IMPORT_COMMAND_ID = 25157;
+
+class SurveyImportAddIn : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        makeHome("/tmp/pelna-importaddin-XXXXXX");
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        module = brisco::CoreMain::getAddInLibraryHandle("survimport.so");
+        ASSERT_NE(module, nullptr) << "survimport.so is loaded";
+    }
+
+    static CCmdTarget* controllers()
+    {
+        return dynamic_cast<CCmdTarget*>(brisco::CoreMain::getManager({PRODUCT, 104}));
+    }
+
+    // The state the controllers leave an enabled item of 25157 in.
+    static bool importEnabled()
+    {
+        struct State : CCmdUI {
+            void Enable(BOOL on) override { enabled = on; }
+            BOOL enabled = TRUE;
+        } state;
+        state.m_nID = IMPORT_COMMAND_ID;
+        controllers()->OnCmdMsg(IMPORT_COMMAND_ID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled;
+    }
+
+    HINSTANCE module = nullptr;
+};
+
+TEST_F(SurveyImportAddIn, loadsTheExchangeDefinitionAndRefusesOtherProducts)
+{
+    const fs::path copy = fs::path(brisco::CoreMain::getMasterPath(PRODUCT)) / "conf/surveydataexchangedef.xml";
+    EXPECT_TRUE(fs::exists(copy)) << "the add-in copied the definition into the user's masters";
+    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    EXPECT_NE(masters->getMaster({PRODUCT, 401}), nullptr);
+    auto get = brisco::lookupExport<brisco::GetAddInFunc>(module, "getAddIn");
+    ASSERT_NE(get, nullptr);
+    brisco::IAddIn* addIn = get();
+    EXPECT_EQ(addIn->getName(), "survimport");
+    EXPECT_EQ(addIn->getComment(), "測量成果取込");
+    for (const unsigned product : {999u, 2000u}) {
+        EXPECT_FALSE(addIn->load(product)) << product;
+    }
+    EXPECT_EQ(addIn->getProductID(), PRODUCT) << "a refused product changes nothing";
+}
+
+TEST_F(SurveyImportAddIn, makesOnlyItsOwnCommandAndPassesOnTheSheetsNotifications)
+{
+    using Create = veltro::ICommand* (*)(unsigned);
+    auto create = brisco::lookupExport<Create>(module, "createExtentionCommand");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create(25158), nullptr);
+    std::unique_ptr<veltro::ICommand> command(create(IMPORT_COMMAND_ID));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getType().productId, PRODUCT);
+    EXPECT_FALSE(command->getType().isUndoable()) << "the import is never a step of the undo list";
+
+    struct Case {
+        unsigned id;
+        bool passed;
+    };
+    const Case cases[] = {{34817, false}, {34818, true}, {34822, true}, {34823, false},
+                          {34824, true},  {34829, true}, {34830, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(request(c.id) != 0, c.passed) << c.id;
+    }
+}
+
+TEST_F(SurveyImportAddIn, isEnabledInAProjectWhoseGuidelinesHaveAnExchangeDefinition)
+{
+    EXPECT_FALSE(importEnabled()) << "no project window";
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {6000, "DEF_2004_6"}}));
+    EXPECT_TRUE(importEnabled());
+}
+
+TEST_F(SurveyImportAddIn, isDisabledUnderGuidelinesWithoutAnExchangeDefinition)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2001_8"}}));
+    EXPECT_FALSE(importEnabled());
 }
 
 }  // namespace

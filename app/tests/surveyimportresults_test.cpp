@@ -98,15 +98,14 @@ protected:
         RoadTest::SetUp();
         fs::create_directories(home / "exchange");
         ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {SURVEY_FOLDER, "DEF_2004_6"}, {KITEN_FOLDER, "DEF_2004_6"}}));
-        // What the add-in and its receiver load for an import.
+        // What the receiver loads for an import (the add-in loaded master 401 at its load).
         const fs::path masterFolder = brisco::CoreMain::getMasterPath(PRODUCT);
-        masters()->setMasterType(401, (masterFolder / "conf/surveydataexchangedef.xml").string());
+        ASSERT_NE(masters()->getMaster({PRODUCT, 401}), nullptr);
         masters()->setMasterType(110, (masterFolder / "conf/surveyclass_def_2004_6.xml").string());
     }
     void TearDown() override
     {
         endImport();
-        masters()->unloadMaster({PRODUCT, 401});
         masters()->unloadMaster({PRODUCT, 110});
         RoadTest::TearDown();
     }
@@ -201,7 +200,7 @@ protected:
     ProjectState state()
     {
         ProjectState out{snapshot(), {}, commands()->getUndoListCount()};
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home, fs::directory_options::follow_directory_symlink)) {
             // The program's own log is no part of the project.
         if (entry.is_regular_file() && entry.path().filename() != "Pelna.log")
                 out.files[fs::relative(entry.path(), home).string()] = entry.file_size();

@@ -24,6 +24,12 @@ unsigned long long nextRevision()
 // Copies of a master share its document and its record cache.
 struct IMaster::Shared {
     std::unique_ptr<MasterDocument> document;
+    // A document read elsewhere and shared with other masters, held unchanged
+    // until the first ask for this master's document, which copies it.
+    std::shared_ptr<const MasterDocument> kept;
+    // The document once it is there: a first ask on one thread copies the kept
+    // one while others may read.
+    std::atomic<MasterDocument*> held{nullptr};
     MasterRecordList records;
     std::atomic<unsigned long long> revision{nextRevision()};
     // The document's edit stamp that the revision stands for.
@@ -49,7 +55,7 @@ bool IMaster::load(const std::string& wanted, bool remember)
     // A copy: the caller may pass our own path, which is cleared below.
     const std::string path = wanted;
     changed();
-    if (m_shared->document) {
+    if (m_shared->document || m_shared->kept) {
         if (remember)
             m_path.clear();
         dropDocument();
@@ -59,6 +65,7 @@ bool IMaster::load(const std::string& wanted, bool remember)
     if (!document->load(path, errors, false))
         return false;
     m_shared->document = std::move(document);
+    m_shared->held.store(m_shared->document.get(), std::memory_order_release);
     if (remember)
         m_path = path;
     m_loaded = true;
@@ -70,13 +77,46 @@ void IMaster::take(std::unique_ptr<MasterDocument> document, const std::string& 
     changed();
     dropDocument();
     m_shared->document = std::move(document);
+    m_shared->held.store(m_shared->document.get(), std::memory_order_release);
     m_path = path;
     m_loaded = true;
 }
 
+void IMaster::share(std::shared_ptr<const MasterDocument> document, const std::string& path)
+{
+    changed();
+    dropDocument();
+    m_shared->kept = std::move(document);
+    m_path = path;
+    m_loaded = true;
+}
+
+bool IMaster::holdsSharedDocument() const
+{
+    return m_shared->kept && !m_shared->held.load(std::memory_order_acquire);
+}
+
+MasterDocument* IMaster::heldDocument() const
+{
+    if (MasterDocument* held = m_shared->held.load(std::memory_order_acquire))
+        return held;
+    if (!m_shared->kept)
+        return nullptr;
+    std::lock_guard lock(m_shared->mutex);
+    if (!m_shared->document) {
+        m_shared->document = std::make_unique<MasterDocument>(*m_shared->kept);
+        // The copy holds what the revision stands for: it stays.
+        m_shared->stamp.store(m_shared->document->editStamp(), std::memory_order_release);
+        m_shared->held.store(m_shared->document.get(), std::memory_order_release);
+    }
+    return m_shared->document.get();
+}
+
 void IMaster::dropDocument()
 {
+    m_shared->held.store(nullptr, std::memory_order_release);
     m_shared->document.reset();
+    m_shared->kept.reset();
     // The cached records described the old document.
     for (MasterDataEx* record : m_shared->records)
         delete record;
@@ -85,12 +125,13 @@ void IMaster::dropDocument()
 
 bool IMaster::save()
 {
-    if (m_path.empty() || !m_shared->document)
+    MasterDocument* document = m_path.empty() ? nullptr : heldDocument();
+    if (!document)
         return false;
     SetFileAttributes(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
     // The holder writes a temporary file and renames it; a failure leaves the old file.
     try {
-        return m_shared->document->save(m_path, true);
+        return document->save(m_path, true);
     } catch (...) {
         return false;
     }
@@ -126,9 +167,11 @@ unsigned long long IMaster::getRevision() const
 {
     // An editor that changed nothing leaves the revision, so what readers
     // built from it stays theirs; every change to the document ends it.
-    if (!m_shared->document)
-        return 0;
-    const unsigned long long stamp = m_shared->document->editStamp();
+    const MasterDocument* document = m_shared->held.load(std::memory_order_acquire);
+    if (!document)
+        // A shared document stays as it was read.
+        return m_shared->kept ? m_shared->revision.load(std::memory_order_relaxed) : 0;
+    const unsigned long long stamp = document->editStamp();
     // A new revision is stored before the stamp it stands for, the stamp with
     // release: a reader that acquires its own stamp reads that revision or a
     // later one (of a load since), never the one from before the edit.
@@ -150,9 +193,10 @@ void IMaster::changed()
 
 MasterDocument& IMaster::getMasterDocument()
 {
-    if (!m_shared->document)
+    MasterDocument* document = heldDocument();
+    if (!document)
         throw PelnaCoreException();
-    return *m_shared->document;
+    return *document;
 }
 
 MasterRecordList* IMaster::getVozDataList()

@@ -28,6 +28,10 @@ public:
     // Holds a document read from path elsewhere, as a successful
     // load(path, true) of it would.
     void take(std::unique_ptr<MasterDocument> document, const std::string& path);
+    // The same with a document that stays shared, unchanged: the first ask
+    // for this master's document copies it, so that masters nobody reads
+    // cost no copy.
+    void share(std::shared_ptr<const MasterDocument> document, const std::string& path);
     virtual bool save();
     virtual std::string& getPath();
     virtual MASTER_TYPE getType() const;
@@ -50,10 +54,14 @@ public:
 protected:
     void setPath(const std::string& path);
     void changed();
+    // Whether the master holds a shared document not yet asked for.
+    bool holdsSharedDocument() const;
 
 private:
     struct Shared;
     void dropDocument();
+    // The document, copied first from a shared one; null when there is none.
+    MasterDocument* heldDocument() const;
 
     IMasterOperator* m_lockOwner = nullptr;
     MASTER_TYPE m_type;

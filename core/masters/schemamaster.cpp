@@ -16,6 +16,8 @@ const char* const KEY_XMLNAME = "XMLNAME";
 const char* const KEY_XSLNAME = "XSLNAME";
 const char* const KEY_PREVIEWXSLNAME = "PREVIEWXSLNAME";
 const char* const SCHEMAMST_FILE = "SCHEMAMST.XML";
+const char* const HEADER_KEYS[] = {KEY_DATE,    KEY_COMMENT, KEY_VERSIONDATA, KEY_VERSION,
+                                   KEY_NAME,    KEY_XMLNAME, KEY_XSLNAME,     KEY_PREVIEWXSLNAME};
 
 bool fileExists(const std::string& path)
 {
@@ -43,8 +45,28 @@ SchemaMaster& SchemaMaster::operator=(const SchemaMaster& other)
     return *this;
 }
 
+SchemaMaster::Headers SchemaMaster::headersOf(MasterDocument& document)
+{
+    Headers headers;
+    for (const char* key : HEADER_KEYS)
+        headers.emplace(key, document.getXmlData(key));
+    return headers;
+}
+
+void SchemaMaster::shareReading(std::shared_ptr<const MasterDocument> document, std::shared_ptr<const Headers> headers,
+                                const std::string& path)
+{
+    share(std::move(document), path);
+    m_sharedHeaders = std::move(headers);
+}
+
 std::string SchemaMaster::header(const char* key)
 {
+    if (m_sharedHeaders && holdsSharedDocument()) {
+        auto found = m_sharedHeaders->find(key);
+        if (found != m_sharedHeaders->end())
+            return found->second;
+    }
     return getMasterDocument().getXmlData(key);
 }
 

@@ -2,6 +2,8 @@
 // The schema master of one guideline version of one schema ("SCHEMAMST.XML"):
 // its header values and, as records, the element definitions.
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "core/masters/imaster.h"
@@ -12,6 +14,10 @@ class SchemaVersions;
 
 class SchemaMaster : public IMaster {
 public:
+    // The header values of a schema master document, by key.
+    using Headers = std::map<std::string, std::string>;
+    static Headers headersOf(MasterDocument& document);
+
     SchemaMaster(MASTER_TYPE type, SchemaVersions* parent);
     SchemaMaster& operator=(const SchemaMaster& other);
     ~SchemaMaster() override;
@@ -40,6 +46,11 @@ public:
     void setXSLName(std::string value);
     void setPreviewXSLName(std::string value);
 
+    // Holds a reading of the file shared with other masters (IMaster::share)
+    // with its header values, which are answered without copying it.
+    void shareReading(std::shared_ptr<const MasterDocument> document, std::shared_ptr<const Headers> headers,
+                      const std::string& path);
+
 protected:
     MasterDocument& getSchemas();
 
@@ -49,6 +60,8 @@ private:
     bool existInVersionFolder(const std::string& name);
 
     SchemaVersions* m_parent;
+    // The shared reading's header values, while the master holds it.
+    std::shared_ptr<const Headers> m_sharedHeaders;
 };
 
 } // namespace brisco

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/masters/schemamastercache.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
@@ -36,7 +37,7 @@ bool SchemaVersions::loadSchema(const std::string& folder)
             continue;
         auto version = std::make_unique<SchemaMaster>(getType(), this);
         const std::string path = pelna::path::join(pelna::path::join(folder, name), SCHEMA_MASTER_FILE);
-        if (version->load(path, true) && setVersion(version.get()))
+        if (SchemaMasterCache::load(*version, path) && setVersion(version.get()))
             version.release();
     } while (FindNextFile(find, &data));
     FindClose(find);

@@ -74,7 +74,12 @@ fs::path DeliveryFixture::userMaster(const std::string& relative) const
 void DeliveryFixture::SetUp()
 {
     TemporaryHome::SetUp();
-    const fs::path user = testsupport::copyUserMasterSet(dataHome, PRODUCT);
+    // The master set is this process's, put back before each case: the masters the core read of
+    // it stay read.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    dataHome = masters.dataHome;
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const fs::path user = masters.userSet;
     writeFile(user / "PELNA.XML", testsupport::coreConfig(8));
     // The REPORT guidelines use the fixture module; the index guidelines name a module that is not there.
     replaceInFile(user / "schema/REPORT/STRUCT.XML", std::regex(R"(lib="rules_report_\d+\.so")"),

@@ -160,13 +160,16 @@ void MediaFixture::SetUp()
     char pattern[] = "/tmp/mediaread-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
-    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    // The master set is this process's, put back before each case: the masters the core read of
+    // it stay read.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     fs::create_directories(root / "config");
     fs::create_directories(root / "tmp");
-    userSet = testsupport::copyUserMasterSet(root / "data", PRODUCT);
+    userSet = masters.userSet;
     writeFile(userSet / "PELNA.XML", testsupport::coreConfig(9));
     editMasters(userSet);
     pelna::reloadRegistry();

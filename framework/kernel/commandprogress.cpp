@@ -10,11 +10,27 @@ StatusBarWithProgress* bar()
 {
     return VeltroExtension::instance().getStatusBar();
 }
+
+// The batches living now (they are made and ended on the user-interface thread).
+int batches = 0;
 }  // namespace
+
+Batch::Batch()
+{
+    ++batches;
+}
+
+Batch::~Batch()
+{
+    if (--batches == 0)
+        hide();
+}
 
 void begin(unsigned steps)
 {
     if (StatusBarWithProgress* status = bar()) {
+        if (batches > 0 && status->isProgressShown())
+            return;
         status->setProgressRange(0, static_cast<int>(steps) + 1);
         status->setProgressStep(1);
         status->ShowProgress(true);
@@ -35,6 +51,8 @@ void step()
 
 void hide()
 {
+    if (batches > 0)
+        return;
     if (StatusBarWithProgress* status = bar())
         status->ShowProgress(false);
 }

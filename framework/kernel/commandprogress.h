@@ -10,4 +10,15 @@ void begin(unsigned steps);
 void step();
 void hide();
 
+// While a batch lives (a long run of commands on the user-interface thread, such as an
+// import), the bar is shown at the first command and hidden when the last batch ends, instead
+// of being shown, repainted and hidden for each command.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 }  // namespace veltro::commandprogress

@@ -63,13 +63,16 @@ void DrawingFixture::SetUp()
     char pattern[] = "/tmp/drawing100-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
-    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    // The master set is this process's, put back before each case: the masters the core read of
+    // it stay read.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     for (const char* folder : {"config", "tmp", "source"})
         fs::create_directories(root / folder);
-    const fs::path userSet = testsupport::copyUserMasterSet(root / "data", PRODUCT);
+    const fs::path userSet = masters.userSet;
     std::ofstream(userSet / "PELNA.XML", std::ios::binary) << testsupport::coreConfig(9);
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);

@@ -35,11 +35,14 @@ void IndexModule::SetUp()
     root = pattern;
     fs::create_directories(root / "config");
     fs::create_directories(root / "tmp");
-    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    // The master set is this process's, put back before each case: the masters the core read of
+    // it stay read.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
-    const fs::path user = testsupport::copyUserMasterSet(root / "data", PRODUCT);
+    const fs::path user = masters.userSet;
     std::ofstream(user / "PELNA.XML") << testsupport::coreConfig(9);
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
