@@ -30,6 +30,8 @@ constexpr const char* UPDATE_LIBRARY = "QVXLiveUpDate.so";
 constexpr const char* PRODUCT_BASE_KEY = "SOFTWARE\\QVX\\Q-Arc\\Pelnaアシスト";
 constexpr UINT MAIN_FRAME = 128;
 constexpr UINT ABOUT_BOX = 100;
+// How long the start waits at most for the desktop to show the splash.
+constexpr int SPLASH_MAPPING_MS = 1000;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT MSG_LOAD_FAILED = 61216;
 constexpr UINT MSG_INIT_FAILED = 61217;
@@ -108,6 +110,8 @@ BOOL CCorvelApp::InitInstance()
     if (splash->Create(nullptr)) {
         splash->ShowWindow(SW_SHOW);
         splash->UpdateWindow();
+        // The desktop maps the splash only once events run; the wait below runs none.
+        pelna::mfc::waitUntilOnScreen(splash->GetSafeHwnd(), SPLASH_MAPPING_MS);
     }
 
     commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;

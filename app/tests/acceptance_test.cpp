@@ -1472,8 +1472,10 @@ void AcceptanceRun::walkTheMenus(const Road& road)
     std::vector<std::string> texts;
     for (const auto& box : boxes.shown())
         texts.push_back(box.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？",
-                                               "イメージ作成が正常に終了しました。"}));
+    // The index is left mostly empty here: both boxes count the check's findings.
+    const std::string found = "\n\nデータチェックでエラーが22件、警告が0件見つかっています。";
+    EXPECT_EQ(texts, (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？" + found,
+                                               "イメージ作成が正常に終了しました。" + found}));
     EXPECT_EQ(progressTitles,
               (std::vector<std::string>{"データチェック中...", "データチェック中...", "イメージ作成中..."}));
 

@@ -1,4 +1,4 @@
-// Building, walking and searching a folder of 10,000 file objects.
+// Building, walking, searching and closing a folder of 1,000 to 100,000 file objects.
 
 #include <benchmark/benchmark.h>
 
@@ -161,8 +161,8 @@ void BM_CloseProject(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_BuildFolder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IterateFolder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFolder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IterateFolder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IterateFolderFiltered)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindById)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_CloseProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

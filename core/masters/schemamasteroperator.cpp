@@ -144,6 +144,20 @@ const SchemaMasterOperator::SectionIndex* SchemaMasterOperator::sections()
     });
 }
 
+const SchemaMasterOperator::SpecialIndex* SchemaMasterOperator::specials()
+{
+    return recordIndexOf<SpecialIndex>(readRevision(), getCount(), [this](SpecialIndex& index) {
+        for (unsigned i = 1; i <= index.count; ++i) {
+            const MasterData record = indexOf(i);
+            const unsigned section = sectionOf(record);
+            std::list<MasterItem> codes;
+            record.getParam(SCM_SPECIAL, codes);
+            for (const MasterItem& code : codes)
+                index.first.emplace(std::make_pair(section, code.toUInt()), i);
+        }
+    });
+}
+
 std::vector<unsigned> SchemaMasterOperator::positionsOf(unsigned section)
 {
     // Each registered file looks up the elements of its section.
@@ -159,6 +173,14 @@ std::vector<unsigned> SchemaMasterOperator::positionsOf(unsigned section)
 
 MasterData SchemaMasterOperator::getElement(unsigned section, unsigned code)
 {
+    if (const SpecialIndex* index = specials()) {
+        auto found = index->first.find({section, code});
+        if (found == index->first.end())
+            return MasterData();
+        MasterData record = indexOf(found->second);
+        if (sectionOf(record) == section && isIncludeSpecial(record, code))
+            return record;
+    }
     for (unsigned i : positionsOf(section)) {
         MasterData record = indexOf(i);
         if (sectionOf(record) == section && isIncludeSpecial(record, code))

@@ -1,7 +1,9 @@
 #pragma once
 // Reader of the element definitions ("項目" records) of a schema master.
 
+#include <map>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -69,6 +71,13 @@ private:
         std::unordered_map<unsigned, std::vector<unsigned>> positions;
     };
     const SectionIndex* sections();
+    // The first record of each section holding each special code, for a master revision with
+    // that many records: every record of a check asks for its special elements.
+    struct SpecialIndex {
+        unsigned count = 0;
+        std::map<std::pair<unsigned, unsigned>, unsigned> first;
+    };
+    const SpecialIndex* specials();
     // The positions where records of the section may be: those kept for the revision, else all.
     std::vector<unsigned> positionsOf(unsigned section);
 

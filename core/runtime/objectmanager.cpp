@@ -1,5 +1,6 @@
 #include "core/runtime/objectmanager.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -48,11 +49,11 @@ IPelna* ObjectManager::create(PELNA_TYPE type, unsigned id)
             return live;
         if (IPelna* removed = getRemoveIPelna(id)) {
             m_removed.erase(id);
-            m_objects[id] = removed;
+            slotOf(id) = removed;
             return removed;
         }
         auto object = std::make_unique<IPelnaCore>(type);
-        m_objects[chosen] = object.get();
+        slotOf(chosen) = object.get();
         built = object.release();
         built->setID(chosen);
         setRoles(built);
@@ -60,17 +61,23 @@ IPelna* ObjectManager::create(PELNA_TYPE type, unsigned id)
     } catch (const PelnaCoreException& e) {
         std::cout << e.what() << std::endl;
         if (built) {
-            m_objects.erase(chosen);
+            slotOf(chosen) = nullptr;
             delete built;
         }
         return nullptr;
     }
 }
 
+IPelna*& ObjectManager::slotOf(unsigned id)
+{
+    if (id >= m_objects.size())
+        m_objects.resize(std::max<std::size_t>(id + 1, m_objects.size() * 2), nullptr);
+    return m_objects[id];
+}
+
 IPelna* ObjectManager::getIPelna(unsigned id) const
 {
-    auto it = m_objects.find(id);
-    return it == m_objects.end() ? nullptr : it->second;
+    return id < m_objects.size() ? m_objects[id] : nullptr;
 }
 
 IPelna* ObjectManager::getRemoveIPelna(unsigned id)
@@ -83,10 +90,9 @@ void ObjectManager::remove(IPelna* object)
 {
     if (!object)
         return;
-    auto it = m_objects.find(object->getID());
-    if (it == m_objects.end() || it->second != object)
+    if (getIPelna(object->getID()) != object)
         return;
-    m_objects.erase(it);
+    m_objects[object->getID()] = nullptr;
     m_removed[object->getID()] = object;
 }
 
@@ -108,15 +114,14 @@ void ObjectManager::deleteObject(IPelna* object)
 {
     if (!object)
         return;
-    auto it = m_objects.find(object->getID());
-    if (it != m_objects.end() && it->second == object)
-        m_objects.erase(it);
+    if (getIPelna(object->getID()) == object)
+        m_objects[object->getID()] = nullptr;
     delete object;
 }
 
 void ObjectManager::removeAll()
 {
-    for (auto& [id, object] : m_objects)
+    for (IPelna* object : m_objects)
         delete object;
     m_objects.clear();
     for (auto& [id, object] : m_removed)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnamanager.h"
@@ -39,8 +40,12 @@ protected:
     unsigned getObjID(unsigned id);
 
 private:
+    // The slot of an id's live object, null for none: ids are given in sequence, so every look-up
+    // is one index, however many objects a project holds.
+    IPelna*& slotOf(unsigned id);
+
     unsigned m_counter = 0;
-    std::map<unsigned, IPelna*> m_objects;
+    std::vector<IPelna*> m_objects;
     std::map<unsigned, IPelna*> m_removed;
 };
 

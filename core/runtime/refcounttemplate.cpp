@@ -11,22 +11,22 @@ RefCountTemplate::~RefCountTemplate() = default;
 
 bool RefCountTemplate::addRef(TreeNode* node)
 {
-    if (m_refs.empty())
+    if (m_mainRef == nullptr) {
         m_mainRef = node;
-    return m_refs.insert(node).second;
+        return true;
+    }
+    return node != m_mainRef && m_others.insert(node).second;
 }
 
 bool RefCountTemplate::removeRef(TreeNode* node)
 {
-    auto it = m_refs.find(node);
-    if (it == m_refs.end())
-        return false;
-    if (node == m_mainRef && m_refs.size() > 1)
-        throw MainReferenceError();
-    m_refs.erase(it);
-    if (m_refs.empty())
+    if (node != nullptr && node == m_mainRef) {
+        if (!m_others.empty())
+            throw MainReferenceError();
         m_mainRef = nullptr;
-    return true;
+        return true;
+    }
+    return m_others.erase(node) != 0;
 }
 
 TreeNode* RefCountTemplate::getTreeMainRef() const
@@ -36,7 +36,7 @@ TreeNode* RefCountTemplate::getTreeMainRef() const
 
 unsigned RefCountTemplate::getRefCount() const
 {
-    return static_cast<unsigned>(m_refs.size());
+    return static_cast<unsigned>(m_others.size()) + (m_mainRef != nullptr ? 1 : 0);
 }
 
 } // namespace brisco

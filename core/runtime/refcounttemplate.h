@@ -27,8 +27,10 @@ public:
     virtual unsigned getRefCount() const;
 
 private:
-    std::set<TreeNode*> m_refs;
+    // Most objects have the main reference alone: the others are kept apart, so that the main
+    // one costs no allocation of its own.
     TreeNode* m_mainRef = nullptr;
+    std::set<TreeNode*> m_others;
 };
 
 } // namespace brisco

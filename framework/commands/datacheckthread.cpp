@@ -32,6 +32,7 @@ constexpr const char* COMPLETED = "データチェックが完了しました。
 constexpr const char* NOTHING_FOUND = "エラーは検出されませんでした。";
 constexpr const char* FAILED = "データチェック中にエラーが発生したため、チェックを中断しました。";
 constexpr const char* ERROR_MARK = "×";
+constexpr const char* WARNING_MARK = "△";
 
 // Waits, half a second at a time and at most five seconds, until the main window shows.
 void waitForMainWindow()
@@ -91,6 +92,8 @@ std::string DataCheckThread::checkAll()
     if (auto* dialog = dynamic_cast<ProgressDlg*>(getProgressWnd()))
         dialog->setRange(static_cast<unsigned>(m_ids.size()));
     bool found = false;
+    m_errors = 0;
+    m_warnings = 0;
     for (unsigned id : m_ids) {
         if (getProgressWnd())
             stepIt(RUNNING);
@@ -106,6 +109,10 @@ std::string DataCheckThread::checkAll()
             const unsigned target = checker->getCurrentObject() ? checker->getCurrentObject()->getID() : 0;
             for (const brisco::CheckResult& finding : checker->getCheckResults()) {
                 found = true;
+                if (finding.mark == ERROR_MARK)
+                    ++m_errors;
+                else if (finding.mark == WARNING_MARK)
+                    ++m_warnings;
                 sendFinding(target, finding);
                 if (isCancelled())
                     return CANCELLED;

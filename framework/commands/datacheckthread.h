@@ -4,6 +4,7 @@
 // check-result subject as notification 32793, then posts the end row; a run
 // that a checker's exception ends posts an error row instead.
 
+#include <atomic>
 #include <list>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     void set(std::list<unsigned>& ids);
     std::list<unsigned>& get();
     void sendCheckEndMessage(std::string message);
+    // The findings of the last run marked as errors ("×") and as warnings ("△").
+    unsigned errorCount() const { return m_errors; }
+    unsigned warningCount() const { return m_warnings; }
 
 private:
     // The run over the listed objects; answers the end message.
@@ -37,6 +41,8 @@ private:
     void postEndRow(const std::string& message, const std::string& mark);
 
     std::list<unsigned> m_ids;
+    std::atomic<unsigned> m_errors{0};
+    std::atomic<unsigned> m_warnings{0};
 };
 
 }  // namespace veltro

@@ -74,6 +74,17 @@ private:
     cWaitDialog* m_dialog = nullptr;
 };
 
+// A line after a message that says how many errors and warnings the data check found; none
+// when it found none.
+std::string findingsLine(unsigned errors, unsigned warnings)
+{
+    if (errors == 0 && warnings == 0)
+        return {};
+    std::string line;
+    brisco::formatString(line, "\n\nデータチェックでエラーが%u件、警告が%u件見つかっています。", errors, warnings);
+    return line;
+}
+
 int show(const std::string& text, UINT type)
 {
     return MessageBox(mainwindow::handle(), text.c_str(), "Pelnaアシスト", type | MB_SYSTEMMODAL);
@@ -114,7 +125,8 @@ bool ImageCreateReciver::action()
             if (!startDataCheck(info.specIDs))
                 return false;
             wait.close();
-            if (show(loadFrameworkString(GO_ON), MB_YESNO | MB_ICONINFORMATION) != IDYES)
+            if (show(loadFrameworkString(GO_ON) + findingsLine(m_errors, m_warnings), MB_YESNO | MB_ICONINFORMATION) !=
+                IDYES)
                 return false;
             wait.open();
         }
@@ -149,7 +161,7 @@ bool ImageCreateReciver::action()
         if (HWND main = mainwindow::handle())
             ::SendMessage(main, WM_USER, IMAGE_WRITTEN, reinterpret_cast<LPARAM>(&info.outputFolder));
         wait.close();
-        show("イメージ作成が正常に終了しました。", MB_OK | MB_ICONINFORMATION);
+        show("イメージ作成が正常に終了しました。" + findingsLine(m_errors, m_warnings), MB_OK | MB_ICONINFORMATION);
         return true;
     } catch (...) {
         return false;
@@ -186,6 +198,8 @@ bool ImageCreateReciver::startDataCheck(std::list<unsigned> typeIds)
     runUnderProgress(worker, "データチェック中...");
     worker->clearThread();
     worker->clearProgressWnd();
+    m_errors = worker->errorCount();
+    m_warnings = worker->warningCount();
     return true;
 }
 

@@ -31,6 +31,11 @@ protected:
     virtual bool saveReportFile(brisco::ImageResultList& outputList, std::string outputFolder);
     // Deletes the files of the folder whose names begin with "XQN".
     void deleteTempFiles(std::string folder);
+
+private:
+    // What the data check before the image found, said with the question and the end message.
+    unsigned m_errors = 0;
+    unsigned m_warnings = 0;
 };
 
 class ImageCreateCommand : public ICommand {

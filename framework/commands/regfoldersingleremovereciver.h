@@ -31,6 +31,8 @@ class RegulationFolderRegistMement : public MementoEx {
 public:
     RegulationFolderRegistMement(unsigned parentId, unsigned objectId, std::string name);
     bool action() override;
+    // The folder this record registers again.
+    unsigned getObjectID() const { return m_objectId; }
 
 private:
     unsigned m_parentId;

@@ -1,6 +1,8 @@
 #include "framework/dialogs/imagecreatedlg.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,8 @@ constexpr int SPEC_FOLDER_LIST = 1032;
 constexpr int OPTION_LIST = 1033;
 constexpr int DIR_TREE = 1043;
 constexpr int CREATE_FOLDER = 1048;
+// The output folder's path, which the user may type instead of choosing it in the tree.
+constexpr int FOLDER_PATH = 1049;
 constexpr int MEDIA_NUM_SPIN = 1075;
 constexpr int MEDIA_NUM = 1076;
 constexpr int REQUIRED_SIZE = 1078;
@@ -94,7 +98,8 @@ const pelna::DialogResources imagecreateDialogs(PELNA_THIS_MODULE(), {
          dialog.items = {
              {WC_TREEVIEW, "", DIR_TREE,
               child | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0,
-              7, 7, 163, 248},
+              7, 7, 163, 232},
+             {WC_EDIT, "", FOLDER_PATH, child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 7, 243, 163, 12},
              {WC_BUTTON, "フォルダ作成", CREATE_FOLDER, child | WS_TABSTOP | BS_PUSHBUTTON, 0, 7, 262, 60, 14},
              {WC_BUTTON, "メディアサイズ", -1, child | BS_GROUPBOX, 0, 180, 7, 95, 32},
              {WC_COMBOBOX, "", MEDIA_SELECT, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 186, 19, 66, 60},
@@ -190,6 +195,7 @@ ImageCreateDlg::ImageCreateDlg(CWnd* parent) : CDialog(IDD, parent)
     mapControlNotify(SPEC_FOLDER_LIST, CLBN_CHKCHANGE, [this] { OnSelchangeListSpecfolder(); });
     mapControlNotify(USER_FOLDER_LIST, CLBN_CHKCHANGE, [this] { OnSelchangeListUserfolder(); });
     mapCommand(CREATE_FOLDER, [this] { OnBtnCreatefolder(); });
+    mapControlNotify(DIR_TREE, static_cast<int>(TVN_SELCHANGED), [this] { showSelectedPath(); });
 }
 
 ImageCreateDlg::~ImageCreateDlg() = default;
@@ -203,6 +209,7 @@ void ImageCreateDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, MEDIA_SELECT, m_mediaSelect);
     DDX_Control(exchange, ENCODE, m_encode);
     DDX_Control(exchange, MEDIA_NUM, m_mediaNum);
+    DDX_Control(exchange, FOLDER_PATH, m_folderPath);
 }
 
 BOOL ImageCreateDlg::OnInitDialog()
@@ -667,8 +674,48 @@ bool ImageCreateDlg::setDependencyTag(unsigned pelnaId)
     return true;
 }
 
+void ImageCreateDlg::showSelectedPath()
+{
+    HTREEITEM selected = m_dirTree.GetSelectedItem();
+    m_folderPath.SetWindowText(selected ? getPathFromItem(selected) : CString());
+}
+
+bool ImageCreateDlg::goToTypedFolder()
+{
+    CString typed;
+    m_folderPath.GetWindowText(typed);
+    std::string path = rightTrimmed(static_cast<const char*>(typed));
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    HTREEITEM selected = m_dirTree.GetSelectedItem();
+    if (path.empty() || (selected && path == static_cast<const char*>(getPathFromItem(selected))))
+        return true;
+    std::error_code error;
+    if (path.front() != '/' || !std::filesystem::is_directory(path, error) || !getItemFromPath(path.c_str(), true)) {
+        std::string text;
+        brisco::formatString(text, "フォルダ「%s」が見つかりません。\nフォルダの場所を確かめてください。", path.c_str());
+        ::MessageBox(GetSafeHwnd(), text.c_str(), "Pelnaアシスト", MB_OK | MB_ICONWARNING);
+        m_folderPath.SetFocus();
+        return false;
+    }
+    return true;
+}
+
+BOOL ImageCreateDlg::PreTranslateMessage(MSG* message)
+{
+    // Enter in the path field goes to the typed folder; OK is a second Enter.
+    if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN && ::GetFocus() == m_folderPath.GetSafeHwnd()) {
+        goToTypedFolder();
+        showSelectedPath();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(message);
+}
+
 void ImageCreateDlg::OnOK()
 {
+    if (!goToTypedFolder())
+        return;
     HTREEITEM selected = m_dirTree.GetSelectedItem();
     if (!selected) {
         message(NO_PLACE, MB_OK | MB_ICONWARNING);

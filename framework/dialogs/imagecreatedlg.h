@@ -39,6 +39,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    BOOL PreTranslateMessage(MSG* message) override;
 
     // After IDOK: what the image is to be.
     const brisco::IMAGE_INFO& getImageInfo() const { return m_imageInfo; }
@@ -50,6 +51,7 @@ protected:
     CComboBox m_mediaSelect;
     CComboBox m_encode;
     CEdit m_mediaNum;
+    CEdit m_folderPath;
     CCheckListBox m_userFolderList;
     CCheckListBox m_specFolderList;
     CCheckListBox m_optionList;
@@ -97,6 +99,11 @@ protected:
 private:
     // Reads the item's sub-folders anew and expands it.
     void readSubFolders(HTREEITEM item);
+    // The path field shows the tree's chosen folder.
+    void showSelectedPath();
+    // A path typed into the field chooses that folder in the tree; false, after saying so, when
+    // there is no such folder.
+    bool goToTypedFolder();
     void message(unsigned id, UINT type);
 };
 

@@ -290,6 +290,57 @@ TEST_F(ImageCreateDlgTest, okRefusesAStartNumberOutsideOneToAThousandAndAMissing
                                                "イメージを作成する場所を指定してください。"}));
 }
 
+// The path field shows the folder chosen in the tree; a folder typed there is the one OK takes,
+// and a typed path that is no folder is refused with its name, the dialog left open.
+TEST_F(ImageCreateDlgTest, aTypedFolderPathIsChosenAndOneThatIsNoFolderIsRefused)
+{
+    constexpr int FOLDER_PATH = 1049;
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string chosen;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"a folder below the place", (place / "old").string(), (place / "old").string()},
+        {"with a closing slash and blanks", (place / "old").string() + "/  ", (place / "old").string()},
+        {"the place's parent", place.parent_path().string(), place.parent_path().string()},
+        {"a missing folder", (place / "missing").string(), ""},
+        {"a file", (root / "source").string() + "/x.pdf", ""},
+        {"a relative path", "old", ""},
+    };
+    std::ofstream(root / "source" / "x.pdf") << "%PDF-1.4\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pelna::ScriptedMessageBox boxes;
+        veltro::ImageCreateDlg dialog;
+        std::string shownFirst;
+        std::string treeFirst;
+        const INT_PTR answer = run<veltro::ImageCreateDlg>(dialog, [&](veltro::ImageCreateDlg& shown) {
+            shownFirst = text(shown.GetDlgItem(FOLDER_PATH));
+            treeFirst = selectedPath(shown);
+            shown.GetDlgItem(FOLDER_PATH)->SetWindowText(c.typed.c_str());
+            shown.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            // Refused: the dialog is still there to be cancelled.
+            if (!boxes.shown().empty())
+                shown.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        EXPECT_FALSE(shownFirst.empty());
+        EXPECT_EQ(shownFirst, treeFirst) << "the field shows the tree's folder";
+        if (c.chosen.empty()) {
+            EXPECT_EQ(answer, IDCANCEL);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_NE(boxes.shown()[0].text.find("が見つかりません。"), std::string::npos) << boxes.shown()[0].text;
+        } else {
+            std::string texts;
+            for (const auto& box : boxes.shown())
+                texts += box.text + "\n";
+            EXPECT_EQ(answer, IDOK) << texts;
+            EXPECT_EQ(dialog.getImageInfo().outputFolder, c.chosen);
+            EXPECT_EQ(texts, "");
+        }
+    }
+}
+
 TEST_F(ImageCreateDlgTest, aNewFolderIsMadeInTheChosenPlaceAndSelected)
 {
     pelna::ScriptedMessageBox boxes;

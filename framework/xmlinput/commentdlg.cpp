@@ -104,7 +104,34 @@ BOOL CommentDlg::OnInitDialog()
     events.afterEdit = [this](long row, long col) { OnAfterEditCommentGrid(row, col); };
     events.comboDropDown = [this](long row, long col) { OnComboDropDownCommentGrid(row, col); };
     events.comboCloseUp = [this](long row, long col, bool& finish) { OnComboCloseUpCommentGrid(row, col, finish); };
-    return initFormat() ? TRUE : FALSE;
+    if (!initFormat())
+        return FALSE;
+    // Once the dialog is shown and has given its first control the focus.
+    if (!m_typed.empty())
+        PostMessage(WM_TYPED_KEYS);
+    return TRUE;
+}
+
+BOOL CommentDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_TYPED_KEYS)
+        return CDialog::OnWndMsg(message, wParam, lParam, result);
+    startTypedEdit();
+    return TRUE;
+}
+
+void CommentDlg::startTypedEdit()
+{
+    if (dataRows() < 1)
+        OnBtnAdd();
+    const long row = m_grid.GetRow() >= 1 ? m_grid.GetRow() : 1;
+    m_grid.Select(row, 1);
+    setCellCondition(m_objectID, row);
+    if (m_grid.GetEditable() == 0)
+        return;
+    m_grid.EditCell();
+    if (m_grid.GetEditWindow())
+        m_grid.SetEditText(m_typed);
 }
 
 bool CommentDlg::initFormat()

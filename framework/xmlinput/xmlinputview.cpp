@@ -326,10 +326,20 @@ void XMLInputView::OnBeforeEdit(long row, long col, bool& cancel)
         cancel = true;
         return;
     }
+    std::string typed;
     try {
-        cancel = getInputForm(row, DATA_COL) == NO_INPUT_FORM || isVisitorCell() || isRepeatDataCell();
+        const bool repeated = isRepeatDataCell();
+        cancel = getInputForm(row, DATA_COL) == NO_INPUT_FORM || isVisitorCell() || repeated;
+        if (repeated)
+            typed = m_grid.GetEditStartText();
     } catch (...) {
         cancel = true;
+    }
+    // A key typed on a repeated element's row opens the element's values, which go on with it.
+    if (!typed.empty()) {
+        std::unique_ptr<CommandParameter> bag(newBag(REPEAT_EDIT, 0));
+        setString(bag.get(), "TypedText", typed);
+        ::SendMessage(mainwindow::handle(), WM_USER, REPEAT_EDIT, reinterpret_cast<LPARAM>(bag.get()));
     }
 }
 

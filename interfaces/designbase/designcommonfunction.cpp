@@ -1,7 +1,9 @@
 #include "interfaces/designbase/designcommonfunction.h"
 
 #include <functional>
+#include <tuple>
 
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
 #include "core/runtime/ipelna.h"
@@ -80,10 +82,21 @@ std::string DesignCommonFunction::getXMLSpecialElement(IPelna* object, unsigned 
     brisco::PelnaXmlData* data = recordOf(object);
     if (!data || !data->getSchemaMaster())
         return {};
-    brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
+    brisco::SchemaVersions* versions = data->getSchemaMaster();
+    const unsigned section = data->getSectionType();
+    // Asked several times for every record of a check: the name is kept for the schema's revision.
+    using Key = std::tuple<const void*, unsigned, unsigned>;
+    thread_local brisco::RevisionCache<Key, std::string> kept;
+    const unsigned long long revision = versions->isLoad() ? versions->getRevision() : 0;
+    const Key key{versions, section, role};
+    if (const std::string* known = kept.find(revision, key))
+        return *known;
+    brisco::SchemaMasterOperator schema(versions, false);
     if (!schema.initData())
         return {};
-    return schema.getElementName(data->getSectionType(), role);
+    std::string name = schema.getElementName(section, role);
+    kept.keep(revision, key, name);
+    return name;
 }
 
 std::string DesignCommonFunction::getXMLSpecialData(IPelna* object, unsigned role)

@@ -47,6 +47,14 @@ std::vector<Cp932Char> cp932Chars(std::string_view text)
     };
     thread_local Kept kept;
     std::vector<Cp932Char> chars;
+    // Most values are ASCII (numbers, codes, file names): code page 932 keeps those bytes as
+    // they are, one character each, without a conversion.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        chars.reserve(text.size());
+        for (std::size_t at = 0; at < text.size(); ++at)
+            chars.push_back({text.substr(at, 1), static_cast<unsigned char>(text[at])});
+        return chars;
+    }
     if (text == kept.text) {
         chars.reserve(kept.characters.size());
         std::size_t at = 0;

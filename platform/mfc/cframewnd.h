@@ -47,8 +47,8 @@ class CFrameWnd : public CWnd {
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
   // The frame's dock bar of that id; null when docking was not enabled for its side.
   class CDockBar* dockBar(UINT id) const;
-  // Asks the command handlers for the state of every item of `menu`.
-  void updateMenu(HMENU menu);
+  // Asks the command handlers for the state of every item of `menu` before it opens.
+  virtual void updateMenu(HMENU menu);
   // Updates the items of every control bar of the frame (run while the frame is idle).
   virtual void OnIdleUpdateCmdUI();
 

@@ -623,6 +623,8 @@ std::string CGrid::GetEditText() const {
   return g.text(g.row, g.col);
 }
 
+std::string CGrid::GetEditStartText() const { return grid().startingText().toStdString(); }
+
 void CGrid::SetEditText(const std::string& text) {
   GridWidget& g = grid();
   if (g.editing()) {

@@ -204,6 +204,9 @@ class CGrid : public CWnd {
   void EditCell();
   // The open editor's text, else the current cell's.
   std::string GetEditText() const;
+  // While BeforeEdit runs: the text whose typing asks for the editor ("" when F2, Enter or the
+  // mouse asks for it), so that a handler that refuses the editor can still take the keys.
+  std::string GetEditStartText() const;
   void SetEditText(const std::string& text);
   // The grid's window while a cell editor is open (the editor is part of it); null otherwise.
   HWND GetEditWindow() const;

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include <map>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -110,8 +111,59 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* 
 }
 
 BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (id >= AFX_IDM_FIRST_MDICHILD && lParam == 0) {
+    const std::vector<CMDIChildWnd*> children = shownChildren();
+    if (id - AFX_IDM_FIRST_MDICHILD < children.size()) {
+      MDIActivate(children[id - AFX_IDM_FIRST_MDICHILD]);
+      return TRUE;
+    }
+  }
   if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCommand(wParam, lParam)) return TRUE;
   return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::shownChildren() const {
+  std::vector<CMDIChildWnd*> children;
+  if (!m_hWndMDIClient) return children;
+  for (HWND window : pelna::childWindows(m_hWndMDIClient)) {
+    auto* child = dynamic_cast<CMDIChildWnd*>(FromHandlePermanent(window));
+    if (child && ::IsWindowVisible(window)) children.push_back(child);
+  }
+  return children;
+}
+
+void CMDIFrameWnd::updateMenu(HMENU menu) {
+  CFrameWnd::updateMenu(menu);
+  if (::GetMenuState(menu, ID_WINDOW_CASCADE, MF_BYCOMMAND) != static_cast<UINT>(-1) ||
+      ::GetMenuState(menu, ID_WINDOW_TILE_HORZ, MF_BYCOMMAND) != static_cast<UINT>(-1)) {
+    listChildren(menu);
+  }
+}
+
+void CMDIFrameWnd::listChildren(HMENU windowMenu) {
+  // The list made when the menu last opened goes, with the separator before it.
+  for (int i = ::GetMenuItemCount(windowMenu) - 1; i >= 0; --i) {
+    const UINT id = ::GetMenuItemID(windowMenu, i);
+    if (id >= AFX_IDM_FIRST_MDICHILD && id != static_cast<UINT>(-1)) {
+      ::DeleteMenu(windowMenu, static_cast<UINT>(i), MF_BYPOSITION);
+      if (i > 0 && (::GetMenuState(windowMenu, static_cast<UINT>(i - 1), MF_BYPOSITION) & MF_SEPARATOR)) {
+        ::DeleteMenu(windowMenu, static_cast<UINT>(i - 1), MF_BYPOSITION);
+        --i;
+      }
+    }
+  }
+  const std::vector<CMDIChildWnd*> children = shownChildren();
+  if (children.empty()) return;
+  ::AppendMenu(windowMenu, MF_SEPARATOR, 0, nullptr);
+  const CMDIChildWnd* active = MDIGetActive();
+  for (size_t i = 0; i < children.size(); ++i) {
+    char title[256] = {};
+    ::GetWindowText(children[i]->m_hWnd, title, sizeof title);
+    const std::string text = "&" + std::to_string(i + 1) + " " + title;
+    ::AppendMenu(windowMenu, MF_STRING | (children[i] == active ? MF_CHECKED : 0),
+                 AFX_IDM_FIRST_MDICHILD + i, text.c_str());
+  }
 }
 
 bool CMDIFrameWnd::isChildMenu(HMENU menu) const {

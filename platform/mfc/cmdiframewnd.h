@@ -2,13 +2,19 @@
 // CMDIFrameWnd: a frame whose pane is the MDI client area ("MDICLIENT" over a QMdiArea). The
 // client keeps which child is active: WM_MDIACTIVATE (wParam the child) activates one, and each
 // child that gains or loses the activation gets WM_MDIACTIVATE (wParam the child losing it,
-// lParam the one gaining it). Commands go to the active child before the frame.
+// lParam the one gaining it). Commands go to the active child before the frame. The window menu
+// (the popup with 重ねて表示 or 並べて表示) lists the open children, the active one ticked; choosing
+// one activates it.
 
 #include "platform/mfc/cframewnd.h"
+
+#include <vector>
 
 #define ID_WINDOW_CASCADE 0xE132
 #define ID_WINDOW_TILE_HORZ 0xE133
 #define WM_MDIGETACTIVE 0x0229
+// The window menu's items of the open children, the first child's id first.
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
 
 class CMDIChildWnd;
 
@@ -27,6 +33,7 @@ class CMDIFrameWnd : public CFrameWnd {
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void updateMenu(HMENU menu) override;
 
   // The menu bar shows the child's menu (null child, or a child without one: the frame's own).
   void showChildMenu(CMDIChildWnd* child);
@@ -39,4 +46,7 @@ class CMDIFrameWnd : public CFrameWnd {
 
  private:
   bool isChildMenu(HMENU menu) const;
+  // The shown children, in the order they were opened.
+  std::vector<CMDIChildWnd*> shownChildren() const;
+  void listChildren(HMENU windowMenu);
 };

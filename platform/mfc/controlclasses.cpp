@@ -334,6 +334,15 @@ class DialogWidget : public QDialog {
   explicit DialogWidget(HWND window) : QDialog(nullptr), window_(window) {}
   void reject() override { ::SendMessage(window_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
 
+ protected:
+  // The dialog's own painting (WM_PAINT, OnPaint) comes over its background, as for a child.
+  void paintEvent(QPaintEvent* event) override {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    pelna::mfc::PaintScope scope(window_, &painter);
+    ::SendMessage(window_, WM_PAINT, 0, 0);
+  }
+
  private:
   HWND window_;
 };

@@ -482,7 +482,9 @@ bool GridWidget::startEdit(const QString& typed) {
   if (editing()) return true;
   if (!isDataCell(row, col)) return false;
   bool cancel = false;
+  startingText_ = typed;
   if (events.beforeEdit) events.beforeEdit(row, col, cancel);
+  startingText_.clear();
   if (cancel) return false;
   editRow_ = row;
   editCol_ = col;

@@ -115,6 +115,7 @@ class GridWidget : public QTableWidget {
   bool editing() const { return editor_ != nullptr; }
   // Opens the editor on the current cell after BeforeEdit; false when refused or impossible.
   bool startEdit(const QString& typed = {});
+  const QString& startingText() const { return startingText_; }
   // Ends the open edit after ValidateEdit (false: refused, the editor stays open).
   bool finishEdit();
   void cancelEdit();
@@ -159,6 +160,8 @@ class GridWidget : public QTableWidget {
   QWidget* editor_ = nullptr;
   QComboBox* combo_ = nullptr;
   long editRow_ = -1;
+  // The typed text that asks for the editor, while BeforeEdit runs.
+  QString startingText_;
   long editCol_ = -1;
   bool pressed_ = false;
   bool finishing_ = false;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QWindow>
 #include <QMdiArea>
@@ -464,6 +465,21 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
 QWidget* widgetOf(HWND window) {
   QtWindowPeer* peer = peerOf(window);
   return peer ? peer->widget.data() : nullptr;
+}
+
+bool waitUntilOnScreen(HWND window, int milliseconds) {
+  QWidget* widget = widgetOf(window);
+  if (!widget || !onGuiThread()) return false;
+  QPointer<QWidget> top = widget->window();
+  QElapsedTimer waited;
+  waited.start();
+  const auto exposed = [&] { return top && top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed(); };
+  while (top && top->isVisible() && !exposed() && waited.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+  }
+  // The expose just handled painted the widget; what that queued reaches the server now.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return exposed();
 }
 
 QWidget* clientWidgetOf(HWND window) {

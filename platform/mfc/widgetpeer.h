@@ -31,6 +31,11 @@ void registerWindowClass(const char* name, WNDPROC procedure, WidgetFactory fact
 void createPeer(HWND window, const CREATESTRUCT& create);
 
 QWidget* widgetOf(HWND window);
+// Runs the events of the user-interface thread, leaving user input queued, until the window's
+// top-level widget is on the screen (mapped and exposed, so painted), at most `milliseconds`.
+// A desktop maps a newly shown window only after events ran, where a window shown before a
+// blocking wait would stay unseen. Answers whether the window is on the screen.
+bool waitUntilOnScreen(HWND window, int milliseconds);
 // Where the window's children go (the central area of a main window, else the widget itself).
 QWidget* clientWidgetOf(HWND window);
 void setClientWidget(HWND window, QWidget* client);

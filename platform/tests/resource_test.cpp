@@ -75,4 +75,21 @@ TEST(Resources, OtherKindsAreKeptApartFromStrings) {
   EXPECT_EQ(pelna::findResource(self(), RT_MENU, 131), nullptr);
 }
 
+// A program that set no resource module finds its own dialogs and bitmaps with a null handle,
+// as a null instance handle means the program itself; another library's stay apart.
+TEST(Resources, ANullModuleFindsTheProgramsOwnEntriesOfEveryKind) {
+  auto* other = reinterpret_cast<HMODULE>(0x5678);
+  const pelna::ResourceKind kinds[] = {RT_DIALOG, RT_BITMAP, RT_MENU, RT_ICON, RT_ACCELERATOR};
+  for (pelna::ResourceKind kind : kinds) {
+    SCOPED_TRACE(kind);
+    pelna::ResourceRegistration mine(self(), kind, {{139, std::make_shared<int>(1)}});
+    pelna::ResourceRegistration theirs(other, kind, {{140, std::make_shared<int>(2)}});
+    auto found = pelna::findResourceAs<int>(nullptr, kind, 139);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, 1);
+    EXPECT_EQ(pelna::findResource(nullptr, kind, 140), nullptr);
+    EXPECT_NE(pelna::findResource(other, kind, 140), nullptr);
+  }
+}
+
 }  // namespace

@@ -110,6 +110,7 @@ using LPNMHDR = NMHDR*;
 #define WM_MOUSELEAVE 0x02A3
 #define WM_COPY 0x0301
 #define WM_USER 0x0400
+#define WM_APP 0x8000
 
 #define SC_CLOSE 0xF060
 

@@ -67,6 +67,8 @@ int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
 namespace pelna {
 
 std::shared_ptr<const void> findResource(HMODULE module, ResourceKind kind, UINT id) {
+  // A null resource handle stands for the program itself, whose resources lie under its own module.
+  if (module == nullptr) module = GetModuleHandle(nullptr);
   Registry& r = registry();
   std::shared_lock lock(r.mutex);
   auto found = r.entries.find({module, kind, id});

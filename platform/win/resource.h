@@ -29,7 +29,8 @@ namespace pelna {
 
 using ResourceKind = WORD;
 
-// The data registered for (module, kind, id), shared with the registry; null when none.
+// The data registered for (module, kind, id), shared with the registry; null when none. A null
+// module asks for the main program's.
 std::shared_ptr<const void> findResource(HMODULE module, ResourceKind kind, UINT id);
 
 // Every entry of that kind registered now, with its module, in no particular order.

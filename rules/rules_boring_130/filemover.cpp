@@ -313,6 +313,21 @@ bool FileMover::executeFileMoveCmd(IPelna* moved, IPelna* reference)
     if (!folder)
         return true;
     IPelna* before = getSender(reference);
+    // Moved after the last BED file: its folder follows the folder of the BED file now before it,
+    // ahead of the existing-hole and site folders (not at the end of the soil-test folder).
+    if (!before) {
+        for (TreeNode* previous = moved->getTreeMainRef() ? moved->getTreeMainRef()->getPreviousSibling() : nullptr;
+             previous; previous = previous->getPreviousSibling()) {
+            IPelna* previousFolder = getSender(previous->getReference());
+            if (!previousFolder || !previousFolder->getTreeMainRef())
+                continue;
+            TreeNode* next = previousFolder->getTreeMainRef()->getNextSibling();
+            if (next && next->getReference() == folder)
+                next = next->getNextSibling();
+            before = next ? next->getReference() : nullptr;
+            break;
+        }
+    }
     move->getParameter()->setTarget(new unsigned(folder->getID()));
     move->getParameter()->setParameter("ObjectID", new unsigned(before ? before->getID() : 0), nullptr);
     followerUtils()->inProcessCommand(move.get());

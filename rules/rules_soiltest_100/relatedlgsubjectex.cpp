@@ -66,7 +66,7 @@ bool RelateDlgSubjectFilterEx::updateUnrelatedSubList()
     TreeNode* folder = main ? main->getParentNode() : nullptr;
     if (!folder)
         return false;
-    const std::vector<IPelna*> orgs = entriesOfType(folder, ORG_FOLDER);
+    const std::vector<IPelna*> orgs = entriesOfType(folder, photoFolderType());
     TreeNode* org = orgs.empty() ? nullptr : orgs.front()->getTreeMainRef();
     if (!org || !org->getFirstChild())
         return false;
@@ -78,6 +78,11 @@ bool RelateDlgSubjectFilterEx::updateUnrelatedSubList()
             unrelated.push_back(sub);
     }
     return true;
+}
+
+unsigned RelateDlgSubjectFilterEx::photoFolderType() const
+{
+    return ORG_FOLDER;
 }
 
 }  // namespace rules_soiltest_100

@@ -20,6 +20,10 @@ public:
 
     bool initSub(brisco::IPelna* object) override;
     bool updateUnrelatedSubList() override;
+
+protected:
+    // The folder beside the owner that holds the objects to relate.
+    virtual unsigned photoFolderType() const;
 };
 
 }  // namespace rules_soiltest_100

@@ -1,6 +1,8 @@
 #include "rules/rules_soiltest_100/removereciver.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -105,15 +107,27 @@ IPelna* RemoveReciver::getIPelna(unsigned id)
 void RemoveReciver::appendMement(veltro::ICommand* command)
 {
     veltro::MacroMement* records = command->getMement();
-    while (veltro::Mement* record = records ? records->pop() : nullptr) {
-        // The folder comes back through this receiver's own record.
-        if (dynamic_cast<veltro::RegulationFolderRegistMement*>(record)) {
-            delete record;
+    std::vector<veltro::Mement*> taken;  // newest first
+    while (veltro::Mement* record = records ? records->pop() : nullptr)
+        taken.push_back(record);
+    // Handed over oldest first, so that they keep their order: a file comes back after the
+    // place-holder or folder that holds it.
+    for (auto record = taken.rbegin(); record != taken.rend(); ++record) {
+        // The folder and its sub-folder come back through this receiver's own record; other
+        // folders below it (a store folder) by theirs.
+        auto* folder = dynamic_cast<veltro::RegulationFolderRegistMement*>(*record);
+        if (folder && std::find(m_remade.begin(), m_remade.end(), folder->getObjectID()) != m_remade.end()) {
+            delete *record;
             continue;
         }
-        if (!getMement()->appendMement(record))
-            delete record;
+        if (!getMement()->appendMement(*record))
+            delete *record;
     }
+}
+
+unsigned RemoveReciver::getSubFolderType()
+{
+    return ORG_FOLDER;
 }
 
 veltro::Mement* RemoveReciver::createFolderRegistMemento(IPelna* folder)
@@ -154,8 +168,14 @@ bool RemoveReciver::action()
         return false;
     TreeNode* following = folder->getTreeMainRef()->getNextSibling();
     IPelna* next = following ? following->getReference() : nullptr;
+    m_remade = {folder->getID()};
+    for (TreeNode* child = folder->getTreeMainRef()->getFirstChild(); child; child = child->getNextSibling())
+        if (child->getReference() && child->getReference()->getType().pelnaID == getSubFolderType())
+            m_remade.push_back(child->getReference()->getID());
     std::unique_ptr<veltro::Mement> record(createFolderRegistMemento(folder));
-    utils->inProcessCommand(remove.get());
+    // A removal that failed has been taken back already: nothing to record, and no success.
+    if (!utils->inProcessCommand(remove.get()))
+        return false;
     appendMement(remove.get());
     if (!getMement()->appendMement(record.get()))
         return false;

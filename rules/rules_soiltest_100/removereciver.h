@@ -5,6 +5,7 @@
 // through its registration record and the framework's records of what was below it.
 
 #include <string>
+#include <vector>
 
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/reciver.h"
@@ -32,15 +33,22 @@ protected:
     virtual bool afterAction(brisco::IPelna* next);
     virtual unsigned getMementoCmdType() = 0;
     virtual bool updateSiblingFolderName(brisco::IPelna* start, const std::string& kindValue, unsigned kind);
-    // Takes the undo records of the framework's removal over, but for its own folder record.
+    // Takes the undo records of the framework's removal over, but for the records of the folders
+    // that its own record makes again.
     virtual void appendMement(veltro::ICommand* command);
     // The record that registers the folder again on undo.
     virtual veltro::Mement* createFolderRegistMemento(brisco::IPelna* folder);
+    // The type of the sub-folder that the folder's registration makes with it.
+    virtual unsigned getSubFolderType();
 
     brisco::IPelna* getIPelna(unsigned id);
     // Moves the removed objects of each bag of the command to this receiver's bag.
     void listupRemoveObject(veltro::ICommand* command);
     void transferParam(veltro::CommandParameter* bag);
+
+private:
+    // The folder and its sub-folders of that type, which the own record makes again.
+    std::vector<unsigned> m_remade;
 };
 
 class BoringARemoveReciver : public RemoveReciver {

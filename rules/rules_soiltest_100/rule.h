@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "core/rules/ifilemover.h"
 #include "core/rules/ifileregister.h"
+#include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_100/assistfilecreater.h"
 #include "rules/rules_soiltest_100/assistfilereader.h"
 #include "rules/rules_soiltest_100/comboselectdatacreater.h"
@@ -27,7 +29,8 @@ namespace rules_soiltest_100 {
 
 using Operators =
     rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater, ImageCreater,
-                            ImageReader, AssistFileCreater, AssistFileReader, brisco::IFileRegister>;
+                            ImageReader, AssistFileCreater, AssistFileReader, brisco::IFileRegister,
+                            brisco::IFileRemover, brisco::IFileMover>;
 
 // The extension object the relate dialog asks for.
 inline constexpr unsigned RELATE_DIALOG_SUBJECT = 101;

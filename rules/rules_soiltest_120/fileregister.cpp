@@ -148,13 +148,22 @@ bool FileRegister::afterAction(IPelna* object, CommandParameter* parameter)
     switch (object->getType().pelnaID) {
     case DATASHEET_FILE:
         try {
-            if (registDataSheetVirtualFile(object, parameter) && registStoreFolder(object, parameter)) {
+            // A sheet that undo brings back gets again only what its removal took along (noted in
+            // its bag); what went by a step of its own (a folder's removal) comes back by that
+            // step's record.
+            const bool restored = isRestored(parameter);
+            const bool holder = !restored || firstUnsigned(parameter, "DATASHEET_VIRTUALFILE");
+            const bool store = !restored || firstUnsigned(parameter, "STORE_FOLDER");
+            if ((!holder || registDataSheetVirtualFile(object, parameter)) && (!store || registStoreFolder(object, parameter))) {
                 if (const unsigned before = firstUnsigned(parameter, "insertID"))
                     updateDataSheetFile(DATASHEET_FILE, before);
             }
         } catch (...) {
             // A sheet without its place-holder or store folder still stands registered.
         }
+        return true;
+    case STORE_FOLDER:
+        keepBeforePhotoFolder(object);
         return true;
     case EXCHANGE_FILE:
         // A reader of an image or a project file brings the management data along itself.
@@ -176,6 +185,25 @@ bool FileRegister::isReadState(CommandParameter* parameter)
 {
     const bool* reading = parameter ? veltro::getFirstParameter<bool>(parameter, "ReadImage") : nullptr;
     return reading && *reading;
+}
+
+void FileRegister::keepBeforePhotoFolder(IPelna* store)
+{
+    brisco::TreeNode* node = store->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    brisco::TreeNode* photos = nullptr;
+    for (brisco::TreeNode* child = parent ? parent->getFirstChild() : nullptr; child && child != node && !photos;
+         child = child->getNextSibling())
+        if (child->getReference() && child->getReference()->getType().pelnaID == PHOTO_FOLDER)
+            photos = child;
+    if (photos)
+        brisco::fetchActiveManager<brisco::HierarchyManager>(brisco::HierarchyManager::MANAGER_ID)->insertBefore(node, photos);
+}
+
+bool FileRegister::isRestored(CommandParameter* parameter)
+{
+    const bool* restore = parameter ? veltro::getFirstParameter<bool>(parameter, "Restore") : nullptr;
+    return restore && *restore;
 }
 
 bool FileRegister::registDataSheetVirtualFile(IPelna* dataSheetFile, CommandParameter* parameter)
@@ -297,6 +325,11 @@ bool FileRegister::setVirtualImageFile(IPelna* placeholder, const std::string& n
 
 bool FileRegister::updateVirtualImageFile(IPelna* placeholder)
 {
+    return setImageFlag(placeholder, "1");
+}
+
+bool FileRegister::setImageFlag(IPelna* placeholder, const char* value)
+{
     IPelna* store = parentObject(placeholder);
     IPelna* folder = parentObject(store);
     if (!store || !folder)
@@ -309,10 +342,10 @@ bool FileRegister::updateVirtualImageFile(IPelna* placeholder)
         const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(sheet, item);
         if (element.empty() || !sheet->hasRole(brisco::ROLE_XMLDATA))
             return false;
-        dynamic_cast<brisco::PelnaXmlData&>(sheet->getRole(brisco::ROLE_XMLDATA)).setData(element, "1");
+        dynamic_cast<brisco::PelnaXmlData&>(sheet->getRole(brisco::ROLE_XMLDATA)).setData(element, value);
         return true;
     }
-    // A store folder no sheet is related to leaves the registration as it is.
+    // A store folder no sheet is related to leaves every flag as it is.
     return false;
 }
 

@@ -35,18 +35,31 @@ protected:
     virtual bool setDataSheetFileInfo(brisco::IPelna* exchangeFile, veltro::CommandParameter* parameter);
     // Whether a reader (of an image or a project file) registers the file ("ReadImage").
     static bool isReadState(veltro::CommandParameter* parameter);
+    // A store folder made again after the sample-photo folder (undo of a data-sheet folder's
+    // removal brings its folders back at its end) goes back before it, where the store folders
+    // stand.
+    static void keepBeforePhotoFolder(brisco::IPelna* store);
+    // Whether undo registers a removed file again ("Restore").
+    static bool isRestored(veltro::CommandParameter* parameter);
 
     bool setVirtualImageFile(brisco::IPelna* placeholder, const std::string& name);
     // Sets "1" into the image flag of the sheet whose store folder holds the place-holder.
     bool updateVirtualImageFile(brisco::IPelna* placeholder);
+    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
+
+public:
+    // The steps the remover shares.
+
     // The sheet and those after it take their delivery names again, their store folders too.
-    bool updateDataSheetFile(unsigned typeId, unsigned objectId);
+    static bool updateDataSheetFile(unsigned typeId, unsigned objectId);
+    // Writes the value into the image flag (graph or sketch, by the place-holder's type) of the
+    // sheet whose store folder holds the place-holder; false when there is none or no such item.
+    static bool setImageFlag(brisco::IPelna* placeholder, const char* value);
     static brisco::IPelna* getVirtualFile(brisco::IPelna* object, bool deep);
     static brisco::IPelna* getDataSheetExFile(brisco::IPelna* object, bool deep);
     static brisco::IPelna* getSenderFolder(brisco::IPelna* object);
-    // Moves what the nested command made into the registration's "InstanceRemoveObject".
+    // Moves what the nested command made or took into the running command's "InstanceRemoveObject".
     static void listupRemoveObject(veltro::ICommand* command, veltro::CommandParameter* parameter);
-    static void transferParam(veltro::CommandParameter* from, veltro::CommandParameter* to);
 };
 
 }  // namespace rules_soiltest_120

@@ -6,6 +6,7 @@
 
 #include "rules/rules_soiltest_100/removereciver.h"
 #include "rules/rules_soiltest_120/registreciver.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
 
 namespace rules_soiltest_120 {
 
@@ -16,6 +17,7 @@ public:
 
 protected:
     veltro::Mement* createFolderRegistMemento(brisco::IPelna* folder) override;
+    unsigned getSubFolderType() override { return PHOTO_FOLDER; }
     bool updateSiblingFolderName(brisco::IPelna* start, const std::string& kindValue, unsigned kind) override
     {
         return renumberFolders(start, kindValue, kind);

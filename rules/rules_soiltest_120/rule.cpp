@@ -13,6 +13,7 @@
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "rules/rules_soiltest_120/foldercontrollers.h"
+#include "rules/rules_soiltest_120/relatedlgsubjectex.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 #include "rules/skeleton/controllerset.h"
 #include "rules/skeleton/ruleentry.h"
@@ -68,6 +69,13 @@ bool firstText(const XcsXmlNode& node, const char* name, std::string& text)
 }  // namespace
 
 Rule::~Rule() = default;
+
+void* Rule::createExtensionRule(unsigned id)
+{
+    if (id != RELATE_DIALOG_SUBJECT)
+        return nullptr;
+    return static_cast<veltro::Subject*>(new RelateDlgSubjectEx(brisco::CoreMain::getActiveProductID()));
+}
 
 void Rule::setExtensionCommand(unsigned id, veltro::CommandUtils* utils)
 {

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/ifilemover.h"
-#include "core/rules/ifileregister.h"
-#include "core/rules/ifileremover.h"
 #include "rules/rules_soiltest_120/assistfilecreater.h"
 #include "rules/rules_soiltest_120/assistfilereader.h"
 #include "rules/rules_soiltest_120/comboselectdatacreater.h"
 #include "rules/rules_soiltest_120/datachecker.h"
 #include "rules/rules_soiltest_120/dataeditvalidatation.h"
+#include "rules/rules_soiltest_120/filemover.h"
 #include "rules/rules_soiltest_120/fileregister.h"
+#include "rules/rules_soiltest_120/fileremover.h"
 #include "rules/rules_soiltest_120/imagecreater.h"
 #include "rules/rules_soiltest_120/imagereader.h"
 #include "rules/rules_soiltest_120/namingrule.h"
@@ -38,10 +37,9 @@ class XcsXmlDOMDocument;
 
 namespace rules_soiltest_120 {
 
-// Files are removed and moved by the core's plain operators so far.
 using Operators = rules_skeleton::Creates<NamingRule, Relate, SequenceOperator, DataChecker, ComboSelectDataCreater,
-                                          FileRegister, brisco::IFileRemover, brisco::IFileMover, ImageCreater,
-                                          AssistFileCreater, AssistFileReader, ImageReader, DataEditValidatation>;
+                                          FileRegister, FileRemover, FileMover, ImageCreater, AssistFileCreater,
+                                          AssistFileReader, ImageReader, DataEditValidatation>;
 
 class Rule : public rules_skeleton::ModuleRule<Operators> {
     PELNA_RULE_SINGLETON(Rule)
@@ -53,6 +51,10 @@ public:
     // takes them away again.
     bool load() override;
     bool unload() override;
+
+    // The relate dialog's subject for RELATE_DIALOG_SUBJECT (owned by the caller); null for any
+    // other id.
+    void* createExtensionRule(unsigned id) override;
 
     // The object kept under the key while an image is written; the key needs a full stop after
     // its first character. Objects are not owned.

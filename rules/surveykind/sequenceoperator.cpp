@@ -61,13 +61,9 @@ void SequenceOperator::getStartEndNodes(TreeNode** start, TreeNode** end)
     }
 }
 
-bool SequenceOperator::checkIncluded(std::list<IPelna*> list, IPelna* object)
+bool SequenceOperator::checkIncluded(const std::set<unsigned>& listed, IPelna* object)
 {
-    for (IPelna* listed : list) {
-        if (listed->getID() == object->getID())
-            return true;
-    }
-    return false;
+    return listed.count(object->getID()) != 0;
 }
 
 unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
@@ -84,10 +80,13 @@ unsigned SequenceOperator::getSequenceList(std::list<IPelna*>& list)
     // below that entry, ahead of its files.
     brisco::PelnaIdSetMainNodeFilter filter(ids);
     NodeIterator walk(getBaseNode(), true, &filter);
+    std::set<unsigned> listed;
     for (TreeNode* node = walk.getNext(); node; node = walk.getNext()) {
         IPelna* object = node->getReference();
-        if (object && !checkIncluded(list, object))
+        if (object && !checkIncluded(listed, object)) {
             list.push_back(object);
+            listed.insert(object->getID());
+        }
     }
     return static_cast<unsigned>(list.size());
 }

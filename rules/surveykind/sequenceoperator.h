@@ -25,7 +25,9 @@ public:
 protected:
     // The kind folder's node and the last node before the next kind folder (or the tree's end).
     void getStartEndNodes(brisco::TreeNode** start, brisco::TreeNode** end);
-    bool checkIncluded(std::list<brisco::IPelna*> list, brisco::IPelna* object);
+    // Whether an object of the id is listed already: the ids of the list are kept beside it, so
+    // that each node of a large kind folder asks one look-up, not a walk of the list.
+    bool checkIncluded(const std::set<unsigned>& listed, brisco::IPelna* object);
     brisco::TreeNode* getBaseNode();
 
 private:

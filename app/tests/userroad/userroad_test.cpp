@@ -49,6 +49,7 @@
 #include "framework/panes/treesubject.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
+#include "platform/mfc/cmdichildwnd.h"
 #include "platform/mfc/clistview.h"
 #include "platform/mfc/widgetpeer.h"
 
@@ -235,8 +236,9 @@ protected:
     }
 
     // A repeated element's value typed into its first row in the element data dialog, which a
-    // double click on its cell opens; OK writes it.
-    void typeRepeated(const QString& name, const QString& value, const char* shot)
+    // double click on its cell opens; OK writes it. Typed on the cell instead, its first key
+    // opens the dialog with that key in the first row's editor, where the rest of the keys go.
+    void typeRepeated(const QString& name, const QString& value, const char* shot, bool onTheCell = false)
     {
         QTableWidget* grid = inputGrid(name);
         ASSERT_NE(grid, nullptr) << name.toStdString();
@@ -253,12 +255,23 @@ protected:
             for (QTableWidget* table : dialog->findChildren<QTableWidget*>())
                 values = table;
             ASSERT_NE(values, nullptr);
-            if (values->rowCount() == 0)
-                clickButton(dialog, QStringLiteral("追加"));
-            ASSERT_GT(values->rowCount(), 0);
-            const QModelIndex first = values->model()->index(0, 1);
-            UserHands::click(values->viewport(), values->visualRect(first).center());
-            UserHands::type(value);
+            if (onTheCell) {
+                UserHands::waitUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 3000);
+                ASSERT_GT(values->rowCount(), 0) << "the typed key made the first row";
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr) << "the first row's editor has the focus";
+                EXPECT_EQ(editor->text(), value.left(1)) << "the key that opened the dialog is in the editor";
+                if (shot)
+                    screenshot((std::string(shot) + "-typed").c_str());
+                UserHands::type(value.mid(1));
+            } else {
+                if (values->rowCount() == 0)
+                    clickButton(dialog, QStringLiteral("追加"));
+                ASSERT_GT(values->rowCount(), 0);
+                const QModelIndex first = values->model()->index(0, 1);
+                UserHands::click(values->viewport(), values->visualRect(first).center());
+                UserHands::type(value);
+            }
             UserHands::key(Qt::Key_Return);
             settle();
             EXPECT_EQ(values->model()->index(0, 1).data().toString(), value) << name.toStdString();
@@ -267,7 +280,11 @@ protected:
             clickButton(dialog, QStringLiteral("OK"));
         });
         UserHands::click(grid->viewport(), grid->visualRect(cell).center());
-        UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        if (onTheCell) {
+            UserHands::type(value.left(1));
+        } else {
+            UserHands::click(grid->viewport(), grid->visualRect(cell).center(), true);
+        }
         settle();
         EXPECT_TRUE(hands.done()) << hands.pending();
     }
@@ -455,8 +472,10 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     }
     ASSERT_FALSE(repeated.empty());
     typeRows(single);
+    // The first typed on its cell, the others by a double click on theirs.
     for (const auto& [name, value] : repeated)
-        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr);
+        typeRepeated(name, value, name == repeated.front().first ? "07a-repeated-dialog" : nullptr,
+                     name == repeated.front().first);
     for (const auto& [name, value] : repeated)
         EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString()) << name.toStdString();
     screenshot("07-index-typed");
@@ -537,12 +556,15 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     hands.inModal(QStringLiteral("PDFチェックの設定"), [&](QWidget* dialog) { clickButton(dialog, QStringLiteral("OK")); });
     hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* question) {
         EXPECT_TRUE(textOf(question).contains(QStringLiteral("このまま処理を続けますか"))) << textOf(question).toStdString();
+        // The project has findings: the question says how many.
+        EXPECT_TRUE(textOf(question).contains(QStringLiteral("データチェックでエラーが"))) << textOf(question).toStdString();
         screenshot("16b-go-on");
         clickButton(question, QStringLiteral("はい"));
     });
     hands.inModal(QStringLiteral("イメージ作成中"), [&](QWidget* dialog) { finishProgress(dialog, "16c-writing"); });
     hands.inModal(QStringLiteral("Pelnaアシスト"), [&](QWidget* done) {
         EXPECT_TRUE(textOf(done).contains(QStringLiteral("イメージ作成が正常に終了しました"))) << textOf(done).toStdString();
+        EXPECT_TRUE(textOf(done).contains(QStringLiteral("データチェックでエラーが"))) << textOf(done).toStdString();
         screenshot("16d-written");
         UserHands::key(Qt::Key_Return);
     });
@@ -1098,4 +1120,104 @@ TEST_F(UserRoad, openingAFileThatIsNoProjectOrIsCutShortNamesTheFileAndWhatIsWro
         EXPECT_TRUE(shown.contains(c.cause)) << shown.toStdString();
         EXPECT_EQ(treeObserver(), nullptr) << "no project is opened";
     }
+}
+
+// Esc on the question whether to save the changed project before closing it answers Cancel: the
+// project stays open with what was typed, and no file was written.
+TEST_F(UserRoad, escOnTheSaveQuestionKeepsTheChangedProjectOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    const QString name = QStringLiteral("業務名称");
+    const QString value = QStringLiteral("○○川流域治水計画業務");
+    ASSERT_NO_FATAL_FAILURE(typeRows({{name, value}}));
+    QString question;
+    hands.inModal(QString(), [&](QWidget* box) {
+        question = textOf(box);
+        screenshot("save-question");
+        UserHands::key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_F, Qt::Key_C);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(question.contains(QStringLiteral("保存"))) << question.toStdString();
+    ASSERT_NE(treeObserver(), nullptr) << "the project stays open";
+    EXPECT_EQ(recordOf(first(INDEX_FOLDER)).getData(name.toStdString()), value.toStdString());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the question is gone";
+    screenshot("save-question-escaped");
+}
+
+// The window menu lists the open windows, the active one ticked; its number key brings one to the
+// front.
+TEST_F(UserRoad, theWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    clickInTree(first(REPORT_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+    ASSERT_NE(mdi, nullptr);
+    const std::string listTitle = titleOf(mdi->MDIGetActive());
+    ASSERT_NE(listTitle.find("一覧"), std::string::npos) << listTitle;
+
+    UserHands::key(Qt::Key_W, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr) << "Alt+W opens the window menu";
+    std::vector<std::string> items;
+    for (QAction* action : shown->actions()) {
+        if (!action->isSeparator())
+            items.push_back(std::string(action->isChecked() ? "*" : "") + action->text().toStdString());
+    }
+    screenshot("window-menu");
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 2], "&1 INDEX_D.XML XML入力");
+    EXPECT_EQ(items.back(), "*&2 " + listTitle);
+    UserHands::key(Qt::Key_1);
+    settle();
+    EXPECT_EQ(titleOf(mdi->MDIGetActive()), "INDEX_D.XML XML入力");
+    screenshot("window-menu-chosen");
+}
+
+// In the image dialog the output folder is typed into the path field below the folder tree:
+// Enter opens the tree at that folder, however deep, and the field follows the tree.
+TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path typed = userHome / "別の納品" / "2026年度";
+    fs::create_directories(typed);
+    QString before;
+    QString chosen;
+    QString field;
+    hands.inModal(QStringLiteral("イメージ作成"), [&](QWidget* dialog) {
+        auto* folders = dialog->findChild<QTreeWidget*>();
+        ASSERT_NE(folders, nullptr);
+        QLineEdit* path = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() && edit->text().startsWith(QLatin1Char('/')))
+                path = edit;
+        }
+        ASSERT_NE(path, nullptr) << "a path field shows the tree's folder";
+        before = path->text();
+        UserHands::click(path);
+        UserHands::key(Qt::Key_A, Qt::ControlModifier);
+        UserHands::type(QString::fromStdString(typed.string()));
+        screenshot("image-path-typed");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        chosen = folders->currentItem() ? folders->currentItem()->text(0) : QString();
+        field = path->text();
+        screenshot("image-path-chosen");
+        clickButton(dialog, QStringLiteral("キャンセル"));
+    });
+    clickToolButton(QStringLiteral("イメージ作成"));
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending() << "\n" << hands.history();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(chosen, QStringLiteral("2026年度")) << "Enter chose the typed folder in the tree";
+    EXPECT_EQ(field, QString::fromStdString(typed.string()));
 }

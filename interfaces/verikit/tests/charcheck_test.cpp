@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/verikit/cp932char.h"
 #include "interfaces/verikit/verikit.h"
 
 namespace {
@@ -287,6 +288,26 @@ TEST(CheckProhibitionCharMessage, leavesTheMessageOfACleanText)
     std::string message = "before";
     EXPECT_TRUE(CheckProhibitionChar("清浄なテキスト", message));
     EXPECT_EQ(message, "before");
+}
+
+// A text of ASCII alone is split without the converter: each of its characters has the text and
+// code that the converted path gives the same character beside a double-byte one.
+TEST(Cp932Chars, givesAsciiTheCodesOfTheConvertedPath)
+{
+    for (int byte = 1; byte < 0x80; ++byte) {
+        const std::string ascii(1, static_cast<char>(byte));
+        const std::string mixed = "あ" + ascii;
+        const auto alone = verikit::cp932Chars(ascii);
+        const auto converted = verikit::cp932Chars(mixed);
+        ASSERT_EQ(alone.size(), 1u) << byte;
+        ASSERT_EQ(converted.size(), 2u) << byte;
+        EXPECT_EQ(alone[0].text, converted[1].text) << byte;
+        EXPECT_EQ(alone[0].code, converted[1].code) << byte;
+    }
+    const auto text = verikit::cp932Chars("A1-z");
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[2].code, '-');
+    EXPECT_TRUE(verikit::cp932Chars("").empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/carray.h"
 #include "platform/mfc/cbutton.h"
+#include "platform/mfc/cdc.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/clist.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -386,6 +388,47 @@ TEST(MessageBoxes, EscInTheQtBoxAnswersCancelWhereTheBoxHasOneElseItsOnlyButton)
     EXPECT_EQ(::MessageBox(nullptr, "変更されたデータがあります。", "Pelnaアシスト", type), expected) << type;
   }
   pelna::setMessageBoxAnswerer(nullptr);
+  settle();
+}
+
+// A dialog that paints itself (a splash picture, a layout preview) paints over its background,
+// whether it is a window of its own or a child.
+class PaintingDialog : public CDialog {
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, RGB(0x1f, 0x4e, 0x79));
+    ++painted;
+  }
+
+ public:
+  int painted = 0;
+};
+
+TEST(Dialog, OnPaintDrawsTheDialogTopLevelOrChild) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, AFX_WND_CLASS, "", WS_POPUP, 0, 0, 300, 200, nullptr, 0));
+  const struct {
+    const char* name;
+    DWORD style;
+    CWnd* parent;
+  } cases[] = {{"top-level", WS_POPUP | WS_BORDER, nullptr}, {"child", WS_CHILD, &host}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(pelna::DialogTemplate{c.style, 0, 0, 0, 100, 60, "", "MS Sans Serif", 8, {}},
+                                      c.parent));
+    dialog.ShowWindow(SW_SHOW);
+    QWidget* widget = pelna::mfc::widgetOf(dialog.GetSafeHwnd());
+    ASSERT_NE(widget, nullptr);
+    const QImage shot = widget->grab().toImage();
+    EXPECT_GT(dialog.painted, 0);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, shot.height() / 2), qRgb(0x1f, 0x4e, 0x79));
+    dialog.DestroyWindow();
+  }
+  host.DestroyWindow();
   settle();
 }
 

@@ -234,6 +234,52 @@ TEST_F(MdiFixture, ActivatingAnotherChildSwitchesTheMenuBar) {
   EXPECT_EQ(menuBarTexts(frame->m_hWnd), own);
 }
 
+// The texts of a menu's items as they stand, a ticked one led by "*".
+std::vector<std::string> itemTexts(HMENU menu) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    char text[128] = {};
+    ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    texts.push_back(state & MF_SEPARATOR ? "-" : std::string(state & MF_CHECKED ? "*" : "") + text);
+  }
+  return texts;
+}
+
+TEST_F(MdiFixture, TheWindowMenuListsTheOpenChildrenAndActivatesTheOneChosen) {
+  using Texts = std::vector<std::string>;
+  HMENU windows = ::CreatePopupMenu();
+  ::AppendMenu(windows, MF_STRING, ID_WINDOW_CASCADE, "重ねて表示(&C)");
+  ::AppendMenu(windows, MF_STRING, ID_WINDOW_TILE_HORZ, "並べて表示(&T)");
+  frame->updateMenu(windows);
+  EXPECT_EQ(itemTexts(windows), (Texts{"重ねて表示(&C)", "並べて表示(&T)"})) << "no child, no list";
+
+  CMDIChildWnd* first = openChild(311);
+  CMDIChildWnd* second = openChild(312);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->SetWindowText("INDEX_D.XML XML入力");
+  second->SetWindowText("REPORT.XML XML入力");
+  settle();
+  // Opened twice, the menu lists each child once, the active one ticked.
+  frame->updateMenu(windows);
+  frame->updateMenu(windows);
+  EXPECT_EQ(itemTexts(windows), (Texts{"重ねて表示(&C)", "並べて表示(&T)", "-", "&1 INDEX_D.XML XML入力",
+                                        "*&2 REPORT.XML XML入力"}));
+  frame->SendMessage(WM_COMMAND, MAKEWPARAM(AFX_IDM_FIRST_MDICHILD, 0), 0);
+  settle();
+  EXPECT_EQ(frame->MDIGetActive(), first);
+  frame->updateMenu(windows);
+  EXPECT_EQ(itemTexts(windows), (Texts{"重ねて表示(&C)", "並べて表示(&T)", "-", "*&1 INDEX_D.XML XML入力",
+                                        "&2 REPORT.XML XML入力"}));
+  // A closed child leaves the list.
+  first->DestroyWindow();
+  settle();
+  frame->updateMenu(windows);
+  EXPECT_EQ(itemTexts(windows), (Texts{"重ねて表示(&C)", "並べて表示(&T)", "-", "*&1 REPORT.XML XML入力"}));
+  ::DestroyMenu(windows);
+}
+
 TEST_F(MdiFixture, AMaximisedChildIsZoomedWhenItsViewHearsOfTheNewSize) {
   CMDIChildWnd* child = openChild(311);
   ASSERT_NE(child, nullptr);

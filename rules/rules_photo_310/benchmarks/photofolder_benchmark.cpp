@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -24,9 +23,9 @@
 #include "core/runtime/ipelna.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/helpers.h"
-#include "platform/mfc/widgetpeer.h"
 #include "rules/rules_photo_100/tests/photofixture.h"
 #include "rules/rules_photo_310/rule.h"
+#include "rules/rules_report_100/benchmarks/qtbenchmark.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -219,17 +218,8 @@ BENCHMARK(BM_PhotoImage)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->C
 
 }  // namespace
 
-// Qt's image readers and writers, and the framework's dialogs, need the application.
+// The fixture's main window, dialogs and Qt's image formats need the application.
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    pelna::mfc::attachGuiThread();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
+    return benchsupport::runWithQt(argc, argv, [] { shared.reset(); });
 }

@@ -246,8 +246,10 @@ TEST_F(ImageCommandTest, theDialogsCheckAndWriteOneMediumWithTheReportFile)
     EXPECT_EQ(info.startMediaNo, 1u);
     EXPECT_EQ(info.optionIDs, (std::list<unsigned>{1, 2, 4, 5}));
     EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
-    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？",
-                                                      "イメージ作成が正常に終了しました。"}));
+    // The project's findings are counted in both boxes.
+    const std::string found = "\n\nデータチェックでエラーが22件、警告が0件見つかっています。";
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？" + found,
+                                                      "イメージ作成が正常に終了しました。" + found}));
     EXPECT_EQ(opened(), output.string() + "\n");
 
     const auto written = filesBelow(output);
@@ -449,7 +451,8 @@ TEST_F(ImageCommandTest, answeringNoAfterTheDataCheckWritesNothing)
     pelna::ScriptedMessageBox boxes({IDNO});
     EXPECT_FALSE(runCommand(image));
     EXPECT_EQ(progressTitles, (std::vector<std::string>{"データチェック中..."}));
-    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？"}));
+    EXPECT_EQ(texts(boxes), (std::vector<std::string>{"データチェックが終了しました。\nこのまま処理を続けますか？\n\n"
+                                                      "データチェックでエラーが22件、警告が0件見つかっています。"}));
     EXPECT_TRUE(fs::is_empty(output));
 }
 

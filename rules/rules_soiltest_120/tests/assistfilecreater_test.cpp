@@ -14,17 +14,6 @@ namespace {
 
 using namespace soiltest120;
 
-std::string recordRow(const std::string& name, const std::string& parent, const std::string& section,
-                      const std::string& special = "", int appearance = 0)
-{
-    return "<項目><項目名>" + name + "</項目名>" + (parent.empty() ? "<親項目名/>" : "<親項目名>" + parent + "</親項目名>") +
-           "<属性>0</属性><データ型>" + (parent.empty() ? "0" : "1") +
-           "</データ型><入力必須>0</入力必須><データ長>256</データ長><書式/><表現>0</表現><出現回数>" +
-           std::to_string(appearance) + "</出現回数><最上位>" + (parent.empty() ? "1" : "0") + "</最上位><セクション>" +
-           section + "</セクション>" + (special.empty() ? "<スペシャル/>" : "<スペシャル>" + special + "</スペシャル>") +
-           "<デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
-}
-
 // The shipped guideline with records for the sample photos
 // and the sheet's elements that hold the images, as the project file keeps them.
 class SoilTest120Section : public SoilTest120Shipped {
@@ -47,10 +36,6 @@ protected:
                    found[5].str() + id + found[6].str() + found.suffix().str();
         }
         writeFile(structure, text.substr(0, block) + tail);
-        const fs::path schema = userSet / "schema" / "GTST" / "V120" / "SCHEMAMST.XML";
-        std::string rows = readFile(schema);
-        const std::size_t end = rows.rfind("</schemamaster>");
-        ASSERT_NE(end, std::string::npos);
         const std::string added =
             recordRow("graph_image_virtual", "各種試験情報", "5019", "1130") +
             recordRow("sketch_image_virtual", "各種試験情報", "5019", "1131") +
@@ -58,7 +43,7 @@ protected:
             recordRow("試料供試体写真", "", "5039") + recordRow("電子データシートフォルダ名称", "試料供試体写真", "5039") +
             recordRow("photofilepath", "試料供試体写真", "5039", "11") +
             recordRow("デジタル試料供試体写真ファイル名", "試料供試体写真", "5039", "1");
-        writeFile(schema, rows.substr(0, end) + added + rows.substr(end));
+        addSchemaRows(userSet, added);
     }
 
     XcsXmlNode writeSection()

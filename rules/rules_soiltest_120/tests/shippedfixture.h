@@ -18,6 +18,28 @@ inline constexpr unsigned GRAPH_FILE = 5035;
 inline constexpr unsigned SKETCH_FILE = 5037;
 inline constexpr unsigned PHOTO_FILE = 5039;
 
+// A row of the schema master: a record (no parent) or an item of it.
+inline std::string recordRow(const std::string& name, const std::string& parent, const std::string& section,
+                             const std::string& special = "", int appearance = 0)
+{
+    return "<項目><項目名>" + name + "</項目名>" + (parent.empty() ? "<親項目名/>" : "<親項目名>" + parent + "</親項目名>") +
+           "<属性>0</属性><データ型>" + (parent.empty() ? "0" : "1") +
+           "</データ型><入力必須>0</入力必須><データ長>256</データ長><書式/><表現>0</表現><出現回数>" +
+           std::to_string(appearance) + "</出現回数><最上位>" + (parent.empty() ? "1" : "0") + "</最上位><セクション>" +
+           section + "</セクション>" + (special.empty() ? "<スペシャル/>" : "<スペシャル>" + special + "</スペシャル>") +
+           "<デフォルト値/><繰り返し上限/><記入例/><基準項目>0</基準項目><入力方式>0</入力方式></項目>";
+}
+
+// Adds the rows before the end of the user's copy of the GRNDTEST 1.20 schema master.
+inline void addSchemaRows(const fs::path& userSet, const std::string& rows)
+{
+    const fs::path schema = userSet / "schema" / "GTST" / "V120" / "SCHEMAMST.XML";
+    const std::string text = readFile(schema);
+    const std::size_t end = text.rfind("</schemamaster>");
+    ASSERT_NE(end, std::string::npos);
+    writeFile(schema, text.substr(0, end) + rows + text.substr(end));
+}
+
 class SoilTest120Shipped : public DataSheetFolders {
 protected:
     // The user's set keeps the shipped structure and schema of the guideline.
@@ -61,8 +83,14 @@ protected:
     // A file of that content registered below the target; null when the registration fails.
     IPelna* registerFile(IPelna* target, const std::string& name, const std::string& content)
     {
+        writeFile(root / "source" / name, content);
+        return registerExisting(target, name);
+    }
+
+    // The file of the source folder registered below the target; null when that fails.
+    IPelna* registerExisting(IPelna* target, const std::string& name)
+    {
         const fs::path file = root / "source" / name;
-        writeFile(file, content);
         const unsigned last = lastId();
         if (!registerPath(target, file))
             return nullptr;

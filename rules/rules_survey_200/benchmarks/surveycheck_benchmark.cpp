@@ -1,16 +1,19 @@
 // The data check of a SURVEY 2.00 project of 1,000 and of 10,000 location records, each with a
-// finding, so that the walk hands over every record; the floor reads each record's area number
-// once through the design schema, as every check of a record does at least. The check is linear
-// when its time per record stays that of 1,000 records at 10,000.
+// finding, so that the walk hands over every record; the floor validates the records' management
+// file, SURVEY.XML as the image writes it, with `xmllint --valid`, and looks at every registered
+// file, as the core data check is measured. The check is linear when its time per record stays
+// that of 1,000 records at 10,000.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/runtime/ipelna.h"
-#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_survey_100/benchmarks/checkfloor.h"
 #include "rules/rules_survey_100/datachecker.h"
+#include "rules/rules_survey_100/imagecreater.h"
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_survey_200/rule.h"
 #include "rules/rules_survey_100/tests/checkfixture.h"
@@ -35,12 +38,30 @@ public:
             m_areas.clear();
             for (int i = 0; i < count; ++i)
                 m_areas.push_back(area(std::to_string(2 * i + 1), {"1393000", "1394500", "0354500", "0353000"}));
+            writeManagementFile();
         }
         return m_areas;
     }
 
+    // SURVEY.XML as the image writes it, its DTD beside it.
+    std::filesystem::path managementFile() const { return root / "floor" / "SURVEY.XML"; }
+    // The paths of the project's registered files.
+    const std::vector<std::string>& files() const { return m_files; }
+
 private:
+    void writeManagementFile()
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(root / "floor");
+        fs::create_directories(root / "floor");
+        fs::copy_file(userSet / "schema" / "SURVEY" / "V200" / "SURV03.DTD", root / "floor" / "SURV03.DTD");
+        rules_survey_100::ImageCreater creater(rules_survey_200::Rule::getInstance());
+        m_files = testsupport::writeCheckFloor(surveytest::PRODUCT, rules_survey_100::SURVEY_FOLDER, creater,
+                                               managementFile());
+    }
+
     std::vector<brisco::IPelna*> m_areas;
+    std::vector<std::string> m_files;
 };
 
 Project& project()
@@ -53,24 +74,42 @@ void BM_SurveyCheck(benchmark::State& state)
 {
     project().areas(static_cast<int>(state.range(0)));
     std::size_t stops = 0;
+    std::size_t findings = 0;
     for (auto _ : state) {
         rules_survey_100::DataChecker checker(rules_survey_200::Rule::getInstance());
-        for (bool more = checker.checkData(); more; more = checker.checkNextData())
-            ++stops;
+        std::size_t run = 0;
+        for (bool more = checker.checkData(); more; more = checker.checkNextData()) {
+            ++run;
+            findings += checker.getCheckResults().size();
+        }
+        // Each record is out of sequence: the check stops at every one.
+        if (run != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the check stopped at other records than the ones out of sequence");
+            break;
+        }
+        stops += run;
     }
+    // What the check finds in these projects: a faster check finds the same.
+    const std::size_t expected = state.range(0) == 1000 ? 2499 : 29499;
+    if (state.iterations() != 0 && findings != expected * state.iterations())
+        state.SkipWithError("the check's findings changed");
     state.SetComplexityN(state.range(0));
     state.counters["stops"] = benchmark::Counter(static_cast<double>(stops), benchmark::Counter::kAvgIterations);
+    state.counters["findings"] = benchmark::Counter(static_cast<double>(findings), benchmark::Counter::kAvgIterations);
 }
 
+// The floor: validate the records' management file, and look at every registered file.
 void BM_SurveyCheckFloor(benchmark::State& state)
 {
-    const auto& areas = project().areas(static_cast<int>(state.range(0)));
-    std::size_t read = 0;
+    project().areas(static_cast<int>(state.range(0)));
+    const std::string file = project().managementFile().string();
+    const std::vector<std::string>& files = project().files();
     for (auto _ : state) {
-        for (brisco::IPelna* record : areas)
-            read += vanto::DesignCommonFunction::getXMLSpecialData(record, rules_survey_100::AREA_NUMBER).size();
+        if (const std::string failed = testsupport::validateAndStat(file, files); !failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            break;
+        }
     }
-    benchmark::DoNotOptimize(read);
     state.SetComplexityN(state.range(0));
 }
 

@@ -1,0 +1,81 @@
+#include "rules/rules_soiltest_120/filemover.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnarelate.h"
+#include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/icommand.h"
+#include "rules/rules_soiltest_120/soiltesttree.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
+
+namespace rules_soiltest_120 {
+
+using brisco::IPelna;
+
+namespace {
+
+constexpr unsigned FILE_MOVE = 32803;
+
+}  // namespace
+
+FileMover::FileMover(brisco::IRule* rule) : IFileMover(rule) {}
+
+FileMover::~FileMover() = default;
+
+bool FileMover::action(IPelna*, IPelna*)
+{
+    return true;
+}
+
+bool FileMover::afterAction(IPelna* moved, IPelna* target)
+{
+    if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
+        return true;
+    moveTSFolder(moved, target);
+    return true;
+}
+
+IPelna* FileMover::getRelateFolder(IPelna* object)
+{
+    if (!object || !object->hasRole(brisco::ROLE_RELATE))
+        return nullptr;
+    brisco::PelnaRelate::RelateList stores;
+    dynamic_cast<brisco::PelnaRelate&>(object->getRole(brisco::ROLE_RELATE)).getRelateByPelnaID(STORE_FOLDER, stores);
+    return stores.empty() ? nullptr : stores.front();
+}
+
+bool FileMover::moveTSFolder(IPelna* moved, IPelna* target)
+{
+    IPelna* own = getRelateFolder(moved);
+    // The store folder goes before that of the first sheet from the target on that has one (a
+    // sheet without one does not stop the folders from following their sheets, or a move taken
+    // back would leave them out of order); with none, before the sample-photo folder.
+    IPelna* dest = nullptr;
+    for (brisco::TreeNode* node = target ? target->getTreeMainRef() : nullptr; node && !dest; node = node->getNextSibling()) {
+        IPelna* sheet = node->getReference();
+        if (sheet && sheet->getType().pelnaID == DATASHEET_FILE)
+            dest = getRelateFolder(sheet);
+    }
+    if (!dest)
+        dest = firstOfType(moved->getTreeMainRef(), PHOTO_FOLDER);
+    if (!own || !dest)
+        return false;
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    std::unique_ptr<veltro::ICommand> command(utils->createCommand(FILE_MOVE));
+    if (!command)
+        throw brisco::PelnaCoreException();
+    auto* bag = new veltro::CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(own->getID()));
+    bag->setParameter("ObjectID", new unsigned(dest->getID()), nullptr);
+    // The move's own undo moves the sheet back, and this step with it.
+    utils->inProcessCommand(command.get());
+    return true;
+}
+
+}  // namespace rules_soiltest_120

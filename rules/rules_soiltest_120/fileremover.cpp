@@ -1,0 +1,217 @@
+#include "rules/rules_soiltest_120/fileremover.h"
+
+#include <memory>
+
+#include "core/runtime/ipelna.h"
+#include "core/runtime/managerfetch.h"
+#include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/treenode.h"
+#include "framework/commands/virtualfileregistermement.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
+#include "rules/rules_soiltest_120/fileregister.h"
+#include "rules/rules_soiltest_120/soiltesttypes.h"
+
+namespace rules_soiltest_120 {
+
+using brisco::IPelna;
+using brisco::TreeNode;
+using veltro::CommandParameter;
+
+namespace {
+
+constexpr unsigned FILE_REMOVE = 24684;
+
+veltro::CommandUtils* removerUtils()
+{
+    return brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+}
+
+// The command that runs with the bag; null without one.
+veltro::ICommand* ownerOfBag(CommandParameter* bag)
+{
+    return bag ? bag->getCommand() : nullptr;
+}
+
+// The undo record's bag that the removal receiver hands its hooks; null when absent.
+CommandParameter* undoBagOf(CommandParameter* bag)
+{
+    return bag ? veltro::getFirstParameter<CommandParameter>(bag, "UndoUseParameter") : nullptr;
+}
+
+std::unique_ptr<veltro::ICommand> removalOf(IPelna* object)
+{
+    std::unique_ptr<veltro::ICommand> command(removerUtils()->createCommand(FILE_REMOVE));
+    if (!command)
+        throw brisco::PelnaCoreException();
+    auto* bag = new CommandParameter(command->getType());
+    command->setParameter(bag);
+    bag->setTarget(new unsigned(object->getID()));
+    return command;
+}
+
+// The nested command's undo records join the running command's.
+void handOver(veltro::ICommand& command, CommandParameter* bag)
+{
+    if (veltro::ICommand* owner = ownerOfBag(bag))
+        command.releaseMement(*owner);
+    FileRegister::listupRemoveObject(&command, bag);
+}
+
+// The first node of the type in the subtree of the node, the node included. The walk stays inside
+// the subtree: a removal must never reach an object of a neighbour.
+TreeNode* firstInSubtree(TreeNode* node, unsigned typeId)
+{
+    if (!node)
+        return nullptr;
+    if (node->getReference() && node->getReference()->getType().pelnaID == typeId)
+        return node;
+    for (TreeNode* child = node->getFirstChild(); child; child = child->getNextSibling())
+        if (TreeNode* found = firstInSubtree(child, typeId))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
+FileRemover::FileRemover(brisco::IRule* rule) : IFileRemover(rule) {}
+
+FileRemover::~FileRemover() = default;
+
+bool FileRemover::beforeAction(IPelna* object, CommandParameter* parameter)
+{
+    if (!object)
+        return true;
+    switch (object->getType().pelnaID) {
+    case DATASHEET_FILE:
+        return executeRemoveVirtualFile(object, parameter, EXCHANGE_HOLDER) &&
+               executeRemoveRelatedFolder(object, parameter);
+    case EXCHANGE_HOLDER:
+    case GRAPH_HOLDER:
+    case SKETCH_HOLDER:
+        return executeRemoveXmlFile(object, parameter);
+    default:
+        return true;
+    }
+}
+
+bool FileRemover::executeRemoveXmlFile(IPelna* placeholder, CommandParameter* parameter)
+{
+    std::unique_ptr<veltro::MacroCommand> macro(removerUtils()->createMacroCommand(FILE_REMOVE, false));
+    if (!macro)
+        throw brisco::PelnaCoreException();
+    macro->setParameter(new CommandParameter(macro->getType()));
+    TreeNode* node = placeholder->getTreeMainRef();
+    for (TreeNode* child = node ? node->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+        IPelna* file = child->getReference();
+        if (file && file->hasRole(brisco::ROLE_REALFILE))
+            macro->appendCommand(removalOf(file).release());
+    }
+    if (macro->getCount() > 0) {
+        removerUtils()->inProcessCommand(macro.get());
+        handOver(*macro, parameter);
+    }
+    return true;
+}
+
+bool FileRemover::executeRemoveVirtualFile(IPelna* object, CommandParameter* parameter, unsigned typeId)
+{
+    IPelna* target = searchIPelna(object, typeId);
+    if (!target)
+        return true;
+    if (target->getTreeMainRef() && target->getTreeMainRef()->getFirstChild())
+        executeRemoveXmlFile(target, parameter);
+    std::unique_ptr<veltro::ICommand> command = removalOf(target);
+    // Only the exchange-file place-holder: the registration that undoes the removal makes the
+    // first id noted here, which must never be an image place-holder's.
+    CommandParameter* undo = undoBagOf(parameter);
+    if (undo && typeId == EXCHANGE_HOLDER)
+        undo->setParameter("DATASHEET_VIRTUALFILE", new unsigned(target->getID()), nullptr);
+    removerUtils()->inProcessCommand(command.get());
+    // The exchange-file place-holder comes back with the sheet's registration under the id just
+    // noted; the image place-holders come back by their own records.
+    if (typeId == GRAPH_HOLDER || typeId == SKETCH_HOLDER)
+        handOver(*command, parameter);
+    return true;
+}
+
+bool FileRemover::executeRemoveRelatedFolder(IPelna* dataSheetFile, CommandParameter* parameter)
+{
+    IPelna* store = FileRegister::getSenderFolder(dataSheetFile);
+    if (!store)
+        return true;
+    executeRemoveVirtualFile(store, parameter, SKETCH_HOLDER);
+    executeRemoveVirtualFile(store, parameter, GRAPH_HOLDER);
+    std::unique_ptr<veltro::ICommand> command;
+    try {
+        command.reset(removerUtils()->createCommand(REMOVE_STORE));
+        if (!command)
+            return true;
+        auto* bag = new CommandParameter(command->getType());
+        command->setParameter(bag);
+        bag->setTarget(new unsigned(store->getID()));
+        if (CommandParameter* undo = undoBagOf(parameter)) {
+            undo->setParameter("STORE_FOLDER", new unsigned(store->getID()), nullptr);
+            // Undo puts the store folder back before the folder that followed it.
+            TreeNode* next = store->getTreeMainRef() ? store->getTreeMainRef()->getNextSibling() : nullptr;
+            IPelna* following = next ? next->getReference() : nullptr;
+            if (following && following->hasRole(brisco::ROLE_FOLDER))
+                undo->setParameter("STORE_INSERT_FOLDER", new unsigned(following->getID()), nullptr);
+        }
+    } catch (...) {
+        return false;
+    }
+    removerUtils()->inProcessCommand(command.get());
+    return true;
+}
+
+bool FileRemover::action(IPelna* object, CommandParameter* parameter)
+{
+    if (!object)
+        return true;
+    const unsigned type = object->getType().pelnaID;
+    if (type == GRAPH_HOLDER || type == SKETCH_HOLDER)
+        resetVirtualImageFile(object);
+    if (type != EXCHANGE_HOLDER && type != GRAPH_HOLDER && type != SKETCH_HOLDER)
+        return true;
+    // Undo makes the place-holder again as the last child of its parent.
+    veltro::ICommand* owner = ownerOfBag(parameter);
+    veltro::MacroMement* records = owner ? owner->getMement() : nullptr;
+    veltro::Mement* newest = records ? records->pop() : nullptr;
+    if (!newest)
+        return true;
+    if (auto* again = dynamic_cast<veltro::VirtualFileRegisterMement*>(newest))
+        again->setNextID(0);
+    records->appendMement(newest);
+    return true;
+}
+
+bool FileRemover::resetVirtualImageFile(IPelna* placeholder)
+{
+    return FileRegister::setImageFlag(placeholder, "0");
+}
+
+// The place-holder's id went straight into the undo record's bag when it was removed
+// (executeRemoveVirtualFile): nothing is left to copy here.
+bool FileRemover::ActionEx(std::list<IPelna*>&, unsigned, CommandParameter*)
+{
+    return true;
+}
+
+bool FileRemover::afterAction(IPelna* next, unsigned typeId, CommandParameter*)
+{
+    if (typeId == DATASHEET_FILE && next)
+        FileRegister::updateDataSheetFile(DATASHEET_FILE, next->getID());
+    return true;
+}
+
+IPelna* FileRemover::searchIPelna(IPelna* object, unsigned typeId)
+{
+    TreeNode* found = firstInSubtree(object ? object->getTreeMainRef() : nullptr, typeId);
+    return found ? found->getReference() : nullptr;
+}
+
+}  // namespace rules_soiltest_120

@@ -1,0 +1,130 @@
+// Every command of the soil-test folder of guideline 1.20 is one undo step: registering each kind
+// of file, the image place-holders, the data-sheet and store folders made and removed, removing
+// each kind of object and moving sheets and photos. For each, undo brings back the tree with its
+// records, delivery names and flags and the files on disk as they were, and redo what the
+// command did. (An image place-holder removed on its own comes back last in its store folder:
+// SoilTest120Remove shows that.)
+
+#include <functional>
+
+#include "rules/rules_soiltest_120/tests/undofixture.h"
+
+namespace {
+
+using namespace soiltest120;
+
+class SoilTest120EveryCommand : public SoilTest120Undo {
+protected:
+    // A site folder with sheet a (exchange file, both images, a photo), sheet b with empty image
+    // place-holders, sheet c as registered (place-holder and store folder only) and sheet d
+    // without a store folder; an existing-hole folder.
+    void buildBase()
+    {
+        site = newFolder(36867);
+        ASSERT_NE(site, nullptr);
+        a = fullSheet(site, "a");
+        b = fullSheet(site, "b", false);
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(a, nullptr);
+        c = registerFile(site, "c.pdf", "%PDF-1.4\nc\n%%EOF\n");
+        d = registerFile(site, "d.pdf", "%PDF-1.4\nd\n%%EOF\n");
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(run(36872, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(storeOf(d)->getID())); }));
+        settleNames({a, b, c, d});
+        hole = newFolder(36865);
+        ASSERT_NE(hole, nullptr);
+    }
+
+    bool onTarget(unsigned command, IPelna* target)
+    {
+        return run(command, [&](veltro::CommandParameter& bag) { bag.setTarget(new unsigned(target->getID())); });
+    }
+
+    static IPelna* below(IPelna* object, unsigned type) { return childOfType(object, type); }
+
+    // A step that writes the user's file before the registration is measured.
+    std::function<bool()> stage(const std::string& name, const std::string& content)
+    {
+        return [this, name, content] {
+            writeFile(root / "source" / name, content);
+            return true;
+        };
+    }
+
+    IPelna* site = nullptr;
+    IPelna* hole = nullptr;
+    IPelna* a = nullptr;
+    IPelna* b = nullptr;
+    IPelna* c = nullptr;
+    IPelna* d = nullptr;
+};
+
+TEST_F(SoilTest120EveryCommand, EveryCommandIsOneStepThatUndoAndRedoRestoreExactly)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> prepare;  // may be empty
+        std::function<bool()> command;
+        std::vector<int> answers;
+    } cases[] = {
+        {"register a data sheet", stage("e.pdf", "%PDF-1.4\ne\n%%EOF\n"), [&] { return registerExisting(site, "e.pdf") != nullptr; }, {}},
+        {"register an exchange file", [&] { return stage("c.xml", exchangeSheet(special(site, 1079)))(); },
+         [&] { return registerExisting(below(c, EXCHANGE_HOLDER), "c.xml") != nullptr; }, {}},
+        {"register a graph image", stage("bg.jpg", "graph b"),
+         [&] { return registerExisting(below(storeOf(b), GRAPH_HOLDER), "bg.jpg") != nullptr; }, {}},
+        {"register a sketch image", stage("bs.jpg", "sketch b"),
+         [&] { return registerExisting(below(storeOf(b), SKETCH_HOLDER), "bs.jpg") != nullptr; }, {}},
+        {"register a sample photo", stage("y.jpg", "photo y"), [&] { return registerExisting(photoFolder(site), "y.jpg") != nullptr; }, {}},
+        {"register the result list", stage("STLIST.PDF", "%PDF-1.4\n%%EOF\n"),
+         [&] { return registerExisting(first(TEST_FOLDER), "STLIST.PDF") != nullptr; }, {}},
+        {"add a graph place-holder", {}, [&] { return placeholder(storeOf(c), GRAPH_HOLDER) != nullptr; }, {}},
+        {"add a sketch place-holder", {}, [&] { return placeholder(storeOf(c), SKETCH_HOLDER) != nullptr; }, {}},
+        {"make a store folder", {}, [&] { return onTarget(36871, d); }, {}},
+        // Without its photo, so that the sheet's relations keep their order (see the report).
+        {"remove a store folder", [&] { return removeFile(below(photoFolder(site), PHOTO_FILE)); },
+         [&] { return onTarget(36872, storeOf(a)); }, {}},
+        {"make an existing-hole folder", {}, [&] { return registerFolder(36865); }, {}},
+        {"make a site folder", {}, [&] { return registerFolder(36867); }, {}},
+        {"make a boring folder", {}, [&] { return registerFolder(36869); }, {IDYES}},
+        {"remove an existing-hole folder", {}, [&] { return onTarget(36866, hole); }, {}},
+        {"remove a site folder with everything in it", {}, [&] { return onTarget(36868, site); }, {}},
+        {"remove a boring folder", [&] { return registerFolder(36869); },
+         [&] { return onTarget(36870, all(DATASHEET_FOLDER).front()); }, {IDYES}},
+        {"remove a data sheet", {}, [&] { return removeFile(a); }, {}},
+        {"remove an exchange file", {}, [&] { return removeFile(below(below(a, EXCHANGE_HOLDER), EXCHANGE_FILE)); }, {}},
+        {"remove an exchange-file place-holder", {}, [&] { return removeFile(below(a, EXCHANGE_HOLDER)); }, {}},
+        {"remove a graph image", {}, [&] { return removeFile(below(below(storeOf(a), GRAPH_HOLDER), GRAPH_FILE)); }, {}},
+        {"remove a sketch image", {}, [&] { return removeFile(below(below(storeOf(a), SKETCH_HOLDER), SKETCH_FILE)); }, {}},
+        {"remove a sketch place-holder", {}, [&] { return removeFile(below(storeOf(b), SKETCH_HOLDER)); }, {}},
+        {"remove a sample photo", {}, [&] { return removeFile(below(photoFolder(site), PHOTO_FILE)); }, {}},
+        {"remove the result list", [&] { return registerFile(first(TEST_FOLDER), "STLIST.XML", "<?xml version=\"1.0\"?><l/>") != nullptr; },
+         [&] { return removeFile(first(STLIST_FILE)); }, {}},
+        {"move a sheet before another", {}, [&] { return move(c, a); }, {}},
+        {"move a sheet to the end", {}, [&] { return move(a, nullptr); }, {}},
+        {"move a sample photo", [&] { return registerFile(photoFolder(site), "y.jpg", "photo y") != nullptr; },
+         [&] { return move(all(PHOTO_FILE).back(), all(PHOTO_FILE).front()); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeProject();
+        buildProject();
+        buildBase();
+        if (c.prepare) {
+            pelna::ScriptedMessageBox answers(c.answers);
+            ASSERT_TRUE(c.prepare());
+        }
+        const auto before = state();
+        const auto files = filesOnDisk();
+        clearUndoList();
+        {
+            pelna::ScriptedMessageBox answers(c.answers);
+            ASSERT_TRUE(c.command());
+            EXPECT_EQ(answers.unscripted(), 0);
+        }
+        EXPECT_NE(state(), before) << "the command changed nothing";
+        expectOneUndoStep(before, files);
+    }
+}
+
+}  // namespace
