@@ -66,6 +66,7 @@
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/mfc/afxwin.h"
+#include "platform/text/cp932.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/clistbox.h"
@@ -987,6 +988,23 @@ void fillGeotechnical150(RoadTest& road)
     fillGeotechnicalFolders(road, true);
 }
 
+// The soil-test list without its shear and consolidation test codes: the code table they are
+// checked against is not part of the shipped master set (master/README.md), so every code fails.
+std::string withoutTestCodes(std::string list)
+{
+    for (const char* element : {"せん断試験条件コード", "圧密試験方法コード"}) {
+        const std::string open = cp932::fromUtf8(std::string("<") + element + ">").value_or("");
+        const std::string close = cp932::fromUtf8(std::string("</") + element + ">").value_or("");
+        for (std::size_t at = list.find(open); !open.empty() && at != std::string::npos; at = list.find(open, at)) {
+            const std::size_t end = list.find(close, at);
+            if (end == std::string::npos)
+                break;
+            list.erase(at, end + close.size() - at);
+        }
+    }
+    return list;
+}
+
 Road geotechnical150Road(std::string name)
 {
     Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
@@ -999,10 +1017,12 @@ Road geotechnical150Road(std::string name)
     road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) {
                               fs::create_directories(folder);
                               const fs::path list = folder / "STLIST.XML";
-                              fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/ST/V210/STLIST210.XML",
-                                            list, fs::copy_options::overwrite_existing);
+                              pelnatest::writeFile(list, withoutTestCodes(readFile(fs::path(PELNA_SOURCE_DIR) /
+                                                                                   "rules/borecheck/tests/data/ST/V210/STLIST210.XML")));
                               return list;
                           }});
+    road.files.push_back(
+        {SOILTEST_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "STLIST.PDF"); }});
     road.files.push_back(
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
     road.fill = fillGeotechnical150;
@@ -1010,7 +1030,7 @@ Road geotechnical150Road(std::string name)
     road.imageFiles.insert({"DISK01/BORING/PIC/COREPIC.XML", "DISK01/BORING/PIC/CPIC0110.DTD",
                             "DISK01/BORING/PIC/CPIC0110.XSL", "DISK01/BORING/PIC/C0001001.JPG",
                             "DISK01/BORING/TEST/GRNDTST.XML", "DISK01/BORING/TEST/GTST0200.DTD",
-                            "DISK01/BORING/TEST/GTST0200.XSL", "DISK01/BORING/TEST/STLIST.XML",
+                            "DISK01/BORING/TEST/GTST0200.XSL", "DISK01/BORING/TEST/STLIST.XML", "DISK01/BORING/TEST/STLIST.PDF",
                             "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
@@ -1154,11 +1174,8 @@ const std::vector<Road>& roads()
         laterGeotechnicalRoad("DISABLED_BORING_150", BORING_150_GENERATION),
         laterGeotechnicalRoad("DISABLED_COREPIC_110", BORING_150_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
-        // Off until the soil tests 1.20 deliver a clean check and the same project again: the check
-        // asks for STLIST.PDF beside STLIST.XML, which the master set's one list object leaves no
-        // room for, and for the list's sample codes and exchange files; the image lacks the list's
-        // ST0210.DTD; reopening renames the sheet's store folder after its delivery name (the
-        // rest of the road passes, the soil-test folder read back from the medium included).
+        // Off until the image delivers the soil-test list's ST0210.DTD beside STLIST.XML, so that
+        // the list is valid in the image (the rest of the road passes).
         geotechnical150Road("DISABLED_TEST_120"),
     };
     return table;

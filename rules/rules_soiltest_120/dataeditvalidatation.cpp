@@ -154,9 +154,16 @@ bool DataEditValidatation::action(IPelna* object, const std::string& elementName
         return true;
     }
     if (is(SAMPLE_ITEM)) {
-        const std::string name = DesignCommonFunction::getXMLSpecialData(object, SHEET_NAME_ITEM);
-        modiFolderName(object, elementName, name, parameter);
-        modiDataSheetExFileName(object, elementName, name, parameter);
+        // A new sample number gives the sheet a new delivery name; its own file-name item follows,
+        // and that item's update renames the store folder and the exchange file's name item.
+        const std::string recorded = DesignCommonFunction::getXMLSpecialData(object, SHEET_NAME_ITEM);
+        const std::string delivery = object->getImageName();
+        if (!delivery.empty() && delivery != recorded) {
+            setData(elementOf(object, SHEET_NAME_ITEM), delivery, object);
+        } else {
+            modiFolderName(object, elementName, recorded, parameter);
+            modiDataSheetExFileName(object, elementName, recorded, parameter);
+        }
         renameImageFilename(object, DATASHEET_FILE, elementOf(object, SHEET_NAME_ITEM));
         return true;
     }

@@ -317,7 +317,12 @@ TEST_P(CorePhotoRead, TheProjectFileSectionIsReadAndAProjectFileWithoutOneHoldsN
     EXPECT_FALSE(reader()->readImageAssistFile((root / "missing.qds").string(), &info));
     EXPECT_TRUE(reader()->readImageAssistFile((root / "with.qds").string(), &info));
     ASSERT_EQ(all(cp::PIC_FILE).size(), 1u);
-    EXPECT_EQ(recordOf(all(cp::PIC_FILE).front()).getData("撮影箇所"), "倉庫");
+    IPelna* read = all(cp::PIC_FILE).front();
+    EXPECT_EQ(recordOf(read).getData("撮影箇所"), "倉庫");
+    // The BED file's path becomes the relation; the record keeps no copy, which a project saved
+    // and read again would otherwise gain.
+    EXPECT_EQ(dynamic_cast<PelnaRelate&>(read->getRole(ROLE_RELATE)).getRelateCount(), 1);
+    EXPECT_EQ(recordOf(read).getData("ボーリング交換用データfilepath"), "");
 }
 
 // Sections of a 1.00 medium, converted by the core: the base part, then each record before what

@@ -219,12 +219,33 @@ TEST_F(SoilTest120Edits, ASampleNumberGivesTheStoreFolderTheSheetsNameAndTheFoll
 {
     IPelna* next = registerFile(folder, "next.pdf", "%PDF-1.4\n%%EOF\n");
     ASSERT_NE(next, nullptr);
-    const auto before = projectState();
-    ASSERT_TRUE(edit(sheet, "試料番号", "T2"));
-    const std::string name = special(sheet, 1110);
-    ASSERT_NE(name.rfind('.'), std::string::npos);
-    EXPECT_EQ(store->getName(), name.substr(0, name.rfind('.')));
+    IPelna* nextStore = storeOf(next);
+    ASSERT_NE(nextStore, nullptr);
+    // The exchange file filled the first sheet's sample number: its record, store folder and
+    // exchange file already bear the delivery name that gave.
+    const std::string extension = special(exchange, 1111).substr(special(exchange, 1111).rfind('.'));
+    EXPECT_EQ(sheet->getImageName(), "TS001001.PDF");
+    EXPECT_EQ(special(sheet, 1110), "TS001001.PDF");
+    EXPECT_EQ(store->getName(), "TS001001");
+    EXPECT_EQ(special(exchange, 1111), "TS001001" + extension);
     EXPECT_EQ(special(next, 1110), next->getImageName());
+
+    // A second sample gives the sheet a name of its own.
+    auto before = projectState();
+    ASSERT_TRUE(edit(next, "試料番号", "T9"));
+    EXPECT_EQ(next->getImageName(), "TS002001.PDF");
+    EXPECT_EQ(special(next, 1110), "TS002001.PDF");
+    EXPECT_EQ(nextStore->getName(), "TS002001");
+    expectOneUndoStep(before);
+
+    // The first sheet takes the same sample: the following sheet is numbered after it.
+    before = projectState();
+    ASSERT_TRUE(edit(sheet, "試料番号", "T9"));
+    EXPECT_EQ(special(sheet, 1110), sheet->getImageName());
+    EXPECT_EQ(store->getName(), "TS001001");
+    EXPECT_EQ(next->getImageName(), "TS001002.PDF");
+    EXPECT_EQ(special(next, 1110), "TS001002.PDF");
+    EXPECT_EQ(nextStore->getName(), "TS001002");
     expectOneUndoStep(before);
 }
 
