@@ -1168,9 +1168,9 @@ const std::vector<Road>& roads()
         laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
         laterGeotechnicalRoad("COREPIC_100", BORING_140_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("OTHRFLS_101", BORING_140_GENERATION, SecondFile::other),
-        // Off until the soil tests 1.20 read a medium back and their rows deliver the result list
-        // (STLIST.XML and STLIST.PDF), which the check asks of the soil-test folder that the
-        // dependency of BORING.XML 1.50 needs beside it.
+        // Off as TEST_120 is: the soil-test folder that the dependency of BORING.XML 1.50 needs
+        // beside it must hold its result list (STLIST.XML and STLIST.PDF), whose ST0210.DTD the
+        // image does not deliver yet.
         laterGeotechnicalRoad("DISABLED_BORING_150", BORING_150_GENERATION),
         laterGeotechnicalRoad("DISABLED_COREPIC_110", BORING_150_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
