@@ -137,6 +137,8 @@ protected:
             for (QAction* action : bar->actions()) {
                 if (!action->text().startsWith(name))
                     continue;
+                // Buttons are brought up to date when the program is idle, as a user sees them.
+                UserHands::waitUntil([action] { return action->isEnabled(); }, 5000);
                 ASSERT_TRUE(action->isEnabled()) << name.toStdString() << " is enabled";
                 UserHands::click(bar->widgetForAction(action));
                 settle();
