@@ -604,7 +604,9 @@ void CToolBar::GetItemRect(int index, LPRECT rect) const {
   SetRectEmpty(rect);
   auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(m_hWnd));
   if (!bar || index < 0 || index >= bar->actions().size()) return;
-  // A button just changed has its place only once the bar is laid out again.
+  // A button just changed has its place only once the bar is laid out again; a button has its
+  // place along the bar however narrow its band still is, as a toolbar's buttons do.
+  if (bar->width() < bar->sizeHint().width()) bar->resize(bar->sizeHint().width(), bar->height());
   if (bar->layout()) bar->layout()->activate();
   QRect r = bar->actionGeometry(bar->actions().at(index));
   *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};

@@ -131,10 +131,27 @@ void buildMenuBar(HWND frame, QWidget* widget) {
   if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame))) object->RecalcLayout();
 }
 
+// The main window's layout gives its central widget the room beside the docked bars: the frame's
+// panes and bars fill that room whenever it changes, so a docked bar never lies over them.
+class CentralSize : public QObject {
+ public:
+  CentralSize(HWND frame, QWidget* central) : QObject(central), frame_(frame) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      if (auto* object = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame_))) object->RecalcLayout();
+    }
+    return false;
+  }
+
+ private:
+  HWND frame_;
+};
+
 QWidget* makeFrame(HWND window, const CREATESTRUCT&, QWidget*) {
   auto* main = new QMainWindow();
   auto* client = new pelna::mfc::HostWidget(window, main);
   main->setCentralWidget(client);
+  client->installEventFilter(new CentralSize(window, client));
   // Toolbar buttons follow their update handlers while the frame is idle, as with MFC.
   auto* idle = new QTimer(main);
   idle->setInterval(250);
@@ -330,6 +347,12 @@ void CFrameWnd::RecalcLayout(BOOL) {
   if (!m_hWnd) return;
   CRect client;
   GetClientRect(&client);
+  // A shown main window's panes get what its layout leaves beside the docked bars.
+  if (auto* main = qobject_cast<QMainWindow*>(pelna::mfc::widgetOf(m_hWnd)); main && main->isVisible()) {
+    if (QWidget* central = main->centralWidget(); central && central == pelna::mfc::clientWidgetOf(m_hWnd)) {
+      client = CRect(0, 0, central->width(), central->height());
+    }
+  }
   int top = 0;
   int bottom = client.Height();
   CWnd* pane = nullptr;

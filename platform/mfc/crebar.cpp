@@ -1,7 +1,10 @@
 #include "platform/mfc/crebar.h"
 
+#include "platform/mfc/cframewnd.h"
 #include "platform/mfc/hostwidget.h"
 #include "platform/mfc/widgetpeer.h"
+
+#include <QEvent>
 
 #include <cstring>
 #include <map>
@@ -29,6 +32,8 @@ int childHeight(const Band& band) {
 int childWidth(const Band& band) {
   QWidget* widget = pelna::mfc::widgetOf(band.info.hwndChild);
   int natural = widget ? widget->sizeHint().width() : 0;
+  // A window without a layout of its own (a dialog bar) is as wide as its controls reach.
+  if (widget && natural <= 0) natural = widget->childrenRect().right() + 1;
   return std::max<int>(static_cast<int>(band.info.cxMinChild), natural);
 }
 
@@ -40,21 +45,86 @@ int rowHeight(HWND window) {
   return height ? height + 4 : 0;
 }
 
-// Band 0 first; a gripper takes 10 pixels in front of the child; the last band takes the rest.
+struct Placed {
+  HWND child;
+  int x;
+  int width;
+  int row;
+};
+
+// The shown bands in rows across `width`, band 0 first: a gripper takes 10 pixels in front of
+// the child, a band that no longer fits beside those before it starts a new row, and the last
+// band of each row takes what the row leaves.
+std::vector<Placed> arrange(HWND window, int width) {
+  std::vector<Placed> placed;
+  int x = 0;
+  int row = 0;
+  for (const Band& band : bands()[window]) {
+    if (!band.info.hwndChild || (band.info.fStyle & RBBS_HIDDEN)) continue;
+    const int gripper = (band.info.fStyle & RBBS_GRIPPERALWAYS) ? 10 : 2;
+    const int natural = childWidth(band);
+    if (x > 0 && x + gripper + natural > width) {
+      ++row;
+      x = 0;
+    }
+    placed.push_back({band.info.hwndChild, x + gripper, natural, row});
+    x += gripper + natural + 2;
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (i + 1 == placed.size() || placed[i + 1].row != placed[i].row) placed[i].width = std::max(0, width - placed[i].x);
+  }
+  return placed;
+}
+
+// The height of the bands' rows across `width`.
+int barsHeight(HWND window, int width) {
+  const std::vector<Placed> placed = arrange(window, width);
+  return placed.empty() ? 0 : (placed.back().row + 1) * rowHeight(window);
+}
+
+void layout(HWND window);
+
+// A band's child that changes what it holds (a toolbar that gains a wider placeholder) gets the
+// room it now needs, so that none of its buttons goes behind the toolbar's overflow button.
+class BandChildFilter : public QObject {
+ public:
+  BandChildFilter(HWND rebar, QObject* parent) : QObject(parent), rebar_(rebar) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && ::IsWindow(rebar_)) layout(rebar_);
+    return false;
+  }
+
+ private:
+  HWND rebar_;
+};
+
+void watchChild(HWND rebar, HWND child) {
+  QWidget* widget = pelna::mfc::widgetOf(child);
+  if (!widget) return;
+  for (QObject* object : widget->children()) {
+    if (auto* filter = dynamic_cast<BandChildFilter*>(object)) delete filter;
+  }
+  widget->installEventFilter(new BandChildFilter(rebar, widget));
+}
+
 void layout(HWND window) {
   RECT client;
   ::GetClientRect(window, &client);
-  auto& list = bands()[window];
-  int x = 0;
-  int height = rowHeight(window);
-  for (size_t i = 0; i < list.size(); ++i) {
-    const Band& band = list[i];
-    if (!band.info.hwndChild || (band.info.fStyle & RBBS_HIDDEN)) continue;
-    int gripper = (band.info.fStyle & RBBS_GRIPPERALWAYS) ? 10 : 2;
-    int width = i + 1 == list.size() ? std::max(0, static_cast<int>(client.right) - x - gripper) : childWidth(band);
-    ::MoveWindow(band.info.hwndChild, x + gripper, 2, width, height - 4, TRUE);
-    ::ShowWindow(band.info.hwndChild, SW_SHOW);
-    x += gripper + width + 2;
+  const int height = rowHeight(window);
+  const std::vector<Placed> placed = arrange(window, static_cast<int>(client.right));
+  for (const Placed& band : placed) {
+    ::MoveWindow(band.child, band.x, band.row * height + 2, band.width, height - 4, TRUE);
+    ::ShowWindow(band.child, SW_SHOW);
+  }
+  // Rows gained or lost change the bar's height: the frame lays its bars and view out again.
+  const int rows = placed.empty() ? 0 : placed.back().row + 1;
+  static bool relaying = false;
+  if (rows * height != static_cast<int>(client.bottom) && client.right > 0 && !relaying) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(window)))) {
+      relaying = true;
+      frame->RecalcLayout();
+      relaying = false;
+    }
   }
 }
 
@@ -83,7 +153,10 @@ LRESULT rebarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       index = index < 0 || index > count ? count : index;
       Band band;
       copyIn(band.info, *info);
-      if (band.info.hwndChild) ::SetParent(band.info.hwndChild, window);
+      if (band.info.hwndChild) {
+        ::SetParent(band.info.hwndChild, window);
+        watchChild(window, band.info.hwndChild);
+      }
       list.insert(list.begin() + index, band);
       layout(window);
       return TRUE;
@@ -156,4 +229,9 @@ BOOL CReBar::AddBar(CWnd* bar, LPCSTR, CBitmap*, DWORD style) {
 
 UINT CReBar::GetBandCount() const { return static_cast<UINT>(SendMessage(RB_GETBANDCOUNT)); }
 
-int CReBar::barHeight() const { return rowHeight(m_hWnd); }
+int CReBar::barHeight() const {
+  // The bar spans its frame's width.
+  RECT parent{0, 0, 0, 0};
+  ::GetClientRect(::GetParent(m_hWnd), &parent);
+  return barsHeight(m_hWnd, static_cast<int>(parent.right));
+}

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -86,15 +87,28 @@ class UserChangeFilter : public QObject {
         return true;
       case QEvent::WindowStateChange:
         keepZoomed(window, widget);
+        if (keepFrameInsets(window, widget)) {
+          RECT client{};
+          ::GetClientRect(window, &client);
+          ::SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+        }
         return false;
       case QEvent::Resize:
       case QEvent::Move: {
         // A maximised window is zoomed before its views hear of the new size.
         keepZoomed(window, widget);
+        // A maximised MDI child has no frame of its own: its client area is all of it.
+        const bool framed = keepFrameInsets(window, widget);
         QRect g = widget->geometry();
         RECT r{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
         RECT own = windowRect(window);
-        if (!EqualRect(&r, &own)) peerMovedWindow(window, r);
+        if (!EqualRect(&r, &own)) {
+          peerMovedWindow(window, r);
+        } else if (framed) {
+          RECT client{};
+          ::GetClientRect(window, &client);
+          ::SendMessage(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+        }
         return false;
       }
       case QEvent::Hide:
@@ -108,6 +122,21 @@ class UserChangeFilter : public QObject {
   }
 
  private:
+  // The insets of an MDI child's frame around the widget of its client area; true when they changed.
+  static bool keepFrameInsets(HWND window, QWidget* widget) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(widget);
+    QWidget* inner = sub ? sub->widget() : nullptr;
+    if (!inner || !sub->isVisible()) return false;
+    // The layout places the client widget only once it runs; the insets must be those it gives.
+    if (QLayout* layout = sub->layout()) layout->activate();
+    const QRect g = inner->geometry();
+    const RECT insets{g.left(), g.top(), sub->width() - g.right() - 1, sub->height() - g.bottom() - 1};
+    const RECT before = nonClientInsets(window);
+    if (EqualRect(&insets, &before)) return false;
+    setNonClientInsets(window, insets);
+    return true;
+  }
+
   static void keepZoomed(HWND window, const QWidget* widget) {
     LONG style = ::GetWindowLong(window, GWL_STYLE);
     LONG zoomed = widget->isMaximized() ? (style | WS_MAXIMIZE) : (style & ~static_cast<LONG>(WS_MAXIMIZE));

@@ -1011,6 +1011,12 @@ void setNonClientInsets(HWND window, const RECT& insets) {
   if (HWND__* w = find(window)) w->insets = insets;
 }
 
+RECT nonClientInsets(HWND window) {
+  std::lock_guard lock(windowsMutex);
+  HWND__* w = find(window);
+  return w ? w->insets : RECT{0, 0, 0, 0};
+}
+
 void peerMovedWindow(HWND window, const RECT& rect) {
   if (!IsWindow(window)) return;
   applyPosition(window, rect, SWP_NOZORDER | SWP_NOACTIVATE, false);

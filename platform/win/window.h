@@ -320,6 +320,7 @@ WindowPeer* windowPeer(HWND window);
 // Widths of the non-client area (frame, caption, menu bar) on each side, so that the client
 // rectangle lies inside the window rectangle as the user-interface layer draws it.
 void setNonClientInsets(HWND window, const RECT& insets);
+RECT nonClientInsets(HWND window);
 // The rectangle as the user changed it (in the same coordinates as the window's rectangle);
 // stored without telling the peer back, then WM_SIZE and WM_MOVE as for SetWindowPos.
 void peerMovedWindow(HWND window, const RECT& rect);

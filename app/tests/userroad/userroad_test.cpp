@@ -14,10 +14,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMdiSubWindow>
+#include <QStyleOptionTitleBar>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -1222,4 +1225,56 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
     EXPECT_FALSE(before.isEmpty());
     EXPECT_EQ(chosen, QStringLiteral("2026年度")) << "Enter chose the typed folder in the tree";
     EXPECT_EQ(field, QString::fromStdString(typed.string()));
+}
+
+TEST_F(UserRoad, zzExplore)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+    auto* sub = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(mdi->MDIGetActive()->GetSafeHwnd()));
+    ASSERT_NE(sub, nullptr);
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = sub->windowFlags();
+    option.titleBarState = sub->windowState();
+    option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+    const QRect max = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, sub);
+    fprintf(stderr, "max %d %d %d %d min %d %d\n", max.x(), max.y(), max.width(), max.height(), sub->minimumSizeHint().width(), sub->minimumSizeHint().height());
+    std::function<void(QWidget*, int)> dump = [&](QWidget* w, int depth) {
+        fprintf(stderr, "%*s%s %s geo %d,%d %dx%d minhint %dx%d min %dx%d vis %d\n", depth * 2, "", w->metaObject()->className(), w->objectName().toUtf8().constData(), w->x(), w->y(), w->width(), w->height(), w->minimumSizeHint().width(), w->minimumSizeHint().height(), w->minimumWidth(), w->minimumHeight(), w->isVisible());
+        for (QObject* o : w->children()) if (auto* c = qobject_cast<QWidget*>(o)) if (depth < 5) dump(c, depth + 1);
+    };
+    for (QToolBar* bar : sub->findChildren<QToolBar*>()) {
+        fprintf(stderr, "bar %d,%d %dx%d hint %d ext %d\n", bar->x(), bar->y(), bar->width(), bar->height(), bar->sizeHint().width(), bar->findChild<QWidget*>("qt_toolbar_ext_button")->isVisible());
+        for (int x = 2; x < bar->width(); x += 6) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(x, 15), bar->mapToGlobal(QPoint(x, 15)));
+            QApplication::sendEvent(bar, &help);
+            QWidget* under = bar->childAt(QPoint(x, 15));
+            fprintf(stderr, "tip %d %s: %s\n", x, under ? under->metaObject()->className() : "-", QToolTip::text().toUtf8().constData());
+        }
+        QToolTip::hideText();
+    }
+    QTest::mouseMove(sub, max.center());
+    QTest::qWait(50);
+    UserHands::click(sub, max.center());
+    fprintf(stderr, "maximised %d\n", sub->isMaximized());
+    settle();
+    screenshot("zz-maximised");
+    dump(sub, 0);
+    QTest::qWait(1000);
+    screenshot("zz-maximised2");
+    for (QWidget* w = sub->mdiArea(); w; w = w->parentWidget()) fprintf(stderr, "up %s %d,%d %dx%d\n", w->metaObject()->className(), w->x(), w->y(), w->width(), w->height());
+    fprintf(stderr, "viewport %d,%d %dx%d\n", sub->mdiArea()->viewport()->x(), sub->mdiArea()->viewport()->y(), sub->mdiArea()->viewport()->width(), sub->mdiArea()->viewport()->height());
+    sub->showNormal();
+    settle();
+    clickInTree(first(REPORT_FOLDER));
+    menu(Qt::Key_V, Qt::Key_W);
+    dump(pelna::mfc::widgetOf(mdi->MDIGetActive()->GetSafeHwnd()), 0);
+    menu(Qt::Key_W, Qt::Key_T);
+    settle();
+    screenshot("zz-tiled");
+    for (QMdiSubWindow* w : sub->mdiArea()->subWindowList()) fprintf(stderr, "tiled %d,%d %dx%d area %dx%d\n", w->x(), w->y(), w->width(), w->height(), sub->mdiArea()->viewport()->width(), sub->mdiArea()->viewport()->height());
 }
