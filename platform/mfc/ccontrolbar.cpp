@@ -277,7 +277,7 @@ BOOL CControlBar::SetStatusText(INT_PTR hit) {
     return TRUE;
   }
   if (statusShown_ && lastStatus().bar == this && lastStatus().id == hit) return TRUE;
-  std::string text = pelna::loadString(nullptr, static_cast<UINT>(hit));
+  std::string text = commandString(static_cast<UINT>(hit));
   text = std::string(cp932::truncate(text.substr(0, text.find('\n')), AFX_TOOLTEXT_MAX));
   ::SendMessage(promptWindow(*this), WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   statusShown_ = true;
@@ -313,7 +313,7 @@ INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
     rect.bottom += 1;
     if (!rect.PtInRect(point)) continue;
     if (info) {
-      std::string text = pelna::loadString(nullptr, id);
+      std::string text = commandString(id);
       size_t line = text.find('\n');
       text = line == std::string::npos ? std::string() : text.substr(line + 1, text.find('\n', line + 1) - line - 1);
       info->cbSize = 44;
@@ -361,8 +361,16 @@ int CControlBar::barHeight() const {
   return widget ? widget->sizeHint().height() : 0;
 }
 
+std::string CControlBar::commandString(UINT id) const { return pelna::loadString(nullptr, id); }
+
+std::string CToolBar::commandString(UINT id) const {
+  if (module_ && pelna::hasString(module_, id)) return pelna::loadString(module_, id);
+  return pelna::loadString(nullptr, id);
+}
+
 BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
   barStyle_ = style & CBRS_ALL;
+  module_ = pelna::currentResourceModule();
   return CWnd::CreateEx(0, toolbarClass, "", (style & ~CBRS_ALL) | WS_CHILD, CRect(0, 0, 100, 24), parent, id);
 }
 
@@ -376,16 +384,19 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
   for (UINT id : ids_) styles_.push_back(id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON);
   HWND window = m_hWnd;
   std::vector<UINT> copy = ids_;
-  pelna::mfc::runOnGui([window, copy] {
+  std::vector<std::string> strings;
+  for (UINT id : copy) strings.push_back(id == ID_SEPARATOR ? std::string() : commandString(id));
+  pelna::mfc::runOnGui([window, copy, strings] {
     auto* bar = qobject_cast<QToolBar*>(pelna::mfc::widgetOf(window));
     if (!bar) return;
     bar->clear();
-    for (UINT id : copy) {
+    for (size_t i = 0; i < copy.size(); ++i) {
+      const UINT id = copy[i];
       if (id == ID_SEPARATOR) {
         bar->addSeparator();
         continue;
       }
-      QString text = QString::fromUtf8(pelna::loadString(nullptr, id));
+      QString text = QString::fromUtf8(strings[i]);
       int line = text.indexOf(QLatin1Char('\n'));
       QAction* action = bar->addAction(line >= 0 ? text.mid(line + 1) : text);
       action->setData(id);

@@ -163,6 +163,8 @@ class CControlBar : public CWnd {
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
   // Shows the prompt of command `hit` in the frame's message pane; -1 brings back the idle prompt.
   virtual BOOL SetStatusText(INT_PTR hit);
+  // The string of a command of the bar: its prompt, a line break and its tool tip.
+  virtual std::string commandString(UINT id) const;
 
   // The bar that set the prompt last on the calling thread, and the command it showed.
   struct LastStatus {
@@ -218,9 +220,13 @@ class CToolBar : public CControlBar {
   // The button under the point; its tool tip is the second line of the command's string.
   INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+  // From the library the bar was made in first: another library that happens to hold the
+  // resources when the pointer rests on a button may have a string of the same id.
+  std::string commandString(UINT id) const override;
 
  private:
   void showImages();
+  HINSTANCE module_ = nullptr;
   std::vector<UINT> ids_;
   std::vector<UINT> styles_;
   std::vector<int> widths_;

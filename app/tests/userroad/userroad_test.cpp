@@ -14,13 +14,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
-#include <QToolTip>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -50,6 +51,7 @@
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
 #include "framework/panes/treesubject.h"
+#include "platform/mfc/ccontrolbar.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
 #include "platform/mfc/cmdichildwnd.h"
@@ -1227,54 +1229,170 @@ TEST_F(UserRoad, theImageDialogsOutputFolderIsTypedIntoItsPathField)
     EXPECT_EQ(field, QString::fromStdString(typed.string()));
 }
 
-TEST_F(UserRoad, zzExplore)
+// The MDI area as the user sees it: the main window's room beside its docked bars, on screen.
+class WindowArea : public UserRoad {
+protected:
+    QMdiArea* area()
+    {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        return mdi ? qobject_cast<QMdiArea*>(pelna::mfc::widgetOf(mdi->m_hWndMDIClient)) : nullptr;
+    }
+
+    static QRect onScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+    // The widget lies wholly inside what the user sees of the area: the area's viewport as far as
+    // the main window's room beside its docked bars shows it.
+    void expectInsideArea(const QWidget* widget, const std::string& what)
+    {
+        QMdiArea* shown = area();
+        ASSERT_NE(shown, nullptr);
+        auto* main = qobject_cast<QMainWindow*>(mainWidget);
+        ASSERT_NE(main, nullptr);
+        const QRect room = onScreen(shown->viewport()).intersected(onScreen(main->centralWidget()));
+        EXPECT_TRUE(room.contains(onScreen(widget))) << what << ": " << ::testing::PrintToString(onScreen(widget))
+                                                     << " outside " << ::testing::PrintToString(room);
+    }
+
+    QMdiSubWindow* activeChild()
+    {
+        auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+        CMDIChildWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+        return child ? qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(child->GetSafeHwnd())) : nullptr;
+    }
+
+    // The child's maximise button clicked with the mouse, which rests on it first as a hand does.
+    static void clickMaximise(QMdiSubWindow* sub)
+    {
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = sub->windowState();
+        option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+        const QPoint button = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, sub).center();
+        QTest::mouseMove(sub, button);
+        QTest::qWait(50);
+        UserHands::click(sub, button);
+        settle();
+    }
+
+    // The tool tips of every button of the child's bars.
+    static std::vector<std::string> toolTips(HWND child)
+    {
+        std::vector<std::string> tips;
+        std::vector<HWND> pending{child};
+        while (!pending.empty()) {
+            HWND window = pending.back();
+            pending.pop_back();
+            for (HWND inner : pelna::childWindows(window))
+                pending.push_back(inner);
+            auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(window));
+            if (!bar)
+                continue;
+            for (int i = 0; i < bar->buttonCount(); ++i) {
+                CRect place;
+                bar->GetItemRect(i, &place);
+                TOOLINFO info;
+                if (bar->OnToolHitTest(place.CenterPoint(), &info) != -1)
+                    tips.push_back(info.text);
+            }
+        }
+        return tips;
+    }
+};
+
+// The XML input child maximised by its title bar's button fills the area beside the tree and the
+// result bar: its grid with its scroll bar lies inside what the user sees, its last row can be
+// scrolled into view, and the record navigator shows every button with a tool tip of its own.
+TEST_F(WindowArea, aMaximisedXmlInputChildShowsItsScrollBarItsLastRowAndEveryNavigatorButton)
 {
     ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
     clickInTree(first(INDEX_FOLDER));
     menu(Qt::Key_V, Qt::Key_X);
-    auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
-    auto* sub = qobject_cast<QMdiSubWindow*>(pelna::mfc::widgetOf(mdi->MDIGetActive()->GetSafeHwnd()));
+    QMdiSubWindow* sub = activeChild();
     ASSERT_NE(sub, nullptr);
-    QStyleOptionTitleBar option;
-    option.initFrom(sub);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = sub->windowFlags();
-    option.titleBarState = sub->windowState();
-    option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
-    const QRect max = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, sub);
-    fprintf(stderr, "max %d %d %d %d min %d %d\n", max.x(), max.y(), max.width(), max.height(), sub->minimumSizeHint().width(), sub->minimumSizeHint().height());
-    std::function<void(QWidget*, int)> dump = [&](QWidget* w, int depth) {
-        fprintf(stderr, "%*s%s %s geo %d,%d %dx%d minhint %dx%d min %dx%d vis %d\n", depth * 2, "", w->metaObject()->className(), w->objectName().toUtf8().constData(), w->x(), w->y(), w->width(), w->height(), w->minimumSizeHint().width(), w->minimumSizeHint().height(), w->minimumWidth(), w->minimumHeight(), w->isVisible());
-        for (QObject* o : w->children()) if (auto* c = qobject_cast<QWidget*>(o)) if (depth < 5) dump(c, depth + 1);
-    };
+    clickMaximise(sub);
+    ASSERT_TRUE(UserHands::waitUntil([&] { return sub->isMaximized(); }, 3000)) << "the button maximises the child";
+    settle();
+    screenshot("area-maximised-xml-input");
+    expectInsideArea(sub, "the maximised child");
+    QTableWidget* grid = inputGrid(QStringLiteral("業務名称"));
+    ASSERT_NE(grid, nullptr);
+    expectInsideArea(grid, "its grid");
+    if (grid->verticalScrollBar()->isVisible())
+        expectInsideArea(grid->verticalScrollBar(), "the grid's scroll bar");
+    const QModelIndex last = grid->model()->index(grid->rowCount() - 1, 0);
+    grid->scrollTo(last);
+    settle();
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(last))) << "the last row comes into view";
+
+    // The navigator's buttons (first, previous, next, last) each show, none behind the overflow
+    // button; with the name box between them.
+    QToolBar* navigator = nullptr;
     for (QToolBar* bar : sub->findChildren<QToolBar*>()) {
-        fprintf(stderr, "bar %d,%d %dx%d hint %d ext %d\n", bar->x(), bar->y(), bar->width(), bar->height(), bar->sizeHint().width(), bar->findChild<QWidget*>("qt_toolbar_ext_button")->isVisible());
-        for (int x = 2; x < bar->width(); x += 6) {
-            QHelpEvent help(QEvent::ToolTip, QPoint(x, 15), bar->mapToGlobal(QPoint(x, 15)));
-            QApplication::sendEvent(bar, &help);
-            QWidget* under = bar->childAt(QPoint(x, 15));
-            fprintf(stderr, "tip %d %s: %s\n", x, under ? under->metaObject()->className() : "-", QToolTip::text().toUtf8().constData());
+        for (QAction* action : bar->actions()) {
+            if (action->text() == QStringLiteral("次のファイル"))
+                navigator = bar;
         }
-        QToolTip::hideText();
     }
-    QTest::mouseMove(sub, max.center());
-    QTest::qWait(50);
-    UserHands::click(sub, max.center());
-    fprintf(stderr, "maximised %d\n", sub->isMaximized());
-    settle();
-    screenshot("zz-maximised");
-    dump(sub, 0);
-    QTest::qWait(1000);
-    screenshot("zz-maximised2");
-    for (QWidget* w = sub->mdiArea(); w; w = w->parentWidget()) fprintf(stderr, "up %s %d,%d %dx%d\n", w->metaObject()->className(), w->x(), w->y(), w->width(), w->height());
-    fprintf(stderr, "viewport %d,%d %dx%d\n", sub->mdiArea()->viewport()->x(), sub->mdiArea()->viewport()->y(), sub->mdiArea()->viewport()->width(), sub->mdiArea()->viewport()->height());
-    sub->showNormal();
-    settle();
+    ASSERT_NE(navigator, nullptr);
+    for (QAction* action : navigator->actions()) {
+        QWidget* button = navigator->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << action->text().toStdString() << " shows in the bar";
+        EXPECT_TRUE(navigator->rect().contains(button->geometry())) << action->text().toStdString();
+    }
+    auto* overflow = navigator->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible()) << "no button is put away behind the overflow button";
+    auto* name = navigator->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("INDEX_D.XML"));
+    EXPECT_TRUE(navigator->rect().contains(name->geometry())) << "the name box sits in its place in the bar";
+    for (const std::string& tip : toolTips(pelna::mfc::windowOf(sub))) {
+        EXPECT_EQ(tip.find('%'), std::string::npos) << tip;
+    }
+}
+
+// ウィンドウ > 並べて表示 by keys lays every open child out inside the area beside the tree.
+TEST_F(WindowArea, tilingLaysEveryChildOutInsideTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    clickInTree(first(INDEX_FOLDER));
+    menu(Qt::Key_V, Qt::Key_X);
     clickInTree(first(REPORT_FOLDER));
     menu(Qt::Key_V, Qt::Key_W);
-    dump(pelna::mfc::widgetOf(mdi->MDIGetActive()->GetSafeHwnd()), 0);
+    ASSERT_EQ(area()->subWindowList().size(), 2);
     menu(Qt::Key_W, Qt::Key_T);
     settle();
-    screenshot("zz-tiled");
-    for (QMdiSubWindow* w : sub->mdiArea()->subWindowList()) fprintf(stderr, "tiled %d,%d %dx%d area %dx%d\n", w->x(), w->y(), w->width(), w->height(), sub->mdiArea()->viewport()->width(), sub->mdiArea()->viewport()->height());
+    screenshot("area-tiled");
+    int width = 0;
+    for (QMdiSubWindow* sub : area()->subWindowList()) {
+        expectInsideArea(sub, sub->windowTitle().toStdString());
+        width += sub->width();
+    }
+    EXPECT_GE(width, area()->viewport()->width() - 4) << "the children share the area's whole width";
+}
+
+// A file's preview opens inside the area, its bottom above the area's bottom.
+TEST_F(WindowArea, aPreviewOpensInsideTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(newProjectByKeys(nullptr));
+    const fs::path pdf = writeDeliverablePdf(home / "source" / "設計報告書.pdf");
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24682, 1});
+    bag->setParameter("Path", new std::string(pdf.string()), nullptr);
+    bag->setTarget(new unsigned(first(REPORT_FOLDER)->getID()));
+    ASSERT_TRUE(veltro::processCommandWithParameter(24682, bag));
+    settle();
+    for (brisco::IPelna* object : {first(REPORT_FILE), first(INDEX_FOLDER)}) {
+        SCOPED_TRACE(object->getName());
+        clickInTree(object);
+        clickToolButton(QStringLiteral("プレビュー"));
+        QMdiSubWindow* sub = activeChild();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_NE(sub->windowTitle().toStdString().find(object == first(INDEX_FOLDER) ? "INDEX" : "設計報告書"), std::string::npos)
+            << sub->windowTitle().toStdString();
+        screenshot(object == first(INDEX_FOLDER) ? "area-preview-xml" : "area-preview-pdf");
+        expectInsideArea(sub, "the preview");
+    }
 }
