@@ -82,7 +82,8 @@ std::string systemText(DWORD code)
 
 }  // namespace
 
-CCorvelApp::CCorvelApp()
+// The product's name titles the message boxes and names the user's settings.
+CCorvelApp::CCorvelApp() : CWinApp("Pelnaアシスト")
 {
     mapCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
@@ -128,7 +129,7 @@ BOOL CCorvelApp::InitInstance()
     splash.reset();
 
     // The frame opens where the user left it.
-    if (FramePlacement(CMainFrame::placementKey()).restore(*frame) && m_nCmdShow == SW_SHOWNORMAL)
+    if (FramePlacement(CMainFrame::placementKey(), CMainFrame::earlierPlacementKey()).restore(*frame) && m_nCmdShow == SW_SHOWNORMAL)
         m_nCmdShow = SW_SHOWMAXIMIZED;
     frame->ShowWindow(m_nCmdShow);
     frame->UpdateWindow();

@@ -16,7 +16,10 @@ constexpr const char* VALUE = "WindowPlacement";
 
 }  // namespace
 
-FramePlacement::FramePlacement(std::string keyPath) : m_keyPath(std::move(keyPath)) {}
+FramePlacement::FramePlacement(std::string keyPath, std::string earlierKeyPath)
+    : m_keyPath(std::move(keyPath)), m_earlierKeyPath(std::move(earlierKeyPath))
+{
+}
 
 bool FramePlacement::restore(CWnd& frame) const
 {
@@ -32,7 +35,9 @@ bool FramePlacement::restore(CWnd& frame) const
     int right = 0;
     int bottom = 0;
     int zoomed = 0;
-    if (pelna::readRegistryText(HKEY_CURRENT_USER, m_keyPath, VALUE, kept) &&
+    const bool found = pelna::readRegistryText(HKEY_CURRENT_USER, m_keyPath, VALUE, kept) ||
+                       (!m_earlierKeyPath.empty() && pelna::readRegistryText(HKEY_CURRENT_USER, m_earlierKeyPath, VALUE, kept));
+    if (found &&
         std::sscanf(kept.c_str(), "%d,%d,%d,%d,%d", &left, &top, &right, &bottom, &zoomed) == 5 && right - left >= 200 &&
         bottom - top >= 150 && right > 0 && bottom > 0 && (screenWidth <= 0 || left < screenWidth) &&
         (screenHeight <= 0 || top < screenHeight)) {

@@ -8,8 +8,9 @@
 
 class FramePlacement {
 public:
-    // The placement's registry key below HKEY_CURRENT_USER.
-    explicit FramePlacement(std::string keyPath);
+    // The placement's registry key below HKEY_CURRENT_USER; where that holds none, the placement
+    // kept under `earlierKeyPath` is restored.
+    explicit FramePlacement(std::string keyPath, std::string earlierKeyPath = {});
 
     // Moves the frame to its kept place; answers true when it was kept maximised.
     bool restore(CWnd& frame) const;
@@ -17,4 +18,5 @@ public:
 
 private:
     std::string m_keyPath;
+    std::string m_earlierKeyPath;
 };

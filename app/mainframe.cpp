@@ -5,6 +5,7 @@
 #include "app/frameplacement.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cwinapp.h"
+#include "platform/mfc/userprofile.h"
 #include "platform/win/menu.h"
 
 namespace {
@@ -173,9 +174,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT create)
 
 std::string CMainFrame::placementKey()
 {
-    CWinApp* app = AfxGetApp();
-    const std::string company = app && app->m_pszRegistryKey ? app->m_pszRegistryKey : "";
-    return "Software\\" + company + "\\" + AfxGetAppName() + "\\Settings";
+    return pelna::mfc::profileKey("Settings");
+}
+
+std::string CMainFrame::earlierPlacementKey()
+{
+    return pelna::mfc::earlierProfileKey("Settings");
 }
 
 void CMainFrame::OnDestroy()

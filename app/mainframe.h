@@ -35,6 +35,8 @@ public:
     CWnd* getCommandTarget() const { return m_commandTarget; }
     // Where the frame's place is kept in the user registry.
     static std::string placementKey();
+    // Where the placement was kept while the program had no name of its own.
+    static std::string earlierPlacementKey();
     // The windows of the rebar's bands, band 0 first.
     std::vector<CWnd*> toolBars() const;
 

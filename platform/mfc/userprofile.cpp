@@ -6,8 +6,6 @@
 
 namespace pelna::mfc {
 
-namespace {
-
 // Empty without an application object: nothing is kept then.
 std::string profileKey(const std::string& section) {
   CWinApp* app = AfxGetApp();
@@ -16,13 +14,20 @@ std::string profileKey(const std::string& section) {
          "\\" + section;
 }
 
-}  // namespace
+std::string earlierProfileKey(const std::string& section) {
+  CWinApp* app = AfxGetApp();
+  if (!app || !*AfxGetAppName()) return {};
+  return std::string("Software\\") + (app->m_pszRegistryKey ? app->m_pszRegistryKey : "") + "\\" + section;
+}
 
 std::string profileString(const std::string& section, const std::string& entry, const std::string& fallback) {
   const std::string key = profileKey(section);
   std::string value;
-  if (key.empty() || !pelna::readRegistryText(HKEY_CURRENT_USER, key, entry, value)) return fallback;
-  return value;
+  if (key.empty()) return fallback;
+  if (pelna::readRegistryText(HKEY_CURRENT_USER, key, entry, value)) return value;
+  const std::string earlier = earlierProfileKey(section);
+  if (!earlier.empty() && pelna::readRegistryText(HKEY_CURRENT_USER, earlier, entry, value)) return value;
+  return fallback;
 }
 
 bool writeProfileString(const std::string& section, const std::string& entry, const std::string& value) {
