@@ -10,6 +10,11 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -1395,4 +1400,56 @@ TEST_F(WindowArea, aPreviewOpensInsideTheArea)
         screenshot(object == first(INDEX_FOLDER) ? "area-preview-xml" : "area-preview-pdf");
         expectInsideArea(sub, "the preview");
     }
+}
+
+// File > 開く by Ctrl+O: the file dialog's columns, the kinds of its entries and its own texts are
+// Japanese, the column titles and the kind of a folder whole.
+TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
+{
+    fs::create_directories(userHome / "業務資料");
+    std::vector<QString> english;
+    QStringList titles;
+    QString folderKind;
+    hands.inModal(QStringLiteral("開く"), [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->setDirectory(QString::fromStdString(userHome.string()));
+        auto* details = dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton"));
+        if (details)
+            UserHands::click(details);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex folder = model->index(QString::fromStdString((userHome / "業務資料").string()));
+        UserHands::waitUntil([&] { return !model->type(folder).isEmpty(); }, 5000);
+        folderKind = model->type(folder);
+        for (int column = 0; column < model->columnCount(); ++column)
+            titles << model->headerData(column, Qt::Horizontal).toString();
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!view->isColumnHidden(column))
+                EXPECT_GE(view->columnWidth(column), view->header()->fontMetrics().horizontalAdvance(titles[column]))
+                    << "the title of column " << column << " shows whole";
+        }
+        screenshot("file-dialog-japanese");
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+        for (QWidget* shown : dialog->findChildren<QWidget*>()) {
+            if (!shown->isVisible())
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(shown))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(shown))
+                text = button->text() + button->toolTip();
+            if (word.match(text).hasMatch())
+                english.push_back(text);
+        }
+        UserHands::key(Qt::Key_Escape);
+    });
+    UserHands::key(Qt::Key_O, Qt::ControlModifier);
+    UserHands::waitUntil([&] { return hands.done() && !QApplication::activeModalWidget(); }, 10000);
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(folderKind, QStringLiteral("フォルダ"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("タイプ"), QStringLiteral("更新日")}));
+    EXPECT_EQ(english, std::vector<QString>{});
 }
