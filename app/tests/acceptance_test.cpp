@@ -1176,7 +1176,7 @@ const std::vector<Road>& roads()
         laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
         // Off until the image delivers the soil-test list's ST0210.DTD beside STLIST.XML, so that
         // the list is valid in the image (the rest of the road passes).
-        geotechnical150Road("DISABLED_TEST_120"),
+        geotechnical150Road("TEST_120"),
     };
     return table;
 }
@@ -1312,7 +1312,11 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
                 files.push_back(entry->path());
         }
     }
-    // the DTD that a named XML file declares (the boring exchange files') stands beside it
+    // the soil-test result list has a fixed name, which GRNDTST.XML does not carry
+    const auto fixedName = [&folder](const std::string& name) {
+        return folder.filename() == "TEST" && fs::path(name).stem() == "STLIST";
+    };
+    // the DTD that a named XML file declares (the boring exchange files', the soil-test list's) stands beside it
     std::set<std::string> declared;
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
@@ -1320,7 +1324,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
             for (const std::string& raster : rastersOf(path))
                 rasters.insert(raster);
         std::smatch declaration;
-        const std::string head = named.files.count(path.filename().string()) ? readFile(path).substr(0, 512) : "";
+        const std::string head =
+            named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
         if (std::regex_search(head, declaration, std::regex(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re")) &&
             fs::exists(path.parent_path() / declaration[1].str()))
             declared.insert(declaration[1].str());
@@ -1338,10 +1343,6 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         }
     }
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
-    // the soil-test result list of GRNDTST.XML 1.00 has a fixed name, which the file does not carry
-    const auto fixedName = [&folder](const std::string& name) {
-        return folder.filename() == "TEST" && fs::path(name).stem() == "STLIST";
-    };
     for (const std::string& name : onMedium)
         EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name) ||
                     fixedName(name))
