@@ -798,18 +798,20 @@ void editAll(RoadTest& road, IPelna* object, std::initializer_list<std::pair<con
 void fillGeotechnicalFolders(RoadTest& road, bool later)
 {
     IPelna* bed = road.first(BORING_BED);
-    IPelna* photo = road.first(CORE_PHOTO);
+    const std::vector<IPelna*> photos = road.all(CORE_PHOTO);
     IPelna* folder = road.first(DATASHEET_FOLDER);
     const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
-    IPelna* other = road.first(OTHER_FILE);
-    ASSERT_NE(photo, nullptr);
+    const std::vector<IPelna*> others = road.all(OTHER_FILE);
+    ASSERT_FALSE(photos.empty());
     ASSERT_NE(folder, nullptr);
     ASSERT_FALSE(sheets.empty());
-    ASSERT_NE(other, nullptr);
-    // The photo takes the boring's name and serial from its relation.
-    relateTo(bed, photo);
-    road.edit(photo, "コア上端深度", "0.00");
-    road.edit(photo, "コア下端深度", "5.00");
+    ASSERT_FALSE(others.empty());
+    for (IPelna* photo : photos) {
+        // The photo takes the boring's name and serial from its relation.
+        relateTo(bed, photo);
+        road.edit(photo, "コア上端深度", "0.00");
+        road.edit(photo, "コア下端深度", "5.00");
+    }
     // The folder took the boring's place in degrees; its minutes and seconds are the user's.
     if (!later)
         editAll(road, folder, {{"経度_分", "0"}, {"経度_秒", "0.0"}, {"緯度_分", "0"}, {"緯度_秒", "0.0"}, {"測地系", "1"}});
@@ -821,9 +823,11 @@ void fillGeotechnicalFolders(RoadTest& road, bool later)
         if (later)
             editAll(road, sheet, {{"試料番号", "T-1"}, {"試料採取情報", "0"}, {"試験上端深度", "1.00"}, {"試験下端深度", "1.80"}});
     }
-    editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
-    if (!later)
-        editAll(road, other, {{"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
+    for (IPelna* other : others) {
+        editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
+        if (!later)
+            editAll(road, other, {{"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
+    }
 }
 
 void fillGeotechnical(RoadTest& road)
@@ -887,7 +891,7 @@ Road laterBoringRoad(std::string name, const char* boringTag, const std::string&
     return road;
 }
 
-// The later boring logs with the folders of their generation beside them (core photos, soil tests
+// The boring logs 1.40 with the folders of their generation beside them (core photos, soil tests
 // and other files), each at the edition the check asks for.
 struct BoringGeneration {
     const char* tag;
@@ -895,60 +899,18 @@ struct BoringGeneration {
     const char* bedFixture;
     const char* bedDtd;
     std::string photoDtd;
-    // empty: the soil-test folder delivers nothing
     std::string soilTestDtd;
     std::string otherDtd;
-    // the other files' software version and maker (1.01 has them, 1.10 not)
-    bool otherSoftware;
 };
 
 const BoringGeneration BORING_140_GENERATION = {"DEF_2005_4", "BRG0140",  "V201/BED201.XML", "BED0201",
-                                                "CPIC0100",   "GTST0120", "OTHR0101",        true};
-const BoringGeneration BORING_150_GENERATION = {"DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210",
-                                                "CPIC0110",   "",        "OTHR0110",        false};
+                                                "CPIC0100",   "GTST0120", "OTHR0101"};
 
 // What a row adds of its folder: a second core photo or a second other file.
 enum class SecondFile { none, photo, other };
 
-void fillLaterGeotechnical(RoadTest& road, bool soilTests, bool otherSoftware)
+void addSecondFile(Road& road, SecondFile second)
 {
-    ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
-    IPelna* bed = road.first(BORING_BED);
-    for (IPelna* photo : road.all(CORE_PHOTO)) {
-        // the photo takes the boring's name and serial from its relation
-        relateTo(bed, photo);
-        editAll(road, photo, {{"コア上端深度", "0.00"}, {"コア下端深度", "5.00"}});
-    }
-    if (soilTests) {
-        const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
-        ASSERT_FALSE(sheets.empty());
-        for (IPelna* sheet : sheets)
-            editAll(road, sheet,
-                    {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
-                     {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2005-07-01"},
-                     {"試験終了年月日", "2005-07-02"}, {"試験者", "土質 太郎"}});
-    }
-    for (IPelna* other : road.all(OTHER_FILE)) {
-        editAll(road, other, {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"}});
-        if (otherSoftware)
-            editAll(road, other, {{"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
-    }
-}
-
-Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation, SecondFile second = SecondFile::none)
-{
-    Road road = laterBoringRoad(std::move(name), generation.tag, generation.boringDtd, generation.bedFixture,
-                                generation.bedDtd);
-    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
-        road.selection.push_back({folder, generation.tag});
-    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
-    const bool soilTests = !generation.soilTestDtd.empty();
-    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
-    if (soilTests)
-        road.files.push_back(
-            {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
-    road.files.push_back(
-        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
     if (second == SecondFile::photo) {
         // under a name of its own: the tree shows each photo by the name it was registered from
         road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
@@ -963,19 +925,54 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
             {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
         road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
     }
-    const bool otherSoftware = generation.otherSoftware;
-    road.fill = [soilTests, otherSoftware](RoadTest& at) { fillLaterGeotechnical(at, soilTests, otherSoftware); };
+}
+
+void fillLaterGeotechnical(RoadTest& road)
+{
+    ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
+    IPelna* bed = road.first(BORING_BED);
+    for (IPelna* photo : road.all(CORE_PHOTO)) {
+        // the photo takes the boring's name and serial from its relation
+        relateTo(bed, photo);
+        editAll(road, photo, {{"コア上端深度", "0.00"}, {"コア下端深度", "5.00"}});
+    }
+    const std::vector<IPelna*> sheets = road.all(DATA_SHEET);
+    ASSERT_FALSE(sheets.empty());
+    for (IPelna* sheet : sheets)
+        editAll(road, sheet,
+                {{"電子データシート作成ソフトウェア名", "データシートソフト"}, {"試験コード", "A1202"},
+                 {"試験名称", "土粒子の密度試験"}, {"試験開始年月日", "2005-07-01"},
+                 {"試験終了年月日", "2005-07-02"}, {"試験者", "土質 太郎"}});
+    // the other files 1.01 carry their software's version and maker
+    for (IPelna* other : road.all(OTHER_FILE))
+        editAll(road, other,
+                {{"電子データ用ソフトウェア名", "解析ソフト"}, {"電子データファイル内容", "液状化解析結果"},
+                 {"電子データ用ソフトウェアバージョン情報", "1.0"}, {"電子データ用ソフトウェアメーカ名", "解析工房"}});
+}
+
+Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation, SecondFile second = SecondFile::none)
+{
+    Road road = laterBoringRoad(std::move(name), generation.tag, generation.boringDtd, generation.bedFixture,
+                                generation.bedDtd);
+    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
+        road.selection.push_back({folder, generation.tag});
+    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
+    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
+    road.files.push_back(
+        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    road.files.push_back(
+        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    addSecondFile(road, second);
+    road.fill = fillLaterGeotechnical;
     for (const std::string& file :
          {std::string("PIC/COREPIC.XML"), "PIC/" + generation.photoDtd + ".DTD", "PIC/" + generation.photoDtd + ".XSL",
           std::string("PIC/C0001001.JPG"), std::string("OTHRS/OTHRFLS.XML"), "OTHRS/" + generation.otherDtd + ".DTD",
           "OTHRS/" + generation.otherDtd + ".XSL", std::string("OTHRS/KAISEKI.PDF")})
         road.imageFiles.insert("DISK01/BORING/" + file);
-    if (soilTests) {
-        for (const std::string& file :
-             {std::string("TEST/GRNDTST.XML"), "TEST/" + generation.soilTestDtd + ".DTD",
-              "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
-            road.imageFiles.insert("DISK01/BORING/" + file);
-    }
+    for (const std::string& file :
+         {std::string("TEST/GRNDTST.XML"), "TEST/" + generation.soilTestDtd + ".DTD",
+          "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
+        road.imageFiles.insert("DISK01/BORING/" + file);
     return road;
 }
 
@@ -1005,7 +1002,7 @@ std::string withoutTestCodes(std::string list)
     return list;
 }
 
-Road geotechnical150Road(std::string name)
+Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
 {
     Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
     for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
@@ -1025,6 +1022,7 @@ Road geotechnical150Road(std::string name)
         {SOILTEST_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "STLIST.PDF"); }});
     road.files.push_back(
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    addSecondFile(road, second);
     road.fill = fillGeotechnical150;
     road.notDelivered.insert("test_stlist_filepath");
     road.imageFiles.insert({"DISK01/BORING/PIC/COREPIC.XML", "DISK01/BORING/PIC/CPIC0110.DTD",
@@ -1168,15 +1166,12 @@ const std::vector<Road>& roads()
         laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
         laterGeotechnicalRoad("COREPIC_100", BORING_140_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("OTHRFLS_101", BORING_140_GENERATION, SecondFile::other),
-        // Off as TEST_120 is: the soil-test folder that the dependency of BORING.XML 1.50 needs
-        // beside it must hold its result list (STLIST.XML and STLIST.PDF), whose ST0210.DTD the
-        // image does not deliver yet.
-        laterGeotechnicalRoad("DISABLED_BORING_150", BORING_150_GENERATION),
-        laterGeotechnicalRoad("DISABLED_COREPIC_110", BORING_150_GENERATION, SecondFile::photo),
-        laterGeotechnicalRoad("DISABLED_OTHRFLS_110", BORING_150_GENERATION, SecondFile::other),
-        // Off until the image delivers the soil-test list's ST0210.DTD beside STLIST.XML, so that
-        // the list is valid in the image (the rest of the road passes).
-        geotechnical150Road("DISABLED_TEST_120"),
+        // BORING.XML 1.50 depends on the soil-test folder beside it, which then holds its result
+        // list: the boring log's row and the soil-test module's row walk the same generation.
+        geotechnical150Road("BORING_150"),
+        geotechnical150Road("COREPIC_110", SecondFile::photo),
+        geotechnical150Road("OTHRFLS_110", SecondFile::other),
+        geotechnical150Road("TEST_120"),
     };
     return table;
 }
@@ -1312,7 +1307,11 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
                 files.push_back(entry->path());
         }
     }
-    // the DTD that a named XML file declares (the boring exchange files') stands beside it
+    // the soil-test result list has a fixed name, which GRNDTST.XML does not carry
+    const auto fixedName = [&folder](const std::string& name) {
+        return folder.filename() == "TEST" && fs::path(name).stem() == "STLIST";
+    };
+    // the DTD that a named XML file declares (the boring exchange files', the soil-test list's) stands beside it
     std::set<std::string> declared;
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
@@ -1320,7 +1319,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
             for (const std::string& raster : rastersOf(path))
                 rasters.insert(raster);
         std::smatch declaration;
-        const std::string head = named.files.count(path.filename().string()) ? readFile(path).substr(0, 512) : "";
+        const std::string head =
+            named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
         if (std::regex_search(head, declaration, std::regex(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re")) &&
             fs::exists(path.parent_path() / declaration[1].str()))
             declared.insert(declaration[1].str());
@@ -1338,10 +1338,6 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         }
     }
     const std::set<std::string> ownFiles = {file.filename().string(), stem + ".DTD", stem + ".XSL", "PelnaLog.CSV"};
-    // the soil-test result list of GRNDTST.XML 1.00 has a fixed name, which the file does not carry
-    const auto fixedName = [&folder](const std::string& name) {
-        return folder.filename() == "TEST" && fs::path(name).stem() == "STLIST";
-    };
     for (const std::string& name : onMedium)
         EXPECT_TRUE(ownFiles.count(name) || named.files.count(name) || rasters.count(name) || declared.count(name) ||
                     fixedName(name))

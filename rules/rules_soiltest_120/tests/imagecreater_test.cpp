@@ -173,7 +173,9 @@ TEST_F(SoilTest120ImageList, FoldersWithASheetComeWithTheirFilesAndTheDataSheetD
     const Entries folder = {{DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}, {999002, 2}, {999002, 2}, {EXCHANGE_FILE, 2},
                             {STORE_FOLDER, 2},     {GRAPH_FILE, 2},     {SKETCH_FILE, 2}, {PHOTO_FOLDER, 2},
                             {PHOTO_FILE, 2}};
-    Entries expected = {{TEST_FOLDER, 2}, {5014, 2}, {SOIL_DTD, 2}, {0, 1}};
+    // The result list's DTD stands in the folder's head with the management file's, each
+    // followed by the style-sheet entry of option 2.
+    Entries expected = {{TEST_FOLDER, 2}, {5014, 2}, {SOIL_DTD, 2}, {0, 1}, {LIST_DTD, 2}, {0, 1}};
     expected.insert(expected.end(), folder.begin(), folder.end());
     expected.insert(expected.end(), folder.begin(), folder.end());
     const Entries listed = reporttest::entries(list);
@@ -202,7 +204,8 @@ TEST_F(SoilTest120ImageList, FoldersWithASheetComeWithTheirFilesAndTheDataSheetD
     const Entries plain = soil120Entries(10000000, rest, imageInfo({2}));
     EXPECT_EQ(std::count(plain.begin(), plain.end(), std::pair<unsigned, IMAGETYPE>{999002, 2}), 0);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), std::pair<unsigned, IMAGETYPE>{SOIL_DTD, 2}), 0);
-    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::pair<unsigned, IMAGETYPE>{0, 1}), 1);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::pair<unsigned, IMAGETYPE>{LIST_DTD, 2}), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::pair<unsigned, IMAGETYPE>{0, 1}), 2);
 }
 
 TEST_F(SoilTest120ImageList, AFileThatOpensAMediumFollowsTheManagementFileAndItsFolders)
@@ -216,7 +219,7 @@ TEST_F(SoilTest120ImageList, AFileThatOpensAMediumFollowsTheManagementFileAndIts
         SCOPED_TRACE("the data sheet one byte too large for the rest");
         std::int64_t rest = before + sheet - 1;
         const Entries listed = soil120Entries(10000000, rest, imageInfo({1, 2}));
-        Entries head = {{TEST_FOLDER, 2}, {5014, 2}, {SOIL_DTD, 2}, {0, 1}, {DATASHEET_FOLDER, 2}};
+        Entries head = {{TEST_FOLDER, 2}, {5014, 2}, {SOIL_DTD, 2}, {0, 1}, {LIST_DTD, 2}, {0, 1}, {DATASHEET_FOLDER, 2}};
         head.insert(head.end(), restart.begin(), restart.end());
         head.insert(head.end(), {{DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2}});
         ASSERT_GE(listed.size(), head.size());
@@ -228,8 +231,9 @@ TEST_F(SoilTest120ImageList, AFileThatOpensAMediumFollowsTheManagementFileAndIts
         const Entries listed = soil120Entries(10000000, rest, imageInfo({1, 2}));
         // The exchange file is the first that does not fit: the sheet and its place-holder
         // folder follow the management file on the new medium.
-        Entries head = {{TEST_FOLDER, 2}, {5014, 2}, {SOIL_DTD, 2}, {0, 1}, {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
-                        {999002, 2}, {999002, 2}};
+        Entries head = {{TEST_FOLDER, 2}, {5014, 2},         {SOIL_DTD, 2},       {0, 1},
+                        {LIST_DTD, 2},    {0, 1},            {DATASHEET_FOLDER, 2}, {DATASHEET_FILE, 2},
+                        {999002, 2},      {999002, 2}};
         head.insert(head.end(), restart.begin(), restart.end());
         head.insert(head.end(), {{DATASHEET_FILE, 2}, {EXCHANGE_HOLDER, 2}, {EXCHANGE_FILE, 2}});
         ASSERT_GE(listed.size(), head.size());

@@ -12,6 +12,8 @@
 namespace soiltest120 {
 
 inline constexpr unsigned SOIL_DTD = 5015;
+// the result list's DTD, delivered beside STLIST.XML
+inline constexpr unsigned LIST_DTD = 5017;
 inline constexpr unsigned EXCHANGE_HOLDER = 5029;
 inline constexpr unsigned EXCHANGE_FILE = 5032;
 inline constexpr unsigned GRAPH_FILE = 5035;
