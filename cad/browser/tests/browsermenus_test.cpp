@@ -198,8 +198,9 @@ TEST_F(BrowserMenus, WithoutShortcutsSendToIsGreyAndTwentyShortcutsGiveSixteenEn
 }
 
 TEST_F(BrowserMenus, ASendToEntryStartsItsProgramWithEachSelectedFileAsOneArgument) {
-  // Names that a command line would split or unquote arrive whole.
-  const std::string odd = write("site/x \"quoted\" \\name.dxf", planDxf());
+  // Names that a command line would split or unquote arrive whole. This one sorts first, so its
+  // thumbnail is in view beside the docked bars.
+  const std::string odd = write("site/a \"quoted\" \\name.dxf", planDxf());
   const fs::path out = root / "arguments.txt";
   write("tools/record", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.string() + "'\n");
   fs::permissions(root / "tools" / "record", fs::perms::owner_all);
