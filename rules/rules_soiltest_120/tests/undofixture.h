@@ -24,7 +24,8 @@ protected:
         addSchemaRows(userSet, rows);
     }
 
-    // The tree with the delivery names and every sheet's flags and name item.
+    // The tree with the delivery names, every sheet's flags and name item and every exchange file's
+    // name item.
     std::vector<std::string> state()
     {
         std::vector<std::string> rows = treeState();
@@ -34,6 +35,8 @@ protected:
         for (IPelna* sheet : all(DATASHEET_FILE))
             rows.push_back(sheet->getName() + " flags " + special(sheet, 1130) + "/" + special(sheet, 1131) + " " +
                            special(sheet, 1110));
+        for (IPelna* exchange : all(EXCHANGE_FILE))
+            rows.push_back(exchange->getName() + " named " + special(exchange, 1111));
         return rows;
     }
 
