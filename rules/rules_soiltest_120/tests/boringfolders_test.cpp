@@ -29,6 +29,7 @@ protected:
             beds.push_back(bed);
             IPelna* sheet = fullSheet(folderOfBed(bed), stem);
             ASSERT_NE(sheet, nullptr) << stem;
+            settleNames({sheet});
         }
         ASSERT_EQ(folderNames(), (std::vector<std::string>{"BRG0001", "BRG0002", "BRG0003"}));
         clearUndoList();
