@@ -7,7 +7,7 @@ namespace rules_boreother_100 {
 
 using brisco::IPelna;
 
-DataChecker::DataChecker(brisco::IRule* rule) : SequenceDataChecker(rule) {}
+DataChecker::DataChecker(brisco::IRule* rule) : rules_soiltest_100::SequenceDataChecker(rule) {}
 
 DataChecker::~DataChecker() = default;
 

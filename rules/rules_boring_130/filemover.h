@@ -23,11 +23,13 @@ namespace rules_boring_130 {
 // What the remover and the mover share.
 class BoringFolderFollower {
 protected:
+    virtual ~BoringFolderFollower() = default;
+
     // The data-sheet folder related to the BED file; null when none.
     brisco::IPelna* folderOf(brisco::IPelna* bedFile);
     // The name of the BED file's folder from the soil-test naming rule; "" when that rule is not
-    // the soil-test module's (false in `ok`).
-    std::string folderNameOf(brisco::IPelna* bedFile, bool& ok);
+    // the soil-test module's of the guideline's generation (false in `ok`).
+    virtual std::string folderNameOf(brisco::IPelna* bedFile, bool& ok);
     bool renameFolder(brisco::TreeNode* node, const std::string& name);
     // Writes the folder's name and the file's delivery name into the folder's record.
     void updateFolderRecord(brisco::IPelna* bedFile);

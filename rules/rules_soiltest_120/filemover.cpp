@@ -1,7 +1,10 @@
 #include "rules/rules_soiltest_120/filemover.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -10,6 +13,8 @@
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
+#include "interfaces/designbase/designcommonfunction.h"
+#include "rules/rules_soiltest_120/dataeditvalidatation.h"
 #include "rules/rules_soiltest_120/soiltesttree.h"
 #include "rules/rules_soiltest_120/soiltesttypes.h"
 
@@ -20,6 +25,7 @@ using brisco::IPelna;
 namespace {
 
 constexpr unsigned FILE_MOVE = 32803;
+constexpr unsigned RECORDED_SHEET_NAME = 1110;
 
 }  // namespace
 
@@ -36,7 +42,31 @@ bool FileMover::afterAction(IPelna* moved, IPelna* target)
 {
     if (!moved || moved->getType().pelnaID != DATASHEET_FILE)
         return true;
+    // A sheet's delivery name follows its place among the sheets of its folder, so a move over
+    // several sheets renames each one in between, not only the moved one and its new neighbours.
+    std::vector<IPelna*> sheets;
+    brisco::TreeNode* node = moved->getTreeMainRef();
+    brisco::TreeNode* parent = node ? node->getParentNode() : nullptr;
+    appendOfType(parent ? parent->getFirstChild() : nullptr, DATASHEET_FILE, sheets);
+    for (IPelna* sheet : sheets)
+        renameTSFolder(sheet);
     moveTSFolder(moved, target);
+    return true;
+}
+
+bool FileMover::renameTSFolder(IPelna* dataSheetFile)
+{
+    std::unique_ptr<brisco::IDataEditValidatation> made(getIRule()->createDataEditValidation());
+    auto* validation = dynamic_cast<DataEditValidatation*>(made.get());
+    if (!validation)
+        return false;
+    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(dataSheetFile, RECORDED_SHEET_NAME);
+    const std::string recorded = vanto::DesignCommonFunction::getXMLSpecialData(dataSheetFile, RECORDED_SHEET_NAME);
+    const std::string delivery = dataSheetFile->getImageName();
+    if (recorded != delivery) {
+        validation->modiFolderName(dataSheetFile, element, delivery, nullptr);
+        validation->modiDataSheetExFileName(dataSheetFile, element, delivery, nullptr);
+    }
     return true;
 }
 

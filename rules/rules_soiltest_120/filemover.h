@@ -1,8 +1,9 @@
 #pragma once
-// Moving in the soil-test folder of guideline 1.20: a data sheet's store folder follows it, to
-// stand before the store folder of the next sheet that has one, or before the sample-photo folder
-// when no sheet with one follows. The store folder moves by a command inside the move.
-// No state.
+// Moving in the soil-test folder of guideline 1.20: the sheets whose delivery names the move
+// changed give their store folders and their exchange files' name items the new names, and the
+// moved sheet's store folder follows it, to stand before the store folder of the next sheet that
+// has one, or before the sample-photo folder when no sheet with one follows. Everything runs as
+// commands inside the move, so that its undo takes them back. No state.
 
 #include "core/rules/ifilemover.h"
 
@@ -18,6 +19,9 @@ public:
     bool afterAction(brisco::IPelna* moved, brisco::IPelna* target) override;
 
 protected:
+    // The sheet's store folder and its exchange file's name item take the stem of the sheet's
+    // delivery name when its recorded name differs; false without the module's edit follow-up.
+    bool renameTSFolder(brisco::IPelna* dataSheetFile);
     // The store folder related to the object; null without one.
     static brisco::IPelna* getRelateFolder(brisco::IPelna* object);
     // False when the moved sheet has no store folder or nothing to stand before.

@@ -1,7 +1,7 @@
-// The data-sheet folders of the soil-test folder beside the boring-log modules 1.40 and 1.50: a
-// registered BED 2.01 or 2.10 file gets its folder, filled from the file; removing or moving a BED
-// file makes the folders follow; each is one undo step that undo and redo restore exactly, files
-// on disk untouched.
+// The data-sheet folders of the soil-test folder beside the boring-log modules 1.40 and 1.50 (soil
+// tests 1.00 and 1.20): a registered BED 2.01 or 2.10 file gets its folder, filled from the file;
+// removing or moving a BED file makes the folders follow; each is one undo step that undo and redo
+// restore exactly, files on disk untouched.
 
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 #include "rules/rules_boring_130/tests/boringfixture.h"
@@ -17,6 +17,28 @@ const Edition FOLDER_EDITIONS[] = {
 
 class LaterDataSheetFolders : public DataSheetFolders, public ::testing::WithParamInterface<Edition> {
 protected:
+    // BORING 1.50 goes with the soil-test folder of its generation, guideline 1.20 (the shipped
+    // structure); 1.40 with the fixture's 1.00 folder, whose naming its stand-in 1.10 takes.
+    bool soilTest120() const { return std::string(GetParam().name) == "BORING_150"; }
+
+    void prepareUserMasters() override
+    {
+        DataSheetFolders::prepareUserMasters();
+        if (soilTest120())
+            fs::copy_file(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/GRNDTEST/STRUCT.XML",
+                          userSet / "schema" / "GRNDTEST" / "STRUCT.XML", fs::copy_options::overwrite_existing);
+    }
+
+    void SetUp() override
+    {
+        if (!soilTest120()) {
+            DataSheetFolders::SetUp();
+            return;
+        }
+        moreGuidelines = {{BORING_FOLDER, boringTag()}, {TEST_FOLDER, "DEF_2008_5"}};
+        reporttest::ReportFixture::SetUp();
+    }
+
     std::string boringTag() override { return GetParam().tag; }
     std::string bedFixture() override
     {
@@ -34,6 +56,12 @@ TEST_P(LaterDataSheetFolders, RegisteringABoringMakesItsFolderFilledFromTheFileI
     EXPECT_TRUE(dynamic_cast<PelnaRelate&>(bed->getRole(ROLE_RELATE)).isRelate(folder));
     EXPECT_EQ(special(folder, 1009), "BH-1");
     EXPECT_EQ(special(folder, 1080), bed->getImageName());
+    // The 1.20 folder holds its sample-photo folder.
+    if (soilTest120()) {
+        TreeNode* inside = folder->getTreeMainRef()->getFirstChild();
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(inside->getReference()->getName(), "TESTPIC");
+    }
     // The BED file's minutes and seconds stand in the boring's record as read.
     EXPECT_EQ(recordOf(bed).getData("緯度_分"), "30");
     EXPECT_EQ(recordOf(bed).getData("緯度_秒"), "0.0");

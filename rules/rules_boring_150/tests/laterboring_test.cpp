@@ -38,19 +38,21 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
     EXPECT_TRUE(is<rules_boring_130::AssistFileCreater>(rules->createAssistFileCreater(BORING_FOLDER)));
     EXPECT_TRUE(is<rules_boring_130::SequenceOperator>(rules->createPelnaSequenceOperator(BORING_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(BORING_FOLDER)));
-    EXPECT_TRUE(is<rules_boring_130::FileRemover>(rules->createFileRemover(BORING_FOLDER)));
-    EXPECT_TRUE(is<rules_boring_130::FileMover>(rules->createFileMover(BORING_FOLDER)));
     EXPECT_EQ(rules->createDataEditValidation(BORING_FOLDER), nullptr);
     if (v150()) {
         EXPECT_TRUE(is<rules_boring_150::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_150::FileRemover>(rules->createFileRemover(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_150::FileMover>(rules->createFileMover(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::ImageReader>(rules->createImageReader(BORING_FOLDER)));
     } else {
         EXPECT_TRUE(is<rules_boring_140::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_130::FileRemover>(rules->createFileRemover(BORING_FOLDER)));
+        EXPECT_TRUE(is<rules_boring_130::FileMover>(rules->createFileMover(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_130::ImageCreater>(rules->createImageCreater(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_140::ImageReader>(rules->createImageReader(BORING_FOLDER)));
     }

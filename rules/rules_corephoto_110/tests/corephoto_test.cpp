@@ -15,6 +15,7 @@
 #include "rules/rules_corephoto_100/rule.h"
 #include "rules/rules_corephoto_110/fileregister.h"
 #include "rules/rules_corephoto_110/rule.h"
+#include "rules/rules_soiltest_120/boringdatachecker.h"
 
 namespace {
 
@@ -124,17 +125,22 @@ TEST_P(CorePhoto, ModuleHandsOutItsOperatorsAndTheCoresDefaults)
     EXPECT_TRUE(is<rules_corephoto_100::NamingRule>(rules->createNamingRule(PIC_FOLDER)));
     EXPECT_TRUE(is<rules_corephoto_100::Relate>(rules->createRelater(PIC_FOLDER, first(PIC_FOLDER))));
     EXPECT_TRUE(is<rules_corephoto_100::SequenceOperator>(rules->createPelnaSequenceOperator(PIC_FOLDER)));
-    EXPECT_TRUE(is<rules_corephoto_100::DataChecker>(rules->createDataChecker(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IComboSelectDataCreater>(rules->createComboSelectDataCreater(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IFileRegister>(rules->createFileRegister(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IFileRemover>(rules->createFileRemover(PIC_FOLDER)));
     EXPECT_TRUE(is<brisco::IFileMover>(rules->createFileMover(PIC_FOLDER)));
     EXPECT_EQ(rules->createDataEditValidation(PIC_FOLDER), nullptr);
+    // Each edition's check stands on the boring checks of its generation's soil-test module.
+    std::unique_ptr<IDataChecker> checker(rules->createDataChecker(PIC_FOLDER));
+    EXPECT_EQ(dynamic_cast<rules_soiltest_120::BoringDataChecker*>(checker.get()) != nullptr, v110());
+    EXPECT_NE(dynamic_cast<rules_soiltest_100::BoringDataChecker*>(checker.get()), nullptr);
     if (v110()) {
+        EXPECT_TRUE(is<rules_corephoto_110::DataChecker>(rules->createDataChecker(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_110::AssistFileCreater>(rules->createAssistFileCreater(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_110::AssistFileReader>(rules->createAssistFileReader(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_110::ImageCreater>(rules->createImageCreater(PIC_FOLDER)));
     } else {
+        EXPECT_TRUE(is<rules_corephoto_100::DataChecker>(rules->createDataChecker(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_100::AssistFileCreater>(rules->createAssistFileCreater(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_100::AssistFileReader>(rules->createAssistFileReader(PIC_FOLDER)));
         EXPECT_TRUE(is<rules_corephoto_100::ImageCreater>(rules->createImageCreater(PIC_FOLDER)));
@@ -152,10 +158,11 @@ TEST_P(CorePhoto, ModuleHandsOutItsOperatorsAndTheCoresDefaults)
     ASSERT_NE(getRules, nullptr);
     EXPECT_EQ(getRules(), getRules());
     EXPECT_EQ(getRules()->createExtensionRule(101), nullptr);
-    // No export of its own: what a look-up finds is the soil-test module's, which it links.
+    // No export of its own: what a look-up finds is that of the soil-test module of its
+    // generation, which it links.
     Dl_info found{};
     if (void* extension = dlsym(module, "createExtentionCommand"); extension && dladdr(extension, &found)) {
-        EXPECT_EQ(fs::path(found.dli_fname).filename(), "rules_soiltest_100.so");
+        EXPECT_EQ(fs::path(found.dli_fname).filename(), v110() ? "rules_soiltest_120.so" : "rules_soiltest_100.so");
     }
     // The module's own register accepts every file, though the rule hands out the core's.
     auto registerStep = v110() ? std::unique_ptr<IFileRegister>(new rules_corephoto_110::FileRegister(getRules()))

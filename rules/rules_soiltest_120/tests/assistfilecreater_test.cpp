@@ -4,7 +4,6 @@
 // and the store folder's images in "graph_image" and "sketch_image"; unrelated photos in "unreg"
 // at the end, the result list in "test_stlist".
 
-#include <regex>
 
 #include "core/rules/assistfileoperator.h"
 
@@ -14,35 +13,16 @@ namespace {
 
 using namespace soiltest120;
 
-// The shipped guideline with records for the sample photos
-// and the sheet's elements that hold the images, as the project file keeps them.
+// The shipped guideline with the sheet's elements that hold the images, as the project file keeps
+// them.
 class SoilTest120Section : public SoilTest120Shipped {
 protected:
     void prepareUserMasters() override
     {
-        const fs::path structure = userSet / "schema" / "GRNDTEST" / "STRUCT.XML";
-        std::string text = readFile(structure);
-        const std::size_t block = text.find("<DEF_2008_5");
-        ASSERT_NE(block, std::string::npos);
-        std::string tail = text.substr(block);
-        for (const char* id : {"5039"}) {
-            const std::regex object(std::string("(<pelnaID>") + id +
-                                    "</pelnaID\\s*><roletype>)([0-9]+)(</roletype[\\s\\S]*?<schemaID>)(</schemaID\\s*><schemaVersion>)"
-                                    "(</schemaVersion\\s*><schemaSectionID>)(</schemaSectionID)");
-            std::smatch found;
-            ASSERT_TRUE(std::regex_search(tail, found, object)) << id;
-            const std::string roles = std::to_string(std::stoul(found[2].str()) | ROLE_XMLDATA);
-            tail = found.prefix().str() + found[1].str() + roles + found[3].str() + "9" + found[4].str() + "1.20" +
-                   found[5].str() + id + found[6].str() + found.suffix().str();
-        }
-        writeFile(structure, text.substr(0, block) + tail);
         const std::string added =
             recordRow("graph_image_virtual", "各種試験情報", "5019", "1130") +
             recordRow("sketch_image_virtual", "各種試験情報", "5019", "1131") +
-            recordRow("graph_image", "各種試験情報", "5019") + recordRow("sketch_image", "各種試験情報", "5019") +
-            recordRow("試料供試体写真", "", "5039") + recordRow("電子データシートフォルダ名称", "試料供試体写真", "5039") +
-            recordRow("photofilepath", "試料供試体写真", "5039", "11") +
-            recordRow("デジタル試料供試体写真ファイル名", "試料供試体写真", "5039", "1");
+            recordRow("graph_image", "各種試験情報", "5019") + recordRow("sketch_image", "各種試験情報", "5019");
         addSchemaRows(userSet, added);
     }
 
@@ -106,9 +86,9 @@ TEST_F(SoilTest120Section, FoldersFollowTheBaseDataWithTheirSheetsAndEachSheetHo
         // The exchange file's data comes before the test code; the related photo before the comments.
         EXPECT_LT(at("データシート交換用データファイル名"), at("試験コード"));
         EXPECT_LT(at("datasheet_dtd_filename"), at("試験コード"));
-        EXPECT_LT(at("試料供試体写真"), at("各種試験コメント"));
+        EXPECT_LT(at("試料供試体写真情報"), at("各種試験コメント"));
         EXPECT_LT(at("各種試験コメント"), static_cast<long>(names.size()));
-        XcsXmlNode photo = sheet.getElementsByTagName("試料供試体写真").item(0);
+        XcsXmlNode photo = sheet.getElementsByTagName("試料供試体写真情報").item(0);
         EXPECT_EQ(fs::path(textOf(photo, "photofilepath")).filename(), stem + "p.jpg");
         EXPECT_EQ(textOf(photo, "電子データシートフォルダ名称"), "SIT0001");
         XcsXmlNode graphs = sheet.getElementsByTagName("graph_image").item(0);
@@ -120,7 +100,7 @@ TEST_F(SoilTest120Section, FoldersFollowTheBaseDataWithTheirSheetsAndEachSheetHo
     }
     // The unrelated photo waits in "unreg", its record naming its folder too.
     XcsXmlNode unreg = section.getElementsByTagName("unreg").item(0);
-    ASSERT_EQ(childNames(unreg), (std::vector<std::string>{"試料供試体写真"}));
+    ASSERT_EQ(childNames(unreg), (std::vector<std::string>{"試料供試体写真情報"}));
     EXPECT_EQ(fs::path(textOf(unreg, "photofilepath")).filename(), "loose.jpg");
     EXPECT_EQ(recordOf(loose).getData("電子データシートフォルダ名称"), "SIT0001");
     XcsXmlNode lists = section.getElementsByTagName("test_stlist").item(0);
@@ -234,7 +214,7 @@ TEST_F(SoilTest120Section, BrokenSectionsAnswerFalseOrPassOverWhatTheyCannotRegi
         {"a test with two paths", "<GRNDTEST>" + site + "<各種試験情報><filepath>/x/a.pdf</filepath><filepath>/x/b.pdf</filepath></各種試験情報></試験情報></GRNDTEST>",
          true, 1, 0},
         {"an unrelated photo of a missing folder",
-         "<GRNDTEST><unreg><試料供試体写真><電子データシートフォルダ名称>SIT0009</電子データシートフォルダ名称><photofilepath>/x/p.jpg</photofilepath></試料供試体写真></unreg></GRNDTEST>",
+         "<GRNDTEST><unreg><試料供試体写真情報><電子データシートフォルダ名称>SIT0009</電子データシートフォルダ名称><photofilepath>/x/p.jpg</photofilepath></試料供試体写真情報></unreg></GRNDTEST>",
          false, 0, 0},
     };
     for (const auto& c : cases) {

@@ -255,11 +255,12 @@ protected:
     std::string sheetDtd() override { return "B0521_02.DTD"; }
 };
 
+// The choices as "stored value:shown text".
 std::vector<std::string> shownChoices(const std::list<brisco::SelectListItem>& choices)
 {
     std::vector<std::string> texts;
     for (const brisco::SelectListItem& choice : choices)
-        texts.push_back(choice.data);
+        texts.push_back(choice.data + ":" + choice.display);
     return texts;
 }
 
@@ -277,23 +278,28 @@ TEST_F(SoilTest120ImageChoices, GraphKindsRepetitionAndTestMethodsComeFromTheShe
     ASSERT_NE(lists, nullptr);
     std::list<brisco::SelectListItem> choices;
 
+    // The kind's number is stored, its name shown.
     EXPECT_EQ(lists->getSelectList(made[0], "グラフ種類", choices), 2u);
-    EXPECT_EQ(shownChoices(choices), (std::vector<std::string>{"応力-ひずみ曲線", "モールの応力円"}));
+    EXPECT_EQ(shownChoices(choices), (std::vector<std::string>{"1:応力-ひずみ曲線", "2:モールの応力円"}));
 
-    // Repetition is offered while no graph of the same kind stands without it.
-    ASSERT_TRUE(edit(made[0], "グラフ種類", "応力-ひずみ曲線"));
+    // Repetition is offered while no graph of the same kind stands without it; a kind chosen
+    // from the list gives the graph its delivery name.
+    ASSERT_TRUE(edit(made[0], "グラフ種類", "1"));
     ASSERT_TRUE(edit(made[0], "繰返し", "無し"));
-    ASSERT_TRUE(edit(made[1], "グラフ種類", "モールの応力円"));
+    EXPECT_EQ(made[0]->getImageName(), "GR0100.JPG");
+    ASSERT_TRUE(edit(made[1], "グラフ種類", "2"));
     const unsigned offered = lists->getSelectList(made[1], "繰返し", choices);
     EXPECT_GT(offered, 0u);
     ASSERT_TRUE(edit(made[1], "繰返し", "有り"));
-    ASSERT_TRUE(edit(made[1], "グラフ種類", "応力-ひずみ曲線"));
+    EXPECT_EQ(made[1]->getImageName(), "GR0201.JPG");
+    ASSERT_TRUE(edit(made[1], "グラフ種類", "1"));
+    EXPECT_EQ(made[1]->getImageName(), "GR0101.JPG");
     EXPECT_EQ(lists->getSelectList(made[1], "繰返し", choices), 0u);
 
     // Test methods only for a test-method sketch.
     ASSERT_TRUE(edit(sketch, "スケッチ種類", "試験方法"));
     EXPECT_EQ(lists->getSelectList(sketch, "試験方法コード", choices), 4u);
-    EXPECT_EQ(shownChoices(choices), (std::vector<std::string>{"UU", "CU", "CUb", "CD"}));
+    EXPECT_EQ(shownChoices(choices), (std::vector<std::string>{"UU:UU", "CU:CU", "CUb:CUb", "CD:CD"}));
 }
 
 }  // namespace

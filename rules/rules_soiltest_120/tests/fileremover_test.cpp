@@ -1,7 +1,8 @@
 // Removing from and moving inside the soil-test folder of guideline 1.20: a data sheet takes its
 // exchange-file place-holder, its store folder and every file below them in one undo step; an
 // image place-holder clears its sheet's flag; the sheets after a removed one are renumbered with
-// their store folders; a moved sheet's store folder follows it. Each command is compared on tree,
+// their store folders; a moved sheet's store folder follows it, and the sheets the move renumbered
+// give their store folders and exchange files' name items their new names. Each command is compared on tree,
 // records and files on disk before, after undo and after redo.
 
 #include "rules/rules_soiltest_120/tests/undofixture.h"
@@ -190,6 +191,16 @@ TEST_F(SoilTest120Remove, AMovedSheetsStoreFolderFollowsItAndUndoRedoRestoreBoth
                 order.push_back(fs::path(child->getReference()->getName()).stem().string());
         EXPECT_EQ(order, c.sheets);
         EXPECT_EQ(storeOwners(folder), c.stores);
+        // Every sheet's store folder and exchange file's name item bear its new delivery name.
+        for (IPelna* sheet : all(DATASHEET_FILE)) {
+            SCOPED_TRACE(sheet->getName());
+            const std::string stem = fs::path(sheet->getImageName()).stem().string();
+            EXPECT_EQ(storeOf(sheet)->getName(), stem);
+            IPelna* exchange = childOfType(childOfType(sheet, EXCHANGE_HOLDER), EXCHANGE_FILE);
+            EXPECT_EQ(special(exchange, 1111), stem + ".XML");
+            EXPECT_EQ(exchange->getImageName(), stem + ".XML");
+        }
+        EXPECT_EQ(storeNames(folder), (std::vector<std::string>{"TS001001", "TS001002", "TS001003"}));
         // The sample-photo folder stays last.
         EXPECT_EQ(folder->getTreeMainRef()->getLastChild()->getReference()->getType().pelnaID, PHOTO_FOLDER);
         expectOneUndoStep(before, files);

@@ -254,7 +254,6 @@ fs::path fileBelow(const fs::path& folder, const std::string& name)
     return {};
 }
 
-// The graph and sketch images have no records for their delivery names in the master set yet.
 TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirFilesAndTheDataSheetDtds)
 {
     ASSERT_NO_FATAL_FAILURE(buildFolders(false));
@@ -277,11 +276,21 @@ TEST_F(SoilTest120ImageList, TheWrittenImageHoldsAValidGrndtstXmlTheSheetsTheirF
     EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", (test / "GRNDTST.XML").string()}), 0)
         << readFile(test / "GRNDTST.XML");
     const std::string xml = cp932::toUtf8(readFile(test / "GRNDTST.XML")).value_or("");
-    for (const char* gone : {"filepath", "unreg", "test_stlist", "photofilepath", "BRG0001A"})
+    for (const char* gone : {"filepath", "unreg", "test_stlist", "photofilepath", "BRG0001A", "電子データシートフォルダ名称"})
         EXPECT_EQ(xml.find(gone), std::string::npos) << gone;
-    // The sheets' records name them as delivered, filled from their exchange files.
+    // The sheets' records name them as delivered, filled from their exchange files, and the
+    // sample photos related to them (the DTD holds that name in a sheet's photo entry only).
     for (const char* kept : {"SIT0001", "SIT0002", "<電子データシートファイル名>TS001001.PDF<", "<試験コード>0111<"})
         EXPECT_NE(xml.find(kept), std::string::npos) << kept << "\n" << xml;
+    std::size_t related = 0;
+    for (IPelna* photo : all(PHOTO_FILE)) {
+        if (dynamic_cast<PelnaRelate&>(photo->getRole(ROLE_RELATE)).getRelateCount() == 0)
+            continue;
+        ++related;
+        const std::string named = "<デジタル試料供試体写真ファイル名>" + photo->getImageName() + "<";
+        EXPECT_NE(xml.find(named), std::string::npos) << named << "\n" << xml;
+    }
+    EXPECT_GT(related, 0u);
     EXPECT_FALSE(fileBelow(test / "SIT0001", "TS001001.PDF").empty()) << onMedium;
     for (const char* name : {"T_IND_02.DTD", "T_GRP_02.DTD"})
         EXPECT_FALSE(fileBelow(test, name).empty()) << name << onMedium;

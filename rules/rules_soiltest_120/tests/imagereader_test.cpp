@@ -128,6 +128,9 @@ protected:
         recordOf(hole).setData("地点名", "既存孔");
         recordOf(first).setData("試験者", "試験太郎");
         recordOf(second).setData("試験名称", "土の含水比試験");
+        // The sample photo has its own record.
+        ASSERT_EQ(all(PHOTO_FILE).size(), 2u);
+        recordOf(all(PHOTO_FILE).front()).setData("写真内容", "供試体");
     }
 
     // The image written into `folder`; its BORING/TEST folder.
@@ -148,23 +151,22 @@ protected:
     }
 
     // The soil-test objects GRNDTST.XML names by delivery name, with the values that were filled
-    // and relations. Exchange files and sample photos are not named there while their objects
-    // have no records in the shipped master set.
+    // and relations.
     std::vector<std::string> delivered()
     {
         std::vector<std::string> rows;
-        for (unsigned type : {DATASHEET_FOLDER, DATASHEET_FILE, PHOTO_FOLDER, STORE_FOLDER}) {
+        for (unsigned type : {DATASHEET_FOLDER, DATASHEET_FILE, PHOTO_FOLDER, STORE_FOLDER, PHOTO_FILE}) {
             for (IPelna* object : all(type)) {
                 // A file's own name is the one it had where it was registered from.
+                const bool file = type == DATASHEET_FILE || type == PHOTO_FILE;
                 std::string row = std::to_string(type) + " " + object->getImageName() + " " +
-                                  (type == DATASHEET_FILE ? std::string() : object->getName());
+                                  (file ? std::string() : object->getName());
                 if (IPelna* above = objectAboveOf(object))
                     row += " in " + above->getName();
                 if (object->hasRole(ROLE_XMLDATA))
-                    for (const char* element : {"地点名", "フォルダ名", "試験者", "試験名称", "電子データシートファイル名",
-                                                "デジタル試料供試体写真ファイル名"})
+                    for (const char* element : {"地点名", "フォルダ名", "試験者", "試験名称", "電子データシートファイル名", "写真内容"})
                         row += std::string(" ") + element + "=" + recordOf(object).getData(element);
-                if (type == STORE_FOLDER)
+                if (type == STORE_FOLDER || type == PHOTO_FILE)
                     row += " related " +
                            std::to_string(dynamic_cast<PelnaRelate&>(object->getRole(ROLE_RELATE)).getRelateCount());
                 rows.push_back(row);
@@ -192,6 +194,10 @@ TEST_F(SoilTest120ImageRead, AWrittenImageReadsBackIntoANewProjectAndIsWrittenAg
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(reader->readImageXMLFile((test / "GRNDTST.XML").string(), &info));
     EXPECT_EQ(delivered(), before);
+    // GRNDTST.XML named each sample photo, whose record now holds that name.
+    ASSERT_EQ(all(PHOTO_FILE).size(), 2u);
+    for (IPelna* photo : all(PHOTO_FILE))
+        EXPECT_EQ(recordOf(photo).getData("デジタル試料供試体写真ファイル名"), photo->getImageName());
     for (IPelna* sheet : all(DATASHEET_FILE)) {
         EXPECT_EQ(fs::path(dynamic_cast<PelnaRealFile&>(sheet->getRole(ROLE_REALFILE)).getPath()).parent_path().parent_path(),
                   test);

@@ -24,7 +24,8 @@ protected:
         addSchemaRows(userSet, rows);
     }
 
-    // The tree with the delivery names and every sheet's flags and name item.
+    // The tree with the delivery names, every sheet's flags and name item and every exchange file's
+    // name item.
     std::vector<std::string> state()
     {
         std::vector<std::string> rows = treeState();
@@ -34,6 +35,8 @@ protected:
         for (IPelna* sheet : all(DATASHEET_FILE))
             rows.push_back(sheet->getName() + " flags " + special(sheet, 1130) + "/" + special(sheet, 1131) + " " +
                            special(sheet, 1110));
+        for (IPelna* exchange : all(EXCHANGE_FILE))
+            rows.push_back(exchange->getName() + " named " + special(exchange, 1111));
         return rows;
     }
 
@@ -69,14 +72,19 @@ protected:
         return made;
     }
 
-    // Each sheet's name item and store folder after its delivery name, which its exchange file
-    // has changed since the sheet was registered (undo would otherwise bring back the up-to-date
-    // names in place of the ones compared).
+    // Each sheet's name item and store folder, and its photos' name items, after their delivery
+    // names, which its exchange file and its relations have changed since they were registered
+    // (undo would otherwise bring back the up-to-date names in place of the ones compared).
     void settleNames(const std::vector<IPelna*>& sheets)
     {
         for (IPelna* sheet : sheets)
             if (sheet) {
                 recordOf(sheet).setData(vanto::DesignCommonFunction::getXMLSpecialElement(sheet, 1110), sheet->getImageName());
+                // Its photos' name items too, which a photo registered again by undo takes.
+                PelnaRelate::RelateList photos;
+                dynamic_cast<PelnaRelate&>(sheet->getRole(ROLE_RELATE)).getRelateByPelnaID(PHOTO_FILE, photos);
+                for (IPelna* photo : photos)
+                    recordOf(photo).setData(vanto::DesignCommonFunction::getXMLSpecialElement(photo, 1127), photo->getImageName());
             }
         if (!sheets.empty() && sheets.front())
             rules_soiltest_120::FileRegister::updateDataSheetFile(DATASHEET_FILE, sheets.front()->getID());
