@@ -1,6 +1,7 @@
 #include "benchenvironment.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +219,10 @@ void Project::activate()
     // What was written before (a set-up, an earlier benchmark's image) goes to the disk now, not
     // while the benchmark about to run, or its floor, is timed.
     ::sync();
+    // The run's peak memory (/usr/bin/time -v) is then that of the benchmark, not of its set-up:
+    // what the set-up freed goes back to the system first.
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 GuidelineProject::GuidelineProject(Guidelines guidelines) : m_guidelines(std::move(guidelines))

@@ -59,7 +59,8 @@ std::filesystem::path installUserMasters(const std::filesystem::path& root);
 const std::filesystem::path& home();
 
 // What a benchmark works on: the active product, its managers and its project. The benchmark
-// about to run makes its own current; the one before gives way first.
+// about to run makes its own current; the one before gives way first. Once it is current, the
+// process's peak memory starts again from what it holds then.
 class Project {
 public:
     virtual ~Project();

@@ -78,6 +78,9 @@ void BM_OpenProjectFile(benchmark::State& state)
 void BM_DomParse(benchmark::State& state)
 {
     Environment& env = environment(static_cast<std::size_t>(state.range(0)));
+    // As the open starts from an empty project, so does its floor: the peak memory of the two
+    // runs differs by what the open builds beside the parse.
+    emptyProject();
     xercesc::XMLPlatformUtils::Initialize();
     for (auto _ : state) {
         xercesc::XercesDOMParser parser;

@@ -106,9 +106,14 @@ bool ImageCopier::copyEntry(IPelna* object, IMAGETYPE type)
 // An image that misses a folder or file it lists is no delivery: a write that fails ends the run.
 bool ImageCopier::makeFolder(const std::string& path)
 {
-    m_image.createDirectoryForce(path, true);
     std::error_code failed;
-    return std::filesystem::is_directory(path, failed);
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, failed));
+    m_image.createDirectoryForce(path, true);
+    if (!std::filesystem::is_directory(path, failed))
+        return false;
+    if (!there)
+        m_sources.madeFolder(path);
+    return true;
 }
 
 bool ImageCopier::newMedium()

@@ -51,8 +51,15 @@ std::string ImageSourceKeeper::keptFolder()
     return m_folder;
 }
 
+void ImageSourceKeeper::madeFolder(const std::string& folder)
+{
+    m_madeFolders.insert(folder);
+}
+
 bool ImageSourceKeeper::keepBeforeWriting(const std::string& target, const std::string& source)
 {
+    if (m_madeFolders.count(pelna::path::parent(target)) != 0)
+        return true;
     // A link at the target is replaced, not written through: only a file there can be lost.
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))

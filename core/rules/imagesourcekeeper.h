@@ -33,6 +33,9 @@ public:
     // Before `target` is written from `source` (empty for a file made here): keeps the file at
     // `target` when it is the source of a real file not copied yet. False when it cannot be kept.
     bool keepBeforeWriting(const std::string& target, const std::string& source);
+    // `folder` was not there before this image made it: no source lies in it, so what is
+    // written directly into it is not looked at.
+    void madeFolder(const std::string& folder);
 
 private:
     using FileId = std::pair<dev_t, ino_t>;
@@ -43,6 +46,7 @@ private:
     std::map<FileId, std::vector<IPelna*>> m_pending;
     std::set<IPelna*> m_taken;
     std::map<IPelna*, std::string> m_kept;
+    std::set<std::string> m_madeFolders;
     std::string m_folder;
     unsigned m_count = 0;
 };

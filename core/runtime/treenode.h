@@ -2,6 +2,7 @@
 // One node of the delivery tree; it shows one object. Only the hierarchy
 // manager builds, links and destroys nodes.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace brisco {
@@ -16,6 +17,12 @@ public:
 
     // Removing the main reference before the others raises; see RefCountTemplate.
     virtual ~TreeNode() noexcept(false);
+
+    // Nodes are made side by side in slabs of their own, in the order they are made: a walk of
+    // a large tree reads memory in order instead of wherever the heap put each node among the
+    // parts of its object.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
     virtual TreeNode* getParentNode() const;
     virtual TreeNode* getPreviousSibling() const;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/runtime/filterfactory.h"
@@ -331,3 +335,43 @@ TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 }
 
 }  // namespace
+
+// Trees are built on worker threads too: every node place given out at one time is a place of its
+// own, whichever thread asks for it and however places are given back and taken again.
+TEST(TreeNodePlaces, PlacesTakenOnThreadsAtOnceAreEachTheirOwn)
+{
+    constexpr std::size_t THREADS = 4;
+    constexpr std::size_t EACH = 3000;  // more than a slab holds
+    std::vector<std::vector<void*>> taken(THREADS);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < THREADS; ++t) {
+        workers.emplace_back([t, &taken] {
+            for (std::size_t i = 0; i < EACH; ++i) {
+                void* place = TreeNode::operator new(sizeof(TreeNode));
+                const std::uintptr_t mark = t * EACH + i;
+                std::memcpy(place, &mark, sizeof mark);
+                taken[t].push_back(place);
+                // Every third place goes back at once and is taken again by a later round.
+                if (i % 3 == 2) {
+                    TreeNode::operator delete(taken[t].back(), sizeof(TreeNode));
+                    taken[t].pop_back();
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    std::vector<void*> all;
+    for (std::size_t t = 0; t < THREADS; ++t) {
+        for (void* place : taken[t]) {
+            std::uintptr_t mark = 0;
+            std::memcpy(&mark, place, sizeof mark);
+            EXPECT_EQ(mark / EACH, t);
+            all.push_back(place);
+        }
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    for (void* place : all)
+        TreeNode::operator delete(place, sizeof(TreeNode));
+}
