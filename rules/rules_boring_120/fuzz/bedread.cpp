@@ -6,6 +6,7 @@
 
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzwarmup.h"
 #include "rules/borecheck/fuzz/borehome.h"
 #include "rules/rules_boring_120/boringfilereader.h"
 
@@ -29,5 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const brisco::PelnaCoreException&) {
         // A file that does not load.
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzWarmUp(PELNA_FUZZ_CORPUS, LLVMFuzzerTestOneInput);
     return 0;
 }
