@@ -275,7 +275,8 @@ function(pelna_add_fuzz_target name)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} pelna_fuzzsupport pelna_testshared)
   target_compile_definitions(${target} PRIVATE
     PELNA_STAGE="${PELNA_STAGE}"
-    PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    PELNA_FUZZ_CORPUS="${corpus}")
   pelna_precompile(${target} fuzz)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME "${name}"

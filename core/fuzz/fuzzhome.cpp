@@ -1,6 +1,7 @@
 #include "core/fuzz/fuzzhome.h"
 
-#include <algorithm>
+#include "fuzz/fuzzwarmup.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -90,18 +91,10 @@ FuzzHome& FuzzHome::instance()
     return home;
 }
 
-void FuzzHome::warmUp(const char* target, int (*input)(const uint8_t*, size_t))
+void FuzzHome::warmUp(const std::filesystem::path& corpus, int (*input)(const uint8_t*, size_t))
 {
     instance();
-    std::vector<fs::path> seeds;
-    for (const auto& entry : fs::directory_iterator(fs::path(PELNA_SOURCE_DIR) / "core/fuzz/corpus" / target))
-        if (entry.is_regular_file())
-            seeds.push_back(entry.path());
-    std::sort(seeds.begin(), seeds.end());
-    for (const fs::path& seed : seeds) {
-        const std::string bytes = readFile(seed);
-        input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
+    fuzzWarmUp(corpus, input);
 }
 
 // The core loads a rule module when an input names its guideline and frees it

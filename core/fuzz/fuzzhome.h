@@ -28,7 +28,7 @@ public:
     // Makes the home and feeds every seed of the target's corpus to it once,
     // so that what the core keeps for the whole run (caches that live as long
     // as the process, the rule modules' own) is there before the first input.
-    static void warmUp(const char* target, int (*input)(const uint8_t*, size_t));
+    static void warmUp(const std::filesystem::path& corpus, int (*input)(const uint8_t*, size_t));
 
     // The user's copy of the master set.
     std::filesystem::path masters() const;

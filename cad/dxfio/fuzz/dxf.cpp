@@ -11,14 +11,10 @@
 #include "cad/dxfio/dxfdrawing.h"
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtworkspace.h"
+#include "fuzz/fuzzwarmup.h"
 #include "platform/mfc/cdc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static int argc = 1;
-  static char name[] = "dxf";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
   gtdxf::Drawing::Status status;
   std::string message;
   const auto drawing =
@@ -46,5 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ws.OnDraw(&dc);
   CGtWorkspace copy(ws);
   copy.Undo();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static int argc = 1;
+  static char name[] = "dxf";
+  static char* argv[] = {name, nullptr};
+  // Kept for the whole run, as the importer's application is.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+  fuzzWarmUp(PELNA_FUZZ_CORPUS, LLVMFuzzerTestOneInput);
   return 0;
 }

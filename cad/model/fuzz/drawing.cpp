@@ -36,6 +36,7 @@
 #include "cad/model/cgtstring.h"
 #include "cad/model/cgtsymbol.h"
 #include "cad/model/cgtworkspace.h"
+#include "fuzz/fuzzwarmup.h"
 #include "platform/mfc/cdc.h"
 
 namespace {
@@ -577,14 +578,6 @@ void Use(Input& in, CGtWorkspace& ws) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Text is laid out with the fonts of the GUI layer; no display is needed.
-  static const int offscreen = setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  (void)offscreen;
-  static int argc = 1;
-  static char name[] = "drawing";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
   Input in(data, size);
   auto ws = std::make_unique<CGtWorkspace>();
   Builder(in, *ws).Run();
@@ -595,5 +588,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Use(in, *ws);
   ws.reset();
   Use(in, *copy);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Text is laid out with the fonts of the GUI layer; no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "drawing";
+  static char* argv[] = {name, nullptr};
+  // Kept for the whole run, as the importer's application is.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+  fuzzWarmUp(PELNA_FUZZ_CORPUS, LLVMFuzzerTestOneInput);
   return 0;
 }

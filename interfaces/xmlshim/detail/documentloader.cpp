@@ -169,6 +169,7 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     if (decoded)
         source.setEncoding(std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE");
     memory->limitBlocks(expansionLimit * kBlockBytesPerCharacter);
+    memory->keepSpares(true);
     try {
         parser.parse(source);
     } catch (const ExpansionLimitExceeded& problem) {
@@ -185,6 +186,7 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         collector.fatal.push_back(fileProblem(absolute.string(), fromXml(problem.getMessage())));
     }
 
+    memory->keepSpares(false);
     memory->limitBlocks(0);
 
     xercesc::DOMDocument* parsed = parser.getDocument();

@@ -10,6 +10,7 @@ namespace xmlshim::detail {
 
 DocumentMemory::~DocumentMemory()
 {
+    freeSpares();
     for (Links* links = m_blocks.next; links != &m_blocks;) {
         Links* next = links->next;
         ::operator delete(links);
@@ -36,6 +37,31 @@ bool DocumentMemory::refusedBlock()
     return m_refused;
 }
 
+void DocumentMemory::keepSpares(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    if (on)
+        m_spares.reserve(SPARE_COUNT);
+    else
+        freeSpares();
+    m_keepSpares = on;
+}
+
+void DocumentMemory::freeSpares()
+{
+    for (Links* spare : m_spares)
+        ::operator delete(spare);
+    m_spares.clear();
+}
+
+void DocumentMemory::link(Links* links)
+{
+    links->previous = &m_blocks;
+    links->next = m_blocks.next;
+    m_blocks.next->previous = links;
+    m_blocks.next = links;
+}
+
 void* DocumentMemory::allocate(XMLSize_t size)
 {
     std::lock_guard lock(m_mutex);
@@ -45,13 +71,19 @@ void* DocumentMemory::allocate(XMLSize_t size)
     }
     if (size > SIZE_MAX - sizeof(Links))
         throw xercesc::OutOfMemoryException();
+    for (auto spare = m_spares.begin(); spare != m_spares.end(); ++spare) {
+        if ((*spare)->size != size)
+            continue;
+        Links* links = *spare;
+        m_spares.erase(spare);
+        link(links);
+        return links + 1;
+    }
     auto* links = static_cast<Links*>(::operator new(sizeof(Links) + size, std::nothrow));
     if (!links)
         throw xercesc::OutOfMemoryException();
-    links->previous = &m_blocks;
-    links->next = m_blocks.next;
-    m_blocks.next->previous = links;
-    m_blocks.next = links;
+    links->size = size;
+    link(links);
     return links + 1;
 }
 
@@ -64,6 +96,10 @@ void DocumentMemory::deallocate(void* block)
         std::lock_guard lock(m_mutex);
         links->previous->next = links->next;
         links->next->previous = links->previous;
+        if (m_keepSpares && links->size >= SPARE_SIZE && m_spares.size() < SPARE_COUNT) {
+            m_spares.push_back(links);
+            return;
+        }
     }
     ::operator delete(links);
 }

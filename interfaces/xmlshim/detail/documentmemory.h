@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 #include <xercesc/framework/MemoryManager.hpp>
 
@@ -29,6 +30,14 @@ public:
     void limitBlocks(XMLSize_t bytes);
     // Whether the limit refused a block.
     bool refusedBlock();
+    // While on (a parse), a freed block of SPARE_SIZE bytes or more is kept and given out again
+    // for the next block of its size: the parser makes and frees a reader of some 160 KB for
+    // every entity reference it expands, and a fresh mapping each time costs more than the
+    // expansion. Off gives the kept blocks back.
+    void keepSpares(bool on);
+
+    static constexpr XMLSize_t SPARE_SIZE = 64 * 1024;
+    static constexpr std::size_t SPARE_COUNT = 16;
 
 private:
     // Each block is preceded by its links: taking a block in and out costs no look-up and no
@@ -36,12 +45,19 @@ private:
     struct alignas(std::max_align_t) Links {
         Links* previous;
         Links* next;
+        XMLSize_t size;
     };
 
+    void link(Links* links);
+    void freeSpares();
+
     std::mutex m_mutex; // copies of a document may live on other threads
-    Links m_blocks {&m_blocks, &m_blocks};
+    Links m_blocks {&m_blocks, &m_blocks, 0};
     XMLSize_t m_blockLimit = 0;
     bool m_refused = false;
+    bool m_keepSpares = false;
+    // Unlinked, their capacity reserved when keeping starts, so that keeping one never allocates.
+    std::vector<Links*> m_spares;
 };
 
 } // namespace xmlshim::detail

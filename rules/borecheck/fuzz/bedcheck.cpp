@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/runtime/pelnacoreexception.h"
+#include "fuzz/fuzzwarmup.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/borecheck/fuzz/borehome.h"
 
@@ -24,5 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const brisco::PelnaCoreException&) {
         // A temporary copy that cannot be made or removed; the caller is told by the exception.
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzWarmUp(PELNA_FUZZ_CORPUS, LLVMFuzzerTestOneInput);
     return 0;
 }
