@@ -35,6 +35,7 @@ namespace apptest {
 using pelnatest::PRODUCT;
 constexpr unsigned INDEX_FOLDER = 1001;
 constexpr unsigned REPORT_FOLDER = 2000;
+constexpr unsigned REPORT_XML = 2001;
 constexpr unsigned REPORT_FILE = 2003;
 inline const char* const GUIDELINE_100 = "DEF_2001_8";
 

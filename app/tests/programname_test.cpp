@@ -67,10 +67,12 @@ TEST_F(ProgramName, aSettingKeptUnderTheEarlierKeyIsReadUntilTheSectionHoldsItsO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        if (c.earlierValue)
+        if (c.earlierValue) {
             ASSERT_NO_FATAL_FAILURE(keep(earlier, c.entry, c.earlierValue));
-        if (c.currentValue)
+        }
+        if (c.currentValue) {
             ASSERT_TRUE(pelna::mfc::writeProfileString("Settings", c.entry, c.currentValue));
+        }
         EXPECT_EQ(pelna::mfc::profileString("Settings", c.entry, "(fallback)"), c.read);
     }
     std::string written;

@@ -39,6 +39,11 @@
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/runtime/coremain.h"
+#include "core/masters/schemamaster.h"
+#include "core/masters/schemamastermanager.h"
+#include "core/masters/schemamasteroperator.h"
+#include "core/masters/schemaversions.h"
+#include "framework/panes/treesubject.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/hierarchymanager.h"
@@ -52,6 +57,7 @@
 #include "framework/kernel/dlgbar.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mainwindow.h"
 #include "framework/kernel/observer.h"
 #include "framework/kernel/tabsheet.h"
 #include "framework/kernel/windowmanager.h"
@@ -289,6 +295,74 @@ TEST_F(ProjectCommandsTest, aSavedProjectReopensWithTheSameTreeNamesAndValues)
     // The reopened project has one result bar with its four tabs, as a new one.
     EXPECT_EQ(tabNames(), TAB_NAMES);
     EXPECT_FALSE(enabled(24680));
+}
+
+// The tree's information column shows the value of the element a section marks
+// as the one about its file (here the report's title); that holds as long as the
+// session lasts, and again after the project file is opened in a new one.
+TEST_F(ProjectCommandsTest, theTreeShowsTheInformationAboutAFileAgainAfterTheProjectIsReopened)
+{
+    ASSERT_TRUE(newProject());
+    ASSERT_TRUE(registerReport());
+    IPelna* registered = first(REPORT_FILE);
+    ASSERT_NE(registered, nullptr);
+    auto information = [this](IPelna* object) {
+        veltro::TreeObserver* observer = treeObserver();
+        auto* subject = observer ? dynamic_cast<veltro::TreeSubject*>(observer->getSubject()) : nullptr;
+        HTREEITEM item = subject ? subject->findData(object->getTreeMainRef()) : nullptr;
+        return item ? std::string(observer->getTreeCtrl()->GetItemText(item, 1).GetString()) : std::string("(no row)");
+    };
+    {
+        // The title carries the about-file mark, as the schema dialog sets it.
+        auto* schemas = brisco::fetchActiveManager<brisco::SchemaMasterManager>(
+            brisco::SchemaMasterManager::MANAGER_ID);
+        auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(
+            brisco::CommonMasterManager::MANAGER_ID);
+        brisco::PelnaTypeMasterOperator types(masters->getMaster({PRODUCT, brisco::MT_PELNATYPE}), false);
+        ASSERT_TRUE(types.initData());
+        brisco::SchemaVersions* versions = schemas->getSchema(types.getSchemaType(REPORT_FILE));
+        ASSERT_TRUE(versions && versions->getCurVersion());
+        brisco::SchemaMasterOperator schema(versions->getCurVersion(), true);
+        ASSERT_TRUE(schema.initData());
+        brisco::MasterData title = schema.getElement("報告書名");
+        ASSERT_FALSE(title.isNull());
+        title.setParam(brisco::SchemaMasterOperator::SCM_SPECIAL, brisco::MasterItem("15"));
+        ASSERT_TRUE(versions->getCurVersion()->save());
+        // The dialog then tells the tree which section's mark moved, and asks for its refresh.
+        auto* mark = new veltro::CommandParameter({PRODUCT, 32843, 1});
+        mark->setParameter("ScetionType", new unsigned(REPORT_FILE), nullptr);
+        mark->setParameter("IMaster", static_cast<brisco::IMaster*>(versions->getCurVersion()), nullptr);
+        std::unique_ptr<veltro::ICommand> change(veltro::createChangeCommand(PRODUCT, 32843, 1, mark));
+        ASSERT_NE(change, nullptr);
+        veltro::runInProcessCommand(change.get());
+        auto* moved = new veltro::CommandParameter({PRODUCT, 32843, 1});
+        moved->setParameter("ScetionType", new unsigned(REPORT_FILE), nullptr);
+        moved->setParameter("IMaster", static_cast<brisco::IMaster*>(versions->getCurVersion()), nullptr);
+        veltro::mainwindow::sendRequest(32843, moved);
+    }
+    recordOf(registered).setData("報告書名", "第1編 設計報告書");
+    menuCommand(24782);
+    apptest::settle();
+    EXPECT_EQ(information(first(REPORT_FILE)), "第1編 設計報告書") << "during the session";
+    // The management file's section marks no element: its row keeps its kind's comment.
+    const std::string managementFile = information(first(REPORT_XML));
+    EXPECT_EQ(managementFile, "報告書管理ファイル");
+
+    const fs::path saved = home / "about.qds";
+    auto* bag = new veltro::CommandParameter({PRODUCT, 24580, 0});
+    bag->setParameter("Path", new std::string(saved.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24580, bag));
+    menuCommand(24581);
+    ASSERT_EQ(windows()->getMainTreeObserver(), nullptr);
+
+    auto* open = new veltro::CommandParameter({PRODUCT, 24578, 0});
+    open->setParameter("Path", new std::string(saved.string()), nullptr);
+    ASSERT_TRUE(veltro::processCommandWithParameter(24578, open));
+    apptest::settle();
+    ASSERT_NE(first(REPORT_FILE), nullptr);
+    EXPECT_EQ(information(first(REPORT_FILE)), "第1編 設計報告書") << "after reopening";
+    EXPECT_EQ(information(first(REPORT_FOLDER)), "報告書フォルダ") << "a folder keeps its kind's comment";
+    EXPECT_EQ(information(first(REPORT_XML)), managementFile) << "after reopening";
 }
 
 TEST_F(ProjectCommandsTest, theMainWindowShowsTheDockedTreeAndTheResultBarWithItsTabs)

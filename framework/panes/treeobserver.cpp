@@ -401,9 +401,12 @@ std::string TreeObserver::setItemComment(HTREEITEM item)
         return {};
     auto& data = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
     const std::string name = getTreeSubject()->getAboutFileElement(data.getSectionType());
-    const std::string text = name.empty() ? std::string() : data.getData(name);
     const std::string previous = tree->GetItemText(item, 1).GetString();
-    tree->SetItemText(item, 1, text.c_str());
+    // A section without an element about its file keeps the comment of the object's kind, so
+    // that a rebuilt tree (a refresh, an opened project) shows what the session showed.
+    if (name.empty())
+        return previous;
+    tree->SetItemText(item, 1, data.getData(name).c_str());
     return previous;
 }
 

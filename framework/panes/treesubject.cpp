@@ -440,11 +440,12 @@ bool TreeSubjectFilter::updateAbouFileStock()
 
 bool TreeSubjectFilter::updateAbouFileStock(CommandParameter* bag)
 {
-    brisco::IMaster** master = getFirstParameter<brisco::IMaster*>(bag, "IMaster");
+    // The bag holds the master itself, as every sender of "IMaster" puts it.
+    brisco::IMaster* master = getFirstParameter<brisco::IMaster>(bag, "IMaster");
     const unsigned* section = getFirstParameter<unsigned>(bag, "ScetionType");
-    if (!master || !*master || !section)
+    if (!master || !section)
         return false;
-    brisco::SchemaMasterOperator schema(*master, false);
+    brisco::SchemaMasterOperator schema(master, false);
     if (!schema.initData())
         return false;
     const std::string name = aboutFileElement(schema, *section);

@@ -545,6 +545,29 @@ TEST(MasterSetConsistency, ReportRowsCarryWhatTheReportModulesCopyAndRead)
     }
 }
 
+// A photo's file path is the system's working element: the XML input grid, which shows a row
+// with data unless it is an attribute or a system-filled item (input form 2) of an item type
+// other than 1, must not offer it to the user.
+TEST(MasterSetConsistency, PhotoFilePathsAreFilledByTheSystemAndNotShownInTheGrid)
+{
+    for (const char* kind : {"PHOTO", "CPIC"}) {
+        const auto versions = schemaVersions(kind);
+        ASSERT_FALSE(versions.empty()) << kind;
+        for (const SchemaVersion& v : versions) {
+            SCOPED_TRACE(std::string(kind) + " " + v.folder);
+            unsigned paths = 0;
+            for (const SchemaRow& r : v.rows) {
+                if (std::find(r.specials.begin(), r.specials.end(), 11u) == r.specials.end())
+                    continue;
+                ++paths;
+                const bool shown = r.dataType != 0 && !r.attribute && (r.itemType == 1 || r.inputForm != 2);
+                EXPECT_FALSE(shown) << r.name << " of section " << r.section;
+            }
+            EXPECT_GE(paths, 1u);
+        }
+    }
+}
+
 TEST(MasterSetConsistency, EnvironmentMasterOffersTheImageDialogChoices)
 {
     XmlFile codes(productSet() / "CODEMASTER.XML");
