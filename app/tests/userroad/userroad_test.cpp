@@ -1427,9 +1427,10 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
         auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         for (int column = 0; column < model->columnCount(); ++column) {
-            if (!view->isColumnHidden(column))
+            if (!view->isColumnHidden(column)) {
                 EXPECT_GE(view->columnWidth(column), view->header()->fontMetrics().horizontalAdvance(titles[column]))
                     << "the title of column " << column << " shows whole";
+            }
         }
         screenshot("file-dialog-japanese");
         static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
