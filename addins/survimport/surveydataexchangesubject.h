@@ -14,6 +14,7 @@
 
 #include "addins/survimport/deftags.h"
 #include "addins/survimport/exchangemodel.h"
+#include "addins/survimport/importmasters.h"
 #include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
@@ -177,6 +178,9 @@ private:
     std::string pending(const std::string& canonical);
     void setPending(const std::string& canonical, const std::string& value);
     void logRow(const char* kind, const std::string& item, const std::string& remarks);
+    // The class master's entries as ImportMasters::classItems gives them; none when it cannot be
+    // read (the callers have read it already).
+    const std::vector<ClassEntry>& classItems(const std::string& path, const char* level);
     // The locations by number for the run: the survey folder walked once, the records the
     // import then touches added as they are met (a new one's number is read at the next
     // lookup, once its kind module has given it one); dropped when the import is undone.
@@ -184,6 +188,7 @@ private:
     void forgetLocations();
 
     veltro::DialogCommandStack m_commands;
+    ImportMasters m_masters;
     bool m_savedModified = false;
     brisco::IPelna* m_indexRecord = nullptr;
     brisco::IPelna* m_surveyFile = nullptr;
