@@ -4,10 +4,12 @@
 // through the exchange definition (master 401), the index data merged into the INDEX_D record,
 // the list of files read and the error log.
 
+#include <filesystem>
 #include <iterator>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +200,8 @@ private:
     DefIndexTags m_indexTags;
     DefSurveyTags m_surveyTags;
     std::string m_loadPath;
+    // The load path and the folder it resolves to (empty when it cannot be resolved).
+    mutable std::optional<std::pair<std::string, std::filesystem::path>> m_resolvedLoadPath;
     std::vector<std::string> m_fileList;
     std::map<std::string, std::string> m_indexValues;
     std::vector<ERROR_INFO> m_errorLog;

@@ -585,8 +585,18 @@ std::string SurveyDataExchangeSubject::resultFilePath(const std::string& name) c
     namespace fs = std::filesystem;
     if (m_loadPath.empty())
         return {};
+    // The folder is resolved once for its path; each file is resolved as it is asked for, links
+    // included, so that one made meanwhile is still seen.
+    if (!m_resolvedLoadPath || m_resolvedLoadPath->first != m_loadPath) {
+        std::error_code error;
+        fs::path folder = fs::weakly_canonical(fs::path(m_loadPath), error);
+        // A folder that cannot be resolved holds no file of the import.
+        m_resolvedLoadPath.emplace(m_loadPath, error ? fs::path() : std::move(folder));
+    }
+    const fs::path& folder = m_resolvedLoadPath->second;
+    if (folder.empty())
+        return {};
     std::error_code error;
-    const fs::path folder = fs::weakly_canonical(fs::path(m_loadPath), error);
     const fs::path file = fs::weakly_canonical(folder / fs::path(name), error);
     if (error || std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end())
         return {};
