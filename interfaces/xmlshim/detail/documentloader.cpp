@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -105,19 +106,23 @@ bool readWhole(const fs::path& file, std::string& bytes)
         return false;
     struct stat info {};
     bool readable = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    if (readable && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char block[16384];
+    // Room for the whole of a regular file and one byte more, which shows its end at once.
+    std::size_t room = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
+    std::size_t size = 0;
     while (readable) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        if (size == bytes.size())
+            bytes.resize(std::max(room, bytes.size() * 2));
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got > 0)
-            bytes.append(block, static_cast<std::size_t>(got));
+            size += static_cast<std::size_t>(got);
         else if (got == 0)
             break;
         else if (errno != EINTR)
             readable = false;
+        room = 0;
     }
     ::close(fd);
+    bytes.resize(size);
     return readable;
 }
 
