@@ -178,6 +178,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     }
 
     auto memory = std::make_shared<DocumentMemory>();
+    // No other thread sees the memory before the document is returned, and the parser goes first.
+    const DocumentMemory::Alone alone(*memory);
     LocalEntityResolver resolver(absolute.parent_path());
     ErrorCollector collector;
     xercesc::SecurityManager security;

@@ -38,7 +38,14 @@ bool DocumentMemory::refusedBlock()
 
 void* DocumentMemory::allocate(XMLSize_t size)
 {
+    if (m_alone)
+        return take(size);
     std::lock_guard lock(m_mutex);
+    return take(size);
+}
+
+void* DocumentMemory::take(XMLSize_t size)
+{
     if (m_blockLimit && size > m_blockLimit) {
         m_refused = true;
         throw xercesc::OutOfMemoryException();
@@ -60,12 +67,19 @@ void DocumentMemory::deallocate(void* block)
     if (!block)
         return;
     Links* links = static_cast<Links*>(block) - 1;
-    {
+    if (m_alone) {
+        giveBack(links);
+    } else {
         std::lock_guard lock(m_mutex);
-        links->previous->next = links->next;
-        links->next->previous = links->previous;
+        giveBack(links);
     }
     ::operator delete(links);
+}
+
+void DocumentMemory::giveBack(Links* links)
+{
+    links->previous->next = links->next;
+    links->next->previous = links->previous;
 }
 
 } // namespace xmlshim::detail

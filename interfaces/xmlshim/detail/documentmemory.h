@@ -30,6 +30,21 @@ public:
     // Whether the limit refused a block.
     bool refusedBlock();
 
+    // While it lives, the memory is used by the calling thread alone (a document being parsed,
+    // not yet handed to anyone): its blocks are taken and given back without the lock, which
+    // a parse would otherwise take for every name and node it makes.
+    class Alone
+    {
+    public:
+        explicit Alone(DocumentMemory& memory) : m_memory(memory) { m_memory.m_alone = true; }
+        ~Alone() { m_memory.m_alone = false; }
+        Alone(const Alone&) = delete;
+        Alone& operator=(const Alone&) = delete;
+
+    private:
+        DocumentMemory& m_memory;
+    };
+
 private:
     // Each block is preceded by its links: taking a block in and out costs no look-up and no
     // allocation of its own, which a parse does for every name and node.
@@ -38,7 +53,11 @@ private:
         Links* next;
     };
 
+    void* take(XMLSize_t size);
+    void giveBack(Links* links);
+
     std::mutex m_mutex; // copies of a document may live on other threads
+    bool m_alone = false;
     Links m_blocks {&m_blocks, &m_blocks};
     XMLSize_t m_blockLimit = 0;
     bool m_refused = false;
