@@ -34,7 +34,7 @@ std::optional<std::string> ImportMasters::exchangeTag(const std::string& typeId,
     brisco::IMaster* exchange = master(EXCHANGE_MASTER);
     if (!exchange)
         return std::nullopt;
-    const std::pair<std::string, std::string> key(typeId, definition);
+    const std::string key = typeId + '\n' + definition;
     // A revision that was read once opens again, and its entries are the ones read then.
     const unsigned long long revision = exchange->getRevision();
     auto kept = m_exchangeTags.end();

@@ -44,7 +44,8 @@ private:
     static brisco::IMaster* master(unsigned masterId);
 
     unsigned long long m_exchangeRevision = 0;
-    std::map<std::pair<std::string, std::string>, Tags> m_exchangeTags;
+    // By type id and definition, joined by a line break: a type id is digits alone.
+    std::map<std::string, Tags> m_exchangeTags;
     unsigned long long m_classRevision = 0;
     std::map<std::pair<std::string, std::string>, std::vector<ClassEntry>> m_classItems;
 };
