@@ -25,7 +25,6 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/designbase/designcommonfunction.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 
 namespace survimport {
@@ -344,8 +343,10 @@ bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlN
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != 1)
             continue;
-        const int count = child.getChildNodes().getLength();
-        if (count >= 2 || (count == 1 && child.getFirstChild().getNodeType() == 1)) {
+        // Two child nodes, or one that is an element, make a group; counted without listing them.
+        const XcsXmlNode first = child.getFirstChild();
+        const bool group = !first.isNull() && (!first.getNextSibling().isNull() || first.getNodeType() == 1);
+        if (group) {
             UpdateNode(record, child);
             continue;
         }
