@@ -31,10 +31,12 @@ const char* const kSeikaRequired[] = {
     "測量成果作成ソフトウェアメーカ名", "測量成果作成ソフトウェアメーカ連絡先", "測量成果ファイル名",
 };
 
-// Element names of the file match by byte length, then without case.
+// Element names of the file match by byte length, then without case. Names equal without case
+// differ only in the case of Latin letters and so have the same length: the comparison without
+// case decides alone.
 bool exchangeNameIs(const std::string& name, const char* expected)
 {
-    return cp932::byteLength(name) == cp932::byteLength(expected) && cp932::equalsNoCase(name, expected);
+    return cp932::equalsNoCase(name, expected);
 }
 
 }  // namespace

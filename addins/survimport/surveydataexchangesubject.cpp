@@ -4,15 +4,10 @@
 #include <optional>
 
 #include "addins/survimport/surveydataexchangesubjectfilter.h"
-#include "core/masters/commonmastermanager.h"
-#include "core/masters/commonmasteroperator.h"
-#include "core/masters/masterdata.h"
-#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
-#include "core/runtime/pelnacoreexception.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
@@ -33,7 +28,6 @@ namespace {
 constexpr unsigned INDEX_RECORD_TYPE = 1001;
 constexpr unsigned SURVEY_FOLDER_TYPE = 6000;
 constexpr unsigned SURVEY_FILE_TYPE = 6001;
-constexpr unsigned EXCHANGE_MASTER = 401;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned REPEAT_UPDATE = 32815;
 constexpr const char* UNKNOWN_ERROR = "不明なエラー";
@@ -192,28 +186,13 @@ std::string SurveyDataExchangeSubject::ExchangeTag(brisco::IPelna* object, const
 std::string SurveyDataExchangeSubject::ExchangeTag(const std::string& typeId, const std::string& definition,
                                                    const std::string& tag)
 {
-    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
-    // A master that is not loaded and cannot be found is unreadable as any other.
-    brisco::IMaster* master = nullptr;
-    try {
-        master = masters->getMaster({brisco::CoreMain::getActiveProductID(), EXCHANGE_MASTER});
-    } catch (const brisco::PelnaCoreException&) {
-    }
-    std::optional<brisco::CommonMasterOperator> exchange;
-    if (master)
-        exchange.emplace(master, false);
-    if (!exchange || !exchange->initData()) {
+    const std::optional<std::string> element = m_masters.exchangeTag(typeId, definition, tag);
+    if (!element) {
         SetErrorLog(m_errorFileName.c_str(), UNKNOWN_ERROR, tag.c_str(), m_errorApplicationName.c_str(),
                     MASTER_UNREADABLE);
         return {};
     }
-    std::vector<brisco::MasterData> entries;
-    exchange->getData(entries, typeId, definition);
-    for (const brisco::MasterData& entry : entries) {
-        if (entry.getParam(brisco::CommonMasterOperator::PRT_DATA).toString() == tag)
-            return entry.getParam(brisco::CommonMasterOperator::PRT_DISP).toString();
-    }
-    return {};
+    return *element;
 }
 
 void SurveyDataExchangeSubject::BeginIndexD()

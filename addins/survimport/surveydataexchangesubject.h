@@ -4,16 +4,19 @@
 // through the exchange definition (master 401), the index data merged into the INDEX_D record,
 // the list of files read and the error log.
 
+#include <filesystem>
 #include <iterator>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "addins/survimport/deftags.h"
 #include "addins/survimport/exchangemodel.h"
+#include "addins/survimport/importmasters.h"
 #include "framework/commands/dialogcommandstack.h"
 #include "framework/kernel/subject.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
@@ -177,6 +180,9 @@ private:
     std::string pending(const std::string& canonical);
     void setPending(const std::string& canonical, const std::string& value);
     void logRow(const char* kind, const std::string& item, const std::string& remarks);
+    // The class master's entries as ImportMasters::classItems gives them; none when it cannot be
+    // read (the callers have read it already).
+    const std::vector<ClassEntry>& classItems(const std::string& path, const char* level);
     // The locations by number for the run: the survey folder walked once, the records the
     // import then touches added as they are met (a new one's number is read at the next
     // lookup, once its kind module has given it one); dropped when the import is undone.
@@ -184,6 +190,7 @@ private:
     void forgetLocations();
 
     veltro::DialogCommandStack m_commands;
+    ImportMasters m_masters;
     bool m_savedModified = false;
     brisco::IPelna* m_indexRecord = nullptr;
     brisco::IPelna* m_surveyFile = nullptr;
@@ -193,6 +200,8 @@ private:
     DefIndexTags m_indexTags;
     DefSurveyTags m_surveyTags;
     std::string m_loadPath;
+    // The load path and the folder it resolves to (empty when it cannot be resolved).
+    mutable std::optional<std::pair<std::string, std::filesystem::path>> m_resolvedLoadPath;
     std::vector<std::string> m_fileList;
     std::map<std::string, std::string> m_indexValues;
     std::vector<ERROR_INFO> m_errorLog;

@@ -12,7 +12,6 @@
 #include "addins/survimport/surveydataexchangesubject.h"
 #include "addins/survimport/survimportids.h"
 #include "core/masters/commonmastermanager.h"
-#include "core/masters/masterdata.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/filter.h"
 #include "core/runtime/ipelna.h"
@@ -26,7 +25,6 @@
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "interfaces/designbase/designcommonfunction.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 
 namespace survimport {
@@ -77,11 +75,6 @@ bool endsWith(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string classParam(const brisco::MasterData& item, const char* name)
-{
-    return item.getParam(name).toString();
-}
-
 // The class master of the exchange definition, null when it is not loaded or cannot be read.
 std::unique_ptr<SurveyClassDataExchangeMasterOperator> openClassMaster()
 {
@@ -98,18 +91,10 @@ std::unique_ptr<SurveyClassDataExchangeMasterOperator> openClassMaster()
     }
 }
 
-std::vector<brisco::MasterData> classItems(SurveyClassDataExchangeMasterOperator& classes, const std::string& path,
-                                           const char* level)
+bool hasClass(const std::vector<ClassEntry>& items, const std::string& name)
 {
-    std::vector<brisco::MasterData> items;
-    classes.getMasterData(path, level, items);
-    return items;
-}
-
-bool hasClass(const std::vector<brisco::MasterData>& items, const std::string& name)
-{
-    for (const brisco::MasterData& item : items) {
-        if (classParam(item, SurveyClassDataExchangeMasterOperator::SVY_CLASSNAME) == name)
+    for (const ClassEntry& item : items) {
+        if (item.className == name)
             return true;
     }
     return false;
@@ -158,6 +143,13 @@ std::vector<brisco::TreeNode*> below(brisco::TreeNode* root, brisco::Filter& fil
 }
 
 }  // namespace
+
+const std::vector<ClassEntry>& SurveyDataExchangeSubject::classItems(const std::string& path, const char* level)
+{
+    static const std::vector<ClassEntry> none;
+    const std::vector<ClassEntry>* items = m_masters.classItems(path, level);
+    return items ? *items : none;
+}
 
 std::string SurveyDataExchangeSubject::pending(const std::string& canonical)
 {
@@ -351,8 +343,10 @@ bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlN
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != 1)
             continue;
-        const int count = child.getChildNodes().getLength();
-        if (count >= 2 || (count == 1 && child.getFirstChild().getNodeType() == 1)) {
+        // Two child nodes, or one that is an element, make a group; counted without listing them.
+        const XcsXmlNode first = child.getFirstChild();
+        const bool group = !first.isNull() && (!first.getNextSibling().isNull() || first.getNodeType() == 1);
+        if (group) {
             UpdateNode(record, child);
             continue;
         }
@@ -390,16 +384,16 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSaikubun()
     if (grade.empty() && level.empty())
         logRow(NOTICE, m_surveyTags["等級精度"],
                "等級精度として、「等級」か「地図情報レベル」の何れも入力されていません。");
-    auto classes = openClassMaster();
+    using Op = SurveyClassDataExchangeMasterOperator;
+    const std::vector<ClassEntry>* classes = m_masters.classItems(ALL_CLASSES, Op::SVY_LEVEL_1);
     if (!classes)
         return nullptr;
-    using Op = SurveyClassDataExchangeMasterOperator;
     std::string regulation;
     unsigned typeId = 0;
-    for (const brisco::MasterData& item : classItems(*classes, ALL_CLASSES, Op::SVY_LEVEL_1)) {
-        if (classParam(item, Op::SVY_CLASSNAME) == kind) {
-            regulation = classParam(item, Op::SVY_REGULATION);
-            typeId = static_cast<unsigned>(std::strtoul(classParam(item, Op::SVY_PELNAID).c_str(), nullptr, 10));
+    for (const ClassEntry& item : *classes) {
+        if (item.className == kind) {
+            regulation = item.regulation;
+            typeId = static_cast<unsigned>(std::strtoul(item.pelnaId.c_str(), nullptr, 10));
             break;
         }
     }
@@ -417,8 +411,8 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSaikubun()
     }
     m_targetFolder = folder->getReference();
     const std::string subClass = pending("測量細区分");
-    if (!subClass.empty() && !hasClass(classItems(*classes, m_kindFolderPath, Op::SVY_LEVEL_3), subClass)) {
-        const bool elsewhere = hasClass(classItems(*classes, ALL_CLASSES, Op::SVY_LEVEL_3), subClass);
+    if (!subClass.empty() && !hasClass(classItems(m_kindFolderPath, Op::SVY_LEVEL_3), subClass)) {
+        const bool elsewhere = hasClass(classItems(ALL_CLASSES, Op::SVY_LEVEL_3), subClass);
         logRow(elsewhere ? RELATION_ERROR : ROW_UNKNOWN, m_surveyTags["測量細区分"], subClass);
         return nullptr;
     }
@@ -466,24 +460,24 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSeikaName()
     if (name.empty() || !m_targetFolder)
         return nullptr;
     const std::string subClass = pending("測量細区分");
-    auto classes = openClassMaster();
-    if (!classes)
-        return nullptr;
     using Op = SurveyClassDataExchangeMasterOperator;
+    const std::vector<ClassEntry>* results = m_masters.classItems(m_kindFolderPath, Op::SVY_LEVEL_4);
+    if (!results)
+        return nullptr;
     std::vector<std::string> candidates;
-    for (const brisco::MasterData& item : classItems(*classes, m_kindFolderPath, Op::SVY_LEVEL_4)) {
-        if (classParam(item, Op::SVY_CLASSNAME) == name)
-            candidates.push_back(classParam(item, Op::SVY_PARENTPATH));
+    for (const ClassEntry& item : *results) {
+        if (item.className == name)
+            candidates.push_back(item.parentPath);
     }
     std::string target;
     if (candidates.size() == 1) {
         target = candidates.front();
     } else if (candidates.size() > 1) {
         const std::string className = withoutLastByte(subClass);
-        for (const brisco::MasterData& item : classItems(*classes, m_kindFolderPath, Op::SVY_LEVEL_3)) {
-            if (classParam(item, Op::SVY_CLASSNAME) != className)
+        for (const ClassEntry& item : classItems(m_kindFolderPath, Op::SVY_LEVEL_3)) {
+            if (item.className != className)
                 continue;
-            const std::string path = classParam(item, Op::SVY_PARENTPATH) + "/" + classParam(item, Op::SVY_REGULATION);
+            const std::string path = item.parentPath + "/" + item.regulation;
             for (const std::string& candidate : candidates) {
                 if (candidate == path) {
                     target = candidate;
@@ -500,7 +494,7 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSeikaName()
             target = m_kindFolderPath + "/OTHRS";
             logRow(NOTICE, item, "測量成果名称が\"" + name + "\"のため、[" + target + "]フォルダに登録されました。");
         } else {
-            const bool elsewhere = hasClass(classItems(*classes, ALL_CLASSES, Op::SVY_LEVEL_4), name);
+            const bool elsewhere = hasClass(classItems(ALL_CLASSES, Op::SVY_LEVEL_4), name);
             logRow(elsewhere ? RELATION_ERROR : UNDEFINED_KIND, item, name);
             return nullptr;
         }
@@ -546,15 +540,15 @@ void SurveyDataExchangeSubject::SetSaikubunInfo(brisco::IPelna* record)
     const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(record, RESULT_SUBCLASS);
     if (!special(record, RESULT_SUBCLASS).empty())
         return;
-    auto classes = openClassMaster();
-    if (!classes)
-        return;
     using Op = SurveyClassDataExchangeMasterOperator;
+    const std::vector<ClassEntry>* results = m_masters.classItems("/SURVEY/" + m_targetFolder->getName(), Op::SVY_LEVEL_4);
+    if (!results)
+        return;
     const std::string name = pending("測量成果名称");
-    for (const brisco::MasterData& item : classItems(*classes, "/SURVEY/" + m_targetFolder->getName(), Op::SVY_LEVEL_4)) {
-        if (classParam(item, Op::SVY_CLASSNAME) != name)
+    for (const ClassEntry& item : *results) {
+        if (item.className != name)
             continue;
-        if (classParam(item, Op::SVY_REGULATION).find('?') != std::string::npos)
+        if (item.regulation.find('?') != std::string::npos)
             updateXmlData(record, element, pending("測量細区分"));
         return;
     }
@@ -592,8 +586,18 @@ std::string SurveyDataExchangeSubject::resultFilePath(const std::string& name) c
     namespace fs = std::filesystem;
     if (m_loadPath.empty())
         return {};
+    // The folder is resolved once for its path; each file is resolved as it is asked for, links
+    // included, so that one made meanwhile is still seen.
+    if (!m_resolvedLoadPath || m_resolvedLoadPath->first != m_loadPath) {
+        std::error_code error;
+        fs::path folder = fs::weakly_canonical(fs::path(m_loadPath), error);
+        // A folder that cannot be resolved holds no file of the import.
+        m_resolvedLoadPath.emplace(m_loadPath, error ? fs::path() : std::move(folder));
+    }
+    const fs::path& folder = m_resolvedLoadPath->second;
+    if (folder.empty())
+        return {};
     std::error_code error;
-    const fs::path folder = fs::weakly_canonical(fs::path(m_loadPath), error);
     const fs::path file = fs::weakly_canonical(folder / fs::path(name), error);
     if (error || std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end())
         return {};

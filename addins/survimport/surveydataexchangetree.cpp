@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "addins/survimport/surveydataexchangesubject.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/text/cp932.h"
 
 namespace survimport {
@@ -13,15 +12,17 @@ namespace survimport {
 namespace {
 
 // The last element of the name below `parent` that `matches` accepts; a null node when none.
+// Each level's elements are added as children of the level above and nowhere else, so the
+// children are all the descendants of that name: the tree grows with every record of a run, and
+// a search of all of it for each record would make a long import slower with every file.
 XcsXmlNode findLast(const XcsXmlNode& parent, const std::string& name, const std::function<bool(const XcsXmlNode&)>& matches)
 {
     XcsXmlNode found;
     if (parent.isNull())
         return found;
-    const XcsXmlNodeList list = parent.getElementsByTagName(name);
-    for (int i = 0; i < list.getLength(); ++i) {
-        if (matches(list.item(i)))
-            found = list.item(i);
+    for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE && child.getValue() == name && matches(child))
+            found = child;
     }
     return found;
 }

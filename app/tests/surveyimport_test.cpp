@@ -281,6 +281,29 @@ TEST_F(SurveyImportModel, anUnreadableExchangeMasterGivesARowPerTagAndWritesNoth
     EXPECT_EQ(rows[1].item, "業務キーワード");
 }
 
+// The tags are read once for the master as it is: a master loaded again with other entries
+// translates by those from the next tag on, and one that goes away gives its row again.
+TEST_F(SurveyImportModel, tagsFollowTheExchangeMasterAsItIsLoadedAgainOrUnloaded)
+{
+    startImport();
+    EXPECT_EQ(model->ExchangeTag("1001", "DEF_2004_6", "業務キーワード"), "業務キーワード");
+    const fs::path other = home / "otherdefinition.xml";
+    std::ofstream(other) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<codemaster><example><masteritem><対象/>"
+                            "<条件/><データ/><表示/></masteritem></example><masteritem><対象>1001</対象>"
+                            "<条件>DEF_2004_6</条件><データ>業務キーワード</データ><表示>業務分野コード</表示></masteritem>"
+                            "</codemaster>\n";
+    ASSERT_TRUE(masters()->getMaster({PRODUCT, 401})->load(other.string(), true));
+    EXPECT_EQ(model->ExchangeTag("1001", "DEF_2004_6", "業務キーワード"), "業務分野コード");
+    EXPECT_EQ(model->ExchangeTag("1001", "DEF_2004_6", "業務名称"), "") << "a tag the new master lacks";
+    EXPECT_TRUE(errors().empty());
+    masters()->unloadMaster({PRODUCT, 401});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(model->ExchangeTag("1001", "DEF_2004_6", "業務キーワード"), "");
+    const std::vector<survimport::ERROR_INFO> rows = errors();
+    ASSERT_EQ(rows.size(), 2u) << "a row for each tag asked";
+    EXPECT_EQ(rows[1].remarks, "測量成果情報の交換用マスタファイルを正常に取込めませんでした。");
+}
+
 TEST_F(SurveyImportModel, errorRowsFileListAndFileRemoval)
 {
     startImport();

@@ -364,6 +364,45 @@ TEST_F(SurveyImportResults, aResultFileOutsideTheLoadFolderIsNotTaken)
     EXPECT_EQ(rows[0].remarks, "../secret.pdf");
 }
 
+// The load folder is resolved once for the run; a folder that cannot be resolved (a link to
+// itself) holds no result file, not even one named by its whole path.
+TEST_F(SurveyImportResults, aLoadFolderThatCannotBeResolvedTakesNoResultFile)
+{
+    const fs::path outside = writeDeliverablePdf(home / "secret.pdf");
+    fs::create_symlink(home / "loop", home / "loop");
+    startImport();
+    model->SetLoadPath((home / "loop").string());
+    Result r;
+    r.file = outside.string();
+    read({exchangeFile("A.xml", location("1") + result(r))});
+    for (brisco::IPelna* object : objects())
+        EXPECT_FALSE(object->hasRole(brisco::ROLE_REALFILE) && object->getName().find("secret") != std::string::npos);
+    const std::vector<survimport::ERROR_INFO> rows = errors();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].item, "測量成果ファイル名");
+    EXPECT_EQ(rows[0].remarks, outside.string());
+}
+
+// What the import reads of its class master stands for the master as it is: a class master that
+// goes away during the run ends the next result's resolution without a row and creates nothing.
+TEST_F(SurveyImportResults, aClassMasterThatGoesAwayDuringTheRunIsSeenAtTheNextResult)
+{
+    resultFile("観測手簿1.pdf");
+    resultFile("観測手簿2.pdf");
+    startImport();
+    read({exchangeFile("A.xml", location("1") + result(Result{}))});
+    ASSERT_TRUE(errors().empty());
+    const std::size_t subClasses = records(SUBCLASS).size();
+    ASSERT_EQ(subClasses, 1u);
+    masters()->unloadMaster({PRODUCT, 110});
+    Result other;
+    other.grade = "12";
+    other.file = "観測手簿2.pdf";
+    read({exchangeFile("B.xml", result(other))});
+    EXPECT_EQ(records(SUBCLASS).size(), subClasses) << "no sub-class record without the class master";
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(SurveyImportResults, aTruncatedOrHostileFileImportsNothingOfItself)
 {
     startImport();

@@ -2,6 +2,8 @@
 
 #include <list>
 
+#include "core/masters/recordindex.h"
+
 namespace brisco {
 
 const char* const CommonMasterOperator::PRT_TARGET = "対象";
@@ -25,10 +27,31 @@ CommonMasterOperator::CommonMasterOperator(IMaster* master, bool editable)
     setTargetName("masteritem");
 }
 
+const CommonMasterOperator::TargetIndex* CommonMasterOperator::targets()
+{
+    return recordIndexOf<TargetIndex>(readRevision(), getCount(), [this](TargetIndex& index) {
+        for (unsigned i = 1; i <= index.count; ++i)
+            index.positions[indexOf(i).getParam(PRT_TARGET).toString()].push_back(i);
+    });
+}
+
 unsigned CommonMasterOperator::getData(std::vector<MasterData>& out, std::string target, std::string condition)
 {
+    // Every edit asks the environment master for its options: only the target's entries are read.
+    std::vector<unsigned> all;
+    const std::vector<unsigned>* positions = nullptr;
+    if (const TargetIndex* index = targets()) {
+        static const std::vector<unsigned> none;
+        const auto found = index->positions.find(target);
+        positions = found == index->positions.end() ? &none : &found->second;
+    } else {
+        all.resize(getCount());
+        for (unsigned i = 1; i <= all.size(); ++i)
+            all[i - 1] = i;
+        positions = &all;
+    }
     unsigned appended = 0;
-    for (unsigned i = 1; i <= getCount(); ++i) {
+    for (unsigned i : *positions) {
         MasterData entry = indexOf(i);
         if (entry.getParam(PRT_TARGET).toString() != target)
             continue;

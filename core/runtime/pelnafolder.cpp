@@ -1,6 +1,5 @@
 #include "core/runtime/pelnafolder.h"
 
-#include "core/runtime/formatstring.h"
 #include "core/runtime/treenode.h"
 
 namespace brisco {
@@ -16,8 +15,13 @@ std::string PelnaFolder::getPath()
     if (!parent)
         return std::string();
     auto& parentFolder = dynamic_cast<PelnaFolder&>(parent->getReference()->getRole(ROLE_FOLDER));
-    std::string path;
-    formatString(path, "%s/%s", parentFolder.getPath().c_str(), getName().c_str());
+    // Joined as "%s/%s" joins them, without a format: a search by path asks every folder it passes.
+    std::string path = parentFolder.getPath();
+    const std::string& name = getName();
+    path.reserve(path.size() + 1 + name.size());
+    path += '/';
+    // A name is text up to its first NUL, as "%s" reads it.
+    path.append(name.c_str());
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatyperows.h"
@@ -43,11 +44,6 @@ bool hasText(const XcsXmlNode& element)
     return !text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE;
 }
 
-bool sameNameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && cp932::equalsNoCase(a, b);
-}
-
 XcsXmlNode newElement(XcsXmlDocument& document, const std::string& name, bool withText, const std::string& text)
 {
     XcsXmlNode element = document.createElement(name);
@@ -69,6 +65,20 @@ RevisionCache<unsigned, SectionDefault>& sectionDefaults()
 {
     thread_local RevisionCache<unsigned, SectionDefault> defaults;
     return defaults;
+}
+
+// The first row of each name of a section, names compared without case as findRow compares them,
+// for a schema master revision with that many records: every edit of a record looks its element
+// up, and the section's rows would otherwise be gathered for each.
+struct SectionNames {
+    unsigned count = 0;
+    std::unordered_map<std::string, MasterData> first;
+};
+
+RevisionCache<unsigned, SectionNames>& sectionNames()
+{
+    thread_local RevisionCache<unsigned, SectionNames> names;
+    return names;
 }
 
 } // namespace
@@ -398,7 +408,7 @@ unsigned PelnaXmlData::getCompositeElementCount(const std::string& name)
     }
 }
 
-std::vector<MasterData> PelnaXmlData::sectionRows()
+bool PelnaXmlData::findRow(const std::string& name, MasterData& row)
 {
     SchemaVersions* master = getSchemaMaster();
     if (!master)
@@ -406,20 +416,29 @@ std::vector<MasterData> PelnaXmlData::sectionRows()
     SchemaMasterOperator op(master, false);
     if (!op.initData())
         throw PelnaCoreException();
-    Rows rows;
-    op.getSection(getSectionType(), rows);
-    return rows;
-}
-
-bool PelnaXmlData::findRow(const std::string& name, MasterData& row)
-{
-    for (const MasterData& candidate : sectionRows()) {
-        if (sameNameNoCase(candidate.getParam(S::SCM_NAME).toString(), name)) {
-            row = candidate;
-            return true;
+    const unsigned section = getSectionType();
+    const unsigned long long revision = master->getRevision();
+    RevisionCache<unsigned, SectionNames>& names = sectionNames();
+    const SectionNames* kept = names.find(revision, section);
+    SectionNames built;
+    if (!kept || kept->count != op.getCount()) {
+        built.count = op.getCount();
+        Rows rows;
+        op.getSection(section, rows);
+        for (const MasterData& candidate : rows)
+            built.first.emplace(cp932::toUpper(candidate.getParam(S::SCM_NAME).toString()), candidate);
+        // A master without a revision keeps nothing: this call answers from what it built.
+        kept = &built;
+        if (revision != 0) {
+            names.keep(revision, section, std::move(built));
+            kept = names.find(revision, section);
         }
     }
-    return false;
+    const auto found = kept->first.find(cp932::toUpper(name));
+    if (found == kept->first.end())
+        return false;
+    row = found->second;
+    return true;
 }
 
 bool PelnaXmlData::isRepeatData(const std::string& name)

@@ -68,7 +68,6 @@ protected:
 
 private:
     XcsXmlNode parentElement(const std::string& parentName, unsigned index);
-    std::vector<MasterData> sectionRows();
     bool findRow(const std::string& name, MasterData& row);
     void releaseDocument();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
 #include "core/masters/fileregistchecker.h"
 #include "core/masters/imaster.h"
 #include "core/masters/masterdataex.h"
@@ -86,6 +87,60 @@ protected:
     fs::path file;
     std::unique_ptr<IMaster> master;
 };
+
+// A key/value table read by target and condition, in master order, as it stands after each edit
+// or load: the entries of a target are found without reading the others.
+TEST_F(MasterFiles, CommonEntriesByTargetAndConditionFollowEditsAndLoads)
+{
+    auto entry = [](const char* target, std::vector<const char*> conditions, const char* data) {
+        std::string text = std::string("<masteritem><対象>") + target + "</対象>";
+        for (const char* condition : conditions)
+            text += std::string("<条件>") + condition + "</条件>";
+        return text + "<データ>" + data + "</データ><表示/></masteritem>";
+    };
+    auto table = [&](const std::string& entries) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<codemaster><example><masteritem><対象/><条件/><データ/>"
+               "<表示/></masteritem></example>" + entries + "</codemaster>\n";
+    };
+    const fs::path path = root / "OPTIONS.XML";
+    writeFile(path, table(entry("A", {"x"}, "1") + entry("B", {"x"}, "2") + entry("A", {"y", "x"}, "3")
+                          + entry("A", {}, "4")));
+    IMaster options({PRODUCT, 7});
+    ASSERT_TRUE(options.load(path.string(), true));
+    auto data = [&](const char* target, const char* condition) {
+        CommonMasterOperator reader(&options, false);
+        EXPECT_TRUE(reader.initData());
+        std::vector<MasterData> found{MasterData()};
+        const unsigned appended = reader.getData(found, target, condition);
+        EXPECT_EQ(appended, found.size() - 1) << "appended after what it held";
+        std::string out;
+        for (std::size_t i = 1; i < found.size(); ++i)
+            out += found[i].getParam(CommonMasterOperator::PRT_DATA).toString();
+        return out;
+    };
+    struct Case {
+        const char* target;
+        const char* condition;
+        const char* data;
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+            EXPECT_EQ(data(c.target, c.condition), c.data) << c.target << " " << c.condition;
+    };
+    check({{"A", "", "134"}, {"A", "x", "13"}, {"A", "y", "3"}, {"B", "x", "2"}, {"B", "y", ""}, {"C", "", ""}});
+    {
+        CommonMasterOperator editor(&options, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.indexOf(2).setParam(CommonMasterOperator::PRT_TARGET, MasterItem("A")));
+        MasterData added = editor.appendData();
+        added.setParam(CommonMasterOperator::PRT_TARGET, MasterItem("C"));
+        added.setParam(CommonMasterOperator::PRT_DATA, MasterItem("5"));
+    }
+    check({{"A", "", "1234"}, {"A", "x", "123"}, {"B", "", ""}, {"C", "", "5"}});
+    writeFile(path, table(entry("B", {"x"}, "6")));
+    ASSERT_TRUE(options.load(path.string(), true));
+    check({{"A", "", ""}, {"B", "x", "6"}, {"C", "", ""}});
+}
 
 TEST_F(MasterFiles, LoadFailureKeepsTheLoadState)
 {

@@ -108,6 +108,39 @@ TEST_F(XmlData, ValuesByNameAndRepeatIndex)
     EXPECT_FALSE(data->isRepeatData("報告書名"));
 }
 
+// The element rows are looked up by name without case, for the schema master as it stands: an
+// edit of the master between two looks is seen by the second.
+TEST_F(XmlData, RepeatAndCompositeRowsFollowEditsOfTheSchemaMaster)
+{
+    EXPECT_FALSE(data->isRepeatData("報告書名"));
+    EXPECT_TRUE(data->isRepeatData("キーワード"));
+    EXPECT_TRUE(data->isCompositeData("関連情報"));
+    {
+        SchemaMasterOperator editor(data->getSchemaMaster(), true);
+        ASSERT_TRUE(editor.initData());
+        MasterData title = editor.getElement("報告書名");
+        ASSERT_FALSE(title.isNull());
+        ASSERT_TRUE(title.setParam(SchemaMasterOperator::SCM_APPEARANCE, MasterItem("2")));
+        MasterData keyword = editor.getElement("キーワード");
+        ASSERT_TRUE(keyword.setParam(SchemaMasterOperator::SCM_NAME, MasterItem("KeyWord")));
+    }
+    struct Case {
+        const char* name;
+        bool repeated;
+    };
+    const Case cases[] = {
+        {"報告書名", true},    // its appearance changed
+        {"キーワード", false}, // renamed: no row of that name is left
+        {"KeyWord", true},
+        {"KEYWORD", true}, // Latin letters without case
+        {"keyword", true},
+        {"KeyWor", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(data->isRepeatData(c.name), c.repeated) << c.name;
+    EXPECT_TRUE(data->isCompositeData("関連情報")) << "an untouched row stays";
+}
+
 TEST_F(XmlData, ValuesByParentOccurrence)
 {
     EXPECT_EQ(data->getData("報告書ファイル", 0, "報告書名"), "既定");

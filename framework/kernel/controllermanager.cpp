@@ -1,6 +1,7 @@
 #include "framework/kernel/controllermanager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/runtime/coremain.h"
 #include "framework/controllers/appcontrollers.h"
@@ -160,8 +161,9 @@ BOOL ControllerManager::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERI
         handlerInfo->pTarget = this;
         return TRUE;
     }
-    // A controller may register or remove controllers while it handles a command.
-    const std::list<Controller*> controllers = m_controllers;
+    // A controller may register or remove controllers while it handles a command. Taken as one
+    // block: every notification of a long run of commands comes through here.
+    const std::vector<Controller*> controllers(m_controllers.begin(), m_controllers.end());
     if (code == CODE_COMMAND) {
         for (Controller* controller : controllers) {
             if (controller->OnCommand(id, extra))

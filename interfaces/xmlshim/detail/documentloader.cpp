@@ -1,11 +1,15 @@
 #include "interfaces/xmlshim/detail/documentloader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMException.hpp>
@@ -92,6 +96,36 @@ bool hasElementChild(const DOMNode* node)
     return false;
 }
 
+// The bytes of a regular file (or of what else can be read as one, such as a pipe); false for a
+// folder or a file that cannot be opened or read. Read with one open and a few reads: a read of
+// many small files, such as an import's, spends more on a stream's set-up than on its bytes.
+bool readWhole(const fs::path& file, std::string& bytes)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool readable = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    // Room for the whole of a regular file and one byte more, which shows its end at once.
+    std::size_t room = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
+    std::size_t size = 0;
+    while (readable) {
+        if (size == bytes.size())
+            bytes.resize(std::max(room, bytes.size() * 2));
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (got > 0)
+            size += static_cast<std::size_t>(got);
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+            readable = false;
+        room = 0;
+    }
+    ::close(fd);
+    bytes.resize(size);
+    return readable;
+}
+
 } // namespace
 
 void configureParser(xercesc::XercesDOMParser& parser, bool validate)
@@ -135,18 +169,17 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         errors.push_back(fileProblem(path, "the file cannot be opened: no such path"));
         return nullptr;
     }
-    std::ifstream in(absolute, std::ios::binary);
-    if (!in || fs::is_directory(absolute, fsError)) {
+    std::string bytes;
+    if (!readWhole(absolute, bytes)) {
         errors.push_back(fileProblem(path, std::string("the file cannot be opened: ")
                                                 + (fs::exists(absolute, fsError) ? "access denied or not a file"
                                                                                  : "no such file")));
         return nullptr;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string bytes = content.str();
 
     auto memory = std::make_shared<DocumentMemory>();
+    // No other thread sees the memory before the document is returned, and the parser goes first.
+    const DocumentMemory::Alone alone(*memory);
     LocalEntityResolver resolver(absolute.parent_path());
     ErrorCollector collector;
     xercesc::SecurityManager security;

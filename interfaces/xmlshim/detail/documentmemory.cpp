@@ -64,7 +64,14 @@ void DocumentMemory::link(Links* links)
 
 void* DocumentMemory::allocate(XMLSize_t size)
 {
+    if (m_alone)
+        return take(size);
     std::lock_guard lock(m_mutex);
+    return take(size);
+}
+
+void* DocumentMemory::take(XMLSize_t size)
+{
     if (m_blockLimit && size > m_blockLimit) {
         m_refused = true;
         throw xercesc::OutOfMemoryException();
@@ -92,16 +99,26 @@ void DocumentMemory::deallocate(void* block)
     if (!block)
         return;
     Links* links = static_cast<Links*>(block) - 1;
-    {
+    bool kept = false;
+    if (m_alone) {
+        kept = giveBack(links);
+    } else {
         std::lock_guard lock(m_mutex);
-        links->previous->next = links->next;
-        links->next->previous = links->previous;
-        if (m_keepSpares && links->size >= SPARE_SIZE && m_spares.size() < SPARE_COUNT) {
-            m_spares.push_back(links);
-            return;
-        }
+        kept = giveBack(links);
     }
-    ::operator delete(links);
+    if (!kept)
+        ::operator delete(links);
+}
+
+bool DocumentMemory::giveBack(Links* links)
+{
+    links->previous->next = links->next;
+    links->next->previous = links->previous;
+    if (m_keepSpares && links->size >= SPARE_SIZE && m_spares.size() < SPARE_COUNT) {
+        m_spares.push_back(links);
+        return true;
+    }
+    return false;
 }
 
 } // namespace xmlshim::detail

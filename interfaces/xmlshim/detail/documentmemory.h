@@ -39,6 +39,21 @@ public:
     static constexpr XMLSize_t SPARE_SIZE = 64 * 1024;
     static constexpr std::size_t SPARE_COUNT = 16;
 
+    // While it lives, the memory is used by the calling thread alone (a document being parsed,
+    // not yet handed to anyone): its blocks are taken and given back without the lock, which
+    // a parse would otherwise take for every name and node it makes.
+    class Alone
+    {
+    public:
+        explicit Alone(DocumentMemory& memory) : m_memory(memory) { m_memory.m_alone = true; }
+        ~Alone() { m_memory.m_alone = false; }
+        Alone(const Alone&) = delete;
+        Alone& operator=(const Alone&) = delete;
+
+    private:
+        DocumentMemory& m_memory;
+    };
+
 private:
     // Each block is preceded by its links: taking a block in and out costs no look-up and no
     // allocation of its own, which a parse does for every name and node.
@@ -50,8 +65,12 @@ private:
 
     void link(Links* links);
     void freeSpares();
+    void* take(XMLSize_t size);
+    // Unlinks the block; true when it is kept as a spare rather than to be freed.
+    bool giveBack(Links* links);
 
     std::mutex m_mutex; // copies of a document may live on other threads
+    bool m_alone = false;
     Links m_blocks {&m_blocks, &m_blocks, 0};
     XMLSize_t m_blockLimit = 0;
     bool m_refused = false;

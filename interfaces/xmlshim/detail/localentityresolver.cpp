@@ -111,9 +111,18 @@ fs::path findFileIgnoringCase(const fs::path& path)
     return found;
 }
 
-LocalEntityResolver::LocalEntityResolver(fs::path folder)
-    : m_folder(fs::weakly_canonical(std::move(folder)))
+LocalEntityResolver::LocalEntityResolver(fs::path folder) : m_given(std::move(folder)) {}
+
+const fs::path& LocalEntityResolver::folder()
 {
+    if (!m_folder) {
+        // Asked from inside the parse, where nothing may be thrown: a folder that cannot be
+        // resolved stays as given, and a resource whose resolved path lies elsewhere is refused.
+        std::error_code error;
+        fs::path resolved = fs::weakly_canonical(m_given, error);
+        m_folder = error ? m_given.lexically_normal() : std::move(resolved);
+    }
+    return *m_folder;
 }
 
 xercesc::InputSource* LocalEntityResolver::resolveEntity(xercesc::XMLResourceIdentifier* resource)
@@ -131,12 +140,12 @@ xercesc::InputSource* LocalEntityResolver::resolveEntity(xercesc::XMLResourceIde
         if (!base.empty() && systemIdToPath(base, basePath) && basePath.is_absolute())
             target = basePath.parent_path() / target;
         else
-            target = m_folder / target;
+            target = folder() / target;
     }
     target = target.lexically_normal();
     std::error_code error;
     fs::path real = fs::weakly_canonical(target, error);
-    if (!inside(m_folder, target) || error || !inside(m_folder, real))
+    if (!inside(folder(), target) || error || !inside(folder(), real))
         return emptySource(systemId, "\"" + id + "\" was not read: it lies outside the folder of the document", base);
 
     fs::path file = findFileIgnoringCase(real);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ private:
     xercesc::InputSource* emptySource(const std::u16string& systemId, const std::string& reason,
                                       const std::string& file);
 
-    std::filesystem::path m_folder;
+    // The folder with its links resolved, found when the first resource is asked for: most
+    // documents name none, and finding it costs each load several system calls.
+    const std::filesystem::path& folder();
+
+    std::filesystem::path m_given;
+    std::optional<std::filesystem::path> m_folder;
     std::vector<XcsXmlError> m_problems;
     // The bytes handed to the parser live as long as the resolver.
     std::list<std::string> m_buffers;

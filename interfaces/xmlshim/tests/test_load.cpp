@@ -216,6 +216,27 @@ TEST(XmlLoad, failedLoadKeepsWhatTheHolderHeld)
     EXPECT_EQ(holder->getPath(), "");
 }
 
+// A file is read whole, whatever its size against the reads it takes: its last element and the
+// text before it are there.
+TEST(XmlLoad, filesOfEverySizeAreReadWhole)
+{
+    TempDir dir;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<根><本文>";
+    const std::string tail = "</本文><終わり/></根>\n";
+    for (std::size_t size : {std::size_t{64}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+                             std::size_t{16384}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string text = head + std::string(size - std::min(size, head.size() + tail.size()), 'x') + tail;
+        writeBytes(dir.file("sized.xml"), text);
+        Holder holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        ASSERT_TRUE(holder->load(dir.file("sized.xml"), errors, false)) << firstMessage(errors);
+        const XcsXmlNode root = holder->getDocument().getDocumentElement();
+        EXPECT_EQ(root.getLastChild().getValue(), "終わり");
+        EXPECT_EQ(root.getFirstChild().getFirstChild().getValue().size(), text.size() - head.size() - tail.size());
+    }
+}
+
 TEST(XmlLoad, validationAcceptsTheExampleAgainstItsDtd)
 {
     TempDir dir;
