@@ -838,17 +838,24 @@ void fillGeotechnical(RoadTest& road)
 }
 
 // The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
-Road geotechnicalRoad(std::string name, bool secondSheet = false)
+// The folders of a boring log's generation at the edition `tag` names, each with its first file:
+// a core photo, a data sheet in the boring's data-sheet folder and another file.
+void addGeotechnicalFolders(Road& road, const char* tag)
 {
-    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
     for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
-        road.selection.push_back({folder, "DEF_2004_6"});
+        road.selection.push_back({folder, tag});
     road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
     road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
     road.files.push_back(
         {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
     road.files.push_back(
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+}
+
+Road geotechnicalRoad(std::string name, bool secondSheet = false)
+{
+    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
+    addGeotechnicalFolders(road, "DEF_2004_6");
     if (secondSheet) {
         road.files.push_back(
             {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "含水比試験.pdf"); }});
@@ -954,14 +961,7 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
 {
     Road road = laterBoringRoad(std::move(name), generation.tag, generation.boringDtd, generation.bedFixture,
                                 generation.bedDtd);
-    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
-        road.selection.push_back({folder, generation.tag});
-    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
-    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
-    road.files.push_back(
-        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
-    road.files.push_back(
-        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
+    addGeotechnicalFolders(road, generation.tag);
     addSecondFile(road, second);
     road.fill = fillLaterGeotechnical;
     for (const std::string& file :
@@ -1005,12 +1005,7 @@ std::string withoutTestCodes(std::string list)
 Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
 {
     Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
-    for (unsigned folder : {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER})
-        road.selection.push_back({folder, "DEF_2008_5"});
-    road.specIds.insert(road.specIds.end(), {COREPIC_FOLDER, SOILTEST_FOLDER, OTHRS_FOLDER});
-    road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) { return writePhoto(folder / "core"); }});
-    road.files.push_back(
-        {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "土粒子の密度試験.pdf"); }});
+    addGeotechnicalFolders(road, "DEF_2008_5");
     road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) {
                               fs::create_directories(folder);
                               const fs::path list = folder / "STLIST.XML";
@@ -1020,8 +1015,6 @@ Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
                           }});
     road.files.push_back(
         {SOILTEST_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "STLIST.PDF"); }});
-    road.files.push_back(
-        {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
     addSecondFile(road, second);
     road.fill = fillGeotechnical150;
     road.notDelivered.insert("test_stlist_filepath");
