@@ -123,7 +123,7 @@ function(pelna_share_precompiled_headers)
 endfunction()
 
 # The libraries that nearly every test runs through, at -O1 in the sanitizer tree: instrumented
-# at -O0 they took half of the tests' time, and -O1 keeps every check of both sanitizers. The
+# at -O0 they took half of the tests' time, and at -O1 both sanitizers still check them. The
 # other libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
 set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui)
 
