@@ -88,6 +88,10 @@ function(pelna_share_precompiled_headers)
       else()
         set(donor pelna_precompiled_${kind})
       endif()
+      pelna_sanitize_optimised(${target} optimised)
+      if(optimised)
+        set(donor ${donor}_optimised)
+      endif()
       if(NOT TARGET ${donor})
         # A library's objects are position independent, a test's are built for
         # an executable: the header must be built the same way.
@@ -105,10 +109,30 @@ function(pelna_share_precompiled_headers)
           target_link_libraries(${donor} PRIVATE Qt6::Widgets Qt6::Gui Qt6::Core)
         endif()
         target_precompile_headers(${donor} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
+        if(optimised)
+          target_compile_options(${donor} PRIVATE -O1)
+        endif()
+        # A header is used only with the optimisation it was built with.
+        if(kind STREQUAL "test" OR (kind STREQUAL "fuzz" AND NOT PELNA_FUZZ))
+          pelna_test_code(${donor})
+        endif()
       endif()
       set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${donor})
     endforeach()
   endforeach()
+endfunction()
+
+# The libraries that nearly every test runs through, at -O1 in the sanitizer tree: instrumented
+# at -O0 they took half of the tests' time, and at -O1 both sanitizers still check them. The
+# other libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
+set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui)
+
+function(pelna_sanitize_optimised target out)
+  if(PELNA_SANITIZE AND target IN_LIST PELNA_SANITIZE_OPTIMISED)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(pelna_stage_dir kind out)
@@ -138,6 +162,10 @@ function(pelna_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
   pelna_precompile(${target} library)
+  pelna_sanitize_optimised(${target} optimised)
+  if(optimised)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     OUTPUT_NAME "${ARG_OUTPUT_NAME}"

@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
+namespace {
+
+// Copies the product's master set of the source tree to the user's place below
+// `dataHome`, marked current; answers its folder.
 fs::path copyUserMasterSet(const fs::path& dataHome, unsigned product)
 {
     const fs::path user = dataHome / "PELNA" / std::to_string(product);
@@ -23,8 +27,6 @@ fs::path copyUserMasterSet(const fs::path& dataHome, unsigned product)
     std::ofstream(user / "MASTERVERSION.TXT", std::ios::binary) << "999999\n";
     return user;
 }
-
-namespace {
 
 // What tells a file from the one copied: a file written again or replaced
 // differs in one of these.

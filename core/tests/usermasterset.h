@@ -6,12 +6,10 @@
 
 namespace testsupport {
 
-// Copies the product's master set of the source tree to the user's place below
-// `dataHome`, marked current so that start-up keeps it; answers its folder.
-std::filesystem::path copyUserMasterSet(const std::filesystem::path& dataHome, unsigned product);
-
-// The same, below a data folder this process keeps for all its cases (made on
-// first use, removed at exit), put back before each case as it was copied:
+// The product's master set of the source tree at the user's place below a data
+// folder this process keeps for all its cases (made on first use, removed at
+// exit), marked current so that start-up keeps it, and put back before each
+// case as it was copied:
 // what a case changed, added or removed is copied again or removed, and every
 // other file keeps its identity, so the core's master cache keeps what it read
 // of it, as a program started again keeps its files. Answers the data folder

@@ -152,8 +152,11 @@ void RegistrationFixture::SetUp()
     char pattern[] = "/tmp/regtest-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     root = pattern;
-    const fs::path data = root / "data";
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // The master set is this process's, put back before each case, so that the masters the core
+    // read of it stay read; the case's "data" leads to it.
+    const testsupport::SharedMasterSet masters = testsupport::sharedUserMasterSet(PRODUCT);
+    fs::create_directory_symlink(masters.dataHome, root / "data");
+    ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("TMPDIR", root.c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
@@ -164,7 +167,7 @@ void RegistrationFixture::SetUp()
     ::unsetenv("FIXTURE_MOVE_REFUSE");
     ::unsetenv("FIXTURE_REMOVE_REFUSE");
 
-    const fs::path user = testsupport::copyUserMasterSet(data, PRODUCT);
+    const fs::path user = masters.userSet;
     // The shipped configuration without the libraries' start-up and the edition.
     const std::string config = readFile(user / "PELNA.XML");
     writeFile(user / "PELNA.XML",

@@ -211,7 +211,9 @@ std::vector<const SchemaRow*> SchemaVersion::section(unsigned id) const
     return out;
 }
 
-std::vector<SchemaVersion> schemaVersions(const std::string& schema)
+namespace {
+
+std::vector<SchemaVersion> readSchemaVersions(const std::string& schema)
 {
     std::vector<SchemaVersion> out;
     for (const auto& entry : fs::directory_iterator(schemaFolder() / schema)) {
@@ -248,6 +250,18 @@ std::vector<SchemaVersion> schemaVersions(const std::string& schema)
     return out;
 }
 
+}  // namespace
+
+const std::vector<SchemaVersion>& schemaVersions(const std::string& schema)
+{
+    // Read once for the process: the cases only read the source tree's masters.
+    static std::map<std::string, std::vector<SchemaVersion>> read;
+    auto found = read.find(schema);
+    if (found == read.end())
+        found = read.emplace(schema, readSchemaVersions(schema)).first;
+    return found->second;
+}
+
 const SchemaVersion* findVersion(const std::vector<SchemaVersion>& versions, const std::string& version)
 {
     for (const SchemaVersion& v : versions)
@@ -273,7 +287,9 @@ const SpecElement* Spec::element(const std::string& tag) const
     return nullptr;
 }
 
-std::vector<Spec> specs()
+namespace {
+
+std::vector<Spec> readSpecs()
 {
     XmlFile specdef(schemaFolder() / "SPECDEF.XML");
     std::vector<Spec> out;
@@ -316,6 +332,14 @@ std::vector<Spec> specs()
         out.push_back(std::move(spec));
     }
     return out;
+}
+
+}  // namespace
+
+const std::vector<Spec>& specs()
+{
+    static const std::vector<Spec> all = readSpecs();
+    return all;
 }
 
 }  // namespace mastertest

@@ -79,7 +79,8 @@ struct SchemaVersion {
     std::vector<const SchemaRow*> section(unsigned id) const;
 };
 
-std::vector<SchemaVersion> schemaVersions(const std::string& schema);
+// The versions of a schema folder, read once for the process.
+const std::vector<SchemaVersion>& schemaVersions(const std::string& schema);
 const SchemaVersion* findVersion(const std::vector<SchemaVersion>& versions, const std::string& version);
 
 // The schema folders of SCHEMAVER.XML: schema type id to folder name.
@@ -120,6 +121,7 @@ struct Spec {
     const SpecElement* element(const std::string& tag) const;
 };
 
-std::vector<Spec> specs();
+// Every guideline of SPECDEF.XML with its structure, read once for the process.
+const std::vector<Spec>& specs();
 
 }  // namespace mastertest

@@ -46,9 +46,9 @@ std::vector<SchemaVersion> managementVersions()
 {
     std::vector<SchemaVersion> out;
     for (const auto& [id, folder] : schemaList())
-        for (SchemaVersion& v : schemaVersions(folder))
-            if (!v.header["XMLNAME"].empty())
-                out.push_back(std::move(v));
+        for (const SchemaVersion& v : schemaVersions(folder))
+            if (!v.header.at("XMLNAME").empty())
+                out.push_back(v);
     return out;
 }
 
