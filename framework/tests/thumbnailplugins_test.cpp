@@ -181,12 +181,15 @@ TEST_F(ThumbnailPlugins, theLoaderMakesThePicturesInListOrderWhileTheWindowStays
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (thumbnails.isLoading() && std::chrono::steady_clock::now() < limit) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        int loaded = 0;
-        while (loaded < COUNT && thumbnails.IsLoaded(loaded))
-            ++loaded;
-        for (int i = loaded + 1; i < COUNT; ++i)
-            inOrder = inOrder && !thumbnails.IsLoaded(i);
-        if (loaded > 0 && !firstSeen) {
+        // Read from the end while the loader goes on: once a picture was seen made, every earlier
+        // one read after it must be made too, unless the loader left the list's order.
+        bool laterLoaded = false;
+        for (int i = COUNT - 1; i >= 0; --i) {
+            const bool made = thumbnails.IsLoaded(i);
+            inOrder = inOrder && (made || !laterLoaded);
+            laterLoaded = laterLoaded || made;
+        }
+        if (laterLoaded && !firstSeen) {
             firstSeen = true;
             lastPendingWhenFirstShown = !thumbnails.IsLoaded(COUNT - 1);
         }
