@@ -28,6 +28,10 @@ std::string valueOf(IPelna* object, unsigned id)
 
 }  // namespace
 
+DataChecker::DataChecker(brisco::IRule* rule) : DataCheckerOn(rule) {}
+
+DataChecker::~DataChecker() = default;
+
 std::string DataChecker::bedVersion()
 {
     return "2.10";
@@ -38,28 +42,9 @@ std::vector<std::string> DataChecker::dependentVersions()
     return {"1.10", "1.20", "1.10"};
 }
 
-bool DataChecker::checkDomesticIdo_do(std::string element, std::string value)
-{
-    return checkIntegerRange(element, value, 20, 45);
-}
-
-bool DataChecker::checkDomesticKeido_do(std::string element, std::string value)
-{
-    return checkIntegerRange(element, value, 122, 153);
-}
-
-bool DataChecker::checkDomesticFun(std::string element, std::string value)
-{
-    return checkIntegerRange(element, value, 0, 59);
-}
-
-bool DataChecker::checkDomesticByo(std::string element, std::string value)
-{
-    return checkSecondsRange(element, value);
-}
-
 bool DataChecker::checkCoordinateParts(IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,
-                                       bool (DataChecker::*checkDegrees)(std::string, std::string))
+                                       bool (rules_soiltest_120::BoringDataChecker::*checkDegrees)(const std::string&,
+                                                                                                 const std::string&))
 {
     if (!rules_boring_100::boringcheck::isFirstBoring(object))
         return true;

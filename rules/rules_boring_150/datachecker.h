@@ -1,16 +1,21 @@
 #pragma once
-// The data check of the BORING folder in guideline 1.50: that of 1.40 with the BED version
-// "2.10", the sibling folders of its generation (core photos 1.10, soil tests 1.20, other files
-// 1.10), the log division's value, and the first boring's degrees, minutes and seconds of
-// latitude and longitude each within its range.
+// The data check of the BORING folder in guideline 1.50: that of 1.30 on the boring checks of its
+// generation (soil tests 1.20), with the BED version "2.10", the sibling folders of its generation
+// (core photos 1.10, soil tests 1.20, other files 1.10), the log division's value, and the first
+// boring's degrees, minutes and seconds of latitude and longitude each within its range.
 
-#include "rules/rules_boring_140/datachecker.h"
+#include <string>
+#include <vector>
+
+#include "rules/rules_boring_130/datachecker.h"
+#include "rules/rules_soiltest_120/boringdatachecker.h"
 
 namespace rules_boring_150 {
 
-class DataChecker : public rules_boring_140::DataChecker {
+class DataChecker : public rules_boring_130::DataCheckerOn<rules_soiltest_120::BoringDataChecker> {
 public:
-    using rules_boring_140::DataChecker::DataChecker;
+    explicit DataChecker(brisco::IRule* rule);
+    ~DataChecker() override;
 
 protected:
     bool checkDomesticIdoRange(brisco::IPelna* object) override;
@@ -20,17 +25,11 @@ protected:
     std::string bedVersion() override;
     std::vector<std::string> dependentVersions() override;
 
-    // The range checks of one coordinate part; an empty value passes. Degrees and minutes are
-    // read as integers (their leading digits), seconds as a real number.
-    bool checkDomesticIdo_do(std::string element, std::string value);
-    bool checkDomesticKeido_do(std::string element, std::string value);
-    bool checkDomesticFun(std::string element, std::string value);
-    bool checkDomesticByo(std::string element, std::string value);
-
 private:
     // The first boring's degrees, minutes and seconds (special data ids) of one coordinate.
     bool checkCoordinateParts(brisco::IPelna* object, unsigned degrees, unsigned minutes, unsigned seconds,
-                              bool (DataChecker::*checkDegrees)(std::string, std::string));
+                              bool (rules_soiltest_120::BoringDataChecker::*checkDegrees)(const std::string&,
+                                                                                        const std::string&));
 };
 
 }  // namespace rules_boring_150

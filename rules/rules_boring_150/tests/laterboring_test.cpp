@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <memory>
 #include <typeinfo>
 
 #include "core/masters/commonmastermanager.h"
@@ -23,6 +24,7 @@
 #include "core/rules/imageinfo.h"
 #include "rules/rules_soiltest_100/registreciver.h"
 #include "rules/rules_soiltest_100/removereciver.h"
+#include "rules/rules_soiltest_120/boringdatachecker.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ TEST_P(LaterBoring, ModuleHandsOutTheOlderOperatorsAndItsOwn)
     EXPECT_EQ(rules->createDataEditValidation(BORING_FOLDER), nullptr);
     if (v150()) {
         EXPECT_TRUE(is<rules_boring_150::DataChecker>(rules->createDataChecker(BORING_FOLDER)));
+        // on the boring checks of its generation's soil-test module
+        const std::unique_ptr<brisco::IDataChecker> checker(rules->createDataChecker(BORING_FOLDER));
+        EXPECT_NE(dynamic_cast<rules_soiltest_120::BoringDataChecker*>(checker.get()), nullptr);
         EXPECT_TRUE(is<rules_boring_150::AssistFileReader>(rules->createAssistFileReader(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::FileRegister>(rules->createFileRegister(BORING_FOLDER)));
         EXPECT_TRUE(is<rules_boring_150::FileRemover>(rules->createFileRemover(BORING_FOLDER)));
