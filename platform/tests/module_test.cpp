@@ -122,6 +122,29 @@ TEST_F(ModuleTest, AnExportOfALibraryItDependsOnIsNotItsOwn) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
 }
 
+TEST_F(ModuleTest, ALibraryLoadedOnlyAsADependencyGivesItsExports) {
+  ASSERT_NE(load(), nullptr);
+  // The handle as the owner of an address: looking it up by name would open the library itself.
+  using Function = Answer (*)();
+  auto function = reinterpret_cast<Function>(GetProcAddress(module_, "plat_sample_dependency_function"));
+  ASSERT_NE(function, nullptr);
+  HMODULE dependency = pelna::moduleOfAddress(reinterpret_cast<const void*>(function()));
+  ASSERT_NE(dependency, nullptr);
+  ASSERT_NE(dependency, module_);
+  // Asked twice: the first lookup must leave the library as loaded as it found it.
+  for (int round = 0; round < 2; ++round) {
+    auto answer = reinterpret_cast<Answer>(GetProcAddress(dependency, "plat_dependency_answer"));
+    ASSERT_NE(answer, nullptr) << round;
+    EXPECT_EQ(answer(1), 1001);
+    EXPECT_EQ(GetProcAddress(dependency, "plat_sample_answer"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  }
+  // The lookups took no reference of their own: freeing the sample unloads its dependency too.
+  ASSERT_TRUE(FreeLibrary(module_));
+  module_ = nullptr;
+  EXPECT_EQ(GetModuleHandle("plat_dependency.so"), nullptr);
+}
+
 TEST_F(ModuleTest, UnknownHandlesAreRefusedNotFollowed) {
   int notAModule = 0;
   auto bogus = reinterpret_cast<HMODULE>(&notAModule);

@@ -139,11 +139,17 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
   std::string name = IS_INTRESOURCE(procName)
                          ? "ordinal_" + std::to_string(reinterpret_cast<std::uintptr_t>(procName))
                          : std::string(procName);
+  // The loader's search list of a library loaded only as another's dependency is empty until
+  // the library is opened itself, and dlsym through such a handle crashes: the lookup goes
+  // through a reference of our own, taken by the library's file name.
+  const std::string file = pelna::moduleFileName(module);
+  void* held = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
   dlerror();
-  void* symbol = dlsym(module, name.c_str());
+  void* symbol = dlsym(held == toModule(module) ? held : module, name.c_str());
+  std::string failure = symbol == nullptr ? loaderText() : std::string();
+  if (held != nullptr) dlclose(held);
   if (symbol == nullptr) {
-    std::string text = loaderText();
-    pelna::setLastError(ERROR_PROC_NOT_FOUND, text.empty() ? name + ": no such export" : text);
+    pelna::setLastError(ERROR_PROC_NOT_FOUND, failure.empty() ? name + ": no such export" : failure);
     return nullptr;
   }
   // dlsym also searches the libraries this one depends on; an export of theirs is not this
