@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -989,6 +992,81 @@ TEST_F(SchemaMasters, CommonMastersLoadOnFirstRequest)
     EXPECT_EQ(manager.getMaster({PRODUCT, 11}), inMemory);
     EXPECT_TRUE(manager.unload());
     EXPECT_EQ(manager.getMaster({PRODUCT, 81}), nullptr);
+}
+
+// A master let go and asked for again is what its file is then: an edit not
+// saved is gone, a saved one stays, a change made on disk in between is read
+// (also one in the clock tick of the last read, or with its times put back),
+// and a file that no longer loads answers none. Managers asking for the same
+// file each hold their own master.
+TEST_F(SchemaMasters, ACommonMasterAskedForAgainHoldsItsFileAsItIsThen)
+{
+    const fs::path file = root / "C.XML";
+    const auto text = [](const std::string& name) {
+        return "<c><example><masteritem><name>" + name + "</name></masteritem></example></c>";
+    };
+    // Waits until the file's last change lies in a past clock tick, so that its reading is kept.
+    const auto settle = [&file] {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        for (;;) {
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const MASTER_TYPE type{PRODUCT, 42};
+    const auto nameIn = [](IMaster* master) { return master ? master->getMasterDocument().getXmlData("name") : "(none)"; };
+    struct Case {
+        const char* what;
+        std::function<void(IMaster&)> meanwhile;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"an edit not saved", [](IMaster& m) { ASSERT_TRUE(m.getMasterDocument().setXmlData("name", "EDIT", true)); }, "FIRST"},
+        {"an edit saved",
+         [](IMaster& m) {
+             ASSERT_TRUE(m.getMasterDocument().setXmlData("name", "SAVED", true));
+             ASSERT_TRUE(m.save());
+         },
+         "SAVED"},
+        {"changed on disk in place, its times put back",
+         [&](IMaster&) {
+             struct stat before {};
+             ASSERT_EQ(::stat(file.c_str(), &before), 0);
+             writeFile(file, text("OTHER"));
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         },
+         "OTHER"},
+        {"changed on disk at once", [&](IMaster&) { writeFile(file, text("LONGER_NAME")); }, "LONGER_NAME"},
+        {"no longer loading", [&](IMaster&) { writeFile(file, "<c>"); }, "(none)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        writeFile(file, text("FIRST"));
+        settle();
+        CommonMasterManager manager({PRODUCT, 3});
+        CommonMasterManager other({PRODUCT, 3});
+        for (CommonMasterManager* m : {&manager, &other})
+            m->setMasterType(type.masterTypeID, file.string());
+        IMaster* first = manager.getMaster(type);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getPath(), file.string());
+        IMaster* untouched = other.getMaster(type);
+        ASSERT_NE(untouched, nullptr);
+        each.meanwhile(*first);
+        EXPECT_EQ(nameIn(untouched), "FIRST");
+        manager.unloadMaster(type);
+        manager.setMasterType(type.masterTypeID, file.string());
+        IMaster* again = manager.getMaster(type);
+        EXPECT_EQ(nameIn(again), each.expected);
+        if (again)
+            EXPECT_EQ(again->getPath(), file.string());
+        EXPECT_EQ(nameIn(untouched), "FIRST");
+    }
 }
 
 class Templates : public TempFolder {
