@@ -48,6 +48,21 @@ const char* const APPMASTER =
     "<appdata><ext>A</ext><ext>A</ext><kind>k</kind><ext>A</ext><name>複</name></appdata>"
     "</list></app>\n";
 
+// Waits until the file's last change lies in a past clock tick: a master file
+// changed within the tick it is read in is read again next time, not kept.
+void settle(const fs::path& file)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    for (;;) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // A plain common master (type 2, target "appdata") read through the operator base.
 class AppOperator : public IMasterOperator {
 public:
@@ -93,6 +108,47 @@ protected:
 
 // A key/value table read by target and condition, in master order, as it stands after each edit
 // or load: the entries of a target are found without reading the others.
+// A common master the manager answers from a kept reading is edited and saved
+// as one loaded from its file: declaration, encoding, doctype, comments and
+// instructions come out the same.
+TEST_F(MasterFiles, AManagersMasterSavesAsOneLoadedFromItsFile)
+{
+    const std::string texts[] = {
+        APPMASTER,
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"no\"?>\n"
+        "<!DOCTYPE app [<!ELEMENT app ANY><!ENTITY co \"株式\">]>\n<!-- 前 -->\n<?note 処理?>\n"
+        "<app><example><appdata><name/></appdata></example><list>\n  <appdata><name>&co;会社</name></appdata>\n"
+        "  <!-- 中 --></list></app>\n<!-- 後 -->\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const fs::path own = root / "OWN.XML";
+        const fs::path managed = root / "MANAGED.XML";
+        writeFile(own, toShiftJis(text));
+        writeFile(managed, toShiftJis(text));
+        settle(managed);
+        IMaster loaded({PRODUCT, MT_APPLICATION});
+        ASSERT_TRUE(loaded.load(own.string(), true));
+        // The second manager's master copies the reading the first one left kept.
+        CommonMasterManager first({PRODUCT, 3});
+        CommonMasterManager second({PRODUCT, 3});
+        for (CommonMasterManager* manager : {&first, &second})
+            manager->setMasterType(MT_APPLICATION, managed.string());
+        ASSERT_NE(first.getMaster({PRODUCT, MT_APPLICATION}), nullptr);
+        IMaster* answered = second.getMaster({PRODUCT, MT_APPLICATION});
+        ASSERT_NE(answered, nullptr);
+        for (IMaster* master : {&loaded, answered}) {
+            AppOperator op(master, true);
+            ASSERT_TRUE(op.initData());
+            MasterData record = op.indexOf(1);
+            ASSERT_TRUE(record.setParam("name", MasterItem("新しい名")));
+            ASSERT_TRUE(master->save());
+        }
+        EXPECT_EQ(readFile(managed), readFile(own));
+        EXPECT_NE(readFile(own).find(toShiftJis("新しい名")), std::string::npos);
+    }
+}
+
 TEST_F(MasterFiles, CommonEntriesByTargetAndConditionFollowEditsAndLoads)
 {
     auto entry = [](const char* target, std::vector<const char*> conditions, const char* data) {
@@ -1005,18 +1061,6 @@ TEST_F(SchemaMasters, ACommonMasterAskedForAgainHoldsItsFileAsItIsThen)
     const auto text = [](const std::string& name) {
         return "<c><example><masteritem><name>" + name + "</name></masteritem></example></c>";
     };
-    // Waits until the file's last change lies in a past clock tick, so that its reading is kept.
-    const auto settle = [&file] {
-        struct stat info {};
-        ASSERT_EQ(::stat(file.c_str(), &info), 0);
-        for (;;) {
-            timespec now {};
-            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-            if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     const MASTER_TYPE type{PRODUCT, 42};
     const auto nameIn = [](IMaster* master) { return master ? master->getMasterDocument().getXmlData("name") : "(none)"; };
     struct Case {
@@ -1047,7 +1091,7 @@ TEST_F(SchemaMasters, ACommonMasterAskedForAgainHoldsItsFileAsItIsThen)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         writeFile(file, text("FIRST"));
-        settle();
+        settle(file);
         CommonMasterManager manager({PRODUCT, 3});
         CommonMasterManager other({PRODUCT, 3});
         for (CommonMasterManager* m : {&manager, &other})
@@ -1063,8 +1107,9 @@ TEST_F(SchemaMasters, ACommonMasterAskedForAgainHoldsItsFileAsItIsThen)
         manager.setMasterType(type.masterTypeID, file.string());
         IMaster* again = manager.getMaster(type);
         EXPECT_EQ(nameIn(again), each.expected);
-        if (again)
+        if (again) {
             EXPECT_EQ(again->getPath(), file.string());
+        }
         EXPECT_EQ(nameIn(untouched), "FIRST");
     }
 }
