@@ -1,10 +1,29 @@
 #include "core/masters/commonmastermanager.h"
 
+#include <cstddef>
 #include <memory>
 
+#include "core/masters/masterfilecache.h"
 #include "core/runtime/pelnacoreexception.h"
 
 namespace brisco {
+
+namespace {
+
+// A master set has a few dozen common masters; more paths are tests' folders gone by.
+constexpr std::size_t KEPT_COMMON_FILES = 128;
+
+// Each common master file read once while it stays the same on disk: the
+// masters that a read of an image rebuilds, and those a rule module lets go
+// and asks for again when it is loaded, copy the kept reading when they are
+// opened instead of parsing their files again.
+MasterFileCache& commonMasterFiles()
+{
+    static MasterFileCache files(KEPT_COMMON_FILES);
+    return files;
+}
+
+} // namespace
 
 CommonMasterManager::CommonMasterManager(MANAGER_TYPE type) : MasterManager(type) {}
 
@@ -34,9 +53,11 @@ IMaster* CommonMasterManager::getMaster(MASTER_TYPE type)
     const std::string path = getMasterPath(type.masterTypeID);
     if (path.empty())
         return nullptr;
-    auto master = std::make_unique<IMaster>(type);
-    if (!master->load(path, true))
+    const MasterFileCache::Reading found = commonMasterFiles().read(path);
+    if (!found.document)
         return nullptr;
+    auto master = std::make_unique<IMaster>(type);
+    master->share(found.document, path);
     IMaster* raw = master.get();
     m_masters[type] = master.release();
     return raw;

@@ -1,5 +1,6 @@
 #include "core/masters/pelnatypemasterinitializer.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -7,8 +8,9 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
+#include "core/masters/masterfilecache.h"
 #include "core/masters/pelnatypemasteroperator.h"
-#include "core/masters/revisioncache.h"
+#include "core/masters/readingcache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/masters/specdefmasteroperator.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr unsigned SPECDEF_MASTER = 81;
 constexpr unsigned PELNATYPE_MASTER = 5;
+// A master set has one; more paths are tests' folders gone by.
+constexpr std::size_t KEPT_SPECDEF_FILES = 8;
 
 CommonMasterManager* commonMasters(unsigned productId)
 {
@@ -44,10 +48,11 @@ struct SpecTypes {
 };
 
 // The same structure file read once answers every build alike, so its
-// answer is kept for the reading its masters copy (StructMasterCache).
+// answer is kept for the reading its masters share (StructMasterCache): a
+// build over unchanged files never opens their documents.
 SpecTypes specTypes(IMaster& structMaster, const std::string& tag)
 {
-    thread_local RevisionCache<std::string, SpecTypes> kept;
+    thread_local ReadingCache<std::string, SpecTypes> kept;
     const unsigned long long reading = StructMasterCache::readingOf(structMaster);
     if (const SpecTypes* found = kept.find(reading, tag))
         return *found;
@@ -57,6 +62,19 @@ SpecTypes specTypes(IMaster& structMaster, const std::string& tag)
     spec.rulesLibrary = structure.getRulesLibrary(tag);
     kept.keep(reading, tag, spec);
     return spec;
+}
+
+// The schema folder's SPECDEF.XML, read once while it stays the same on disk.
+// The initializer's own master is loaded for the answer alone and never read,
+// so it shares the reading and nothing is copied.
+bool loadKeptSpecDef(IMaster& master, const std::string& path)
+{
+    static MasterFileCache files(KEPT_SPECDEF_FILES);
+    const MasterFileCache::Reading found = files.read(path);
+    if (!found.document)
+        return false;
+    master.share(found.document, path);
+    return true;
 }
 
 }  // namespace
@@ -92,7 +110,7 @@ bool PelnaTypeMasterInitializer::loadSpecDefMaster()
     SchemaMasterManager* schemas = CoreMain::getSchemaMasterManager(m_productId);
     if (schemas == nullptr)
         throw PelnaCoreException();
-    return m_specDefMaster->load(schemas->getPath() + "/SPECDEF.XML", true);
+    return loadKeptSpecDef(*m_specDefMaster, schemas->getPath() + "/SPECDEF.XML");
 }
 
 bool PelnaTypeMasterInitializer::loadSpecDefMaster(std::vector<SpecDefItem> items)

@@ -33,7 +33,9 @@ IMaster* StructMasterCache::load(MASTER_TYPE type, const std::string& path)
     if (!found.document)
         return nullptr;
     auto master = std::make_unique<IMaster>(type);
-    master->take(std::make_unique<MasterDocument>(*found.document), path);
+    // Most answers are never opened (what a build reads of them is kept by
+    // reading), so the document is copied only when one is.
+    master->share(found.document, path);
     if (found.reading != 0) {
         const unsigned long long revision = master->getRevision();
         std::lock_guard lock(answeredMutex);

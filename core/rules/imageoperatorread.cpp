@@ -11,7 +11,7 @@
 #include "core/masters/imageloadmasteroperator.h"
 #include "core/masters/mastertype.h"
 #include "core/masters/pelnatypemasteroperator.h"
-#include "core/masters/revisioncache.h"
+#include "core/masters/readingcache.h"
 #include "core/masters/schemamaster.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
@@ -108,10 +108,10 @@ Structure structureOf(SpecDefMasterOperator& specs, unsigned pelnaId)
 
 // The name the structure gives the spec tag; "" when it has none. The same
 // structure file read once answers alike, so the name is kept for the reading
-// that its unchanged masters copy.
+// that its unchanged masters share.
 std::string specName(Structure& structure, const std::string& spec)
 {
-    thread_local RevisionCache<std::string, std::string> kept;
+    thread_local ReadingCache<std::string, std::string> kept;
     const unsigned long long reading = StructMasterCache::readingOf(*structure.master);
     if (const std::string* found = kept.find(reading, spec))
         return *found;

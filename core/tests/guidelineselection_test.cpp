@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -117,6 +119,46 @@ TEST_F(GuidelineSelection, AStructureFileChangedBetweenBuildsGivesItsNewTypesAnd
     EXPECT_NE(std::find(ids.begin(), ids.end(), 2093u), ids.end());
     EXPECT_EQ(CoreMain::getSpecLibraryHandle(PRODUCT, REPORT_FOLDER), nullptr);
     EXPECT_EQ(readLines(logFile), (std::vector<std::string>{"load 1009", "unload"}));
+}
+
+// Whether the schema folder's SPECDEF.XML loads decides a build; a file read
+// before and spoilt, removed or mended since is looked at again at each build.
+TEST_F(GuidelineSelection, ASpecDefinitionFileThatNoLongerLoadsStopsTheBuildUntilMended)
+{
+    const std::filesystem::path specDef = userMaster("schema/SPECDEF.XML");
+    const std::string good = readFile(specDef);
+    selectGuidelines(REPORT_200);
+    const std::vector<unsigned> ids = typeIds();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeFile(specDef, good.substr(0, good.size() / 2)); }},
+        {"not well-formed, of the same size", [&] { writeFile(specDef, std::string(good.size(), '<')); }},
+        {"removed", [&] { std::filesystem::remove(specDef); }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(specDef);
+             std::filesystem::create_directory(specDef);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.spoil();
+        {
+            PelnaTypeMasterInitializer initializer(PRODUCT);
+            EXPECT_FALSE(initializer.initData({{REPORT_FOLDER, "DEF_2001_8"}}));
+        }
+        EXPECT_EQ(specOf(REPORT_FOLDER), REPORT_200);
+        EXPECT_EQ(typeIds(), ids);
+        std::filesystem::remove_all(specDef);
+        writeFile(specDef, good);
+        selectGuidelines("DEF_2001_8");
+        EXPECT_EQ(specOf(REPORT_FOLDER), "DEF_2001_8");
+        selectGuidelines(REPORT_200);
+        EXPECT_EQ(typeIds(), ids);
+    }
 }
 
 TEST_F(GuidelineSelection, AModuleThatRefusesToLoadLeavesTheSpecWithoutOne)

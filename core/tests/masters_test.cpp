@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -44,6 +47,21 @@ const char* const APPMASTER =
     "<appdata><ext>PDF</ext><name>閲覧</name></appdata>"
     "<appdata><ext>A</ext><ext>A</ext><kind>k</kind><ext>A</ext><name>複</name></appdata>"
     "</list></app>\n";
+
+// Waits until the file's last change lies in a past clock tick: a master file
+// changed within the tick it is read in is read again next time, not kept.
+void settle(const fs::path& file)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    for (;;) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 // A plain common master (type 2, target "appdata") read through the operator base.
 class AppOperator : public IMasterOperator {
@@ -90,6 +108,47 @@ protected:
 
 // A key/value table read by target and condition, in master order, as it stands after each edit
 // or load: the entries of a target are found without reading the others.
+// A common master the manager answers from a kept reading is edited and saved
+// as one loaded from its file: declaration, encoding, doctype, comments and
+// instructions come out the same.
+TEST_F(MasterFiles, AManagersMasterSavesAsOneLoadedFromItsFile)
+{
+    const std::string texts[] = {
+        APPMASTER,
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"no\"?>\n"
+        "<!DOCTYPE app [<!ELEMENT app ANY><!ENTITY co \"株式\">]>\n<!-- 前 -->\n<?note 処理?>\n"
+        "<app><example><appdata><name/></appdata></example><list>\n  <appdata><name>&co;会社</name></appdata>\n"
+        "  <!-- 中 --></list></app>\n<!-- 後 -->\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const fs::path own = root / "OWN.XML";
+        const fs::path managed = root / "MANAGED.XML";
+        writeFile(own, toShiftJis(text));
+        writeFile(managed, toShiftJis(text));
+        settle(managed);
+        IMaster loaded({PRODUCT, MT_APPLICATION});
+        ASSERT_TRUE(loaded.load(own.string(), true));
+        // The second manager's master copies the reading the first one left kept.
+        CommonMasterManager first({PRODUCT, 3});
+        CommonMasterManager second({PRODUCT, 3});
+        for (CommonMasterManager* manager : {&first, &second})
+            manager->setMasterType(MT_APPLICATION, managed.string());
+        ASSERT_NE(first.getMaster({PRODUCT, MT_APPLICATION}), nullptr);
+        IMaster* answered = second.getMaster({PRODUCT, MT_APPLICATION});
+        ASSERT_NE(answered, nullptr);
+        for (IMaster* master : {&loaded, answered}) {
+            AppOperator op(master, true);
+            ASSERT_TRUE(op.initData());
+            MasterData record = op.indexOf(1);
+            ASSERT_TRUE(record.setParam("name", MasterItem("新しい名")));
+            ASSERT_TRUE(master->save());
+        }
+        EXPECT_EQ(readFile(managed), readFile(own));
+        EXPECT_NE(readFile(own).find(toShiftJis("新しい名")), std::string::npos);
+    }
+}
+
 TEST_F(MasterFiles, CommonEntriesByTargetAndConditionFollowEditsAndLoads)
 {
     auto entry = [](const char* target, std::vector<const char*> conditions, const char* data) {
@@ -989,6 +1048,70 @@ TEST_F(SchemaMasters, CommonMastersLoadOnFirstRequest)
     EXPECT_EQ(manager.getMaster({PRODUCT, 11}), inMemory);
     EXPECT_TRUE(manager.unload());
     EXPECT_EQ(manager.getMaster({PRODUCT, 81}), nullptr);
+}
+
+// A master let go and asked for again is what its file is then: an edit not
+// saved is gone, a saved one stays, a change made on disk in between is read
+// (also one in the clock tick of the last read, or with its times put back),
+// and a file that no longer loads answers none. Managers asking for the same
+// file each hold their own master.
+TEST_F(SchemaMasters, ACommonMasterAskedForAgainHoldsItsFileAsItIsThen)
+{
+    const fs::path file = root / "C.XML";
+    const auto text = [](const std::string& name) {
+        return "<c><example><masteritem><name>" + name + "</name></masteritem></example></c>";
+    };
+    const MASTER_TYPE type{PRODUCT, 42};
+    const auto nameIn = [](IMaster* master) { return master ? master->getMasterDocument().getXmlData("name") : "(none)"; };
+    struct Case {
+        const char* what;
+        std::function<void(IMaster&)> meanwhile;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"an edit not saved", [](IMaster& m) { ASSERT_TRUE(m.getMasterDocument().setXmlData("name", "EDIT", true)); }, "FIRST"},
+        {"an edit saved",
+         [](IMaster& m) {
+             ASSERT_TRUE(m.getMasterDocument().setXmlData("name", "SAVED", true));
+             ASSERT_TRUE(m.save());
+         },
+         "SAVED"},
+        {"changed on disk in place, its times put back",
+         [&](IMaster&) {
+             struct stat before {};
+             ASSERT_EQ(::stat(file.c_str(), &before), 0);
+             writeFile(file, text("OTHER"));
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         },
+         "OTHER"},
+        {"changed on disk at once", [&](IMaster&) { writeFile(file, text("LONGER_NAME")); }, "LONGER_NAME"},
+        {"no longer loading", [&](IMaster&) { writeFile(file, "<c>"); }, "(none)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        writeFile(file, text("FIRST"));
+        settle(file);
+        CommonMasterManager manager({PRODUCT, 3});
+        CommonMasterManager other({PRODUCT, 3});
+        for (CommonMasterManager* m : {&manager, &other})
+            m->setMasterType(type.masterTypeID, file.string());
+        IMaster* first = manager.getMaster(type);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getPath(), file.string());
+        IMaster* untouched = other.getMaster(type);
+        ASSERT_NE(untouched, nullptr);
+        each.meanwhile(*first);
+        EXPECT_EQ(nameIn(untouched), "FIRST");
+        manager.unloadMaster(type);
+        manager.setMasterType(type.masterTypeID, file.string());
+        IMaster* again = manager.getMaster(type);
+        EXPECT_EQ(nameIn(again), each.expected);
+        if (again) {
+            EXPECT_EQ(again->getPath(), file.string());
+        }
+        EXPECT_EQ(nameIn(untouched), "FIRST");
+    }
 }
 
 class Templates : public TempFolder {

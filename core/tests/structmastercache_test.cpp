@@ -8,6 +8,8 @@
 #include <time.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -183,6 +185,99 @@ TEST_F(StructMasters, AnswersKnowTheReadingTheyCopyWhileUnchanged)
     IMaster own(STRUCT_TYPE);
     ASSERT_TRUE(own.load(file, true));
     EXPECT_EQ(StructMasterCache::readingOf(own), 0u);
+}
+
+// An answer not yet opened holds the reading it was answered with: the file
+// changed and read again, or the kept files let go, leave it what it was.
+TEST_F(StructMasters, AnAnswerOpenedLateHoldsTheFileAsItWasAnswered)
+{
+    const std::string other = (root / "OTHER.XML").string();
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"the file changed and read again",
+         [&] {
+             writeFile(file, structText("DEF_LONGER"));
+             std::unique_ptr<IMaster> changed = load();
+             ASSERT_NE(changed, nullptr);
+             EXPECT_EQ(nameOf(*changed), "DEF_LONGER");
+         }},
+        {"more files asked for than are kept",
+         [&] {
+             std::vector<std::string> paths;
+             for (int i = 0; i < 40; ++i) {
+                 paths.push_back((root / ("STRUCT" + std::to_string(i) + ".XML")).string());
+                 writeFile(paths.back(), structText("DEF_" + std::to_string(i)));
+             }
+             settle(paths.back());
+             const unsigned long long before = StructMasterCache::reads();
+             for (const std::string& path : paths) {
+                 std::unique_ptr<IMaster> each(StructMasterCache::load(STRUCT_TYPE, path));
+                 ASSERT_NE(each, nullptr);
+                 EXPECT_NE(StructMasterCache::readingOf(*each), 0u);
+             }
+             EXPECT_EQ(StructMasterCache::reads(), before + paths.size());
+         }},
+        {"the file gone", [&] { std::filesystem::rename(file, other); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        writeFile(file, structText("DEF_A"));
+        settle(file);
+        std::unique_ptr<IMaster> early = load();
+        std::unique_ptr<IMaster> opened = load();
+        ASSERT_NE(early, nullptr);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(nameOf(*opened), "DEF_A");
+        const unsigned long long revision = early->getRevision();
+        const unsigned long long reading = StructMasterCache::readingOf(*early);
+        each.meanwhile();
+        EXPECT_EQ(nameOf(*early), "DEF_A");
+        EXPECT_EQ(early->getMasterDocument().getXmlData("pelnaID"), "1");
+        EXPECT_EQ(early->getRevision(), revision);
+        EXPECT_EQ(StructMasterCache::readingOf(*early), reading);
+        opened.reset();
+        EXPECT_EQ(nameOf(*early), "DEF_A");
+        std::filesystem::remove(other);
+    }
+}
+
+// The first ask for an answer's document copies the reading once, also when
+// threads ask at once; its edits stay its own.
+TEST_F(StructMasters, ThreadsOpeningOneAnswerAtOnceShareItsOneCopy)
+{
+    settle(file);
+    std::unique_ptr<IMaster> master = load();
+    std::unique_ptr<IMaster> other = load();
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(other, nullptr);
+    const unsigned long long revision = master->getRevision();
+    constexpr int THREADS = 8;
+    std::vector<MasterDocument*> seen(THREADS, nullptr);
+    std::vector<std::string> names(THREADS);
+    std::vector<unsigned long long> revisions(THREADS, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            seen[i] = &master->getMasterDocument();
+            names[i] = nameOf(*master);
+            revisions[i] = master->getRevision();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < THREADS; ++i) {
+        EXPECT_EQ(seen[i], seen[0]);
+        EXPECT_EQ(names[i], "DEF_A");
+        EXPECT_EQ(revisions[i], revision);
+    }
+    ASSERT_TRUE(master->getMasterDocument().setXmlData("pelnaID", "7", true));
+    EXPECT_EQ(other->getMasterDocument().getXmlData("pelnaID"), "1");
+    std::unique_ptr<IMaster> later = load();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->getMasterDocument().getXmlData("pelnaID"), "1");
 }
 
 TEST_F(StructMasters, ThreadsEachGetAnIndependentMaster)
