@@ -386,6 +386,27 @@ protected:
         return static_cast<std::size_t>(checks->GetListCtrl().GetItemCount());
     }
 
+    // A word in Latin letters, as an English text of Qt's would hold one.
+    static inline const QRegularExpression LATIN_WORD{QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*")};
+
+    // The texts of a dialog's shown labels and buttons, with the buttons' tips, that hold a Latin word.
+    static std::vector<std::string> englishIn(QWidget* dialog)
+    {
+        std::vector<std::string> english;
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text() + button->toolTip();
+            if (LATIN_WORD.match(text).hasMatch())
+                english.push_back(text.toStdString());
+        }
+        return english;
+    }
+
     // The texts of the check tab's cells that do not show whole in their columns.
     std::vector<std::string> cutCheckCells()
     {
@@ -549,6 +570,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) {
         expectCentredOnMain(dialog, "the save dialog");
         screenshot("11-save-as");
+        EXPECT_EQ(englishIn(dialog), std::vector<std::string>{}) << "the save dialog speaks Japanese";
         typePath(dialog, project);
     });
     menu(Qt::Key_F, Qt::Key_A);
@@ -637,6 +659,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         EXPECT_EQ(files->directory().absolutePath().toStdString(), userHome.string())
             << "the file dialog opens in the home folder";
         screenshot("20-read-dialog");
+        EXPECT_EQ(englishIn(dialog), std::vector<std::string>{}) << "the medium's file dialog speaks Japanese";
         typePath(dialog, medium / "INDEX_D.XML");
     });
     // The guidelines of the medium are shown before it is read.
@@ -1432,14 +1455,13 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
 {
     fs::create_directories(userHome / "業務資料");
     std::ofstream(userHome / "打合せ.qds") << std::string(300, 'x');
-    std::vector<QString> english;
+    std::vector<std::string> english;
     QStringList titles;
     QString folderKind;
     QStringList sizes;
     QStringList dates;
-    std::vector<QString> cut;
+    std::vector<std::string> cut;
     hands.inModal(QStringLiteral("開く"), [&](QWidget* dialog) {
-        static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
         files->setDirectory(QString::fromStdString(userHome.string()));
@@ -1471,7 +1493,7 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
             for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
                 const QModelIndex cell = shown->index(row, column, view->rootIndex());
                 if (view->columnWidth(column) < cells.sizeHintForIndex(cell).width())
-                    cut.push_back(cell.data().toString());
+                    cut.push_back(cell.data().toString().toStdString());
                 if (column == 1)
                     sizes << shown->index(row, 0, view->rootIndex()).data().toString() + QStringLiteral(": ") + cell.data().toString();
                 if (column == 3)
@@ -1488,25 +1510,16 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
                 if (action->isSeparator())
                     continue;
                 ++menuItems;
-                if (word.match(action->text()).hasMatch())
-                    english.push_back(action->text());
+                if (LATIN_WORD.match(action->text()).hasMatch())
+                    english.push_back(action->text().toStdString());
             }
             UserHands::key(Qt::Key_Escape);
         });
         UserHands::rightClick(view->viewport(), view->visualRect(file).center());
         UserHands::waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 3000);
         EXPECT_GT(menuItems, 0) << "the file list's context menu opened";
-        for (QWidget* control : dialog->findChildren<QWidget*>()) {
-            if (!control->isVisible())
-                continue;
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(control))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(control))
-                text = button->text() + button->toolTip();
-            if (word.match(text).hasMatch())
-                english.push_back(text);
-        }
+        for (const std::string& text : englishIn(dialog))
+            english.push_back(text);
         UserHands::key(Qt::Key_Escape);
     });
     UserHands::key(Qt::Key_O, Qt::ControlModifier);
@@ -1514,8 +1527,8 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
     EXPECT_TRUE(hands.done()) << hands.pending();
     EXPECT_EQ(folderKind, QStringLiteral("フォルダ"));
     EXPECT_EQ(titles, (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("タイプ"), QStringLiteral("更新日")}));
-    EXPECT_EQ(english, std::vector<QString>{});
-    EXPECT_EQ(cut, std::vector<QString>{}) << "every cell shows whole";
+    EXPECT_EQ(english, std::vector<std::string>{});
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "every cell shows whole";
     // Folders first, then the file; a folder shows no size.
     ASSERT_FALSE(sizes.isEmpty());
     EXPECT_EQ(sizes.constLast().toStdString(), "打合せ.qds: 300 バイト");
