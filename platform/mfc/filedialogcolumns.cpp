@@ -16,18 +16,18 @@ namespace pelna::mfc {
 namespace {
 
 // The columns of Qt's file model.
-constexpr int SIZE_COLUMN = 1;
-constexpr int DATE_COLUMN = 3;
+constexpr int FILE_SIZE_COLUMN = 1;
+constexpr int FILE_DATE_COLUMN = 3;
 
-class LocalisedColumns : public QIdentityProxyModel {
+class LocalisedFileColumns : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole && (index.column() == SIZE_COLUMN || index.column() == DATE_COLUMN)) {
+    if (role == Qt::DisplayRole && (index.column() == FILE_SIZE_COLUMN || index.column() == FILE_DATE_COLUMN)) {
       if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
         const QModelIndex source = mapToSource(index);
-        if (index.column() == DATE_COLUMN) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        if (index.column() == FILE_DATE_COLUMN) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         // Folders and drives show no size, as in Qt's own column.
         return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
       }
@@ -37,7 +37,7 @@ class LocalisedColumns : public QIdentityProxyModel {
 };
 
 // Widens, never narrows: a column the user made wider keeps its width.
-void widen(QTreeView& view) {
+void widenFileColumns(QTreeView& view) {
   QHeaderView* header = view.header();
   const QAbstractItemView& cells = view;
   for (int column = 0; column < header->count(); ++column) {
@@ -50,7 +50,7 @@ void widen(QTreeView& view) {
 }  // namespace
 
 void localiseFileColumns(QFileDialog& dialog) {
-  dialog.setProxyModel(new LocalisedColumns(&dialog));
+  dialog.setProxyModel(new LocalisedFileColumns(&dialog));
   QPointer<QTreeView> view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   QAbstractItemModel* rows = dialog.proxyModel();
   if (!view || !rows) return;
@@ -59,7 +59,7 @@ void localiseFileColumns(QFileDialog& dialog) {
   pending->setSingleShot(true);
   pending->setInterval(0);
   QObject::connect(pending, &QTimer::timeout, &dialog, [view] {
-    if (view) widen(*view);
+    if (view) widenFileColumns(*view);
   });
   auto again = [pending] { pending->start(); };
   QObject::connect(rows, &QAbstractItemModel::rowsInserted, pending, again);
