@@ -16,6 +16,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/mfc/folderbrowser.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "platform/text/cp932.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
@@ -266,6 +267,8 @@ bool EnvironmentDlg::initMediaSizeList()
         const int row = m_mediaSizes.InsertItem(m_mediaSizes.GetItemCount(),
                                                 paramOf(size, CommonMasterOperator::PRT_DISP).c_str());
         m_mediaSizes.SetCheck(row, !paramOf(size, CommonMasterOperator::PRT_CONDITION).empty());
+        // A size's text shows whole beside its check box.
+        pelna::mfc::widenColumnsForRow(m_mediaSizes, row);
         for (const MasterData& kept : fixed) {
             if (paramOf(kept, CommonMasterOperator::PRT_DATA) == paramOf(size, CommonMasterOperator::PRT_DATA))
                 m_mediaSizes.SetItemData(row, FIXED_ROW);
@@ -326,6 +329,7 @@ void EnvironmentDlg::OnBtnMediaAdd()
         return;
     }
     const int row = m_mediaSizes.InsertItem(m_mediaSizes.GetItemCount(), NEW_MEDIA_SIZE);
+    pelna::mfc::widenColumnsForRow(m_mediaSizes, row);
     m_mediaSizes.EnsureVisible(row, FALSE);
     m_mediaSizes.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_mediaSizes.SetFocus();
@@ -405,6 +409,7 @@ void EnvironmentDlg::OnEndlabeleditListMediasize(NMHDR* header, LRESULT* result)
         return;
     }
     m_mediaSizes.SetItemText(row, 0, text.c_str());
+    pelna::mfc::widenColumnsForRow(m_mediaSizes, row);
 }
 
 // Opened once the list has finished ending the edit that is being refused.

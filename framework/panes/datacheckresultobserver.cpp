@@ -18,6 +18,7 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultexport.h"
 #include "framework/panes/resultobserver.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "platform/text/cp932.h"
 #include "framework/kernel/frameworkids.h"
 
@@ -156,6 +157,8 @@ bool DataCheckResultObserver::addResult(CommandParameter* bag)
     rows.SetItemText(row, 3, finding.item.c_str());
     rows.SetItemText(row, 4, finding.message.c_str());
     rows.SetItemText(row, 5, finding.mark.c_str());
+    // The columns keep their widths where the texts fit and make room where they do not.
+    pelna::mfc::widenColumnsForRow(rows, row);
     if (row >= rows.GetTopIndex() + rows.GetCountPerPage()) {
         rows.EnsureVisible(row, FALSE);
         rows.UpdateWindow();

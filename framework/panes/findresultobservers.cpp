@@ -17,6 +17,7 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/xmlinput/pxdoperator.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -178,6 +179,7 @@ bool FindDataResultObserver::addFindResult(CommandParameter* bag)
     rows.SetItemText(row, 1, element.c_str());
     rows.SetItemText(row, 2, record.getName().c_str());
     rows.SetItemData(row, record.getID());
+    pelna::mfc::widenColumnsForRow(rows, row);
     page->setRepeatInfo(row, repeat, parent, parentIndex);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "framework/kernel/wndprocvisitor.h"
 #include "framework/panes/findresultprocvisitor.h"
 #include "platform/mfc/ctabctrl.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -65,6 +66,8 @@ bool FindResultWnd::addResult(const std::string& name, const std::string& text, 
     const int row = list.InsertItem(0, name.c_str());
     list.SetItemText(row, 1, text.c_str());
     list.SetItemData(row, data);
+    // A hit's name and path show whole; columns that fit keep their widths.
+    pelna::mfc::widenColumnsForRow(list, row);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/panes/resultobserver.h"
 #include "framework/panes/resultexport.h"
 #include "platform/mfc/clipboard.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "framework/kernel/frameworkids.h"
 
 namespace veltro {
@@ -97,6 +98,7 @@ bool LogOutputObserver::addData(CommandParameter* bag)
     rows.SetItemText(row, 1, item.title.c_str());
     rows.SetItemText(row, 2, item.content.c_str());
     rows.SetItemText(row, 3, item.remarks.c_str());
+    pelna::mfc::widenColumnsForRow(rows, row);
     auto* windows = getManagerAs<WindowManager>();
     if (auto* bar = dynamic_cast<ResultObserver*>(windows->getResultBarObserver()))
         bar->setActivePage(page);

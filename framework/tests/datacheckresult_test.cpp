@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QTreeWidget>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +32,7 @@
 #include "framework/tests/testids.h"
 #include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cdialog.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/resource.h"
 #include "registrationfixture.h"
@@ -160,6 +165,37 @@ TEST_F(DataCheckResultTest, theTabHasItsSevenColumnsAndTheElementColumn)
     }
     EXPECT_EQ(page->getElementCol(), 3);
     EXPECT_EQ(page->getDataCol(), 7);
+}
+
+// A finding's texts show whole: a column widens where its text does not fit and keeps its width
+// where the text fits, and a shorter finding after it narrows nothing.
+TEST_F(DataCheckResultTest, aColumnMakesRoomForAFindingsTextWhereItDoesNotFit)
+{
+    const int widths[] = {100, 100, 100, 100, 200, 50, 50};
+    const Finding findings[] = {
+        {0, "業務管理ファイルのチェック", "業務管理ファイルをチェックしています。しばらくお待ちください。", "", ""},
+        {0, "入力必須", "値がありません。", "報告書ファイル作成ソフトウェア名", "×"},
+        {0, "形式", "短い", "名", "△"},
+    };
+    for (const Finding& finding : findings)
+        send(finding);
+    ASSERT_EQ(rows(), 3);
+    CListCtrl& list = page->GetListCtrl();
+    auto* view = qobject_cast<QTreeWidget*>(pelna::mfc::widgetOf(list.m_hWnd));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics font = view->fontMetrics();
+    for (int column = 0; column < 7; ++column) {
+        int widest = 0;
+        for (int index = 0; index < rows(); ++index)
+            widest = std::max(widest, font.horizontalAdvance(QString::fromUtf8(list.GetItemText(index, column).GetString())));
+        if (widest > widths[column])
+            EXPECT_GT(list.GetColumnWidth(column), widest) << "column " << column << " shows its longest text whole";
+        else
+            EXPECT_EQ(list.GetColumnWidth(column), widths[column]) << "column " << column << " keeps its width";
+    }
+    EXPECT_GT(list.GetColumnWidth(2), widths[2]) << "the heading's check content is longer than the column";
+    EXPECT_GT(list.GetColumnWidth(3), widths[3]) << "so is the long item name";
+    EXPECT_GT(list.GetColumnWidth(4), widths[4]) << "and the long result";
 }
 
 TEST_F(DataCheckResultTest, anObjectsNameIsLeftOutWhenItIsItsTypeNameInAnyCase)

@@ -38,6 +38,7 @@
 #include "framework/kernel/tabsheet.h"
 #include "framework/panes/datacheckresultobserver.h"
 #include "framework/panes/findresultobservers.h"
+#include "framework/tests/cutcells.h"
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/resultobserver.h"
 #include "framework/tests/settle.h"
@@ -355,6 +356,21 @@ TEST_F(FindTest, aDataSearchIsExactAndShowsTheValueOfEachHitInTheDataTab)
     EXPECT_EQ(count(32877), 2);
     EXPECT_EQ(count(32798), 2) << "each hit moves the XML data input view to its element";
     EXPECT_EQ(count(24685), 1) << "the find command ends with its own notification";
+}
+
+// A hit's name, path, value and element show whole: a column widens where its text does not fit.
+TEST_F(FindTest, theTextsOfAHitShowWholeInTheSearchTabs)
+{
+    record(files[0]).setData(ELEMENT, "abc 第1編 設計報告書 ○○川流域治水計画業務 報告書ファイル");
+    find({"abc"});
+    ASSERT_GT(rows(0), 0);
+    EXPECT_EQ(regtest::cutCells(pages[0]->GetListCtrl()), std::vector<std::string>{}) << "the file tab";
+    EXPECT_GT(pages[0]->GetListCtrl().GetColumnWidth(1), 100) << "a hit's path is longer than the column";
+    // The data search clears the selected tab, the file tab, before its first hit.
+    find({"abc", true});
+    ASSERT_GT(rows(1), 0);
+    EXPECT_EQ(regtest::cutCells(pages[1]->GetListCtrl()), std::vector<std::string>{}) << "the data tab";
+    EXPECT_GT(pages[1]->GetListCtrl().GetColumnWidth(0), 200) << "so is the long value";
 }
 
 TEST_F(FindTest, aDataSearchWithoutHitsAnnouncesOneEmptyHit)

@@ -24,6 +24,7 @@
 #include "framework/panes/findresultwnd.h"
 #include "framework/panes/logoutputobserver.h"
 #include "framework/panes/resultobserver.h"
+#include "framework/tests/cutcells.h"
 #include "framework/tests/settle.h"
 #include "framework/tests/testids.h"
 #include "kernelfixture.h"
@@ -303,6 +304,22 @@ TEST_F(ResultBarTest, aLogEntryAddsARowShowsTheBarAndBringsTheLogToTheFront)
     EXPECT_EQ(row(1, 1), "エラー");
     for (unsigned id : {32838u, 32839u, 32840u})
         EXPECT_TRUE(enabled(id)) << id;
+}
+
+// A log entry's texts show whole: a column widens where its text does not fit, and keeps its
+// width where the texts fit.
+TEST_F(ResultBarTest, aLogEntrysTextsShowWhole)
+{
+    CListCtrl& list = pages[3]->GetListCtrl();
+    std::vector<int> given;
+    for (int column = 0; column < 4; ++column)
+        given.push_back(list.GetColumnWidth(column));
+    sendLog(1, "報告書ファイルの登録", "同じ名前のファイルが既に登録されています。別の名前を付けてください。",
+            "/home/user/納品/REPORT/REPORT01.PDF");
+    sendLog(1, "短", "", "");
+    EXPECT_EQ(regtest::cutCells(list), std::vector<std::string>{});
+    EXPECT_EQ(list.GetColumnWidth(0), given[0]) << "the kind \"警告\" fits its column";
+    EXPECT_GT(list.GetColumnWidth(2), given[2]) << "the long content does not";
 }
 
 TEST_F(ResultBarTest, theCsvKeepsEverySeparatorAndLeavesOutKindAndTheLastTwoTexts)

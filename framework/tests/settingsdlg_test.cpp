@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -176,6 +178,34 @@ TEST_F(SettingsDlgTest, theEnvironmentDialogNeedsACheckedSizeAndOnOkSavesTheSize
     EXPECT_EQ(environment("メディアサイズ", CommonMasterOperator::PRT_DATA),
               (std::vector<std::string>{"650", "700", "800"}));
     EXPECT_NE(readFile(user / "CODEMASTER.XML").find("<表示>800</表示>"), std::string::npos);
+}
+
+// The sizes show whole beside their check boxes: the list's one column makes room for its
+// longest text, and for a size the user types.
+TEST_F(SettingsDlgTest, theEnvironmentDialogShowsEverySizeWholeBesideItsCheckBox)
+{
+    pelna::ScriptedMessageBox boxes;
+    std::vector<std::string> cut;
+    int width = 0;
+    run(24587, [&](CDialog& dialog) {
+        auto& list = control<CListCtrl>(dialog, veltro::EnvironmentDlg::IDC_MEDIA_SIZES);
+        QWidget* shown = pelna::mfc::widgetOf(list.GetSafeHwnd());
+        ASSERT_NE(shown, nullptr);
+        click(dialog, veltro::EnvironmentDlg::IDC_MEDIA_ADD);
+        endLabelEdit(dialog, list.GetItemCount() - 1, "4000");
+        const int box = shown->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, shown);
+        width = list.GetColumnWidth(0);
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const std::string text = static_cast<const char*>(list.GetItemText(i, 0));
+            if (width <= shown->fontMetrics().horizontalAdvance(QString::fromStdString(text)) + box)
+                cut.push_back(text);
+        }
+        if (const char* dir = std::getenv("PELNA_SHOT_DIR"))
+            pelna::mfc::widgetOf(dialog.GetSafeHwnd())->grab().save(QString::fromUtf8(dir) + "/environmentdlg.png");
+        click(dialog, veltro::EnvironmentDlg::IDC_CANCEL);
+    });
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "column width " << width;
+    EXPECT_GT(width, 80) << "\"DVD-R 4.7GB\" and a check box need more than the list's given width";
 }
 
 TEST_F(SettingsDlgTest, enterInTheCharacterCodeBoxEndsTheEnvironmentDialogWithOkAndWritesNothingOfIt)

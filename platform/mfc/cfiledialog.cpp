@@ -2,6 +2,7 @@
 
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/controlstyles.h"
+#include "platform/mfc/filedialogcolumns.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/error.h"
 #include "platform/win/module.h"
@@ -184,6 +185,7 @@ INT_PTR CFileDialog::run() {
   files->setViewMode(QFileDialog::Detail);
   files->resize(std::max(files->width(), 820), std::max(files->height(), 520));
   if (auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"))) list->header()->resizeSection(0, 360);
+  pelna::mfc::localiseFileColumns(*files);
   if (!path_.empty()) files->selectFile(QString::fromUtf8(path_));
 
   if (!CreateIndirect(own, nullptr)) {

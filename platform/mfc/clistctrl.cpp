@@ -3,6 +3,7 @@
 #include "platform/mfc/inputrouter.h"
 #include "platform/mfc/itemtexts.h"
 #include "platform/mfc/labeledit.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "platform/mfc/widgetpeer.h"
 
 #include <QApplication>
@@ -896,3 +897,20 @@ CImageList* CListCtrl::GetImageList(int kind) const {
 
 BOOL CListCtrl::SetBkColor(COLORREF color) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, color)); }
 BOOL CListCtrl::SetTextColor(COLORREF color) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, color)); }
+
+namespace pelna::mfc {
+
+void widenColumnsForRow(CListCtrl& list, int row) {
+  ListWidget* shown = listOf(list.GetSafeHwnd());
+  Row* r = shown ? shown->row(row) : nullptr;
+  if (!r) return;
+  const QAbstractItemView& cells = *shown;
+  for (int column = 0; column < shown->columnCount(); ++column) {
+    const QModelIndex cell = shown->model()->index(row, column);
+    int needed = cells.sizeHintForIndex(cell).width();
+    if (column == 0) needed += r->data(0, INDENT_ROLE).toInt() * INDENT_STEP;
+    if (shown->header()->sectionSize(column) < needed) shown->header()->resizeSection(column, needed);
+  }
+}
+
+}  // namespace pelna::mfc

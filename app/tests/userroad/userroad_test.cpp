@@ -386,6 +386,50 @@ protected:
         return static_cast<std::size_t>(checks->GetListCtrl().GetItemCount());
     }
 
+    // A word in Latin letters, as an English text of Qt's would hold one.
+    static inline const QRegularExpression LATIN_WORD{QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*")};
+
+    // The texts of a dialog's shown labels and buttons, with the buttons' tips, that hold a Latin word.
+    static std::vector<std::string> englishIn(QWidget* dialog)
+    {
+        std::vector<std::string> english;
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text() + button->toolTip();
+            if (LATIN_WORD.match(text).hasMatch())
+                english.push_back(text.toStdString());
+        }
+        return english;
+    }
+
+    // The texts of the check tab's cells that do not show whole in their columns.
+    std::vector<std::string> cutCheckCells()
+    {
+        veltro::Observer* observer = windows() ? windows()->getResultBarObserver() : nullptr;
+        auto* bar = observer ? dynamic_cast<veltro::DlgBar*>(observer->getTargetWindow()) : nullptr;
+        auto* tabs = bar ? dynamic_cast<veltro::TabDialog*>(bar->getDlg()) : nullptr;
+        auto* checks = tabs ? dynamic_cast<CListView*>(tabs->getTabCtrl().GetPageWnd(2)) : nullptr;
+        auto* view = checks ? qobject_cast<QTreeView*>(pelna::mfc::widgetOf(checks->GetListCtrl().GetSafeHwnd())) : nullptr;
+        if (!view)
+            return {"no check list"};
+        std::vector<std::string> cut;
+        const QAbstractItemView& cells = *view;
+        const QAbstractItemModel* rows = view->model();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            for (int column = 0; column < rows->columnCount(); ++column) {
+                const QModelIndex cell = rows->index(row, column);
+                if (view->columnWidth(column) < cells.sizeHintForIndex(cell).width())
+                    cut.push_back(cell.data().toString().toStdString());
+            }
+        }
+        return cut;
+    }
+
     // The list of the check tab is shown inside the main window, with room for its rows.
     bool resultsOnScreen()
     {
@@ -526,6 +570,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     hands.inModal(QStringLiteral("名前を付けて保存"), [&](QWidget* dialog) {
         expectCentredOnMain(dialog, "the save dialog");
         screenshot("11-save-as");
+        EXPECT_EQ(englishIn(dialog), std::vector<std::string>{}) << "the save dialog speaks Japanese";
         typePath(dialog, project);
     });
     menu(Qt::Key_F, Qt::Key_A);
@@ -553,6 +598,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
     EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
     screenshot("15-check-results");
     EXPECT_GT(checkRows(), before) << "the findings show in the result bar";
+    EXPECT_EQ(cutCheckCells(), std::vector<std::string>{}) << "every finding's text shows whole";
 
     // Image > Create image: dialog 180 at the home folder, its output folder chosen by keys; the
     // check runs first, then the image is written once the user goes on.
@@ -613,6 +659,7 @@ TEST_F(UserRoad, aNewProjectIsRegisteredTypedSavedCheckedAndReopenedByKeyboardAn
         EXPECT_EQ(files->directory().absolutePath().toStdString(), userHome.string())
             << "the file dialog opens in the home folder";
         screenshot("20-read-dialog");
+        EXPECT_EQ(englishIn(dialog), std::vector<std::string>{}) << "the medium's file dialog speaks Japanese";
         typePath(dialog, medium / "INDEX_D.XML");
     });
     // The guidelines of the medium are shown before it is read.
@@ -1402,14 +1449,18 @@ TEST_F(WindowArea, aPreviewOpensInsideTheArea)
     }
 }
 
-// File > 開く by Ctrl+O: the file dialog's columns, the kinds of its entries and its own texts are
-// Japanese, the column titles and the kind of a folder whole.
+// File > 開く by Ctrl+O: the file dialog's columns, the kinds, sizes and dates of its entries, its
+// own texts and its context menu are Japanese, and every title and cell shows whole.
 TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
 {
     fs::create_directories(userHome / "業務資料");
-    std::vector<QString> english;
+    std::ofstream(userHome / "打合せ.qds") << std::string(300, 'x');
+    std::vector<std::string> english;
     QStringList titles;
     QString folderKind;
+    QStringList sizes;
+    QStringList dates;
+    std::vector<std::string> cut;
     hands.inModal(QStringLiteral("開く"), [&](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
@@ -1426,25 +1477,49 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
             titles << model->headerData(column, Qt::Horizontal).toString();
         auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
+        // What the user reads is the view's rows, once both entries are in and laid out.
+        const QAbstractItemModel* shown = view->model();
+        const auto fileShown = [&] {
+            return !shown->match(shown->index(0, 0, view->rootIndex()), Qt::DisplayRole, QStringLiteral("打合せ.qds")).isEmpty();
+        };
+        UserHands::waitUntil(fileShown, 5000);
+        settle();
+        const QAbstractItemView& cells = *view;
         for (int column = 0; column < model->columnCount(); ++column) {
-            if (!view->isColumnHidden(column)) {
-                EXPECT_GE(view->columnWidth(column), view->header()->fontMetrics().horizontalAdvance(titles[column]))
-                    << "the title of column " << column << " shows whole";
+            if (view->isColumnHidden(column))
+                continue;
+            EXPECT_GE(view->columnWidth(column), view->header()->fontMetrics().horizontalAdvance(titles[column]))
+                << "the title of column " << column << " shows whole";
+            for (int row = 0; row < shown->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex cell = shown->index(row, column, view->rootIndex());
+                if (view->columnWidth(column) < cells.sizeHintForIndex(cell).width())
+                    cut.push_back(cell.data().toString().toStdString());
+                if (column == 1)
+                    sizes << shown->index(row, 0, view->rootIndex()).data().toString() + QStringLiteral(": ") + cell.data().toString();
+                if (column == 3)
+                    dates << cell.data().toString();
             }
         }
         screenshot("file-dialog-japanese");
-        static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
-        for (QWidget* shown : dialog->findChildren<QWidget*>()) {
-            if (!shown->isVisible())
-                continue;
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(shown))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(shown))
-                text = button->text() + button->toolTip();
-            if (word.match(text).hasMatch())
-                english.push_back(text);
-        }
+        // The entries' context menu, as the user opens it on the file and leaves it with Esc.
+        const QModelIndex file = shown->index(shown->rowCount(view->rootIndex()) - 1, 0, view->rootIndex());
+        int menuItems = 0;
+        inPopup([&](QMenu* popup) {
+            screenshot("file-dialog-context-menu");
+            for (const QAction* action : popup->actions()) {
+                if (action->isSeparator())
+                    continue;
+                ++menuItems;
+                if (LATIN_WORD.match(action->text()).hasMatch())
+                    english.push_back(action->text().toStdString());
+            }
+            UserHands::key(Qt::Key_Escape);
+        });
+        UserHands::rightClick(view->viewport(), view->visualRect(file).center());
+        UserHands::waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 3000);
+        EXPECT_GT(menuItems, 0) << "the file list's context menu opened";
+        for (const std::string& text : englishIn(dialog))
+            english.push_back(text);
         UserHands::key(Qt::Key_Escape);
     });
     UserHands::key(Qt::Key_O, Qt::ControlModifier);
@@ -1452,5 +1527,16 @@ TEST_F(UserRoad, theFileDialogSpeaksJapaneseInItsColumnsAndTheKindsOfItsEntries)
     EXPECT_TRUE(hands.done()) << hands.pending();
     EXPECT_EQ(folderKind, QStringLiteral("フォルダ"));
     EXPECT_EQ(titles, (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"), QStringLiteral("タイプ"), QStringLiteral("更新日")}));
-    EXPECT_EQ(english, std::vector<QString>{});
+    EXPECT_EQ(english, std::vector<std::string>{});
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "every cell shows whole";
+    // Folders first, then the file; a folder shows no size.
+    ASSERT_FALSE(sizes.isEmpty());
+    EXPECT_EQ(sizes.constLast().toStdString(), "打合せ.qds: 300 バイト");
+    for (qsizetype folder = 0; folder + 1 < sizes.size(); ++folder)
+        EXPECT_TRUE(sizes[folder].endsWith(QStringLiteral(": "))) << sizes[folder].toStdString();
+    // The dates in the Japanese form, as "2026/12/20 6:19".
+    static const QRegularExpression japaneseDate(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{1,2}:[0-9]{2}$"));
+    EXPECT_EQ(dates.size(), sizes.size());
+    for (const QString& date : dates)
+        EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << date.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "platform/mfc/clistctrl.h"
 #include "platform/mfc/clistview.h"
+#include "platform/mfc/listcolumnwidth.h"
 #include "platform/mfc/widgetpeer.h"
 #include "qtenvironment.h"
 
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -225,6 +227,61 @@ class ResultView : public CListView {
  public:
   ResultView() = default;
 };
+
+// A column makes room for a row's text, its check box and its indent where the text does not fit,
+// and keeps its own width where it does, also after a shorter row.
+TEST(ListCtrl, AColumnWidensForARowsTextOnlyWhereTheTextDoesNotFit) {
+  struct Case {
+    const char* name;
+    DWORD extended;
+    int indent;
+    std::vector<const char*> texts;
+  };
+  const Case cases[] = {
+      {"short texts keep the given widths", 0, 0, {"対象", "×"}},
+      {"a long result widens its column", 0, 0, {"", "業務管理ファイルをチェックしています。しばらくお待ちください。"}},
+      {"a first column with a check box", LVS_EX_CHECKBOXES, 0, {"DVD-R 4.7GB 片面一層", ""}},
+      {"an indented first column", 0, 3, {"報告書オリジナルファイルフォルダ", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListHost host(LVS_REPORT | LVS_SINGLESEL);
+    ASSERT_TRUE(host.create());
+    host.list.SetExtendedStyle(c.extended | LVS_EX_FULLROWSELECT);
+    const int given[] = {80, 100};
+    for (int column = 0; column < 2; ++column) host.list.InsertColumn(column, "", LVCFMT_LEFT, given[column]);
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_INDENT;
+    item.pszText = const_cast<LPSTR>(c.texts[0]);
+    item.iIndent = c.indent;
+    ASSERT_EQ(host.list.InsertItem(&item), 0);
+    host.list.SetItemText(0, 1, c.texts[1]);
+    host.list.InsertItem(1, "");
+    host.ShowWindow(SW_SHOW);
+    settle();
+    pelna::mfc::widenColumnsForRow(host.list, 0);
+    const std::vector<int> widened = {host.list.GetColumnWidth(0), host.list.GetColumnWidth(1)};
+    // A shorter row after it narrows nothing.
+    pelna::mfc::widenColumnsForRow(host.list, 1);
+    const QTreeWidget* view = host.view();
+    ASSERT_NE(view, nullptr);
+    for (int column = 0; column < 2; ++column) {
+      SCOPED_TRACE(column);
+      const QString text = QString::fromUtf8(c.texts[static_cast<std::size_t>(column)]);
+      int needed = view->fontMetrics().horizontalAdvance(text);
+      if (column == 0) {
+        needed += c.indent * 16;
+        if (c.extended & LVS_EX_CHECKBOXES) needed += view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view);
+      }
+      EXPECT_EQ(host.list.GetColumnWidth(column), widened[static_cast<std::size_t>(column)]);
+      if (needed > given[column]) {
+        EXPECT_GT(widened[static_cast<std::size_t>(column)], needed) << "the text shows whole, with its margins";
+      } else {
+        EXPECT_EQ(widened[static_cast<std::size_t>(column)], given[column]) << "a text that fits leaves the width";
+      }
+    }
+  }
+}
 
 TEST(ListView, IsAListViewWindowReachedThroughGetListCtrl) {
   CWnd parent;
