@@ -135,8 +135,8 @@ bool readWhole(const fs::path& file, std::string& bytes)
 void keepDtd(const LoadGrammarPool& grammars, const IndentationParser& parser, const LocalEntityResolver& resolver,
              const xercesc::DOMDocument* parsed, const ErrorCollector& collector, bool validate)
 {
-    if (grammars.keptGrammar() || parser.declaredBeyondGrammar() || resolver.requests() != 1 || !resolver.problems().empty()
-        || !collector.validity.empty() || !collector.fatal.empty())
+    if (grammars.keptGrammar() || parser.declaredBeyondGrammar() || resolver.requests() != 1
+        || !resolver.problems().empty() || !collector.validity.empty() || !collector.fatal.empty())
         return;
     const xercesc::DOMDocumentType* doctype = parsed->getDoctype();
     if (!doctype || !doctype->getSystemId())

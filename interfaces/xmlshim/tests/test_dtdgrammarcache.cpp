@@ -57,8 +57,8 @@ std::string bombDtd()
 
 std::string document(const std::string& root, const std::string& body, const std::string& subset = "")
 {
-    return "<?xml version=\"1.0\"?>\n<!DOCTYPE " + root + " SYSTEM \"rich.dtd\"" + (subset.empty() ? "" : " [" + subset + "]")
-           + ">\n" + body + "\n";
+    const std::string internal = subset.empty() ? "" : " [" + subset + "]";
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE " + root + " SYSTEM \"rich.dtd\"" + internal + ">\n" + body + "\n";
 }
 
 std::string text(const XMLCh* value) { return value ? fromXml(value) : std::string("(none)"); }
@@ -188,10 +188,13 @@ std::vector<CacheCase> cacheCases()
         cases.push_back({"rich", kRichDtd, prime, rich, validate, true, true});
         cases.push_back({"parameterEntity", parameterEntity, prime, rich, validate, false, false});
         cases.push_back({"predefinedEntityAgain", predefinedAgain, prime, rich, validate, false, false});
-        cases.push_back({"undeclaredElement", kRichDtd, prime, document("root", "<root><bogus/></root>"), validate, true, true});
-        cases.push_back({"missingRequired", kRichDtd, prime, document("root", "<root><note/></root>"), validate, true, true});
+        cases.push_back(
+            {"undeclaredElement", kRichDtd, prime, document("root", "<root><bogus/></root>"), validate, true, true});
+        cases.push_back(
+            {"missingRequired", kRichDtd, prime, document("root", "<root><note/></root>"), validate, true, true});
         cases.push_back({"notInTheEnumeration", kRichDtd, prime,
-                         document("root", "<root><item state=\"ajar\"/><note need=\"a\"/></root>"), validate, true, true});
+                         document("root", "<root><item state=\"ajar\"/><note need=\"a\"/></root>"), validate, true,
+                         true});
         cases.push_back({"notTheFixedValue", kRichDtd, prime,
                          document("root", "<root><note need=\"a\" fixed=\"2.0\"/></root>"), validate, true, true});
         cases.push_back({"duplicateId", kRichDtd, prime,
