@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -22,7 +23,9 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "interfaces/xmlshim/detail/dtdgrammarcache.h"
 #include "interfaces/xmlshim/detail/indentationparser.h"
+#include "interfaces/xmlshim/detail/loadgrammarpool.h"
 #include "interfaces/xmlshim/detail/localentityresolver.h"
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
@@ -126,6 +129,28 @@ bool readWhole(const fs::path& file, std::string& bytes)
     return readable;
 }
 
+// Keeps the grammar of the DTD that a load read cleanly and alone: the document has no
+// declarations of its own, the parse asked for no other file, and a parse on the grammar
+// builds the same doctype.
+void keepDtd(const LoadGrammarPool& grammars, const IndentationParser& parser, const LocalEntityResolver& resolver,
+             const xercesc::DOMDocument* parsed, const ErrorCollector& collector, bool validate)
+{
+    if (grammars.keptGrammar() || parser.declaredBeyondGrammar() || resolver.requests() != 1
+        || !resolver.problems().empty() || !collector.validity.empty() || !collector.fatal.empty())
+        return;
+    const xercesc::DOMDocumentType* doctype = parsed->getDoctype();
+    if (!doctype || !doctype->getSystemId())
+        return;
+    const XMLCh* internal = doctype->getInternalSubset();
+    if (internal && *internal)
+        return;
+    // The one resource asked for is the DTD.
+    if (resolver.resources().size() != 1)
+        return;
+    const auto& [systemId, bytes] = resolver.resources().front();
+    DtdGrammarCache::keep(validate, bytes, systemId);
+}
+
 } // namespace
 
 void configureParser(xercesc::XercesDOMParser& parser, bool validate)
@@ -184,10 +209,16 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     ErrorCollector collector;
     xercesc::SecurityManager security;
     security.setEntityExpansionLimit(kEntityExpansionLimit);
-    IndentationParser parser(memory.get());
+    LoadGrammarPool grammars(memory.get(), resolver, validate);
+    IndentationParser parser(memory.get(), &grammars);
     const XMLSize_t expansionLimit = bytes.size() + kExpansionMargin;
     parser.setExpansionLimit(expansionLimit);
     configureParser(parser, validate);
+    // A kept DTD grammar serves a document that names that DTD alone; one with declarations
+    // of its own is read afresh, and no grammar a parse read is kept by the parser.
+    parser.useCachedGrammarInParse(true);
+    parser.cacheGrammarFromParse(false);
+    parser.setIgnoreCachedDTD(true);
     parser.setSecurityManager(&security);
     parser.setXMLEntityResolver(&resolver);
     parser.setErrorHandler(&collector);
@@ -247,6 +278,7 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         return nullptr;
     }
 
+    keepDtd(grammars, parser, resolver, parsed, collector, validate);
     xercesc::DOMDocument* document = parser.adoptDocument();
     const XMLCh* declared = document->getXmlEncoding();
     std::string encoding = fromXml(declared && *declared ? declared : document->getInputEncoding());

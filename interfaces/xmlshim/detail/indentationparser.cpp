@@ -1,6 +1,9 @@
 #include "interfaces/xmlshim/detail/indentationparser.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
@@ -10,7 +13,9 @@
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include "interfaces/xmlshim/detail/loadgrammarpool.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 
 using xercesc::DOMNode;
@@ -39,7 +44,10 @@ bool hasDomElementChild(const DOMNode* node)
 
 } // namespace
 
-IndentationParser::IndentationParser(xercesc::MemoryManager* memory) : xercesc::XercesDOMParser(nullptr, memory) {}
+IndentationParser::IndentationParser(xercesc::MemoryManager* memory, LoadGrammarPool* grammars)
+    : xercesc::XercesDOMParser(nullptr, memory, grammars), m_grammars(grammars)
+{
+}
 
 ExpansionLimitExceeded::ExpansionLimitExceeded(XMLSize_t limit)
     : std::runtime_error("parser has encountered more than '" + std::to_string(limit) +
@@ -149,6 +157,11 @@ void IndentationParser::startElement(const xercesc::XMLElementDecl& element, uns
 {
     if (attributeCount > ATTRIBUTE_LIMIT)
         throw AttributeLimitExceeded(ATTRIBUTE_LIMIT);
+    // Before any element is made, as the DTD's declarations come when it is read.
+    if (isRoot && m_grammars) {
+        if (const DtdGrammarCache::Entry* kept = m_grammars->keptGrammar())
+            kept->declareTo(*this);
+    }
     for (XMLSize_t i = 0; i < attributeCount; ++i)
         count(xercesc::XMLString::stringLen(attributes.elementAt(i)->getValue()));
     // White space before an element is indentation.
@@ -196,9 +209,19 @@ void IndentationParser::endElement(const xercesc::XMLElementDecl& element, unsig
         fWithinElement = false;
 }
 
+void IndentationParser::entityDecl(const xercesc::DTDEntityDecl& entity, bool isPEDecl, bool isIgnored)
+{
+    static const std::u16string_view predefined[] = {u"amp", u"lt", u"gt", u"quot", u"apos"};
+    const std::u16string_view name(reinterpret_cast<const char16_t*>(entity.getName()));
+    if (isPEDecl || std::find(std::begin(predefined), std::end(predefined), name) != std::end(predefined))
+        m_beyondGrammar = true;
+    xercesc::XercesDOMParser::entityDecl(entity, isPEDecl, isIgnored);
+}
+
 void IndentationParser::resetDocument()
 {
     m_counted = 0;
+    m_beyondGrammar = false;
     m_holding = false;
     m_unsettled = false;
     m_held.clear();

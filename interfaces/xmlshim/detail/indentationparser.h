@@ -8,6 +8,8 @@
 
 namespace xmlshim::detail {
 
+class LoadGrammarPool;
+
 // Thrown out of the parse when the document's text grows beyond the limit.
 class ExpansionLimitExceeded : public std::runtime_error
 {
@@ -28,11 +30,12 @@ public:
 // What it cannot decide (a comment, a PI, an entity next to it) it builds, and
 // dropIndentation settles. It also counts the characters of text and attribute
 // values it is handed: entities can make far more of them than the file holds;
-// and it bounds the attributes of one element.
+// and it bounds the attributes of one element. Given a grammar pool, it builds the doctype's
+// declarations from a kept DTD grammar that the parse took instead of reading the DTD.
 class IndentationParser : public xercesc::XercesDOMParser
 {
 public:
-    explicit IndentationParser(xercesc::MemoryManager* memory);
+    explicit IndentationParser(xercesc::MemoryManager* memory, LoadGrammarPool* grammars = nullptr);
 
     void docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection) override;
     void docComment(const XMLCh* comment) override;
@@ -46,7 +49,12 @@ public:
     void endElement(const xercesc::XMLElementDecl& element, unsigned int urlId, bool isRoot,
                     const XMLCh* prefix) override;
     void resetDocument() override;
+    void entityDecl(const xercesc::DTDEntityDecl& entity, bool isPEDecl, bool isIgnored) override;
 
+    // Whether the DTD declared what the doctype lists but a DTD grammar does not hold, so that
+    // a parse on a kept grammar could not list it: a parameter entity, or one of the five
+    // entities of the language declared again.
+    bool declaredBeyondGrammar() const { return m_beyondGrammar; }
     // Whether white space that dropIndentation may have to remove was built.
     bool builtUnsettledBlanks() const { return m_unsettled; }
     // The most characters of text and attribute values the document may make.
@@ -65,9 +73,11 @@ private:
     void attachBuilt(xercesc::DOMNode* node);
     void count(XMLSize_t characters);
 
+    LoadGrammarPool* m_grammars;
     std::u16string m_held;
     bool m_holding = false;
     bool m_unsettled = false;
+    bool m_beyondGrammar = false;
     XMLSize_t m_limit = std::numeric_limits<XMLSize_t>::max();
     XMLSize_t m_counted = 0;
 };

@@ -127,6 +127,7 @@ const fs::path& LocalEntityResolver::folder()
 
 xercesc::InputSource* LocalEntityResolver::resolveEntity(xercesc::XMLResourceIdentifier* resource)
 {
+    ++m_requests;
     const XMLCh* rawId = resource->getSystemId();
     std::u16string systemId = rawId ? std::u16string(reinterpret_cast<const char16_t*>(rawId)) : std::u16string();
     std::string id = fromXml(systemId);
@@ -154,11 +155,22 @@ xercesc::InputSource* LocalEntityResolver::resolveEntity(xercesc::XMLResourceIde
         return emptySource(systemId, "\"" + id + "\" cannot be opened", base);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    m_buffers.push_back(bytes.str());
-    const std::string& data = m_buffers.back();
-    std::u16string fileId = toXml(file.string());
+    m_buffers.emplace_back(toXml(file.string()), bytes.str());
+    const auto& [fileId, data] = m_buffers.back();
     return new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(data.data()), data.size(),
                                           xmlChars(fileId), false);
+}
+
+const std::string* LocalEntityResolver::bytesOf(const XMLCh* systemId) const
+{
+    if (!systemId)
+        return nullptr;
+    const std::u16string_view id(reinterpret_cast<const char16_t*>(systemId));
+    for (const auto& [fileId, data] : m_buffers) {
+        if (fileId == id)
+            return &data;
+    }
+    return nullptr;
 }
 
 xercesc::InputSource* LocalEntityResolver::emptySource(const std::u16string& systemId, const std::string& reason,

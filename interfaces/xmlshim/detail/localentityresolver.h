@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -25,6 +26,12 @@ public:
 
     // Resources that could not be read, with the reason.
     const std::vector<XcsXmlError>& problems() const { return m_problems; }
+    // The bytes given to the parser under this system id; null when none were.
+    const std::string* bytesOf(const XMLCh* systemId) const;
+    // The resources read, each with the system id it was given under.
+    const std::list<std::pair<std::u16string, std::string>>& resources() const { return m_buffers; }
+    // How many resources the parser asked for, read or not.
+    std::size_t requests() const { return m_requests; }
 
 private:
     xercesc::InputSource* emptySource(const std::u16string& systemId, const std::string& reason,
@@ -37,8 +44,9 @@ private:
     std::filesystem::path m_given;
     std::optional<std::filesystem::path> m_folder;
     std::vector<XcsXmlError> m_problems;
-    // The bytes handed to the parser live as long as the resolver.
-    std::list<std::string> m_buffers;
+    // The bytes handed to the parser live as long as the resolver, under the id given with them.
+    std::list<std::pair<std::u16string, std::string>> m_buffers;
+    std::size_t m_requests = 0;
 };
 
 // The local file of a system id or base URI: a plain path, or a file: URL.

@@ -1,5 +1,7 @@
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 
+#include "interfaces/xmlshim/detail/dtdgrammarcache.h"
+
 #include <mutex>
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -48,6 +50,8 @@ XercesRuntime::XercesRuntime()
 
 XercesRuntime::~XercesRuntime()
 {
+    // The kept grammars are Xerces' objects.
+    DtdGrammarCache::clear();
     xercesc::XMLPlatformUtils::Terminate();
 }
 
