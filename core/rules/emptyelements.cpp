@@ -4,6 +4,7 @@
 
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnamekey.h"
 
 namespace brisco {
 
@@ -38,7 +39,10 @@ std::size_t EmptyElements::add(const XcsXmlNode& node, std::size_t parent)
 {
     const std::size_t index = m_entries.size();
     m_entries.push_back({node, parent, index + 1});
-    m_byName[node.getValue()].push_back(index);
+    std::vector<std::size_t>*& named = m_byKey[xcsXmlNameKey(node)];
+    if (!named)
+        named = &m_byName[node.getValue()];
+    named->push_back(index);
     return index;
 }
 

@@ -40,6 +40,8 @@ private:
     // it answers.
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, std::vector<std::size_t>> m_byName;
+    // The entry of m_byName for each name key met: the text of a name is made once a key.
+    std::unordered_map<const void*, std::vector<std::size_t>*> m_byKey;
     // Taken out, or inside an element taken out below the document element:
     // what hangs below a document element taken out still counts as in.
     std::vector<bool> m_out;

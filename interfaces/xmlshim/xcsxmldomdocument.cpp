@@ -56,10 +56,31 @@ std::string elementText(const XcsXmlNode& element)
     return std::string();
 }
 
+// Whether the element's text is `value` in the form setElementText gives it: one text node
+// first, or none for an empty value, and no other text among its children.
+bool holdsText(const XcsXmlNode& element, const std::string& value)
+{
+    bool textSeen = false;
+    for (XcsXmlNode child = element.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        const short type = child.getNodeType();
+        if (type == XcsXmlNode::CDATA_SECTION_NODE)
+            return false;
+        if (type != XcsXmlNode::TEXT_NODE)
+            continue;
+        if (textSeen || child != element.getFirstChild() || child.getValue() != value)
+            return false;
+        textSeen = true;
+    }
+    return textSeen != value.empty();
+}
+
 // Replaces the element's text: its text children go, one text node (none for
-// an empty value) takes their place before any element children.
+// an empty value) takes their place before any element children. The text it
+// already has is no change: left as it is, the document keeps its stamp.
 void setElementText(XcsXmlNode element, const std::string& value)
 {
+    if (holdsText(element, value))
+        return;
     XcsXmlNode child = element.getFirstChild();
     while (!child.isNull()) {
         XcsXmlNode next = child.getNextSibling();

@@ -129,7 +129,7 @@ XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode
     // A child moved out of the tree changes the document as much as one put in.
     const bool moved = !watchedAndLoose(*m_document, newChild.m_node);
     try {
-        m_node->insertBefore(newChild.m_node, refChild.m_node);
+        xmlshim::detail::insertChild(m_node, newChild.m_node, refChild.m_node);
     } catch (const DOMException& error) {
         raiseDomError("insertBefore", error);
     }

@@ -128,6 +128,29 @@ TEST_F(FilesTest, CopyFileKeepsTheLastWriteTime) {
   EXPECT_EQ(status.st_mtim.tv_sec, 1000000000);
 }
 
+// Every byte arrives, for new names and for replaced files, whatever the size; a file whose
+// length its file system gives as 0 (as /proc does) is copied to its end all the same.
+TEST_F(FilesTest, CopyFileCopiesEveryByteWhateverTheSize) {
+  const std::vector<std::size_t> sizes = {0, 1, 4095, 4096, 65537, 3 * 1024 * 1024 + 5};
+  for (const bool replacing : {false, true}) {
+    for (const std::size_t size : sizes) {
+      SCOPED_TRACE(std::to_string(size) + (replacing ? " bytes over an existing file" : " bytes to a new name"));
+      std::string bytes(size, '\0');
+      for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+      folder_.write("src.bin", bytes);
+      unlink(folder_.file("dst.bin").c_str());
+      if (replacing) folder_.write("dst.bin", std::string(size / 2 + 9, 'z'));
+      ASSERT_TRUE(CopyFile(folder_.file("src.bin").c_str(), folder_.file("dst.bin").c_str(), FALSE));
+      EXPECT_EQ(folder_.read("dst.bin"), bytes);
+    }
+  }
+  struct stat status {};
+  ASSERT_EQ(stat("/proc/self/status", &status), 0);
+  ASSERT_EQ(status.st_size, 0);
+  ASSERT_TRUE(CopyFile("/proc/self/status", folder_.file("status.txt").c_str(), FALSE));
+  EXPECT_EQ(folder_.read("status.txt").rfind("Name:", 0), 0u) << folder_.read("status.txt").substr(0, 40);
+}
+
 // Writes past this many bytes fail (EFBIG, the signal ignored) while it lives.
 class FileSizeLimit {
  public:

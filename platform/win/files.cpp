@@ -128,13 +128,21 @@ bool failErrno() { return fail(pelna::win32ErrorFromErrno(errno)); }
 
 bool isReadOnly(const struct stat& status) { return (status.st_mode & 0222) == 0; }
 
-// Copies the rest of `from` to `to`; 0 or the errno of the failure.
-int copyBytes(int from, int to) {
+// Copies the rest of `from` to `to`; 0 or the errno of the failure. `size` is what fstat
+// found: that many bytes are the file, with no further call to learn that the end is reached.
+// A size of 0 may stand for a file whose length its file system does not tell: copied to its end.
+int copyBytes(int from, int to, off_t size) {
   // The kernel copies without a trip through user space where it can.
-  for (;;) {
-    const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+  for (off_t done = 0;;) {
+    if (size > 0 && done >= size) return 0;
+    const std::size_t ask = size > 0 ? static_cast<std::size_t>(std::min<off_t>(size - done, 1 << 30)) : 1u << 30;
+    const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, ask, 0);
     if (got == 0) return 0;
-    if (got > 0 || errno == EINTR) continue;
+    if (got > 0) {
+      done += got;
+      continue;
+    }
+    if (errno == EINTR) continue;
     if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
     break;
   }
@@ -176,7 +184,7 @@ bool replaceContents(int source, const struct stat& status, const std::string& t
   if (target < 0) {
     return fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(errno));
   }
-  int error = copyBytes(source, target);
+  int error = copyBytes(source, target, status.st_size);
   if (error == 0) {
     error = finish(target, status);
   } else {
@@ -193,7 +201,7 @@ bool replaceContents(int source, const struct stat& status, const std::string& t
 // Copies the open `source` into `target`, a file this copy has just created; a failed copy
 // removes it again, so no half file is left under the name.
 bool fillNewFile(int source, const struct stat& status, int target, const std::string& to) {
-  int error = copyBytes(source, target);
+  int error = copyBytes(source, target, status.st_size);
   if (error == 0) {
     error = finish(target, status);
   } else {

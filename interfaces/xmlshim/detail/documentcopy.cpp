@@ -38,33 +38,17 @@ bool isPlainNode(const DOMNode* node)
     }
 }
 
-// Whether `top` and every node below it (attributes too) is one copyOne builds.
-bool isPlainTree(const DOMNode* top)
+// Whether copyOne builds the node as it is, its attributes included.
+bool isPlainWithAttributes(const DOMNode* node)
 {
-    std::vector<const DOMNode*> pending{top};
-    while (!pending.empty()) {
-        const DOMNode* node = pending.back();
-        pending.pop_back();
-        if (!isPlainNode(node))
-            return false;
-        if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
-            for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
-                const DOMNode* attribute = attributes->item(i);
-                if (!isPlainNode(attribute) || !static_cast<const xercesc::DOMAttr*>(attribute)->getSpecified())
-                    return false;
-            }
+    if (!isPlainNode(node))
+        return false;
+    if (const xercesc::DOMNamedNodeMap* attributes = node->getAttributes()) {
+        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+            const DOMNode* attribute = attributes->item(i);
+            if (!isPlainNode(attribute) || !static_cast<const xercesc::DOMAttr*>(attribute)->getSpecified())
+                return false;
         }
-        for (const DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-            pending.push_back(child);
-    }
-    return true;
-}
-
-bool isPlain(const DOMDocument& source)
-{
-    for (const DOMNode* child = source.getFirstChild(); child; child = child->getNextSibling()) {
-        if (!isPlainTree(child))
-            return false;
     }
     return true;
 }
@@ -95,8 +79,10 @@ DOMNode* copyOne(DOMDocument& into, const DOMNode* node)
 
 // Copies the children of `source`, and all below them, into `into` under `target`.
 // A node is attached once its own subtree is complete. No recursion: deep
-// documents must not exhaust the stack.
-void copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
+// documents must not exhaust the stack. Each node is looked at as it is copied:
+// at the first one copyOne cannot build, what was made and not yet attached is
+// released and the answer is false; what hangs below `target` is the caller's.
+bool copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
 {
     struct Open {
         const DOMNode* source;
@@ -112,6 +98,11 @@ void copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
             node = done.source->getNextSibling();
             continue;
         }
+        if (!isPlainWithAttributes(node)) {
+            for (const Open& unattached : open)
+                unattached.copy->release();
+            return false;
+        }
         DOMNode* made = copyOne(into, node);
         if (const DOMNode* child = node->getFirstChild()) {
             open.push_back({node, made});
@@ -121,14 +112,13 @@ void copyChildren(DOMDocument& into, const DOMNode& source, DOMNode* target)
         attachNew(open.empty() ? target : open.back().copy, made);
         node = node->getNextSibling();
     }
+    return true;
 }
 
 } // namespace
 
 DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* memory)
 {
-    if (!isPlain(source))
-        return static_cast<DOMDocument*>(source.cloneNode(true));
     static const XMLCh core[] = u"Core";
     struct Release {
         void operator()(DOMDocument* document) const { document->release(); }
@@ -140,7 +130,8 @@ DOMDocument* copyDocument(const DOMDocument& source, xercesc::MemoryManager* mem
         copy->setXmlVersion(version);
     copy->setXmlStandalone(source.getXmlStandalone());
 
-    copyChildren(*copy, source, copy);
+    if (!copyChildren(*copy, source, copy))
+        return static_cast<DOMDocument*>(source.cloneNode(true));
     return held.release();
 }
 
@@ -152,10 +143,11 @@ DOMNode* importTree(DOMDocument& into, const DOMNode& source)
     case DOMNode::CDATA_SECTION_NODE:
     case DOMNode::COMMENT_NODE:
     case DOMNode::PROCESSING_INSTRUCTION_NODE:
-        if (isPlainTree(&source)) {
+        if (isPlainWithAttributes(&source)) {
             DOMNode* top = copyOne(into, &source);
-            copyChildren(into, source, top);
-            return top;
+            if (copyChildren(into, source, top))
+                return top;
+            top->release();
         }
         break;
     default:

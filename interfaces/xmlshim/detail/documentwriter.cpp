@@ -312,7 +312,7 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
                                                    bool format)
 {
     const bool utf16 = isUtf16(encoding);
-    if (!utf16 && (!isShiftJisName(encoding) || holdsCharacterBeyondBmp(document.document)))
+    if (!utf16 && !isShiftJisName(encoding))
         return std::nullopt;
     std::u16string text;
     const bool plain = writePlainDocument(*document.document, format, text);
@@ -324,6 +324,8 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
     }
     if (!plain && !xercesUtf16(document, format, text))
         return std::nullopt;
+    // A character beyond U+FFFF, or a lone half of one, has no Shift_JIS form: the conversion
+    // refuses it, and the formatter says why.
     std::optional<std::string> body = convertedWhole(text, encoding);
     if (!body)
         return std::nullopt;

@@ -144,6 +144,53 @@ void detachChild(DOMNode* parent, DOMNode* child)
     children.changed();
 }
 
+void insertChild(DOMNode* parent, DOMNode* child, DOMNode* ref)
+{
+    const std::optional<Place> added =
+        parent->getNodeType() == DOMNode::ELEMENT_NODE && child ? plainPlace(child) : std::nullopt;
+    const auto xercesPlaces = [&] { parent->insertBefore(child, ref); };
+    const std::optional<Place> refPlace = ref ? plainPlace(ref) : std::nullopt;
+    if (!added || (ref && !refPlace)) {
+        xercesPlaces();
+        return;
+    }
+    const Place before = refPlace.value_or(Place{nullptr, nullptr});
+    xercesc::DOMElementImpl& element = elementOf(parent);
+    xercesc::DOMParentNode& children = element.fParent;
+    const auto* document = static_cast<const xercesc::DOMDocumentImpl*>(children.fOwnerDocument);
+    if (element.fNode.isReadOnly() || added->node->isOwned() || added->node->fOwnerNode != children.fOwnerDocument ||
+        !document || any(document->getRanges()) ||
+        (ref && (!before.node->isOwned() || before.node->fOwnerNode != parent))) {
+        xercesPlaces();
+        return;
+    }
+    // A loose node may hold the element it is to go into.
+    for (DOMNode* above = parent; above; above = parentOf(above)) {
+        if (above == child) {
+            xercesPlaces();
+            return;
+        }
+    }
+    if (!ref) {
+        attachNew(parent, child);
+    } else {
+        // What DOMParentNode::insertBefore does once nothing else is to follow.
+        added->node->fOwnerNode = parent;
+        added->node->isOwned(true);
+        added->child->nextSibling = ref;
+        added->child->previousSibling = before.child->previousSibling;
+        if (ref == children.fFirstChild) {
+            before.node->isFirstChild(false);
+            children.fFirstChild = child;
+            added->node->isFirstChild(true);
+        } else {
+            placeOf(before.child->previousSibling).child->nextSibling = child;
+        }
+        before.child->previousSibling = child;
+    }
+    children.changed();
+}
+
 DOMNode* parentOf(const DOMNode* node)
 {
     const std::optional<Place> place = plainPlace(const_cast<DOMNode*>(node));

@@ -20,6 +20,14 @@ void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 // follow the removal.
 void detachChild(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 
+// What parent->insertBefore(child, ref) does, with its errors, for a node of the
+// parent's document that has no parent yet, put into an element before one of
+// its children (or at the end for a null ref). Xerces itself places anything
+// else: a node that moves, what is not of the plain kinds, what goes into a
+// read-only element or one inside the node itself, or into a document with
+// ranges, which follow the insertion.
+void insertChild(xercesc::DOMNode* parent, xercesc::DOMNode* child, xercesc::DOMNode* ref);
+
 // What node->getParentNode() answers.
 xercesc::DOMNode* parentOf(const xercesc::DOMNode* node);
 

@@ -67,6 +67,11 @@ const CopyCase kCopyCases[] = {
                 "<!DOCTYPE r [<!ATTLIST r d CDATA #IMPLIED><!ENTITY e \"実体\">]>\n"
                 "<r a=\"1\" d=\"2\"><s>&e;</s></r>",
      "s"},
+    // What Xerces alone copies, met deep inside after plain nodes were already made.
+    {"entity deep inside", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
+                           "<!DOCTYPE r [<!ENTITY e \"実体\">]>\n"
+                           "<r><a>1</a><b><c>x</c><d><s>t&e;u</s></d></b><t/></r>",
+     "c"},
 };
 
 class XmlCopyTest : public ::testing::TestWithParam<CopyCase>

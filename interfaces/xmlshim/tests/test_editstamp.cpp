@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "testsupport.h"
@@ -139,4 +141,44 @@ TEST_F(XmlEditStampTest, holdersOfOneDocumentShareItsChanges)
     other->getDocument().getDocumentElement().setAttribute("版", "5");
     EXPECT_NE(holder->editStamp(), mine);
     EXPECT_NE(other->editStamp(), theirs);
+}
+
+// Writing the text an element already has, in the form a write gives it, changes nothing and
+// keeps the stamp; any other form is made that form, which is a change.
+TEST_F(XmlEditStampTest, writingTheTextAnElementHasIsNoChange)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> before; // children of 名称: "<>" an element, else a text
+        const char* written;
+        bool changes;
+        const char* after; // the children as "t:value" and "e" in order
+    };
+    const Case cases[] = {
+        {"the one text it has", {"x"}, "x", false, "t:x"},
+        {"nothing on an element without text", {}, "", false, ""},
+        {"nothing over an empty text", {""}, "", true, ""},
+        {"another text", {"x"}, "y", true, "t:y"},
+        {"its text, behind an element", {"<>", "x"}, "x", true, "t:x e"},
+        {"its text, split in two", {"x", "y"}, "x", true, "t:x"},
+        {"its first text, with one more behind an element", {"x", "<>", "x"}, "x", true, "t:x e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XcsXmlDocument doc = holder->getDocument();
+        XcsXmlNode name = first("名称");
+        while (!name.getFirstChild().isNull())
+            name.removeChild(name.getFirstChild());
+        for (const char* child : c.before)
+            name.appendChild(std::string(child) == "<>" ? doc.createElement("副") : doc.createTextNode(child));
+        const unsigned long long before = holder->editStamp();
+        ASSERT_TRUE(holder->setXmlData("名称", c.written, true));
+        EXPECT_EQ(holder->editStamp() != before, c.changes);
+        std::string after;
+        for (XcsXmlNode child = name.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+            after += (after.empty() ? "" : " ") +
+                     (child.getNodeType() == XcsXmlNode::TEXT_NODE ? "t:" + child.getValue() : std::string("e"));
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(holder->getXmlData("名称"), c.written);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/xmlshim/xcsxmlexception.h"
+#include "interfaces/xmlshim/xcsxmlnamekey.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "testsupport.h"
 
@@ -227,4 +228,30 @@ TEST_F(XmlNodeTest, targetExposesTheXercesNode)
 {
     EXPECT_NE(root.getTarget(), nullptr);
     EXPECT_EQ(XcsXmlNode().getTarget(), nullptr);
+}
+
+// A shared key is a shared name, whatever made the elements; nothing has the key of a null node.
+TEST(XmlNameKey, elementsWithOneKeyHaveOneName)
+{
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("写真情報");
+    XcsXmlNode root = doc.getDocumentElement();
+    for (const char* name : {"写真ファイル名", "メディア番号", "写真ファイル名", "撮影情報", "メディア番号"})
+        root.appendChild(doc.createElement(name));
+    Holder other = newHolder();
+    XcsXmlDocument otherDoc = other->createDocument("別");
+    root.appendChild(doc.importNode(otherDoc.getDocumentElement(), true));
+    std::vector<XcsXmlNode> nodes{root};
+    for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        nodes.push_back(child);
+    for (const XcsXmlNode& a : nodes) {
+        SCOPED_TRACE(a.getValue());
+        EXPECT_NE(xcsXmlNameKey(a), nullptr);
+        for (const XcsXmlNode& b : nodes) {
+            if (xcsXmlNameKey(a) == xcsXmlNameKey(b)) {
+                EXPECT_EQ(a.getValue(), b.getValue()) << b.getValue();
+            }
+        }
+    }
+    EXPECT_EQ(xcsXmlNameKey(XcsXmlNode()), nullptr);
 }

@@ -364,6 +364,80 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DetachChildTest, ::testing::ValuesIn(kShapes),
                              return name;
                          });
 
+// Before each child and at the end, a new subtree goes into ours by insertChild
+// and into theirs by Xerces' insertBefore.
+using InsertChildTest = DetachChildTest;
+
+TEST_P(InsertChildTest, insertsBeforeEachChildAsXercesDoes)
+{
+    const XMLSize_t children = ours->getChildNodes()->getLength();
+    for (XMLSize_t at = 0; at <= children; ++at) {
+        SCOPED_TRACE("before child " + std::to_string(at));
+        SetUp();
+        const xercesc::DOMNodeList* ourElements = static_cast<DOMElement*>(ours->getParentNode())->getElementsByTagName(u"e");
+        const XMLSize_t before = ourElements->getLength();
+        std::string_view spec = "e(te(t))";
+        DOMNode* ourNew = Builder(*document, byXerces()).build(spec);
+        spec = "e(te(t))";
+        DOMNode* theirNew = Builder(*document, byXerces()).build(spec);
+        xmlshim::detail::insertChild(ours, ourNew, child(ours, at));
+        theirs->insertBefore(theirNew, child(theirs, at));
+        EXPECT_EQ(ourElements->getLength(), before + 2) << "a list made before sees the insertion";
+        EXPECT_EQ(ourNew->getParentNode(), ours);
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
+        EXPECT_EQ(serialized(ours), serialized(theirs));
+        EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
+
+        // Placed so, it leaves and comes again as any child.
+        detachChild(ours, ourNew);
+        theirs->removeChild(theirNew);
+        xmlshim::detail::insertChild(ours, ourNew, ours->getFirstChild());
+        theirs->insertBefore(theirNew, theirs->getFirstChild());
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
+        EXPECT_EQ(serialized(ours), serialized(theirs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InsertChildTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+short insertionError(DOMNode* parent, DOMNode* child, DOMNode* ref)
+{
+    try {
+        xmlshim::detail::insertChild(parent, child, ref);
+    } catch (const xercesc::DOMException& error) {
+        return error.code;
+    }
+    return 0;
+}
+
+// What Xerces refuses to insert is refused the same way, and what moves is moved as by Xerces.
+TEST_F(AttachNew, whatCannotGoThereIsRefusedAsByXerces)
+{
+    DOMElement* root = document->getDocumentElement();
+    DOMNode* a = root->appendChild(document->createElement(u"a"));
+    DOMNode* b = root->appendChild(document->createElement(u"b"));
+    DOMNode* inB = b->appendChild(document->createTextNode(u"x"));
+    DOMNode* loose = document->createElement(u"loose");
+    DOMNode* inLoose = loose->appendChild(document->createElement(u"in"));
+    Holder otherHolder = newHolder();
+    XcsXmlDocument other = otherHolder->createDocument("other");
+    DOMNode* foreign = static_cast<DOMDocument*>(other.getTarget())->createElement(u"f");
+    EXPECT_EQ(insertionError(a, document->createTextNode(u"t"), inB), xercesc::DOMException::NOT_FOUND_ERR);
+    EXPECT_EQ(insertionError(inLoose, loose, nullptr), xercesc::DOMException::HIERARCHY_REQUEST_ERR);
+    EXPECT_EQ(insertionError(a, foreign, nullptr), xercesc::DOMException::WRONG_DOCUMENT_ERR);
+    EXPECT_EQ(serialized(root), u"<root><a/><b>x</b></root>");
+    EXPECT_EQ(insertionError(a, inB, nullptr), 0);
+    EXPECT_EQ(serialized(root), u"<root><a>x</a><b/></root>");
+    EXPECT_EQ(insertionError(b, loose, nullptr), 0);
+    EXPECT_EQ(serialized(root), u"<root><a>x</a><b><loose><in/></loose></b></root>");
+}
+
 short removalError(DOMNode* parent, DOMNode* child)
 {
     try {
