@@ -1,6 +1,30 @@
 #include "core/runtime/ipelna.h"
 
+#include "core/runtime/slabplaces.h"
+
 namespace brisco {
+
+namespace {
+
+// Room for a role of every class and a core's role list; a larger one comes from the heap. Kept
+// to the end of the process: a manager may free its objects after the statics have gone.
+SlabPlaces& objectPlaces()
+{
+    static SlabPlaces* const instance = new SlabPlaces(512);
+    return *instance;
+}
+
+}  // namespace
+
+void* IPelna::operator new(std::size_t size)
+{
+    return objectPlaces().take(size);
+}
+
+void IPelna::operator delete(void* object, std::size_t size) noexcept
+{
+    objectPlaces().give(object, size);
+}
 
 IPelna::IPelna(PELNA_TYPE type) : m_type(type) {}
 

@@ -2,6 +2,7 @@
 // One delivery object. A pointer may designate the core object or any of its
 // role objects; both answer the common operations alike.
 
+#include <cstddef>
 #include <string>
 
 #include "core/runtime/nodeiterator.h"
@@ -13,6 +14,13 @@ namespace brisco {
 class IPelna : public RefCountTemplate {
 public:
     ~IPelna() override;
+
+    // An object's roles, whoever makes them, are made side by side in slabs of their own, in
+    // the order they are made, and its core likewise among the cores (IPelnaCore): walking or
+    // closing a large project reads them in order instead of wherever the heap put each part.
+    // Who owns and frees them is unchanged.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
     virtual NodeIterator getTreeIterator() const = 0;
     virtual IPelna& addRole(IPelna* role) = 0;
@@ -39,10 +47,11 @@ protected:
     virtual void setType(PELNA_TYPE type);
 
 private:
-    bool m_lock = false;
-    std::string m_name;
+    // Type and id first: with the main reference before them, they are what a walk reads.
     PELNA_TYPE m_type;
     unsigned m_id = 0;
+    bool m_lock = false;
+    std::string m_name;
 
     friend class IPelnaCore;
     friend class IPelnaCoreRole;

@@ -14,10 +14,32 @@
 #include "core/runtime/ipelnacorerole.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/slabplaces.h"
 #include "core/runtime/treenode.h"
 #include "platform/text/cp932.h"
 
 namespace brisco {
+
+namespace {
+
+// Kept to the end of the process: a manager may free its objects after the statics have gone.
+SlabPlaces& corePlaces()
+{
+    static SlabPlaces* const instance = new SlabPlaces(sizeof(IPelnaCore));
+    return *instance;
+}
+
+}  // namespace
+
+void* IPelnaCore::operator new(std::size_t size)
+{
+    return corePlaces().take(size);
+}
+
+void IPelnaCore::operator delete(void* core, std::size_t size) noexcept
+{
+    corePlaces().give(core, size);
+}
 
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
 {
@@ -45,7 +67,7 @@ NodeIterator IPelnaCore::getTreeIterator() const
     return hierarchy->getNodeIterator(getTreeMainRef());
 }
 
-std::vector<IPelnaCore::RoleEntry>::const_iterator IPelnaCore::entryOf(unsigned bits) const
+IPelnaCore::RoleList::const_iterator IPelnaCore::entryOf(unsigned bits) const
 {
     return std::find_if(m_roles.begin(), m_roles.end(), [bits](const RoleEntry& entry) { return entry.first == bits; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tree nodes that show an object; the first one added is its main reference.
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -17,8 +18,8 @@ public:
 class RefCountTemplate {
 public:
     RefCountTemplate() = default;
-    RefCountTemplate(const RefCountTemplate&) = default;
-    RefCountTemplate& operator=(const RefCountTemplate&) = default;
+    RefCountTemplate(const RefCountTemplate& other);
+    RefCountTemplate& operator=(const RefCountTemplate& other);
     virtual ~RefCountTemplate();
 
     virtual bool addRef(TreeNode* node);
@@ -27,10 +28,11 @@ public:
     virtual unsigned getRefCount() const;
 
 private:
-    // Most objects have the main reference alone: the others are kept apart, so that the main
-    // one costs no allocation of its own.
+    // Most objects have the main reference alone: the others are kept apart and made only for
+    // an object shown twice, so that what a walk over the tree reads of every object (its
+    // main reference, id and type) lies together at its start.
     TreeNode* m_mainRef = nullptr;
-    std::set<TreeNode*> m_others;
+    std::unique_ptr<std::set<TreeNode*>> m_others;
 };
 
 } // namespace brisco

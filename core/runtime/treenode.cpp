@@ -1,67 +1,16 @@
 #include "core/runtime/treenode.h"
 
-#include <sanitizer/asan_interface.h>
-
-#include <memory>
-#include <mutex>
-#include <new>
-#include <vector>
-
 #include "core/runtime/ipelna.h"
+#include "core/runtime/slabplaces.h"
 
 namespace brisco {
 
 namespace {
 
-// The slabs of the nodes; a freed node is the next one given out, so that a tree made again
-// after a close takes the places of the one before in the same order.
-class NodeSlabs {
-public:
-    void* take()
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_free) {
-            Slot* slot = m_free;
-            ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(Slot));
-            m_free = slot->next;
-            return slot;
-        }
-        if (m_slabs.empty() || m_used == PER_SLAB) {
-            m_slabs.push_back(std::make_unique<Slot[]>(PER_SLAB));
-            ASAN_POISON_MEMORY_REGION(m_slabs.back().get(), sizeof(Slot) * PER_SLAB);
-            m_used = 0;
-        }
-        Slot* slot = &m_slabs.back()[m_used++];
-        ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(Slot));
-        return slot;
-    }
-
-    void give(void* node) noexcept
-    {
-        std::lock_guard lock(m_mutex);
-        Slot* slot = static_cast<Slot*>(node);
-        slot->next = m_free;
-        m_free = slot;
-        ASAN_POISON_MEMORY_REGION(slot, sizeof(Slot));
-    }
-
-private:
-    union Slot {
-        Slot* next;
-        alignas(TreeNode) unsigned char bytes[sizeof(TreeNode)];
-    };
-    static constexpr std::size_t PER_SLAB = 1024;
-
-    std::mutex m_mutex;  // trees are also built on worker threads
-    std::vector<std::unique_ptr<Slot[]>> m_slabs;
-    std::size_t m_used = 0;
-    Slot* m_free = nullptr;
-};
-
 // Kept to the end of the process: a manager may free its nodes after the statics have gone.
-NodeSlabs& slabs()
+SlabPlaces& nodePlaces()
 {
-    static NodeSlabs* const instance = new NodeSlabs;
+    static SlabPlaces* const instance = new SlabPlaces(sizeof(TreeNode));
     return *instance;
 }
 
@@ -69,17 +18,12 @@ NodeSlabs& slabs()
 
 void* TreeNode::operator new(std::size_t size)
 {
-    return size == sizeof(TreeNode) ? slabs().take() : ::operator new(size);
+    return nodePlaces().take(size);
 }
 
 void TreeNode::operator delete(void* node, std::size_t size) noexcept
 {
-    if (node == nullptr)
-        return;
-    if (size == sizeof(TreeNode))
-        slabs().give(node);
-    else
-        ::operator delete(node);
+    nodePlaces().give(node, size);
 }
 
 TreeNode::TreeNode() : m_previousSibling(this) {}
