@@ -4,6 +4,9 @@
 // found again with its file, so that every file runs commands on the import's own stack. The
 // import is cancelled after each iteration (not timed), so each starts from the same project.
 // The import is linear when its time per file stays that of 100 files at 1,000.
+// A shared machine's load drifts within a run: every case is repeated, the repetitions of all
+// cases are run in a shuffled order so that ours and the floor see the same load, and the medians
+// are reported. Each repetition runs long enough for several imports of 1,000 files.
 
 #include <benchmark/benchmark.h>
 
@@ -163,6 +166,14 @@ ImportProject& project()
     return *shared;
 }
 
+// The time per file beside the time per run, for the growth from 100 to 1,000 files.
+void perFile(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_file"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_SurveyImport(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
@@ -176,7 +187,7 @@ void BM_SurveyImport(benchmark::State& state)
     }
     if (rows)
         state.SkipWithError("the import logged rows");
-    state.SetComplexityN(state.range(0));
+    perFile(state);
 }
 
 void BM_SurveyImportFloor(benchmark::State& state)
@@ -191,18 +202,29 @@ void BM_SurveyImportFloor(benchmark::State& state)
         }
     }
     xercesc::XMLPlatformUtils::Terminate();
-    state.SetComplexityN(state.range(0));
+    perFile(state);
 }
 
-BENCHMARK(BM_SurveyImportFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_SurveyImport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+constexpr int REPETITIONS = 7;
+constexpr double MIN_SECONDS = 2.0;
+
+BENCHMARK(BM_SurveyImportFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
+    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
+BENCHMARK(BM_SurveyImport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
+    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Shuffled repetitions unless the command line says otherwise (a later flag wins).
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     shared.reset();
