@@ -6,7 +6,8 @@
 // The import is linear when its time per file stays that of 100 files at 1,000.
 // A shared machine's load drifts within a run: every case is repeated, the repetitions of all
 // cases are run in a shuffled order so that ours and the floor see the same load, and the medians
-// are reported. Each repetition runs long enough for several imports of 1,000 files.
+// are reported. Each repetition runs long enough for several imports of 1,000 files. The import's
+// own "to_floor" counter is the ratio to the floor parsing the same files right after each import.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -174,33 +176,57 @@ void perFile(benchmark::State& state)
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The floor: each file parsed by a parser of its own, as a bare reader of the files would.
+void parseBare(const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        xercesc::XercesDOMParser parser;
+        parser.parse(file.c_str());
+        benchmark::DoNotOptimize(parser.getDocument());
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Beside each import (while the timing is paused) the floor parses the same files, so that the
+// ratio "to_floor" compares the two under the same load of the machine.
 void BM_SurveyImport(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
     std::size_t rows = 0;
+    double ours = 0;
+    double floor = 0;
+    xercesc::XMLPlatformUtils::Initialize();
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         survimport::SurveyDataExchangeSubject* model = project().begin();
         ImportProject::read(*model, files);
+        ours += secondsSince(start);
         state.PauseTiming();
         rows += ImportProject::end(model, true);
+        const Clock::time_point bare = Clock::now();
+        parseBare(files);
+        floor += secondsSince(bare);
         state.ResumeTiming();
     }
+    xercesc::XMLPlatformUtils::Terminate();
     if (rows)
         state.SkipWithError("the import logged rows");
     perFile(state);
+    state.counters["to_floor"] = floor > 0 ? ours / floor : 0;
 }
 
 void BM_SurveyImportFloor(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
     xercesc::XMLPlatformUtils::Initialize();
-    for (auto _ : state) {
-        for (const std::string& file : files) {
-            xercesc::XercesDOMParser parser;
-            parser.parse(file.c_str());
-            benchmark::DoNotOptimize(parser.getDocument());
-        }
-    }
+    for (auto _ : state)
+        parseBare(files);
     xercesc::XMLPlatformUtils::Terminate();
     perFile(state);
 }
