@@ -17,7 +17,7 @@
 
 #include <QApplication>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -186,15 +186,17 @@ void parseBare(const std::vector<std::string>& files)
     }
 }
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
+// The process's processor time in seconds: a process that waits for a core meanwhile does not
+// count its wait.
+double processSeconds()
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Beside each import (while the timing is paused) the floor parses the same files, so that the
-// ratio "to_floor" compares the two under the same load of the machine.
+// ratio "to_floor" of their processor times compares the two under the same load of the machine.
 void BM_SurveyImport(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
@@ -203,15 +205,15 @@ void BM_SurveyImport(benchmark::State& state)
     double floor = 0;
     xercesc::XMLPlatformUtils::Initialize();
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = processSeconds();
         survimport::SurveyDataExchangeSubject* model = project().begin();
         ImportProject::read(*model, files);
-        ours += secondsSince(start);
+        ours += processSeconds() - start;
         state.PauseTiming();
         rows += ImportProject::end(model, true);
-        const Clock::time_point bare = Clock::now();
+        const double bare = processSeconds();
         parseBare(files);
-        floor += secondsSince(bare);
+        floor += processSeconds() - bare;
         state.ResumeTiming();
     }
     xercesc::XMLPlatformUtils::Terminate();
