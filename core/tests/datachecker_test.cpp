@@ -264,8 +264,9 @@ TEST_F(DataCheckerTest, SectionsFollowTheObjectTypeMasterFromOneCheckerToTheNext
         StepChecker checker(&rule, {});
         std::vector<MasterData>* section = checker.getSectionInfo(T_REPORT);
         EXPECT_EQ(section != nullptr, c.section) << c.step;
-        if (section)
+        if (section) {
             EXPECT_EQ(section->size(), rows) << c.step;
+        }
         EXPECT_EQ(!checker.getSectionInfo(T_REPORT, "略称").isNull(), c.element) << c.step;
         // The other types stay as they were.
         EXPECT_NE(checker.getSectionInfo(T_OTHER), nullptr) << c.step;
