@@ -4,6 +4,10 @@
 // found again with its file, so that every file runs commands on the import's own stack. The
 // import is cancelled after each iteration (not timed), so each starts from the same project.
 // The import is linear when its time per file stays that of 100 files at 1,000.
+// A shared machine's load drifts within a run: every case is repeated, the repetitions of all
+// cases are run in a shuffled order so that ours and the floor see the same load, and the medians
+// are reported. Each repetition runs long enough for several imports of 1,000 files. The import's
+// own "to_floor" counter is the ratio to the floor parsing the same files right after each import.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -163,46 +168,91 @@ ImportProject& project()
     return *shared;
 }
 
+// The time per file beside the time per run, for the growth from 100 to 1,000 files.
+void perFile(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["per_file"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The floor: each file parsed by a parser of its own, as a bare reader of the files would.
+void parseBare(const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        xercesc::XercesDOMParser parser;
+        parser.parse(file.c_str());
+        benchmark::DoNotOptimize(parser.getDocument());
+    }
+}
+
+// The process's processor time in seconds: a process that waits for a core meanwhile does not
+// count its wait.
+double processSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Beside each import (while the timing is paused) the floor parses the same files, so that the
+// ratio "to_floor" of their processor times compares the two under the same load of the machine.
 void BM_SurveyImport(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
     std::size_t rows = 0;
+    double ours = 0;
+    double floor = 0;
+    xercesc::XMLPlatformUtils::Initialize();
     for (auto _ : state) {
+        const double start = processSeconds();
         survimport::SurveyDataExchangeSubject* model = project().begin();
         ImportProject::read(*model, files);
+        ours += processSeconds() - start;
         state.PauseTiming();
         rows += ImportProject::end(model, true);
+        const double bare = processSeconds();
+        parseBare(files);
+        floor += processSeconds() - bare;
         state.ResumeTiming();
     }
+    xercesc::XMLPlatformUtils::Terminate();
     if (rows)
         state.SkipWithError("the import logged rows");
-    state.SetComplexityN(state.range(0));
+    perFile(state);
+    state.counters["to_floor"] = floor > 0 ? ours / floor : 0;
 }
 
 void BM_SurveyImportFloor(benchmark::State& state)
 {
     const std::vector<std::string> files = project().exchangeFiles(static_cast<int>(state.range(0)));
     xercesc::XMLPlatformUtils::Initialize();
-    for (auto _ : state) {
-        for (const std::string& file : files) {
-            xercesc::XercesDOMParser parser;
-            parser.parse(file.c_str());
-            benchmark::DoNotOptimize(parser.getDocument());
-        }
-    }
+    for (auto _ : state)
+        parseBare(files);
     xercesc::XMLPlatformUtils::Terminate();
-    state.SetComplexityN(state.range(0));
+    perFile(state);
 }
 
-BENCHMARK(BM_SurveyImportFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_SurveyImport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+constexpr int REPETITIONS = 7;
+constexpr double MIN_SECONDS = 2.0;
+
+BENCHMARK(BM_SurveyImportFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
+    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
+BENCHMARK(BM_SurveyImport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(MIN_SECONDS)
+    ->Repetitions(REPETITIONS)->ReportAggregatesOnly()->Complexity(benchmark::oN);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Shuffled repetitions unless the command line says otherwise (a later flag wins).
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     shared.reset();

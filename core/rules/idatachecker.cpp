@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/pelnatyperows.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -16,12 +16,21 @@ namespace brisco {
 
 namespace {
 
-// The schema of an object type, through the object-type master; null when a
-// master has no data or does not know the type.
-SchemaVersions* schemaOfType(unsigned typeId, PelnaTypeMasterOperator& types)
+// The schema of an object type and its section id, through the object-type master's records as
+// they are kept for its revision (every check of an element asks again); null when a master has no
+// data or does not know the type.
+SchemaVersions* schemaOfType(unsigned typeId, unsigned& section)
 {
+    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
+    if (!master)
+        return nullptr;
+    const std::shared_ptr<const PelnaTypeRows> types = PelnaTypeRows::of(master);
+    const PelnaTypeRows::Row* row = types ? types->find(typeId) : nullptr;
+    if (!row)
+        return nullptr;
+    section = row->sectionId;
     auto* schemas = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
-    SchemaVersions* schema = schemas->getSchema(types.getSchemaType(typeId));
+    SchemaVersions* schema = schemas->getSchema(row->schemaId);
     return schema && schema->isLoad() ? schema : nullptr;
 }
 
@@ -59,17 +68,12 @@ std::vector<MasterData>* IDataChecker::getSectionInfo(unsigned typeId)
     auto cached = m_sections.find(typeId);
     if (cached != m_sections.end())
         return cached->second;
-    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
-    if (!master)
-        return nullptr;
-    PelnaTypeMasterOperator types(master, false);
-    if (!types.initData() || types.getPelnaType(typeId).isNull())
-        return nullptr;
-    auto schema = checker::openSchema(schemaOfType(typeId, types));
+    unsigned section = 0;
+    auto schema = checker::openSchema(schemaOfType(typeId, section));
     if (!schema)
         return nullptr;
     auto rows = std::make_unique<std::vector<MasterData>>();
-    schema->getSection(types.getSchemaSectionID(typeId), *rows);
+    schema->getSection(section, *rows);
     if (rows->empty())
         return nullptr;
     return m_sections[typeId] = rows.release();
@@ -77,13 +81,8 @@ std::vector<MasterData>* IDataChecker::getSectionInfo(unsigned typeId)
 
 MasterData IDataChecker::getSectionInfo(unsigned typeId, std::string element)
 {
-    IMaster* master = checker::activeCommonMaster(MT_PELNATYPE);
-    if (!master)
-        return MasterData();
-    PelnaTypeMasterOperator types(master, false);
-    if (!types.initData() || types.getPelnaType(typeId).isNull())
-        return MasterData();
-    auto schema = checker::openSchema(schemaOfType(typeId, types));
+    unsigned section = 0;
+    auto schema = checker::openSchema(schemaOfType(typeId, section));
     return schema ? schema->getElement(element) : MasterData();
 }
 

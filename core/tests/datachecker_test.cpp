@@ -10,12 +10,16 @@
 #include <tuple>
 #include <vector>
 
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checkdata.h"
 #include "core/rules/datacheckpxdoperator.h"
 #include "core/rules/idatachecker.h"
 #include "core/masters/schemaversions.h"
+#include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
+#include "core/runtime/managerfetch.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnarealfile.h"
@@ -221,6 +225,68 @@ TEST_F(DataCheckerTest, FreshFindingAndLookupBasics)
     EXPECT_EQ(checker.getSectionInfo(T_PLAIN), nullptr);
     EXPECT_TRUE(checker.getSectionInfo(T_REPORT, "無い項目").isNull());
     EXPECT_FALSE(checker.getSectionInfo(T_REPORT, "略称").isNull());
+}
+
+// Each check makes its checker, which reads the type's schema and section through the object-type
+// master: an edit of the master or its load again is seen by the next checker.
+TEST_F(DataCheckerTest, SectionsFollowTheObjectTypeMasterFromOneCheckerToTheNext)
+{
+    using P = PelnaTypeMasterOperator;
+    IMaster* types = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID)
+                         ->getMaster({PRODUCT, MT_PELNATYPE});
+    ASSERT_NE(types, nullptr);
+    std::size_t rows = 0;
+    {
+        StepChecker first(&rule, {});
+        ASSERT_NE(first.getSectionInfo(T_REPORT), nullptr);
+        rows = first.getSectionInfo(T_REPORT)->size();
+    }
+    struct Case {
+        const char* step;
+        const char* column;  // the column of T_REPORT's record set before the checks; null: none
+        unsigned value;
+        bool section;  // the type has a section with rows
+        bool element;  // its schema knows "略称"
+    };
+    const Case cases[] = {
+        {"as loaded", nullptr, 0, true, true},
+        {"no schema", P::PRT_SCHEMAID, 0, false, false},
+        {"its schema again", P::PRT_SCHEMAID, 1, true, true},
+        {"a section without rows", P::PRT_SCHEMASECTIONID, 9, false, true},
+        {"its section again", P::PRT_SCHEMASECTIONID, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.column) {
+            P editor(types, true);
+            ASSERT_TRUE(editor.initData()) << c.step;
+            ASSERT_TRUE(editor.getPelnaType(T_REPORT).setParam(c.column, MasterItem(c.value))) << c.step;
+        }
+        StepChecker checker(&rule, {});
+        std::vector<MasterData>* section = checker.getSectionInfo(T_REPORT);
+        EXPECT_EQ(section != nullptr, c.section) << c.step;
+        if (section) {
+            EXPECT_EQ(section->size(), rows) << c.step;
+        }
+        EXPECT_EQ(!checker.getSectionInfo(T_REPORT, "略称").isNull(), c.element) << c.step;
+        // The other types stay as they were.
+        EXPECT_NE(checker.getSectionInfo(T_OTHER), nullptr) << c.step;
+        EXPECT_EQ(checker.getSectionInfo(T_PLAIN), nullptr) << c.step;
+    }
+    {
+        P editor(types, true);
+        ASSERT_TRUE(editor.initData());
+        ASSERT_TRUE(editor.getPelnaType(T_REPORT).setParam(P::PRT_SCHEMAID, MasterItem(0u)));
+    }
+    EXPECT_EQ(StepChecker(&rule, {}).getSectionInfo(T_REPORT), nullptr);
+    // Loaded again from its file, which still holds the type's schema and section.
+    ASSERT_TRUE(types->load(types->getPath(), true));
+    StepChecker reloaded(&rule, {});
+    ASSERT_NE(reloaded.getSectionInfo(T_REPORT), nullptr);
+    EXPECT_EQ(reloaded.getSectionInfo(T_REPORT)->size(), rows);
+    EXPECT_FALSE(reloaded.getSectionInfo(T_REPORT, "略称").isNull());
+    // An unknown type has neither.
+    EXPECT_EQ(reloaded.getSectionInfo(12345), nullptr);
+    EXPECT_TRUE(reloaded.getSectionInfo(12345, "略称").isNull());
 }
 
 TEST_F(DataCheckerTest, OnlyStarAndQuestionMarkAreWildcardsInAFileSearch)
