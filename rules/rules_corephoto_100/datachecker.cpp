@@ -1,5 +1,7 @@
 #include "rules/rules_corephoto_100/datachecker.h"
 
+#include "core/masters/schemaversions.h"
+
 namespace rules_corephoto_100 {
 
 brisco::PelnaXmlData* depthRecord(brisco::IPelna* photo)
