@@ -4,26 +4,17 @@
 
 namespace brisco {
 
-namespace {
-
-// Room for a role of every class and a core's role list; a larger one comes from the heap. Kept
-// to the end of the process: a manager may free its objects after the statics have gone.
-SlabPlaces& objectPlaces()
-{
-    static SlabPlaces* const instance = new SlabPlaces(512);
-    return *instance;
-}
-
-}  // namespace
+// Room for a role of every class and a core's role list; a larger one comes from the heap.
+constexpr std::size_t kRolePlace = 512;
 
 void* IPelna::operator new(std::size_t size)
 {
-    return objectPlaces().take(size);
+    return placesOf<IPelna, kRolePlace>().take(size);
 }
 
 void IPelna::operator delete(void* object, std::size_t size) noexcept
 {
-    objectPlaces().give(object, size);
+    placesOf<IPelna, kRolePlace>().give(object, size);
 }
 
 IPelna::IPelna(PELNA_TYPE type) : m_type(type) {}

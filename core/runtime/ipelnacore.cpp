@@ -20,25 +20,14 @@
 
 namespace brisco {
 
-namespace {
-
-// Kept to the end of the process: a manager may free its objects after the statics have gone.
-SlabPlaces& corePlaces()
-{
-    static SlabPlaces* const instance = new SlabPlaces(sizeof(IPelnaCore));
-    return *instance;
-}
-
-}  // namespace
-
 void* IPelnaCore::operator new(std::size_t size)
 {
-    return corePlaces().take(size);
+    return placesOf<IPelnaCore>().take(size);
 }
 
 void IPelnaCore::operator delete(void* core, std::size_t size) noexcept
 {
-    corePlaces().give(core, size);
+    placesOf<IPelnaCore>().give(core, size);
 }
 
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)

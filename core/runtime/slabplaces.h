@@ -58,4 +58,13 @@ private:
     std::size_t m_live = 0;  // places out of the slabs now
 };
 
+// The places of one class, for its operator new and delete. Kept to the end of the process: a
+// manager may free its objects after the statics have gone.
+template <class Owner, std::size_t PlaceSize = sizeof(Owner)>
+SlabPlaces& placesOf()
+{
+    static SlabPlaces* const instance = new SlabPlaces(PlaceSize);
+    return *instance;
+}
+
 } // namespace brisco

@@ -5,25 +5,14 @@
 
 namespace brisco {
 
-namespace {
-
-// Kept to the end of the process: a manager may free its nodes after the statics have gone.
-SlabPlaces& nodePlaces()
-{
-    static SlabPlaces* const instance = new SlabPlaces(sizeof(TreeNode));
-    return *instance;
-}
-
-}  // namespace
-
 void* TreeNode::operator new(std::size_t size)
 {
-    return nodePlaces().take(size);
+    return placesOf<TreeNode>().take(size);
 }
 
 void TreeNode::operator delete(void* node, std::size_t size) noexcept
 {
-    nodePlaces().give(node, size);
+    placesOf<TreeNode>().give(node, size);
 }
 
 TreeNode::TreeNode() : m_previousSibling(this) {}

@@ -48,21 +48,6 @@ const char* const APPMASTER =
     "<appdata><ext>A</ext><ext>A</ext><kind>k</kind><ext>A</ext><name>複</name></appdata>"
     "</list></app>\n";
 
-// Waits until the file's last change lies in a past clock tick: a master file
-// changed within the tick it is read in is read again next time, not kept.
-void settle(const fs::path& file)
-{
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    for (;;) {
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 // A plain common master (type 2, target "appdata") read through the operator base.
 class AppOperator : public IMasterOperator {
 public:

@@ -1,8 +1,13 @@
 #include "objectmodelfixture.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
@@ -159,6 +164,45 @@ brisco::IPelna* ProductFixture::make(unsigned pelnaId, unsigned roles)
 brisco::TreeNode* ProductFixture::add(brisco::IPelna* object, brisco::TreeNode* parent)
 {
     return hierarchy->appendChild(object, parent);
+}
+
+namespace {
+
+bool later(const timespec& a, const timespec& b)
+{
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
+
+void waitPast(const timespec& change)
+{
+    for (;;) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (later(now, change))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+void settle(const fs::path& file)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    waitPast(info.st_ctim);
+}
+
+void settleFolder(const fs::path& folder)
+{
+    timespec latest {};
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+        if (later(info.st_ctim, latest))
+            latest = info.st_ctim;
+    }
+    waitPast(latest);
 }
 
 }  // namespace objectmodeltest

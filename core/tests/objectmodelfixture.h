@@ -63,4 +63,9 @@ protected:
     brisco::SchemaMasterManager* schemas = nullptr;
 };
 
+// Wait until the file, or every file below the folder, was last changed in a past clock tick: a
+// master file changed within the tick it is read in is read again next time, not kept.
+void settle(const std::filesystem::path& file);
+void settleFolder(const std::filesystem::path& folder);
+
 }  // namespace objectmodeltest

@@ -24,27 +24,6 @@ namespace {
 using namespace brisco;
 using namespace objectmodeltest;
 
-// Waits until every file below the folder was last changed in a past clock
-// tick: a file changed within the tick it is read in is read again next time.
-void settleFolder(const std::filesystem::path& folder)
-{
-    timespec latest {};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        struct stat info {};
-        ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
-        if (info.st_ctim.tv_sec > latest.tv_sec
-            || (info.st_ctim.tv_sec == latest.tv_sec && info.st_ctim.tv_nsec > latest.tv_nsec))
-            latest = info.st_ctim;
-    }
-    for (;;) {
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > latest.tv_sec || (now.tv_sec == latest.tv_sec && now.tv_nsec > latest.tv_nsec))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 class SchemaMasterFiles : public TempFolder {
 protected:
     void SetUp() override

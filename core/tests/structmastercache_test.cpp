@@ -32,21 +32,6 @@ std::string structText(const std::string& name)
            + " name=\"n\"><pelna_object><pelnaID>1</pelnaID></pelna_object></" + name + "></structure>\n";
 }
 
-// Waits until the file's last change lies in a past clock tick: a change
-// within the tick a file is read in leaves it to be read again.
-void settle(const std::string& file)
-{
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    for (;;) {
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > info.st_ctim.tv_sec || (now.tv_sec == info.st_ctim.tv_sec && now.tv_nsec > info.st_ctim.tv_nsec))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 std::string nameOf(IMaster& master)
 {
     return master.getMasterDocument().getDocument().getDocumentElement().getLastChild().getValue();
