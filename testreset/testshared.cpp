@@ -29,10 +29,14 @@ void placeFile(const std::filesystem::path& source, const std::filesystem::path&
     if (!missing && placed >= fs::last_write_time(source))
         return;
     fs::create_directories(target.parent_path());
-    // Not named *.so: nothing that scans the folder for libraries takes it.
-    const fs::path staged = target.string() + "." + std::to_string(::getpid()) + ".part";
+    // Copied in a folder of its own beside the target: a program that loads every file of the
+    // target's folder, whatever its name, passes folders over and never maps a half-copied file.
+    const fs::path folder = target.parent_path() / ("." + std::to_string(::getpid()) + ".placing");
+    fs::create_directories(folder);
+    const fs::path staged = folder / target.filename();
     fs::copy_file(source, staged, fs::copy_options::overwrite_existing);
     fs::rename(staged, target);
+    fs::remove(folder);
 }
 
 }  // namespace pelnatest
