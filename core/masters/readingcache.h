@@ -2,7 +2,7 @@
 // Values built from one reading of a master file (StructMasterCache::readingOf)
 // and kept while the file stays as it was read. A reading never changes, so a
 // value kept under it never goes stale; a build over the same files asks for
-// the same few, one per spec and tag. Not emptied with the revision caches:
+// the same few, one per guideline and tag. Not emptied with the revision caches:
 // these stand on the files, not on the project's masters. Reading 0 (a file
 // read for one master alone) is never kept. One per thread.
 
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    // Every spec of a few master sets with each of its tags.
+    // Every guideline of a few master sets with each of its tags.
     static constexpr std::size_t KEPT_VALUES = 128;
     std::map<std::pair<unsigned long long, Key>, Value> m_kept;
 };

@@ -39,27 +39,27 @@ TEST(ReadingCaches, AValueIsFoundUnderItsReadingAndKeyOnly)
     }
 }
 
-// A build asks for every spec of the master set with its tag, more than a
+// A build asks for every guideline of the master set with its tag, more than a
 // revision cache keeps revisions; when the cache is full, the oldest readings go.
-TEST(ReadingCaches, EverySpecOfAMasterSetStaysAndTheOldestReadingsGoFirst)
+TEST(ReadingCaches, EveryGuidelineOfAMasterSetStaysAndTheOldestReadingsGoFirst)
 {
     ReadingCache<int, int> kept;
-    constexpr int SPECS = 40;
+    constexpr int GUIDELINES = 40;
     for (int round = 0; round < 3; ++round)
-        for (int spec = 1; spec <= SPECS; ++spec)
-            kept.keep(static_cast<unsigned long long>(spec), round, spec * 10 + round);
-    for (int spec = 1; spec <= SPECS; ++spec)
+        for (int guideline = 1; guideline <= GUIDELINES; ++guideline)
+            kept.keep(static_cast<unsigned long long>(guideline), round, guideline * 10 + round);
+    for (int guideline = 1; guideline <= GUIDELINES; ++guideline)
         for (int round = 0; round < 3; ++round) {
-            const int* found = kept.find(static_cast<unsigned long long>(spec), round);
-            ASSERT_NE(found, nullptr) << spec << " " << round;
-            EXPECT_EQ(*found, spec * 10 + round);
+            const int* found = kept.find(static_cast<unsigned long long>(guideline), round);
+            ASSERT_NE(found, nullptr) << guideline << " " << round;
+            EXPECT_EQ(*found, guideline * 10 + round);
         }
     // Files read again and again since: the newest readings stay, the first ones go.
     for (int reading = 1; reading <= 1000; ++reading)
         kept.keep(static_cast<unsigned long long>(1000 + reading), 0, reading);
     EXPECT_EQ(kept.find(1, 0), nullptr);
-    EXPECT_EQ(kept.find(SPECS, 2), nullptr);
-    for (int reading = 1000 - SPECS; reading <= 1000; ++reading)
+    EXPECT_EQ(kept.find(GUIDELINES, 2), nullptr);
+    for (int reading = 1000 - GUIDELINES; reading <= 1000; ++reading)
         EXPECT_NE(kept.find(static_cast<unsigned long long>(1000 + reading), 0), nullptr) << reading;
 }
 
