@@ -1,6 +1,7 @@
 #pragma once
 // Master files parsed once while they stay the same on disk: each reading is
-// kept as a document that answers copy, keyed by the file's path and identity.
+// kept as a document that answers share and copy when first opened, keyed by
+// the file's path and identity.
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +14,8 @@ namespace brisco {
 class MasterFileCache {
 public:
     struct Reading {
-        // Never to be changed: answers copy it. Null when the file does not load.
+        // Never to be changed: answers share it and copy it when first opened. Null
+        // when the file does not load.
         std::shared_ptr<const MasterDocument> document;
         // The number of the reading while the document is kept; 0 when it is
         // not (a file changed in the clock tick it was asked for, or while it
