@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,13 +28,12 @@
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/XMLFormatter.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "interfaces/xmlshim/detail/encodingnames.h"
 #include "interfaces/xmlshim/detail/plainwriter.h"
+#include "interfaces/xmlshim/detail/shiftjisoutput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
@@ -108,9 +106,6 @@ struct Released
     Release* object;
     ~Released() { object->release(); }
 };
-
-// The block size the formatter asks of its converter (its private buffer's).
-const XMLSize_t kConversionBlock = 16 * 1024;
 
 const char* const kTemporaryMark = ".tmp";
 
@@ -229,35 +224,6 @@ bool xercesUtf16(const DocumentData& document, bool format, std::u16string& text
     return true;
 }
 
-// UTF-16 text converted whole by the converter the formatter would use for the encoding.
-// Nothing when the conversion meets a character the encoding lacks: only there does the
-// formatter's output differ (a reference in text and values, a refusal elsewhere).
-std::optional<std::string> convertedWhole(const std::u16string& text, const std::string& encoding)
-{
-    const std::u16string name = toXml(encoding);
-    xercesc::XMLTransService::Codes code;
-    std::unique_ptr<xercesc::XMLTranscoder> converter(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-        xmlChars(name), code, kConversionBlock));
-    if (!converter)
-        return std::nullopt;
-    // Two bytes for each UTF-16 unit hold any double-byte encoding; a converter that needs more
-    // stops short and is left to the formatter.
-    std::string bytes(text.size() * 2, '\0');
-    XMLSize_t eaten = 0;
-    XMLSize_t length = 0;
-    try {
-        length = converter->transcodeTo(reinterpret_cast<const XMLCh*>(text.data()), text.size(),
-                                        reinterpret_cast<XMLByte*>(bytes.data()), bytes.size(), eaten,
-                                        xercesc::XMLTranscoder::UnRep_Throw);
-    } catch (const xercesc::XMLException&) {
-        return std::nullopt;
-    }
-    if (eaten != text.size())
-        return std::nullopt;
-    bytes.resize(length);
-    return bytes;
-}
-
 std::string littleEndian(const std::u16string& text)
 {
     std::string bytes(text.size() * 2, '\0');
@@ -326,7 +292,7 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
         return std::nullopt;
     // A character beyond U+FFFF, or a lone half of one, has no Shift_JIS form: the conversion
     // refuses it, and the formatter says why.
-    std::optional<std::string> body = convertedWhole(text, encoding);
+    std::optional<std::string> body = convertedShiftJis(text, encoding);
     if (!body)
         return std::nullopt;
     return declarationHead(document, encoding, false, format) + *body;

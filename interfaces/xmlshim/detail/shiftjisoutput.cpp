@@ -1,0 +1,180 @@
+#include "interfaces/xmlshim/detail/shiftjisoutput.h"
+
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "interfaces/xmlshim/detail/utf16.h"
+#include "interfaces/xmlshim/detail/xercesruntime.h"
+
+namespace xmlshim::detail {
+
+namespace {
+
+// The block size the formatter asks of its converter (its private buffer's).
+const XMLSize_t kConversionBlock = 16 * 1024;
+
+std::unique_ptr<xercesc::XMLTranscoder> converterFor(const std::string& encoding)
+{
+    const std::u16string name = toXml(encoding);
+    xercesc::XMLTransService::Codes code;
+    return std::unique_ptr<xercesc::XMLTranscoder>(
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(xmlChars(name), code, kConversionBlock));
+}
+
+bool isSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// What a table says of a character.
+enum class Form { Written, Refused, Unknown };
+
+// The bytes of each character of one encoding, as its converter gives them.
+class CharacterTable
+{
+public:
+    explicit CharacterTable(const std::string& encoding)
+        : m_runtime(XercesRuntime::acquire()), m_converter(converterFor(encoding))
+    {
+    }
+
+    // Whether the encoding has a converter at all.
+    bool available() const { return m_converter != nullptr; }
+
+    // Appends the character's bytes when the converter gave them; Unknown for a character
+    // the converter answered in no form a table holds.
+    Form append(char16_t unit, std::string& bytes)
+    {
+        std::uint32_t form = m_forms[unit].load(std::memory_order_relaxed);
+        if (form == NOT_ASKED)
+            form = ask(unit);
+        switch (form >> 16) {
+        case 1:
+            bytes.push_back(static_cast<char>(form & 0xFF));
+            return Form::Written;
+        case 2:
+            bytes.push_back(static_cast<char>((form >> 8) & 0xFF));
+            bytes.push_back(static_cast<char>(form & 0xFF));
+            return Form::Written;
+        case 3:
+            return Form::Refused;
+        default:
+            return Form::Unknown;
+        }
+    }
+
+private:
+    // A form holds the byte count above the low 16 bits and the bytes below them; 3 there for a
+    // character the encoding lacks, 4 for one the table cannot hold.
+    static constexpr std::uint32_t NOT_ASKED = 0;
+    static constexpr std::uint32_t REFUSED = 3u << 16;
+    static constexpr std::uint32_t UNTABLED = 4u << 16;
+
+    std::uint32_t ask(char16_t unit)
+    {
+        std::lock_guard lock(m_mutex);
+        std::uint32_t form = m_forms[unit].load(std::memory_order_relaxed);
+        if (form != NOT_ASKED)
+            return form;
+        XMLByte out[8];
+        XMLSize_t eaten = 0;
+        XMLSize_t length = 0;
+        try {
+            length = m_converter->transcodeTo(reinterpret_cast<const XMLCh*>(&unit), 1, out, sizeof out, eaten,
+                                              xercesc::XMLTranscoder::UnRep_Throw);
+            if (eaten != 1 || length == 0 || length > 2)
+                form = UNTABLED;
+            else if (length == 1)
+                form = (1u << 16) | out[0];
+            else
+                form = (2u << 16) | (static_cast<std::uint32_t>(out[0]) << 8) | out[1];
+        } catch (const xercesc::XMLException&) {
+            // The converter stops at the character and takes the next call afresh.
+            form = REFUSED;
+        }
+        m_forms[unit].store(form, std::memory_order_relaxed);
+        return form;
+    }
+
+    // Xerces lasts as long as its converter.
+    const std::shared_ptr<XercesRuntime> m_runtime;
+    std::array<std::atomic<std::uint32_t>, 0x10000> m_forms{};
+    std::mutex m_mutex;
+    // Asked under the mutex only; null when the encoding has none.
+    const std::unique_ptr<xercesc::XMLTranscoder> m_converter;
+};
+
+// The table of an encoding name, in any case; the names are the few Shift_JIS goes by.
+CharacterTable& tableFor(const std::string& encoding)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<CharacterTable>> tables;
+    std::string lower;
+    for (char c : encoding)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::lock_guard lock(mutex);
+    std::unique_ptr<CharacterTable>& table = tables[lower];
+    if (!table)
+        table = std::make_unique<CharacterTable>(encoding);
+    return *table;
+}
+
+} // namespace
+
+std::optional<std::string> convertedByConverter(const std::u16string& text, const std::string& encoding)
+{
+    std::unique_ptr<xercesc::XMLTranscoder> converter = converterFor(encoding);
+    if (!converter)
+        return std::nullopt;
+    // Two bytes for each UTF-16 unit hold any double-byte encoding; a converter that needs more
+    // stops short and is left to the formatter.
+    std::string bytes(text.size() * 2, '\0');
+    XMLSize_t eaten = 0;
+    XMLSize_t length = 0;
+    try {
+        length = converter->transcodeTo(reinterpret_cast<const XMLCh*>(text.data()), text.size(),
+                                        reinterpret_cast<XMLByte*>(bytes.data()), bytes.size(), eaten,
+                                        xercesc::XMLTranscoder::UnRep_Throw);
+    } catch (const xercesc::XMLException&) {
+        return std::nullopt;
+    }
+    if (eaten != text.size())
+        return std::nullopt;
+    bytes.resize(length);
+    return bytes;
+}
+
+std::optional<std::string> convertedShiftJis(const std::u16string& text, const std::string& encoding)
+{
+    for (char16_t unit : text) {
+        if (isSurrogate(unit))
+            return convertedByConverter(text, encoding);
+    }
+    CharacterTable& table = tableFor(encoding);
+    if (!table.available())
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 2);
+    for (char16_t unit : text) {
+        switch (table.append(unit, bytes)) {
+        case Form::Written:
+            break;
+        case Form::Refused:
+            return std::nullopt;
+        case Form::Unknown:
+            return convertedByConverter(text, encoding);
+        }
+    }
+    return bytes;
+}
+
+} // namespace xmlshim::detail
