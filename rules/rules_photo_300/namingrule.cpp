@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/masters/schemamasteroperator.h"
-#include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
@@ -50,15 +48,8 @@ std::string NamingRule::extensionOf(IPelna* object)
 
 std::string NamingRule::getNameType(IPelna* object)
 {
-    if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
-        return std::string();
-    auto& data = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
-    if (!data.getSchemaMaster())
-        return std::string();
-    brisco::SchemaMasterOperator master(data.getSchemaMaster(), false);
-    if (!master.initData())
-        return std::string();
-    return master.getElementName(data.getSectionType(), SPECIAL_FILE_NAME);
+    // Every photo's name asks for it several times an image: the name is kept for the schema's revision.
+    return vanto::DesignCommonFunction::getXMLSpecialElement(object, SPECIAL_FILE_NAME);
 }
 
 std::string NamingRule::getNameTypeData(IPelna* object)
