@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,55 +31,36 @@ std::unique_ptr<xercesc::XMLTranscoder> converterFor(const std::string& encoding
         xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(xmlChars(name), code, kConversionBlock));
 }
 
-bool isSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
-
-// What a table says of a character.
-enum class Form { Written, Refused, Unknown };
-
 // The bytes of each character of one encoding, as its converter gives them.
 class CharacterTable
 {
 public:
+    // A form holds the byte count above the low 16 bits and the bytes below them, the first in the
+    // lowest byte; REFUSED there for a character the encoding lacks, UNTABLED for one the table
+    // does not hold (a surrogate).
+    static constexpr std::uint32_t NOT_ASKED = 0;
+    static constexpr std::uint32_t ONE_BYTE = 1;
+    static constexpr std::uint32_t TWO_BYTES = 2;
+    static constexpr std::uint32_t REFUSED = 3;
+    static constexpr std::uint32_t UNTABLED = 4;
+
     explicit CharacterTable(const std::string& encoding)
         : m_runtime(XercesRuntime::acquire()), m_converter(converterFor(encoding))
     {
+        for (char32_t unit = 0xD800; unit <= 0xDFFF; ++unit)
+            m_forms[unit].store(UNTABLED << 16, std::memory_order_relaxed);
     }
 
     // Whether the encoding has a converter at all.
     bool available() const { return m_converter != nullptr; }
 
-    // Appends the character's bytes when the converter gave them; Unknown for a character
-    // the converter answered in no form a table holds.
-    Form append(char16_t unit, std::string& bytes)
+    std::uint32_t form(char16_t unit)
     {
-        std::uint32_t form = m_forms[unit].load(std::memory_order_relaxed);
-        if (form == NOT_ASKED)
-            form = ask(unit);
-        switch (form >> 16) {
-        case 1:
-            bytes.push_back(static_cast<char>(form & 0xFF));
-            return Form::Written;
-        case 2:
-            bytes.push_back(static_cast<char>((form >> 8) & 0xFF));
-            bytes.push_back(static_cast<char>(form & 0xFF));
-            return Form::Written;
-        case 3:
-            return Form::Refused;
-        default:
-            return Form::Unknown;
-        }
+        const std::uint32_t known = m_forms[unit].load(std::memory_order_relaxed);
+        return known != NOT_ASKED ? known : ask(unit);
     }
 
 private:
-    // A form holds the byte count above the low 16 bits and the bytes below them; 3 there for a
-    // character the encoding lacks, 4 for one the table cannot hold.
-    static constexpr std::uint32_t NOT_ASKED = 0;
-    static constexpr std::uint32_t REFUSED = 3u << 16;
-    static constexpr std::uint32_t UNTABLED = 4u << 16;
-
     std::uint32_t ask(char16_t unit)
     {
         std::lock_guard lock(m_mutex);
@@ -92,14 +74,14 @@ private:
             length = m_converter->transcodeTo(reinterpret_cast<const XMLCh*>(&unit), 1, out, sizeof out, eaten,
                                               xercesc::XMLTranscoder::UnRep_Throw);
             if (eaten != 1 || length == 0 || length > 2)
-                form = UNTABLED;
+                form = UNTABLED << 16;
             else if (length == 1)
-                form = (1u << 16) | out[0];
+                form = (ONE_BYTE << 16) | out[0];
             else
-                form = (2u << 16) | (static_cast<std::uint32_t>(out[0]) << 8) | out[1];
+                form = (TWO_BYTES << 16) | (static_cast<std::uint32_t>(out[1]) << 8) | out[0];
         } catch (const xercesc::XMLException&) {
             // The converter stops at the character and takes the next call afresh.
-            form = REFUSED;
+            form = REFUSED << 16;
         }
         m_forms[unit].store(form, std::memory_order_relaxed);
         return form;
@@ -155,25 +137,24 @@ std::optional<std::string> convertedByConverter(const std::u16string& text, cons
 
 std::optional<std::string> convertedShiftJis(const std::u16string& text, const std::string& encoding)
 {
-    for (char16_t unit : text) {
-        if (isSurrogate(unit))
-            return convertedByConverter(text, encoding);
-    }
     CharacterTable& table = tableFor(encoding);
     if (!table.available())
         return std::nullopt;
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 2);
+    std::string bytes(text.size() * 2, '\0');
+    char* out = bytes.data();
     for (char16_t unit : text) {
-        switch (table.append(unit, bytes)) {
-        case Form::Written:
-            break;
-        case Form::Refused:
+        const std::uint32_t form = table.form(unit);
+        const std::uint32_t count = form >> 16;
+        if (count == CharacterTable::REFUSED)
             return std::nullopt;
-        case Form::Unknown:
+        if (count > CharacterTable::TWO_BYTES)
             return convertedByConverter(text, encoding);
-        }
+        // Two bytes written whatever the count: the text has room for two a character.
+        out[0] = static_cast<char>(form & 0xFF);
+        out[1] = static_cast<char>((form >> 8) & 0xFF);
+        out += count;
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 
