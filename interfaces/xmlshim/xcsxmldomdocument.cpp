@@ -395,6 +395,36 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
     return true;
 }
 
+bool XcsXmlDOMDocument::setFirstChildValue(const std::string& name, const std::string& value)
+{
+    {
+        std::lock_guard lock(m_settings->mutex);
+        // An empty value makes an empty text node, which the plain form does not hold; an element
+        // as the first child is refused by the nodes, with their reason.
+        if (std::optional<Settings::Plain>& plain = m_settings->plain; plain && !value.empty()) {
+            PlainDocument& content = plain->content;
+            const int first = content.find(XmlName(name).view(), 1);
+            if (first < 0)
+                return false;
+            if (!content.holdsElements(first)) {
+                content.setText(first, toXml(value));
+                m_settings->replaced = nextEditStamp();
+                return true;
+            }
+        }
+    }
+    XcsXmlDocument document = getDocument();
+    XcsXmlNodeList elements = document.getDocumentElement().getElementsByTagName(name);
+    if (elements.getLength() == 0)
+        return false;
+    XcsXmlNode first = elements.item(0);
+    if (first.getFirstChild().isNull())
+        first.appendChild(document.createTextNode(value));
+    else
+        first.getFirstChild().setValue(value);
+    return true;
+}
+
 bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::list<std::string>& values)
 {
     XcsXmlDocument document = getDocument();

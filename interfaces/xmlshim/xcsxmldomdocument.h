@@ -77,6 +77,12 @@ public:
     // element of that name; an empty value leaves the element without text.
     // False, with nothing changed, when no element has that name.
     bool setXmlData(const std::string& name, const std::string& value, bool firstOnly);
+    // Gives the first element of that name below the root the value: as its
+    // first child's value when it has a child, else as a new text. False,
+    // with nothing changed, when no element below the root has that name;
+    // throws XcsXmlException when the first child is an element. A document
+    // kept plain is changed without building its nodes.
+    bool setFirstChildValue(const std::string& name, const std::string& value);
     // Replaces the run of elements of that name (the first one and its
     // siblings of the same name) by one element per value, in place. False,
     // with nothing changed, when no element has that name.

@@ -1,13 +1,13 @@
 #include "rules/rules_photo_100/photorecords.h"
 
 #include <memory>
+#include <string>
 
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checkermasters.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
-#include "interfaces/xmlshim/xcsxmlnodelist.h"
 
 namespace rules_photo_100 {
 
@@ -33,16 +33,9 @@ bool writeMediaNumber(brisco::IPelna* object, unsigned n)
     brisco::PelnaXmlData* data = recordOf(object);
     if (!data || !data->getXmlDocument())
         return false;
-    XcsXmlDocument document = data->getXmlDocument()->getDocument();
-    XcsXmlNodeList numbers = document.getDocumentElement().getElementsByTagName("メディア番号");
-    if (numbers.getLength() == 0)
-        return true;
-    XcsXmlNode number = numbers.item(0);
-    const std::string text = std::to_string(n);
-    if (number.getFirstChild().isNull())
-        number.appendChild(document.createTextNode(text));
-    else
-        number.getFirstChild().setValue(text);
+    // A record no one has asked the nodes of keeps its plain form: a thousand photos' records
+    // are not each built for one number.
+    data->getXmlDocument()->setFirstChildValue("メディア番号", std::to_string(n));
     return true;
 }
 

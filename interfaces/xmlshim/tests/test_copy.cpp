@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
 
 using namespace xmlshimtest;
@@ -245,6 +246,70 @@ TEST_F(XmlCopyBeforeNodes, answersAndChangesAsABuiltCopy)
     built->save(dir.file("built.xml"), true);
     EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
     EXPECT_EQ(original->getXmlData("報告書名"), "一");
+}
+
+// The medium number is written into every photo's record between the two builds of the
+// image's management file: a plain copy takes it as a built one does.
+TEST_F(XmlCopyBeforeNodes, setFirstChildValueChangesAsABuiltCopy)
+{
+    struct Step {
+        const char* name;
+        const char* value;
+        bool found;
+    };
+    const Step steps[] = {
+        {"報告書名", "二", true},            // over a text
+        {"キーワード", "B", true},           // the first of two
+        {"備考", "x", true},                 // no child: a new text
+        {"filepath", "p", true},             // over an empty text
+        {"予備", "y", true},                 // childless, inside a group
+        {"報告書ファイル情報", "r", false}, // the root is not below itself
+        {"無い", "z", false},
+        {"キーワード", "C", true},
+        {"受注者説明文", "", true},          // an empty value over an empty text
+        {"備考", "", true},                  // an empty value over a text
+    };
+    // The plain copy is looked at through copies of it, which leave it plain.
+    const auto shapeOf = [](const Holder& holder) {
+        Holder probe = newHolder();
+        *probe = *holder;
+        return structure(*probe);
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.name) + "=" + step.value);
+        const unsigned long long before = plain->editStamp();
+        const std::u16string shape = shapeOf(plain);
+        EXPECT_EQ(plain->setFirstChildValue(step.name, step.value), step.found);
+        EXPECT_EQ(built->setFirstChildValue(step.name, step.value), step.found);
+        EXPECT_EQ(shapeOf(plain), structure(*built));
+        if (shapeOf(plain) != shape)
+            EXPECT_NE(plain->editStamp(), before);
+    }
+    EXPECT_EQ(plain->getXmlData("キーワード"), "C");
+    EXPECT_EQ(plain->getXmlData("予備"), "y");
+    // An element holding elements has no value to set, in either.
+    EXPECT_THROW(plain->setFirstChildValue("その他", "v"), XcsXmlException);
+    EXPECT_THROW(built->setFirstChildValue("その他", "v"), XcsXmlException);
+    EXPECT_EQ(structure(*plain), structure(*built));
+    TempDir dir;
+    plain->save(dir.file("plain.xml"), true);
+    built->save(dir.file("built.xml"), true);
+    EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
+    EXPECT_EQ(original->getXmlData("報告書名"), "一");
+}
+
+// Only elements below the root are looked for, also where the root alone has the name and a text.
+TEST(XmlCopy, setFirstChildValueLeavesTheRootAlone)
+{
+    Holder original = newHolder();
+    XcsXmlDocument document = original->createDocument("メディア番号");
+    document.getDocumentElement().appendChild(document.createTextNode("1"));
+    Holder plain = newHolder();
+    *plain = *original;
+    EXPECT_FALSE(plain->setFirstChildValue("メディア番号", "2"));
+    EXPECT_FALSE(original->setFirstChildValue("メディア番号", "2"));
+    EXPECT_EQ(plain->getXmlData("メディア番号"), "1");
+    EXPECT_EQ(structure(*plain), structure(*original));
 }
 
 // Records of a project go into one file by thousands: a plain copy's root is made
