@@ -172,6 +172,38 @@ TEST_F(Photo310, TheOperatorsAreThoseOf300MadeForThe310Rule)
     EXPECT_NE(dynamic_cast<rules_photo_300::DataEditValidatation*>(edit.get()), nullptr);
 }
 
+// PHOTO.XML as an image writes it, byte for byte: Japanese text, half-width kana and a circled
+// digit, elements left empty (the optional ones pruned, the required ones kept), then a character
+// Shift_JIS lacks, which the file holds as a reference. A second image, over the records the first
+// one wrote its medium numbers into, writes the same file.
+TEST_F(Photo310, PhotoXmlIsWrittenByteForByte)
+{
+    IPelna* a = addPhoto("a.jpg");
+    IPelna* b = addPhoto("b.jpg");
+    IPelna* drawing = addDrawing("d.jpg");
+    ASSERT_TRUE(a && b && drawing);
+    fillManagement();
+    fillPhoto(a, 1, "橋梁①　下部工 ｶﾅ");
+    // A required title left empty stays, as an empty element.
+    fillPhoto(b, 2, "");
+    ASSERT_TRUE(relate(a, drawing));
+    ASSERT_TRUE(recordOf(a).setData("撮影箇所", "測点 No.12+5.0"));
+    const fs::path data = fs::path(PELNA_SOURCE_DIR) / "rules/rules_photo_310/tests/data";
+    const fs::path written = root / "out" / "DISK01" / "PHOTO" / "PHOTO.XML";
+    const auto image = [&] {
+        fs::remove_all(root / "out");
+        return writePhotoImage(photoImage());
+    };
+    ASSERT_TRUE(image());
+    EXPECT_EQ(readFile(written), readFile(data / "PHOTO_KANJI.XML"));
+    ASSERT_TRUE(image());
+    EXPECT_EQ(readFile(written), readFile(data / "PHOTO_KANJI.XML"));
+    ASSERT_TRUE(recordOf(b).setData("撮影箇所", "測点©1"));
+    ASSERT_TRUE(image());
+    EXPECT_EQ(readFile(written), readFile(data / "PHOTO_REFERENCE.XML"));
+    EXPECT_NE(readFile(written).find("&#xA9;"), std::string::npos);
+}
+
 TEST_F(Photo310, TheReaderUsesTheNamesOfVersion31)
 {
     std::unique_ptr<IImageReader> reader(rules_photo_310::Rule::getInstance()->createImageReader());
