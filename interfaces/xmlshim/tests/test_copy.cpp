@@ -282,8 +282,9 @@ TEST_F(XmlCopyBeforeNodes, setFirstChildValueChangesAsABuiltCopy)
         EXPECT_EQ(plain->setFirstChildValue(step.name, step.value), step.found);
         EXPECT_EQ(built->setFirstChildValue(step.name, step.value), step.found);
         EXPECT_EQ(shapeOf(plain), structure(*built));
-        if (shapeOf(plain) != shape)
+        if (shapeOf(plain) != shape) {
             EXPECT_NE(plain->editStamp(), before);
+        }
     }
     EXPECT_EQ(plain->getXmlData("キーワード"), "C");
     EXPECT_EQ(plain->getXmlData("予備"), "y");
