@@ -10,7 +10,7 @@ namespace xmlshim::detail {
 // encoding has no converter.
 //
 // Each character's bytes are asked of that converter once a process and kept in a table: the
-// converter's own call costs far more a character than a look-up, and a management file is
+// converter's own call costs twice a look-up for each character, and a management file is
 // mostly the same few hundred characters. Text holding a surrogate goes to the converter whole.
 std::optional<std::string> convertedShiftJis(const std::u16string& text, const std::string& encoding);
 
