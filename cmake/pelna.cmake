@@ -161,6 +161,7 @@ function(pelna_add_library target)
   endif()
   pelna_stage_dir(${ARG_KIND} dir)
   add_library(${target} SHARED ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY PELNA_LIBRARIES ${target})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
@@ -189,6 +190,18 @@ function(pelna_add_library target)
   if(NOT PELNA_FUZZ)
     target_link_options(${target} PRIVATE "-Wl,--no-undefined")
   endif()
+endfunction()
+
+# Called once, after every folder: the files of the libraries made by pelna_add_library, one a
+# line, in PELNA_LIBRARY_LIST, for the tests that look at how they are linked.
+set(PELNA_LIBRARY_LIST "${CMAKE_BINARY_DIR}/pelna_libraries.txt")
+function(pelna_list_libraries)
+  get_property(targets GLOBAL PROPERTY PELNA_LIBRARIES)
+  set(content "")
+  foreach(target IN LISTS targets)
+    string(APPEND content "$<TARGET_FILE:${target}>\n")
+  endforeach()
+  file(GENERATE OUTPUT "${PELNA_LIBRARY_LIST}" CONTENT "${content}")
 endfunction()
 
 # Suites whose cases cannot share a process (executable:suite), each with its
