@@ -161,6 +161,7 @@ function(pelna_add_library target)
   endif()
   pelna_stage_dir(${ARG_KIND} dir)
   add_library(${target} SHARED ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY PELNA_LIBRARIES ${target})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
@@ -178,12 +179,29 @@ function(pelna_add_library target)
     LIBRARY_OUTPUT_DIRECTORY "${dir}"
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "$ORIGIN;$ORIGIN/..;$ORIGIN/../EXTENSION;$ORIGIN/../RULES")
-  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so")
+  # A library's calls to its own functions, and its vtables' entries for them, bind to its own
+  # definitions when it is linked, so loading it looks up no symbol of its own: a third of a rule
+  # module's lookups, which the core repeats on every guideline build. Data (variables, the static
+  # locals of inline functions, type information) is still looked up and so stays one across the
+  # libraries.
+  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so" "-Wl,-Bsymbolic-functions")
   # clang's sanitizer runtimes live in the executable, so a library of the
   # fuzz build leaves their symbols open.
   if(NOT PELNA_FUZZ)
     target_link_options(${target} PRIVATE "-Wl,--no-undefined")
   endif()
+endfunction()
+
+# Called once, after every folder: the files of the libraries made by pelna_add_library, one a
+# line, in PELNA_LIBRARY_LIST, for the tests that look at how they are linked.
+set(PELNA_LIBRARY_LIST "${CMAKE_BINARY_DIR}/pelna_libraries.txt")
+function(pelna_list_libraries)
+  get_property(targets GLOBAL PROPERTY PELNA_LIBRARIES)
+  set(content "")
+  foreach(target IN LISTS targets)
+    string(APPEND content "$<TARGET_FILE:${target}>\n")
+  endforeach()
+  file(GENERATE OUTPUT "${PELNA_LIBRARY_LIST}" CONTENT "${content}")
 endfunction()
 
 # Suites whose cases cannot share a process (executable:suite), each with its

@@ -1,0 +1,157 @@
+// How the build's libraries are linked, read from their files: a library's references to its own
+// functions are bound when it is linked, so the loader looks up none of them at each load (the
+// core loads the rule modules again at every guideline build), while its references to data stay
+// symbols the loader binds, so a variable stays one across the libraries.
+
+#include <elf.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the loader is asked to look up for a library: the symbol of each dynamic relocation that
+// names one, split by whether the library defines that symbol itself.
+struct LinkedReferences {
+    std::vector<std::string> ownFunctions;
+    std::size_t ownData = 0;
+    std::size_t others = 0;
+};
+
+// A library's file mapped for reading: only the pages of the tables read are read from the disk
+// (the sanitizer tree's libraries are large).
+class MappedLibrary {
+public:
+    explicit MappedLibrary(const fs::path& file)
+    {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (at != MAP_FAILED)
+                m_bytes = std::string_view(static_cast<const char*>(at), static_cast<std::size_t>(status.st_size));
+        }
+        ::close(descriptor);
+    }
+    ~MappedLibrary()
+    {
+        if (!m_bytes.empty())
+            ::munmap(const_cast<char*>(m_bytes.data()), m_bytes.size());
+    }
+    MappedLibrary(const MappedLibrary&) = delete;
+    MappedLibrary& operator=(const MappedLibrary&) = delete;
+
+    std::string_view bytes() const { return m_bytes; }
+
+private:
+    std::string_view m_bytes;
+};
+
+template <class T>
+const T* linkedAt(std::string_view bytes, std::uint64_t offset, std::uint64_t count = 1)
+{
+    if (offset > bytes.size() || count > (bytes.size() - offset) / sizeof(T))
+        return nullptr;
+    return reinterpret_cast<const T*>(bytes.data() + offset);
+}
+
+// Null when the file is no 64-bit ELF shared object of this machine or its tables do not fit it.
+std::optional<LinkedReferences> linkedReferencesOf(const fs::path& file)
+{
+    const MappedLibrary mapped(file);
+    const std::string_view bytes = mapped.bytes();
+    const auto* head = linkedAt<Elf64_Ehdr>(bytes, 0);
+    if (!head || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0 || head->e_ident[EI_CLASS] != ELFCLASS64 ||
+        head->e_type != ET_DYN || head->e_machine != EM_X86_64 || head->e_shentsize != sizeof(Elf64_Shdr))
+        return std::nullopt;
+    const auto* sections = linkedAt<Elf64_Shdr>(bytes, head->e_shoff, head->e_shnum);
+    if (!sections)
+        return std::nullopt;
+    LinkedReferences found;
+    for (unsigned i = 0; i < head->e_shnum; ++i) {
+        const Elf64_Shdr& relocations = sections[i];
+        if (relocations.sh_type != SHT_RELA || relocations.sh_link >= head->e_shnum)
+            continue;
+        const Elf64_Shdr& symbolTable = sections[relocations.sh_link];
+        if (symbolTable.sh_type != SHT_DYNSYM || symbolTable.sh_link >= head->e_shnum)
+            continue;
+        const Elf64_Shdr& names = sections[symbolTable.sh_link];
+        const std::uint64_t symbolCount = symbolTable.sh_size / sizeof(Elf64_Sym);
+        const auto* entries = linkedAt<Elf64_Rela>(bytes, relocations.sh_offset, relocations.sh_size / sizeof(Elf64_Rela));
+        const auto* symbols = linkedAt<Elf64_Sym>(bytes, symbolTable.sh_offset, symbolCount);
+        const char* text = linkedAt<char>(bytes, names.sh_offset, names.sh_size);
+        if (!entries || !symbols || !text || names.sh_size == 0 || text[names.sh_size - 1] != '\0')
+            return std::nullopt;
+        for (std::uint64_t r = 0; r < relocations.sh_size / sizeof(Elf64_Rela); ++r) {
+            const std::uint64_t index = ELF64_R_SYM(entries[r].r_info);
+            if (index == 0)
+                continue;
+            if (index >= symbolCount || symbols[index].st_name >= names.sh_size)
+                return std::nullopt;
+            const Elf64_Sym& symbol = symbols[index];
+            const unsigned type = ELF64_ST_TYPE(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF)
+                ++found.others;
+            else if (type == STT_FUNC || type == STT_GNU_IFUNC)
+                found.ownFunctions.emplace_back(text + symbol.st_name);
+            else
+                ++found.ownData;
+        }
+    }
+    return found;
+}
+
+// The build's libraries made so far: those that are not there yet are not built in this tree.
+std::vector<fs::path> builtLibraries()
+{
+    std::vector<fs::path> built;
+    std::ifstream list(PELNA_LIBRARY_LIST);
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && fs::exists(line))
+            built.emplace_back(line);
+    }
+    return built;
+}
+
+TEST(LibraryLinking, NoLibraryAsksTheLoaderForItsOwnFunctions)
+{
+    const std::vector<fs::path> libraries = builtLibraries();
+    // This test's own library and those it links are always built before it.
+    for (const char* needed : {"pelnabase.so", "xmlshim.so", "verikit.so", "libpelnaplatform.so"}) {
+        EXPECT_TRUE(std::any_of(libraries.begin(), libraries.end(),
+                                [needed](const fs::path& file) { return file.filename() == needed; }))
+            << needed << " is not in " << PELNA_LIBRARY_LIST;
+    }
+    std::size_t ownData = 0;
+    for (const fs::path& library : libraries) {
+        const std::optional<LinkedReferences> references = linkedReferencesOf(library);
+        ASSERT_TRUE(references) << library << " does not read as a shared library";
+        ownData += references->ownData;
+        EXPECT_GT(references->others, 0u) << library;
+        std::string named;
+        for (std::size_t i = 0; i < references->ownFunctions.size() && i < 5; ++i)
+            named += "\n  " + references->ownFunctions[i];
+        EXPECT_TRUE(references->ownFunctions.empty())
+            << library << " asks the loader for " << references->ownFunctions.size() << " of its own functions:" << named;
+    }
+    // Their own data (type information, the static variables of inline functions) is still bound by
+    // the loader, the same object for every library that names it.
+    EXPECT_GT(ownData, 0u);
+}
+
+}  // namespace
