@@ -125,7 +125,9 @@ bool runTool(std::vector<std::string> arguments)
 
 fs::path makeHome(const std::string& name)
 {
-    std::string pattern = "/tmp/" + name + "-XXXXXX";
+    // TMPDIR picks the file system the run writes to (a tmpfs shows what is ours and what is
+    // the disk's); the run then sets its own below its home.
+    std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("no temporary folder");
     const fs::path root = pattern;

@@ -30,6 +30,44 @@ void IPelnaCore::operator delete(void* core, std::size_t size) noexcept
     placesOf<IPelnaCore>().give(core, size);
 }
 
+IPelnaCore::RoleList::~RoleList()
+{
+    if (m_entries)
+        IPelna::operator delete(m_entries, m_capacity * sizeof(RoleEntry));
+}
+
+void IPelnaCore::RoleList::reserve(std::uint32_t capacity)
+{
+    if (capacity <= m_capacity)
+        return;
+    auto* entries = static_cast<RoleEntry*>(IPelna::operator new(capacity * sizeof(RoleEntry)));
+    std::copy(begin(), end(), entries);
+    if (m_entries)
+        IPelna::operator delete(m_entries, m_capacity * sizeof(RoleEntry));
+    m_entries = entries;
+    m_capacity = capacity;
+}
+
+IPelnaCore::RoleEntry* IPelnaCore::RoleList::insert(const RoleEntry* at, RoleEntry entry)
+{
+    const std::uint32_t index = static_cast<std::uint32_t>(at - m_entries);
+    if (m_count == m_capacity)
+        reserve(m_capacity ? 2 * m_capacity : 4);
+    RoleEntry* place = m_entries + index;
+    std::copy_backward(place, end(), end() + 1);
+    *place = entry;
+    ++m_count;
+    return place;
+}
+
+IPelnaCore::RoleEntry* IPelnaCore::RoleList::erase(const RoleEntry* at)
+{
+    RoleEntry* place = m_entries + (at - m_entries);
+    std::copy(place + 1, end(), place);
+    --m_count;
+    return place;
+}
+
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
 {
     // Room for the roles of a file (real file, record, relation, media) in one allocation.
@@ -56,25 +94,25 @@ NodeIterator IPelnaCore::getTreeIterator() const
     return hierarchy->getNodeIterator(getTreeMainRef());
 }
 
-IPelnaCore::RoleList::const_iterator IPelnaCore::entryOf(unsigned bits) const
+const IPelnaCore::RoleEntry* IPelnaCore::entryOf(unsigned bits) const
 {
-    return std::find_if(m_roles.begin(), m_roles.end(), [bits](const RoleEntry& entry) { return entry.first == bits; });
+    return std::find_if(m_roles.begin(), m_roles.end(), [bits](const RoleEntry& entry) { return entry.bits == bits; });
 }
 
 IPelna* IPelnaCore::listedRole(unsigned bits) const
 {
     const auto it = entryOf(bits);
-    return it != m_roles.end() ? it->second : nullptr;
+    return it != m_roles.end() ? it->role : nullptr;
 }
 
 IPelna*& IPelnaCore::roleSlot(unsigned bits)
 {
-    auto it = m_roles.begin();
-    while (it != m_roles.end() && it->first < bits)
+    RoleEntry* it = m_roles.begin();
+    while (it != m_roles.end() && it->bits < bits)
         ++it;
-    if (it == m_roles.end() || it->first != bits)
-        it = m_roles.insert(it, RoleEntry(bits, nullptr));
-    return it->second;
+    if (it == m_roles.end() || it->bits != bits)
+        it = m_roles.insert(it, RoleEntry{bits, nullptr});
+    return it->role;
 }
 
 void IPelnaCore::unlistRole(unsigned bits)
@@ -133,7 +171,7 @@ void IPelnaCore::eraseRole(unsigned bit)
 {
     const auto it = entryOf(bit);
     if (it != m_roles.end()) {
-        std::unique_ptr<IPelna> role(it->second);
+        std::unique_ptr<IPelna> role(it->role);
         m_roles.erase(it);
     }
     PELNA_TYPE type = getType();
@@ -145,7 +183,7 @@ void IPelnaCore::eraseRole(unsigned bit)
 void IPelnaCore::free()
 {
     for (const RoleEntry& entry : m_roles)
-        delete entry.second;
+        delete entry.role;
     m_roles.clear();
 }
 

@@ -2,8 +2,7 @@
 // The core object of a delivery object: identity, state and its role objects.
 
 #include <cstddef>
-#include <utility>
-#include <vector>
+#include <cstdint>
 
 #include "core/runtime/ipelna.h"
 
@@ -32,27 +31,37 @@ protected:
     IPelna& setRole(IPelna* role) override;
 
 private:
-    // The role list takes its room where the object's parts are made.
-    template <class T>
-    struct AmongParts {
-        using value_type = T;
-        AmongParts() = default;
-        template <class U>
-        AmongParts(const AmongParts<U>&) noexcept
-        {
-        }
-        T* allocate(std::size_t count) { return static_cast<T*>(IPelna::operator new(count * sizeof(T))); }
-        void deallocate(T* entries, std::size_t count) noexcept { IPelna::operator delete(entries, count * sizeof(T)); }
-        template <class U>
-        bool operator==(const AmongParts<U>&) const noexcept
-        {
-            return true;
-        }
+    struct RoleEntry {
+        unsigned bits;
+        IPelna* role;
     };
-    using RoleEntry = std::pair<unsigned, IPelna*>;
-    using RoleList = std::vector<RoleEntry, AmongParts<RoleEntry>>;
+    // The roles by their bits, in the order of the bits: an object has a handful. Its room is
+    // taken where the object's parts are made. A pointer and two counts, 16 bytes, keep the
+    // core at 96 bytes, which a walk over a large project reads one after another.
+    class RoleList {
+    public:
+        RoleList() = default;
+        RoleList(const RoleList&) = delete;
+        RoleList& operator=(const RoleList&) = delete;
+        ~RoleList();
+
+        const RoleEntry* begin() const { return m_entries; }
+        const RoleEntry* end() const { return m_entries + m_count; }
+        RoleEntry* begin() { return m_entries; }
+        RoleEntry* end() { return m_entries + m_count; }
+        void reserve(std::uint32_t capacity);
+        // Both return the entry placed or the one after the entry taken out.
+        RoleEntry* insert(const RoleEntry* at, RoleEntry entry);
+        RoleEntry* erase(const RoleEntry* at);
+        void clear() { m_count = 0; }
+
+    private:
+        RoleEntry* m_entries = nullptr;
+        std::uint32_t m_count = 0;
+        std::uint32_t m_capacity = 0;
+    };
     // The entry of exactly these bits; end when there is none.
-    RoleList::const_iterator entryOf(unsigned bits) const;
+    const RoleEntry* entryOf(unsigned bits) const;
     // The role of exactly these bits; null when there is none.
     IPelna* listedRole(unsigned bits) const;
     // The slot of exactly these bits, made empty when there is none.
@@ -62,7 +71,6 @@ private:
     // Puts the role in its slot and then deletes the role that was there.
     void placeRole(unsigned bits, IPelna* role);
 
-    // The roles by their bits, in the order of the bits: an object has a handful.
     RoleList m_roles;
 
     friend class IPelnaCoreRole;

@@ -5,6 +5,10 @@
 
 namespace brisco {
 
+static_assert(alignof(TreeNode) > TreeNode::NORMAL + TreeNode::PARENT + TreeNode::FIRSTCHILD,
+              "a node's alignment leaves the low bits of a link to a node free for the flags");
+static_assert(sizeof(TreeNode) == 6 * sizeof(void*), "the flags take no room of their own");
+
 void* TreeNode::operator new(std::size_t size)
 {
     return placesOf<TreeNode>().take(size);
@@ -15,11 +19,15 @@ void TreeNode::operator delete(void* node, std::size_t size) noexcept
     placesOf<TreeNode>().give(node, size);
 }
 
-TreeNode::TreeNode() : m_previousSibling(this) {}
+TreeNode::TreeNode() : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)) {}
 
-TreeNode::TreeNode(IPelna* reference) : m_previousSibling(this), m_reference(reference) {}
+TreeNode::TreeNode(IPelna* reference)
+    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)), m_reference(reference)
+{
+}
 
-TreeNode::TreeNode(IPelna* reference, TreeNode* parent) : m_previousSibling(this), m_reference(reference)
+TreeNode::TreeNode(IPelna* reference, TreeNode* parent)
+    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)), m_reference(reference)
 {
     if (parent)
         parent->appendChild(this);
@@ -31,7 +39,7 @@ TreeNode& TreeNode::operator=(const TreeNode& other)
 {
     m_firstChild = other.m_firstChild;
     m_nextSibling = other.m_nextSibling;
-    m_previousSibling = other.m_previousSibling;
+    setPreviousLink(other.previousLink());
     m_parent = other.m_parent;
     m_reference = other.m_reference;
     return *this;
@@ -47,7 +55,7 @@ TreeNode* TreeNode::getParentNode() const { return m_parent; }
 
 TreeNode* TreeNode::getPreviousSibling() const
 {
-    return isFirstChild() ? nullptr : m_previousSibling;
+    return isFirstChild() ? nullptr : previousLink();
 }
 
 TreeNode* TreeNode::getNextSibling() const { return m_nextSibling; }
@@ -60,29 +68,39 @@ TreeNode* TreeNode::getLastChild() const
 
 TreeNode* TreeNode::lastChild() const
 {
-    return m_firstChild ? m_firstChild->m_previousSibling : nullptr;
+    return m_firstChild ? m_firstChild->previousLink() : nullptr;
 }
 
 bool TreeNode::isNull() const { return false; }
 
 IPelna* TreeNode::getReference() const { return m_reference; }
 
+TreeNode* TreeNode::previousLink() const
+{
+    return reinterpret_cast<TreeNode*>(m_previousAndFlags & ~FLAG_BITS);
+}
+
+void TreeNode::setPreviousLink(TreeNode* node)
+{
+    m_previousAndFlags = reinterpret_cast<std::uintptr_t>(node) | (m_previousAndFlags & FLAG_BITS);
+}
+
 void TreeNode::setFlag(std::uint16_t flag, bool on)
 {
-    m_flags = static_cast<std::uint16_t>(on ? (m_flags | flag) : (m_flags & ~flag));
+    m_previousAndFlags = on ? (m_previousAndFlags | flag) : (m_previousAndFlags & ~std::uintptr_t{flag});
 }
 
 void TreeNode::isNormal(bool flag) { setFlag(NORMAL, flag); }
-bool TreeNode::isNormal() const { return (m_flags & NORMAL) != 0; }
+bool TreeNode::isNormal() const { return (m_previousAndFlags & NORMAL) != 0; }
 void TreeNode::isParent(bool flag) { setFlag(PARENT, flag); }
-bool TreeNode::isParent() const { return (m_flags & PARENT) != 0; }
+bool TreeNode::isParent() const { return (m_previousAndFlags & PARENT) != 0; }
 void TreeNode::isFirstChild(bool flag) { setFlag(FIRSTCHILD, flag); }
-bool TreeNode::isFirstChild() const { return (m_flags & FIRSTCHILD) != 0; }
+bool TreeNode::isFirstChild() const { return (m_previousAndFlags & FIRSTCHILD) != 0; }
 
 int TreeNode::operator==(const TreeNode& other) const
 {
     return m_firstChild == other.m_firstChild && m_nextSibling == other.m_nextSibling
-                   && m_previousSibling == other.m_previousSibling && m_parent == other.m_parent
+                   && previousLink() == other.previousLink() && m_parent == other.m_parent
                    && m_reference == other.m_reference
                ? 1
                : 0;
@@ -103,27 +121,27 @@ TreeNode& TreeNode::insertBefore(TreeNode* node, TreeNode* ref)
     if (!m_firstChild) {
         m_firstChild = node;
         node->isFirstChild(true);
-        node->m_previousSibling = node;
+        node->setPreviousLink(node);
         node->m_nextSibling = nullptr;
     } else if (ref != nullptr && ref == m_firstChild) {
         ref->isFirstChild(false);
         node->m_nextSibling = ref;
-        node->m_previousSibling = ref->m_previousSibling;
-        ref->m_previousSibling = node;
+        node->setPreviousLink(ref->previousLink());
+        ref->setPreviousLink(node);
         m_firstChild = node;
         node->isFirstChild(true);
     } else if (ref) {
-        TreeNode* before = ref->m_previousSibling;
+        TreeNode* before = ref->previousLink();
         before->m_nextSibling = node;
-        node->m_previousSibling = before;
+        node->setPreviousLink(before);
         node->m_nextSibling = ref;
-        ref->m_previousSibling = node;
+        ref->setPreviousLink(node);
     } else {
-        TreeNode* last = m_firstChild->m_previousSibling;
+        TreeNode* last = m_firstChild->previousLink();
         last->m_nextSibling = node;
-        node->m_previousSibling = last;
+        node->setPreviousLink(last);
         node->m_nextSibling = nullptr;
-        m_firstChild->m_previousSibling = node;
+        m_firstChild->setPreviousLink(node);
     }
     node->m_parent = this;
     return *node;
@@ -135,20 +153,20 @@ TreeNode& TreeNode::removeChild(TreeNode* child)
         child->isFirstChild(false);
         TreeNode* next = child->m_nextSibling;
         if (next) {
-            next->m_previousSibling = child->m_previousSibling;
+            next->setPreviousLink(child->previousLink());
             next->isFirstChild(true);
         }
         m_firstChild = next;
     } else {
-        TreeNode* before = child->m_previousSibling;
+        TreeNode* before = child->previousLink();
         before->m_nextSibling = child->m_nextSibling;
         if (child->m_nextSibling)
-            child->m_nextSibling->m_previousSibling = before;
+            child->m_nextSibling->setPreviousLink(before);
         else
-            m_firstChild->m_previousSibling = before;
+            m_firstChild->setPreviousLink(before);
     }
     child->m_nextSibling = nullptr;
-    child->m_previousSibling = nullptr;
+    child->setPreviousLink(nullptr);
     child->m_parent = nullptr;
     return *child;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <typeinfo>
 
@@ -135,6 +136,46 @@ TEST_F(Objects, ErasingAndFreeingRoles)
     EXPECT_EQ(object->getType().roleType, 0x81u);
     EXPECT_FALSE(object->hasRole(ROLE_REALFILE));
     EXPECT_FALSE(object->hasRole(ROLE_FOLDER));
+}
+
+// Roles leave the list and join it at its front, middle and end; each stays found by its bits and
+// is the same role as before.
+TEST_F(Objects, RolesComeAndGoAnywhereInTheListAndStayFoundByTheirBits)
+{
+    IPelna* object = make(T_MIXED, 0x2 | 0x4 | 0x40 | 0x80 | 0x400 | 0x1000);
+    ASSERT_NE(object, nullptr);
+    std::map<unsigned, IPelna*> roles;
+    for (unsigned bit : {0x2u, 0x4u, 0x40u, 0x80u, 0x400u, 0x1000u})
+        roles[bit] = &object->getRole(bit);
+    const auto expectRoles = [&roles, object](const char* step) {
+        for (unsigned position = 0; position < 32; ++position) {
+            const unsigned bit = 1u << position;
+            const auto it = roles.find(bit);
+            ASSERT_EQ(object->hasRole(bit), it != roles.end()) << step << " bit " << std::hex << bit;
+            if (it == roles.end())
+                continue;
+            EXPECT_EQ(&object->getRole(bit), it->second) << step << " bit " << std::hex << bit;
+            EXPECT_EQ(object->getRole(bit).getType().roleType, bit) << step;
+        }
+    };
+    for (unsigned bit : {0x2u, 0x1000u, 0x40u}) {
+        object->eraseRole(bit);
+        roles.erase(bit);
+    }
+    expectRoles("after erasing front, end and middle");
+    auto* file = new PelnaRealFile({PRODUCT, T_MIXED, ROLE_REALFILE});
+    object->addRole(file);
+    roles[ROLE_REALFILE] = file;
+    auto* media = new PelnaMedia({PRODUCT, T_MIXED, ROLE_MEDIA});
+    object->addRole(media);
+    roles[ROLE_MEDIA] = media;
+    expectRoles("after adding at the front and in the middle");
+    EXPECT_EQ(object->getType().roleType, 0x1u | 0x4 | 0x10 | 0x80 | 0x400);
+    object->eraseRole(ROLE_REALFILE);
+    roles.erase(ROLE_REALFILE);
+    object->eraseRole(0x400);
+    roles.erase(0x400);
+    expectRoles("after erasing the new front and the end");
 }
 
 TEST_F(Objects, DetachedRoleJoinsThroughAddRole)

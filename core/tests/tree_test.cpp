@@ -156,6 +156,68 @@ TEST_F(TreeFixture, BackwardsFromTheEndOfASubtree)
     EXPECT_EQ(it.getNext(), a);
 }
 
+// NORMAL and PARENT are only stored, beside the links: whatever flags the nodes carry, every
+// insertion, removal and move keeps them, and every link answers exactly its node.
+TEST_F(TreeFixture, StoredFlagsAndLinksNeverChangeEachOther)
+{
+    TreeNode* c = add(named(T_FILE, "C"), p);
+    const std::vector<TreeNode*> nodes = {r, p, a, a1, b, q, c};
+    const auto setMarks = [&nodes](bool on) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i]->isNormal(on && i % 2 == 0);
+            nodes[i]->isParent(on && i % 3 != 1);
+        }
+    };
+    const auto marksKept = [&nodes](bool on) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes[i]->isNormal(), on && i % 2 == 0) << i;
+            EXPECT_EQ(nodes[i]->isParent(), on && i % 3 != 1) << i;
+        }
+    };
+    setMarks(true);
+
+    TreeNode* d = hierarchy->insertBefore(named(T_FILE, "D"), a);
+    d->isNormal(true);
+    d->isParent(true);
+    EXPECT_EQ(p->getFirstChild(), d);
+    EXPECT_TRUE(d->isFirstChild());
+    EXPECT_FALSE(a->isFirstChild());
+    EXPECT_EQ(d->getPreviousSibling(), nullptr);
+    EXPECT_EQ(a->getPreviousSibling(), d);
+    EXPECT_EQ(p->getLastChild(), c);
+    TreeNode* e = hierarchy->insertBefore(named(T_FILE, "E"), c);
+    EXPECT_EQ(b->getNextSibling(), e);
+    EXPECT_EQ(e->getPreviousSibling(), b);
+    EXPECT_EQ(c->getPreviousSibling(), e);
+    ASSERT_TRUE(hierarchy->remove(d));
+    EXPECT_EQ(p->getFirstChild(), a);
+    EXPECT_TRUE(a->isFirstChild());
+    EXPECT_EQ(a->getPreviousSibling(), nullptr);
+    EXPECT_EQ(p->getLastChild(), c);
+    hierarchy->appendChild(q, a);
+    EXPECT_EQ(p->getFirstChild(), b);
+    EXPECT_TRUE(b->isFirstChild());
+    EXPECT_EQ(b->getPreviousSibling(), nullptr);
+    EXPECT_EQ(q->getFirstChild(), a);
+    EXPECT_EQ(q->getLastChild(), a);
+    EXPECT_TRUE(a->isFirstChild());
+    EXPECT_EQ(a->getPreviousSibling(), nullptr);
+    EXPECT_EQ(a->getParentNode(), q);
+    marksKept(true);
+
+    for (bool on : {true, false}) {
+        setMarks(on);
+        EXPECT_EQ(walk(hierarchy->getNodeIterator(r)), "R P B E C Q A A1 ") << on;
+        NodeIterator it(r, true, nullptr);
+        while (it.getNext() != a1) {
+        }
+        for (TreeNode* expected : {a, q, c, e, b, p, r})
+            EXPECT_EQ(it.getPrevious(), expected) << on;
+        EXPECT_EQ(it.getPrevious(), nullptr);
+        marksKept(on);
+    }
+}
+
 TEST_F(TreeFixture, IteratorAfterTheEndIsDone)
 {
     NodeIterator it(p, true, nullptr);
@@ -332,6 +394,56 @@ TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 {
     FilterFactory factory({PRODUCT, 6});
     EXPECT_EQ(factory.create(), nullptr);
+}
+
+// A node outside any tree, as a caller may make one to hold links.
+class LooseNode : public TreeNode {
+public:
+    LooseNode() = default;
+    using TreeNode::appendChild;
+};
+
+// The copy constructor takes links and flags; assignment takes the links and keeps the node's
+// own flags; comparing looks at the links alone.
+TEST(TreeNodeCopies, LinksAndFlagsAreCopiedApart)
+{
+    LooseNode parent, first, second;
+    parent.appendChild(&first);
+    parent.appendChild(&second);
+    second.isNormal(true);
+    second.isParent(true);
+
+    TreeNode copy(second);
+    EXPECT_TRUE(copy.isNormal());
+    EXPECT_TRUE(copy.isParent());
+    EXPECT_FALSE(copy.isFirstChild());
+    EXPECT_EQ(copy.getPreviousSibling(), &first);
+    EXPECT_EQ(copy.getParentNode(), &parent);
+    EXPECT_EQ(copy == second, 1);
+
+    LooseNode assigned;
+    assigned.isNormal(true);
+    assigned = first;
+    EXPECT_TRUE(assigned.isNormal());
+    EXPECT_FALSE(assigned.isParent());
+    EXPECT_FALSE(assigned.isFirstChild());
+    // The first child's link leads to the last child; without its flag the copy answers it.
+    EXPECT_EQ(assigned.getPreviousSibling(), &second);
+    EXPECT_EQ(assigned.getNextSibling(), &second);
+    EXPECT_EQ(assigned == first, 1);
+    EXPECT_TRUE(first.isFirstChild());
+    EXPECT_EQ(first.getPreviousSibling(), nullptr);
+    EXPECT_EQ(parent.getLastChild(), &second);
+
+    LooseNode never;
+    EXPECT_EQ(never.getPreviousSibling(), &never);
+    never.isFirstChild(true);
+    never.isParent(true);
+    never.isFirstChild(false);
+    EXPECT_EQ(never.getPreviousSibling(), &never);
+    EXPECT_TRUE(never.isParent());
+    EXPECT_EQ(never == never, 1);
+    EXPECT_EQ(never == first, 0);
 }
 
 }  // namespace
