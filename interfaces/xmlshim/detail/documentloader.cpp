@@ -282,6 +282,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
                                 : reinterpret_cast<const XMLByte*>(bytes.data());
     const XMLSize_t inputSize = decoded ? decoded->size() * sizeof(char16_t) : bytes.size();
     xercesc::MemBufInputSource source(input, inputSize, xmlChars(systemId), false);
+    // The bytes outlive the parse: the stream reads them where they are.
+    source.setCopyBufToStream(false);
     if (decoded)
         source.setEncoding(std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE");
     memory->limitBlocks(expansionLimit * kBlockBytesPerCharacter);

@@ -50,7 +50,7 @@ public:
     // Keeps the block when it is of a kept size and there is room; false leaves it to be freed.
     bool keep(Links* links)
     {
-        if (links->size < ROOM_SIZE || links->size > SPARE_SIZE || m_count == m_blocks.size()
+        if (links->size < ROOM_SIZE || links->size > ROOM_LARGEST || m_count == m_blocks.size()
             || m_bytes + links->size > ROOM_BYTES)
             return false;
         m_blocks[m_count++] = links;
@@ -114,7 +114,7 @@ void DocumentMemory::keepSpares(bool on)
 void DocumentMemory::freeSpares()
 {
     for (Links* spare : m_spares)
-        ::operator delete(spare);
+        release(spare);
     m_spares.clear();
 }
 
@@ -150,7 +150,7 @@ void* DocumentMemory::take(XMLSize_t size)
         link(links);
         return links + 1;
     }
-    if (size >= ROOM_SIZE && size <= SPARE_SIZE) {
+    if (size >= ROOM_SIZE && size <= ROOM_LARGEST) {
         ThreadRoom* room = ThreadRoom::ofThread();
         if (Links* kept = room ? room->take(size) : nullptr) {
             link(kept);
