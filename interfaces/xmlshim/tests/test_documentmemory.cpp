@@ -108,24 +108,31 @@ TEST(DocumentMemory, aBlockOneDocumentGaveBackGoesToTheNextDocumentsBlockOfItsSi
     auto runtime = xmlshim::detail::XercesRuntime::acquire();
     for (const RoomCase& c : ROOM_CASES) {
         SCOPED_TRACE(c.name);
-        const void* freed = nullptr;
-        {
-            // A document that goes with its block still in it.
-            DocumentMemory first;
-            freed = first.allocate(c.freed);
-            std::memset(const_cast<void*>(freed), 0x11, c.freed);
-        }
-        DocumentMemory second;
-        void* asked = second.allocate(c.asked);
-        EXPECT_EQ(asked == freed, c.sameBlock);
-        std::memset(asked, 0x5a, c.asked);
-        // Given once: the next block of that size is another.
-        void* again = second.allocate(c.asked);
-        EXPECT_NE(again, asked);
-        std::memset(again, 0x6b, c.asked);
-        EXPECT_EQ(static_cast<unsigned char*>(asked)[c.asked - 1], 0x5a);
-        second.deallocate(asked);
-        second.deallocate(again);
+        bool same = false;
+        bool distinct = false;
+        bool intact = false;
+        // A thread of its own for each case: its room starts empty.
+        std::thread([&] {
+            const void* freed = nullptr;
+            {
+                // A document that goes with its block still in it.
+                DocumentMemory first;
+                freed = first.allocate(c.freed);
+                std::memset(const_cast<void*>(freed), 0x11, c.freed);
+            }
+            DocumentMemory second;
+            void* asked = second.allocate(c.asked);
+            same = asked == freed;
+            std::memset(asked, 0x5a, c.asked);
+            // Given once: the next block of that size is another.
+            void* again = second.allocate(c.asked);
+            distinct = again != asked;
+            std::memset(again, 0x6b, c.asked);
+            intact = static_cast<unsigned char*>(asked)[c.asked - 1] == 0x5a;
+        }).join();
+        EXPECT_EQ(same, c.sameBlock);
+        EXPECT_TRUE(distinct);
+        EXPECT_TRUE(intact);
     }
 }
 
