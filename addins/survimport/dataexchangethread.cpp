@@ -25,11 +25,37 @@ const char* const kNoExchangeFile = "測量成果情報が一つも見つかり�
 const char* const kReadableVersion = "2003_06_18";
 
 // The required items of a survey result, in the order they are checked.
-const char* const kSeikaRequired[] = {
+const std::vector<std::string> kSeikaRequired = {
     "測量区分", "測量細区分", "測量区域No", "測量成果名称", "測量成果ファイル形式",
     "測量成果作成ソフトウェア名", "測量成果作成ソフトウェアバージョン情報",
     "測量成果作成ソフトウェアメーカ名", "測量成果作成ソフトウェアメーカ連絡先", "測量成果ファイル名",
 };
+const std::size_t kSeikaSubClass = 1;
+
+// Each element below `root`, in document order.
+template <typename Visit>
+void forEachDescendantElement(const XcsXmlNode& root, Visit visit)
+{
+    XcsXmlNode current = root.getFirstChild();
+    while (!current.isNull()) {
+        if (current.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
+            visit(current);
+            XcsXmlNode first = current.getFirstChild();
+            if (!first.isNull()) {
+                current = first;
+                continue;
+            }
+        }
+        XcsXmlNode next = current.getNextSibling();
+        while (next.isNull()) {
+            current = current.getParentNode();
+            if (current.isNull() || current == root)
+                return;
+            next = current.getNextSibling();
+        }
+        current = next;
+    }
+}
 
 // Element names of the file match by byte length, then without case. Names equal without case
 // differ only in the case of Latin letters and so have the same length: the comparison without
@@ -265,9 +291,22 @@ bool DataExchangeThread::readSurveyBasyo(const XcsXmlNode& node)
 bool DataExchangeThread::readSurveySeika(const XcsXmlNode& node)
 {
     m_model.BeginSeika();
-    for (const char* item : kSeikaRequired) {
-        const int answer = checkRequired(node, item, true);
-        if (std::string(item) == "測量細区分")
+    // The items are looked for in one walk of the result rather than one walk each.
+    std::vector<char> found(kSeikaRequired.size(), 0);
+    std::vector<char> empty(kSeikaRequired.size(), 0);
+    forEachDescendantElement(node, [&](const XcsXmlNode& element) {
+        const std::string name = element.getValue();
+        for (std::size_t i = 0; i < kSeikaRequired.size(); ++i) {
+            if (name != kSeikaRequired[i])
+                continue;
+            found[i] = 1;
+            if (!empty[i] && getNodeText(element).empty())
+                empty[i] = 1;
+        }
+    });
+    for (std::size_t i = 0; i < kSeikaRequired.size(); ++i) {
+        const int answer = requiredRow(node, kSeikaRequired[i], found[i], empty[i], true);
+        if (i == kSeikaSubClass)
             m_model.SetSaikubunErrorIndex(answer - 1);
     }
     if (readLeaves(node, &ExchangeModel::SetSurveySeika))
@@ -278,16 +317,21 @@ bool DataExchangeThread::readSurveySeika(const XcsXmlNode& node)
 int DataExchangeThread::checkRequired(const XcsXmlNode& node, const std::string& name, bool nonEmpty)
 {
     const XcsXmlNodeList found = node.getElementsByTagName(name);
-    if (found.getLength() == 0) {
+    bool empty = false;
+    for (int i = 0; nonEmpty && !empty && i < found.getLength(); ++i)
+        empty = getNodeText(found.item(i)).empty();
+    return requiredRow(node, name, found.getLength() > 0, empty, nonEmpty);
+}
+
+int DataExchangeThread::requiredRow(const XcsXmlNode& node, const std::string& name, bool found, bool empty,
+                                    bool nonEmpty)
+{
+    if (!found) {
         return m_model.SetErrorLog(m_currentFile.c_str(), kRequiredError, name.c_str(), m_softName.c_str(),
                                    node.getValue().c_str());
     }
-    if (nonEmpty) {
-        for (int i = 0; i < found.getLength(); ++i) {
-            if (getNodeText(found.item(i)).empty())
-                return m_model.SetErrorLog(m_currentFile.c_str(), kRequiredError, name.c_str(), m_softName.c_str(), "");
-        }
-    }
+    if (nonEmpty && empty)
+        return m_model.SetErrorLog(m_currentFile.c_str(), kRequiredError, name.c_str(), m_softName.c_str(), "");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class XcsXmlNode;
 class XcsXmlDOMDocument;
@@ -71,6 +72,9 @@ public:
 
 private:
     void step() const;
+    // checkRequired's row for `name`, from whether a descendant of that name was found and
+    // whether one of them is empty.
+    int requiredRow(const XcsXmlNode& node, const std::string& name, bool found, bool empty, bool nonEmpty);
     using LeafSetter = bool (ExchangeModel::*)(const std::string&, const std::string&);
     // Hands the node's children to the setter up to the first that is no
     // leaf; false when there was one.

@@ -1,6 +1,8 @@
 // The survey part of the import model: locations, results with their sub-class records, result
 // names and result files, found in the project or created there.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -597,8 +599,18 @@ std::string SurveyDataExchangeSubject::resultFilePath(const std::string& name) c
     const fs::path& folder = m_resolvedLoadPath->second;
     if (folder.empty())
         return {};
+    // A plain name of the folder's own that is no link is resolved with the folder: one lstat
+    // in place of a walk of every component of the path.
+    const fs::path relative(name);
+    if (!relative.has_root_path() && relative.has_filename() && relative.filename() == relative && relative != "."
+        && relative != "..") {
+        fs::path joined = folder / relative;
+        struct stat info {};
+        if (::lstat(joined.c_str(), &info) == 0 && !S_ISLNK(info.st_mode))
+            return joined.string();
+    }
     std::error_code error;
-    const fs::path file = fs::weakly_canonical(folder / fs::path(name), error);
+    const fs::path file = fs::weakly_canonical(folder / relative, error);
     if (error || std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end())
         return {};
     return file.string();

@@ -364,6 +364,42 @@ TEST_F(SurveyImportResults, aResultFileOutsideTheLoadFolderIsNotTaken)
     EXPECT_EQ(rows[0].remarks, "../secret.pdf");
 }
 
+// A result file named plainly that is a link in the load folder is taken as what it leads to:
+// into the folder it is registered, out of it it is refused as any other name that leads out.
+TEST_F(SurveyImportResults, aResultFileThatIsALinkIsTakenOnlyWhenItLeadsIntoTheLoadFolder)
+{
+    const fs::path outside = writeDeliverablePdf(home / "secret.pdf");
+    fs::create_directories(home / "exchange" / "sub");
+    const fs::path inside = writeDeliverablePdf(home / "exchange" / "sub" / "本物.pdf");
+    fs::create_symlink(outside, home / "exchange" / "外.pdf");
+    fs::create_symlink(inside, home / "exchange" / "内.pdf");
+    resultFile("観測手簿1.pdf");
+    startImport();
+    Result out;
+    out.file = "外.pdf";
+    Result in;
+    in.file = "内.pdf";
+    in.grade = "12";
+    Result plain;
+    plain.grade = "13";
+    read({exchangeFile("A.xml", location("1") + result(out) + result(in) + result(plain))});
+    std::set<std::string> registered;
+    for (brisco::IPelna* object : objects()) {
+        if (object->hasRole(brisco::ROLE_REALFILE))
+            registered.insert(fs::path(dynamic_cast<brisco::PelnaRealFile&>(object->getRole(brisco::ROLE_REALFILE)).getPath())
+                                  .filename()
+                                  .string());
+    }
+    EXPECT_EQ(registered.count("secret.pdf"), 0u);
+    EXPECT_EQ(registered.count("外.pdf"), 0u);
+    EXPECT_EQ(registered.count("本物.pdf"), 1u) << "the link into the folder is taken as its file";
+    EXPECT_EQ(registered.count("観測手簿1.pdf"), 1u);
+    const std::vector<survimport::ERROR_INFO> rows = errors();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].item, "測量成果ファイル名");
+    EXPECT_EQ(rows[0].remarks, "外.pdf");
+}
+
 // The load folder is resolved once for the run; a folder that cannot be resolved (a link to
 // itself) holds no result file, not even one named by its whole path.
 TEST_F(SurveyImportResults, aLoadFolderThatCannotBeResolvedTakesNoResultFile)

@@ -215,6 +215,52 @@ TEST_F(ExchangeFileTest, EmptySubClassGivesTheModelItsRow)
     EXPECT_EQ(model.rows[1][4], "測量成果情報");
 }
 
+// The result's required items, each found anywhere below the result: the rows follow the
+// order of the items, and the sub-class row's index is handed over right after its own check.
+TEST_F(ExchangeFileTest, RequiredItemsOfAResultAreReportedInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        std::string items;
+        std::vector<std::string> calls;
+    };
+    const std::string rest =
+        "<測量成果名称>手簿</測量成果名称><測量成果ファイル形式>CSV</測量成果ファイル形式>"
+        "<測量成果作成ソフトウェア名>S</測量成果作成ソフトウェア名><測量成果作成ソフトウェアバージョン情報>1</測量成果作成ソフトウェアバージョン情報>"
+        "<測量成果作成ソフトウェアメーカ名>M</測量成果作成ソフトウェアメーカ名><測量成果作成ソフトウェアメーカ連絡先>T</測量成果作成ソフトウェアメーカ連絡先>";
+    const Case cases[] = {
+        {"all there", kSeikaItems, {"BeginSeika", "subclass -1"}},
+        {"an empty class, a missing number, a file name given twice and once empty",
+         "<測量区分></測量区分><測量細区分>GPS</測量細区分>" + rest +
+             "<測量成果ファイル名>A.CSV</測量成果ファイル名><測量成果ファイル名></測量成果ファイル名>",
+         {"BeginSeika", "error 必須項目エラー 測量区分", "subclass -1", "error 必須項目エラー 測量区域No",
+          "error 必須項目エラー 測量成果ファイル名"}},
+        {"a missing sub-class after an empty class",
+         "<測量区分></測量区分><測量区域No>1</測量区域No>" + rest + "<測量成果ファイル名>A.CSV</測量成果ファイル名>",
+         {"BeginSeika", "error 必須項目エラー 測量区分", "error 必須項目エラー 測量細区分", "subclass 1"}},
+        {"items found deeper below the result",
+         "<測量区分>A</測量区分><測量細区分>GPS</測量細区分><組><測量区域No>1</測量区域No></組>" + rest +
+             "<組><組><測量成果ファイル名>A.CSV</測量成果ファイル名></組></組>",
+         {"BeginSeika", "subclass -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = RecordingModel();
+        ASSERT_TRUE(reader.importFile(write(file(softInfo() + "<SURVEY><測量成果情報>" + c.items + "</測量成果情報></SURVEY>"))));
+        std::vector<std::string> calls;
+        for (const std::string& call : model.calls) {
+            if (call == "BeginSeika" || call.rfind("subclass", 0) == 0 || call.rfind("error 必須", 0) == 0)
+                calls.push_back(call);
+        }
+        EXPECT_EQ(calls, c.calls);
+        for (const std::vector<std::string>& row : model.rows) {
+            if (row[1] == "必須項目エラー") {
+                EXPECT_EQ(row[4], row[2] == "測量区域No" || row[2] == "測量細区分" ? "測量成果情報" : "");
+            }
+        }
+    }
+}
+
 TEST_F(ExchangeFileTest, MissingSoftInfoAndSurveyAreBothReported)
 {
     ASSERT_TRUE(reader.importFile(write(file(""))));

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <filesystem>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -104,6 +105,7 @@ bool hasElementChild(const DOMNode* node)
 // many small files, such as an import's, spends more on a stream's set-up than on its bytes.
 bool readWhole(const fs::path& file, std::string& bytes)
 {
+    bytes.clear();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -128,6 +130,55 @@ bool readWhole(const fs::path& file, std::string& bytes)
     bytes.resize(size);
     return readable;
 }
+
+// Room for a file's bytes that the thread lends to one load at a time, so that a run of loads,
+// such as an import's, reads into the same room: a fresh one for each file is a large request to
+// a heap that first gathers up every small block freed since the last such request.
+class ReadRoom
+{
+public:
+    ReadRoom()
+    {
+        if (Spare* spare = Spare::ofThread())
+            m_bytes = std::exchange(spare->bytes, std::string());
+    }
+    ~ReadRoom()
+    {
+        Spare* spare = Spare::ofThread();
+        if (spare && m_bytes.capacity() <= kKeptRoom)
+            spare->bytes = std::move(m_bytes);
+    }
+    ReadRoom(const ReadRoom&) = delete;
+    ReadRoom& operator=(const ReadRoom&) = delete;
+
+    std::string& bytes() { return m_bytes; }
+
+private:
+    // A large file's room goes back to the heap.
+    static constexpr std::size_t kKeptRoom = 1024 * 1024;
+
+    struct Spare {
+        explicit Spare(bool& ended) : ended(ended) {}
+        ~Spare() { ended = true; }
+        Spare(const Spare&) = delete;
+        Spare& operator=(const Spare&) = delete;
+
+        // Null once the thread's own objects are gone (a load made by a static's destructor).
+        static Spare* ofThread()
+        {
+            thread_local bool ended = false;
+            if (ended)
+                return nullptr;
+            thread_local Spare spare(ended);
+            return &spare;
+        }
+
+        bool& ended;
+        std::string bytes;
+    };
+
+    std::string m_bytes;
+};
 
 // Keeps the grammar of the DTD that a load read cleanly and alone: the document has no
 // declarations of its own, the parse asked for no other file, and a parse on the grammar
@@ -194,7 +245,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         errors.push_back(fileProblem(path, "the file cannot be opened: no such path"));
         return nullptr;
     }
-    std::string bytes;
+    ReadRoom room;
+    std::string& bytes = room.bytes();
     if (!readWhole(absolute, bytes)) {
         errors.push_back(fileProblem(path, std::string("the file cannot be opened: ")
                                                 + (fs::exists(absolute, fsError) ? "access denied or not a file"
@@ -230,6 +282,8 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
                                 : reinterpret_cast<const XMLByte*>(bytes.data());
     const XMLSize_t inputSize = decoded ? decoded->size() * sizeof(char16_t) : bytes.size();
     xercesc::MemBufInputSource source(input, inputSize, xmlChars(systemId), false);
+    // The bytes outlive the parse: the stream reads them where they are.
+    source.setCopyBufToStream(false);
     if (decoded)
         source.setEncoding(std::endian::native == std::endian::little ? u"UTF-16LE" : u"UTF-16BE");
     memory->limitBlocks(expansionLimit * kBlockBytesPerCharacter);

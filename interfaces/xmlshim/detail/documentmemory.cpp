@@ -1,5 +1,6 @@
 #include "interfaces/xmlshim/detail/documentmemory.h"
 
+#include <array>
 #include <cstdint>
 #include <new>
 
@@ -8,14 +9,77 @@
 
 namespace xmlshim::detail {
 
+// The blocks a thread gave back, unlinked, for any document's next block of their size.
+class DocumentMemory::ThreadRoom
+{
+public:
+    explicit ThreadRoom(bool& ended) : m_ended(ended) {}
+    ~ThreadRoom()
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            ::operator delete(m_blocks[i]);
+        m_ended = true;
+    }
+    ThreadRoom(const ThreadRoom&) = delete;
+    ThreadRoom& operator=(const ThreadRoom&) = delete;
+
+    // Null once the thread's room is gone: a document that outlives its thread's own objects
+    // (one held by a static) frees its blocks itself.
+    static ThreadRoom* ofThread()
+    {
+        thread_local bool ended = false;
+        if (ended)
+            return nullptr;
+        thread_local ThreadRoom room(ended);
+        return &room;
+    }
+
+    // A kept block of exactly that size, or null.
+    Links* take(XMLSize_t size)
+    {
+        for (std::size_t i = m_count; i-- > 0;) {
+            Links* links = m_blocks[i];
+            if (links->size != size)
+                continue;
+            m_blocks[i] = m_blocks[--m_count];
+            m_bytes -= size;
+            return links;
+        }
+        return nullptr;
+    }
+    // Keeps the block when it is of a kept size and there is room; false leaves it to be freed.
+    bool keep(Links* links)
+    {
+        if (links->size < ROOM_SIZE || links->size > ROOM_LARGEST || m_count == m_blocks.size()
+            || m_bytes + links->size > ROOM_BYTES)
+            return false;
+        m_blocks[m_count++] = links;
+        m_bytes += links->size;
+        return true;
+    }
+
+private:
+    bool& m_ended;
+    std::array<Links*, 64> m_blocks {};
+    std::size_t m_count = 0;
+    std::size_t m_bytes = 0;
+};
+
 DocumentMemory::~DocumentMemory()
 {
     freeSpares();
     for (Links* links = m_blocks.next; links != &m_blocks;) {
         Links* next = links->next;
-        ::operator delete(links);
+        release(links);
         links = next;
     }
+}
+
+void DocumentMemory::release(Links* links)
+{
+    ThreadRoom* room = ThreadRoom::ofThread();
+    if (!room || !room->keep(links))
+        ::operator delete(links);
 }
 
 xercesc::MemoryManager* DocumentMemory::getExceptionMemoryManager()
@@ -50,7 +114,7 @@ void DocumentMemory::keepSpares(bool on)
 void DocumentMemory::freeSpares()
 {
     for (Links* spare : m_spares)
-        ::operator delete(spare);
+        release(spare);
     m_spares.clear();
 }
 
@@ -86,6 +150,13 @@ void* DocumentMemory::take(XMLSize_t size)
         link(links);
         return links + 1;
     }
+    if (size >= ROOM_SIZE && size <= ROOM_LARGEST) {
+        ThreadRoom* room = ThreadRoom::ofThread();
+        if (Links* kept = room ? room->take(size) : nullptr) {
+            link(kept);
+            return kept + 1;
+        }
+    }
     auto* links = static_cast<Links*>(::operator new(sizeof(Links) + size, std::nothrow));
     if (!links)
         throw xercesc::OutOfMemoryException();
@@ -107,7 +178,7 @@ void DocumentMemory::deallocate(void* block)
         kept = giveBack(links);
     }
     if (!kept)
-        ::operator delete(links);
+        release(links);
 }
 
 bool DocumentMemory::giveBack(Links* links)

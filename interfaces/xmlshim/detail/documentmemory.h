@@ -38,6 +38,15 @@ public:
 
     static constexpr XMLSize_t SPARE_SIZE = 64 * 1024;
     static constexpr std::size_t SPARE_COUNT = 16;
+    // A block of ROOM_SIZE bytes up to ROOM_LARGEST that the calling thread gives back (a
+    // parser's reader and buffers at its end, a document's pieces when it goes) is kept by the
+    // thread, up to ROOM_BYTES in all, for the next document's block of its size. A run of small
+    // documents, such as an import's, otherwise asks the heap for the same large blocks for each
+    // one, and in a large heap each such request first gathers up every small block freed since
+    // the last.
+    static constexpr XMLSize_t ROOM_SIZE = 1024;
+    static constexpr XMLSize_t ROOM_LARGEST = 256 * 1024;
+    static constexpr std::size_t ROOM_BYTES = 1024 * 1024;
 
     // While it lives, the memory is used by the calling thread alone (a document being parsed,
     // not yet handed to anyone): its blocks are taken and given back without the lock, which
@@ -63,8 +72,12 @@ private:
         XMLSize_t size;
     };
 
+    class ThreadRoom;
+
     void link(Links* links);
     void freeSpares();
+    // Gives the block to the thread's room or frees it.
+    static void release(Links* links);
     void* take(XMLSize_t size);
     // Unlinks the block; true when it is kept as a spare rather than to be freed.
     bool giveBack(Links* links);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
+#include <memory>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -79,6 +83,120 @@ TEST(DocumentMemory, blocksKeptInAParseGoBackAfterIt)
     for (std::size_t i = 0; i < nodes.size(); ++i)
         EXPECT_EQ(nodes[i][63], static_cast<char>(i));
     // The document's blocks go with the memory.
+}
+
+// What one document gives back, the next document of the thread gets for a block of the same
+// size; a block of another size is a block of its own.
+struct RoomCase {
+    const char* name;
+    XMLSize_t freed;
+    XMLSize_t asked;
+    bool sameBlock;
+};
+
+const RoomCase ROOM_CASES[] = {
+    {"a parser's buffer", 2048, 2048, true},
+    {"the smallest kept size", DocumentMemory::ROOM_SIZE, DocumentMemory::ROOM_SIZE, true},
+    {"a reader's size", 160 * 1024, 160 * 1024, true},
+    {"the largest kept size", DocumentMemory::ROOM_LARGEST, DocumentMemory::ROOM_LARGEST, true},
+    {"a larger request", 2048, 2064, false},
+    {"a smaller request", 2064, 2048, false},
+};
+
+TEST(DocumentMemory, aBlockOneDocumentGaveBackGoesToTheNextDocumentsBlockOfItsSize)
+{
+    auto runtime = xmlshim::detail::XercesRuntime::acquire();
+    for (const RoomCase& c : ROOM_CASES) {
+        SCOPED_TRACE(c.name);
+        bool same = false;
+        bool distinct = false;
+        bool intact = false;
+        // A thread of its own for each case: its room starts empty.
+        std::thread([&] {
+            const void* freed = nullptr;
+            {
+                // A document that goes with its block still in it.
+                DocumentMemory first;
+                freed = first.allocate(c.freed);
+                std::memset(const_cast<void*>(freed), 0x11, c.freed);
+            }
+            DocumentMemory second;
+            void* asked = second.allocate(c.asked);
+            same = asked == freed;
+            std::memset(asked, 0x5a, c.asked);
+            // Given once: the next block of that size is another.
+            void* again = second.allocate(c.asked);
+            distinct = again != asked;
+            std::memset(again, 0x6b, c.asked);
+            intact = static_cast<unsigned char*>(asked)[c.asked - 1] == 0x5a;
+        }).join();
+        EXPECT_EQ(same, c.sameBlock);
+        EXPECT_TRUE(distinct);
+        EXPECT_TRUE(intact);
+    }
+}
+
+// Far more than the thread keeps, given back and taken again: every block taken is a block of
+// its own, and whatever the thread does not keep goes back (the leak check sees a lost one).
+TEST(DocumentMemory, theThreadKeepsNoMoreThanItsRoom)
+{
+    auto runtime = xmlshim::detail::XercesRuntime::acquire();
+    constexpr XMLSize_t SIZE = 64 * 1024;
+    constexpr std::size_t COUNT = 2 * DocumentMemory::ROOM_BYTES / SIZE;
+    {
+        DocumentMemory first;
+        for (std::size_t i = 0; i < COUNT; ++i)
+            first.allocate(SIZE);
+    }
+    DocumentMemory second;
+    std::set<void*> taken;
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        void* block = second.allocate(SIZE);
+        std::memset(block, static_cast<int>(i), SIZE);
+        EXPECT_TRUE(taken.insert(block).second);
+    }
+}
+
+// A document given back on another thread fills that thread's room, which goes with the thread:
+// while that thread lives, this thread's next block is a new one.
+TEST(DocumentMemory, aBlockGivenBackOnAnotherThreadStaysWithThatThread)
+{
+    auto runtime = xmlshim::detail::XercesRuntime::acquire();
+    constexpr XMLSize_t SIZE = 3000;
+    auto first = std::make_unique<DocumentMemory>();
+    const void* freed = first->allocate(SIZE);
+    std::promise<void> given;
+    std::promise<void> done;
+    std::thread other([&] {
+        first.reset();
+        given.set_value();
+        done.get_future().wait();
+    });
+    given.get_future().wait();
+    {
+        DocumentMemory second;
+        void* asked = second.allocate(SIZE);
+        EXPECT_NE(asked, freed);
+        std::memset(asked, 0x5a, SIZE);
+    }
+    done.set_value();
+    other.join();
+}
+
+TEST(DocumentMemory, theLimitRefusesABlockEvenWhenTheThreadKeepsOneOfItsSize)
+{
+    auto runtime = xmlshim::detail::XercesRuntime::acquire();
+    constexpr XMLSize_t SIZE = 4096;
+    {
+        DocumentMemory first;
+        first.allocate(SIZE);
+    }
+    DocumentMemory memory;
+    memory.limitBlocks(SIZE - 1);
+    EXPECT_THROW(memory.allocate(SIZE), xercesc::OutOfMemoryException);
+    EXPECT_TRUE(memory.refusedBlock());
+    memory.limitBlocks(0);
+    EXPECT_NE(memory.allocate(SIZE), nullptr);
 }
 
 } // namespace

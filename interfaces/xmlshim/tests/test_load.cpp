@@ -237,6 +237,34 @@ TEST(XmlLoad, filesOfEverySizeAreReadWhole)
     }
 }
 
+// One load after another on a thread reads into the same room: each document holds its own
+// file's text alone, after a larger file and after a smaller one, and after one that failed.
+TEST(XmlLoad, aRunOfFilesReadsEachFileAsItIs)
+{
+    TempDir dir;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<根><本文>";
+    const std::string tail = "</本文></根>\n";
+    struct Run {
+        std::size_t size;
+        char fill;
+        bool whole;
+    };
+    const Run runs[] = {{std::size_t{2} << 20, 'a', true}, {64, 'b', true}, {16384, 'c', true},
+                        {200, 'd', false}, {100, 'e', true}, {4097, 'f', true}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(1, run.fill));
+        const std::string text = std::string(run.size, run.fill);
+        // A file cut short inside its text does not load, and leaves nothing to the next.
+        writeBytes(dir.file("run.xml"), run.whole ? head + text + tail : head + text);
+        Holder holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        ASSERT_EQ(holder->load(dir.file("run.xml"), errors, false), run.whole) << firstMessage(errors);
+        if (run.whole) {
+            EXPECT_EQ(holder->getDocument().getDocumentElement().getFirstChild().getFirstChild().getValue(), text);
+        }
+    }
+}
+
 TEST(XmlLoad, validationAcceptsTheExampleAgainstItsDtd)
 {
     TempDir dir;
