@@ -1,0 +1,488 @@
+#include "interfaces/xmlshim/detail/entityexpansions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace xmlshim::detail {
+
+namespace {
+
+using Count = std::uint64_t;
+
+bool isAsciiNameStart(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c == U':';
+}
+
+bool isAsciiNameChar(char32_t c)
+{
+    return isAsciiNameStart(c) || (c >= U'0' && c <= U'9') || c == U'.' || c == U'-';
+}
+
+bool isSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
+}
+
+template <typename Char>
+class ExpansionCounter
+{
+public:
+    using View = std::basic_string_view<Char>;
+    using Text = std::basic_string<Char>;
+
+    ExpansionCounter(View text, std::size_t limit) : m_text(text), m_cap(static_cast<Count>(limit) + 1) {}
+
+    std::optional<ExpansionOverrun> overrun()
+    {
+        std::size_t i = bomLength();
+        if (!skipProlog(i) || !readSubset(i))
+            return std::nullopt;
+        std::optional<std::size_t> past;
+        Count total = 0;
+        forEachReference(m_text, i, false, [&](const Text& name, std::size_t end) {
+            const Tally tally = resolve(name);
+            total = add(total, tally.count);
+            if (total >= m_cap) {
+                past = end;
+                return false;
+            }
+            return !tally.stops;
+        });
+        if (!past)
+            return std::nullopt;
+        return position(*past);
+    }
+
+private:
+    // A general entity of the internal subset; one declared outside it, or with what the
+    // count cannot follow, is not known.
+    struct Entity
+    {
+        bool known = false;
+        Text replacement;
+        enum class State { unvisited, counting, counted } state = State::unvisited;
+        // The entities its replacement text refers to, in order; null for one not known.
+        std::vector<Entity*> references;
+        // Whether the text holds, after those, something that is no reference.
+        bool brokenAfter = false;
+        // The expansions it makes, itself among them, up to where it stops; none for one that
+        // leads into a cycle, where the parse stops at a place the count does not follow.
+        Count count = 0;
+        bool stops = false;
+        bool cyclic = false;
+    };
+    struct Tally
+    {
+        Count count = 0;
+        bool stops = false;
+    };
+
+    Count add(Count a, Count b) const { return a + b >= m_cap ? m_cap : a + b; }
+
+    static char32_t at(View s, std::size_t i)
+    {
+        return i < s.size() ? static_cast<char32_t>(static_cast<std::make_unsigned_t<Char>>(s[i])) : U'\0';
+    }
+
+    static bool startsWith(View s, std::size_t i, std::string_view ascii)
+    {
+        if (s.size() - std::min(i, s.size()) < ascii.size())
+            return false;
+        for (std::size_t k = 0; k < ascii.size(); ++k) {
+            if (at(s, i + k) != static_cast<char32_t>(static_cast<unsigned char>(ascii[k])))
+                return false;
+        }
+        return true;
+    }
+
+    static std::size_t find(View s, std::size_t from, std::string_view ascii)
+    {
+        for (std::size_t i = from; i < s.size(); ++i) {
+            if (startsWith(s, i, ascii))
+                return i;
+        }
+        return View::npos;
+    }
+
+    static void skipSpace(View s, std::size_t& i)
+    {
+        while (i < s.size() && isSpace(at(s, i)))
+            ++i;
+    }
+
+    // Moves i past the end mark found after it; false when there is none.
+    static bool skipPast(View s, std::size_t& i, std::string_view mark)
+    {
+        const std::size_t found = find(s, i, mark);
+        if (found == View::npos)
+            return false;
+        i = found + mark.size();
+        return true;
+    }
+
+    // A name of ASCII letters only: one with other characters is not followed.
+    static bool readName(View s, std::size_t& i, Text& name)
+    {
+        if (!isAsciiNameStart(at(s, i)))
+            return false;
+        const std::size_t start = i;
+        while (i < s.size() && isAsciiNameChar(at(s, i)))
+            ++i;
+        name.assign(s.substr(start, i - start));
+        return at(s, i) < 0x80;
+    }
+
+    // Moves i past a character reference that starts there ("&#...;").
+    static bool readCharacterReference(View s, std::size_t& i, char32_t& code)
+    {
+        std::size_t k = i + 2;
+        const bool hex = at(s, k) == U'x';
+        if (hex)
+            ++k;
+        code = 0;
+        const std::size_t digits = k;
+        for (;; ++k) {
+            const char32_t c = at(s, k);
+            unsigned digit = 0;
+            if (c >= U'0' && c <= U'9')
+                digit = static_cast<unsigned>(c - U'0');
+            else if (hex && c >= U'a' && c <= U'f')
+                digit = static_cast<unsigned>(c - U'a') + 10;
+            else if (hex && c >= U'A' && c <= U'F')
+                digit = static_cast<unsigned>(c - U'A') + 10;
+            else
+                break;
+            code = code * (hex ? 16 : 10) + digit;
+            if (code > 0x10FFFF)
+                return false;
+        }
+        if (k == digits || at(s, k) != U';' || code == 0)
+            return false;
+        i = k + 1;
+        return true;
+    }
+
+    std::size_t bomLength() const
+    {
+        if constexpr (sizeof(Char) == 1)
+            return startsWith(m_text, 0, "\xEF\xBB\xBF") ? 3 : 0;
+        else
+            return at(m_text, 0) == 0xFEFF ? 1 : 0;
+    }
+
+    // Moves i into the internal subset; false for a document without one.
+    bool skipProlog(std::size_t& i) const
+    {
+        const View s = m_text;
+        for (;;) {
+            skipSpace(s, i);
+            if (startsWith(s, i, "<?")) {
+                if (!skipPast(s, i, "?>"))
+                    return false;
+            } else if (startsWith(s, i, "<!--")) {
+                if (!skipPast(s, i, "-->"))
+                    return false;
+            } else if (startsWith(s, i, "<!DOCTYPE")) {
+                break;
+            } else {
+                return false;
+            }
+        }
+        for (i += 9; i < s.size(); ++i) {
+            const char32_t c = at(s, i);
+            if (c == U'"' || c == U'\'') {
+                const std::size_t end = find(s, i + 1, c == U'"' ? "\"" : "'");
+                if (end == View::npos)
+                    return false;
+                i = end;
+            } else if (c == U'>') {
+                return false;
+            } else if (c == U'[') {
+                ++i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Moves i past the '>' that ends a declaration, outside its literals.
+    static bool skipDeclaration(View s, std::size_t& i)
+    {
+        for (; i < s.size(); ++i) {
+            const char32_t c = at(s, i);
+            if (c == U'"' || c == U'\'') {
+                const std::size_t end = find(s, i + 1, c == U'"' ? "\"" : "'");
+                if (end == View::npos)
+                    return false;
+                i = end;
+            } else if (c == U'>') {
+                ++i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Reads the declarations of the internal subset and moves i past its end. False for
+    // anything the count cannot follow, such as a parameter entity reference, whose text may
+    // declare entities before the ones written after it.
+    bool readSubset(std::size_t& i)
+    {
+        const View s = m_text;
+        for (;;) {
+            skipSpace(s, i);
+            if (at(s, i) == U']') {
+                ++i;
+                skipSpace(s, i);
+                if (at(s, i) != U'>')
+                    return false;
+                ++i;
+                return true;
+            }
+            bool read = false;
+            if (startsWith(s, i, "<!--")) {
+                read = skipPast(s, i, "-->");
+            } else if (startsWith(s, i, "<?")) {
+                read = skipPast(s, i, "?>");
+            } else if (startsWith(s, i, "<!ENTITY")) {
+                i += 8;
+                read = readEntity(i);
+            } else if (startsWith(s, i, "<!ELEMENT") || startsWith(s, i, "<!ATTLIST") || startsWith(s, i, "<!NOTATION")) {
+                read = skipDeclaration(s, i);
+            }
+            if (!read)
+                return false;
+        }
+    }
+
+    bool readEntity(std::size_t& i)
+    {
+        const View s = m_text;
+        if (!isSpace(at(s, i)))
+            return false;
+        skipSpace(s, i);
+        if (at(s, i) == U'%')
+            return skipDeclaration(s, i);
+        Text name;
+        if (!readName(s, i, name)) {
+            // A name of other characters than ASCII is never among those counted.
+            return at(s, i) >= 0x80 && skipDeclaration(s, i);
+        }
+        if (!isSpace(at(s, i)))
+            return false;
+        skipSpace(s, i);
+        // The first declaration of a name is the one that holds.
+        const auto [entry, added] = m_entities.try_emplace(name);
+        const char32_t quote = at(s, i);
+        if (quote != U'"' && quote != U'\'') {
+            // An external entity: not known.
+            return skipDeclaration(s, i);
+        }
+        const std::size_t end = find(s, i + 1, quote == U'"' ? "\"" : "'");
+        if (end == View::npos)
+            return false;
+        const View value = s.substr(i + 1, end - i - 1);
+        i = end + 1;
+        skipSpace(s, i);
+        if (at(s, i) != U'>')
+            return false;
+        ++i;
+        if (added)
+            entry->second.known = replacementText(value, entry->second.replacement);
+        return true;
+    }
+
+    // The text an entity's literal value stands for: its character references replaced, its
+    // entity references left as they are. False for a value the count does not follow.
+    static bool replacementText(View value, Text& text)
+    {
+        for (std::size_t i = 0; i < value.size();) {
+            const char32_t c = at(value, i);
+            if (c == U'%')
+                return false;
+            if (c == U'&' && at(value, i + 1) == U'#') {
+                char32_t code = 0;
+                if (!readCharacterReference(value, i, code))
+                    return false;
+                // Only ASCII matters to the count; any other character stands for itself.
+                if (code < 0x80 || (sizeof(Char) == 2 && code <= 0xFFFF))
+                    text += static_cast<Char>(code);
+                else
+                    text += static_cast<Char>(sizeof(Char) == 1 ? 0x80 : 0xFFFD);
+                continue;
+            }
+            text += value[i];
+            ++i;
+        }
+        return true;
+    }
+
+    // Calls take(name, end) for each general entity reference of the text from i on, outside
+    // comments, CDATA sections and processing instructions, until take says no. In a document
+    // (!inEntity) a reference before the root element is none. Stops at a reference that is
+    // not one and says so.
+    template <typename Take>
+    static bool forEachReference(View s, std::size_t i, bool inEntity, Take&& take)
+    {
+        bool inElement = inEntity;
+        Text name;
+        while (i < s.size()) {
+            const char32_t c = at(s, i);
+            if (c == U'<') {
+                if (startsWith(s, i, "<!--")) {
+                    if (!skipPast(s, i, "-->"))
+                        return true;
+                } else if (startsWith(s, i, "<![CDATA[")) {
+                    if (!skipPast(s, i, "]]>"))
+                        return true;
+                } else if (startsWith(s, i, "<?")) {
+                    if (!skipPast(s, i, "?>"))
+                        return true;
+                } else {
+                    inElement = inElement || isAsciiNameStart(at(s, i + 1)) || at(s, i + 1) >= 0x80;
+                    ++i;
+                }
+            } else if (c == U'&') {
+                if (!inElement)
+                    return false;
+                if (at(s, i + 1) == U'#') {
+                    char32_t code = 0;
+                    if (!readCharacterReference(s, i, code))
+                        return false;
+                    continue;
+                }
+                ++i;
+                if (!readName(s, i, name) || at(s, i) != U';')
+                    return false;
+                ++i;
+                if (!take(name, i))
+                    return true;
+            } else {
+                ++i;
+            }
+        }
+        return true;
+    }
+
+    static bool predefined(const Text& name)
+    {
+        for (const std::string_view language : {"lt", "gt", "amp", "apos", "quot"}) {
+            if (name.size() == language.size() && startsWith(name, 0, language))
+                return true;
+        }
+        return false;
+    }
+
+    void prepare(Entity& entity)
+    {
+        entity.brokenAfter = !forEachReference(entity.replacement, 0, true, [&](const Text& name, std::size_t) {
+            if (!predefined(name)) {
+                const auto found = m_entities.find(name);
+                entity.references.push_back(found == m_entities.end() ? nullptr : &found->second);
+            }
+            return true;
+        });
+    }
+
+    // The expansions that one reference to the entity makes, walked without recursion: a chain
+    // of entities may be as long as the file allows.
+    Tally resolve(const Text& name)
+    {
+        if (predefined(name))
+            return {};
+        const auto found = m_entities.find(name);
+        if (found == m_entities.end() || !found->second.known)
+            return {0, true};
+        Entity& root = found->second;
+        if (root.state == Entity::State::counted)
+            return {root.count, root.stops};
+
+        struct Frame
+        {
+            Entity* entity;
+            std::size_t next = 0;
+            Count count = 1;
+            bool stops = false;
+            bool cyclic = false;
+        };
+        std::vector<Frame> stack;
+        const auto enter = [&](Entity& entity) {
+            entity.state = Entity::State::counting;
+            prepare(entity);
+            stack.push_back(Frame{&entity});
+        };
+        enter(root);
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            Entity& entity = *frame.entity;
+            if (!frame.stops && frame.next < entity.references.size()) {
+                Entity* child = entity.references[frame.next++];
+                if (!child || !child->known) {
+                    frame.stops = true;
+                } else if (child->state == Entity::State::counting) {
+                    frame.stops = frame.cyclic = true;
+                } else if (child->state == Entity::State::counted) {
+                    frame.count = add(frame.count, child->count);
+                    frame.stops = child->stops;
+                    frame.cyclic = child->cyclic;
+                } else {
+                    enter(*child);
+                }
+                continue;
+            }
+            entity.state = Entity::State::counted;
+            entity.stops = frame.stops || entity.brokenAfter;
+            entity.cyclic = frame.cyclic;
+            entity.count = frame.cyclic ? 0 : frame.count;
+            stack.pop_back();
+            if (!stack.empty()) {
+                Frame& parent = stack.back();
+                parent.count = add(parent.count, entity.count);
+                parent.stops = entity.stops;
+                parent.cyclic = entity.cyclic;
+            }
+        }
+        return {root.count, root.stops};
+    }
+
+    // The line and column of the parser's report at an offset of the text.
+    ExpansionOverrun position(std::size_t offset) const
+    {
+        ExpansionOverrun place{1, 1};
+        for (std::size_t i = bomLength(); i < offset; ++i) {
+            const char32_t c = at(m_text, i);
+            if (c == U'\n' || c == U'\r') {
+                if (c == U'\r' && at(m_text, i + 1) == U'\n' && i + 1 < offset)
+                    ++i;
+                ++place.line;
+                place.column = 1;
+            } else if (sizeof(Char) == 2 || (c & 0xC0) != 0x80) {
+                ++place.column;
+            }
+        }
+        return place;
+    }
+
+    View m_text;
+    Count m_cap;
+    std::unordered_map<Text, Entity> m_entities;
+};
+
+} // namespace
+
+std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit)
+{
+    return ExpansionCounter<char>(text, limit).overrun();
+}
+
+std::optional<ExpansionOverrun> entityExpansionOverrun(std::u16string_view text, std::size_t limit)
+{
+    return ExpansionCounter<char16_t>(text, limit).overrun();
+}
+
+} // namespace xmlshim::detail
