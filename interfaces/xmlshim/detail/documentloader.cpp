@@ -58,12 +58,20 @@ class ErrorCollector : public xercesc::ErrorHandler
 {
 public:
     void warning(const xercesc::SAXParseException&) override {}
-    void error(const xercesc::SAXParseException& problem) override { add(problem, validity); }
+    void error(const xercesc::SAXParseException& problem) override
+    {
+        if (validity.size() < VALIDITY_ERROR_LIMIT)
+            add(problem, validity);
+        else
+            unlisted = true;
+    }
     void fatalError(const xercesc::SAXParseException& problem) override { add(problem, fatal); }
     void resetErrors() override {}
 
     std::vector<XcsXmlError> validity;
     std::vector<XcsXmlError> fatal;
+    // Whether validity errors beyond the limit were left out.
+    bool unlisted = false;
 
 private:
     static void add(const xercesc::SAXParseException& problem, std::vector<XcsXmlError>& into)
@@ -304,8 +312,11 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
             failed = true;
     }
     errors.insert(errors.end(), collector.fatal.begin(), collector.fatal.end());
-    if (validate)
+    if (validate) {
         errors.insert(errors.end(), collector.validity.begin(), collector.validity.end());
+        if (collector.unlisted && !collector.validity.empty())
+            errors.push_back(fileProblem(absolute.string(), UNLISTED_ERRORS));
+    }
     if (failed) {
         if (errors.empty())
             errors.push_back(fileProblem(absolute.string(), "the file could not be parsed"));
