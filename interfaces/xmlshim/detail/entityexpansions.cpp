@@ -13,14 +13,16 @@ namespace {
 
 using Count = std::uint64_t;
 
-bool isAsciiNameStart(char32_t c)
+// Any character beyond ASCII is taken as a name's: a document that the parser reads has only
+// names it allows, and for one it does not read the count need not be right.
+bool isNameStart(char32_t c)
 {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c == U':';
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c == U':' || c >= 0x80;
 }
 
-bool isAsciiNameChar(char32_t c)
+bool isNameChar(char32_t c)
 {
-    return isAsciiNameStart(c) || (c >= U'0' && c <= U'9') || c == U'.' || c == U'-';
+    return isNameStart(c) || (c >= U'0' && c <= U'9') || c == U'.' || c == U'-';
 }
 
 bool isSpace(char32_t c)
@@ -64,9 +66,10 @@ private:
     struct Entity
     {
         bool known = false;
+        bool external = false;
         Text replacement;
         enum class State { unvisited, counting, counted } state = State::unvisited;
-        // The entities its replacement text refers to, in order; null for one not known.
+        // The entities its replacement text refers to, in order; null for one not declared.
         std::vector<Entity*> references;
         // Whether the text holds, after those, something that is no reference.
         bool brokenAfter = false;
@@ -125,16 +128,15 @@ private:
         return true;
     }
 
-    // A name of ASCII letters only: one with other characters is not followed.
     static bool readName(View s, std::size_t& i, Text& name)
     {
-        if (!isAsciiNameStart(at(s, i)))
+        if (!isNameStart(at(s, i)))
             return false;
         const std::size_t start = i;
-        while (i < s.size() && isAsciiNameChar(at(s, i)))
+        while (i < s.size() && isNameChar(at(s, i)))
             ++i;
         name.assign(s.substr(start, i - start));
-        return at(s, i) < 0x80;
+        return true;
     }
 
     // Moves i past a character reference that starts there ("&#...;").
@@ -175,15 +177,35 @@ private:
             return at(m_text, 0) == 0xFEFF ? 1 : 0;
     }
 
+    // Whether the XML declaration that starts at i says standalone="yes".
+    static bool saysStandalone(View s, std::size_t i, std::size_t end)
+    {
+        const std::size_t found = find(s.substr(0, end), i, "standalone");
+        if (found == View::npos)
+            return false;
+        std::size_t k = found + 10;
+        skipSpace(s, k);
+        if (at(s, k) != U'=')
+            return false;
+        ++k;
+        skipSpace(s, k);
+        const char32_t quote = at(s, k);
+        return (quote == U'"' || quote == U'\'') && startsWith(s, k + 1, "yes");
+    }
+
     // Moves i into the internal subset; false for a document without one.
-    bool skipProlog(std::size_t& i) const
+    bool skipProlog(std::size_t& i)
     {
         const View s = m_text;
-        for (;;) {
+        bool standalone = false;
+        for (bool first = true;; first = false) {
             skipSpace(s, i);
             if (startsWith(s, i, "<?")) {
+                const std::size_t start = i;
                 if (!skipPast(s, i, "?>"))
                     return false;
+                if (first && startsWith(s, start, "<?xml") && isSpace(at(s, start + 5)))
+                    standalone = saysStandalone(s, start, i);
             } else if (startsWith(s, i, "<!--")) {
                 if (!skipPast(s, i, "-->"))
                     return false;
@@ -193,6 +215,7 @@ private:
                 return false;
             }
         }
+        bool externalSubset = false;
         for (i += 9; i < s.size(); ++i) {
             const char32_t c = at(s, i);
             if (c == U'"' || c == U'\'') {
@@ -204,7 +227,12 @@ private:
                 return false;
             } else if (c == U'[') {
                 ++i;
+                // Beside an external subset that a document does not say it can do without, the
+                // parser passes over a reference to an entity it finds declared nowhere.
+                m_passesUndeclared = externalSubset && !standalone;
                 return true;
+            } else if (startsWith(s, i, "SYSTEM") || startsWith(s, i, "PUBLIC")) {
+                externalSubset = true;
             }
         }
         return false;
@@ -269,18 +297,16 @@ private:
         if (at(s, i) == U'%')
             return skipDeclaration(s, i);
         Text name;
-        if (!readName(s, i, name)) {
-            // A name of other characters than ASCII is never among those counted.
-            return at(s, i) >= 0x80 && skipDeclaration(s, i);
-        }
-        if (!isSpace(at(s, i)))
+        if (!readName(s, i, name) || !isSpace(at(s, i)))
             return false;
         skipSpace(s, i);
         // The first declaration of a name is the one that holds.
         const auto [entry, added] = m_entities.try_emplace(name);
         const char32_t quote = at(s, i);
         if (quote != U'"' && quote != U'\'') {
-            // An external entity: not known.
+            // An external entity: its text is another file's, and not counted.
+            if (added)
+                entry->second.external = true;
             return skipDeclaration(s, i);
         }
         const std::size_t end = find(s, i + 1, quote == U'"' ? "\"" : "'");
@@ -344,7 +370,7 @@ private:
                     if (!skipPast(s, i, "?>"))
                         return true;
                 } else {
-                    inElement = inElement || isAsciiNameStart(at(s, i + 1)) || at(s, i + 1) >= 0x80;
+                    inElement = inElement || isNameStart(at(s, i + 1)) || at(s, i + 1) >= 0x80;
                     ++i;
                 }
             } else if (c == U'&') {
@@ -396,7 +422,11 @@ private:
         if (predefined(name))
             return {};
         const auto found = m_entities.find(name);
-        if (found == m_entities.end() || !found->second.known)
+        if (found == m_entities.end())
+            return {0, !m_passesUndeclared};
+        if (found->second.external)
+            return {};
+        if (!found->second.known)
             return {0, true};
         Entity& root = found->second;
         if (root.state == Entity::State::counted)
@@ -422,7 +452,11 @@ private:
             Entity& entity = *frame.entity;
             if (!frame.stops && frame.next < entity.references.size()) {
                 Entity* child = entity.references[frame.next++];
-                if (!child || !child->known) {
+                if (!child) {
+                    frame.stops = !m_passesUndeclared;
+                } else if (child->external) {
+                    // Another file's text, not counted.
+                } else if (!child->known) {
                     frame.stops = true;
                 } else if (child->state == Entity::State::counting) {
                     frame.stops = frame.cyclic = true;
@@ -470,6 +504,7 @@ private:
 
     View m_text;
     Count m_cap;
+    bool m_passesUndeclared = false;
     std::unordered_map<Text, Entity> m_entities;
 };
 

@@ -16,11 +16,13 @@ struct ExpansionOverrun
 
 // Counts, before any parse, the expansions that the general entities declared in the document's
 // internal subset would make in its content and attribute values, as the parser counts them, and
-// says where the count passes limit. The count is a floor: whatever it cannot know for sure stops
-// it (an entity declared elsewhere or not at all, a parameter entity in the subset, a cycle, a
-// reference that is not one), and then nothing is said and the parse counts on its own. So a
-// document that stays within the limit is never refused. The text is the document as the parser
-// reads it: bytes of an encoding that keeps ASCII as it is, or UTF-16.
+// says where the count passes limit. The count is a floor: an entity of another file, or one that
+// an external subset may declare, counts for nothing, and whatever the count cannot follow stops
+// it (an entity the parser would find declared nowhere, a parameter entity in the subset, a cycle,
+// a reference that is not one); nothing is said then unless the limit was passed before, and the
+// parse counts on its own. So a document that the parser reads within the limit is never refused.
+// The text is the document as the parser reads it: bytes of an encoding that keeps ASCII as it
+// is, or UTF-16.
 std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit);
 std::optional<ExpansionOverrun> entityExpansionOverrun(std::u16string_view text, std::size_t limit);
 

@@ -81,6 +81,14 @@ std::vector<Refused> expansionBombs()
          3, 21},
         {"shiftJisAfterJapaneseText",
          withSubset(tenfoldEntities(9), "<r>日本語&a9;</r>", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"), 3, 11, true},
+        {"shiftJisJapaneseNames",
+         withSubset(tenfoldEntities(9) + "<!ENTITY 笑い \"&a9;\">", "<r>日本語&笑い;</r>",
+                    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"),
+         3, 11, true},
+        {"undeclaredBesideAnExternalSubset",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"R.DTD\" [" + tenfoldEntities(4)
+             + "<!ENTITY b \"&zz;&a4;\"><!ENTITY e SYSTEM \"part.txt\">]>\n<r>&zz;&e;&b;</r>",
+         3, 14},
     };
 }
 
@@ -120,6 +128,8 @@ std::vector<Loaded> legalExpansions()
 TEST(EntityExpansions, aBombIsRefusedAsTheParserRefusesIt)
 {
     TempDir dir;
+    writeBytes(dir.file("R.DTD"), "<!ELEMENT r ANY>");
+    writeBytes(dir.file("part.txt"), "PART");
     for (const Refused& bomb : expansionBombs()) {
         SCOPED_TRACE(bomb.name);
         const std::optional<xmlshim::detail::ExpansionOverrun> overrun =
@@ -185,8 +195,12 @@ TEST(EntityExpansions, theCountStopsAtWhatItCannotFollow)
     } cases[] = {
         {"unterminatedReference", withSubset(tenfoldEntities(3), "<r>&a3" + nine + nine + "</r>"), false},
         {"referenceBeforeTheRoot", withSubset(tenfoldEntities(9), "&a9;<r/>"), false},
-        {"nonAsciiName", withSubset(tenfoldEntities(9) + "<!ENTITY 実 \"&a9;\">", "<r>&実;</r>"), false},
-        {"nonAsciiNameAfterTheBomb", withSubset(tenfoldEntities(9) + "<!ENTITY 実 \"&a9;\">", "<r>&a9;&実;</r>"), true},
+        {"undeclaredInAStandaloneDocument",
+         "<?xml version=\"1.0\" standalone='yes'?><!DOCTYPE r SYSTEM \"R.DTD\" [" + tenfoldEntities(9)
+             + "]><r>&zz;&a9;</r>",
+         false},
+        {"undeclaredWithoutAnExternalSubset", withSubset(tenfoldEntities(9), "<r>&zz;&a9;</r>"), false},
+        {"undeclaredAfterTheBomb", withSubset(tenfoldEntities(9), "<r>&a9;&zz;</r>"), true},
         {"conditionalSection", withSubset("<![INCLUDE[" + tenfoldEntities(9) + "]]>", "<r>&a9;</r>"), false},
         {"parameterEntityInAValue", withSubset("<!ENTITY % p 'x'>" + tenfoldEntities(9) + "<!ENTITY b \"%p;&a9;\">", "<r>&b;</r>"),
          false},
