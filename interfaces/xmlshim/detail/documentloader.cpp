@@ -236,8 +236,9 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     const std::optional<std::u16string> decoded = decodedShiftJis(bytes);
     // A document whose own entities would pass the count is refused before the parser makes
     // them all, as the parser would refuse it.
-    const std::optional<ExpansionOverrun> overrun = decoded ? entityExpansionOverrun(*decoded, kEntityExpansionLimit)
-                                                            : entityExpansionOverrun(bytes, kEntityExpansionLimit);
+    const std::optional<ExpansionOverrun> overrun =
+        decoded ? entityExpansionOverrun(*decoded, kEntityExpansionLimit)
+                : entityExpansionOverrun(bytes, kEntityExpansionLimit, declaresShiftJis(bytes));
     if (overrun) {
         XcsXmlError error = fileProblem(absolute.string(), expansionCountMessage());
         error.line = overrun->line;

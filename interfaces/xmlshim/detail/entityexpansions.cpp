@@ -510,9 +510,26 @@ private:
 
 } // namespace
 
-std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit)
+std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit, bool shiftJis)
 {
-    return ExpansionCounter<char>(text, limit).overrun();
+    if (!shiftJis)
+        return ExpansionCounter<char>(text, limit).overrun();
+    // One unit a character, a double-byte one beyond ASCII and its own: the count needs no more.
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(text[i]);
+        const auto second = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool lead = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC);
+        const bool trail = (second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC);
+        if (lead && trail) {
+            units += static_cast<char16_t>(first << 8 | second);
+            ++i;
+        } else {
+            units += static_cast<char16_t>(first);
+        }
+    }
+    return ExpansionCounter<char16_t>(units, limit).overrun();
 }
 
 std::optional<ExpansionOverrun> entityExpansionOverrun(std::u16string_view text, std::size_t limit)

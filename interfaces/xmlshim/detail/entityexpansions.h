@@ -22,8 +22,9 @@ struct ExpansionOverrun
 // a reference that is not one); nothing is said then unless the limit was passed before, and the
 // parse counts on its own. So a document that the parser reads within the limit is never refused.
 // The text is the document as the parser reads it: bytes of an encoding that keeps ASCII as it
-// is, or UTF-16.
-std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit);
+// is (Shift_JIS, whose second bytes may look like ASCII, said so), or UTF-16.
+std::optional<ExpansionOverrun> entityExpansionOverrun(std::string_view text, std::size_t limit,
+                                                       bool shiftJis = false);
 std::optional<ExpansionOverrun> entityExpansionOverrun(std::u16string_view text, std::size_t limit);
 
 } // namespace xmlshim::detail

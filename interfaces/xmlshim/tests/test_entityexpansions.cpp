@@ -38,9 +38,9 @@ std::string tenfoldEntities(int levels, char quote = '"')
 }
 
 std::string withSubset(const std::string& subset, const std::string& body,
-                     const std::string& declaration = "<?xml version=\"1.0\"?>")
+                       const std::string& declaration = "<?xml version=\"1.0\"?>", const std::string& root = "r")
 {
-    return declaration + "\n<!DOCTYPE r [" + subset + "]>\n" + body;
+    return declaration + "\n<!DOCTYPE " + root + " [" + subset + "]>\n" + body;
 }
 
 struct Refused
@@ -50,6 +50,8 @@ struct Refused
     unsigned line;
     unsigned column;
     bool shiftJis = false;
+    // A Shift_JIS file that the loader does not decode first: the count reads its bytes.
+    bool undecoded = false;
 };
 
 struct Loaded
@@ -85,6 +87,10 @@ std::vector<Refused> expansionBombs()
          withSubset(tenfoldEntities(9) + "<!ENTITY 笑い \"&a9;\">", "<r>日本語&笑い;</r>",
                     "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"),
          3, 11, true},
+        {"shiftJisThatIsNotDecodedFirst",
+         withSubset(tenfoldEntities(9), "<ボーリング>データ&a9;\x7F</ボーリング>",
+                    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "ボーリング"),
+         3, 15, true, true},
         {"undeclaredBesideAnExternalSubset",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"R.DTD\" [" + tenfoldEntities(4)
              + "<!ENTITY b \"&zz;&a4;\"><!ENTITY e SYSTEM \"part.txt\">]>\n<r>&zz;&e;&b;</r>",
@@ -133,8 +139,9 @@ TEST(EntityExpansions, aBombIsRefusedAsTheParserRefusesIt)
     for (const Refused& bomb : expansionBombs()) {
         SCOPED_TRACE(bomb.name);
         const std::optional<xmlshim::detail::ExpansionOverrun> overrun =
-            bomb.shiftJis ? entityExpansionOverrun(xmlshim::detail::toXml(bomb.text), kLimit)
-                          : entityExpansionOverrun(bomb.text, kLimit);
+            bomb.undecoded  ? entityExpansionOverrun(toCp932(bomb.text), kLimit, true)
+            : bomb.shiftJis ? entityExpansionOverrun(xmlshim::detail::toXml(bomb.text), kLimit)
+                            : entityExpansionOverrun(bomb.text, kLimit);
         ASSERT_TRUE(overrun.has_value());
         EXPECT_EQ(overrun->line, bomb.line);
         EXPECT_EQ(overrun->column, bomb.column);
