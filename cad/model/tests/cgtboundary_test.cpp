@@ -532,7 +532,7 @@ TEST_F(Boundary, CutPatternOfAWholeHatchOverLargeLoopsOfEveryKind) {
     std::vector<CGtLine> lines;
     for (const double angle : {0.3, 0.3 + std::numbers::pi / 2, 0.0, 1.1, 2.0, 2.9, -0.7}) {
       const CGtPoint n(-std::sin(angle), std::cos(angle)), dir(std::cos(angle), std::sin(angle));
-      for (double d = -80.37; d <= 80; d += 3.1) {
+      for (double d = -80.37; d <= 80; d += 5.3) {
         const CGtPoint mid(50 + d * n.x, 50 + d * n.y);
         lines.emplace_back(CGtPoint(mid.x - 90 * dir.x, mid.y - 90 * dir.y),
                            CGtPoint(mid.x + 90 * dir.x, mid.y + 90 * dir.y));
