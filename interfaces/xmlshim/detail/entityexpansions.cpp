@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -43,6 +44,9 @@ public:
     {
         std::size_t i = bomLength();
         if (!skipProlog(i) || !readSubset(i))
+            return std::nullopt;
+        // Without an entity of its own the document makes no expansion that is counted.
+        if (std::none_of(m_entities.begin(), m_entities.end(), [](const auto& entry) { return entry.second.known; }))
             return std::nullopt;
         std::optional<std::size_t> past;
         Count total = 0;
@@ -357,7 +361,7 @@ private:
     {
         bool inElement = inEntity;
         Text name;
-        while (i < s.size()) {
+        for (i = nextMark(s, i); i < s.size(); i = nextMark(s, i)) {
             const char32_t c = at(s, i);
             if (c == U'<') {
                 if (startsWith(s, i, "<!--")) {
@@ -388,11 +392,30 @@ private:
                 ++i;
                 if (!take(name, i))
                     return true;
-            } else {
-                ++i;
             }
         }
         return true;
+    }
+
+    // Where the next '<' or '&' stands from i on; the text's size when there is none. Most of a
+    // document is text and markup between them.
+    static std::size_t nextMark(View s, std::size_t i)
+    {
+        if (i >= s.size())
+            return s.size();
+        if constexpr (sizeof(Char) == 1) {
+            const char* from = s.data() + i;
+            const auto* open = static_cast<const char*>(std::memchr(from, '<', s.size() - i));
+            const std::size_t before = open ? static_cast<std::size_t>(open - from) : s.size() - i;
+            const auto* amp = static_cast<const char*>(std::memchr(from, '&', before));
+            return i + (amp ? static_cast<std::size_t>(amp - from) : before);
+        } else {
+            const Char* text = s.data();
+            const std::size_t size = s.size();
+            while (i < size && text[i] != u'<' && text[i] != u'&')
+                ++i;
+            return i;
+        }
     }
 
     static bool predefined(const Text& name)
