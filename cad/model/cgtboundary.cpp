@@ -41,6 +41,28 @@ class Beside {
   double dx_, dy_, length_;
 };
 
+// A bound moved outward (way -1 down, 1 up) past the rounding of the tests it stands for, so that
+// the edges picked by bands are never fewer than those the tests would find.
+double Widened(double bound, int way) {
+  return bound + way * (1e-10 * (1.0 + std::fabs(bound)));
+}
+
+// A stretch of edge bands in the order of the edges; every edge when the bands give none.
+class NearEdges {
+ public:
+  NearEdges(const EdgeBands& bands, double from, double to, size_t all) {
+    banded_ = bands.Near(Widened(from, -1), Widened(to, 1), near_);
+    count_ = banded_ ? near_.size() : all;
+  }
+  size_t size() const { return count_; }
+  size_t operator[](size_t k) const { return banded_ ? near_[k] : k; }
+
+ private:
+  std::vector<uint32_t> near_;
+  bool banded_ = false;
+  size_t count_ = 0;
+};
+
 }  // namespace
 
 CGtBoundary::CGtBoundary() { SetType(GT_BOUNDARY); }
@@ -135,6 +157,16 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
     made.boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     made.slack.push_back(1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
   }
+  {
+    std::vector<double> lows, highs;
+    lows.reserve(made.boxes.size());
+    highs.reserve(made.boxes.size());
+    for (size_t i = 0; i < made.boxes.size(); ++i) {
+      lows.push_back(Widened(made.boxes[i].bottom - made.slack[i], -1));
+      highs.push_back(Widened(made.boxes[i].top + made.slack[i], 1));
+    }
+    made.ys.Build(lows, highs);
+  }
   if (!made.points.empty()) {
     const auto [low, high] = std::minmax_element(made.points.begin(), made.points.end(),
                                                  [](const CGtPoint& a, const CGtPoint& b) { return a.x < b.x; });
@@ -220,6 +252,44 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
     const double d = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
     if ((i == 1 || i == n - 1) ? d > 1e-6 : d >= 1e-6) tested.push_back(i - 1);
   }
+  // The tested edges along the normal of a line's direction, for the lines of the block that run
+  // that way: a hatch's lines come in a few parallel families.
+  double spanX0 = HUGE_VAL, spanX1 = -HUGE_VAL, spanY0 = HUGE_VAL, spanY1 = -HUGE_VAL;
+  for (const CGtPoint& point : points) {
+    spanX0 = std::min(spanX0, point.x);
+    spanX1 = std::max(spanX1, point.x);
+    spanY0 = std::min(spanY0, point.y);
+    spanY1 = std::max(spanY1, point.y);
+  }
+  const double span = (spanX1 - spanX0) + (spanY1 - spanY0);
+  struct Across {
+    double nx, ny;
+    EdgeBands bands;
+  };
+  constexpr size_t kDirectionsKept = 4;
+  std::vector<Across> directions;
+  const auto acrossFor = [&](double nx, double ny) -> const Across* {
+    for (const Across& across : directions) {
+      if (std::fabs(across.nx - nx) + std::fabs(across.ny - ny) <= 1e-9) return &across;
+    }
+    if (directions.size() >= kDirectionsKept || tested.size() < EdgeBands::kLeastEdges) return nullptr;
+    std::vector<double> lows, highs;
+    lows.reserve(tested.size());
+    highs.reserve(tested.size());
+    for (size_t i : tested) {
+      const CGtPoint& a = points[i];
+      const CGtPoint& b = points[i + 1];
+      const double pa = nx * a.x + ny * a.y, pb = nx * b.x + ny * b.y;
+      // The edge's own share of the side test's margin.
+      const double reach = 1e-6 * (1.0 + std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) +
+                           1e-9 * (std::fabs(a.x) + std::fabs(a.y));
+      lows.push_back(Widened(std::min(pa, pb) - reach, -1));
+      highs.push_back(Widened(std::max(pa, pb) + reach, 1));
+    }
+    directions.push_back(Across{nx, ny, EdgeBands()});
+    directions.back().bands.Build(lows, highs);
+    return &directions.back();
+  };
   CGtLine segment;
   CGtBlock kept;
   bool covered = true;
@@ -233,7 +303,33 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
       const double slack = 1e-5 * (1.0 + box.Width() + box.Height());
       const Beside across(a, b);
       CGtUPointList crossings;
-      for (size_t i : tested) {
+      // An edge that the line crosses, near its box, has a point on the line within the side
+      // test's margin, no farther from a than the box and the loop reach; seen along the normal of
+      // a family a little turned from the line's own, that point moves by the turn times as much.
+      const double length = std::hypot(b.x - a.x, b.y - a.y);
+      const Across* family = nullptr;
+      double nx = 0, ny = 0;
+      if (length > 0 && std::isfinite(length) && std::isfinite(span)) {
+        nx = -(b.y - a.y) / length;
+        ny = (b.x - a.x) / length;
+        if (ny < 0 || (ny == 0 && nx < 0)) {
+          nx = -nx;
+          ny = -ny;
+        }
+        family = acrossFor(nx, ny);
+      }
+      std::vector<uint32_t> near;
+      bool banded = false;
+      if (family) {
+        const double turn = std::hypot(nx - family->nx, ny - family->ny);
+        const double offset = family->nx * a.x + family->ny * a.y;
+        const double reach = 1e-9 * (length + std::fabs(a.x) + std::fabs(a.y)) +
+                             turn * (2.0 * (length + span) + 1.0);
+        banded = family->bands.Near(Widened(offset - reach, -1), Widened(offset + reach, 1), near);
+      }
+      const size_t count = banded ? near.size() : tested.size();
+      for (size_t k = 0; k < count; ++k) {
+        const size_t i = tested[banded ? near[k] : k];
         if (Apart(box, slack, polygon, i) || across.Aside(points[i], points[i + 1])) continue;
         segment.SetPoint(0, points[i]);
         segment.SetPoint(1, points[i + 1]);
@@ -284,7 +380,10 @@ int CGtBoundary::SideOf(const Traced& polygon, const CGtPoint& p) {
   const Beside across(p, end);
   CGtUPointList crossings;
   CGtLine edge;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
+  // Only edges whose y reaches the ray's box can meet it; they are tried in their order.
+  const NearEdges near(polygon.ys, rayBox.bottom - slack, rayBox.top + slack, points.size() - 1);
+  for (size_t k = 0; k < near.size(); ++k) {
+    const size_t i = near[k];
     const CGtPoint& a = points[i];
     const CGtPoint& b = points[i + 1];
     if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) continue;

@@ -7,6 +7,7 @@
 // the wanted side times the point's side is 1.
 
 #include "cad/model/cgtblock.h"
+#include "cad/model/edgebands.h"
 
 #include <vector>
 
@@ -83,13 +84,14 @@ class CGtBoundary : public CGtObject {
  private:
   // A traced polygon with what every side test and cut of it needs: the box of each edge (edge i
   // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
-  // and the least and greatest x.
+  // and the least and greatest x; and the edges by band of y, as far as a side test's ray reaches.
   struct Traced {
     double resolution = 0;
     std::vector<CGtPoint> points;
     std::vector<CGtRect> boxes;
     std::vector<double> slack;
     double low = 0, high = 0;
+    EdgeBands ys;
   };
   const Traced& Polygon(double resolution = 0.5) const;
   void Trace(double resolution, CGtPointList& out) const;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "core/masters/masterdata.h"
 #include "core/masters/schemamaster.h"
@@ -33,7 +35,7 @@ std::string loadMessage(HINSTANCE module, unsigned id)
 namespace {
 
 // The operator over the file's schema version; null when the schema cannot be read.
-std::unique_ptr<SchemaMasterOperator> openSchema(unsigned schemaId, const std::string& version)
+std::unique_ptr<SchemaMasterOperator> readSchema(unsigned schemaId, const std::string& version)
 {
     auto* manager = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID);
     if (!manager)
@@ -48,10 +50,54 @@ std::unique_ptr<SchemaMasterOperator> openSchema(unsigned schemaId, const std::s
     return reader;
 }
 
-MasterData elementOf(unsigned schemaId, const std::string& version, const std::string& name,
-                     std::unique_ptr<SchemaMasterOperator>& reader)
+thread_local SchemaLookups* t_lookups = nullptr;
+
+}  // namespace
+
+struct SchemaLookups::Open {
+    std::map<std::pair<unsigned, std::string>, std::unique_ptr<SchemaMasterOperator>> readers;
+
+    static SchemaMasterOperator* of(SchemaLookups& lookups, unsigned schemaId, const std::string& version)
+    {
+        auto& readers = lookups.m_open->readers;
+        const auto key = std::make_pair(schemaId, version);
+        auto found = readers.find(key);
+        if (found == readers.end()) {
+            std::unique_ptr<SchemaMasterOperator> reader = readSchema(schemaId, version);
+            ++lookups.m_opened;
+            found = readers.emplace(key, std::move(reader)).first;
+        }
+        return found->second.get();
+    }
+};
+
+SchemaLookups::SchemaLookups() : m_open(std::make_unique<Open>()), m_outer(t_lookups)
 {
-    reader = openSchema(schemaId, version);
+    t_lookups = this;
+}
+
+SchemaLookups::~SchemaLookups()
+{
+    t_lookups = m_outer;
+}
+
+namespace {
+
+// The operator over the file's schema version, kept by the thread's lookups when there are
+// some, else by owner; null when the schema cannot be read.
+SchemaMasterOperator* openSchema(unsigned schemaId, const std::string& version,
+                                 std::unique_ptr<SchemaMasterOperator>& owner)
+{
+    if (t_lookups)
+        return SchemaLookups::Open::of(*t_lookups, schemaId, version);
+    owner = readSchema(schemaId, version);
+    return owner.get();
+}
+
+MasterData elementOf(unsigned schemaId, const std::string& version, const std::string& name,
+                     std::unique_ptr<SchemaMasterOperator>& owner)
+{
+    SchemaMasterOperator* reader = openSchema(schemaId, version, owner);
     return reader ? reader->getElement(name) : MasterData();
 }
 
@@ -59,8 +105,8 @@ MasterData elementOf(unsigned schemaId, const std::string& version, const std::s
 
 int getRequiredFlag(std::string elementName, unsigned schemaId, std::string version)
 {
-    std::unique_ptr<SchemaMasterOperator> reader;
-    MasterData row = elementOf(schemaId, version, elementName, reader);
+    std::unique_ptr<SchemaMasterOperator> owner;
+    MasterData row = elementOf(schemaId, version, elementName, owner);
     if (row.isNull())
         return -1;
     return std::atoi(row.getParam(SchemaMasterOperator::SCM_REQUIRED).toString().c_str());
@@ -70,7 +116,8 @@ bool getRequiredItems(std::string parentName, unsigned schemaId, std::string ver
                       std::list<std::string>& names)
 {
     names.clear();
-    std::unique_ptr<SchemaMasterOperator> reader = openSchema(schemaId, version);
+    std::unique_ptr<SchemaMasterOperator> owner;
+    SchemaMasterOperator* reader = openSchema(schemaId, version, owner);
     if (!reader)
         return false;
     for (unsigned i = 1; i <= reader->getCount(); ++i) {
@@ -85,8 +132,8 @@ bool getRequiredItems(std::string parentName, unsigned schemaId, std::string ver
 
 bool getItemFormat(std::string elementName, unsigned schemaId, std::string version, std::string& format)
 {
-    std::unique_ptr<SchemaMasterOperator> reader;
-    MasterData row = elementOf(schemaId, version, elementName, reader);
+    std::unique_ptr<SchemaMasterOperator> owner;
+    MasterData row = elementOf(schemaId, version, elementName, owner);
     if (row.isNull())
         return false;
     format = row.getParam(SchemaMasterOperator::SCM_FORMAT).toString();
@@ -95,8 +142,8 @@ bool getItemFormat(std::string elementName, unsigned schemaId, std::string versi
 
 MasterItem getItemDataType(std::string elementName, unsigned schemaId, std::string version)
 {
-    std::unique_ptr<SchemaMasterOperator> reader;
-    MasterData row = elementOf(schemaId, version, elementName, reader);
+    std::unique_ptr<SchemaMasterOperator> owner;
+    MasterData row = elementOf(schemaId, version, elementName, owner);
     if (row.isNull())
         return MasterItem("-1");
     return MasterItem(std::to_string(std::atoi(row.getParam(SchemaMasterOperator::SCM_DATATYPE).toString().c_str())));

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "core/masters/masteritem.h"
@@ -22,6 +23,27 @@ HINSTANCE libraryModule();
 
 // Text `id` of the module's string table; "" when it has none.
 std::string loadMessage(HINSTANCE module, unsigned id);
+
+// While one lives on a thread, the schema lookups below open each schema version once and keep
+// it: a check looks up every item of its file. Without one, each lookup opens the schema afresh.
+class SchemaLookups {
+public:
+    SchemaLookups();
+    ~SchemaLookups();
+    SchemaLookups(const SchemaLookups&) = delete;
+    SchemaLookups& operator=(const SchemaLookups&) = delete;
+
+    // How many schema versions were opened while it lived.
+    unsigned opened() const { return m_opened; }
+
+    // What it keeps open (checkhelpers.cpp).
+    struct Open;
+
+private:
+    std::unique_ptr<Open> m_open;
+    SchemaLookups* m_outer;
+    unsigned m_opened = 0;
+};
 
 // The element's "入力必須" number; -1 when the element or the schema cannot be read.
 int getRequiredFlag(std::string elementName, unsigned schemaId, std::string version);

@@ -1,6 +1,7 @@
 #include "rules/borecheck/borecheck.h"
 
 #include "rules/borecheck/boringdatachecker.h"
+#include "rules/borecheck/checkhelpers.h"
 #include "rules/borecheck/datasheetchecker.h"
 #include "rules/borecheck/stlistchecker.h"
 
@@ -9,6 +10,7 @@ extern "C" {
 bool checkBoringOrgFile(brisco::IPelna* object, brisco::IDataChecker* checker, std::string version,
                         unsigned schemaId)
 {
+    const borecheck::SchemaLookups lookups;
     borecheck::BoringDataChecker check(checker, version, schemaId);
     return check.check(object);
 }
@@ -16,6 +18,7 @@ bool checkBoringOrgFile(brisco::IPelna* object, brisco::IDataChecker* checker, s
 bool checkDataSheetFile(brisco::IPelna* object, brisco::IDataChecker* checker, std::string version,
                         unsigned schemaId)
 {
+    const borecheck::SchemaLookups lookups;
     borecheck::DataSheetChecker check(checker, version, schemaId);
     return check.check(object);
 }
@@ -27,6 +30,7 @@ bool ordinal_2(brisco::IPelna* object, brisco::IDataChecker* checker, std::strin
 
 bool checkSTListFile(brisco::IPelna* object, brisco::IDataChecker* checker, std::string version, unsigned schemaId)
 {
+    const borecheck::SchemaLookups lookups;
     borecheck::STListChecker check(checker, version, schemaId);
     return check.check(object);
 }

@@ -9,9 +9,13 @@
 #include "squareloop.h"
 #include "spotelement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -423,4 +427,152 @@ TEST_F(Boundary, CutPatternTakesItsWorkFromTheBudget) {
   EXPECT_EQ(loop->CutPattern(block, 1, budget), 1);
   EXPECT_EQ(block.GetCount(), 1);
   EXPECT_EQ(budget, 1000 - 4 - 3 * 4);
+}
+
+namespace {
+
+// The even-odd side of a point off the edges of a closed list of points: 1 inside, -1 outside.
+int evenOddSide(const std::vector<CGtPoint>& loop, const CGtPoint& p) {
+  bool inside = false;
+  for (size_t i = 0; i + 1 < loop.size(); ++i) {
+    const CGtPoint& a = loop[i];
+    const CGtPoint& b = loop[i + 1];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside ? 1 : -1;
+}
+
+double distanceToLoop(const std::vector<CGtPoint>& loop, const CGtPoint& p) {
+  double least = HUGE_VAL;
+  for (size_t i = 0; i + 1 < loop.size(); ++i) {
+    const CGtPoint& a = loop[i];
+    const CGtPoint& b = loop[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    least = std::min(least, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+  }
+  return least;
+}
+
+// Whether the side test's ray from p (up one unit while it runs past the loop's right) passes
+// within a hair of a corner, where its count of crossings is the test's own.
+bool rayPassesACorner(const std::vector<CGtPoint>& loop, const CGtPoint& p) {
+  double low = HUGE_VAL, high = -HUGE_VAL;
+  for (const CGtPoint& point : loop) {
+    low = std::min(low, point.x);
+    high = std::max(high, point.x);
+  }
+  const std::vector<CGtPoint> ray{p, CGtPoint(high + 2 * (high - low), p.y + 1), p};
+  for (const CGtPoint& corner : loop) {
+    if (distanceToLoop(ray, corner) < 1e-3) return true;
+  }
+  return false;
+}
+
+struct ManyEdgedLoop {
+  const char* name;
+  std::vector<CGtPoint> points;  // closed: the last is the first
+};
+
+std::vector<ManyEdgedLoop> manyEdgedLoops() {
+  std::vector<ManyEdgedLoop> loops;
+  std::vector<CGtPoint> star;
+  for (int i = 0; i <= 600; ++i) {
+    const double t = i * 2 * std::numbers::pi / 600;
+    const double r = i % 2 ? 15 : 40;
+    star.emplace_back(50 + r * std::cos(t), 50 + r * std::sin(t));
+  }
+  loops.push_back({"concaveStar", star});
+  // Level and upright edges only: a staircase up to (100, 100), then round below it and back.
+  std::vector<CGtPoint> stairs{{0, 0}};
+  for (int i = 0; i < 100; ++i) {
+    stairs.emplace_back(i + 1, i);
+    stairs.emplace_back(i + 1, i + 1);
+  }
+  stairs.emplace_back(101, 100);
+  stairs.emplace_back(101, -1);
+  stairs.emplace_back(0, -1);
+  stairs.emplace_back(0, 0);
+  loops.push_back({"levelEdges", stairs});
+  // Diamonds in a row that touch at their corners: the loop passes each touching corner twice.
+  std::vector<CGtPoint> diamonds{{0, 50}};
+  for (int k = 0; k < 40; ++k) {
+    diamonds.emplace_back(2.5 * k + 1.25, 60);
+    diamonds.emplace_back(2.5 * k + 2.5, 50);
+  }
+  for (int k = 40; k-- > 0;) {
+    diamonds.emplace_back(2.5 * k + 1.25, 40);
+    diamonds.emplace_back(2.5 * k, 50);
+  }
+  loops.push_back({"touchingCorners", diamonds});
+  // The hole of a hatch is a loop of its own, whose outside is kept.
+  std::vector<CGtPoint> hole;
+  for (int i = 0; i <= 400; ++i) {
+    const double t = -i * 2 * std::numbers::pi / 400;
+    hole.emplace_back(50 + 20 * std::cos(t) + 3 * std::cos(9 * t), 50 + 20 * std::sin(t));
+  }
+  loops.push_back({"hole", hole});
+  return loops;
+}
+
+}  // namespace
+
+TEST_F(Boundary, CutPatternOfAWholeHatchOverLargeLoopsOfEveryKind) {
+  // The lines of a hatch in one block: two crossing families, level lines and a few at odd angles,
+  // more directions than are kept at once. Each loop keeps of each line what the outline's own cut
+  // gives on the wanted side, and each side found is the loop's even-odd side.
+  for (const ManyEdgedLoop& loop : manyEdgedLoops()) {
+    SCOPED_TRACE(loop.name);
+    const int side = std::string(loop.name) == "hole" ? -1 : 1;
+    CGtBoundary boundary;
+    auto* outline = new CGtPolyLine;
+    for (const CGtPoint& point : loop.points) outline->Add(point);
+    boundary.AddElement(outline);
+    const CGtPolyLine whole(*outline);
+    std::vector<CGtLine> lines;
+    for (const double angle : {0.3, 0.3 + std::numbers::pi / 2, 0.0, 1.1, 2.0, 2.9, -0.7}) {
+      const CGtPoint n(-std::sin(angle), std::cos(angle)), dir(std::cos(angle), std::sin(angle));
+      for (double d = -80.37; d <= 80; d += 5.3) {
+        const CGtPoint mid(50 + d * n.x, 50 + d * n.y);
+        lines.emplace_back(CGtPoint(mid.x - 90 * dir.x, mid.y - 90 * dir.y),
+                           CGtPoint(mid.x + 90 * dir.x, mid.y + 90 * dir.y));
+      }
+    }
+    CGtBlock block;
+    std::vector<CGtPoint> want;  // the ends of the pieces kept, in order
+    for (CGtLine& line : lines) {
+      block.AddElement(new CGtLine(line.GetPoint(0), line.GetPoint(1)), 1);
+      CGtBlock pieces;
+      whole.Cut(&line, pieces);
+      for (POSITION p = pieces.GetHeadPosition(); p;) {
+        const auto* piece = static_cast<const CGtLine*>(pieces.GetElement(p));
+        CGtPoint middle;
+        piece->GetUPoint(0.5, middle);
+        if (side * boundary.GetSide(middle) == 1) {
+          want.push_back(piece->GetPoint(0));
+          want.push_back(piece->GetPoint(1));
+        }
+      }
+    }
+    ASSERT_GT(want.size(), 200u);
+    boundary.CutPattern(block, side);
+    ASSERT_EQ(block.GetCount() * 2, static_cast<int>(want.size()));
+    POSITION p = block.GetHeadPosition();
+    for (size_t i = 0; i < want.size(); i += 2) {
+      const auto* got = static_cast<const CGtLine*>(block.GetElement(p));
+      expectPoint(got->GetPoint(0), want[i].x, want[i].y, 1e-12);
+      expectPoint(got->GetPoint(1), want[i + 1].x, want[i + 1].y, 1e-12);
+    }
+    // Points of a grid off the edges: the side test of the loop is its even-odd side.
+    int tried = 0;
+    for (double x = -3.01; x < 105; x += 2.3) {
+      for (double y = -3.03; y < 105; y += 1.9) {
+        const CGtPoint p(x, y);
+        if (distanceToLoop(loop.points, p) < 1e-3 || rayPassesACorner(loop.points, p)) continue;
+        ++tried;
+        EXPECT_EQ(boundary.GetSide(p), evenOddSide(loop.points, p)) << x << " " << y;
+      }
+    }
+    EXPECT_GT(tried, 1000);
+  }
 }

@@ -8,23 +8,29 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <filesystem>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLMsgLoader.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "interfaces/xmlshim/detail/dtdgrammarcache.h"
+#include "interfaces/xmlshim/detail/entityexpansions.h"
 #include "interfaces/xmlshim/detail/indentationparser.h"
 #include "interfaces/xmlshim/detail/loadgrammarpool.h"
 #include "interfaces/xmlshim/detail/localentityresolver.h"
@@ -53,12 +59,20 @@ class ErrorCollector : public xercesc::ErrorHandler
 {
 public:
     void warning(const xercesc::SAXParseException&) override {}
-    void error(const xercesc::SAXParseException& problem) override { add(problem, validity); }
+    void error(const xercesc::SAXParseException& problem) override
+    {
+        if (validity.size() < VALIDITY_ERROR_LIMIT)
+            add(problem, validity);
+        else
+            unlisted = true;
+    }
     void fatalError(const xercesc::SAXParseException& problem) override { add(problem, fatal); }
     void resetErrors() override {}
 
     std::vector<XcsXmlError> validity;
     std::vector<XcsXmlError> fatal;
+    // Whether validity errors beyond the limit were left out.
+    bool unlisted = false;
 
 private:
     static void add(const xercesc::SAXParseException& problem, std::vector<XcsXmlError>& into)
@@ -73,6 +87,22 @@ private:
         into.push_back(error);
     }
 };
+
+// The parser's own words for a document that makes more entity expansions than the limit.
+std::string expansionCountMessage()
+{
+    static const std::string message = [] {
+        const std::unique_ptr<xercesc::XMLMsgLoader> messages(
+            xercesc::XMLPlatformUtils::loadMsgSet(xercesc::XMLUni::fgXMLErrDomain));
+        XMLCh text[512] = {};
+        const std::string limit = std::to_string(kEntityExpansionLimit);
+        if (!messages
+            || !messages->loadMsg(xercesc::XMLErrs::EntityExpansionLimitExceeded, text, 511, limit.c_str()))
+            return "more than " + limit + " entity expansions in the document";
+        return fromXml(text);
+    }();
+    return message;
+}
 
 XcsXmlError fileProblem(const std::string& path, const std::string& message)
 {
@@ -254,6 +284,21 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
         return nullptr;
     }
 
+    // A Shift_JIS file goes in decoded: Xerces' converter costs more than the rest of its parse.
+    const std::optional<std::u16string> decoded = decodedShiftJis(bytes);
+    // A document whose own entities would pass the count is refused before the parser makes
+    // them all, as the parser would refuse it.
+    const std::optional<ExpansionOverrun> overrun =
+        decoded ? entityExpansionOverrun(*decoded, kEntityExpansionLimit)
+                : entityExpansionOverrun(bytes, kEntityExpansionLimit, declaresShiftJis(bytes));
+    if (overrun) {
+        XcsXmlError error = fileProblem(absolute.string(), expansionCountMessage());
+        error.line = overrun->line;
+        error.column = overrun->column;
+        errors.push_back(error);
+        return nullptr;
+    }
+
     auto memory = std::make_shared<DocumentMemory>();
     // No other thread sees the memory before the document is returned, and the parser goes first.
     const DocumentMemory::Alone alone(*memory);
@@ -276,8 +321,6 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
     parser.setErrorHandler(&collector);
 
     std::u16string systemId = toXml(absolute.string());
-    // A Shift_JIS file goes in decoded: Xerces' converter costs more than the rest of its parse.
-    const std::optional<std::u16string> decoded = decodedShiftJis(bytes);
     const auto* input = decoded ? reinterpret_cast<const XMLByte*>(decoded->data())
                                 : reinterpret_cast<const XMLByte*>(bytes.data());
     const XMLSize_t inputSize = decoded ? decoded->size() * sizeof(char16_t) : bytes.size();
@@ -324,8 +367,11 @@ std::shared_ptr<DocumentData> loadDocument(const std::string& path, bool validat
             failed = true;
     }
     errors.insert(errors.end(), collector.fatal.begin(), collector.fatal.end());
-    if (validate)
+    if (validate) {
         errors.insert(errors.end(), collector.validity.begin(), collector.validity.end());
+        if (collector.unlisted && !collector.validity.empty())
+            errors.push_back(fileProblem(absolute.string(), UNLISTED_ERRORS));
+    }
     if (failed) {
         if (errors.empty())
             errors.push_back(fileProblem(absolute.string(), "the file could not be parsed"));

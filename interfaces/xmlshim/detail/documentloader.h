@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "interfaces/xmlshim/xcsxmlerror.h"
 
 namespace xmlshim::detail {
+
+// The most validity errors one load lists: the load has failed at the first, and a file with
+// one fault on each of many elements would have each one formatted and kept.
+constexpr std::size_t VALIDITY_ERROR_LIMIT = 1000;
+// The last error of a load that left validity errors out.
+constexpr const char* UNLISTED_ERRORS = "エラーが1000件を超えたため、残りは表示していません。";
 
 // Parses one file into a new document. Null, with the problems in errors,
 // when the file cannot be read or parsed (or, with validate, does not match

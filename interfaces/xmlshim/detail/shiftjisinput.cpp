@@ -98,9 +98,14 @@ bool namesShiftJis(std::string_view encoding)
 
 } // namespace
 
+bool declaresShiftJis(std::string_view bytes)
+{
+    return namesShiftJis(Declaration(bytes).encoding());
+}
+
 std::optional<std::u16string> decodedShiftJis(std::string_view bytes)
 {
-    if (!namesShiftJis(Declaration(bytes).encoding()))
+    if (!declaresShiftJis(bytes))
         return std::nullopt;
     // Xerces' converter reads these three control codes as one another (0x1A as U+001C, 0x1C as
     // U+007F, 0x7F as U+001A); no other character of the two converters differs.

@@ -12,4 +12,7 @@ namespace xmlshim::detail {
 // one that does not decode, or one with a byte the two converters read apart.
 std::optional<std::u16string> decodedShiftJis(std::string_view bytes);
 
+// Whether the file's XML declaration names Shift_JIS.
+bool declaresShiftJis(std::string_view bytes);
+
 } // namespace xmlshim::detail

@@ -6,10 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include <xercesc/dom/DOMNode.hpp>
 
+#include "interfaces/xmlshim/detail/documentloader.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "testsupport.h"
 
@@ -292,6 +294,43 @@ TEST(XmlLoad, validationCatchesAnElementTheDtdDoesNotAllow)
     EXPECT_NE(errors.front().message.find("余計な要素"), std::string::npos) << errors.front().message;
 
     EXPECT_TRUE(holder->load(path, false)); // without validation it is just a document
+}
+
+// A file with the same fault on each of many elements: the load lists the first thousand errors,
+// each where it is, and then says that it left the rest out.
+TEST(XmlLoad, validityErrorsBeyondTheLimitAreLeftOutAndSaidToBe)
+{
+    TempDir dir;
+    writeBytes(dir.file("R.DTD"), "<!ELEMENT r (s*)><!ELEMENT s EMPTY>");
+    const auto withWrongElements = [](int count) {
+        std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"R.DTD\">\n<r>\n";
+        for (int i = 0; i < count; ++i)
+            text += "<t/>\n";
+        return text + "</r>";
+    };
+    using xmlshim::detail::VALIDITY_ERROR_LIMIT;
+    const int limit = static_cast<int>(VALIDITY_ERROR_LIMIT);
+    struct Case {
+        int wrongElements;
+        bool unlisted;
+    } cases[] = {{limit / 2, false}, {limit - 1, false}, {limit, true}, {limit * 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrongElements);
+        writeBytes(dir.file("many.xml"), withWrongElements(c.wrongElements));
+        Holder holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        EXPECT_FALSE(holder->load(dir.file("many.xml"), errors, true));
+        // Each wrong element is undeclared; the end of r says once that its content is wrong.
+        const std::size_t found = static_cast<std::size_t>(c.wrongElements) + 1;
+        const std::size_t listed = std::min(found, VALIDITY_ERROR_LIMIT);
+        ASSERT_EQ(errors.size(), listed + (c.unlisted ? 1 : 0));
+        for (std::size_t i = 0; i + 1 < listed; ++i) {
+            EXPECT_EQ(errors[i].line, 4 + i) << i;
+            EXPECT_NE(errors[i].message.find("'t'"), std::string::npos) << errors[i].message;
+            EXPECT_EQ(errors[i].file, dir.file("many.xml")) << i;
+        }
+        EXPECT_EQ(errors.back().message == xmlshim::detail::UNLISTED_ERRORS, c.unlisted) << errors.back().message;
+    }
 }
 
 TEST(XmlLoad, validationNeedsADoctypeAndItsDtd)

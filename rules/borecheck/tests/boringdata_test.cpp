@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
 #include "borefixture.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "rules/borecheck/checkhelpers.h"
 #include "rules/borecheck/tests/testids.h"
 
 using namespace boretest;
@@ -289,3 +291,50 @@ TEST_F(BoringDataCheck, AReadOnlyFileIsCheckedThroughAWritableCopy)
 }
 
 }  // namespace
+
+// A check opens each schema version once for all its items: the lookups inside a scope answer as
+// lookups that open the schema afresh, for known and unknown names and versions, and a scope
+// within another keeps its own and leaves the outer one as it was.
+TEST_F(BoringDataCheck, SchemaLookupsInAScopeAnswerAsFreshOnesAndOpenEachVersionOnce)
+{
+    using borecheck::SchemaLookups;
+    const auto answers = [](const std::string& version, const std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        for (const std::string& name : names) {
+            std::string format = "(untouched)";
+            std::list<std::string> required;
+            const bool known = borecheck::getRequiredItems(name, 7, version, required);
+            std::string line = name + "|" + borecheck::getItemDataType(name, 7, version).toString() + "|"
+                               + std::to_string(borecheck::getRequiredFlag(name, 7, version)) + "|"
+                               + std::to_string(borecheck::getItemFormat(name, 7, version, format)) + format + "|"
+                               + std::to_string(known);
+            for (const std::string& item : required)
+                line += "," + item;
+            out.push_back(line);
+        }
+        return out;
+    };
+    for (const char* version : {"2.00", "2.10", "9.99"}) {
+        SCOPED_TRACE(version);
+        // Every element name of the clean file, and one that no schema has.
+        std::vector<std::string> names{"存在しない要素"};
+        const std::string text = cleanBed(std::string(version) == "9.99" ? "2.10" : version);
+        for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+            const std::size_t end = text.find_first_of(" >/", at + 1);
+            if (text[at + 1] != '/' && text[at + 1] != '?' && text[at + 1] != '!' && end != std::string::npos)
+                names.push_back(text.substr(at + 1, end - at - 1));
+        }
+        ASSERT_GT(names.size(), 20u);
+        const std::vector<std::string> fresh = answers(version, names);
+        SchemaLookups lookups;
+        EXPECT_EQ(answers(version, names), fresh);
+        EXPECT_EQ(lookups.opened(), 1u);
+        {
+            SchemaLookups inner;
+            EXPECT_EQ(answers(version, names), fresh);
+            EXPECT_EQ(inner.opened(), 1u);
+        }
+        EXPECT_EQ(answers("2.01", {"存在しない要素"}).size(), 1u);
+        EXPECT_EQ(lookups.opened(), std::string(version) == "2.01" ? 1u : 2u);
+    }
+}
