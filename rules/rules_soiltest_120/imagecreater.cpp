@@ -26,7 +26,6 @@ namespace {
 
 constexpr unsigned OPTION_DTD = 1;
 constexpr unsigned OPTION_STYLESHEET = 2;
-constexpr brisco::IMAGETYPE NEW_MEDIUM = 0;
 constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 constexpr const char* DATASHEET_VERSION = "2.00";
