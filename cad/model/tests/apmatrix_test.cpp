@@ -260,6 +260,57 @@ TEST(PointList, AdjustRemovesLaterDuplicatesOnTheChosenComponents) {
   }
 }
 
+// Long crossing lists (a ray over a loop of many edges) keep exactly the points that comparing each
+// kept point with every later one keeps, whatever the spacing: chains of points each within the
+// tolerance of the next, equal values on one component and not the other, no-numbers and infinities.
+TEST(PointList, AdjustOfALongListKeepsWhatThePairwiseWalkKeeps) {
+  const auto pairwise = [](std::vector<CGtUPoint> in, unsigned long flags) {
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-6; };
+    std::vector<CGtUPoint> out;
+    for (const CGtUPoint& p : in) {
+      bool dropped = false;
+      for (const CGtUPoint& k : out)
+        dropped = dropped || ((!(flags & 1) || same(p.x, k.x)) && (!(flags & 2) || same(p.y, k.y)) &&
+                              (!(flags & 4) || same(p.u1, k.u1)) && (!(flags & 8) || same(p.u2, k.u2)));
+      if (!dropped) out.push_back(p);
+    }
+    return out;
+  };
+  const double odd[] = {NAN, HUGE_VAL, -HUGE_VAL, 1e12, 1e12 + 1e-4, 0.9999995e-6, -0.5e-6};
+  unsigned seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffff; };
+  for (size_t length : {17u, 40u, 300u}) {
+    for (int shape = 0; shape < 4; ++shape) {
+      std::vector<CGtUPoint> in;
+      for (size_t i = 0; i < length; ++i) {
+        // 0: chains 0.9e-6 apart; 1: one x, y in clusters; 2: a small grid; 3: odd values mixed in.
+        const double chain = static_cast<double>(next() % 40) * 0.9e-6;
+        const double cluster = static_cast<double>(next() % 5) + static_cast<double>(next() % 3) * 0.6e-6;
+        const double x = shape == 0 ? chain : shape == 1 ? 2.5 : shape == 2 ? cluster : odd[next() % 7];
+        const double y = shape == 1 ? cluster : shape == 3 && next() % 2 ? odd[next() % 7] : cluster;
+        in.emplace_back(x, y, cluster, chain);
+      }
+      for (unsigned long flags = 0; flags < 16; ++flags) {
+        CGtUPointList list;
+        for (const CGtUPoint& p : in) list.AddTail(p);
+        list.Adjust(flags);
+        const std::vector<CGtUPoint> want = pairwise(in, flags);
+        const auto got = points(list);
+        ASSERT_EQ(got.size(), want.size()) << "length " << length << " shape " << shape << " flags " << flags;
+        for (size_t i = 0; i < want.size(); ++i) {
+          const auto bits = [](const CGtUPoint& p) {
+            return std::vector<double>{p.x, p.y, p.u1, p.u2};
+          };
+          const auto a = bits(got[i]), b = bits(want[i]);
+          for (size_t c = 0; c < 4; ++c)
+            EXPECT_TRUE(a[c] == b[c] || (std::isnan(a[c]) && std::isnan(b[c])))
+                << "length " << length << " shape " << shape << " flags " << flags << " point " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(PointList, CopiesAreIndependentAndSwapExchangesParameters) {
   CGtUPointList a;
   a.AddTail(CGtUPoint(1, 2, 0.25, 0.75));
