@@ -23,7 +23,6 @@ using namespace brisco;
 namespace {
 
 constexpr unsigned RELATE_DIALOG = 24687;
-using namespace relatedlg;
 using frameworkids::IMAGE_NAME_UPDATE;
 
 }  // namespace
@@ -35,10 +34,10 @@ int RelateController::OnCommand(unsigned id, void* extra)
     case RELATE_DIALOG: done = onRelate(); break;
     case RELATE: done = onRelateFile(extra); break;
     case UNRELATE: done = onUnRelateFile(extra); break;
-    case DIALOG_INIT: done = onRelateDlgInit(); break;
-    case OWNER_CHANGED: done = onRelateOwnerSelectChanged(extra); break;
-    case CATEGORY_CHANGED: done = onRelateSubCategorySelectChanged(extra); break;
-    case DIALOG_CANCEL: done = onRelateDlgCancel(); break;
+    case relatedlg::DIALOG_INIT: done = onRelateDlgInit(); break;
+    case relatedlg::OWNER_CHANGED: done = onRelateOwnerSelectChanged(extra); break;
+    case relatedlg::CATEGORY_CHANGED: done = onRelateSubCategorySelectChanged(extra); break;
+    case relatedlg::DIALOG_CANCEL: done = onRelateDlgCancel(); break;
     default: return 0;
     }
     return done ? 1 : 0;
@@ -119,22 +118,22 @@ bool RelateController::onRelateDlgInit()
     TreeNode* node = TreeController::getSelectNode();
     if (!node || !node->getReference())
         return false;
-    return notify(DIALOG_INIT, "Target", node->getReference()->getID(), true);
+    return notify(relatedlg::DIALOG_INIT, "Target", node->getReference()->getID(), true);
 }
 
 bool RelateController::onRelateOwnerSelectChanged(void* extra)
 {
-    return notify(OWNER_CHANGED, "Target", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
+    return notify(relatedlg::OWNER_CHANGED, "Target", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
 }
 
 bool RelateController::onRelateSubCategorySelectChanged(void* extra)
 {
-    return notify(CATEGORY_CHANGED, "PelnaID", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
+    return notify(relatedlg::CATEGORY_CHANGED, "PelnaID", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
 }
 
 bool RelateController::onRelateDlgCancel()
 {
-    return notify(DIALOG_CANCEL, nullptr, 0, false);
+    return notify(relatedlg::DIALOG_CANCEL, nullptr, 0, false);
 }
 
 bool RelateController::changeRelations(void* extra, unsigned commandId, bool relate)
