@@ -32,8 +32,8 @@ int RelateController::OnCommand(unsigned id, void* extra)
     bool done = false;
     switch (id) {
     case RELATE_DIALOG: done = onRelate(); break;
-    case RELATE: done = onRelateFile(extra); break;
-    case UNRELATE: done = onUnRelateFile(extra); break;
+    case relatedlg::RELATE: done = onRelateFile(extra); break;
+    case relatedlg::UNRELATE: done = onUnRelateFile(extra); break;
     case relatedlg::DIALOG_INIT: done = onRelateDlgInit(); break;
     case relatedlg::OWNER_CHANGED: done = onRelateOwnerSelectChanged(extra); break;
     case relatedlg::CATEGORY_CHANGED: done = onRelateSubCategorySelectChanged(extra); break;
@@ -50,18 +50,18 @@ int RelateController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 ICommand* RelateController::createUnrelateCommand(unsigned ownerId, unsigned objectId)
 {
-    auto* bag = new CommandParameter({getProductID(), UNRELATE, 1});
+    auto* bag = new CommandParameter({getProductID(), relatedlg::UNRELATE, 1});
     bag->setTarget(new unsigned(ownerId));
     bag->setParameter("ObjectID", new unsigned(objectId), nullptr);
-    return createCommandWithParameter(UNRELATE, bag);
+    return createCommandWithParameter(relatedlg::UNRELATE, bag);
 }
 
 ICommand* RelateController::createRelateCommand(unsigned ownerId, unsigned objectId)
 {
-    auto* bag = new CommandParameter({getProductID(), RELATE, 1});
+    auto* bag = new CommandParameter({getProductID(), relatedlg::RELATE, 1});
     bag->setTarget(new unsigned(ownerId));
     bag->setParameter("ObjectID", new unsigned(objectId), nullptr);
-    return createCommandWithParameter(RELATE, bag);
+    return createCommandWithParameter(relatedlg::RELATE, bag);
 }
 
 ICommand* RelateController::createImageNameUpdateCommand(unsigned objectId)
@@ -163,12 +163,12 @@ bool RelateController::changeRelations(void* extra, unsigned commandId, bool rel
 
 bool RelateController::onRelateFile(void* extra)
 {
-    return changeRelations(extra, RELATE, true);
+    return changeRelations(extra, relatedlg::RELATE, true);
 }
 
 bool RelateController::onUnRelateFile(void* extra)
 {
-    return changeRelations(extra, UNRELATE, false);
+    return changeRelations(extra, relatedlg::UNRELATE, false);
 }
 
 }  // namespace veltro

@@ -171,12 +171,12 @@ void RelateDlg::sendChange(unsigned commandId, CListCtrl& chosen, int box)
 
 void RelateDlg::OnRemoveRelate()
 {
-    sendChange(UNRELATE, m_relatedList, SELECT_ALL_RELATED);
+    sendChange(relatedlg::UNRELATE, m_relatedList, SELECT_ALL_RELATED);
 }
 
 void RelateDlg::OnAddRelate()
 {
-    sendChange(RELATE, m_unrelatedList, SELECT_ALL_UNRELATED);
+    sendChange(relatedlg::RELATE, m_unrelatedList, SELECT_ALL_UNRELATED);
 }
 
 void RelateDlg::OnItemchangedOwnerList(const NMLISTVIEW& change)

@@ -76,8 +76,8 @@ bool RelateDlgObserver::update(CommandParameter* bag)
         return false;
     switch (bag->getType().commandId) {
     case relatedlg::DIALOG_INIT: return initRelateData(bag);
-    case RELATE:
-    case UNRELATE:
+    case relatedlg::RELATE:
+    case relatedlg::UNRELATE:
     case relatedlg::OWNER_CHANGED:
     case relatedlg::CATEGORY_CHANGED: return updateRelate(bag);
     default: return false;

@@ -146,8 +146,8 @@ bool RelateDlgSubjectFilter::get(CommandParameter* bag)
     if (!bag)
         return false;
     switch (bag->getType().commandId) {
-    case RELATE:
-    case UNRELATE: return updateSubList();
+    case relatedlg::RELATE:
+    case relatedlg::UNRELATE: return updateSubList();
     case relatedlg::DIALOG_INIT: return initRelateData(bag);
     case relatedlg::OWNER_CHANGED: return selectChangedOwner(bag);
     case relatedlg::CATEGORY_CHANGED: return selectChangedSubCategory(bag);
