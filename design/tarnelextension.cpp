@@ -17,7 +17,7 @@ namespace {
 
 // The Edit menu and the folder tree's context menu gain the edition's items.
 constexpr unsigned short EDIT_MENU = 24676;
-constexpr unsigned short TREE_CONTEXT_MENU = 28672;
+constexpr unsigned short TREE_MENU_RESOURCE = 28672;
 
 const std::string& moduleName()
 {
@@ -64,7 +64,7 @@ bool TarnelExtension::registerMenus()
     auto* resources =
         brisco::fetchManager<veltro::ResourceManager>(getProductID(), veltro::ResourceManager::MANAGER_ID);
     return resources->setMenu(EDIT_MENU, EDIT_MENU, getModuleHandle()) &&
-           resources->setMenu(TREE_CONTEXT_MENU, TREE_CONTEXT_MENU, getModuleHandle());
+           resources->setMenu(TREE_MENU_RESOURCE, TREE_MENU_RESOURCE, getModuleHandle());
 }
 
 // Registered after the framework's, so they are asked first for the ids both serve.

@@ -54,7 +54,6 @@ using apptest::DRAWING_FOLDER;
 using apptest::DRAWING_XML;
 using apptest::DRAWING_FILE;
 constexpr unsigned SUBFOLDER = 3004;
-constexpr const char* GUIDELINE_300 = "DEF_2008_5";
 
 constexpr UINT ADD = 36875;
 constexpr UINT REMOVE = 36876;

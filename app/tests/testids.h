@@ -18,6 +18,8 @@ using rules_survey_100::LOCATION_RECORD;
 using rules_survey_100::SURVEY_FOLDER;
 // The report's management file.
 inline constexpr unsigned REPORT_CONTROL = rules_report_100::REPORT_XML;
+// The edition the 300 series guidelines name.
+inline constexpr const char* GUIDELINE_300 = "DEF_2008_5";
 inline constexpr unsigned UNDO = 24680;
 inline constexpr unsigned VIRTUAL_REGISTER = 24707;
 

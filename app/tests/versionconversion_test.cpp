@@ -52,7 +52,6 @@ using namespace apptest;
 
 using apptest::REPORT_CONTROL;
 const char* const INDEX_200 = "DEF_2004_6";
-const char* const GUIDELINE_300 = "DEF_2008_5";
 const char* const DONE = "要領案の変更が完了しました。";
 const char* const FAILED =
     "要領案の変更に失敗しました。\nデータの不整合が起きていますので、Pelnaアシストを1度終了させて下さい。";

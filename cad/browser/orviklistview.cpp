@@ -44,7 +44,7 @@ constexpr int DRAG_DISTANCE = 6;
 constexpr UINT REFRESH = gtcore::WM_BROWSER_UPDATE;
 constexpr UINT ASK_FRAME = gtcore::WM_QUERY_FRAME;
 constexpr UINT PROGRESS = gtcore::WM_THUMBNAIL_PROGRESS;
-constexpr int FOLDER = 0x10;
+constexpr int FOLDER_FLAG = 0x10;
 
 bool endsWith(const std::string& path, const std::string& ending) {
   return !ending.empty() && path.size() >= ending.size() &&
@@ -382,7 +382,7 @@ void COrvikListView::OnUpdate(CView*, LPARAM, CObject*) {
   for (const auto& item : m_items) {
     std::string path = item->GetFilePathName();
     if (IsShortcutPath(path.c_str())) path = GetShortcutLinkFileName(path.c_str());
-    const bool folder = (GetPathAttributes(path.c_str()) & FOLDER) != 0;
+    const bool folder = (GetPathAttributes(path.c_str()) & FOLDER_FLAG) != 0;
     if (folder || listed(m_types, path, true)) insertRow(item.get());
   }
   m_rowCount = m_list.GetItemCount();
@@ -464,7 +464,7 @@ void COrvikListView::work(HWND frameWindow) {
         const std::string& path = candidate->GetEntityPathName();
         CBitmap made;
         CGtImageList cache;
-        if (GetPathAttributes(path.c_str()) & FOLDER) {
+        if (GetPathAttributes(path.c_str()) & FOLDER_FLAG) {
           veltro::makeIconBitmap(path, made, cx, cy);
         } else if (HBITMAP cached = cache.LoadImageA(path.c_str())) {
           made.Attach(cached);
@@ -713,7 +713,7 @@ void COrvikListView::openItem(int row) {
   }
   std::string path = item->GetFilePathName();
   if (IsShortcutPath(path.c_str())) path = GetShortcutLinkFileName(path.c_str());
-  if (GetPathAttributes(path.c_str()) & FOLDER) {
+  if (GetPathAttributes(path.c_str()) & FOLDER_FLAG) {
     if (path.size() > 1 && path.back() == '/') path.pop_back();
     if (COrvikDoc* document = GetDocument()) document->OnOpenDocument(path.c_str());
     return;

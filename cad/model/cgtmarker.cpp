@@ -27,7 +27,7 @@ struct Shape {
   bool circle = false;
 };
 
-Shape shape(int kind) {
+Shape markerShape(int kind) {
   const double r2 = std::sqrt(2.0), s3 = std::sqrt(3.0);
   switch (kind) {
     case 1:
@@ -85,7 +85,7 @@ void CGtMarker::PushFrame() const {
 }
 
 void CGtMarker::OnPrint(CDC* dc, const CGtLineType*) const {
-  const Shape s = shape(kind_);
+  const Shape s = markerShape(kind_);
   if (s.strokes.empty() && !s.circle) return;
   apMatrixMode(1);
   PushFrame();
@@ -109,7 +109,7 @@ void CGtMarker::OnPrint(CDC* dc, const CGtLineType*) const {
 }
 
 void CGtMarker::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {
-  const Shape s = shape(kind_);
+  const Shape s = markerShape(kind_);
   if (s.strokes.empty() && !s.circle) return;
   apMatrixMode(1);
   PushFrame();

@@ -56,7 +56,7 @@ const double kLineWidths[] = {0, 0.13, 0.18, 0.25, 0.35, 0.5, 0.7, 1.0, 1.4, 2.0
 
 bool isTableEntry(long type) { return type >= 1 && type <= 10; }
 
-unsigned long rgb(int red, int green, int blue) {
+unsigned long workspaceRgb(int red, int green, int blue) {
   return (static_cast<unsigned long>(red) & 0xff) | ((static_cast<unsigned long>(green) & 0xff) << 8) |
          ((static_cast<unsigned long>(blue) & 0xff) << 16);
 }
@@ -210,7 +210,7 @@ void CGtWorkspace::SpendClipBudget(long long work) const {
 }
 
 unsigned long CGtWorkspace::GetBackColor() const {
-  return rgb(background_.GetRed(), background_.GetGreen(), background_.GetBlue());
+  return workspaceRgb(background_.GetRed(), background_.GetGreen(), background_.GetBlue());
 }
 
 void CGtWorkspace::SetBackColor(unsigned long color, int) {
@@ -468,7 +468,7 @@ void CGtWorkspace::OnDraw(CDC* dc) const {
     bitmap->GetBitmap(&info);
     dc->FillSolidRect(0, 0, info.bmWidth, info.bmHeight, GetBackColor());
   }
-  const unsigned long white = rgb(255, 255, 255);
+  const unsigned long white = workspaceRgb(255, 255, 255);
   CPen defaultPen(PS_SOLID, 0, white);
   CBrush defaultBrush(white);
   HGDIOBJ previousPen = dc->SelectObject(defaultPen.m_hObject);

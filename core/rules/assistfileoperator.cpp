@@ -54,7 +54,7 @@ constexpr const char* FILE_VERSION = "4.0";
 constexpr const char* ASSIST_FILE_PATH = "ASSISTFILEPATH";
 constexpr unsigned MSG_OPEN_FAILED = 61233;
 
-CommonMasterManager* commonMasters(unsigned productId)
+CommonMasterManager* assistCommonMasters(unsigned productId)
 {
     return fetchManager<CommonMasterManager>(productId, CommonMasterManager::MANAGER_ID);
 }
@@ -62,10 +62,10 @@ CommonMasterManager* commonMasters(unsigned productId)
 IMaster* productMaster(unsigned masterType)
 {
     const unsigned product = CoreMain::getActiveProductID();
-    return commonMasters(product)->getMaster({product, masterType});
+    return assistCommonMasters(product)->getMaster({product, masterType});
 }
 
-unsigned toId(const std::string& text)
+unsigned assistTypeId(const std::string& text)
 {
     return static_cast<unsigned>(std::atoi(text.c_str()));
 }
@@ -123,7 +123,7 @@ AssistFileOperator::~AssistFileOperator()
 bool AssistFileOperator::initAssistFileVoz()
 {
     const unsigned product = CoreMain::getActiveProductID();
-    CommonMasterManager* manager = commonMasters(product);
+    CommonMasterManager* manager = assistCommonMasters(product);
     IMaster* master = manager->getMaster({product, MT_ASSISTFILE});
     if (master == nullptr) {
         auto created = std::make_unique<AssistFileMaster>(MASTER_TYPE{product, MT_ASSISTFILE});
@@ -195,7 +195,7 @@ bool AssistFileOperator::initPelnaTypeMaster()
     try {
         std::vector<SpecDefItem> items;
         for (const XcsXmlNode& item : m_items) {
-            items.push_back(SpecDefItem{toId(item.getAttribute(ATTRI_PELNAID)), item.getAttribute(ATTRI_SPECVER)});
+            items.push_back(SpecDefItem{assistTypeId(item.getAttribute(ATTRI_PELNAID)), item.getAttribute(ATTRI_SPECVER)});
         }
         PelnaTypeMasterInitializer initializer(m_productId);
         if (initializer.initData(items))
@@ -214,7 +214,7 @@ bool AssistFileOperator::readAssistFile()
         std::list<std::unique_ptr<IAssistFileReader>> readers;
         for (const XcsXmlNode& item : m_items) {
             std::unique_ptr<IAssistFileReader> reader(
-                factory->createAssistFileReader(toId(item.getAttribute(ATTRI_PELNAID))));
+                factory->createAssistFileReader(assistTypeId(item.getAttribute(ATTRI_PELNAID))));
             if (!reader)
                 continue;
             XcsXmlNode section = item.getFirstChild();
@@ -257,7 +257,7 @@ bool AssistFileOperator::setImageFileName(std::list<IPelna*> objects)
 bool AssistFileOperator::createAssistFile(const std::string& path)
 {
     try {
-        CommonMasterManager* manager = commonMasters(m_productId);
+        CommonMasterManager* manager = assistCommonMasters(m_productId);
         SpecDefMasterOperator specDef(manager->getMaster({m_productId, MT_SPECDEF}), false);
         specDef.initData();
         RulesFactory* factory = fetchActiveManager<RulesFactory>(RulesFactory::MANAGER_ID);
@@ -275,7 +275,7 @@ bool AssistFileOperator::createAssistFile(const std::string& path)
             item.setAttribute(ATTRI_PELNAID, id);
             item.setAttribute(ATTRI_SPECVER, entry.getParam(SpecDefMasterOperator::MFM_SPEC).toString());
 
-            const unsigned pelnaId = toId(id);
+            const unsigned pelnaId = assistTypeId(id);
             std::unique_ptr<IPelnaSequenceOperator> sequence(factory->createPelnaSequenceOperator(pelnaId));
             if (!sequence)
                 continue;

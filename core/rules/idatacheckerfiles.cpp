@@ -41,7 +41,7 @@ std::string pathOf(IPelna* object)
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
 
-bool fileExists(const std::string& path)
+bool checkedFileExists(const std::string& path)
 {
     return GetFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -59,7 +59,7 @@ bool IDataChecker::checkFileExist(IPelna* object)
         addResult("ファイル整合", "ファイルが存在しません。", "", ERROR_MARK);
         return false;
     }
-    if (fileExists(path))
+    if (checkedFileExists(path))
         return true;
     addResult("ファイル整合", "登録時のパスにファイルがありません。", "", ERROR_MARK);
     return false;

@@ -32,7 +32,7 @@ int column(const MasterData& row, const char* name)
     return std::atoi(row.getParam(name).toString().c_str());
 }
 
-std::string textOf(const XcsXmlNode& element)
+std::string elementText(const XcsXmlNode& element)
 {
     XcsXmlNode text = element.getFirstChild();
     return text.isNull() ? std::string() : text.getValue();
@@ -310,7 +310,7 @@ std::string PelnaXmlData::getData(const std::string& parentName, unsigned index,
     XcsXmlNode parent = parentElement(parentName, index);
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
         if (child.getValue() == elementName)
-            return hasText(child) ? textOf(child) : std::string();
+            return hasText(child) ? elementText(child) : std::string();
     return std::string();
 }
 
@@ -322,7 +322,7 @@ bool PelnaXmlData::getData(const std::string& parentName, unsigned index, const 
         return false;
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling())
         if (child.getValue() == elementName && hasText(child))
-            values.push_back(textOf(child));
+            values.push_back(elementText(child));
     return true;
 }
 

@@ -28,7 +28,7 @@ using namespace deliverytest;
 
 namespace {
 
-constexpr const char* READ_MODULE = "fixture_read_rules.so";
+constexpr const char* TAKING_READ_MODULE = "fixture_read_rules.so";
 constexpr unsigned USER_FOLDER = 999000;
 constexpr unsigned USER_FOLDER_ROLES = 5280;
 
@@ -44,10 +44,10 @@ protected:
 
         // Sections are taken by the logging fixture from here on.
         const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
-        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE);
+        pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / TAKING_READ_MODULE, rules / TAKING_READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
-        writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), READ_MODULE));
-        ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, READ_MODULE));
+        writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), TAKING_READ_MODULE));
+        ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, TAKING_READ_MODULE));
     }
 
     // The open project with only the REPORT folder and the given guideline on it.

@@ -34,7 +34,7 @@ brisco::ObjectManager* objectManager()
     return getManagerAs<brisco::ObjectManager>();
 }
 
-bool isWithin(brisco::TreeNode* node, brisco::TreeNode* top)
+bool foundWithin(brisco::TreeNode* node, brisco::TreeNode* top)
 {
     for (; node; node = node->getParentNode()) {
         if (node == top)
@@ -50,7 +50,7 @@ void forSubtree(brisco::TreeNode* top, const std::function<void(brisco::TreeNode
     if (!top)
         return;
     brisco::NodeIterator walk(top, true, nullptr);
-    for (brisco::TreeNode* node = walk.getNext(); node && isWithin(node, top); node = walk.getNext())
+    for (brisco::TreeNode* node = walk.getNext(); node && foundWithin(node, top); node = walk.getNext())
         visit(node);
 }
 

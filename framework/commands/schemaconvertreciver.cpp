@@ -48,7 +48,7 @@ namespace {
 
 constexpr unsigned CAPTION = 61265;
 constexpr unsigned DONE = 61332;
-constexpr unsigned FAILED = 61319;
+constexpr unsigned CONVERT_FAILED = 61319;
 using frameworkids::CLOSE_ALL_VIEWS;
 using frameworkids::CLEAR_RESULTS;
 using frameworkids::REFRESH;
@@ -63,12 +63,12 @@ bool isNone(const std::string& spec, const char* none)
     return cp932::equalsNoCase(spec, none) && spec.size() == std::char_traits<char>::length(none);
 }
 
-std::string field(const MasterData& record, const char* name)
+std::string paramText(const MasterData& record, const char* name)
 {
     return record.getParam(name).toString();
 }
 
-unsigned number(const MasterData& record, const char* name)
+unsigned paramNumber(const MasterData& record, const char* name)
 {
     return record.getParam(name).toUInt();
 }
@@ -183,7 +183,7 @@ bool SchemaConvertReciver::action()
         PelnaTypeMasterInitializer initializer(CoreMain::getActiveProductID());
         // Without the rebuilt type master no record could take its new version.
         if (!initializer.initData(selection) || !initializer.makePelnaTypeMaster()) {
-            showMessage(loadFrameworkString(FAILED), MB_ICONWARNING);
+            showMessage(loadFrameworkString(CONVERT_FAILED), MB_ICONWARNING);
             return false;
         }
         takeSnapshot(m_afterVersions, m_afterSpecs, m_afterRoles);
@@ -202,7 +202,7 @@ bool SchemaConvertReciver::action()
         }
         takeTypeNames();
     } catch (...) {
-        showMessage(loadFrameworkString(FAILED), MB_ICONWARNING);
+        showMessage(loadFrameworkString(CONVERT_FAILED), MB_ICONWARNING);
         return false;
     }
     if (HWND main = mainwindow::handle())
@@ -241,11 +241,11 @@ void SchemaConvertReciver::takeSnapshot(const std::vector<SpecDefItem>& settings
         std::vector<MasterData> types;
         structure.types->getPelnaTypeList(setting.spec, types);
         for (const MasterData& type : types) {
-            const unsigned id = number(type, PelnaTypeMasterOperator::PRT_PELNAID);
-            const std::string version = field(type, PelnaTypeMasterOperator::PRT_SCHEMAVERSION);
+            const unsigned id = paramNumber(type, PelnaTypeMasterOperator::PRT_PELNAID);
+            const std::string version = paramText(type, PelnaTypeMasterOperator::PRT_SCHEMAVERSION);
             versions[id] = version.empty() ? SCHEMANONE : version;
-            m_schemaIds[id] = number(type, PelnaTypeMasterOperator::PRT_SCHEMAID);
-            roles[id] = number(type, PelnaTypeMasterOperator::PRT_ROLETYPE);
+            m_schemaIds[id] = paramNumber(type, PelnaTypeMasterOperator::PRT_SCHEMAID);
+            roles[id] = paramNumber(type, PelnaTypeMasterOperator::PRT_ROLETYPE);
         }
     }
 }
@@ -260,7 +260,7 @@ bool SchemaConvertReciver::checkLowerVersion(std::vector<SpecDefItem> selection)
     if (selection.size() != count)
         return true;
     for (unsigned i = 1; i <= count; ++i) {
-        const std::string current = field(definitions->indexOf(i), SpecDefMasterOperator::MFM_SPEC);
+        const std::string current = paramText(definitions->indexOf(i), SpecDefMasterOperator::MFM_SPEC);
         if (!isNone(current, NONE) && selection[i - 1].spec < current) {
             showMessage(LOWER_REFUSED, MB_ICONWARNING);
             return false;
@@ -295,7 +295,7 @@ void SchemaConvertReciver::refuse(unsigned guideline, const std::string& spec)
     std::string name;
     std::string specName;
     if (auto definitions = specDefinitions()) {
-        name = field(definitions->getSpecDataByPelnaID(guideline), SpecDefMasterOperator::MFM_NAME);
+        name = paramText(definitions->getSpecDataByPelnaID(guideline), SpecDefMasterOperator::MFM_NAME);
         Structure structure = structureOf(*definitions, guideline);
         for (unsigned i = 0; structure.types && i < structure.types->getSpecCount(); ++i) {
             if (cp932::equalsNoCase(structure.types->getSpecTag(i), spec) &&
@@ -322,9 +322,9 @@ std::string SchemaConvertReciver::getGuidelineSchemaVersion(unsigned guideline, 
         std::vector<MasterData> types;
         structure.types->getPelnaTypeList(setting.spec, types);
         for (const MasterData& type : types) {
-            const std::string version = field(type, PelnaTypeMasterOperator::PRT_SCHEMAVERSION);
+            const std::string version = paramText(type, PelnaTypeMasterOperator::PRT_SCHEMAVERSION);
             if (!version.empty()) {
-                m_guidelineSchemaIds[guideline] = number(type, PelnaTypeMasterOperator::PRT_SCHEMAID);
+                m_guidelineSchemaIds[guideline] = paramNumber(type, PelnaTypeMasterOperator::PRT_SCHEMAID);
                 return version;
             }
         }
@@ -484,20 +484,20 @@ void SchemaConvertReciver::rebuildGuidelineFolder(unsigned guideline)
     bool first = true;
     for (unsigned i = 1; i <= types.getCount(); ++i) {
         const MasterData entry = types.indexOf(i);
-        const unsigned type = number(entry, PelnaTypeMasterOperator::PRT_PELNAID);
-        const unsigned parent = number(entry, PelnaTypeMasterOperator::PRT_PARENTID);
-        const unsigned create = number(entry, PelnaTypeMasterOperator::PRT_CREATETYPE);
+        const unsigned type = paramNumber(entry, PelnaTypeMasterOperator::PRT_PELNAID);
+        const unsigned parent = paramNumber(entry, PelnaTypeMasterOperator::PRT_PARENTID);
+        const unsigned create = paramNumber(entry, PelnaTypeMasterOperator::PRT_CREATETYPE);
         if (!isUnderType(guideline, type, parent) || (create & 0x1) == 0)
             continue;
         if (first && sibling != nullptr) {
-            IPelna* object = objects->create({product, type, number(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
+            IPelna* object = objects->create({product, type, paramNumber(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
             hierarchy->insertBefore(object, sibling);
         } else {
             // A type whose parent was not made has no place.
             TreeNode* under = findNodeByType(hierarchy->getRoot(), parent);
             if (under == nullptr)
                 continue;
-            IPelna* object = objects->create({product, type, number(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
+            IPelna* object = objects->create({product, type, paramNumber(entry, PelnaTypeMasterOperator::PRT_ROLETYPE)}, 0);
             hierarchy->appendChild(object, under);
         }
         first = false;

@@ -37,13 +37,13 @@ using frameworkids::RESULT_PREVIEW;
 constexpr unsigned ROW_FOCUS = 32865;
 using frameworkids::DATA_ROW;
 
-WindowManager* windowManager(unsigned productId)
+WindowManager* findWindowManager(unsigned productId)
 {
     return brisco::fetchManager<WindowManager>(productId, WindowManager::MANAGER_ID);
 }
 
 // Runs a command over its own bag in process and deletes it.
-bool runNested(unsigned id, CommandParameter* bag)
+bool runFindNested(unsigned id, CommandParameter* bag)
 {
     std::unique_ptr<CommandParameter> held(bag);
     std::unique_ptr<ICommand> command(createCommandWithParameter(id, held.get()));
@@ -87,7 +87,7 @@ int FindController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 TreeObserver* FindController::getObserver()
 {
-    return dynamic_cast<TreeObserver*>(windowManager(getProductID())->getMainTreeObserver());
+    return dynamic_cast<TreeObserver*>(findWindowManager(getProductID())->getMainTreeObserver());
 }
 
 brisco::TreeNode* FindController::getSelectNode()
@@ -124,7 +124,7 @@ bool FindController::onFind()
 
 bool FindController::onUpdateFind(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(windowManager(getProductID())->getMainTreeObserver() ? TRUE : FALSE);
+    cmdUI->Enable(findWindowManager(getProductID())->getMainTreeObserver() ? TRUE : FALSE);
     return true;
 }
 
@@ -172,7 +172,7 @@ bool FindController::onAddFindResult(void* bag)
 
 bool FindController::onClear()
 {
-    return runNested(CLEAR, new CommandParameter({getProductID(), CLEAR, 0}));
+    return runFindNested(CLEAR, new CommandParameter({getProductID(), CLEAR, 0}));
 }
 
 unsigned FindController::getSelectedObjID()
@@ -209,7 +209,7 @@ bool FindController::onApplication()
     }
     auto* bag = new CommandParameter({getProductID(), APP_OPEN, 0});
     bag->setParameter("Path", new std::string(path), nullptr);
-    runNested(APP_OPEN, bag);
+    runFindNested(APP_OPEN, bag);
     return true;
 }
 
@@ -223,13 +223,13 @@ bool FindController::onPreview()
     }
     auto* bag = new CommandParameter({getProductID(), PREVIEW, 0});
     bag->setTarget(new unsigned(id));
-    runNested(PREVIEW, bag);
+    runFindNested(PREVIEW, bag);
     return true;
 }
 
 bool FindController::isActiveFindWnd()
 {
-    auto* bar = dynamic_cast<ResultObserver*>(windowManager(getProductID())->getResultBarObserver());
+    auto* bar = dynamic_cast<ResultObserver*>(findWindowManager(getProductID())->getResultBarObserver());
     Observer* tab = getTargetObserver();
     return bar && tab && tab->getTargetWindow() && bar->getActiveWnd() == tab->getTargetWindow();
 }

@@ -22,7 +22,7 @@ namespace {
 
 using frameworkids::CLOSE_PROJECT;
 constexpr unsigned CHOOSE_GUIDELINES = 32791;
-const char* const SAVE_FOLDER = "ASSISTFILEINITPATH";
+const char* const NEW_SAVE_FOLDER = "ASSISTFILEINITPATH";
 
 ICommand* withNewBag(unsigned id)
 {
@@ -86,11 +86,11 @@ bool NewCreateController::setSaveFolder(const char* folder)
     if (!entries.initData())
         return false;
     std::vector<brisco::MasterData> found;
-    if (entries.getData(found, SAVE_FOLDER, "") > 0) {
+    if (entries.getData(found, NEW_SAVE_FOLDER, "") > 0) {
         found.front().setParam(brisco::CommonMasterOperator::PRT_DATA, brisco::MasterItem(std::string(folder)));
     } else {
         brisco::MasterData entry = entries.appendData();
-        entry.setParam(brisco::CommonMasterOperator::PRT_TARGET, brisco::MasterItem(std::string(SAVE_FOLDER)));
+        entry.setParam(brisco::CommonMasterOperator::PRT_TARGET, brisco::MasterItem(std::string(NEW_SAVE_FOLDER)));
         entry.setParam(brisco::CommonMasterOperator::PRT_DATA, brisco::MasterItem(std::string(folder)));
     }
     return true;

@@ -23,7 +23,6 @@ using namespace brisco;
 namespace {
 
 constexpr unsigned RELATE_DIALOG = 24687;
-using namespace relatedlg;
 using frameworkids::IMAGE_NAME_UPDATE;
 
 }  // namespace
@@ -33,12 +32,12 @@ int RelateController::OnCommand(unsigned id, void* extra)
     bool done = false;
     switch (id) {
     case RELATE_DIALOG: done = onRelate(); break;
-    case RELATE: done = onRelateFile(extra); break;
-    case UNRELATE: done = onUnRelateFile(extra); break;
-    case DIALOG_INIT: done = onRelateDlgInit(); break;
-    case OWNER_CHANGED: done = onRelateOwnerSelectChanged(extra); break;
-    case CATEGORY_CHANGED: done = onRelateSubCategorySelectChanged(extra); break;
-    case DIALOG_CANCEL: done = onRelateDlgCancel(); break;
+    case relatedlg::RELATE: done = onRelateFile(extra); break;
+    case relatedlg::UNRELATE: done = onUnRelateFile(extra); break;
+    case relatedlg::DIALOG_INIT: done = onRelateDlgInit(); break;
+    case relatedlg::OWNER_CHANGED: done = onRelateOwnerSelectChanged(extra); break;
+    case relatedlg::CATEGORY_CHANGED: done = onRelateSubCategorySelectChanged(extra); break;
+    case relatedlg::DIALOG_CANCEL: done = onRelateDlgCancel(); break;
     default: return 0;
     }
     return done ? 1 : 0;
@@ -51,18 +50,18 @@ int RelateController::OnUpdateCmdUI(CCmdUI* cmdUI)
 
 ICommand* RelateController::createUnrelateCommand(unsigned ownerId, unsigned objectId)
 {
-    auto* bag = new CommandParameter({getProductID(), UNRELATE, 1});
+    auto* bag = new CommandParameter({getProductID(), relatedlg::UNRELATE, 1});
     bag->setTarget(new unsigned(ownerId));
     bag->setParameter("ObjectID", new unsigned(objectId), nullptr);
-    return createCommandWithParameter(UNRELATE, bag);
+    return createCommandWithParameter(relatedlg::UNRELATE, bag);
 }
 
 ICommand* RelateController::createRelateCommand(unsigned ownerId, unsigned objectId)
 {
-    auto* bag = new CommandParameter({getProductID(), RELATE, 1});
+    auto* bag = new CommandParameter({getProductID(), relatedlg::RELATE, 1});
     bag->setTarget(new unsigned(ownerId));
     bag->setParameter("ObjectID", new unsigned(objectId), nullptr);
-    return createCommandWithParameter(RELATE, bag);
+    return createCommandWithParameter(relatedlg::RELATE, bag);
 }
 
 ICommand* RelateController::createImageNameUpdateCommand(unsigned objectId)
@@ -119,22 +118,22 @@ bool RelateController::onRelateDlgInit()
     TreeNode* node = TreeController::getSelectNode();
     if (!node || !node->getReference())
         return false;
-    return notify(DIALOG_INIT, "Target", node->getReference()->getID(), true);
+    return notify(relatedlg::DIALOG_INIT, "Target", node->getReference()->getID(), true);
 }
 
 bool RelateController::onRelateOwnerSelectChanged(void* extra)
 {
-    return notify(OWNER_CHANGED, "Target", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
+    return notify(relatedlg::OWNER_CHANGED, "Target", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
 }
 
 bool RelateController::onRelateSubCategorySelectChanged(void* extra)
 {
-    return notify(CATEGORY_CHANGED, "PelnaID", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
+    return notify(relatedlg::CATEGORY_CHANGED, "PelnaID", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra)), true);
 }
 
 bool RelateController::onRelateDlgCancel()
 {
-    return notify(DIALOG_CANCEL, nullptr, 0, false);
+    return notify(relatedlg::DIALOG_CANCEL, nullptr, 0, false);
 }
 
 bool RelateController::changeRelations(void* extra, unsigned commandId, bool relate)
@@ -164,12 +163,12 @@ bool RelateController::changeRelations(void* extra, unsigned commandId, bool rel
 
 bool RelateController::onRelateFile(void* extra)
 {
-    return changeRelations(extra, RELATE, true);
+    return changeRelations(extra, relatedlg::RELATE, true);
 }
 
 bool RelateController::onUnRelateFile(void* extra)
 {
-    return changeRelations(extra, UNRELATE, false);
+    return changeRelations(extra, relatedlg::UNRELATE, false);
 }
 
 }  // namespace veltro

@@ -37,7 +37,7 @@ using frameworkids::DATA_CHECK_ELEMENT;
 using frameworkids::SPECIAL_IN_REPEAT_PARENT;
 using frameworkids::NO_INPUT;
 
-PelnaXmlData* recordOf(IPelna* object)
+PelnaXmlData* repeatRecordOf(IPelna* object)
 {
     if (!object || !object->hasRole(ROLE_XMLDATA))
         return nullptr;
@@ -90,7 +90,7 @@ bool RepeatElementEditController::action(const std::string& typed)
     std::string name = observer->getSelElmentName();
     const unsigned id = observer->getSelPelnaObjectID();
     IPelna* object = getManagerAs<ObjectManager>()->getIPelna(id);
-    PelnaXmlData* record = recordOf(object);
+    PelnaXmlData* record = repeatRecordOf(object);
     if (!record)
         return false;
     SchemaMasterOperator schema(record->getSchemaMaster(), false);
@@ -145,7 +145,7 @@ bool RepeatElementEditController::ruleVisitor(IPelna* object, std::string& eleme
         return false;
     if (!rule->action(object, elementName, index))
         return false;
-    if (PelnaXmlData* record = recordOf(object)) {
+    if (PelnaXmlData* record = repeatRecordOf(object)) {
         SchemaMasterOperator schema(record->getSchemaMaster(), false);
         if (schema.initData()) {
             const MasterData item = schema.getElement(elementName);
@@ -158,7 +158,7 @@ bool RepeatElementEditController::ruleVisitor(IPelna* object, std::string& eleme
 
 bool RepeatElementEditController::actionParentComposite(IPelna* object, std::string& elementName, int index)
 {
-    PelnaXmlData* record = recordOf(object);
+    PelnaXmlData* record = repeatRecordOf(object);
     if (!record)
         return false;
     SchemaMasterOperator schema(record->getSchemaMaster(), false);

@@ -13,7 +13,6 @@
 
 namespace veltro {
 
-using namespace templatedlg;
 
 namespace {
 constexpr unsigned TEMPLATE_DIALOG = 24586;
@@ -23,16 +22,16 @@ int TemplateDlgController::OnCommand(unsigned id, void* extra)
 {
     switch (id) {
     case TEMPLATE_DIALOG: return onTemplate() ? 1 : 0;
-    case DIALOG_INIT:
-    case TREE_SELECTED:
-    case TEMPLATE_CHECKED:
-    case ADD_PRESSED:
-    case OK_PRESSED:
-    case TEMPLATE_SELECTED:
-    case DATA_EDITED:
-    case FILE_REMOVED:
-    case DIALOG_CANCEL:
-    case FOLDER_CHANGED: return onNotify(id, extra) ? 1 : 0;
+    case templatedlg::DIALOG_INIT:
+    case templatedlg::TREE_SELECTED:
+    case templatedlg::TEMPLATE_CHECKED:
+    case templatedlg::ADD_PRESSED:
+    case templatedlg::OK_PRESSED:
+    case templatedlg::TEMPLATE_SELECTED:
+    case templatedlg::DATA_EDITED:
+    case templatedlg::FILE_REMOVED:
+    case templatedlg::DIALOG_CANCEL:
+    case templatedlg::FOLDER_CHANGED: return onNotify(id, extra) ? 1 : 0;
     default: return 0;
     }
 }
@@ -59,7 +58,7 @@ bool TemplateDlgController::onTemplate()
 bool TemplateDlgController::onNotify(unsigned id, void* extra)
 {
     CommandParameter* bag = nullptr;
-    if (id == TREE_SELECTED) {
+    if (id == templatedlg::TREE_SELECTED) {
         bag = new CommandParameter({getProductID(), id, 0});
         bag->setParameter("PelnaID", new unsigned(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(extra))),
                           nullptr);
@@ -73,7 +72,7 @@ bool TemplateDlgController::onNotify(unsigned id, void* extra)
         delete bag;
         return false;
     }
-    if (id == DIALOG_CANCEL)
+    if (id == templatedlg::DIALOG_CANCEL)
         return runProcessCommand(change);
     std::unique_ptr<ICommand> owned(change);
     return runInProcessCommand(owned.get());

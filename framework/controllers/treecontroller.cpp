@@ -51,7 +51,7 @@ constexpr DWORD REGISTER_DIALOG_FLAGS = 0x1A04;
 using frameworkids::TREE_BAR;
 using frameworkids::RESULT_BAR;
 
-enum RegisterKind : unsigned { REFUSED = 0, INTO_FOLDER = 1, INTO_PARENT = 2, INTO_PARENT_UNRELATED = 3, RELATE = 4 };
+enum RegisterKind : unsigned { REFUSED = 0, INTO_FOLDER = 1, INTO_PARENT = 2, INTO_PARENT_UNRELATED = 3, RELATED = 4 };
 
 IPelna* objectOf(TreeNode* node)
 {
@@ -87,7 +87,7 @@ CommandParameter* pathBag(unsigned productId, unsigned id, const std::string& pa
 }
 
 // Makes, runs nested and deletes command `id` over `bag`.
-bool runNested(unsigned id, CommandParameter* bag)
+bool treeRunNested(unsigned id, CommandParameter* bag)
 {
     std::unique_ptr<ICommand> command(commandWith(id, bag));
     if (!command)
@@ -232,7 +232,7 @@ bool TreeController::onDropFileRegister(void* parameter)
         case INTO_FOLDER: command = createNormalRegisterCommand(path, node); break;
         case INTO_PARENT:
         case INTO_PARENT_UNRELATED: command = createNormalRegisterCommand(path, node->getParentNode()); break;
-        case RELATE: command = createRelateRegisterCommand(path, node); break;
+        case RELATED: command = createRelateRegisterCommand(path, node); break;
         default: return false;
         }
         if (command)
@@ -254,7 +254,7 @@ unsigned TreeController::checkRegister(void*, TreeNode* node, const std::string&
         return REFUSED;
     if (!checkRelateID(node))
         return INTO_PARENT;
-    return checkRelateIDRegister(node, path) ? RELATE : INTO_PARENT_UNRELATED;
+    return checkRelateIDRegister(node, path) ? RELATED : INTO_PARENT_UNRELATED;
 }
 
 bool TreeController::checkRelateID(TreeNode* node)
@@ -421,7 +421,7 @@ bool TreeController::runOnSelectedFile(unsigned id)
     if (!object || !object->hasRole(ROLE_REALFILE))
         return false;
     const std::string path = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
-    return runNested(id, pathBag(getProductID(), id, path, nullptr));
+    return treeRunNested(id, pathBag(getProductID(), id, path, nullptr));
 }
 
 bool TreeController::onAppOpen(void*)
@@ -436,7 +436,7 @@ bool TreeController::onProperty(void*)
 
 bool TreeController::onAllWndColse(void*)
 {
-    return runNested(CLOSE_ALL_VIEWS, new CommandParameter({getProductID(), CLOSE_ALL_VIEWS, 0}));
+    return treeRunNested(CLOSE_ALL_VIEWS, new CommandParameter({getProductID(), CLOSE_ALL_VIEWS, 0}));
 }
 
 bool TreeController::onTreeFocus(void* parameter)

@@ -40,7 +40,7 @@ constexpr unsigned SPECIAL_PROPAGATE = 24;
 using frameworkids::SPECIAL_FILE_NAME;
 const char* const DIGITS = "0123546789";
 
-PelnaXmlData& recordOf(IPelna* object)
+PelnaXmlData& xmlRecordOf(IPelna* object)
 {
     return dynamic_cast<PelnaXmlData&>(object->getRole(ROLE_XMLDATA));
 }
@@ -207,7 +207,7 @@ bool XMLUpdateController::getSpecialImageName(IPelna* object, std::string name, 
         return false;
     if (value != before)
         return true;
-    const std::string current = recordOf(object).getData(name);
+    const std::string current = xmlRecordOf(object).getData(name);
     std::string newPrefix, newDigits, oldPrefix, oldDigits;
     devideName(value, newPrefix, newDigits);
     devideName(current, oldPrefix, oldDigits);
@@ -264,7 +264,7 @@ bool XMLUpdateController::updateSubRelate(MacroCommand* macro, IPelna* object, s
             std::unique_ptr<SchemaMasterOperator> schema = schemaOf(getProductID(), relatedType);
             if (!schema)
                 continue;
-            const std::string element = schema->getElementName(recordOf(other).getSectionType(), SPECIAL_FILE_NAME);
+            const std::string element = schema->getElementName(xmlRecordOf(other).getSectionType(), SPECIAL_FILE_NAME);
             std::string text = value;
             if (!ruleVisitorNaming(other, name, text))
                 continue;
@@ -284,7 +284,7 @@ std::string XMLUpdateController::getFixedString(IPelna* object, std::string name
 
 int XMLUpdateController::IsLarge(std::string fixed, IPelna* object, std::string name, std::string value)
 {
-    const std::string current = recordOf(object).getData(name);
+    const std::string current = xmlRecordOf(object).getData(name);
     std::string newPrefix, newDigits, oldPrefix, oldDigits;
     devideName(value, newPrefix, newDigits);
     devideName(current, oldPrefix, oldDigits);
@@ -319,7 +319,7 @@ bool XMLUpdateController::IsFileNameElement(IPelna* object, std::string name)
     std::unique_ptr<SchemaMasterOperator> schema = schemaOf(getProductID(), object->getType().pelnaID);
     if (!schema)
         return true;
-    return schema->getElementName(recordOf(object).getSectionType(), SPECIAL_FILE_NAME) == name;
+    return schema->getElementName(xmlRecordOf(object).getSectionType(), SPECIAL_FILE_NAME) == name;
 }
 
 }  // namespace veltro

@@ -80,7 +80,7 @@ const pelna::DialogResources environmentDialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-brisco::IMaster* environmentMaster()
+brisco::IMaster* environmentMasterOf()
 {
     auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
     return masters->getMaster({brisco::CoreMain::getActiveProductID(), brisco::MT_CODE});
@@ -89,7 +89,7 @@ brisco::IMaster* environmentMaster()
 // An operator over the environment master; null when the master does not open.
 std::unique_ptr<CommonMasterOperator> openEnvironment(bool editable)
 {
-    brisco::IMaster* master = environmentMaster();
+    brisco::IMaster* master = environmentMasterOf();
     if (!master)
         return nullptr;
     auto entries = std::make_unique<CommonMasterOperator>(master, editable);
@@ -115,7 +115,7 @@ void inform(const std::string& text)
     AfxMessageBox(text.c_str(), MB_ICONINFORMATION);
 }
 
-std::string frameworkString(unsigned id)
+std::string environmentText(unsigned id)
 {
     std::string text;
     brisco::MsgLoader(frameworkModule()).loadMsg(id, text);
@@ -280,7 +280,7 @@ bool EnvironmentDlg::initMediaSizeList()
 
 void EnvironmentDlg::OnBtnSelCreatePlace()
 {
-    const std::string instruction = frameworkString(BROWSE_TEXT);
+    const std::string instruction = environmentText(BROWSE_TEXT);
     char chosen[MAX_PATH] = {};
     BROWSEINFO info{};
     info.hwndOwner = GetSafeHwnd();
@@ -304,7 +304,7 @@ void EnvironmentDlg::OnBtnSelCreatePlace()
 int EnvironmentDlg::BrowseCallbackProc(HWND window, UINT message, LPARAM, LPARAM data)
 {
     if (message == BFFM_INITIALIZED) {
-        ::SetWindowText(window, frameworkString(BROWSE_CAPTION).c_str());
+        ::SetWindowText(window, environmentText(BROWSE_CAPTION).c_str());
         ::SendMessage(window, BFFM_SETSELECTION, TRUE, data);
     }
     return 0;

@@ -153,7 +153,7 @@ std::vector<brisco::MasterData> environmentEntries(const std::string& target)
     return entries;
 }
 
-std::string field(brisco::MasterData& entry, const char* name)
+std::string imageField(brisco::MasterData& entry, const char* name)
 {
     return entry.getParam(name).toString();
 }
@@ -247,7 +247,7 @@ void ImageCreateDlg::initDirTree()
     if (!kept.empty() && getItemFromPath(kept.c_str(), true))
         return;
     std::vector<brisco::MasterData> places = environmentEntries("イメージ作成場所");
-    const std::string place = places.empty() ? std::string() : field(places.front(), brisco::CommonMasterOperator::PRT_DATA);
+    const std::string place = places.empty() ? std::string() : imageField(places.front(), brisco::CommonMasterOperator::PRT_DATA);
     if (!place.empty()) {
         getItemFromPath(place.c_str(), true);
         return;
@@ -393,12 +393,12 @@ void ImageCreateDlg::setOptionList()
 {
     m_optionList.ResetContent();
     for (brisco::MasterData& entry : environmentEntries("イメージ作成オプション")) {
-        const int index = m_optionList.AddString(field(entry, brisco::CommonMasterOperator::PRT_DISP).c_str());
+        const int index = m_optionList.AddString(imageField(entry, brisco::CommonMasterOperator::PRT_DISP).c_str());
         if (index == LB_ERR)
             continue;
         m_optionList.SetItemData(index, static_cast<DWORD_PTR>(
-                                            std::atoi(field(entry, brisco::CommonMasterOperator::PRT_DATA).c_str())));
-        m_optionList.SetCheck(index, field(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default" ? 1 : 0);
+                                            std::atoi(imageField(entry, brisco::CommonMasterOperator::PRT_DATA).c_str())));
+        m_optionList.SetCheck(index, imageField(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default" ? 1 : 0);
     }
 }
 
@@ -407,12 +407,12 @@ void ImageCreateDlg::setComboData(CComboBox& combo, std::string target)
     combo.ResetContent();
     int chosen = -1;
     for (brisco::MasterData& entry : environmentEntries(target)) {
-        const int index = combo.AddString(field(entry, brisco::CommonMasterOperator::PRT_DISP).c_str());
+        const int index = combo.AddString(imageField(entry, brisco::CommonMasterOperator::PRT_DISP).c_str());
         if (index == CB_ERR)
             continue;
         combo.SetItemData(index,
-                          static_cast<DWORD_PTR>(std::atoi(field(entry, brisco::CommonMasterOperator::PRT_DATA).c_str())));
-        if (field(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default")
+                          static_cast<DWORD_PTR>(std::atoi(imageField(entry, brisco::CommonMasterOperator::PRT_DATA).c_str())));
+        if (imageField(entry, brisco::CommonMasterOperator::PRT_CONDITION) == "default")
             chosen = index;
     }
     if (combo.GetCount() > 0)
@@ -445,7 +445,7 @@ void ImageCreateDlg::initSpecFolder()
 unsigned ImageCreateDlg::getDependencyParent(brisco::MasterData& entry)
 {
     const unsigned id =
-        static_cast<unsigned>(std::atoi(field(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str()));
+        static_cast<unsigned>(std::atoi(imageField(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str()));
     brisco::SpecDefMasterOperator specDef(activeCommonMaster(brisco::MT_SPECDEF), false);
     if (!specDef.initData())
         return 0;
@@ -455,7 +455,7 @@ unsigned ImageCreateDlg::getDependencyParent(brisco::MasterData& entry)
     brisco::StructMasterOperator kinds(structure.get(), false);
     if (!kinds.initData())
         return 0;
-    const unsigned parent = kinds.getDependency(field(entry, brisco::SpecDefMasterOperator::MFM_SPEC));
+    const unsigned parent = kinds.getDependency(imageField(entry, brisco::SpecDefMasterOperator::MFM_SPEC));
     return parent != id ? parent : 0;
 }
 
@@ -470,7 +470,7 @@ void ImageCreateDlg::setSpecFolderList()
             if (entry.isNull() || getDependencyParent(entry) != 0)
                 continue;
             const unsigned id =
-                static_cast<unsigned>(std::atoi(field(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str()));
+                static_cast<unsigned>(std::atoi(imageField(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str()));
             if (id == 0 || !(types.getRoleType(id) & brisco::ROLE_REGULATIONFOLDER))
                 continue;
             brisco::IPelna* folder = firstOfType(id);
@@ -660,7 +660,7 @@ bool ImageCreateDlg::setDependencyTag(unsigned pelnaId)
     brisco::MasterData entry = specDef.getSpecDataByPelnaID(pelnaId);
     if (entry.isNull())
         return false;
-    const std::string spec = field(entry, brisco::SpecDefMasterOperator::MFM_SPEC);
+    const std::string spec = imageField(entry, brisco::SpecDefMasterOperator::MFM_SPEC);
     std::unique_ptr<brisco::IMaster> structure(specDef.getStructMaster(pelnaId));
     if (!structure)
         return false;

@@ -13,7 +13,6 @@ namespace veltro {
 
 namespace {
 
-using namespace relatedlg;
 constexpr int COLUMN_WIDTH = 500;
 
 const pelna::DialogResources relateDialogs(PELNA_THIS_MODULE(), {
@@ -80,7 +79,7 @@ BOOL RelateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     initListStyle();
-    notifyMain(DIALOG_INIT, 0);
+    notifyMain(relatedlg::DIALOG_INIT, 0);
     adjustTabLayout();
     return TRUE;
 }
@@ -101,7 +100,7 @@ bool RelateDlg::adjustTabLayout()
 
 void RelateDlg::OnCancel()
 {
-    notifyMain(DIALOG_CANCEL, 0);
+    notifyMain(relatedlg::DIALOG_CANCEL, 0);
     EndDialog(IDCANCEL);
 }
 
@@ -140,7 +139,7 @@ void RelateDlg::OnSelchangeTab()
     TCITEM item{};
     item.mask = TCIF_PARAM;
     if (m_tabs.GetItem(m_tabs.GetCurSel(), &item))
-        notifyMain(CATEGORY_CHANGED, item.lParam);
+        notifyMain(relatedlg::CATEGORY_CHANGED, item.lParam);
 }
 
 void RelateDlg::OnSelectAllUnrelated()
@@ -172,18 +171,18 @@ void RelateDlg::sendChange(unsigned commandId, CListCtrl& chosen, int box)
 
 void RelateDlg::OnRemoveRelate()
 {
-    sendChange(UNRELATE, m_relatedList, SELECT_ALL_RELATED);
+    sendChange(relatedlg::UNRELATE, m_relatedList, SELECT_ALL_RELATED);
 }
 
 void RelateDlg::OnAddRelate()
 {
-    sendChange(RELATE, m_unrelatedList, SELECT_ALL_UNRELATED);
+    sendChange(relatedlg::RELATE, m_unrelatedList, SELECT_ALL_UNRELATED);
 }
 
 void RelateDlg::OnItemchangedOwnerList(const NMLISTVIEW& change)
 {
     if (change.iItem >= 0)
-        notifyMain(OWNER_CHANGED, static_cast<LPARAM>(m_ownerList.GetItemData(change.iItem)));
+        notifyMain(relatedlg::OWNER_CHANGED, static_cast<LPARAM>(m_ownerList.GetItemData(change.iItem)));
 }
 
 void RelateDlg::OnClickUnrelatedList()

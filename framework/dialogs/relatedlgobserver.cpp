@@ -26,7 +26,6 @@ using namespace brisco;
 
 namespace {
 
-using namespace relatedlg;
 
 IMaster* typeMaster()
 {
@@ -76,11 +75,11 @@ bool RelateDlgObserver::update(CommandParameter* bag)
     if (!bag || !dialog())
         return false;
     switch (bag->getType().commandId) {
-    case DIALOG_INIT: return initRelateData(bag);
-    case RELATE:
-    case UNRELATE:
-    case OWNER_CHANGED:
-    case CATEGORY_CHANGED: return updateRelate(bag);
+    case relatedlg::DIALOG_INIT: return initRelateData(bag);
+    case relatedlg::RELATE:
+    case relatedlg::UNRELATE:
+    case relatedlg::OWNER_CHANGED:
+    case relatedlg::CATEGORY_CHANGED: return updateRelate(bag);
     default: return false;
     }
 }

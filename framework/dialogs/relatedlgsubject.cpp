@@ -26,7 +26,6 @@ using namespace brisco;
 
 namespace {
 
-using namespace relatedlg;
 
 RelateMasterOperator relationsOf(unsigned productId)
 {
@@ -85,7 +84,7 @@ bool RelateDlgSubject::initUpdate()
 
 bool RelateDlgSubject::update(CommandParameter* bag)
 {
-    if (bag && bag->getType().commandId == DIALOG_CANCEL)
+    if (bag && bag->getType().commandId == relatedlg::DIALOG_CANCEL)
         return stackCancel();
     return Subject::update(bag);
 }
@@ -147,11 +146,11 @@ bool RelateDlgSubjectFilter::get(CommandParameter* bag)
     if (!bag)
         return false;
     switch (bag->getType().commandId) {
-    case RELATE:
-    case UNRELATE: return updateSubList();
-    case DIALOG_INIT: return initRelateData(bag);
-    case OWNER_CHANGED: return selectChangedOwner(bag);
-    case CATEGORY_CHANGED: return selectChangedSubCategory(bag);
+    case relatedlg::RELATE:
+    case relatedlg::UNRELATE: return updateSubList();
+    case relatedlg::DIALOG_INIT: return initRelateData(bag);
+    case relatedlg::OWNER_CHANGED: return selectChangedOwner(bag);
+    case relatedlg::CATEGORY_CHANGED: return selectChangedSubCategory(bag);
     default: return false;
     }
 }

@@ -46,14 +46,14 @@ const pelna::DialogResources speccompetitionDialogs(PELNA_THIS_MODULE(), {
      }()},
 });
 
-std::string field(const brisco::MasterData& entry, const char* name)
+std::string specField(const brisco::MasterData& entry, const char* name)
 {
     return entry.getParam(name).toString();
 }
 
 unsigned idOf(const brisco::MasterData& entry)
 {
-    return static_cast<unsigned>(std::atoi(field(entry, brisco::ImageLoadMasterOperator::LOADMAP_ID).c_str()));
+    return static_cast<unsigned>(std::atoi(specField(entry, brisco::ImageLoadMasterOperator::LOADMAP_ID).c_str()));
 }
 
 // The guideline-definition master of the active product, read without lock; a missing manager throws.
@@ -106,9 +106,9 @@ void SpecCompetitionDlg::fillGrid()
     const unsigned wanted = idOf(m_candidates.front());
     for (unsigned i = 1; i <= specs->getCount(); ++i) {
         const brisco::MasterData entry = specs->indexOf(i);
-        if (static_cast<unsigned>(std::atoi(field(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str())) != wanted)
+        if (static_cast<unsigned>(std::atoi(specField(entry, brisco::SpecDefMasterOperator::MFM_PELNAID).c_str())) != wanted)
             continue;
-        addSpecDefRow(field(entry, brisco::SpecDefMasterOperator::MFM_NAME), wanted);
+        addSpecDefRow(specField(entry, brisco::SpecDefMasterOperator::MFM_NAME), wanted);
         if (wanted == 0)
             return;
         std::unique_ptr<brisco::IMaster> structure(specs->getStructMaster(wanted));
@@ -121,7 +121,7 @@ void SpecCompetitionDlg::fillGrid()
         const brisco::MasterData* offered = nullptr;
         unsigned rows = 0;
         for (std::size_t c = 0; c < examined; ++c) {
-            const std::string tag = field(m_candidates[c], brisco::ImageLoadMasterOperator::LOADMAP_SPEC);
+            const std::string tag = specField(m_candidates[c], brisco::ImageLoadMasterOperator::LOADMAP_SPEC);
             // Index 0 is never offered; in a partial read nothing newer than the project's version.
             const unsigned bound = m_mode == 2 ? versions.getSpecTagIndex(current) + 1 : versions.getSpecCount();
             for (unsigned j = 1; j < bound; ++j) {
@@ -134,7 +134,7 @@ void SpecCompetitionDlg::fillGrid()
             }
         }
         if (rows == 1) {
-            m_result = {idOf(*offered), field(*offered, brisco::ImageLoadMasterOperator::LOADMAP_SPEC)};
+            m_result = {idOf(*offered), specField(*offered, brisco::ImageLoadMasterOperator::LOADMAP_SPEC)};
             m_decided = true;
         }
         return;
@@ -166,7 +166,7 @@ void SpecCompetitionDlg::OnOK()
             continue;
         const std::string tag = specTagOf(r);
         for (const brisco::MasterData& candidate : m_candidates) {
-            if (field(candidate, brisco::ImageLoadMasterOperator::LOADMAP_SPEC) == tag) {
+            if (specField(candidate, brisco::ImageLoadMasterOperator::LOADMAP_SPEC) == tag) {
                 m_result = {idOf(candidate), tag};
                 EndDialog(IDOK);
                 return;

@@ -36,7 +36,6 @@
 namespace veltro {
 
 using namespace brisco;
-using namespace templatedlg;
 
 namespace {
 
@@ -183,7 +182,7 @@ BOOL TemplateDlg::OnInitDialog()
     if (!initFolderTree() || !initGrid() || !initTemplateList())
         return FALSE;
     setGridTitle();
-    notify(DIALOG_INIT, 0);
+    notify(templatedlg::DIALOG_INIT, 0);
     return TRUE;
 }
 
@@ -194,7 +193,7 @@ void TemplateDlg::OnOK()
 
 void TemplateDlg::OnCancel()
 {
-    notify(DIALOG_CANCEL, asParam(new CommandParameter({m_productID, DIALOG_CANCEL, 1})));
+    notify(templatedlg::DIALOG_CANCEL, asParam(new CommandParameter({m_productID, templatedlg::DIALOG_CANCEL, 1})));
     CDialog::OnCancel();
 }
 
@@ -408,7 +407,7 @@ void TemplateDlg::onSelchangedTree()
     if (item && item != m_folderTree.GetRootItem()) {
         m_templateList.DeleteAllItems();
         setGridTitle();
-        notify(TREE_SELECTED, static_cast<LPARAM>(m_folderTree.GetItemData(item)));
+        notify(templatedlg::TREE_SELECTED, static_cast<LPARAM>(m_folderTree.GetItemData(item)));
         return;
     }
     m_addButton.EnableWindow(FALSE);
@@ -434,20 +433,20 @@ void TemplateDlg::onItemchangedList(NMHDR* header)
                 }
             }
         }
-        auto* bag = new CommandParameter({m_productID, TEMPLATE_CHECKED, 0});
+        auto* bag = new CommandParameter({m_productID, templatedlg::TEMPLATE_CHECKED, 0});
         setText(bag, "TemplateSelected", name);
-        notify(TEMPLATE_CHECKED, asParam(bag));
+        notify(templatedlg::TEMPLATE_CHECKED, asParam(bag));
     } else {
         const int selected = m_templateList.GetNextItem(-1, LVNI_SELECTED);
         if (selected >= 0) {
             storeEditorText();
             auto* objects = fetchActiveManager<ObjectManager>(ObjectManager::MANAGER_ID);
             IPelna* temporary = objects->create({m_productID, getFileTypeID(selectedFolder()), ROLE_XMLDATA}, 0);
-            auto* bag = new CommandParameter({m_productID, TEMPLATE_SELECTED, 0});
+            auto* bag = new CommandParameter({m_productID, templatedlg::TEMPLATE_SELECTED, 0});
             if (temporary)
                 bag->setTarget(new unsigned(temporary->getID()));
             setText(bag, "TemplateSelected", static_cast<const char*>(m_templateList.GetItemText(selected, 0)));
-            notify(TEMPLATE_SELECTED, asParam(bag));
+            notify(templatedlg::TEMPLATE_SELECTED, asParam(bag));
         }
     }
     m_uncheckingOthers = false;
@@ -486,7 +485,7 @@ void TemplateDlg::storeEditorText()
 void TemplateDlg::onAdd()
 {
     m_treeChanging = true;
-    notify(ADD_PRESSED, 0);
+    notify(templatedlg::ADD_PRESSED, 0);
     m_treeChanging = false;
 }
 
@@ -539,9 +538,9 @@ void TemplateDlg::onBrowse()
     if (!chosen || !*path || cp932::equalsNoCase(path, start))
         return;
     m_folderEdit.SetWindowText(path);
-    auto* bag = new CommandParameter({m_productID, FOLDER_CHANGED, 0});
+    auto* bag = new CommandParameter({m_productID, templatedlg::FOLDER_CHANGED, 0});
     setText(bag, "Path", path);
-    notify(FOLDER_CHANGED, asParam(bag));
+    notify(templatedlg::FOLDER_CHANGED, asParam(bag));
 }
 
 void TemplateDlg::onChangeFolder()
@@ -659,12 +658,12 @@ void TemplateDlg::updateTemplateItem(unsigned index, const std::string& value)
 
 void TemplateDlg::sendUpdateData(std::string elementName, std::string elementData)
 {
-    auto* bag = new CommandParameter({m_productID, DATA_EDITED, 0});
+    auto* bag = new CommandParameter({m_productID, templatedlg::DATA_EDITED, 0});
     if (m_grid.GetRows() > 1)
         bag->setTarget(new unsigned(objectOfRow(m_grid, 1)));
     setText(bag, "ElementName", elementName);
     setText(bag, "ElementData", elementData);
-    notify(DATA_EDITED, asParam(bag));
+    notify(templatedlg::DATA_EDITED, asParam(bag));
 }
 
 void TemplateDlg::setInputRule(unsigned objectId, long row)

@@ -34,7 +34,6 @@
 namespace veltro {
 
 using namespace brisco;
-using namespace templatedlg;
 
 namespace {
 
@@ -92,13 +91,13 @@ bool TemplateDlgObserver::update(CommandParameter* bag)
     if (!bag)
         return false;
     switch (bag->getType().commandId) {
-    case DIALOG_INIT: return setIniting();
-    case TREE_SELECTED: return selChangeTree(bag);
-    case ADD_PRESSED: return createAddDlg();
-    case OK_PRESSED: return onOk();
-    case DATA_EDITED: return onUpdateData();
-    case TEMPLATE_SELECTED: return onClickItem();
-    case FILE_REMOVED: return removeFile();
+    case templatedlg::DIALOG_INIT: return setIniting();
+    case templatedlg::TREE_SELECTED: return selChangeTree(bag);
+    case templatedlg::ADD_PRESSED: return createAddDlg();
+    case templatedlg::OK_PRESSED: return onOk();
+    case templatedlg::DATA_EDITED: return onUpdateData();
+    case templatedlg::TEMPLATE_SELECTED: return onClickItem();
+    case templatedlg::FILE_REMOVED: return removeFile();
     default: return false;
     }
 }

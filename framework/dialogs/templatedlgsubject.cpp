@@ -18,7 +18,6 @@
 namespace veltro {
 
 using namespace brisco;
-using namespace templatedlg;
 
 namespace {
 
@@ -98,7 +97,7 @@ bool TemplateDlgSubject::initUpdate()
 
 bool TemplateDlgSubject::update(CommandParameter* bag)
 {
-    if (bag && bag->getType().commandId == DIALOG_CANCEL)
+    if (bag && bag->getType().commandId == templatedlg::DIALOG_CANCEL)
         return stackCancel();
     return Subject::update(bag);
 }
@@ -146,15 +145,15 @@ bool TemplateDlgSubjectFilter::get(CommandParameter* bag)
     if (!bag)
         return false;
     switch (bag->getType().commandId) {
-    case DIALOG_INIT:
-    case ADD_PRESSED:
-    case OK_PRESSED:
-    case FILE_REMOVED: return true;
-    case TREE_SELECTED: return selChangeTree(bag);
-    case TEMPLATE_CHECKED: return OnCheckListItem(bag);
-    case TEMPLATE_SELECTED: return selChangeListItem(bag);
-    case DATA_EDITED: return onUpdateData(bag);
-    case FOLDER_CHANGED: return changeFolderPath(bag);
+    case templatedlg::DIALOG_INIT:
+    case templatedlg::ADD_PRESSED:
+    case templatedlg::OK_PRESSED:
+    case templatedlg::FILE_REMOVED: return true;
+    case templatedlg::TREE_SELECTED: return selChangeTree(bag);
+    case templatedlg::TEMPLATE_CHECKED: return OnCheckListItem(bag);
+    case templatedlg::TEMPLATE_SELECTED: return selChangeListItem(bag);
+    case templatedlg::DATA_EDITED: return onUpdateData(bag);
+    case templatedlg::FOLDER_CHANGED: return changeFolderPath(bag);
     default: return false;
     }
 }

@@ -40,9 +40,9 @@ struct Column {
     int width;
 };
 
-constexpr Column COLUMNS[] = {{"対象", 100}, {"ファイル名", 100}, {"チェック内容", 100}, {"項目名", 100},
+constexpr Column RESULT_COLUMNS[] = {{"対象", 100}, {"ファイル名", 100}, {"チェック内容", 100}, {"項目名", 100},
                               {"結果", 200}, {"評価", 50},       {"確認", 50}};
-constexpr int COLUMN_COUNT = static_cast<int>(std::size(COLUMNS));
+constexpr int COLUMN_COUNT = static_cast<int>(std::size(RESULT_COLUMNS));
 
 bool sameText(const std::string& a, const std::string& b)
 {
@@ -110,7 +110,7 @@ bool DataCheckResultObserver::initWidow(CommandParameter* bag)
     page->OnInitialUpdate();
     CListCtrl& rows = page->GetListCtrl();
     for (int column = 0; column < COLUMN_COUNT; ++column)
-        rows.InsertColumn(column, COLUMNS[column].caption, LVCFMT_LEFT, COLUMNS[column].width);
+        rows.InsertColumn(column, RESULT_COLUMNS[column].caption, LVCFMT_LEFT, RESULT_COLUMNS[column].width);
     page->setElementCol(ELEMENT_COLUMN);
     page->setDataCol(DATA_COLUMN);
     auto* controllers = getManagerAs<ControllerManager>();

@@ -44,7 +44,7 @@ using frameworkids::REPEAT_EDIT;
 using frameworkids::INPUT_MODE;
 constexpr unsigned ELEMENT_EDITOR = 32882;
 constexpr unsigned FILE_LIST_CONTEXT_MENU = 28673;
-constexpr WPARAM CLOSE_VIEW = 32770;
+using frameworkids::CLOSE_VIEW;
 
 using frameworkids::NO_MARK;
 constexpr UINT MARK_UP = 204;

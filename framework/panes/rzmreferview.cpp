@@ -26,7 +26,7 @@ namespace veltro {
 namespace {
 
 using frameworkids::PREVIEW;
-constexpr WPARAM CLOSE_VIEW = 32770;
+using frameworkids::CLOSE_VIEW;
 // Posted by the loader after each finished picture.
 constexpr UINT PICTURE_MADE = WM_USER + 0x7F00;
 constexpr int DEFAULT_CX = 204;

@@ -175,7 +175,7 @@ std::optional<std::string> referencedPath(const std::string& folder, std::string
     return missing;
 }
 
-std::string fileNameOf(const std::string& path)
+std::string stepFileNameOf(const std::string& path)
 {
     return brisco::FileInfoGetter::getName(path);
 }
@@ -282,7 +282,7 @@ bool STEPFileReader::rewrite(bool multi)
             // A reference cut short cannot be rewritten: the drawing goes as it is.
             std::string text;
             brisco::MsgLoader(frameworkModule())
-                .loadMsg(MSG_RASTER_MISSING, text, fileNameOf(path), std::string(body.substr(start)), "", "");
+                .loadMsg(MSG_RASTER_MISSING, text, stepFileNameOf(path), std::string(body.substr(start)), "", "");
             outputWarning(text);
             return true;
         }
@@ -328,7 +328,7 @@ bool STEPFileReader::rewrite(bool multi)
         if (!found || !std::filesystem::is_regular_file(*found, error)) {
             std::string text;
             brisco::MsgLoader(frameworkModule())
-                .loadMsg(MSG_RASTER_MISSING, text, fileNameOf(path), fileNameOf(plain), "", "");
+                .loadMsg(MSG_RASTER_MISSING, text, stepFileNameOf(path), stepFileNameOf(plain), "", "");
             outputWarning(text);
         }
         // A name that leads out of the drawing's folder is never copied.
@@ -356,7 +356,7 @@ bool STEPFileReader::searchSXFAttributeFile(brisco::IPelna* drawing, const std::
         const auto content = readFile(attributePath);
         if (!content)
             return false;
-        const std::string drawingName = fileNameOf(path);
+        const std::string drawingName = stepFileNameOf(path);
         const std::string delivery = drawing->getImageName();
         std::string copy;
         for (std::string_view line : linesOf(*content)) {

@@ -22,15 +22,16 @@
 #include "platform/mfc/clistctrl.h"
 #include "platform/win/resource.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "framework/tests/testids.h"
 
 namespace {
 
 // What DoModal answers when the driver leaves the dialog open.
-constexpr INT_PTR LEFT_OPEN = -1;
+using frameworktest::LEFT_OPEN;
 using namespace regtest;
 using Values = std::list<std::string>;
 
-const char* const REPEATED = "予備";
+using frameworktest::REPEATED;
 
 class CommentDlgTest : public RegistrationFixture {
 protected:

@@ -66,10 +66,10 @@ constexpr unsigned REPLACE = 24686;
 using frameworktest::UNDO;
 constexpr unsigned REDO = 24681;
 const char* const ELEMENT = "報告書名";
-const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
+using frameworktest::TAB_NAMES;
 
 // Stands for a shown project in the update rules; nothing is selected in it.
-class ShownTree : public veltro::Observer {
+class FoundTree : public veltro::Observer {
 public:
     bool update(veltro::CommandParameter*) override { return false; }
     unsigned getType() override { return 1; }
@@ -275,7 +275,7 @@ protected:
     veltro::ResultSubject* subject = nullptr;
     veltro::FindResultWnd* pages[4] = {};
     std::vector<IPelna*> files;
-    ShownTree tree;
+    FoundTree tree;
 };
 
 TEST_F(FindTest, theSearchTabsHaveTheirColumnsAndServeFindOnlyWithAProject)

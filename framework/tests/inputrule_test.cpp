@@ -31,7 +31,7 @@ const char* const CHOICE_OR_TEXT = "受注者説明文";
 const char* const NO_INPUT = "報告書ファイル名";
 const char* const FREE_TEXT = "報告書名";
 
-std::vector<std::string> texts(veltro::CommandParameter& bag, const char* key)
+std::vector<std::string> ruleTexts(veltro::CommandParameter& bag, const char* key)
 {
     std::vector<std::string> found;
     if (std::list<void*>* values = bag.getParameter(key)) {
@@ -94,8 +94,8 @@ TEST_F(InputRuleTest, aChoiceListAnswersItsValuesAndTextsInTheOperatorsOrderInto
         EXPECT_EQ(askRule(file, element, bag), 1);
         ASSERT_NE(veltro::getFirstParameter<int>(&bag, "InputRuleForm"), nullptr);
         EXPECT_EQ(*veltro::getFirstParameter<int>(&bag, "InputRuleForm"), element == CHOICE ? 1 : 3);
-        EXPECT_EQ(texts(bag, "InputRule"), (std::vector<std::string>{"3", "1", "2"}));
-        EXPECT_EQ(texts(bag, "InputRuleDisp"), (std::vector<std::string>{"三", "一", "二"}));
+        EXPECT_EQ(ruleTexts(bag, "InputRule"), (std::vector<std::string>{"3", "1", "2"}));
+        EXPECT_EQ(ruleTexts(bag, "InputRuleDisp"), (std::vector<std::string>{"三", "一", "二"}));
     }
 }
 

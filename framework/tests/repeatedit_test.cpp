@@ -26,8 +26,8 @@ using brisco::IPelna;
 using Values = std::list<std::string>;
 
 using frameworktest::REPEAT_EDIT;
-const char* const REPEATED = "予備";
-const char* const PARENT = "その他";
+using frameworktest::PARENT;
+using frameworktest::REPEATED;
 
 class RepeatEditTest : public RegistrationFixture {
 protected:

@@ -37,7 +37,7 @@
 namespace {
 
 // What DoModal answers when the driver leaves the dialog open.
-constexpr INT_PTR LEFT_OPEN = -1;
+using frameworktest::LEFT_OPEN;
 namespace fs = std::filesystem;
 using namespace regtest;
 using Values = std::list<std::string>;

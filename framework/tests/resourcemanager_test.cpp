@@ -29,7 +29,7 @@ const pelna::MenuResources menusB(addInB, {{25076, {menuPopup("道具(&X)", {men
 const pelna::MenuResources menusRules(rules, {{28672, {menuPopup("Tree", {menuCommand(40001, "測量区分(&S)")})}}});
 const pelna::StringTable stringsA(addInA, {{24577, "add-in text\nother"}, {25116, "ラベル\nラベル作成"}});
 
-std::vector<std::string> texts(HMENU menu)
+std::vector<std::string> menuTexts(HMENU menu)
 {
     std::vector<std::string> result;
     for (const pelna::MenuItemView& item : pelna::menuItems(menu))
@@ -56,7 +56,7 @@ TEST_F(ResourceManagerTest, theResultBarMenuHoldsItsTwoPopups)
     resources.setMenu(28676, 28676, framework);
     HMENU menu = resources.getMenu(28676);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(texts(menu), (std::vector<std::string>{"_CHECK", "_LOGOUTPUT_"}));
+    EXPECT_EQ(menuTexts(menu), (std::vector<std::string>{"_CHECK", "_LOGOUTPUT_"}));
     DestroyMenu(menu);
     EXPECT_EQ(resources.getMenu(28673), nullptr);
 }
@@ -67,7 +67,7 @@ TEST_F(ResourceManagerTest, aRuleModulesTreeItemsFollowTheFrameworksInOnePopup)
     resources.setMenu(28672, 28672, rules);
     HMENU target = resources.getDomainMenu(28672);
     ASSERT_NE(target, nullptr);
-    ASSERT_EQ(texts(target), (std::vector<std::string>{"Tree"}));
+    ASSERT_EQ(menuTexts(target), (std::vector<std::string>{"Tree"}));
     const std::vector<unsigned> items = ids(GetSubMenu(target, 0));
     EXPECT_EQ(items.front(), 24781u);
     EXPECT_EQ(items.back(), 40001u);
@@ -82,7 +82,7 @@ TEST_F(ResourceManagerTest, theToolsPopupOfSeveralAddInsIsSortedByCommandId)
     resources.setMenu(25076, 25076, addInB);
     HMENU bar = CreateMenu();
     resources.getSubDomainMenu(25076, bar, true);
-    ASSERT_EQ(texts(bar), (std::vector<std::string>{"ツール(&T)"}));
+    ASSERT_EQ(menuTexts(bar), (std::vector<std::string>{"ツール(&T)"}));
     EXPECT_EQ(ids(GetSubMenu(bar, 0)), (std::vector<unsigned>{25080, 25116}));
     DestroyMenu(bar);
 }
@@ -105,7 +105,7 @@ TEST_F(ResourceManagerTest, theMainMenuIsMergedDomainByDomain)
     HMENU bar = CreateMenu();
     for (unsigned domain : {24576u, 24676u, 24776u})
         resources.getSubDomainMenu(domain, bar, false);
-    EXPECT_EQ(texts(bar), (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)"}));
+    EXPECT_EQ(menuTexts(bar), (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "表示(&V)"}));
     EXPECT_EQ(ids(GetSubMenu(bar, 0)).front(), 24577u);
     DestroyMenu(bar);
 }

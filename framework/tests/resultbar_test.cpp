@@ -41,7 +41,7 @@ namespace {
 
 constexpr unsigned ADD_RESULT_TAB = 32786;
 using frameworktest::CODE_COMMAND;  // WM_COMMAND
-const char* const TAB_NAMES[] = {"ファイル検索結果", "データ検索結果", "チェック結果", "ログ出力"};
+using frameworktest::TAB_NAMES;
 
 // The main window: records every request and hands it to the command target;
 // a request nobody takes is released by its sender.
@@ -70,16 +70,16 @@ public:
 };
 
 // The search tabs' places among the bar's children.
-class QuietObserver : public veltro::Observer {
+class QuietResultObserver : public veltro::Observer {
 public:
     bool initUpdate() override { return true; }
     bool update(veltro::CommandParameter*) override { return false; }
     unsigned getType() override { return 11; }
 };
 
-class QuietSubject : public veltro::Subject {
+class QuietResultSubject : public veltro::Subject {
 public:
-    QuietSubject() : Subject(fwtest::PRODUCT) {}
+    QuietResultSubject() : Subject(fwtest::PRODUCT) {}
     veltro::SubjectFilter* createFilter() override { return nullptr; }
 };
 
@@ -112,8 +112,8 @@ protected:
         windows->bar = observer;
 
         for (int tab = 0; tab < 2; ++tab) {
-            auto* quiet = new QuietSubject;
-            auto* placeholder = new QuietObserver;
+            auto* quiet = new QuietResultSubject;
+            auto* placeholder = new QuietResultObserver;
             quiet->attachObserver(placeholder);
             observer->append(placeholder);
             subject->append(quiet);

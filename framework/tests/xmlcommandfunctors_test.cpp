@@ -19,6 +19,7 @@
 #include "framework/xmlinput/xmlcommandfunctors.h"
 #include "registrationfixture.h"
 #include "schemaedit.h"
+#include "framework/tests/testids.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ using brisco::IPelna;
 using Values = std::list<std::string>;
 
 const char* const PLAIN = "報告書名";
-const char* const REPEATED = "予備";
-const char* const PARENT = "その他";
+using frameworktest::PARENT;
+using frameworktest::REPEATED;
 
 // A cell as the grid's selection gives it: object, element and text only.
 veltro::ElementDataInfo cell(unsigned id, const std::string& name, const std::string& data)

@@ -47,7 +47,7 @@ constexpr COLORREF ROW_COLOURS[] = {0xFFFFFF, 0xE9FFFF, 0xCCFFCC, 0xFFFFCC};
 constexpr unsigned HEADINGS[] = {61223, 61224, 61225, 61226, 61227};
 constexpr long WIDTHS[] = {3000, 2000, 800, 1000};
 
-const unsigned* firstTarget(CommandParameter* bag)
+const unsigned* firstTargetOf(CommandParameter* bag)
 {
     return getFirstParameter<unsigned>(bag, "Target");
 }
@@ -436,7 +436,7 @@ long XMLInputObserver::getShowElementCount(PelnaXmlData* record)
 
 bool XMLInputObserver::updateXmlData(CommandParameter* bag)
 {
-    const unsigned* target = firstTarget(bag);
+    const unsigned* target = firstTargetOf(bag);
     PelnaXmlData* record = target ? getXmlRole(*target) : nullptr;
     if (!record)
         return true;
@@ -458,7 +458,7 @@ bool XMLInputObserver::updateXmlData(CommandParameter* bag)
 
 bool XMLInputObserver::updateRepeatXmlData(CommandParameter* bag)
 {
-    const unsigned* target = firstTarget(bag);
+    const unsigned* target = firstTargetOf(bag);
     PelnaXmlData* record = target ? getXmlRole(*target) : nullptr;
     if (!record)
         return false;
@@ -486,7 +486,7 @@ bool XMLInputObserver::removeFile(CommandParameter* bag)
 {
     if (!bag)
         return false;
-    const unsigned* target = firstTarget(bag);
+    const unsigned* target = firstTargetOf(bag);
     long first = 0;
     long last = 0;
     inputSubject()->getObjectByRow(target ? *target : 0, first, last);

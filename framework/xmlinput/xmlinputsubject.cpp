@@ -35,14 +35,14 @@ unsigned firstTargetId(CommandParameter* bag)
     return id ? *id : 0;
 }
 
-IPelna* objectOf(unsigned id)
+IPelna* registeredObjectOf(unsigned id)
 {
     if (!id)
         return nullptr;
     return getManagerAs<brisco::ObjectManager>()->getIPelna(id);
 }
 
-brisco::PelnaXmlData* xmlDataOf(IPelna* object)
+brisco::PelnaXmlData* inputXmlDataOf(IPelna* object)
 {
     if (!object || !object->hasRole(brisco::ROLE_XMLDATA))
         return nullptr;
@@ -91,7 +91,7 @@ SubjectFilter* XMLInputSubject::createFilter()
 
 brisco::SchemaVersions* XMLInputSubject::getSchemaMaster()
 {
-    brisco::PelnaXmlData* data = xmlDataOf(getIPelna());
+    brisco::PelnaXmlData* data = inputXmlDataOf(getIPelna());
     return data ? data->getSchemaMaster() : nullptr;
 }
 
@@ -205,13 +205,13 @@ bool XMLInputSubjectFilter::isRegistrationIncluded(CommandParameter* bag)
     IPelna* record = subject()->getIPelna();
     if (!record || record->hasRole(brisco::ROLE_INDEXCONTROLFILE))
         return false;
-    IPelna* registered = objectOf(firstTargetId(bag));
+    IPelna* registered = registeredObjectOf(firstTargetId(bag));
     return !registered || registered->getTreeMainRef() != rootNode();
 }
 
 bool XMLInputSubjectFilter::isRecordIncluded(CommandParameter* bag)
 {
-    IPelna* object = objectOf(firstTargetId(bag));
+    IPelna* object = registeredObjectOf(firstTargetId(bag));
     return object && subject()->isIncludeObject(object->getID());
 }
 
@@ -356,7 +356,7 @@ bool XMLInputSubjectFilter::fillList(unsigned folderTypeId)
 
 bool XMLInputSubjectFilter::createDataList(CommandParameter* bag)
 {
-    IPelna* record = objectOf(firstTargetId(bag));
+    IPelna* record = registeredObjectOf(firstTargetId(bag));
     subject()->setIPelna(record);
     getManagerAs<brisco::HierarchyManager>();
     if (!record)

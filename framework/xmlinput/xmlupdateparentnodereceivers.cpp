@@ -29,7 +29,7 @@ namespace {
 using frameworkids::XML_UPDATE;
 using frameworkids::REPEAT_EDIT;
 using frameworkids::PARENT_DELETE;
-constexpr short TEXT_NODE = 3;
+constexpr short PARENT_TEXT_NODE = 3;
 
 struct Target {
     IPelna* object;
@@ -60,7 +60,7 @@ CommandParameter* childBag(unsigned commandId, unsigned productId, unsigned obje
     return bag;
 }
 
-void setText(CommandParameter* bag, const char* key, const std::string& text)
+void setBagText(CommandParameter* bag, const char* key, const std::string& text)
 {
     bag->setParameter(key, new std::string(text), nullptr);
 }
@@ -179,7 +179,7 @@ bool XMLUpdateParentNodeDeleteReceiver::actionChildNode(IPelna* object, std::str
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const std::string name = child->getValue();
         const XcsXmlNode first = child->getFirstChild();
-        const bool value = !first.isNull() && first.getNodeType() == TEXT_NODE;
+        const bool value = !first.isNull() && first.getNodeType() == PARENT_TEXT_NODE;
         CommandParameter* bag = nullptr;
         unsigned commandId = 0;
         if (value) {
@@ -190,24 +190,24 @@ bool XMLUpdateParentNodeDeleteReceiver::actionChildNode(IPelna* object, std::str
                 continue;
             commandId = repeated ? REPEAT_EDIT : XML_UPDATE;
             bag = childBag(commandId, productId, object->getID());
-            setText(bag, "ElementName", name);
+            setBagText(bag, "ElementName", name);
             if (repeated) {
                 emptied.push_back(name);
                 std::list<std::string> before;
                 if (record.getData(repeatParent, static_cast<unsigned>(occurrenceIndex), name, before)) {
                     for (const std::string& old : before)
-                        setText(bag, "BeforeElementData", old);
+                        setBagText(bag, "BeforeElementData", old);
                 } else {
-                    setText(bag, "BeforeElementData", "");
+                    setBagText(bag, "BeforeElementData", "");
                 }
             }
-            setText(bag, "ElementData", "");
-            setText(bag, "RepeatParent", repeatParent);
+            setBagText(bag, "ElementData", "");
+            setBagText(bag, "RepeatParent", repeatParent);
             bag->setParameter("ParentRepeatIndex", new int(occurrenceIndex), nullptr);
         } else {
             commandId = PARENT_DELETE;
             bag = childBag(commandId, productId, object->getID());
-            setText(bag, "RepeatParent", name);
+            setBagText(bag, "RepeatParent", name);
             bag->setParameter("ParentRepeatIndex", new int(occurrenceIndex), nullptr);
         }
         std::unique_ptr<ICommand> command(getManagerAs<CommandUtils>()->createCommand(commandId));

@@ -27,7 +27,7 @@ void notifyListParent(HWND window, WORD code) {
                 reinterpret_cast<LPARAM>(window));
 }
 
-QString toQ(LPCSTR text) { return QString::fromUtf8(text ? text : ""); }
+QString listBoxText(LPCSTR text) { return QString::fromUtf8(text ? text : ""); }
 
 QStringList textsOf(const QListWidget* list) {
   QStringList texts;
@@ -59,7 +59,7 @@ QWidget* makeList(HWND window, const CREATESTRUCT& create, QWidget* parent) {
 }
 
 int insert(QListWidget* list, int index, LPCSTR text, bool checks) {
-  QString item = toQ(text);
+  QString item = listBoxText(text);
   int count = list->count();
   if (list->property("pelna.sorted").toBool() && index < 0) {
     index = 0;
@@ -143,9 +143,9 @@ LRESULT listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return valid ? static_cast<LRESULT>(list->item(index)->text().toStdString().size()) : LB_ERR;
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-      return pelna::mfc::findItemText(textsOf(list), index, toQ(reinterpret_cast<LPCSTR>(lParam)), message == LB_FINDSTRINGEXACT);
+      return pelna::mfc::findItemText(textsOf(list), index, listBoxText(reinterpret_cast<LPCSTR>(lParam)), message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
-      int found = pelna::mfc::findItemText(textsOf(list), index, toQ(reinterpret_cast<LPCSTR>(lParam)), false);
+      int found = pelna::mfc::findItemText(textsOf(list), index, listBoxText(reinterpret_cast<LPCSTR>(lParam)), false);
       if (found < 0) return LB_ERR;
       if (single) list->clearSelection();
       list->setCurrentRow(found);

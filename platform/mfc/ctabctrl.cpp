@@ -36,7 +36,7 @@ class TabBar : public QTabBar {
   HWND window_;
 };
 
-struct Item {
+struct TabItem {
   std::string text;
   int image = -1;
   LPARAM param = 0;
@@ -54,7 +54,7 @@ class TabWidget : public pelna::mfc::HostWidget {
     });
   }
   TabBar* bar;
-  std::vector<Item> items;
+  std::vector<TabItem> items;
   HIMAGELIST images = nullptr;
   int stripHeight() const { return bar->count() ? bar->sizeHint().height() : QTabBar().sizeHint().height(); }
   bool bottom() const { return bottom_; }
@@ -81,7 +81,7 @@ QWidget* makeTab(HWND window, const CREATESTRUCT& create, QWidget* parent) {
 }
 
 void setIcon(TabWidget* tab, int index) {
-  const Item& item = tab->items[static_cast<size_t>(index)];
+  const TabItem& item = tab->items[static_cast<size_t>(index)];
   if (tab->images && item.image >= 0 && item.image < static_cast<int>(tab->images->images.size())) {
     tab->bar->setTabIcon(index, QIcon(QPixmap::fromImage(tab->images->images[static_cast<size_t>(item.image)])));
   } else {
@@ -99,7 +99,7 @@ LRESULT tabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       auto* info = reinterpret_cast<const TCITEM*>(lParam);
       if (!info) return -1;
       int index = std::clamp(static_cast<int>(wParam), 0, count);
-      Item item;
+      TabItem item;
       if (info->mask & TCIF_TEXT) item.text = info->pszText ? info->pszText : "";
       if (info->mask & TCIF_IMAGE) item.image = info->iImage;
       if (info->mask & TCIF_PARAM) item.param = info->lParam;
@@ -116,7 +116,7 @@ LRESULT tabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       auto* info = reinterpret_cast<TCITEM*>(lParam);
       int index = static_cast<int>(wParam);
       if (!info || index < 0 || index >= count) return FALSE;
-      Item& item = tab->items[static_cast<size_t>(index)];
+      TabItem& item = tab->items[static_cast<size_t>(index)];
       if (message == TCM_SETITEM) {
         if (info->mask & TCIF_TEXT) {
           item.text = info->pszText ? info->pszText : "";

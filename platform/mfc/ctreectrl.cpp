@@ -44,7 +44,7 @@ class TreeItem : public QTreeWidgetItem {
 
 HTREEITEM handleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(static_cast<TreeItem*>(item)); }
 
-QString toQ(const std::string& text) { return QString::fromUtf8(text); }
+QString treeItemText(const std::string& text) { return QString::fromUtf8(text); }
 
 class TreeWidget : public QTreeWidget {
  public:
@@ -119,7 +119,7 @@ class TreeWidget : public QTreeWidget {
   }
 
   void refresh(TreeItem* item) {
-    item->setText(0, toQ(item->text));
+    item->setText(0, treeItemText(item->text));
     QIcon icon = iconOf(item->image);
     QIcon selected = iconOf(item->selectedImage);
     if (!selected.isNull()) icon.addPixmap(selected.pixmap(iconSize()), QIcon::Selected);
@@ -159,7 +159,7 @@ class TreeWidget : public QTreeWidget {
   }
   QRect labelRect(TreeItem* item) const {
     QRect icon = iconRect(item);
-    int width = fontMetrics().horizontalAdvance(toQ(item->text)) + 6;
+    int width = fontMetrics().horizontalAdvance(treeItemText(item->text)) + 6;
     return QRect(icon.right() + 1, icon.top(), width, icon.height());
   }
 
@@ -396,7 +396,7 @@ TreeItem* insertItem(TreeWidget* tree, const TVINSERTSTRUCT& insert) {
   if (insert.hInsertAfter == TVI_FIRST) {
     index = 0;
   } else if (insert.hInsertAfter == TVI_SORT) {
-    QString text = toQ(item->text);
+    QString text = treeItemText(item->text);
     index = 0;
     while (index < count && QString::compare(childAt(index)->text(0), text, Qt::CaseInsensitive) <= 0) ++index;
   } else if (insert.hInsertAfter != TVI_LAST && insert.hInsertAfter) {
@@ -687,7 +687,7 @@ LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       TreeItem* item = tree->itemOf(handle);
       if (handle && handle != TVI_ROOT && !item) return FALSE;
       tree->sortChildren(item, [](TreeItem* a, TreeItem* b) {
-        return QString::compare(toQ(a->text), toQ(b->text), Qt::CaseInsensitive) < 0;
+        return QString::compare(treeItemText(a->text), treeItemText(b->text), Qt::CaseInsensitive) < 0;
       });
       return TRUE;
     }

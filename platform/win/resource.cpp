@@ -24,7 +24,7 @@ struct Registry {
   std::map<Key, Registered> entries;
 };
 
-Registry& registry() {
+Registry& resourceRegistry() {
   static auto* instance = new Registry;
   return *instance;
 }
@@ -69,14 +69,14 @@ namespace pelna {
 std::shared_ptr<const void> findResource(HMODULE module, ResourceKind kind, UINT id) {
   // A null resource handle stands for the program itself, whose resources lie under its own module.
   if (module == nullptr) module = GetModuleHandle(nullptr);
-  Registry& r = registry();
+  Registry& r = resourceRegistry();
   std::shared_lock lock(r.mutex);
   auto found = r.entries.find({module, kind, id});
   return found == r.entries.end() ? nullptr : found->second.data;
 }
 
 std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> registeredResources(ResourceKind kind) {
-  Registry& r = registry();
+  Registry& r = resourceRegistry();
   std::shared_lock lock(r.mutex);
   std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> out;
   for (const auto& [key, entry] : r.entries) {
@@ -87,13 +87,13 @@ std::vector<std::pair<HMODULE, std::shared_ptr<const void>>> registeredResources
 
 ResourceRegistration::ResourceRegistration(HMODULE module, ResourceKind kind, std::vector<Entry> entries)
     : module_(module), kind_(kind), entries_(std::move(entries)) {
-  Registry& r = registry();
+  Registry& r = resourceRegistry();
   std::unique_lock lock(r.mutex);
   for (const auto& [id, data] : entries_) r.entries[{module_, kind_, id}] = Registered{this, data};
 }
 
 ResourceRegistration::~ResourceRegistration() {
-  Registry& r = registry();
+  Registry& r = resourceRegistry();
   std::unique_lock lock(r.mutex);
   for (const auto& entry : entries_) {
     auto found = r.entries.find({module_, kind_, entry.first});

@@ -112,7 +112,7 @@ bool hasElement(XcsXmlDocument& document, const char* name, bool withText)
 
 // The undo records of a nested command join those of the command that owns the bag, in their
 // order: newest first, as the owner undoes them.
-void handOver(veltro::ICommand& nested, veltro::CommandParameter* bag)
+void joinUndoRecords(veltro::ICommand& nested, veltro::CommandParameter* bag)
 {
     veltro::ICommand* owner = bag ? bag->getCommand() : nullptr;
     if (owner && owner->getMement() && nested.getMement())
@@ -269,7 +269,7 @@ bool IDataSheetFileReader::xmlDataUpdate(brisco::IPelna* object, std::string ele
     bag->setParameter("ElementData", new std::string(elementData), nullptr);
     bag->setParameter("GeneralStr", new std::string("DATASHEETINPUT"), &deleteGeneralStr);
     readerUtils()->inProcessCommand(command.get());
-    handOver(*command, m_parameter);
+    joinUndoRecords(*command, m_parameter);
     return true;
 }
 
@@ -297,7 +297,7 @@ bool IDataSheetFileReader::virtualFileRegister(brisco::IPelna* target, unsigned 
             m_parameter->transaction();
         }
     }
-    handOver(*command, m_parameter);
+    joinUndoRecords(*command, m_parameter);
     return true;
 }
 

@@ -50,7 +50,7 @@ veltro::ResourceManager* resourceManager()
     return brisco::fetchActiveManager<veltro::ResourceManager>(veltro::ResourceManager::MANAGER_ID);
 }
 
-brisco::CommonMasterManager* commonMasters()
+brisco::CommonMasterManager* activeCommonMasters()
 {
     return brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
 }
@@ -138,7 +138,7 @@ bool Rule::removeController()
 
 bool Rule::registerCommonMaster()
 {
-    brisco::CommonMasterManager* masters = commonMasters();
+    brisco::CommonMasterManager* masters = activeCommonMasters();
     const std::filesystem::path folder = brisco::CoreMain::getMasterPath(brisco::CoreMain::getActiveProductID());
     // The manager reads a master when it is first asked for.
     for (const auto& [type, file] : CLASS_MASTERS)
@@ -148,7 +148,7 @@ bool Rule::registerCommonMaster()
 
 bool Rule::removeCommonMaster()
 {
-    brisco::CommonMasterManager* masters = commonMasters();
+    brisco::CommonMasterManager* masters = activeCommonMasters();
     for (const auto& [type, file] : CLASS_MASTERS)
         masters->unloadMaster({brisco::CoreMain::getActiveProductID(), type});
     return true;

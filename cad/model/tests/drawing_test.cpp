@@ -41,7 +41,7 @@ Element* colored(Element* e, int color) {
   return e;
 }
 
-CGtCircle* circle(double cx, double cy, double r, double s = 0, double e = 360) {
+CGtCircle* newCircle(double cx, double cy, double r, double s = 0, double e = 360) {
   auto* c = new CGtCircle;
   c->SetPoint(CGtPoint(cx, cy));
   c->SetRadius(r);
@@ -176,11 +176,11 @@ void fill(CGtWorkspace& ws) {
     frame->Add(p);
   }
   ws.AddElement(frame, 0);
-  ws.AddElement(colored(circle(60, 50, 30), kGreen), 0);
-  auto* disc = colored(circle(60, 50, 10), kMagenta);
+  ws.AddElement(colored(newCircle(60, 50, 30), kGreen), 0);
+  auto* disc = colored(newCircle(60, 50, 10), kMagenta);
   disc->SetFill(1);
   ws.AddElement(disc, 0);
-  ws.AddElement(colored(circle(60, 50, 35, 20, 160), kOrange), 0);
+  ws.AddElement(colored(newCircle(60, 50, 35, 20, 160), kOrange), 0);
   auto* ellipse = colored(new CGtEllipse, kBlue);
   ellipse->SetPoint(CGtPoint(180, 50));
   ellipse->SetRadiusX(50);

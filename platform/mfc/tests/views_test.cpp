@@ -23,12 +23,12 @@
 
 namespace {
 
-const HMODULE testModule = PELNA_THIS_MODULE();
+const HMODULE viewsModule = PELNA_THIS_MODULE();
 
-pelna::StringTable strings(testModule, {{310, "設計図書"}, {311, "ファイル一覧\nFileList"}, {312, "XML入力\nXMLInput"}});
+pelna::StringTable viewStrings(viewsModule, {{310, "設計図書"}, {311, "ファイル一覧\nFileList"}, {312, "XML入力\nXMLInput"}});
 
-pelna::MenuResources menus(
-    testModule,
+pelna::MenuResources viewMenus(
+    viewsModule,
     {{310, {pelna::menuPopup("ファイル(&F)", {pelna::menuCommand(24577, "新規作成(&N)")})}},
      {311, {pelna::menuPopup("ファイル(&F)", {pelna::menuCommand(24578, "開く(&O)")}),
             pelna::menuPopup("一覧(&L)", {pelna::menuCommand(32804, "上に移動")})}},
@@ -41,7 +41,7 @@ QImage filled(QColor colour) {
   image.fill(colour);
   return image;
 }
-pelna::mfc::ImageResources icons(testModule, RT_ICON, {{311, filled(Qt::blue)}, {312, filled(Qt::red)}});
+pelna::mfc::ImageResources icons(viewsModule, RT_ICON, {{311, filled(Qt::blue)}, {312, filled(Qt::red)}});
 
 using mfctest::settle;
 
