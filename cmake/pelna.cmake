@@ -179,12 +179,7 @@ function(pelna_add_library target)
     LIBRARY_OUTPUT_DIRECTORY "${dir}"
     BUILD_WITH_INSTALL_RPATH ON
     INSTALL_RPATH "$ORIGIN;$ORIGIN/..;$ORIGIN/../EXTENSION;$ORIGIN/../RULES")
-  # A library's calls to its own functions, and its vtables' entries for them, bind to its own
-  # definitions when it is linked, so loading it looks up no symbol of its own: a third of a rule
-  # module's lookups, which the core repeats on every guideline build. Data (variables, the static
-  # locals of inline functions, type information) is still looked up and so stays one across the
-  # libraries.
-  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so" "-Wl,-Bsymbolic-functions")
+  target_link_options(${target} PRIVATE "-Wl,-soname,${ARG_OUTPUT_NAME}.so")
   # clang's sanitizer runtimes live in the executable, so a library of the
   # fuzz build leaves their symbols open.
   if(NOT PELNA_FUZZ)
