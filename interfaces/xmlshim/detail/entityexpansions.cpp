@@ -223,10 +223,8 @@ private:
         for (i += 9; i < s.size(); ++i) {
             const char32_t c = at(s, i);
             if (c == U'"' || c == U'\'') {
-                const std::size_t end = find(s, i + 1, c == U'"' ? "\"" : "'");
-                if (end == View::npos)
+                if (!skipLiteral(s, i))
                     return false;
-                i = end;
             } else if (c == U'>') {
                 return false;
             } else if (c == U'[') {
@@ -242,16 +240,24 @@ private:
         return false;
     }
 
+    // Moves i from a literal's opening quote to its closing one; false when it has none.
+    static bool skipLiteral(View s, std::size_t& i)
+    {
+        const std::size_t end = find(s, i + 1, at(s, i) == U'"' ? "\"" : "'");
+        if (end == View::npos)
+            return false;
+        i = end;
+        return true;
+    }
+
     // Moves i past the '>' that ends a declaration, outside its literals.
     static bool skipDeclaration(View s, std::size_t& i)
     {
         for (; i < s.size(); ++i) {
             const char32_t c = at(s, i);
             if (c == U'"' || c == U'\'') {
-                const std::size_t end = find(s, i + 1, c == U'"' ? "\"" : "'");
-                if (end == View::npos)
+                if (!skipLiteral(s, i))
                     return false;
-                i = end;
             } else if (c == U'>') {
                 ++i;
                 return true;

@@ -189,6 +189,17 @@ protected:
         built->getDocument();
     }
 
+    // The plain copy and the built one hold and save the same, and neither changed what they copied.
+    void expectAlikeAndOriginalUntouched()
+    {
+        EXPECT_EQ(structure(*plain), structure(*built));
+        TempDir dir;
+        plain->save(dir.file("plain.xml"), true);
+        built->save(dir.file("built.xml"), true);
+        EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
+        EXPECT_EQ(original->getXmlData("報告書名"), "一");
+    }
+
     void add(XcsXmlNode parent, const char* name, const char* text)
     {
         XcsXmlDocument document = original->getDocument();
@@ -240,12 +251,7 @@ TEST_F(XmlCopyBeforeNodes, answersAndChangesAsABuiltCopy)
         }
         }
     }
-    EXPECT_EQ(structure(*plain), structure(*built));
-    TempDir dir;
-    plain->save(dir.file("plain.xml"), true);
-    built->save(dir.file("built.xml"), true);
-    EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
-    EXPECT_EQ(original->getXmlData("報告書名"), "一");
+    expectAlikeAndOriginalUntouched();
 }
 
 // The medium number is written into every photo's record between the two builds of the
@@ -291,12 +297,7 @@ TEST_F(XmlCopyBeforeNodes, setFirstChildValueChangesAsABuiltCopy)
     // An element holding elements has no value to set, in either.
     EXPECT_THROW(plain->setFirstChildValue("その他", "v"), XcsXmlException);
     EXPECT_THROW(built->setFirstChildValue("その他", "v"), XcsXmlException);
-    EXPECT_EQ(structure(*plain), structure(*built));
-    TempDir dir;
-    plain->save(dir.file("plain.xml"), true);
-    built->save(dir.file("built.xml"), true);
-    EXPECT_EQ(readBytes(dir.file("plain.xml")), readBytes(dir.file("built.xml")));
-    EXPECT_EQ(original->getXmlData("報告書名"), "一");
+    expectAlikeAndOriginalUntouched();
 }
 
 // Only elements below the root are looked for, also where the root alone has the name and a text.
