@@ -35,6 +35,7 @@
 #include "interfaces/xmlshim/detail/loadgrammarpool.h"
 #include "interfaces/xmlshim/detail/localentityresolver.h"
 #include "interfaces/xmlshim/detail/shiftjisinput.h"
+#include "interfaces/xmlshim/detail/threadkept.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
@@ -169,14 +170,14 @@ class ReadRoom
 public:
     ReadRoom()
     {
-        if (Spare* spare = Spare::ofThread())
-            m_bytes = std::exchange(spare->bytes, std::string());
+        if (std::string* spare = ThreadKept<std::string>::get())
+            m_bytes = std::exchange(*spare, std::string());
     }
     ~ReadRoom()
     {
-        Spare* spare = Spare::ofThread();
+        std::string* spare = ThreadKept<std::string>::get();
         if (spare && m_bytes.capacity() <= kKeptRoom)
-            spare->bytes = std::move(m_bytes);
+            *spare = std::move(m_bytes);
     }
     ReadRoom(const ReadRoom&) = delete;
     ReadRoom& operator=(const ReadRoom&) = delete;
@@ -186,26 +187,6 @@ public:
 private:
     // A large file's room goes back to the heap.
     static constexpr std::size_t kKeptRoom = 1024 * 1024;
-
-    struct Spare {
-        explicit Spare(bool& ended) : ended(ended) {}
-        ~Spare() { ended = true; }
-        Spare(const Spare&) = delete;
-        Spare& operator=(const Spare&) = delete;
-
-        // Null once the thread's own objects are gone (a load made by a static's destructor).
-        static Spare* ofThread()
-        {
-            thread_local bool ended = false;
-            if (ended)
-                return nullptr;
-            thread_local Spare spare(ended);
-            return &spare;
-        }
-
-        bool& ended;
-        std::string bytes;
-    };
 
     std::string m_bytes;
 };

@@ -1,5 +1,7 @@
 #include "interfaces/xmlshim/detail/documentmemory.h"
 
+#include "interfaces/xmlshim/detail/threadkept.h"
+
 #include <array>
 #include <cstdint>
 #include <new>
@@ -13,26 +15,18 @@ namespace xmlshim::detail {
 class DocumentMemory::ThreadRoom
 {
 public:
-    explicit ThreadRoom(bool& ended) : m_ended(ended) {}
+    ThreadRoom() = default;
     ~ThreadRoom()
     {
         for (std::size_t i = 0; i < m_count; ++i)
             ::operator delete(m_blocks[i]);
-        m_ended = true;
     }
     ThreadRoom(const ThreadRoom&) = delete;
     ThreadRoom& operator=(const ThreadRoom&) = delete;
 
     // Null once the thread's room is gone: a document that outlives its thread's own objects
     // (one held by a static) frees its blocks itself.
-    static ThreadRoom* ofThread()
-    {
-        thread_local bool ended = false;
-        if (ended)
-            return nullptr;
-        thread_local ThreadRoom room(ended);
-        return &room;
-    }
+    static ThreadRoom* ofThread() { return ThreadKept<ThreadRoom>::get(); }
 
     // A kept block of exactly that size, or null.
     Links* take(XMLSize_t size)
@@ -59,7 +53,6 @@ public:
     }
 
 private:
-    bool& m_ended;
     std::array<Links*, 64> m_blocks {};
     std::size_t m_count = 0;
     std::size_t m_bytes = 0;
