@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 
 class XcsXmlDOMDocument;
 
@@ -27,18 +27,10 @@ public:
     void remove(const std::string& name);
 
 private:
-    struct Entry {
-        XcsXmlNode node;
-        std::size_t parent;  // its own index for the document element
-        std::size_t end;     // past the last descendant
-    };
-
-    std::size_t add(const XcsXmlNode& node, std::size_t parent);
-
     // Document order, so that an element's descendants follow it as one run;
     // the parent is kept because the document pays a cast for every parent
     // it answers.
-    std::vector<Entry> m_entries;
+    std::vector<XcsXmlElementPlace> m_entries;
     std::unordered_map<std::string, std::vector<std::size_t>> m_byName;
     // The entry of m_byName for each name key met: the text of a name is made once a key.
     std::unordered_map<const void*, std::vector<std::size_t>*> m_byKey;

@@ -26,6 +26,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/messagebox.h"
 
@@ -50,6 +51,17 @@ std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::st
     for (int i = 0; i < below.getLength(); ++i)
         found.push_back(below.item(i));
     return found;
+}
+
+// Whether the node hangs in its document: its ancestors reach the document node.
+bool inDocument(XcsXmlNode node)
+{
+    while (!node.isNull()) {
+        if (node.getNodeType() == XcsXmlNode::DOCUMENT_NODE)
+            return true;
+        node = node.getParentNode();
+    }
+    return false;
 }
 
 SchemaVersions* schemaOfType(unsigned schemaType)
@@ -224,6 +236,41 @@ bool IImageCreater::deleteNode(XcsXmlDOMDocument* document, std::string name)
     try {
         for (XcsXmlNode& node : elementsNamed(document, name))
             node.getParentNode().removeChild(node);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IImageCreater::deleteNodes(XcsXmlDOMDocument* document, const std::vector<std::string>& names)
+{
+    try {
+        const XcsXmlNode top = document->getDocument().getDocumentElement();
+        std::vector<XcsXmlNodeList> below;
+        try {
+            below = xcsXmlElementsByNames(top, names);
+        } catch (...) {
+            // A name the document cannot look up: the walk changed nothing, so name after name
+            // fails where it always did.
+            for (const std::string& name : names) {
+                if (!deleteNode(document, name))
+                    return false;
+            }
+            return true;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // What the search of this name would find now: the elements an earlier name took out
+            // are no longer in the document, nor is anything inside them.
+            std::vector<XcsXmlNode> found;
+            if (!top.isNull() && top.getValue() == names[i] && inDocument(top))
+                found.push_back(top);
+            for (int j = 0; j < below[i].getLength(); ++j) {
+                if (const XcsXmlNode node = below[i].item(j); inDocument(node))
+                    found.push_back(node);
+            }
+            for (XcsXmlNode& node : found)
+                node.getParentNode().removeChild(node);
+        }
         return true;
     } catch (...) {
         return false;

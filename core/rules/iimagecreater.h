@@ -72,6 +72,9 @@ protected:
     virtual std::string deleteVirtualFileNode(XcsXmlNode& record, unsigned typeId);
 
     bool deleteNode(XcsXmlDOMDocument* document, std::string name);
+    // deleteNode of each name in turn, from one walk over the document: false,
+    // and the document as those calls leave it, at the first that fails.
+    bool deleteNodes(XcsXmlDOMDocument* document, const std::vector<std::string>& names);
     // Removes empty optional elements of the type's schema.
     bool deleteElement(XcsXmlDOMDocument* document, unsigned typeId);
 

@@ -1,16 +1,23 @@
 // The file questions of the image creater that rule modules build on: the size asked right after a
-// file was found comes from that look-up, any other size from the file as it is then. And what a
-// failed copy leaves of the target.
+// file was found comes from that look-up, any other size from the file as it is then. What a
+// failed copy leaves of the target. And the working elements taken out of a management file.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/rules/iimagecreater.h"
 #include "core/rules/imagefiles.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -29,6 +36,8 @@ public:
     unsigned getSchemaType() override { return 0; }
     bool createImageList(std::list<IPelna*>&) override { return false; }
     bool checkMediaSize(ImageList&) override { return false; }
+    using IImageCreater::deleteNode;
+    using IImageCreater::deleteNodes;
     using IImageCreater::getFileSize;
     using IImageCreater::isFile;
 };
@@ -94,6 +103,121 @@ TEST_F(ImageCreaterFiles, AFileFoundMissingIsMeasuredWhenItCameBack)
     EXPECT_FALSE(creater.isFile(file.string(), ignore));
     write("a.pdf", 90);
     EXPECT_EQ(creater.getFileSize(file.string()), 90);
+}
+
+// What a document holds: an element as name(children), a text in quotes.
+std::string treeOf(const XcsXmlNode& node)
+{
+    if (node.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+        return "\"" + node.getValue() + "\"";
+    std::string out = node.getValue() + "(";
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling())
+        out += treeOf(child);
+    return out + ")";
+}
+
+struct WorkingElementRemoval {
+    const char* what;
+    const char* xml;
+    std::vector<std::string> names;
+    bool removed;
+    const char* expected;
+};
+
+const WorkingElementRemoval kWorkingElementRemovals[] = {
+    {"each name wherever it is", "<r><unreg><x/></unreg><a><filepath>1</filepath><b><filepath/></b></a><c>2</c></r>",
+     {"unreg", "filepath", "c"}, true, "r(a(b()))"},
+    {"a later name inside an earlier one", "<r><unreg><filepath/></unreg><filepath/><a/></r>", {"unreg", "filepath"},
+     true, "r(a())"},
+    {"an earlier name inside a later one", "<r><filepath><unreg/></filepath><a><unreg/></a></r>",
+     {"unreg", "filepath"}, true, "r(a())"},
+    {"nested of one name", "<r><a><a><a/></a></a><b><a/></b></r>", {"a"}, true, "r(b())"},
+    {"a name twice", "<r><a/><b/></r>", {"a", "a", "b"}, true, "r()"},
+    {"the document element after a name", "<r><a/><b/></r>", {"a", "r", "b"}, true, "none"},
+    {"the document element first", "<r><a/></r>", {"r", "a"}, true, "none"},
+    {"a name not there", "<r><a>1</a></r>", {"z"}, true, "r(a(\"1\"))"},
+    {"no name", "<r><a/></r>", {}, true, "r(a())"},
+    {"the working elements of photos", "<photodata><写真情報><filepath>/p/1.jpg</filepath><参考図filepath>/d/1.jpg"
+     "</参考図filepath><写真ファイル名>P0000001.JPG</写真ファイル名></写真情報><unreg><参考図>x</参考図></unreg></photodata>",
+     {"unreg", "filepath", "参考図filepath"}, true, "photodata(写真情報(写真ファイル名(\"P0000001.JPG\")))"},
+    // A name the document cannot look up fails where the searches one after another fail.
+    {"a name that is no text", "<r><unreg/><filepath/><a/></r>", {"unreg", "\xff", "filepath"}, false,
+     "r(filepath()a())"},
+    {"a name holding a NUL", "<r><unreg/><filepath/></r>", {"unreg", std::string("a\0b", 3), "filepath"}, false,
+     "r(filepath())"},
+    {"the first name no text", "<r><unreg/></r>", {"\xfe", "unreg"}, false, "r(unreg())"},
+};
+
+class WorkingElements : public ImageCreaterFiles, public ::testing::WithParamInterface<WorkingElementRemoval> {
+protected:
+    std::unique_ptr<XcsXmlDOMDocument> load(const char* xml)
+    {
+        const fs::path file = folder / "in.xml";
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << xml;
+        std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+        EXPECT_TRUE(document->load(file.string(), false));
+        return document;
+    }
+    static std::string treeOf(XcsXmlDOMDocument& document)
+    {
+        const XcsXmlNode top = document.getDocument().getDocumentElement();
+        return top.isNull() ? "none" : ::treeOf(top);
+    }
+    // Where each element of the document as loaded hangs afterwards, taken out or not: the
+    // removals themselves, not only what the document shows.
+    static std::vector<std::string> parents(const std::vector<XcsXmlElementPlace>& elements)
+    {
+        std::vector<std::string> out;
+        for (const XcsXmlElementPlace& element : elements) {
+            const XcsXmlNode parent = element.node.getParentNode();
+            out.push_back(parent.isNull() ? "-" : parent.getNodeType() == XcsXmlNode::ELEMENT_NODE
+                                                      ? parent.getValue() + std::to_string(element.parent)
+                                                      : "document");
+        }
+        return out;
+    }
+};
+
+// One walk for all the names leaves the document, and every element taken out, as deleteNode of
+// each name in turn does; the first name that fails stops both at the same place.
+TEST_P(WorkingElements, TakenOutAsNameAfterName)
+{
+    const WorkingElementRemoval& c = GetParam();
+    std::unique_ptr<XcsXmlDOMDocument> walked = load(c.xml);
+    std::unique_ptr<XcsXmlDOMDocument> searched = load(c.xml);
+    const std::vector<XcsXmlElementPlace> walkedElements =
+        xcsXmlElementPlaces(walked->getDocument().getDocumentElement());
+    const std::vector<XcsXmlElementPlace> searchedElements =
+        xcsXmlElementPlaces(searched->getDocument().getDocumentElement());
+
+    EXPECT_EQ(creater.deleteNodes(walked.get(), c.names), c.removed);
+    bool removed = true;
+    for (const std::string& name : c.names) {
+        if (!creater.deleteNode(searched.get(), name)) {
+            removed = false;
+            break;
+        }
+    }
+    EXPECT_EQ(removed, c.removed);
+    EXPECT_EQ(treeOf(*walked), c.expected);
+    EXPECT_EQ(treeOf(*searched), c.expected);
+    EXPECT_EQ(parents(walkedElements), parents(searchedElements));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, WorkingElements, ::testing::ValuesIn(kWorkingElementRemovals),
+                         [](const ::testing::TestParamInfo<WorkingElementRemoval>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(ImageCreaterFiles, NoWorkingElementsOfADocumentWithoutOne)
+{
+    std::unique_ptr<XcsXmlDOMDocument> empty(XmlDocumentFactory::createDocument());
+    EXPECT_TRUE(creater.deleteNodes(empty.get(), {"unreg", "\xff"}));
+    EXPECT_TRUE(creater.deleteNode(empty.get(), "\xff"));
 }
 
 }  // namespace

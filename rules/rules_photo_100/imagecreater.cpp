@@ -1,5 +1,8 @@
 #include "rules/rules_photo_100/imagecreater.h"
 
+#include <string>
+#include <vector>
+
 #include "core/masters/schemaversions.h"
 #include "core/rules/createmakerinfo.h"
 #include "core/runtime/hierarchymanager.h"
@@ -29,7 +32,7 @@ constexpr brisco::IMAGETYPE STYLESHEET = 1;
 constexpr brisco::IMAGETYPE OBJECT = 2;
 
 // The elements that only the project keeps: they never reach PHOTO.XML.
-const char* const PROJECT_ONLY[] = {"unreg", "filepath", "参考図filepath"};
+const std::vector<std::string> PROJECT_ONLY{"unreg", "filepath", "参考図filepath"};
 
 bool relatedToSomething(IPelna* object)
 {
@@ -52,10 +55,8 @@ bool ImageCreater::action(std::string&)
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
-        for (const char* name : PROJECT_ONLY) {
-            if (!deleteNode(document, name))
-                return false;
-        }
+        if (!deleteNodes(document, PROJECT_ONLY))
+            return false;
         deleteElement(document, PHOTO_XML);
         return true;
     } catch (...) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "interfaces/xmlshim/xcsxmlnamekey.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
@@ -254,4 +258,95 @@ TEST(XmlNameKey, elementsWithOneKeyHaveOneName)
         }
     }
     EXPECT_EQ(xcsXmlNameKey(XcsXmlNode()), nullptr);
+}
+
+namespace {
+
+// Documents of the shapes the walks meet: texts, comments, instructions and CDATA between
+// elements, names repeated at several depths, elements of other documents' names.
+const char* const kWalkedDocuments[] = {
+    "<r/>",
+    "<r>text</r>",
+    "<工事><名称>橋梁</名称><区間><起点>A</起点><名称/><終点><名称>x</名称></終点></区間><名称>二</名称></工事>",
+    "<r>a<b>c</b>d<!-- 注 --><?do it?><![CDATA[<x>]]><e><f><g/></f>t<f/></e><b/></r>",
+    "<r><a><a><a/></a></a><a/><b><a>1</a></b></r>",
+};
+
+// The elements below and with node as a walk over the handles finds them, with the place of each parent.
+void elementsOf(const XcsXmlNode& node, std::size_t parent, std::vector<std::pair<XcsXmlNode, std::size_t>>& out)
+{
+    const std::size_t self = out.size();
+    out.emplace_back(node, parent);
+    for (XcsXmlNode child = node.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+            elementsOf(child, self, out);
+    }
+}
+
+} // namespace
+
+// Each element in document order, its parent's place, the end of its descendants' run and its
+// name key, as a walk over the handles tells them.
+TEST(XmlElementWalk, placesAreThoseOfAWalkOverTheNodes)
+{
+    TempDir dir;
+    for (const char* xml : kWalkedDocuments) {
+        SCOPED_TRACE(xml);
+        Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+        for (const XcsXmlNode& top : {holder->getDocument().getDocumentElement(),
+                                      holder->getDocument().getDocumentElement().getFirstChild()}) {
+            std::vector<std::pair<XcsXmlNode, std::size_t>> expected;
+            if (top.getNodeType() == XcsXmlNode::ELEMENT_NODE)
+                elementsOf(top, 0, expected);
+            const std::vector<XcsXmlElementPlace> places = xcsXmlElementPlaces(top);
+            ASSERT_EQ(places.size(), expected.size());
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                EXPECT_EQ(places[i].node, expected[i].first) << i;
+                EXPECT_EQ(places[i].parent, expected[i].second) << i;
+                EXPECT_EQ(places[i].nameKey, xcsXmlNameKey(places[i].node)) << i;
+                // The run of descendants: exactly those whose chain of parents reaches i.
+                for (std::size_t j = i + 1; j < places.size(); ++j) {
+                    std::size_t up = j;
+                    while (up > i)
+                        up = places[up].parent;
+                    EXPECT_EQ(up == i, j < places[i].end) << i << " " << j;
+                }
+                EXPECT_LE(places[i].end, places.size());
+            }
+        }
+    }
+    EXPECT_TRUE(xcsXmlElementPlaces(XcsXmlNode()).empty());
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("r");
+    EXPECT_TRUE(xcsXmlElementPlaces(doc.createTextNode("t")).empty());
+    EXPECT_TRUE(xcsXmlElementPlaces(doc).empty());
+}
+
+// For each name, the elements getElementsByTagName finds, in its order; a name it cannot look
+// up is refused as it refuses it.
+TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearch)
+{
+    TempDir dir;
+    const std::vector<std::string> names{"名称", "a", "r", "f", "名称", "g", "none", "b"};
+    for (const char* xml : kWalkedDocuments) {
+        SCOPED_TRACE(xml);
+        Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+        for (const XcsXmlNode& root : {XcsXmlNode(holder->getDocument()), holder->getDocument().getDocumentElement(),
+                                       holder->getDocument().getDocumentElement().getFirstChild()}) {
+            const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
+            ASSERT_EQ(lists.size(), names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                SCOPED_TRACE(names[i]);
+                const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
+                ASSERT_EQ(lists[i].getLength(), one.getLength());
+                for (int j = 0; j < one.getLength(); ++j)
+                    EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
+            }
+        }
+        const XcsXmlNode root = holder->getDocument().getDocumentElement();
+        EXPECT_THROW(xcsXmlElementsByNames(root, {"r", "\xff"}), XcsXmlException);
+        EXPECT_THROW(root.getElementsByTagName("\xff"), XcsXmlException);
+        EXPECT_TRUE(xcsXmlElementsByNames(root, {}).empty());
+    }
+    EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }

@@ -1,0 +1,102 @@
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
+
+#include <xercesc/dom/DOMNode.hpp>
+
+#include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/utf16.h"
+
+using xercesc::DOMNode;
+using xmlshim::detail::Access;
+
+namespace {
+
+struct RawPlace
+{
+    DOMNode* node;
+    std::size_t parent;
+    std::size_t end;
+};
+
+DOMNode* nextElement(DOMNode* node)
+{
+    while (node && node->getNodeType() != DOMNode::ELEMENT_NODE)
+        node = node->getNextSibling();
+    return node;
+}
+
+} // namespace
+
+std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top)
+{
+    std::vector<XcsXmlElementPlace> places;
+    DOMNode* first = Access::target(top);
+    if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
+        return places;
+    // The places first, without handles, so that the handles are made once each, in place.
+    std::vector<RawPlace> raw{{first, 0, 1}};
+    struct Open
+    {
+        std::size_t index;
+        DOMNode* next; // the next element child to look at
+    };
+    std::vector<Open> open{{0, nextElement(first->getFirstChild())}};
+    while (!open.empty()) {
+        Open& current = open.back();
+        if (!current.next) {
+            raw[current.index].end = raw.size();
+            open.pop_back();
+            continue;
+        }
+        DOMNode* child = current.next;
+        current.next = nextElement(child->getNextSibling());
+        const std::size_t index = raw.size();
+        raw.push_back({child, current.index, index + 1});
+        open.push_back({index, nextElement(child->getFirstChild())});
+    }
+    const std::shared_ptr<xmlshim::detail::DocumentData>& data = Access::data(top);
+    places.reserve(raw.size());
+    for (const RawPlace& place : raw)
+        places.push_back({Access::node(data, place.node), place.parent, place.end, place.node->getNodeName()});
+    return places;
+}
+
+std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names)
+{
+    std::vector<std::vector<XcsXmlNode>> found(names.size());
+    if (DOMNode* target = Access::target(root); target && !names.empty()) {
+        std::vector<std::u16string> keys;
+        keys.reserve(names.size());
+        for (const std::string& name : names)
+            keys.push_back(xmlshim::detail::toXml(name));
+        const std::shared_ptr<xmlshim::detail::DocumentData>& data = Access::data(root);
+        // Every node below root, as getElementsByTagName walks them: entity references included.
+        std::vector<DOMNode*> ancestors;
+        DOMNode* node = target->getFirstChild();
+        while (node || !ancestors.empty()) {
+            if (!node) {
+                node = ancestors.back()->getNextSibling();
+                ancestors.pop_back();
+                continue;
+            }
+            if (node->getNodeType() == DOMNode::ELEMENT_NODE) {
+                const XMLCh* name = node->getNodeName();
+                for (std::size_t i = 0; i < keys.size(); ++i) {
+                    if (xmlshim::detail::isNamed(name, keys[i]))
+                        found[i].push_back(Access::node(data, node));
+                }
+            }
+            if (DOMNode* child = node->getFirstChild()) {
+                ancestors.push_back(node);
+                node = child;
+            } else {
+                node = node->getNextSibling();
+            }
+        }
+    }
+    std::vector<XcsXmlNodeList> lists;
+    lists.reserve(found.size());
+    for (std::vector<XcsXmlNode>& nodes : found)
+        lists.emplace_back(std::move(nodes));
+    return lists;
+}

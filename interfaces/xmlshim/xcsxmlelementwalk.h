@@ -1,0 +1,27 @@
+#pragma once
+// Walks over a whole tree that the callers would otherwise make through a
+// handle per node: one pass in Xerces, handles made only for the elements
+// answered.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "interfaces/xmlshim/xcsxmlnode.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
+
+// An element as a walk in document order meets it.
+struct XcsXmlElementPlace
+{
+    XcsXmlNode node;
+    std::size_t parent; // the parent's place; its own for the first
+    std::size_t end;    // past the place of its last descendant
+    const void* nameKey; // xcsXmlNameKey(node)
+};
+
+// The element top and every element below it through elements (not those
+// inside entity references), in document order; empty when top is no element.
+std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top);
+
+// For each name, what root.getElementsByTagName(name) answers, from one walk.
+std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names);
