@@ -53,17 +53,6 @@ std::vector<XcsXmlNode> elementsNamed(XcsXmlDOMDocument* document, const std::st
     return found;
 }
 
-// Whether the node hangs in its document: its ancestors reach the document node.
-bool inDocument(XcsXmlNode node)
-{
-    while (!node.isNull()) {
-        if (node.getNodeType() == XcsXmlNode::DOCUMENT_NODE)
-            return true;
-        node = node.getParentNode();
-    }
-    return false;
-}
-
 SchemaVersions* schemaOfType(unsigned schemaType)
 {
     return fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID)->getSchema(schemaType);
@@ -258,18 +247,18 @@ bool IImageCreater::deleteNodes(XcsXmlDOMDocument* document, const std::vector<s
             }
             return true;
         }
+        // The document element goes with the first of its names; the names after it find nothing.
+        const std::string topName = top.isNull() ? std::string() : top.getValue();
         for (std::size_t i = 0; i < names.size(); ++i) {
-            // What the search of this name would find now: the elements an earlier name took out
-            // are no longer in the document, nor is anything inside them.
-            std::vector<XcsXmlNode> found;
-            if (!top.isNull() && top.getValue() == names[i] && inDocument(top))
-                found.push_back(top);
+            const bool topFound = !top.isNull() && names[i] == topName;
+            if (topFound)
+                top.getParentNode().removeChild(top);
             for (int j = 0; j < below[i].getLength(); ++j) {
-                if (const XcsXmlNode node = below[i].item(j); inDocument(node))
-                    found.push_back(node);
-            }
-            for (XcsXmlNode& node : found)
+                XcsXmlNode node = below[i].item(j);
                 node.getParentNode().removeChild(node);
+            }
+            if (topFound)
+                break;
         }
         return true;
     } catch (...) {

@@ -70,24 +70,36 @@ std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const 
         for (const std::string& name : names)
             keys.push_back(xmlshim::detail::toXml(name));
         const std::shared_ptr<xmlshim::detail::DocumentData>& data = Access::data(root);
-        // Every node below root, as getElementsByTagName walks them: entity references included.
-        std::vector<DOMNode*> ancestors;
+        // Every node below root, as getElementsByTagName walks them (entity references
+        // included), each open ancestor with the names that may still find what it holds.
+        struct Open
+        {
+            DOMNode* node;
+            std::size_t bound; // the names before this one may still find what lies inside
+        };
+        std::vector<Open> ancestors;
         DOMNode* node = target->getFirstChild();
         while (node || !ancestors.empty()) {
             if (!node) {
-                node = ancestors.back()->getNextSibling();
+                node = ancestors.back().node->getNextSibling();
                 ancestors.pop_back();
                 continue;
             }
+            std::size_t bound = ancestors.empty() ? keys.size() : ancestors.back().bound;
             if (node->getNodeType() == DOMNode::ELEMENT_NODE) {
                 const XMLCh* name = node->getNodeName();
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    if (xmlshim::detail::isNamed(name, keys[i]))
+                // The first of its names finds it unless an ancestor went before; the
+                // names after that one no longer meet it or what it holds.
+                for (std::size_t i = 0; i < bound; ++i) {
+                    if (xmlshim::detail::isNamed(name, keys[i])) {
                         found[i].push_back(Access::node(data, node));
+                        bound = i + 1;
+                        break;
+                    }
                 }
             }
             if (DOMNode* child = node->getFirstChild()) {
-                ancestors.push_back(node);
+                ancestors.push_back({node, bound});
                 node = child;
             } else {
                 node = node->getNextSibling();

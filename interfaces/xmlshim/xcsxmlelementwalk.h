@@ -23,5 +23,8 @@ struct XcsXmlElementPlace
 // inside entity references), in document order; empty when top is no element.
 std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top);
 
-// For each name, what root.getElementsByTagName(name) answers, from one walk.
+// For each name, what root.getElementsByTagName(name) answers when the
+// searches run name after name and each takes out what it found: an element
+// an earlier name found, or one inside it, is left out. From one walk; a name
+// getElementsByTagName refuses is refused before anything is found.
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names);

@@ -270,6 +270,7 @@ const char* const kWalkedDocuments[] = {
     "<工事><名称>橋梁</名称><区間><起点>A</起点><名称/><終点><名称>x</名称></終点></区間><名称>二</名称></工事>",
     "<r>a<b>c</b>d<!-- 注 --><?do it?><![CDATA[<x>]]><e><f><g/></f>t<f/></e><b/></r>",
     "<r><a><a><a/></a></a><a/><b><a>1</a></b></r>",
+    "<r><b><a><b/></a></b><a><b><a/></b></a><c><b/><a/></c></r>",
 };
 
 // The elements below and with node as a walk over the handles finds them, with the place of each parent.
@@ -322,31 +323,45 @@ TEST(XmlElementWalk, placesAreThoseOfAWalkOverTheNodes)
     EXPECT_TRUE(xcsXmlElementPlaces(doc).empty());
 }
 
-// For each name, the elements getElementsByTagName finds, in its order; a name it cannot look
-// up is refused as it refuses it.
-TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearch)
+// For each name, the elements getElementsByTagName finds, in its order, when the searches run name
+// after name and each takes out what it found; a name it cannot look up is refused as it refuses it.
+TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 {
     TempDir dir;
-    const std::vector<std::string> names{"名称", "a", "r", "f", "名称", "g", "none", "b"};
+    const std::vector<std::vector<std::string>> namings{
+        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
+        {"b", "a", "名称", "区間", "e", "g", "f"},
+        {"区間", "起点", "終点", "名称"},
+        {"a", "a"},
+        {},
+    };
     for (const char* xml : kWalkedDocuments) {
-        SCOPED_TRACE(xml);
-        Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
-        for (const XcsXmlNode& root : {XcsXmlNode(holder->getDocument()), holder->getDocument().getDocumentElement(),
-                                       holder->getDocument().getDocumentElement().getFirstChild()}) {
-            const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
-            ASSERT_EQ(lists.size(), names.size());
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                SCOPED_TRACE(names[i]);
-                const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
-                ASSERT_EQ(lists[i].getLength(), one.getLength());
-                for (int j = 0; j < one.getLength(); ++j)
-                    EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
+        for (const std::vector<std::string>& names : namings) {
+            for (int from = 0; from < 3; ++from) {
+                SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
+                Holder holder = loadShiftJis(dir, "walk.xml",
+                                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+                const XcsXmlNode root = from == 0   ? XcsXmlNode(holder->getDocument())
+                                        : from == 1 ? holder->getDocument().getDocumentElement()
+                                                    : holder->getDocument().getDocumentElement().getFirstChild();
+                const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
+                ASSERT_EQ(lists.size(), names.size());
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    SCOPED_TRACE(names[i]);
+                    const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
+                    ASSERT_EQ(lists[i].getLength(), one.getLength());
+                    for (int j = 0; j < one.getLength(); ++j)
+                        EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
+                    for (int j = 0; j < one.getLength(); ++j)
+                        one.item(j).getParentNode().removeChild(one.item(j));
+                }
             }
         }
-        const XcsXmlNode root = holder->getDocument().getDocumentElement();
-        EXPECT_THROW(xcsXmlElementsByNames(root, {"r", "\xff"}), XcsXmlException);
-        EXPECT_THROW(root.getElementsByTagName("\xff"), XcsXmlException);
-        EXPECT_TRUE(xcsXmlElementsByNames(root, {}).empty());
     }
+    Holder holder = loadShiftJis(dir, "walk.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a/></r>");
+    const XcsXmlNode root = holder->getDocument().getDocumentElement();
+    EXPECT_THROW(xcsXmlElementsByNames(root, {"a", "\xff"}), XcsXmlException);
+    EXPECT_THROW(root.getElementsByTagName("\xff"), XcsXmlException);
+    EXPECT_EQ(root.getFirstChild().getValue(), "a") << "refused before anything is found";
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
