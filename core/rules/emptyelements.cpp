@@ -29,8 +29,7 @@ void EmptyElements::remove(const std::string& name)
         if (m_out[index])
             continue;
         const XcsXmlElementPlace& entry = m_entries[index];
-        const XcsXmlNode first = entry.node.getFirstChild();
-        if (!first.isNull() && !first.getValue().empty())
+        if (xcsXmlHasValue(entry.node.getFirstChild()))
             continue;
         if (index == 0) {
             entry.node.getParentNode().removeChild(entry.node);

@@ -61,6 +61,18 @@ std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top)
     return places;
 }
 
+bool xcsXmlHasValue(const XcsXmlNode& node)
+{
+    const DOMNode* target = Access::target(node);
+    if (!target)
+        return false;
+    // As getValue reads it: the value of a text, the name of anything else.
+    const short type = target->getNodeType();
+    const XMLCh* value = type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE ? target->getNodeValue()
+                                                                                            : target->getNodeName();
+    return value && *value != 0;
+}
+
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names)
 {
     std::vector<std::vector<XcsXmlNode>> found(names.size());

@@ -23,6 +23,10 @@ struct XcsXmlElementPlace
 // inside entity references), in document order; empty when top is no element.
 std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top);
 
+// Whether node.getValue() answers a text that is not empty, without making
+// the text; false for a null node.
+bool xcsXmlHasValue(const XcsXmlNode& node);
+
 // For each name, what root.getElementsByTagName(name) answers when the
 // searches run name after name and each takes out what it found: an element
 // an earlier name found, or one inside it, is left out. From one walk; a name

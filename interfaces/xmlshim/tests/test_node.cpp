@@ -365,3 +365,27 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     EXPECT_EQ(root.getFirstChild().getValue(), "a") << "refused before anything is found";
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
+
+// Whether a node has a value is what its value says, for every kind of node a document holds.
+TEST(XmlElementWalk, aValueIsThereWhenGetValueAnswersOne)
+{
+    TempDir dir;
+    Holder holder = loadShiftJis(dir, "values.xml",
+                                 "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a>値</a><b><![CDATA[]]></b>"
+                                 "<c><![CDATA[x]]></c><d><!----></d><e><?p?></e><f/></r>");
+    XcsXmlDocument doc = holder->getDocument();
+    const XcsXmlNode root = doc.getDocumentElement();
+    root.getLastChild().appendChild(doc.createTextNode(""));
+    std::vector<XcsXmlNode> nodes{XcsXmlNode(), doc, root, doc.createTextNode(" "), doc.createElement("新")};
+    for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        nodes.push_back(child);
+        nodes.push_back(child.getFirstChild());
+    }
+    int empty = 0;
+    for (const XcsXmlNode& node : nodes) {
+        SCOPED_TRACE(node.isNull() ? "null" : std::to_string(node.getNodeType()) + " " + node.getValue());
+        EXPECT_EQ(xcsXmlHasValue(node), !node.getValue().empty());
+        empty += node.getValue().empty() ? 1 : 0;
+    }
+    EXPECT_EQ(empty, 3) << "the null node, the empty CDATA section and the empty text";
+}
