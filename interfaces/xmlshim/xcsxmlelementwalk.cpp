@@ -61,6 +61,15 @@ std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top)
     return places;
 }
 
+XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)
+{
+    DOMNode* target = Access::target(root);
+    if (!target)
+        return XcsXmlNode();
+    return Access::node(Access::data(root),
+                        xmlshim::detail::firstElementNamed(target, xmlshim::detail::XmlName(name).view()));
+}
+
 bool xcsXmlHasValue(const XcsXmlNode& node)
 {
     const DOMNode* target = Access::target(node);

@@ -23,6 +23,10 @@ struct XcsXmlElementPlace
 // inside entity references), in document order; empty when top is no element.
 std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top);
 
+// The first element root.getElementsByTagName(name) answers, found without
+// the search going on past it; null when there is none.
+XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name);
+
 // Whether node.getValue() answers a text that is not empty, without making
 // the text; false for a null node.
 bool xcsXmlHasValue(const XcsXmlNode& node);

@@ -10,6 +10,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "rules/rules_photo_300/phototypes.h"
 
 namespace rules_photo_300 {
@@ -56,8 +57,9 @@ bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
         if (!hasSeikaFile(getTreeNode(DRA_FOLDER), DRAWING_FILE)) {
-            XcsXmlNodeList names = document->getDocument().getDocumentElement().getElementsByTagName("参考図フォルダ名");
-            XcsXmlNode text = names.getLength() > 0 ? names.item(0).getFirstChild() : XcsXmlNode();
+            const XcsXmlNode name =
+                xcsXmlFirstElementNamed(document->getDocument().getDocumentElement(), "参考図フォルダ名");
+            XcsXmlNode text = name.getFirstChild();
             // Emptied, the optional element is removed with the other empty ones.
             if (!text.isNull())
                 text.setValue(std::string());

@@ -324,7 +324,8 @@ TEST(XmlElementWalk, placesAreThoseOfAWalkOverTheNodes)
 }
 
 // For each name, the elements getElementsByTagName finds, in its order, when the searches run name
-// after name and each takes out what it found; a name it cannot look up is refused as it refuses it.
+// after name and each takes out what it found, and the first of them alone; a name it cannot look
+// up is refused as it refuses it.
 TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 {
     TempDir dir;
@@ -349,6 +350,7 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
                 for (std::size_t i = 0; i < names.size(); ++i) {
                     SCOPED_TRACE(names[i]);
                     const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
+                    EXPECT_EQ(xcsXmlFirstElementNamed(root, names[i]), one.item(0));
                     ASSERT_EQ(lists[i].getLength(), one.getLength());
                     for (int j = 0; j < one.getLength(); ++j)
                         EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
@@ -362,7 +364,9 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     const XcsXmlNode root = holder->getDocument().getDocumentElement();
     EXPECT_THROW(xcsXmlElementsByNames(root, {"a", "\xff"}), XcsXmlException);
     EXPECT_THROW(root.getElementsByTagName("\xff"), XcsXmlException);
+    EXPECT_THROW(xcsXmlFirstElementNamed(root, "\xff"), XcsXmlException);
     EXPECT_EQ(root.getFirstChild().getValue(), "a") << "refused before anything is found";
+    EXPECT_TRUE(xcsXmlFirstElementNamed(XcsXmlNode(), "\xff").isNull());
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
 
