@@ -38,6 +38,16 @@ Place placeIn(DOMNode* node)
             static_cast<xercesc::HasDOMChildImpl*>(impl)->getChildNodeImpl()};
 }
 
+// Elements and texts, the most of any document, hold their parts as members the
+// class declares open: reached without the two calls the accessors take. No class
+// derived from either holds parts of its own.
+template <class Impl, class Interface>
+Place memberPlaceIn(DOMNode* node)
+{
+    Impl* impl = static_cast<Impl*>(static_cast<Interface*>(node));
+    return {&impl->fNode, &impl->fChild};
+}
+
 // A node of these types made by a Xerces document is of the class the type
 // names (or one derived from it), so its parts are reached without the
 // dynamic_casts Xerces makes for each of them.
@@ -45,9 +55,9 @@ std::optional<Place> plainPlace(DOMNode* node)
 {
     switch (node->getNodeType()) {
     case DOMNode::ELEMENT_NODE:
-        return placeIn<xercesc::DOMElementImpl, xercesc::DOMElement>(node);
+        return memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(node);
     case DOMNode::TEXT_NODE:
-        return placeIn<xercesc::DOMTextImpl, xercesc::DOMText>(node);
+        return memberPlaceIn<xercesc::DOMTextImpl, xercesc::DOMText>(node);
     case DOMNode::CDATA_SECTION_NODE:
         return placeIn<xercesc::DOMCDATASectionImpl, xercesc::DOMCDATASection>(node);
     case DOMNode::COMMENT_NODE:
