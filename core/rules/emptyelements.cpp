@@ -8,13 +8,12 @@
 namespace brisco {
 
 EmptyElements::EmptyElements(XcsXmlDOMDocument& document)
-    : m_entries(xcsXmlElementPlaces(document.getDocument().getDocumentElement()))
+    : m_entries(document.getDocument().getDocumentElement())
 {
     for (std::size_t index = 0; index < m_entries.size(); ++index) {
-        const XcsXmlElementPlace& entry = m_entries[index];
-        std::vector<std::size_t>*& named = m_byKey[entry.nameKey];
+        std::vector<std::size_t>*& named = m_byKey[m_entries.nameKey(index)];
         if (!named)
-            named = &m_byName[entry.node.getValue()];
+            named = &m_byName[m_entries.node(index).getValue()];
         named->push_back(index);
     }
     m_out.assign(m_entries.size(), false);
@@ -26,19 +25,16 @@ void EmptyElements::remove(const std::string& name)
     if (named == m_byName.end())
         return;
     for (const std::size_t index : named->second) {
-        if (m_out[index])
+        if (m_out[index] || m_entries.firstChildHasValue(index))
             continue;
-        const XcsXmlElementPlace& entry = m_entries[index];
-        if (xcsXmlHasValue(entry.node.getFirstChild()))
-            continue;
+        const XcsXmlNode node = m_entries.node(index);
         if (index == 0) {
-            entry.node.getParentNode().removeChild(entry.node);
+            node.getParentNode().removeChild(node);
             continue;
         }
-        XcsXmlNode parent = m_entries[entry.parent].node;
-        parent.removeChild(entry.node);
+        m_entries.node(m_entries.parent(index)).removeChild(node);
         std::fill(m_out.begin() + static_cast<std::ptrdiff_t>(index),
-                  m_out.begin() + static_cast<std::ptrdiff_t>(entry.end), true);
+                  m_out.begin() + static_cast<std::ptrdiff_t>(m_entries.end(index)), true);
     }
 }
 

@@ -30,7 +30,7 @@ private:
     // Document order, so that an element's descendants follow it as one run;
     // the parent is kept because the document pays a cast for every parent
     // it answers.
-    std::vector<XcsXmlElementPlace> m_entries;
+    XcsXmlElementTable m_entries;
     std::unordered_map<std::string, std::vector<std::size_t>> m_byName;
     // The entry of m_byName for each name key met: the text of a name is made once a key.
     std::unordered_map<const void*, std::vector<std::size_t>*> m_byKey;

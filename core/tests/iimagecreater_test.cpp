@@ -166,13 +166,13 @@ protected:
     }
     // Where each element of the document as loaded hangs afterwards, taken out or not: the
     // removals themselves, not only what the document shows.
-    static std::vector<std::string> parents(const std::vector<XcsXmlElementPlace>& elements)
+    static std::vector<std::string> parents(const XcsXmlElementTable& elements)
     {
         std::vector<std::string> out;
-        for (const XcsXmlElementPlace& element : elements) {
-            const XcsXmlNode parent = element.node.getParentNode();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const XcsXmlNode parent = elements.node(i).getParentNode();
             out.push_back(parent.isNull() ? "-" : parent.getNodeType() == XcsXmlNode::ELEMENT_NODE
-                                                      ? parent.getValue() + std::to_string(element.parent)
+                                                      ? parent.getValue() + std::to_string(elements.parent(i))
                                                       : "document");
         }
         return out;
@@ -186,10 +186,8 @@ TEST_P(WorkingElements, TakenOutAsNameAfterName)
     const WorkingElementRemoval& c = GetParam();
     std::unique_ptr<XcsXmlDOMDocument> walked = load(c.xml);
     std::unique_ptr<XcsXmlDOMDocument> searched = load(c.xml);
-    const std::vector<XcsXmlElementPlace> walkedElements =
-        xcsXmlElementPlaces(walked->getDocument().getDocumentElement());
-    const std::vector<XcsXmlElementPlace> searchedElements =
-        xcsXmlElementPlaces(searched->getDocument().getDocumentElement());
+    const XcsXmlElementTable walkedElements(walked->getDocument().getDocumentElement());
+    const XcsXmlElementTable searchedElements(searched->getDocument().getDocumentElement());
 
     EXPECT_EQ(creater.deleteNodes(walked.get(), c.names), c.removed);
     bool removed = true;

@@ -11,13 +11,6 @@ using xmlshim::detail::Access;
 
 namespace {
 
-struct RawPlace
-{
-    DOMNode* node;
-    std::size_t parent;
-    std::size_t end;
-};
-
 DOMNode* nextElement(DOMNode* node)
 {
     while (node && node->getNodeType() != DOMNode::ELEMENT_NODE)
@@ -25,16 +18,27 @@ DOMNode* nextElement(DOMNode* node)
     return node;
 }
 
+// Whether XcsXmlNode::getValue of the node answers a text that is not empty; false for none.
+bool hasValue(const DOMNode* node)
+{
+    if (!node)
+        return false;
+    // As getValue reads it: the value of a text, the name of anything else.
+    const short type = node->getNodeType();
+    const XMLCh* value = type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE ? node->getNodeValue()
+                                                                                          : node->getNodeName();
+    return value && *value != 0;
+}
+
 } // namespace
 
-std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top)
+XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
+    : m_top(top)
 {
-    std::vector<XcsXmlElementPlace> places;
     DOMNode* first = Access::target(top);
     if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
-        return places;
-    // The places first, without handles, so that the handles are made once each, in place.
-    std::vector<RawPlace> raw{{first, 0, 1}};
+        return;
+    m_entries.push_back({first, 0, 1});
     struct Open
     {
         std::size_t index;
@@ -44,21 +48,31 @@ std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top)
     while (!open.empty()) {
         Open& current = open.back();
         if (!current.next) {
-            raw[current.index].end = raw.size();
+            m_entries[current.index].end = m_entries.size();
             open.pop_back();
             continue;
         }
         DOMNode* child = current.next;
         current.next = nextElement(child->getNextSibling());
-        const std::size_t index = raw.size();
-        raw.push_back({child, current.index, index + 1});
+        const std::size_t index = m_entries.size();
+        m_entries.push_back({child, current.index, index + 1});
         open.push_back({index, nextElement(child->getFirstChild())});
     }
-    const std::shared_ptr<xmlshim::detail::DocumentData>& data = Access::data(top);
-    places.reserve(raw.size());
-    for (const RawPlace& place : raw)
-        places.push_back({Access::node(data, place.node), place.parent, place.end, place.node->getNodeName()});
-    return places;
+}
+
+XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
+{
+    return Access::node(Access::data(m_top), m_entries[place].node);
+}
+
+const void* XcsXmlElementTable::nameKey(std::size_t place) const
+{
+    return m_entries[place].node->getNodeName();
+}
+
+bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
+{
+    return hasValue(m_entries[place].node->getFirstChild());
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)
@@ -68,18 +82,6 @@ XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& na
         return XcsXmlNode();
     return Access::node(Access::data(root),
                         xmlshim::detail::firstElementNamed(target, xmlshim::detail::XmlName(name).view()));
-}
-
-bool xcsXmlHasValue(const XcsXmlNode& node)
-{
-    const DOMNode* target = Access::target(node);
-    if (!target)
-        return false;
-    // As getValue reads it: the value of a text, the name of anything else.
-    const short type = target->getNodeType();
-    const XMLCh* value = type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE ? target->getNodeValue()
-                                                                                            : target->getNodeName();
-    return value && *value != 0;
 }
 
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names)

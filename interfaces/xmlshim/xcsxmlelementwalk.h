@@ -1,7 +1,7 @@
 #pragma once
 // Walks over a whole tree that the callers would otherwise make through a
 // handle per node: one pass in Xerces, handles made only for the elements
-// answered.
+// answered or asked for.
 
 #include <cstddef>
 #include <string>
@@ -10,26 +10,42 @@
 #include "interfaces/xmlshim/xcsxmlnode.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 
-// An element as a walk in document order meets it.
-struct XcsXmlElementPlace
+// The elements of a tree as a walk in document order meets them: the element
+// top and every element below it through elements (not those inside entity
+// references). Places are numbered from 0 in that order; a handle is made only
+// when one is asked for. The places stay those of the walk when the tree changes.
+class XcsXmlElementTable
 {
-    XcsXmlNode node;
-    std::size_t parent; // the parent's place; its own for the first
-    std::size_t end;    // past the place of its last descendant
-    const void* nameKey; // xcsXmlNameKey(node)
-};
+public:
+    // Empty when top is no element.
+    explicit XcsXmlElementTable(const XcsXmlNode& top);
 
-// The element top and every element below it through elements (not those
-// inside entity references), in document order; empty when top is no element.
-std::vector<XcsXmlElementPlace> xcsXmlElementPlaces(const XcsXmlNode& top);
+    std::size_t size() const { return m_entries.size(); }
+    XcsXmlNode node(std::size_t place) const;
+    // The parent's place; its own for the first.
+    std::size_t parent(std::size_t place) const { return m_entries[place].parent; }
+    // Past the place of its last descendant.
+    std::size_t end(std::size_t place) const { return m_entries[place].end; }
+    // xcsXmlNameKey(node(place)).
+    const void* nameKey(std::size_t place) const;
+    // Whether the element has a first child whose getValue() is a text that is
+    // not empty, as the element is now; no text is made to tell.
+    bool firstChildHasValue(std::size_t place) const;
+
+private:
+    struct Entry
+    {
+        XERCES_CPP_NAMESPACE::DOMNode* node;
+        std::size_t parent;
+        std::size_t end;
+    };
+    XcsXmlNode m_top; // keeps the document
+    std::vector<Entry> m_entries;
+};
 
 // The first element root.getElementsByTagName(name) answers, found without
 // the search going on past it; null when there is none.
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name);
-
-// Whether node.getValue() answers a text that is not empty, without making
-// the text; false for a null node.
-bool xcsXmlHasValue(const XcsXmlNode& node);
 
 // For each name, what root.getElementsByTagName(name) answers when the
 // searches run name after name and each takes out what it found: an element

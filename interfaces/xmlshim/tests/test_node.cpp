@@ -299,28 +299,45 @@ TEST(XmlElementWalk, placesAreThoseOfAWalkOverTheNodes)
             std::vector<std::pair<XcsXmlNode, std::size_t>> expected;
             if (top.getNodeType() == XcsXmlNode::ELEMENT_NODE)
                 elementsOf(top, 0, expected);
-            const std::vector<XcsXmlElementPlace> places = xcsXmlElementPlaces(top);
-            ASSERT_EQ(places.size(), expected.size());
-            for (std::size_t i = 0; i < places.size(); ++i) {
-                EXPECT_EQ(places[i].node, expected[i].first) << i;
-                EXPECT_EQ(places[i].parent, expected[i].second) << i;
-                EXPECT_EQ(places[i].nameKey, xcsXmlNameKey(places[i].node)) << i;
+            const XcsXmlElementTable table(top);
+            ASSERT_EQ(table.size(), expected.size());
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                EXPECT_EQ(table.node(i), expected[i].first) << i;
+                EXPECT_EQ(table.parent(i), expected[i].second) << i;
+                EXPECT_EQ(table.nameKey(i), xcsXmlNameKey(table.node(i))) << i;
                 // The run of descendants: exactly those whose chain of parents reaches i.
-                for (std::size_t j = i + 1; j < places.size(); ++j) {
+                for (std::size_t j = i + 1; j < table.size(); ++j) {
                     std::size_t up = j;
                     while (up > i)
-                        up = places[up].parent;
-                    EXPECT_EQ(up == i, j < places[i].end) << i << " " << j;
+                        up = table.parent(up);
+                    EXPECT_EQ(up == i, j < table.end(i)) << i << " " << j;
                 }
-                EXPECT_LE(places[i].end, places.size());
+                EXPECT_LE(table.end(i), table.size());
             }
         }
     }
-    EXPECT_TRUE(xcsXmlElementPlaces(XcsXmlNode()).empty());
+    EXPECT_EQ(XcsXmlElementTable(XcsXmlNode()).size(), 0u);
     Holder holder = newHolder();
     XcsXmlDocument doc = holder->createDocument("r");
-    EXPECT_TRUE(xcsXmlElementPlaces(doc.createTextNode("t")).empty());
-    EXPECT_TRUE(xcsXmlElementPlaces(doc).empty());
+    EXPECT_EQ(XcsXmlElementTable(doc.createTextNode("t")).size(), 0u);
+    EXPECT_EQ(XcsXmlElementTable(doc).size(), 0u);
+}
+
+// The places outlive the holder's document and stay those of the walk as the tree changes.
+TEST(XmlElementWalk, placesStayWhenTheTreeChanges)
+{
+    Holder holder = newHolder();
+    XcsXmlDocument doc = holder->createDocument("r");
+    XcsXmlNode a = doc.getDocumentElement().appendChild(doc.createElement("a"));
+    a.appendChild(doc.createElement("b"));
+    const XcsXmlElementTable table(doc.getDocumentElement());
+    doc.getDocumentElement().removeChild(a);
+    holder->createDocument("other");
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.node(1).getValue(), "a");
+    EXPECT_TRUE(table.node(1).getParentNode().isNull());
+    EXPECT_EQ(table.node(2).getParentNode(), table.node(1));
+    EXPECT_EQ(table.node(0).getOwner().getDocumentElement(), table.node(0));
 }
 
 // For each name, the elements getElementsByTagName finds, in its order, when the searches run name
@@ -370,26 +387,25 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
 
-// Whether a node has a value is what its value says, for every kind of node a document holds.
-TEST(XmlElementWalk, aValueIsThereWhenGetValueAnswersOne)
+// Whether an element's first child has a value is what the child's value says, for every kind of
+// node a document holds, as the element is when asked.
+TEST(XmlElementWalk, aFirstChildHasAValueWhenGetValueAnswersOne)
 {
     TempDir dir;
     Holder holder = loadShiftJis(dir, "values.xml",
                                  "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a>値</a><b><![CDATA[]]></b>"
-                                 "<c><![CDATA[x]]></c><d><!----></d><e><?p?></e><f/></r>");
+                                 "<c><![CDATA[x]]></c><d><!----></d><e><?p?></e><f/><g><h/></g><i/></r>");
     XcsXmlDocument doc = holder->getDocument();
-    const XcsXmlNode root = doc.getDocumentElement();
-    root.getLastChild().appendChild(doc.createTextNode(""));
-    std::vector<XcsXmlNode> nodes{XcsXmlNode(), doc, root, doc.createTextNode(" "), doc.createElement("新")};
-    for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
-        nodes.push_back(child);
-        nodes.push_back(child.getFirstChild());
+    const XcsXmlElementTable table(doc.getDocumentElement());
+    table.node(table.size() - 1).appendChild(doc.createTextNode(""));
+    int without = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const XcsXmlNode first = table.node(i).getFirstChild();
+        SCOPED_TRACE(table.node(i).getValue());
+        EXPECT_EQ(table.firstChildHasValue(i), !first.getValue().empty());
+        without += first.getValue().empty() ? 1 : 0;
     }
-    int empty = 0;
-    for (const XcsXmlNode& node : nodes) {
-        SCOPED_TRACE(node.isNull() ? "null" : std::to_string(node.getNodeType()) + " " + node.getValue());
-        EXPECT_EQ(xcsXmlHasValue(node), !node.getValue().empty());
-        empty += node.getValue().empty() ? 1 : 0;
-    }
-    EXPECT_EQ(empty, 3) << "the null node, the empty CDATA section and the empty text";
+    EXPECT_EQ(without, 4) << "the empty CDATA section, f, h and the empty text of i";
+    table.node(1).getFirstChild().setValue("");
+    EXPECT_FALSE(table.firstChildHasValue(1)) << "as the element is now";
 }
