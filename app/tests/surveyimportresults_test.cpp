@@ -257,10 +257,11 @@ TEST_F(SurveyImportResults, theStatusBarCountsTheCommandsOfABatchUpToItsEndAndHi
     ASSERT_NE(status, nullptr);
     startImport();
     for (const char* run : {"1", "2"}) {
-        // The bar shows the empty start: the batch's first command gives its range.
+        // The bar starts empty, with room for more steps than one command's.
         status->progress().SetPos(0);
         {
             const veltro::commandprogress::Batch batch;
+            veltro::commandprogress::begin(3);
             read({exchangeFile(std::string("A") + run + ".xml",
                                location("1", std::string("本町") + run) + location("2", std::string("西") + run) +
                                    location("1", std::string("改めた名") + run))});
@@ -268,7 +269,7 @@ TEST_F(SurveyImportResults, theStatusBarCountsTheCommandsOfABatchUpToItsEndAndHi
             int upper = 0;
             status->getProgressRange(lower, upper);
             EXPECT_TRUE(status->isProgressShown()) << run;
-            EXPECT_GT(upper, 0) << run;
+            EXPECT_EQ(upper, 4) << run;
             EXPECT_EQ(status->getProgressPos(), upper) << run;
         }
         EXPECT_FALSE(status->isProgressShown()) << run;
