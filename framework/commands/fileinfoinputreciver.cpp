@@ -1,9 +1,6 @@
 #include "framework/commands/fileinfoinputreciver.h"
 
-#include <map>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/masters/commonfunction.h"
@@ -18,7 +15,6 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
-#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
@@ -93,33 +89,6 @@ bool refreshCopies(brisco::IPelna* object, TreeObserver& tree, TreeSubject& rows
     return true;
 }
 
-// Whether objects of the type are the sub side of a relation; nullopt when the object-type master
-// cannot be read. A batch of commands (an import's refreshes) asks for the same few types again
-// and again: the answers are read once for it, and every time outside one.
-std::optional<bool> isRelationSub(unsigned productId, unsigned typeId)
-{
-    thread_local unsigned long long heldBatch = 0;
-    thread_local std::map<std::pair<unsigned, unsigned>, bool> held;
-    const unsigned long long batch = commandprogress::batchNumber();
-    if (batch != heldBatch) {
-        held.clear();
-        heldBatch = batch;
-    }
-    const std::pair<unsigned, unsigned> key(productId, typeId);
-    if (batch != 0) {
-        if (const auto found = held.find(key); found != held.end())
-            return found->second;
-    }
-    brisco::RelateMasterOperator relations(
-        getManagerAs<brisco::CommonMasterManager>()->getMaster({productId, brisco::MT_PELNATYPE}));
-    if (!relations.initData())
-        return std::nullopt;
-    const bool sub = relations.isOwner(typeId) == brisco::RelateMasterOperator::RELATE_SUB;
-    if (batch != 0)
-        held.emplace(key, sub);
-    return sub;
-}
-
 }  // namespace
 
 bool FileInfoInputFReciver::action()
@@ -137,10 +106,12 @@ bool FileInfoInputFReciver::action()
         return true;
     tree->setItemCommentAccess(item);
     if (object->hasRole(brisco::ROLE_RELATE)) {
-        const std::optional<bool> sub = isRelationSub(getProductID(), object->getType().pelnaID);
-        if (!sub)
+        brisco::RelateMasterOperator relations(getManagerAs<brisco::CommonMasterManager>()->getMaster(
+            {getProductID(), brisco::MT_PELNATYPE}));
+        if (!relations.initData())
             return false;
-        if (*sub && !refreshCopies(object, *tree, *rows))
+        if (relations.isOwner(object->getType().pelnaID) == brisco::RelateMasterOperator::RELATE_SUB &&
+            !refreshCopies(object, *tree, *rows))
             return false;
     }
     getParameter()->rollback();
