@@ -51,34 +51,39 @@ public:
     void send(unsigned productId)
     {
         if (m_turnOpen) {
+            // The window is taken now: when the turn is over the program may be closing, and
+            // only a window that is still there gets the end.
             m_owed = true;
             m_productId = productId;
+            m_window = mainwindow::handle();
             return;
         }
         if (commandprogress::batchNumber() != 0 && pelna::mfc::onGuiThread()) {
             m_turnOpen = true;
             QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { endTurn(); }, Qt::QueuedConnection);
         }
-        deliver(productId);
+        sendToMainWindow(endOf(productId));
     }
 
 private:
-    static void deliver(unsigned productId)
+    static CommandParameter* endOf(unsigned productId)
     {
         auto* end = new CommandParameter({productId, ELEMENT_CHECK_END, 0});
         end->setParameter("CheckElement", new bool(true), nullptr);
-        sendToMainWindow(end);
+        return end;
     }
     void endTurn()
     {
         m_turnOpen = false;
-        if (std::exchange(m_owed, false))
-            deliver(m_productId);
+        const HWND window = std::exchange(m_window, nullptr);
+        if (std::exchange(m_owed, false) && window && ::IsWindow(window))
+            ::SendMessage(window, WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(endOf(m_productId)));
     }
 
     bool m_turnOpen = false;
     bool m_owed = false;
     unsigned m_productId = 0;
+    HWND m_window = nullptr;
 };
 
 // The user-interface thread's (the only one whose turns are held together).
