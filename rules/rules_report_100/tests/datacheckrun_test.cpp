@@ -369,6 +369,32 @@ TEST_F(DataCheckRunTest, theElementChecksOfABatchSendTheirEndsOnceAtOnceAndOnceA
     frame.DestroyWindow();
 }
 
+// An end owed after the turn goes to the main window it was owed to, and not when that window
+// has gone meanwhile (the program was closed before the turn was over).
+TEST_F(DataCheckRunTest, anEndOwedToAMainWindowThatHasGoneIsNotSent)
+{
+    IPelna* report = addReportFile(sourceFile("a.doc"));
+    CWinApp app;
+    auto frame = std::make_unique<RecordingFrame>();
+    ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
+    app.m_pMainWnd = frame.get();
+    {
+        const veltro::commandprogress::Batch batch;
+        for (int i = 0; i < 2; ++i) {
+            auto* bag = new veltro::CommandParameter({PRODUCT, 32847, 0});
+            bag->setTarget(new unsigned(report->getID()));
+            bag->setParameter("ElementName", new std::string("報告書副題"), nullptr);
+            EXPECT_TRUE(veltro::processCommandWithParameter(32847, bag));
+        }
+    }
+    EXPECT_EQ(frame->received, std::vector<std::string>{"32793 32848 end"}) << "the second end is owed";
+    // Closed as the program closes its window: the application still names it.
+    frame->DestroyWindow();
+    frame.reset();
+    QCoreApplication::processEvents();
+    app.m_pMainWnd = nullptr;
+}
+
 // The environment option that asks for a check of each edited element is read once for a batch
 // of commands and again after it; outside a batch every time.
 TEST_F(DataCheckRunTest, theElementCheckOptionIsReadOnceForABatchAndAgainAfterIt)
