@@ -50,6 +50,11 @@ class CheckEnds {
 public:
     void send(unsigned productId)
     {
+        // Only the user-interface thread's turns are held together.
+        if (!pelna::mfc::onGuiThread()) {
+            sendToMainWindow(endOf(productId));
+            return;
+        }
         if (m_turnOpen) {
             // The window is taken now: when the turn is over the program may be closing, and
             // only a window that is still there gets the end.
@@ -58,7 +63,7 @@ public:
             m_window = mainwindow::handle();
             return;
         }
-        if (commandprogress::batchNumber() != 0 && pelna::mfc::onGuiThread()) {
+        if (commandprogress::batchNumber() != 0) {
             m_turnOpen = true;
             QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { endTurn(); }, Qt::QueuedConnection);
         }
@@ -86,7 +91,7 @@ private:
     HWND m_window = nullptr;
 };
 
-// The user-interface thread's (the only one whose turns are held together).
+// The user-interface thread's: only that thread changes its state.
 CheckEnds& checkEnds()
 {
     static CheckEnds ends;
