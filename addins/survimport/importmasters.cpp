@@ -19,10 +19,13 @@ constexpr unsigned EXCHANGE_MASTER = 401;
 
 brisco::IMaster* ImportMasters::master(unsigned masterId)
 {
-    auto* masters = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+    if (!m_manager) {
+        m_manager = brisco::fetchActiveManager<brisco::CommonMasterManager>(brisco::CommonMasterManager::MANAGER_ID);
+        m_productId = brisco::CoreMain::getActiveProductID();
+    }
     // A master that is not registered and cannot be found is unreadable as any other.
     try {
-        return masters->getMaster({brisco::CoreMain::getActiveProductID(), masterId});
+        return m_manager->getMaster({m_productId, masterId});
     } catch (const brisco::PelnaCoreException&) {
         return nullptr;
     }

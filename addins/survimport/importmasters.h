@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace brisco {
+class CommonMasterManager;
 class IMaster;
 }
 
@@ -41,8 +42,11 @@ private:
     // The tags of one type and definition to their elements, the first entry of a tag winning.
     using Tags = std::map<std::string, std::string>;
 
-    static brisco::IMaster* master(unsigned masterId);
+    brisco::IMaster* master(unsigned masterId);
 
+    // The manager and the product of the import, fetched at its first look-up and held for it.
+    brisco::CommonMasterManager* m_manager = nullptr;
+    unsigned m_productId = 0;
     unsigned long long m_exchangeRevision = 0;
     // By type id and definition, joined by a line break: a type id is digits alone.
     std::map<std::string, Tags> m_exchangeTags;

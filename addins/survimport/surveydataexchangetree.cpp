@@ -32,6 +32,14 @@ bool equalsAttribute(const XcsXmlNode& node, const char* attribute, const std::s
     return node.getAttribute(attribute) == value;
 }
 
+// Sets the attribute unless it holds the value already: a level found again mostly keeps its
+// name, and setting a value replaces the attribute's text node.
+void setChanged(XcsXmlNode& node, const char* attribute, const std::string& value)
+{
+    if (!node.hasAttribute(attribute) || node.getAttribute(attribute) != value)
+        node.setAttribute(attribute, value);
+}
+
 }  // namespace
 
 void SurveyDataExchangeSubject::TreeSettingBasyo()
@@ -45,7 +53,7 @@ void SurveyDataExchangeSubject::TreeSettingBasyo()
         XcsXmlNode location =
             findLast(root, "区域名", [&](const XcsXmlNode& n) { return equalsAttribute(n, "NO", number); });
         if (!location.isNull()) {
-            location.setAttribute("NAME", name);
+            setChanged(location, "NAME", name);
         } else {
             location = m_treeData->getDocument().createElement("区域名");
             location.setAttribute("NO", number);
@@ -99,7 +107,7 @@ void SurveyDataExchangeSubject::TreeSettingSeikaTokyu()
         });
         const std::string name = getTokyuSeidoName(kind, grade, level);
         if (!node.isNull()) {
-            node.setAttribute("NAME", name);
+            setChanged(node, "NAME", name);
         } else {
             node = m_treeData->getDocument().createElement("等級精度名");
             node.setAttribute("TOKYU", grade);
@@ -169,7 +177,7 @@ void SurveyDataExchangeSubject::TreeSettingSeikaFile()
             return name.size() == file.size() && cp932::equalsNoCase(name, file);
         });
         if (!node.isNull()) {
-            node.setAttribute("NAME", file);
+            setChanged(node, "NAME", file);
         } else {
             node = m_treeData->getDocument().createElement("成果ファイル名");
             node.setAttribute("NAME", file);

@@ -27,7 +27,10 @@
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/observer.h"
+#include "framework/kernel/statusbarwithprogress.h"
+#include "framework/kernel/veltroextension.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "apptestenvironment.h"
@@ -233,6 +236,44 @@ TEST_F(SurveyImportResults, locationsAreCreatedInOrderUpdatedByNumberAndRefusedO
     EXPECT_EQ(rows[0].remarks, "測量区域番号が１から始まる連番とならないため測量区域の登録ができませんでした。");
     EXPECT_EQ(rows[0].application, "測量ソフト");
     EXPECT_TRUE(model->IsSurveyExchangeValidate());
+}
+
+// A level of the report tree found again shows the name its last file gave, whether that name
+// is the same as before or another.
+TEST_F(SurveyImportResults, theReportTreeShowsTheNameEachLocationWasLastGiven)
+{
+    startImport();
+    read({exchangeFile("A.xml", location("1", "本町地区") + location("1", "本町地区") + location("2", "西")),
+          exchangeFile("B.xml", location("1", "改めた名") + location("2", "西") + location("1", "改めた名"))});
+    EXPECT_EQ(reportTree(), (std::vector<std::string>{"区域名 改めた名 VIRTUAL", "区域名 西 VIRTUAL"}));
+    EXPECT_TRUE(errors().empty()) << (errors().empty() ? "" : errors()[0].kind + " " + errors()[0].remarks);
+}
+
+// While an import's batch runs, the status bar's progress counts its commands up to its upper end
+// and stays there, shown; it is hidden after the batch, and the next batch shows it again.
+TEST_F(SurveyImportResults, theStatusBarCountsTheCommandsOfABatchUpToItsEndAndHidesAfterIt)
+{
+    StatusBarWithProgress* status = veltro::VeltroExtension::instance().getStatusBar();
+    ASSERT_NE(status, nullptr);
+    startImport();
+    for (const char* run : {"1", "2"}) {
+        // The bar starts empty, with room for more steps than one command's.
+        status->progress().SetPos(0);
+        {
+            const veltro::commandprogress::Batch batch;
+            veltro::commandprogress::begin(3);
+            read({exchangeFile(std::string("A") + run + ".xml",
+                               location("1", std::string("本町") + run) + location("2", std::string("西") + run) +
+                                   location("1", std::string("改めた名") + run))});
+            int lower = 0;
+            int upper = 0;
+            status->getProgressRange(lower, upper);
+            EXPECT_TRUE(status->isProgressShown()) << run;
+            EXPECT_EQ(upper, 4) << run;
+            EXPECT_EQ(status->getProgressPos(), upper) << run;
+        }
+        EXPECT_FALSE(status->isProgressShown()) << run;
+    }
 }
 
 TEST_F(SurveyImportResults, resultsFindOrCreateTheirSubClassRecordResultNameAndFile)

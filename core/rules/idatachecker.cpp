@@ -1,8 +1,11 @@
 #include "core/rules/idatachecker.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/masters/pelnatyperows.h"
+#include "core/masters/revisioncache.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/masters/schemaversions.h"
@@ -82,8 +85,20 @@ std::vector<MasterData>* IDataChecker::getSectionInfo(unsigned typeId)
 MasterData IDataChecker::getSectionInfo(unsigned typeId, std::string element)
 {
     unsigned section = 0;
-    auto schema = checker::openSchema(schemaOfType(typeId, section));
-    return schema ? schema->getElement(element) : MasterData();
+    SchemaVersions* versions = schemaOfType(typeId, section);
+    // A checker is made for every check of an edited element, and each asks for the element's
+    // row: the rows are kept for the revision of the schema's current version.
+    using Key = std::pair<const void*, std::string>;
+    thread_local RevisionCache<Key, MasterData> kept;
+    const unsigned long long revision = versions ? versions->getRevision() : 0;
+    const Key key(versions, element);
+    if (const MasterData* known = kept.find(revision, key))
+        return *known;
+    auto schema = checker::openSchema(versions);
+    MasterData row = schema ? schema->getElement(element) : MasterData();
+    if (schema)
+        kept.keep(revision, key, row);
+    return row;
 }
 
 std::string IDataChecker::getXmlData(std::string element)

@@ -12,6 +12,7 @@
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/pelnatypemasteroperator.h"
+#include "core/masters/schemamastermanager.h"
 #include "core/masters/schemamasteroperator.h"
 #include "core/rules/checkdata.h"
 #include "core/rules/datacheckpxdoperator.h"
@@ -287,6 +288,48 @@ TEST_F(DataCheckerTest, SectionsFollowTheObjectTypeMasterFromOneCheckerToTheNext
     // An unknown type has neither.
     EXPECT_EQ(reloaded.getSectionInfo(12345), nullptr);
     EXPECT_TRUE(reloaded.getSectionInfo(12345, "略称").isNull());
+}
+
+// The row of an element follows edits of the schema master from one checker to the next: a row
+// changed, a row renamed, and the master loaded again from its file.
+TEST_F(DataCheckerTest, ElementRowsFollowTheSchemaMasterFromOneCheckerToTheNext)
+{
+    using S = SchemaMasterOperator;
+    SchemaVersions* schema = fetchActiveManager<SchemaMasterManager>(SchemaMasterManager::MANAGER_ID)->getSchema(1);
+    ASSERT_NE(schema, nullptr);
+    auto length = [&](const char* element) {
+        const MasterData row = StepChecker(&rule, {}).getSectionInfo(T_REPORT, element);
+        return row.isNull() ? std::string("none") : row.getParam(S::SCM_DATALENGTH).toString();
+    };
+    const std::string loaded = length("略称");
+    ASSERT_NE(loaded, "none");
+    struct Case {
+        const char* step;
+        const char* column;  // the column of the row of `row` set before the checks
+        const char* row;
+        const char* value;
+        const char* element;  // the element asked for
+        std::string length;   // its data length, "none" without a row
+    };
+    const Case cases[] = {
+        {"as loaded", nullptr, nullptr, nullptr, "略称", loaded},
+        {"a length changed", S::SCM_DATALENGTH, "略称", "7", "略称", "7"},
+        {"renamed", S::SCM_NAME, "略称", "略号", "略称", "none"},
+        {"by its new name", nullptr, nullptr, nullptr, "略号", "7"},
+        {"its name again", S::SCM_NAME, "略号", "略称", "略称", "7"},
+    };
+    for (const Case& c : cases) {
+        if (c.column) {
+            S editor(schema->getCurVersion(), true);
+            ASSERT_TRUE(editor.initData()) << c.step;
+            MasterData row = editor.getElement(c.row);
+            ASSERT_FALSE(row.isNull()) << c.step;
+            ASSERT_TRUE(row.setParam(c.column, MasterItem(c.value))) << c.step;
+        }
+        EXPECT_EQ(length(c.element), c.length) << c.step;
+    }
+    ASSERT_TRUE(schema->getCurVersion()->load(schema->getCurVersion()->getPath(), true));
+    EXPECT_EQ(length("略称"), loaded) << "loaded again from its file";
 }
 
 TEST_F(DataCheckerTest, OnlyStarAndQuestionMarkAreWildcardsInAFileSearch)

@@ -3,6 +3,10 @@
 #include <list>
 #include <memory>
 #include <new>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include "core/rules/checkresult.h"
 #include "core/rules/idatachecker.h"
@@ -14,7 +18,9 @@
 #include "core/runtime/treenode.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/mainwindow.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "framework/kernel/frameworkids.h"
 
@@ -34,6 +40,62 @@ void sendToMainWindow(CommandParameter* bag)
         return;
     }
     ::SendMessage(main, WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(bag));
+}
+
+// The end of an element check makes the result list show its last row. While a batch of
+// commands runs (an import's thousands of edits), the ends of one turn of the event loop are
+// one: the first is sent at once and, when more followed it, one more once the turn is over,
+// after every finding of the turn. The list then shows what it shows after each end.
+class CheckEnds {
+public:
+    void send(unsigned productId)
+    {
+        // Only the user-interface thread's turns are held together.
+        if (!pelna::mfc::onGuiThread()) {
+            sendToMainWindow(endOf(productId));
+            return;
+        }
+        if (m_turnOpen) {
+            // The window is taken now: when the turn is over the program may be closing, and
+            // only a window that is still there gets the end.
+            m_owed = true;
+            m_productId = productId;
+            m_window = mainwindow::handle();
+            return;
+        }
+        if (commandprogress::batchNumber() != 0) {
+            m_turnOpen = true;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { endTurn(); }, Qt::QueuedConnection);
+        }
+        sendToMainWindow(endOf(productId));
+    }
+
+private:
+    static CommandParameter* endOf(unsigned productId)
+    {
+        auto* end = new CommandParameter({productId, ELEMENT_CHECK_END, 0});
+        end->setParameter("CheckElement", new bool(true), nullptr);
+        return end;
+    }
+    void endTurn()
+    {
+        m_turnOpen = false;
+        const HWND window = std::exchange(m_window, nullptr);
+        if (std::exchange(m_owed, false) && window && ::IsWindow(window))
+            ::SendMessage(window, WM_USER, CHECK_RESULT, reinterpret_cast<LPARAM>(endOf(m_productId)));
+    }
+
+    bool m_turnOpen = false;
+    bool m_owed = false;
+    unsigned m_productId = 0;
+    HWND m_window = nullptr;
+};
+
+// The user-interface thread's: only that thread changes its state.
+CheckEnds& checkEnds()
+{
+    static CheckEnds ends;
+    return ends;
 }
 
 // The top-level node: the one whose parent shows the root folder; null outside the tree.
@@ -101,9 +163,7 @@ bool DataCheckElmReciver::action()
         bag->setParameter("CheckResult", new brisco::CheckResult(finding), CommandParameter::defaultDeleteFunc);
         sendToMainWindow(bag);
     }
-    auto* end = new CommandParameter({getProductID(), ELEMENT_CHECK_END, 0});
-    end->setParameter("CheckElement", new bool(true), nullptr);
-    sendToMainWindow(end);
+    checkEnds().send(getProductID());
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "framework/commands/guidelinelookup.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/mement.h"
@@ -363,6 +364,19 @@ bool XMLUpdateReciver::executeShowInfo(IPelna* object)
 }
 
 bool XMLUpdateReciver::isDataCheckElement()
+{
+    // Every edit of a batch (an import's thousands) asks alike: the option is read once for it.
+    thread_local unsigned long long heldBatch = 0;
+    thread_local bool held = false;
+    const unsigned long long batch = commandprogress::batchNumber();
+    if (batch != 0 && batch == heldBatch)
+        return held;
+    held = readDataCheckOption();
+    heldBatch = batch;
+    return held;
+}
+
+bool XMLUpdateReciver::readDataCheckOption()
 {
     try {
         auto* masters = getManagerAs<CommonMasterManager>();

@@ -24,7 +24,8 @@ public:
 
     bool action() override;
 
-    // Whether the environment master asks for a data check of each edited element.
+    // Whether the environment master asks for a data check of each edited element; read once for
+    // each batch of commands (commandprogress::Batch), every time outside one.
     static bool isDataCheckElement();
 
 protected:
@@ -44,6 +45,7 @@ protected:
     virtual bool executeShowInfo(brisco::IPelna* object);
 
 private:
+    static bool readDataCheckOption();
     bool announce(unsigned commandId, unsigned objectId, const std::string* name, const std::string* value);
     bool runNested(unsigned commandId, CommandParameter* bag);
     void keepOldValue(const std::string& oldValue);

@@ -21,4 +21,8 @@ public:
     Batch& operator=(const Batch&) = delete;
 };
 
+// The number of the outermost batch living now, one of its own for each; 0 outside a batch.
+// What every command of one batch reads alike (an option of the masters) may be read once for it.
+unsigned long long batchNumber();
+
 }  // namespace veltro::commandprogress

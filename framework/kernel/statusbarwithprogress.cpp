@@ -1,5 +1,7 @@
 #include "framework/kernel/statusbarwithprogress.h"
 
+#include "framework/kernel/commandprogress.h"
+
 #include "platform/mfc/cdc.h"
 #include "platform/mfc/controlstyles.h"
 
@@ -20,7 +22,10 @@ bool StatusBarWithProgress::ShowProgress(bool show)
     m_shown = show;
     if (show) {
         placeProgress();
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // While a batch of commands runs on this turn of the event loop, the bar is painted when
+        // the turn ends, as the rest of the window is, rather than at once.
+        const bool batch = veltro::commandprogress::batchNumber() != 0;
+        RedrawWindow(nullptr, nullptr, batch ? RDW_INVALIDATE : RDW_INVALIDATE | RDW_UPDATENOW);
     }
     return previous;
 }

@@ -5,16 +5,25 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include <QCoreApplication>
+
+#include "core/masters/commonmastermanager.h"
+#include "core/masters/commonmasteroperator.h"
+#include "core/masters/mastertype.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/managerfetch.h"
 #include "framework/commands/datacheckresultsubject.h"
+#include "framework/commands/xmlupdatereciver.h"
 #include "framework/controllers/datacheckcontroller.h"
 #include "framework/kernel/changemanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/helpers.h"
 #include "framework/panes/progressdlg.h"
 #include "platform/mfc/ccmdtarget.h"
@@ -301,6 +310,130 @@ TEST_F(DataCheckRunTest, theElementCheckSendsTheFindingsOfOneElementAndItsEnd)
     }
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();
+}
+
+// While a batch of commands runs (an import's edits), the ends of the element checks of one turn
+// of the event loop are one sent at once and, when more followed, one more after the turn, behind
+// every finding of the turn; outside a batch each check sends its own end at once.
+TEST_F(DataCheckRunTest, theElementChecksOfABatchSendTheirEndsOnceAtOnceAndOnceAfterTheTurn)
+{
+    IPelna* report = addReportFile(sourceFile("a.doc"));
+    std::string tooLong;
+    for (int i = 0; i < 200; ++i)
+        tooLong += "報";
+    recordOf(report).setData("報告書名", tooLong);
+    CWinApp app;
+    RecordingFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Pelna"));
+    app.m_pMainWnd = &frame;
+    auto checkElement = [&](const char* element) {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32847, 0});
+        bag->setTarget(new unsigned(report->getID()));
+        bag->setParameter("ElementName", new std::string(element), nullptr);
+        EXPECT_TRUE(veltro::processCommandWithParameter(32847, bag)) << element;
+    };
+    const std::string end = "32793 32848 end";
+    auto ends = [&] { return std::count(frame.received.begin(), frame.received.end(), end); };
+    auto findings = [&] { return static_cast<std::ptrdiff_t>(frame.received.size()) - ends(); };
+    struct Case {
+        const char* name;
+        bool batch;
+        std::vector<const char*> elements;
+        std::ptrdiff_t endsAtOnce;
+        std::ptrdiff_t endsAfterTheTurn;
+        std::ptrdiff_t findings;
+    };
+    for (const Case& c : {
+             Case{"no batch", false, {"報告書名", "報告書副題", "報告書名"}, 3, 3, 2},
+             Case{"a batch", true, {"報告書名", "報告書副題", "報告書名"}, 1, 2, 2},
+             Case{"a batch of one check", true, {"報告書名"}, 1, 1, 1},
+             Case{"a batch in the next turn", true, {"報告書副題", "報告書副題"}, 1, 2, 0},
+         }) {
+        frame.received.clear();
+        {
+            std::optional<veltro::commandprogress::Batch> batch;
+            if (c.batch)
+                batch.emplace();
+            for (const char* element : c.elements)
+                checkElement(element);
+            EXPECT_EQ(ends(), c.endsAtOnce) << c.name;
+            EXPECT_EQ(findings(), c.findings) << c.name;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends(), c.endsAfterTheTurn) << c.name;
+        EXPECT_EQ(findings(), c.findings) << c.name;
+        ASSERT_FALSE(frame.received.empty()) << c.name;
+        EXPECT_EQ(frame.received.back(), end) << c.name;
+    }
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+}
+
+// An end owed after the turn goes to the main window it was owed to, and not when that window
+// has gone meanwhile (the program was closed before the turn was over).
+TEST_F(DataCheckRunTest, anEndOwedToAMainWindowThatHasGoneIsNotSent)
+{
+    IPelna* report = addReportFile(sourceFile("a.doc"));
+    CWinApp app;
+    auto frame = std::make_unique<RecordingFrame>();
+    ASSERT_TRUE(frame->Create(nullptr, "Pelna"));
+    app.m_pMainWnd = frame.get();
+    {
+        const veltro::commandprogress::Batch batch;
+        for (int i = 0; i < 2; ++i) {
+            auto* bag = new veltro::CommandParameter({PRODUCT, 32847, 0});
+            bag->setTarget(new unsigned(report->getID()));
+            bag->setParameter("ElementName", new std::string("報告書副題"), nullptr);
+            EXPECT_TRUE(veltro::processCommandWithParameter(32847, bag));
+        }
+    }
+    EXPECT_EQ(frame->received, std::vector<std::string>{"32793 32848 end"}) << "the second end is owed";
+    // Closed as the program closes its window: the application still names it.
+    frame->DestroyWindow();
+    frame.reset();
+    QCoreApplication::processEvents();
+    app.m_pMainWnd = nullptr;
+}
+
+// The environment option that asks for a check of each edited element is read once for a batch
+// of commands and again after it; outside a batch every time.
+TEST_F(DataCheckRunTest, theElementCheckOptionIsReadOnceForABatchAndAgainAfterIt)
+{
+    auto setOption = [](bool on) {
+        CommonMasterOperator environment(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_CODE}), true);
+        ASSERT_TRUE(environment.initData());
+        std::vector<MasterData> options;
+        environment.getData(options, "入力オプション", "");
+        ASSERT_FALSE(options.empty());
+        options.front().setParam(CommonMasterOperator::PRT_CONDITION, on ? "default" : "");
+    };
+    struct Step {
+        const char* name;
+        bool on;
+        bool asked;
+    };
+    auto run = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            setOption(step.on);
+            EXPECT_EQ(veltro::XMLUpdateReciver::isDataCheckElement(), step.asked) << step.name;
+        }
+    };
+    run({{"on", true, true}, {"off", false, false}, {"on again", true, true}});
+    {
+        const veltro::commandprogress::Batch batch;
+        run({{"on in a batch", true, true}, {"off in the batch", false, true}});
+        {
+            const veltro::commandprogress::Batch inner;
+            run({{"off in an inner batch", false, true}});
+        }
+        run({{"off after the inner batch", false, true}});
+    }
+    run({{"off after the batch", false, false}});
+    {
+        const veltro::commandprogress::Batch batch;
+        run({{"off in the next batch", false, false}, {"on in the next batch", true, false}});
+    }
+    run({{"on after the next batch", true, true}});
 }
 
 // The check tab's stop (32854) while the worker runs: the warning, and the
