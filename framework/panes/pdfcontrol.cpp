@@ -53,6 +53,8 @@ void CPdf::showMessage(const std::string& text)
 {
     auto* label = new QLabel(QString::fromStdString(text));
     label->setAlignment(Qt::AlignCenter);
+    // The loader's reason can be longer than the control is wide.
+    label->setWordWrap(true);
     m_area->setWidget(label);
 }
 

@@ -159,6 +159,13 @@ TEST_F(PdfPages, theControlSaysWhenItCannotDraw)
         ASSERT_TRUE(control.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), frame, 1));
         EXPECT_EQ(control.LoadFile(row.pdf), row.pages > 0);
         EXPECT_EQ(control.pageCount(), row.pages);
+        frame->ShowWindow(SW_SHOW);
+        settle();
+        if (const char* folder = std::getenv("PELNA_SHOT_DIR")) {
+            pelna::mfc::widgetOf(frame->GetSafeHwnd())
+                ->grab()
+                .save(QString::fromUtf8(folder) + "/pdfpages-" + QString::number(&row - cases) + ".png");
+        }
         const std::string shown = shownText(control);
         if (row.said.empty()) {
             EXPECT_EQ(shown, "");
