@@ -150,19 +150,19 @@ TEST_F(PdfPages, theControlSaysWhenItCannotDraw)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        CFrameWnd* frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "PDF", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
+        CFrameWnd frame;
+        ASSERT_TRUE(frame.Create(nullptr, "PDF", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
         PdfPagesLibrary own(row.library);
         const std::unique_ptr<veltro::CPdf> made =
             row.library.empty() ? std::make_unique<veltro::CPdf>() : std::make_unique<veltro::CPdf>(own);
         veltro::CPdf& control = *made;
-        ASSERT_TRUE(control.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), frame, 1));
+        ASSERT_TRUE(control.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &frame, 1));
         EXPECT_EQ(control.LoadFile(row.pdf), row.pages > 0);
         EXPECT_EQ(control.pageCount(), row.pages);
-        frame->ShowWindow(SW_SHOW);
+        frame.ShowWindow(SW_SHOW);
         settle();
         if (const char* folder = std::getenv("PELNA_SHOT_DIR")) {
-            pelna::mfc::widgetOf(frame->GetSafeHwnd())
+            pelna::mfc::widgetOf(frame.GetSafeHwnd())
                 ->grab()
                 .save(QString::fromUtf8(folder) + "/pdfpages-" + QString::number(&row - cases) + ".png");
         }
@@ -173,7 +173,7 @@ TEST_F(PdfPages, theControlSaysWhenItCannotDraw)
             EXPECT_EQ(shown.rfind(row.said, 0), 0u) << shown;
         }
         control.DestroyWindow();
-        frame->DestroyWindow();
+        frame.DestroyWindow();
         settle();
     }
 }
