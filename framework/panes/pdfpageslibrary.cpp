@@ -35,6 +35,11 @@ PdfPagesLibrary& PdfPagesLibrary::beside()
 bool PdfPagesLibrary::load()
 {
     std::call_once(m_loaded, [this] {
+        // A bare or relative name would be looked for along the loader's search path.
+        if (!std::filesystem::path(m_file).is_absolute()) {
+            m_problem = m_file + ": フルパスではありません";
+            return;
+        }
         HMODULE module = LoadLibraryEx(m_file.c_str(), nullptr, 0);
         if (!module) {
             m_problem = m_file + ": " + lastFailure();

@@ -10,10 +10,11 @@
 namespace veltro {
 
 // pdfpages.so, loaded when its first drawing is asked for. Once loaded it
-// stays loaded, as the libraries linked at start do: Poppler keeps what it
-// registered with Qt for the life of the process.
+// stays loaded, as the libraries linked at start do, so a preview shown again
+// does not load it again.
 class PdfPagesLibrary {
 public:
+    // `file` is the library's full path; any other name is never loaded.
     explicit PdfPagesLibrary(std::string file);
     PdfPagesLibrary(const PdfPagesLibrary&) = delete;
     PdfPagesLibrary& operator=(const PdfPagesLibrary&) = delete;

@@ -79,6 +79,9 @@ TEST_F(PdfPages, theLibraryIsLoadedOnlyWhenItIsThereAndDraws)
         {"beside pelnaui.so", "", true, ""},
         {"missing", (root / "none" / "pdfpages.so").string(), false, "none/pdfpages.so"},
         {"not a library", text, false, "pdfpages.so"},
+        // Found along the search path (pelnaui.so's own folder among it) it would load.
+        {"a bare name", "pdfpages.so", false, "pdfpages.so: フルパスではありません"},
+        {"a relative path", "./pdfpages.so", false, "./pdfpages.so: フルパスではありません"},
         {"a library without the drawing", pelnauiFile(), false, "drawPdfPages"},
     };
     for (const Case& row : cases) {
