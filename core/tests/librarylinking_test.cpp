@@ -1,7 +1,8 @@
 // How the build's libraries are linked, read from their files: a library's references to its own
 // functions are bound when it is linked, so the loader looks up none of them at each load (the
 // core loads the rule modules again at every guideline build), while its references to data stay
-// symbols the loader binds, so a variable stays one across the libraries.
+// symbols the loader binds, so a variable stays one across the libraries. And what a rule module
+// needs: the loader walks all of it at each load, so nothing is in it that only a window uses.
 
 #include <elf.h>
 #include <fcntl.h>
@@ -14,7 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +119,41 @@ std::optional<LinkedReferences> linkedReferencesOf(const fs::path& file)
     return found;
 }
 
+// The libraries a library names as needed; null when the file is no 64-bit ELF shared object of
+// this machine or its dynamic table does not fit it.
+std::optional<std::vector<std::string>> neededOf(const fs::path& file)
+{
+    const MappedLibrary mapped(file);
+    const std::string_view bytes = mapped.bytes();
+    const auto* head = linkedAt<Elf64_Ehdr>(bytes, 0);
+    if (!head || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0 || head->e_ident[EI_CLASS] != ELFCLASS64 ||
+        head->e_type != ET_DYN || head->e_machine != EM_X86_64 || head->e_shentsize != sizeof(Elf64_Shdr))
+        return std::nullopt;
+    const auto* sections = linkedAt<Elf64_Shdr>(bytes, head->e_shoff, head->e_shnum);
+    if (!sections)
+        return std::nullopt;
+    for (unsigned i = 0; i < head->e_shnum; ++i) {
+        const Elf64_Shdr& dynamic = sections[i];
+        if (dynamic.sh_type != SHT_DYNAMIC || dynamic.sh_link >= head->e_shnum)
+            continue;
+        const Elf64_Shdr& names = sections[dynamic.sh_link];
+        const auto* entries = linkedAt<Elf64_Dyn>(bytes, dynamic.sh_offset, dynamic.sh_size / sizeof(Elf64_Dyn));
+        const char* text = linkedAt<char>(bytes, names.sh_offset, names.sh_size);
+        if (!entries || !text || names.sh_size == 0 || text[names.sh_size - 1] != '\0')
+            return std::nullopt;
+        std::vector<std::string> needed;
+        for (std::uint64_t e = 0; e < dynamic.sh_size / sizeof(Elf64_Dyn) && entries[e].d_tag != DT_NULL; ++e) {
+            if (entries[e].d_tag != DT_NEEDED)
+                continue;
+            if (entries[e].d_un.d_val >= names.sh_size)
+                return std::nullopt;
+            needed.emplace_back(text + entries[e].d_un.d_val);
+        }
+        return needed;
+    }
+    return std::nullopt;
+}
+
 // The build's libraries made so far: those that are not there yet are not built in this tree.
 std::vector<fs::path> builtLibraries()
 {
@@ -152,6 +190,80 @@ TEST(LibraryLinking, NoLibraryAsksTheLoaderForItsOwnFunctions)
     // Their own data (type information, the static variables of inline functions) is still bound by
     // the loader, the same object for every library that names it.
     EXPECT_GT(ownData, 0u);
+}
+
+// What the loader walks at a library's load, as far as the build's own libraries lead: each of
+// them met on the way, and every outside library any of them names. Empty when one of them does
+// not read as a shared library.
+struct Closure {
+    std::set<std::string> ours;
+    std::set<std::string> outside;
+};
+
+std::optional<Closure> closureOf(const fs::path& library, const std::map<std::string, fs::path>& byName)
+{
+    Closure closure;
+    std::vector<fs::path> pending{library};
+    closure.ours.insert(library.filename().string());
+    while (!pending.empty()) {
+        const fs::path current = pending.back();
+        pending.pop_back();
+        const std::optional<std::vector<std::string>> needed = neededOf(current);
+        if (!needed)
+            return std::nullopt;
+        for (const std::string& name : *needed) {
+            const auto own = byName.find(name);
+            if (own == byName.end())
+                closure.outside.insert(name);
+            else if (closure.ours.insert(name).second)
+                pending.push_back(own->second);
+        }
+    }
+    return closure;
+}
+
+bool namesPoppler(const Closure& closure)
+{
+    return std::any_of(closure.outside.begin(), closure.outside.end(),
+                       [](const std::string& name) { return name.rfind("libpoppler", 0) == 0; });
+}
+
+TEST(LibraryLinking, PopplerIsNeededOnlyByThePdfPreviewsDrawingAndTheAddIns)
+{
+    std::map<std::string, fs::path> byName;
+    for (const fs::path& library : builtLibraries())
+        byName.emplace(library.filename().string(), library);
+    struct Case {
+        const char* library;
+        bool poppler;
+    };
+    // The drawing is loaded when a PDF is first shown; whatever a rule module needs is walked at
+    // each of its loads.
+    const Case cases[] = {
+        {"pdfpages.so", true},         {"pelnaui.so", false},         {"designui.so", false},
+        {"pelnabase.so", false},       {"rules_report_100.so", false}, {"rules_index_100.so", false},
+        {"rules_default_100.so", false},
+    };
+    std::size_t checked = 0;
+    for (const Case& row : cases) {
+        const auto found = byName.find(row.library);
+        if (found == byName.end())
+            continue;
+        ++checked;
+        const std::optional<Closure> closure = closureOf(found->second, byName);
+        ASSERT_TRUE(closure) << row.library << " or a library it needs does not read as a shared library";
+        EXPECT_EQ(namesPoppler(*closure), row.poppler) << row.library;
+    }
+    // This test's own library is always built before it.
+    EXPECT_GT(checked, 0u);
+    // Every other rule module and library outside the add-ins, whichever are built here.
+    for (const auto& [name, file] : byName) {
+        if (name == "pdfpages.so" || file.parent_path().filename() == "ADDIN")
+            continue;
+        const std::optional<Closure> closure = closureOf(file, byName);
+        ASSERT_TRUE(closure) << name;
+        EXPECT_FALSE(namesPoppler(*closure)) << name << " needs Poppler";
+    }
 }
 
 }  // namespace

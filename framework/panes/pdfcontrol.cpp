@@ -1,7 +1,5 @@
 #include "framework/panes/pdfcontrol.h"
 
-#include <poppler-qt6.h>
-
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -9,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "framework/panes/pdfpageslibrary.h"
 #include "platform/mfc/widgetpeer.h"
 
 namespace veltro {
@@ -20,7 +19,8 @@ constexpr int PAGE_GAP = 8;
 
 }  // namespace
 
-CPdf::CPdf() = default;
+CPdf::CPdf() : CPdf(PdfPagesLibrary::beside()) {}
+CPdf::CPdf(PdfPagesLibrary& pages) : m_library(&pages) {}
 CPdf::~CPdf() = default;
 
 BOOL CPdf::Create(LPCSTR, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void* context)
@@ -53,6 +53,8 @@ void CPdf::showMessage(const std::string& text)
 {
     auto* label = new QLabel(QString::fromStdString(text));
     label->setAlignment(Qt::AlignCenter);
+    // The loader's reason can be longer than the control is wide.
+    label->setWordWrap(true);
     m_area->setWidget(label);
 }
 
@@ -61,23 +63,14 @@ bool CPdf::LoadFile(const std::string& path)
     m_pages = 0;
     if (!m_area)
         return false;
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(path));
-    if (!document || document->isLocked()) {
-        showMessage("PDFファイルを開けません: " + path);
+    if (!m_library->load()) {
+        showMessage("PDFを表示するライブラリを読み込めません: " + m_library->problem());
         return false;
     }
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
     auto* pages = new QWidget;
     auto* layout = new QVBoxLayout(pages);
     layout->setSpacing(PAGE_GAP);
-    for (int i = 0; i < document->numPages(); ++i) {
-        std::unique_ptr<Poppler::Page> page = document->page(i);
-        if (!page)
-            continue;
-        const QImage image = page->renderToImage(PAGE_DPI, PAGE_DPI);
-        if (image.isNull())
-            continue;
+    for (const QImage& image : m_library->draw(path, PAGE_DPI)) {
         auto* label = new QLabel;
         label->setPixmap(QPixmap::fromImage(image));
         layout->addWidget(label, 0, Qt::AlignHCenter);
