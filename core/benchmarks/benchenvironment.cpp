@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,9 +99,25 @@ void buildNewProjectTree()
     }
 }
 
+namespace {
+
+// The CPU time of the children waited for so far.
+double childrenCpuMs()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+}  // namespace
+
 void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
                std::int64_t bytes)
 {
+    const double before = childrenCpuMs();
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(output);
@@ -109,6 +126,7 @@ void copyFloor(benchmark::State& state, const std::filesystem::path& sources, co
             state.SkipWithError("cp -r failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+    state.counters["cp_cpu_ms"] = benchmark::Counter(childrenCpuMs() - before, benchmark::Counter::kAvgIterations);
 }
 
 bool runTool(std::vector<std::string> arguments)

@@ -42,7 +42,9 @@ void buildNewProjectTree();
 bool runTool(std::vector<std::string> arguments);
 
 // The floor of the image benchmarks: `cp -r` of `sources` to a fresh `output` per iteration, with
-// `bytes` processed per iteration.
+// `bytes` processed per iteration. The copy's own CPU time (user and system, ms an iteration) is the
+// counter "cp_cpu_ms", to set beside the CPU time of the image: other work on the machine moves
+// it less than the wall time, which includes waiting for a core.
 void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
                std::int64_t bytes);
 

@@ -8,6 +8,7 @@
 
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/domerror.h"
+#include "interfaces/xmlshim/detail/elementattributes.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
@@ -179,7 +180,7 @@ void XcsXmlNode::removeAttribute(const std::string& name)
 {
     DOMElement* element = requireElement(m_node, "removeAttribute");
     try {
-        element->removeAttribute(XmlName(name).chars());
+        xmlshim::detail::removeAttributeOf(element, XmlName(name).chars());
     } catch (const DOMException& error) {
         raiseDomError("removeAttribute", error);
     }
@@ -190,7 +191,7 @@ void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
 {
     DOMElement* element = requireElement(m_node, "setAttribute");
     try {
-        element->setAttribute(XmlName(name).chars(), XmlName(value).chars());
+        xmlshim::detail::setAttributeOf(element, XmlName(name).chars(), XmlName(value).chars());
     } catch (const DOMException& error) {
         raiseDomError("setAttribute", error);
     }

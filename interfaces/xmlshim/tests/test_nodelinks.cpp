@@ -7,15 +7,11 @@
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMEntityReference.hpp>
 #include <xercesc/dom/DOMException.hpp>
-#include <xercesc/dom/DOMImplementation.hpp>
-#include <xercesc/dom/DOMImplementationRegistry.hpp>
-#include <xercesc/dom/DOMLSSerializer.hpp>
 #include <xercesc/dom/DOMNodeIterator.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
 #include <xercesc/dom/DOMRange.hpp>
 #include <xercesc/dom/DOMText.hpp>
-#include <xercesc/util/XMLString.hpp>
 
 #include <functional>
 #include <map>
@@ -106,18 +102,6 @@ Append byAttachNew()
 Append byXerces()
 {
     return [](DOMNode* parent, DOMNode* child) { parent->appendChild(child); };
-}
-
-std::u16string serialized(const DOMNode* node)
-{
-    static const XMLCh ls[] = u"LS";
-    xercesc::DOMLSSerializer* serializer =
-        xercesc::DOMImplementationRegistry::getDOMImplementation(ls)->createLSSerializer();
-    XMLCh* written = serializer->writeToString(node);
-    std::u16string out = xercesText(written);
-    xercesc::XMLString::release(&written);
-    serializer->release();
-    return out;
 }
 
 std::u16string iterated(DOMDocument& document, DOMNode* top)

@@ -11,8 +11,12 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 namespace xmlshimtest {
 
@@ -138,6 +142,18 @@ std::u16string nodeLinks(const xercesc::DOMNode* top)
 std::string dataFile(const std::string& name)
 {
     return std::string(PELNA_SOURCE_DIR) + "/interfaces/xmlshim/tests/data/" + name;
+}
+
+std::u16string serialized(const xercesc::DOMNode* node)
+{
+    static const XMLCh ls[] = u"LS";
+    xercesc::DOMLSSerializer* serializer =
+        xercesc::DOMImplementationRegistry::getDOMImplementation(ls)->createLSSerializer();
+    XMLCh* written = serializer->writeToString(node);
+    std::u16string out = xercesText(written);
+    xercesc::XMLString::release(&written);
+    serializer->release();
+    return out;
 }
 
 Holder loadShiftJis(const TempDir& dir, const std::string& name, const std::string& utf8Text)

@@ -37,6 +37,8 @@ std::u16string xercesText(const XMLCh* value);
 // Every link of every node of the subtree, the nodes named by their place in
 // document order: what the siblings, the parent and the node list answer.
 std::u16string nodeLinks(const xercesc::DOMNode* top);
+// The node as Xerces' own serializer writes it.
+std::u16string serialized(const xercesc::DOMNode* node);
 // A file of tests/data.
 std::string dataFile(const std::string& name);
 
