@@ -345,6 +345,35 @@ function(pelna_add_fuzz_target name)
   endif()
 endfunction()
 
+# In the fuzz build, a library's coverage instrumentation only on the sources
+# that its own fuzz targets read (READERS, paths beside the library's folder).
+# The other targets only run through the rest of it, as a drawing runs
+# through the MFC stand-in: there the counters and comparison hooks cost each
+# input time, and libFuzzer's features there are no reader's. AddressSanitizer
+# and UndefinedBehaviorSanitizer stay on everywhere.
+function(pelna_fuzz_coverage target)
+  cmake_parse_arguments(ARG "" "" "READERS" ${ARGN})
+  if(NOT PELNA_FUZZ)
+    return()
+  endif()
+  set(readers)
+  foreach(reader IN LISTS ARG_READERS)
+    get_filename_component(path "${reader}" ABSOLUTE)
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "pelna_fuzz_coverage: no reader ${reader} in ${target}")
+    endif()
+    list(APPEND readers "${path}")
+  endforeach()
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE)
+    if(NOT path IN_LIST readers)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+    endif()
+  endforeach()
+endfunction()
+
 # Targets built file by file even in a unity build (CMAKE_UNITY_BUILD). The
 # core's benchmarks still build, file by file, environments of the same names
 # (Environment, PRODUCT, FILE_SIZE) with other contents.
