@@ -9,20 +9,22 @@
 
 set(PELNA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# The outside headers most files include, precompiled, into every library and
-# test executable of the two test trees. The fuzz tree compiles the libraries
-# file by file and without a prefix (scripts/fuzz builds them all): there a
-# library file that does not include its own headers fails to compile.
+# The outside headers most files include, precompiled. clang's precompiled
+# headers load lazily, so every target takes one. With GCC only the tests' own
+# code does (test executables and fuzz replays, built without optimisation and
+# so mostly parsing): GCC's header would save little on the libraries at -O2,
+# and the libraries and the program, compiled without a prefix, so go on
+# checking in this tree that each file includes its own headers.
 # A header is built once per kind of target (library or test, with or without
 # Qt), not once per target: the targets of a kind are compiled with the same
 # options, and a precompiled header takes extra definitions on top of its own.
 # The kind is known only when every folder has said what it links, so the
 # targets are collected here and given their header at the end.
 function(pelna_precompile target kind)
-  if(PELNA_FUZZ AND kind STREQUAL "library")
-    return()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR
+     (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT kind STREQUAL "library"))
+    set_property(GLOBAL APPEND PROPERTY PELNA_PRECOMPILED_${kind} ${target})
   endif()
-  set_property(GLOBAL APPEND PROPERTY PELNA_PRECOMPILED_${kind} ${target})
 endfunction()
 
 # Whether a target links a library whose name matches `pattern`, directly or
