@@ -229,8 +229,20 @@ endfunction()
 # suite). The suites are listed when CTest starts, from the executable as built.
 function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A shared fixture helper among the sources is linked, compiled once (pelna_add_test_helper).
+  set(sources)
+  set(helpers)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(path "${source}" ABSOLUTE)
+    get_property(helper GLOBAL PROPERTY PELNA_TEST_HELPER_${path})
+    if(helper)
+      list(APPEND helpers ${helper})
+    else()
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${helpers} ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   pelna_precompile(${target} test)
   pelna_test_code(${target})
   target_compile_definitions(${target} PRIVATE
@@ -262,6 +274,29 @@ endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
   set_property(GLOBAL APPEND PROPERTY PELNA_TEST_TARGETS ${target})
+endfunction()
+
+# A fixture helper that many test executables list among their sources, compiled once into an
+# object library that each of them links in its place: a batch of a test executable then
+# compiles only its own files. Such a helper takes no definition that differs between the
+# executables (PELNA_TEST_BINARY_DIR). Defined before the folders that use it.
+#
+#   pelna_add_test_helper(<target> <source> [LINKS ...])
+function(pelna_add_test_helper target source)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  get_filename_component(path "${source}" ABSOLUTE)
+  add_library(${target} OBJECT "${path}")
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS} GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(${target} PRIVATE
+    PELNA_STAGE="${PELNA_STAGE}"
+    PELNA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Compiled as an executable's own objects are, so that it takes the tests' precompiled header.
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${target} PRIVATE -fPIE)
+  pelna_precompile(${target} test)
+  pelna_test_code(${target})
+  set_property(GLOBAL PROPERTY PELNA_TEST_HELPER_${path} ${target})
 endfunction()
 
 # Called once, after every folder: each test executable gets the resets

@@ -3,6 +3,7 @@
 // the tests that use it reach) that may meet a stretch of the axis. A side test or a cut then
 // tries only the edges near it, in their order, instead of every edge of a loop with thousands.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/treenode.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace fs = std::filesystem;
