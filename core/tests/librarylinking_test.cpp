@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,25 +74,35 @@ const T* linkedAt(std::string_view bytes, std::uint64_t offset, std::uint64_t co
     return reinterpret_cast<const T*>(bytes.data() + offset);
 }
 
+// The section table of a 64-bit ELF shared object of this machine; empty when the bytes are none
+// or the table does not fit them.
+std::span<const Elf64_Shdr> sectionsOf(std::string_view bytes)
+{
+    const auto* head = linkedAt<Elf64_Ehdr>(bytes, 0);
+    if (!head || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0 || head->e_ident[EI_CLASS] != ELFCLASS64 ||
+        head->e_type != ET_DYN || head->e_machine != EM_X86_64 || head->e_shentsize != sizeof(Elf64_Shdr))
+        return {};
+    const auto* sections = linkedAt<Elf64_Shdr>(bytes, head->e_shoff, head->e_shnum);
+    if (!sections)
+        return {};
+    return {sections, head->e_shnum};
+}
+
 // Null when the file is no 64-bit ELF shared object of this machine or its tables do not fit it.
 std::optional<LinkedReferences> linkedReferencesOf(const fs::path& file)
 {
     const MappedLibrary mapped(file);
     const std::string_view bytes = mapped.bytes();
-    const auto* head = linkedAt<Elf64_Ehdr>(bytes, 0);
-    if (!head || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0 || head->e_ident[EI_CLASS] != ELFCLASS64 ||
-        head->e_type != ET_DYN || head->e_machine != EM_X86_64 || head->e_shentsize != sizeof(Elf64_Shdr))
-        return std::nullopt;
-    const auto* sections = linkedAt<Elf64_Shdr>(bytes, head->e_shoff, head->e_shnum);
-    if (!sections)
+    const std::span<const Elf64_Shdr> sections = sectionsOf(bytes);
+    if (sections.empty())
         return std::nullopt;
     LinkedReferences found;
-    for (unsigned i = 0; i < head->e_shnum; ++i) {
+    for (unsigned i = 0; i < sections.size(); ++i) {
         const Elf64_Shdr& relocations = sections[i];
-        if (relocations.sh_type != SHT_RELA || relocations.sh_link >= head->e_shnum)
+        if (relocations.sh_type != SHT_RELA || relocations.sh_link >= sections.size())
             continue;
         const Elf64_Shdr& symbolTable = sections[relocations.sh_link];
-        if (symbolTable.sh_type != SHT_DYNSYM || symbolTable.sh_link >= head->e_shnum)
+        if (symbolTable.sh_type != SHT_DYNSYM || symbolTable.sh_link >= sections.size())
             continue;
         const Elf64_Shdr& names = sections[symbolTable.sh_link];
         const std::uint64_t symbolCount = symbolTable.sh_size / sizeof(Elf64_Sym);
@@ -125,16 +136,12 @@ std::optional<std::vector<std::string>> neededOf(const fs::path& file)
 {
     const MappedLibrary mapped(file);
     const std::string_view bytes = mapped.bytes();
-    const auto* head = linkedAt<Elf64_Ehdr>(bytes, 0);
-    if (!head || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0 || head->e_ident[EI_CLASS] != ELFCLASS64 ||
-        head->e_type != ET_DYN || head->e_machine != EM_X86_64 || head->e_shentsize != sizeof(Elf64_Shdr))
+    const std::span<const Elf64_Shdr> sections = sectionsOf(bytes);
+    if (sections.empty())
         return std::nullopt;
-    const auto* sections = linkedAt<Elf64_Shdr>(bytes, head->e_shoff, head->e_shnum);
-    if (!sections)
-        return std::nullopt;
-    for (unsigned i = 0; i < head->e_shnum; ++i) {
+    for (unsigned i = 0; i < sections.size(); ++i) {
         const Elf64_Shdr& dynamic = sections[i];
-        if (dynamic.sh_type != SHT_DYNAMIC || dynamic.sh_link >= head->e_shnum)
+        if (dynamic.sh_type != SHT_DYNAMIC || dynamic.sh_link >= sections.size())
             continue;
         const Elf64_Shdr& names = sections[dynamic.sh_link];
         const auto* entries = linkedAt<Elf64_Dyn>(bytes, dynamic.sh_offset, dynamic.sh_size / sizeof(Elf64_Dyn));

@@ -76,6 +76,17 @@ protected:
         }
         return found;
     }
+    // A report whose "報告書名" the element check finds too long: 200 full-width characters, 400
+    // bytes where 127 are allowed.
+    IPelna* addReportWithATooLongName()
+    {
+        IPelna* report = addReportFile(sourceFile("a.doc"));
+        std::string tooLong;
+        for (int i = 0; i < 200; ++i)
+            tooLong += "報";
+        recordOf(report).setData("報告書名", tooLong);
+        return report;
+    }
     veltro::DataCheckResultSubject* results = nullptr;
 };
 
@@ -281,12 +292,7 @@ public:
 
 TEST_F(DataCheckRunTest, theElementCheckSendsTheFindingsOfOneElementAndItsEnd)
 {
-    IPelna* report = addReportFile(sourceFile("a.doc"));
-    // 200 full-width characters: 400 bytes where 127 are allowed.
-    std::string tooLong;
-    for (int i = 0; i < 200; ++i)
-        tooLong += "報";
-    recordOf(report).setData("報告書名", tooLong);
+    IPelna* report = addReportWithATooLongName();
     CWinApp app;
     RecordingFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Pelna"));
@@ -317,11 +323,7 @@ TEST_F(DataCheckRunTest, theElementCheckSendsTheFindingsOfOneElementAndItsEnd)
 // every finding of the turn; outside a batch each check sends its own end at once.
 TEST_F(DataCheckRunTest, theElementChecksOfABatchSendTheirEndsOnceAtOnceAndOnceAfterTheTurn)
 {
-    IPelna* report = addReportFile(sourceFile("a.doc"));
-    std::string tooLong;
-    for (int i = 0; i < 200; ++i)
-        tooLong += "報";
-    recordOf(report).setData("報告書名", tooLong);
+    IPelna* report = addReportWithATooLongName();
     CWinApp app;
     RecordingFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Pelna"));
