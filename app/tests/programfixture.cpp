@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -161,6 +162,11 @@ void ProgramTest::makeHome(const char* pattern, std::initializer_list<const char
     fs::create_directory_symlink(masters.dataHome, home / "data");
     ::setenv("XDG_DATA_HOME", masters.dataHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    // Qt keeps the user's settings folder of its first use for the process (the file dialog's
+    // state goes there): point it at this case's home, or it would bring back a removed one.
+    const QString settings = QString::fromStdString((home / "config").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     // An image removes every temporary management file it finds in the temporary folder:
     // tests running side by side must not share one.
