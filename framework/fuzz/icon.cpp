@@ -38,8 +38,9 @@ struct Installation {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Installation* installation = new Installation;
-    FuzzFolder::writeFile(installation->picture, data, size);
+    // The folder goes at exit; the application is left to the process's end.
+    static Installation installation;
+    FuzzFolder::writeFile(installation.picture, data, size);
     IconImageList icons;
     if (HICON icon = icons.getIconFromReg("fzz"))
         DestroyIcon(icon);

@@ -40,15 +40,16 @@ struct Preview {
     QApplication* app;
     CFrameWnd* frame;
     veltro::CPdf control;
-    FuzzFolder folder;
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The folder goes at exit; the application and its windows are left to the process's end.
+    static FuzzFolder folder;
     static Preview* preview = new Preview;
-    preview->control.LoadFile(preview->folder.write("REPORT01.PDF", data, size));
+    preview->control.LoadFile(folder.write("REPORT01.PDF", data, size));
     // The pages shown before go now, not at the end of the run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

@@ -52,17 +52,18 @@ struct Home {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Home* home = new Home;
+    // The folder goes at exit; the application is left to the process's end.
+    static Home home;
     veltro::CGtImageList list;
-    FuzzFolder::writeFile(home->cache + "/GtIndex.lst", data, size);
+    FuzzFolder::writeFile(home.cache + "/GtIndex.lst", data, size);
     long time = 0;
     unsigned long number = 0;
-    list.GetImageInfo(home->source.c_str(), time, number);
+    list.GetImageInfo(home.source.c_str(), time, number);
     list.GetValidateNumber();
-    const std::string index = home->record();
-    FuzzFolder::writeFile(home->cache + "/GtIndex.lst", reinterpret_cast<const uint8_t*>(index.data()), index.size());
-    FuzzFolder::writeFile(home->cache + "/00000001.bmp", data, size);
-    if (HBITMAP bitmap = list.LoadImageA(home->source.c_str())) {
+    const std::string index = home.record();
+    FuzzFolder::writeFile(home.cache + "/GtIndex.lst", reinterpret_cast<const uint8_t*>(index.data()), index.size());
+    FuzzFolder::writeFile(home.cache + "/00000001.bmp", data, size);
+    if (HBITMAP bitmap = list.LoadImageA(home.source.c_str())) {
         CBitmap owner;
         owner.Attach(bitmap);
     }
