@@ -20,6 +20,15 @@ std::string lastFailure()
     return text;
 }
 
+// The library's path, then the reason: the loader's own detail names the path again, which goes.
+std::string naming(const std::string& file, std::string reason)
+{
+    const std::string named = file + ": ";
+    for (std::size_t at = reason.find(named); at != std::string::npos; at = reason.find(named, at))
+        reason.erase(at, named.size());
+    return named + reason;
+}
+
 }  // namespace
 
 PdfPagesLibrary::PdfPagesLibrary(std::string file) : m_file(std::move(file)) {}
@@ -42,12 +51,12 @@ bool PdfPagesLibrary::load()
         }
         HMODULE module = LoadLibraryEx(m_file.c_str(), nullptr, 0);
         if (!module) {
-            m_problem = m_file + ": " + lastFailure();
+            m_problem = naming(m_file, lastFailure());
             return;
         }
         FARPROC entry = GetProcAddress(module, pdfpages::DRAW_ENTRY);
         if (!entry) {
-            m_problem = m_file + ": " + lastFailure();
+            m_problem = naming(m_file, lastFailure());
             FreeLibrary(module);
             return;
         }

@@ -93,6 +93,13 @@ TEST_F(PdfPages, theLibraryIsLoadedOnlyWhenItIsThereAndDraws)
         EXPECT_EQ(library.load(), row.loads);
         EXPECT_EQ(library.problem().empty(), row.loads) << library.problem();
         EXPECT_NE(library.problem().find(row.said), std::string::npos) << library.problem();
+        // The path is said once, whether or not the loader's own reason names it.
+        if (!row.loads && !row.file.empty()) {
+            const std::string& said = library.problem();
+            const std::size_t at = said.find(row.file);
+            ASSERT_NE(at, std::string::npos) << said;
+            EXPECT_EQ(said.find(row.file, at + row.file.size()), std::string::npos) << said;
+        }
         if (!row.loads) {
             EXPECT_TRUE(library.draw(writePdf("one.pdf", 1), 96).isEmpty());
         }
