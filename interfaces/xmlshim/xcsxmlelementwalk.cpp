@@ -1,9 +1,12 @@
 #include "interfaces/xmlshim/xcsxmlelementwalk.h"
 
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 
 using xercesc::DOMNode;
@@ -73,6 +76,22 @@ const void* XcsXmlElementTable::nameKey(std::size_t place) const
 bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
 {
     return hasValue(m_entries[place].node->getFirstChild());
+}
+
+void XcsXmlElementTable::takeOut(std::size_t place) const
+{
+    if (place == 0) {
+        const XcsXmlNode top = node(0);
+        top.getParentNode().removeChild(top);
+        return;
+    }
+    DOMNode* parent = m_entries[m_entries[place].parent].node;
+    try {
+        xmlshim::detail::detachChild(parent, m_entries[place].node);
+    } catch (const xercesc::DOMException& error) {
+        xmlshim::detail::raiseDomError("removeChild", error);
+    }
+    Access::data(m_top)->noteChange(parent);
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)
