@@ -6,6 +6,7 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "interfaces/xmlshim/detail/nodelinks.h"
@@ -101,11 +102,14 @@ xercesc::DOMDocument* PlainDocument::build() const
 
 xercesc::DOMElement* PlainDocument::buildElement(xercesc::DOMDocument& document) const
 {
+    // The names are those of elements Xerces made, checked then: they need no second check.
+    auto* checked = dynamic_cast<xercesc::DOMDocumentImpl*>(&document);
     std::vector<xercesc::DOMElement*> made;
     made.reserve(m_shape->elements.size());
     for (std::size_t i = 0; i < m_shape->elements.size(); ++i) {
         const Element& element = m_shape->elements[i];
-        xercesc::DOMElement* node = document.createElement(xml(element.name));
+        xercesc::DOMElement* node = checked ? checked->createElementNoCheck(xml(element.name))
+                                            : document.createElement(xml(element.name));
         for (const auto& [name, value] : element.attributes)
             node->setAttribute(xml(name), xml(value));
         if (m_texts[i])
