@@ -1,8 +1,8 @@
 #include "interfaces/xmlshim/detail/shiftjisoutput.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>

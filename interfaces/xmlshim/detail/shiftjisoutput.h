@@ -32,10 +32,9 @@ class CharacterTable;
 class ShiftJisBytes
 {
 public:
+    // Failed from the start when the encoding has no converter.
     explicit ShiftJisBytes(const std::string& encoding);
 
-    // Whether the encoding has a converter; nothing is written without one.
-    bool available() const { return m_forms != nullptr; }
     void put(char16_t unit)
     {
         char* out = room(2);
@@ -57,7 +56,8 @@ public:
     std::string take();
 
 private:
-    // A form as the table keeps it: the byte count above the low 16 bits, the bytes below.
+    // The most bytes a unit takes. A form, as the table keeps it, holds the count above the low
+    // 16 bits and the bytes below them.
     static constexpr std::uint32_t kMostBytes = 2;
 
     char* room(std::size_t count)
