@@ -27,12 +27,9 @@ void EmptyElements::remove(const std::string& name)
     for (const std::size_t index : named->second) {
         if (m_out[index] || m_entries.firstChildHasValue(index))
             continue;
-        const XcsXmlNode node = m_entries.node(index);
-        if (index == 0) {
-            node.getParentNode().removeChild(node);
+        m_entries.takeOut(index);
+        if (index == 0)
             continue;
-        }
-        m_entries.node(m_entries.parent(index)).removeChild(node);
         std::fill(m_out.begin() + static_cast<std::ptrdiff_t>(index),
                   m_out.begin() + static_cast<std::ptrdiff_t>(m_entries.end(index)), true);
     }

@@ -1,9 +1,15 @@
 #include "interfaces/xmlshim/xcsxmlelementwalk.h"
 
+#include <array>
+#include <cstdint>
+
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
+#include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 
 using xercesc::DOMNode;
@@ -29,6 +35,34 @@ bool hasValue(const DOMNode* node)
                                                                                           : node->getNodeName();
     return value && *value != 0;
 }
+
+// The first of the keys each name is, kept by the name's address: a document pools its names,
+// so that a walk meets a few dozen texts over and over. No name changes while the walk lasts.
+class FirstKeys
+{
+public:
+    std::size_t of(const XMLCh* name, const std::vector<std::u16string>& keys)
+    {
+        Slot& slot = m_slots[(reinterpret_cast<std::uintptr_t>(name) >> 4) % m_slots.size()];
+        if (slot.name != name) {
+            slot.name = name;
+            slot.first = keys.size();
+            for (std::size_t i = 0; i < keys.size() && slot.first == keys.size(); ++i) {
+                if (xmlshim::detail::isNamed(name, keys[i]))
+                    slot.first = i;
+            }
+        }
+        return slot.first;
+    }
+
+private:
+    struct Slot
+    {
+        const XMLCh* name = nullptr;
+        std::size_t first = 0;
+    };
+    std::array<Slot, 256> m_slots{};
+};
 
 } // namespace
 
@@ -75,6 +109,22 @@ bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
     return hasValue(m_entries[place].node->getFirstChild());
 }
 
+void XcsXmlElementTable::takeOut(std::size_t place) const
+{
+    if (place == 0) {
+        const XcsXmlNode top = node(0);
+        top.getParentNode().removeChild(top);
+        return;
+    }
+    DOMNode* parent = m_entries[m_entries[place].parent].node;
+    try {
+        xmlshim::detail::detachChild(parent, m_entries[place].node);
+    } catch (const xercesc::DOMException& error) {
+        xmlshim::detail::raiseDomError("removeChild", error);
+    }
+    Access::data(m_top)->noteChange(parent);
+}
+
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)
 {
     DOMNode* target = Access::target(root);
@@ -93,6 +143,7 @@ std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const 
         for (const std::string& name : names)
             keys.push_back(xmlshim::detail::toXml(name));
         const std::shared_ptr<xmlshim::detail::DocumentData>& data = Access::data(root);
+        FirstKeys firstNamed;
         // Every node below root, as getElementsByTagName walks them (entity references
         // included), each open ancestor with the names that may still find what it holds.
         struct Open
@@ -110,15 +161,12 @@ std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const 
             }
             std::size_t bound = ancestors.empty() ? keys.size() : ancestors.back().bound;
             if (node->getNodeType() == DOMNode::ELEMENT_NODE) {
-                const XMLCh* name = node->getNodeName();
                 // The first of its names finds it unless an ancestor went before; the
                 // names after that one no longer meet it or what it holds.
-                for (std::size_t i = 0; i < bound; ++i) {
-                    if (xmlshim::detail::isNamed(name, keys[i])) {
-                        found[i].push_back(Access::node(data, node));
-                        bound = i + 1;
-                        break;
-                    }
+                const std::size_t first = firstNamed.of(node->getNodeName(), keys);
+                if (first < bound) {
+                    found[first].push_back(Access::node(data, node));
+                    bound = first + 1;
                 }
             }
             if (DOMNode* child = node->getFirstChild()) {

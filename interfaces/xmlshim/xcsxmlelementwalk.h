@@ -31,6 +31,10 @@ public:
     // Whether the element has a first child whose getValue() is a text that is
     // not empty, as the element is now; no text is made to tell.
     bool firstChildHasValue(std::size_t place) const;
+    // Takes the element out as node(parent(place)).removeChild(node(place))
+    // does, throwing what it throws, without the handles; the first as
+    // node(0).getParentNode().removeChild(node(0)).
+    void takeOut(std::size_t place) const;
 
 private:
     struct Entry

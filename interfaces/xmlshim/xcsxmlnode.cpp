@@ -40,28 +40,6 @@ DOMElement* requireElement(DOMNode* node, const char* operation)
     return static_cast<DOMElement*>(node);
 }
 
-// A node that stands in its document's tree: its topmost ancestor is the document.
-bool inTree(const DOMNode* node)
-{
-    while (const DOMNode* parent = node->getParentNode())
-        node = parent;
-    return node->getNodeType() == DOMNode::DOCUMENT_NODE;
-}
-
-// After a change below `changed`. Nodes not yet placed, or taken out, are no
-// part of what the document holds; a document whose stamp nobody reads takes
-// every change as one to its tree rather than walk up for each.
-bool watchedAndLoose(const xmlshim::detail::DocumentData& document, const DOMNode* changed)
-{
-    return document.watched.load(std::memory_order_relaxed) && !inTree(changed);
-}
-
-void noteChange(xmlshim::detail::DocumentData& document, const DOMNode* changed)
-{
-    if (!watchedAndLoose(document, changed))
-        document.noteEdit();
-}
-
 } // namespace
 
 XcsXmlNode::XcsXmlNode() = default;
@@ -128,7 +106,7 @@ XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode
     requireNode(m_node, "insertBefore");
     requireNode(newChild.m_node, "insertBefore (new child)");
     // A child moved out of the tree changes the document as much as one put in.
-    const bool moved = !watchedAndLoose(*m_document, newChild.m_node);
+    const bool moved = !m_document->watchedAndLoose(newChild.m_node);
     try {
         xmlshim::detail::insertChild(m_node, newChild.m_node, refChild.m_node);
     } catch (const DOMException& error) {
@@ -137,7 +115,7 @@ XcsXmlNode XcsXmlNode::insertBefore(const XcsXmlNode& newChild, const XcsXmlNode
     if (moved)
         m_document->noteEdit();
     else
-        noteChange(*m_document, m_node);
+        m_document->noteChange(m_node);
     return newChild;
 }
 
@@ -155,7 +133,7 @@ XcsXmlNode XcsXmlNode::removeChild(const XcsXmlNode& oldChild)
     } catch (const DOMException& error) {
         raiseDomError("removeChild", error);
     }
-    noteChange(*m_document, m_node);
+    m_document->noteChange(m_node);
     return oldChild;
 }
 
@@ -184,7 +162,7 @@ void XcsXmlNode::removeAttribute(const std::string& name)
     } catch (const DOMException& error) {
         raiseDomError("removeAttribute", error);
     }
-    noteChange(*m_document, element);
+    m_document->noteChange(element);
 }
 
 void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
@@ -195,7 +173,7 @@ void XcsXmlNode::setAttribute(const std::string& name, const std::string& value)
     } catch (const DOMException& error) {
         raiseDomError("setAttribute", error);
     }
-    noteChange(*m_document, element);
+    m_document->noteChange(element);
 }
 
 std::string XcsXmlNode::getAttribute(const std::string& name) const
@@ -234,7 +212,7 @@ void XcsXmlNode::setValue(const std::string& value)
     } catch (const DOMException& error) {
         raiseDomError("setValue", error);
     }
-    noteChange(*m_document, m_node);
+    m_document->noteChange(m_node);
 }
 
 XcsXmlNode XcsXmlNode::cloneNode(bool deep) const

@@ -14,6 +14,29 @@ unsigned long long nextEditStamp()
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+namespace {
+
+// A node that stands in its document's tree: its topmost ancestor is the document.
+bool inTree(const xercesc::DOMNode* node)
+{
+    while (const xercesc::DOMNode* parent = node->getParentNode())
+        node = parent;
+    return node->getNodeType() == xercesc::DOMNode::DOCUMENT_NODE;
+}
+
+} // namespace
+
+bool DocumentData::watchedAndLoose(const xercesc::DOMNode* changed) const
+{
+    return watched.load(std::memory_order_relaxed) && !inTree(changed);
+}
+
+void DocumentData::noteChange(const xercesc::DOMNode* changed)
+{
+    if (!watchedAndLoose(changed))
+        noteEdit();
+}
+
 DocumentData::DocumentData(std::shared_ptr<DocumentMemory> memory, xercesc::DOMDocument* document,
                            std::string encoding, bool standalone)
     : runtime(XercesRuntime::acquire())

@@ -33,6 +33,11 @@ struct DocumentData
 
     // A change to the document's tree; edited is then a number not seen before.
     void noteEdit() { edited.store(nextEditStamp(), std::memory_order_relaxed); }
+    // After a change below `changed`. Nodes not yet placed, or taken out, are no
+    // part of what the document holds; a document whose stamp nobody reads takes
+    // every change as one to its tree rather than walk up for each.
+    bool watchedAndLoose(const xercesc::DOMNode* changed) const;
+    void noteChange(const xercesc::DOMNode* changed);
 
     // Declared first so that Xerces outlives the document's release.
     std::shared_ptr<XercesRuntime> runtime;

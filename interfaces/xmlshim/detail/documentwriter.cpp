@@ -280,6 +280,11 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
     const bool utf16 = isUtf16(encoding);
     if (!utf16 && !isShiftJisName(encoding))
         return std::nullopt;
+    if (!utf16) {
+        // Most management files go straight to bytes; the rest take the UTF-16 text below.
+        if (std::optional<std::string> body = writePlainShiftJis(*document.document, format, encoding))
+            return declarationHead(document, encoding, false, format) + *body;
+    }
     std::u16string text;
     const bool plain = writePlainDocument(*document.document, format, text);
     if (utf16) {

@@ -116,6 +116,36 @@ void attachNew(DOMNode* parent, DOMNode* child)
     first.child->previousSibling = child;
 }
 
+void attachNewElement(xercesc::DOMElement* parent, xercesc::DOMElement* child)
+{
+    xercesc::DOMParentNode& children = static_cast<xercesc::DOMElementImpl*>(parent)->fParent;
+    const Place added = memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(child);
+    added.node->fOwnerNode = parent;
+    added.node->isOwned(true);
+    if (!children.fFirstChild) {
+        children.fFirstChild = child;
+        added.node->isFirstChild(true);
+        added.child->previousSibling = child;
+        return;
+    }
+    const Place first = memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(children.fFirstChild);
+    DOMNode* last = first.child->previousSibling;
+    memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(last).child->nextSibling = child;
+    added.child->previousSibling = last;
+    first.child->previousSibling = child;
+}
+
+void attachNewText(xercesc::DOMElement* parent, xercesc::DOMText* child)
+{
+    xercesc::DOMParentNode& children = static_cast<xercesc::DOMElementImpl*>(parent)->fParent;
+    const Place added = memberPlaceIn<xercesc::DOMTextImpl, xercesc::DOMText>(child);
+    added.node->fOwnerNode = parent;
+    added.node->isOwned(true);
+    children.fFirstChild = child;
+    added.node->isFirstChild(true);
+    added.child->previousSibling = child;
+}
+
 void detachChild(DOMNode* parent, DOMNode* child)
 {
     const std::optional<Place> gone =

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/dom/DOMText.hpp>
 
 namespace xmlshim::detail {
 
@@ -13,6 +15,13 @@ namespace xmlshim::detail {
 // checks of appendChild; the document itself keeps appendChild, which also
 // records its root element.
 void attachNew(xercesc::DOMNode* parent, xercesc::DOMNode* child);
+
+// attachNew for a tree being built of the elements and texts a Xerces document
+// made, in which an element holds elements or one text alone: an element goes
+// after the parent's elements, a text into a parent without children. The
+// siblings are reached without asking each for its kind.
+void attachNewElement(xercesc::DOMElement* parent, xercesc::DOMElement* child);
+void attachNewText(xercesc::DOMElement* parent, xercesc::DOMText* child);
 
 // What parent->removeChild(child) does, with its errors. Xerces itself takes
 // out what is not an element's child of the plain kinds, and anything from a

@@ -6,6 +6,7 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "interfaces/xmlshim/detail/nodelinks.h"
@@ -101,17 +102,33 @@ xercesc::DOMDocument* PlainDocument::build() const
 
 xercesc::DOMElement* PlainDocument::buildElement(xercesc::DOMDocument& document) const
 {
+    // The names are those of elements Xerces made, checked then: they need no second check.
+    // Xerces' own document makes elements and texts of its own classes, linked as they come.
+    auto* own = dynamic_cast<xercesc::DOMDocumentImpl*>(&document);
     std::vector<xercesc::DOMElement*> made;
     made.reserve(m_shape->elements.size());
     for (std::size_t i = 0; i < m_shape->elements.size(); ++i) {
         const Element& element = m_shape->elements[i];
-        xercesc::DOMElement* node = document.createElement(xml(element.name));
+        xercesc::DOMElement* node = own ? own->createElementNoCheck(xml(element.name))
+                                        : document.createElement(xml(element.name));
         for (const auto& [name, value] : element.attributes)
             node->setAttribute(xml(name), xml(value));
-        if (m_texts[i])
-            attachNew(node, document.createTextNode(xml(*m_texts[i])));
-        if (element.parent >= 0)
-            attachNew(made[static_cast<std::size_t>(element.parent)], node);
+        // Made before its children, the element takes its text as its first child.
+        if (m_texts[i]) {
+            xercesc::DOMText* text = document.createTextNode(xml(*m_texts[i]));
+            if (own)
+                attachNewText(node, text);
+            else
+                attachNew(node, text);
+        }
+        if (element.parent >= 0) {
+            const auto parent = static_cast<std::size_t>(element.parent);
+            // A parent holding a text has it first: the element goes the common way.
+            if (own && !m_texts[parent])
+                attachNewElement(made[parent], node);
+            else
+                attachNew(made[parent], node);
+        }
         made.push_back(node);
     }
     return made.front();

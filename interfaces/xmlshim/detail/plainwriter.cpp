@@ -8,6 +8,8 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMProcessingInstruction.hpp>
 
+#include "interfaces/xmlshim/detail/shiftjisoutput.h"
+
 namespace xmlshim::detail {
 
 namespace {
@@ -25,10 +27,25 @@ bool plainAllowed(char16_t c)
     return c >= 0x20 ? (c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD)) : (c == u'\t' || c == u'\n' || c == u'\r');
 }
 
+// The writer's output as UTF-16 text.
+class Utf16Text
+{
+public:
+    explicit Utf16Text(std::u16string& text) : m_text(text) {}
+    void put(char16_t unit) { m_text += unit; }
+    void put(std::u16string_view text) { m_text += text; }
+    void spaces(size_t count) { m_text.append(count, u' '); }
+    void name(const XMLCh* name) { m_text += plainView(name); }
+
+private:
+    std::u16string& m_text;
+};
+
+template <class Output>
 class PlainWriter
 {
 public:
-    PlainWriter(bool format, std::u16string& text) : m_format(format), m_text(text) {}
+    PlainWriter(bool format, Output& text) : m_format(format), m_text(text) {}
 
     bool document(const xercesc::DOMDocument& document)
     {
@@ -55,7 +72,7 @@ public:
                 return false;
         }
         if (m_format)
-            m_text += u'\n';
+            m_text.put(u'\n');
         return true;
     }
 
@@ -63,8 +80,8 @@ private:
     void newLine(unsigned level)
     {
         if (m_format) {
-            m_text += u'\n';
-            m_text.append(2 * static_cast<size_t>(level), u' ');
+            m_text.put(u'\n');
+            m_text.spaces(2 * static_cast<size_t>(level));
         }
     }
 
@@ -73,9 +90,9 @@ private:
     {
         if (!plain(id) || id.find(u'"') != std::u16string_view::npos)
             return false;
-        m_text += u'"';
-        m_text += id;
-        m_text += u'"';
+        m_text.put(u'"');
+        m_text.put(id);
+        m_text.put(u'"');
         return true;
     }
 
@@ -94,21 +111,21 @@ private:
         const std::u16string_view systemId = plainView(type.getSystemId());
         if (!plainView(type.getInternalSubset()).empty() || (!publicId.empty() && systemId.empty()))
             return false;
-        m_text += u"<!DOCTYPE ";
-        m_text += plainView(type.getName());
+        m_text.put(u"<!DOCTYPE ");
+        m_text.put(plainView(type.getName()));
         if (!publicId.empty()) {
-            m_text += u" PUBLIC ";
+            m_text.put(u" PUBLIC ");
             if (!quoted(publicId))
                 return false;
-            m_text += u' ';
+            m_text.put(u' ');
             if (!quoted(systemId))
                 return false;
         } else if (!systemId.empty()) {
-            m_text += u" SYSTEM ";
+            m_text.put(u" SYSTEM ");
             if (!quoted(systemId))
                 return false;
         }
-        m_text += u'>';
+        m_text.put(u'>');
         return true;
     }
 
@@ -117,13 +134,13 @@ private:
         const std::u16string_view data = plainView(instruction.getData());
         if (!plain(data) || data.find(u"?>") != std::u16string_view::npos)
             return false;
-        m_text += u"<?";
-        m_text += plainView(instruction.getTarget());
+        m_text.put(u"<?");
+        m_text.put(plainView(instruction.getTarget()));
         if (!data.empty()) {
-            m_text += u' ';
-            m_text += data;
+            m_text.put(u' ');
+            m_text.put(data);
         }
-        m_text += u"?>";
+        m_text.put(u"?>");
         return true;
     }
 
@@ -162,12 +179,12 @@ private:
                 break;
             }
             if (reference) {
-                m_text.append(value.substr(run, i - run));
-                m_text += reference;
+                m_text.put(value.substr(run, i - run));
+                m_text.put(std::u16string_view(reference));
                 run = i + 1;
             }
         }
-        m_text.append(value.substr(run));
+        m_text.put(value.substr(run));
         return true;
     }
 
@@ -188,12 +205,12 @@ private:
                 if (part->getNodeType() != DOMNode::TEXT_NODE)
                     return false;
             }
-            m_text += u' ';
-            m_text += name;
-            m_text += u"=\"";
+            m_text.put(u' ');
+            m_text.name(attribute->getName());
+            m_text.put(u"=\"");
             if (!escaped(plainView(attribute->getValue()), true))
                 return false;
-            m_text += u'"';
+            m_text.put(u'"');
         }
         return true;
     }
@@ -202,17 +219,17 @@ private:
     {
         if (element.getNamespaceURI())
             return false;
-        const std::u16string_view name = plainView(element.getTagName());
-        m_text += u'<';
-        m_text += name;
+        const XMLCh* const name = element.getTagName();
+        m_text.put(u'<');
+        m_text.name(name);
         if (!attributes(element))
             return false;
         const DOMNode* first = element.getFirstChild();
         if (!first) {
-            m_text += u"/>";
+            m_text.put(u"/>");
             return true;
         }
-        m_text += u'>';
+        m_text.put(u'>');
         if (first->getNodeType() == DOMNode::TEXT_NODE && !first->getNextSibling()) {
             const std::u16string_view value = plainView(first->getNodeValue());
             // Pretty printing leaves out the line break after white space that holds one.
@@ -231,14 +248,14 @@ private:
             }
             newLine(level);
         }
-        m_text += u"</";
-        m_text += name;
-        m_text += u'>';
+        m_text.put(u"</");
+        m_text.name(name);
+        m_text.put(u'>');
         return true;
     }
 
     bool m_format;
-    std::u16string& m_text;
+    Output& m_text;
 };
 
 } // namespace
@@ -246,7 +263,17 @@ private:
 bool writePlainDocument(const xercesc::DOMDocument& document, bool format, std::u16string& text)
 {
     text.clear();
-    return PlainWriter(format, text).document(document);
+    Utf16Text output(text);
+    return PlainWriter<Utf16Text>(format, output).document(document);
+}
+
+std::optional<std::string> writePlainShiftJis(const xercesc::DOMDocument& document, bool format,
+                                              const std::string& encoding)
+{
+    ShiftJisBytes output(encoding);
+    if (!PlainWriter<ShiftJisBytes>(format, output).document(document) || output.failed())
+        return std::nullopt;
+    return output.take();
 }
 
 } // namespace xmlshim::detail

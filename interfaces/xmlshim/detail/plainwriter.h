@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -13,5 +14,11 @@ namespace xmlshim::detail {
 // undefined, for any other shape or a character Xerces refuses; that document
 // is left to Xerces.
 bool writePlainDocument(const xercesc::DOMDocument& document, bool format, std::u16string& text);
+
+// The same text written straight in Shift_JIS (encoding is one of its names): the bytes
+// convertedShiftJis gives for writePlainDocument's text. Nothing where that text is not written,
+// where it holds a surrogate or where the encoding lacks one of its characters.
+std::optional<std::string> writePlainShiftJis(const xercesc::DOMDocument& document, bool format,
+                                              const std::string& encoding);
 
 } // namespace xmlshim::detail

@@ -1,10 +1,12 @@
 #include "interfaces/xmlshim/detail/shiftjisoutput.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +19,9 @@
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 
 namespace xmlshim::detail {
+
+// The bytes of each character of one encoding, as its converter gives them.
+class CharacterTable;
 
 namespace {
 
@@ -31,7 +36,8 @@ std::unique_ptr<xercesc::XMLTranscoder> converterFor(const std::string& encoding
         xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(xmlChars(name), code, kConversionBlock));
 }
 
-// The bytes of each character of one encoding, as its converter gives them.
+} // namespace
+
 class CharacterTable
 {
 public:
@@ -53,6 +59,8 @@ public:
 
     // Whether the encoding has a converter at all.
     bool available() const { return m_converter != nullptr; }
+    // Each unit's form, NOT_ASKED until form() asked it.
+    const std::atomic<std::uint32_t>* forms() const { return m_forms.data(); }
 
     std::uint32_t form(char16_t unit)
     {
@@ -94,6 +102,11 @@ private:
     // Asked under the mutex only; null when the encoding has none.
     const std::unique_ptr<xercesc::XMLTranscoder> m_converter;
 };
+
+namespace {
+
+constexpr std::size_t kNameSlots = 256;
+static_assert(CharacterTable::TWO_BYTES == 2, "the writer writes two bytes a unit at most");
 
 // The table of an encoding name, in any case; the names are the few Shift_JIS goes by.
 CharacterTable& tableFor(const std::string& encoding)
@@ -156,6 +169,62 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
+}
+
+ShiftJisBytes::ShiftJisBytes(const std::string& encoding)
+    : m_table(tableFor(encoding)), m_forms(m_table.available() ? m_table.forms() : nullptr), m_slots(kNameSlots)
+{
+    m_failed = m_forms == nullptr;
+}
+
+void ShiftJisBytes::grow(std::size_t count)
+{
+    m_bytes.resize(std::max(2 * m_bytes.size(), m_used + count + 4096));
+}
+
+std::uint32_t ShiftJisBytes::ask(char16_t unit)
+{
+    return m_forms ? m_table.form(unit) : (kMostBytes + 1) << 16;
+}
+
+void ShiftJisBytes::spaces(std::size_t count)
+{
+    if (count == 0)
+        return;
+    char* const out = room(count + kMostBytes);
+    if (write(u' ', out) == 1) {
+        std::memset(out, out[0], count);
+        m_used += count;
+        return;
+    }
+    for (std::size_t i = 0; i < count && !m_failed; ++i)
+        put(u' ');
+}
+
+void ShiftJisBytes::name(const char16_t* key)
+{
+    // A few slots by the key's address: a document has a few dozen names, each written often.
+    NameSlot& slot = m_slots[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots];
+    if (slot.key != key) {
+        const std::size_t before = m_used;
+        put(std::u16string_view(key));
+        if (m_failed)
+            return;
+        slot = NameSlot{key, m_names.size(), m_used - before};
+        m_names.append(m_bytes, before, m_used - before);
+        return;
+    }
+    std::memcpy(room(slot.length), m_names.data() + slot.start, slot.length);
+    m_used += slot.length;
+}
+
+std::string ShiftJisBytes::take()
+{
+    if (m_failed)
+        return std::string();
+    m_bytes.resize(m_used);
+    m_used = 0;
+    return std::move(m_bytes);
 }
 
 } // namespace xmlshim::detail

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace xmlshim::detail {
 
@@ -16,5 +21,85 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
 
 // The same text converted whole by the converter itself, as the table's bytes are checked against.
 std::optional<std::string> convertedByConverter(const std::u16string& text, const std::string& encoding);
+
+class CharacterTable;
+
+// Shift_JIS bytes written piece by piece through the same table, so that a writer need not make
+// the whole text in UTF-16 first: the bytes are those convertedShiftJis gives for the pieces put
+// together. A piece holding a surrogate or a character the encoding lacks fails the whole; the
+// text then goes the way of convertedShiftJis. A name put again under the same key (the pooled
+// text of the document's names) takes the bytes it was given the last time.
+class ShiftJisBytes
+{
+public:
+    // Failed from the start when the encoding has no converter.
+    explicit ShiftJisBytes(const std::string& encoding);
+
+    void put(char16_t unit)
+    {
+        char* out = room(2);
+        m_used += write(unit, out);
+    }
+    void put(std::u16string_view text)
+    {
+        char* const start = room(2 * text.size());
+        char* out = start;
+        for (char16_t unit : text)
+            out += write(unit, out);
+        m_used += static_cast<std::size_t>(out - start);
+    }
+    void spaces(std::size_t count);
+    // The text at key, unchanged while the writing lasts.
+    void name(const char16_t* key);
+    bool failed() const { return m_failed; }
+    // The bytes written; empty once failed.
+    std::string take();
+
+private:
+    // The most bytes a unit takes. A form, as the table keeps it, holds the count above the low
+    // 16 bits and the bytes below them.
+    static constexpr std::uint32_t kMostBytes = 2;
+
+    char* room(std::size_t count)
+    {
+        if (m_used + count > m_bytes.size())
+            grow(count);
+        return m_bytes.data() + m_used;
+    }
+    void grow(std::size_t count);
+    // The bytes of unit at out, two written whatever the count; the count, 0 once failed.
+    std::size_t write(char16_t unit, char* out)
+    {
+        std::uint32_t form = m_forms ? m_forms[unit].load(std::memory_order_relaxed) : 0;
+        if (form == 0)
+            form = ask(unit);
+        const std::uint32_t count = form >> 16;
+        if (count > kMostBytes) {
+            m_failed = true;
+            return 0;
+        }
+        out[0] = static_cast<char>(form & 0xFF);
+        out[1] = static_cast<char>((form >> 8) & 0xFF);
+        return count;
+    }
+    // The form of a unit not yet asked; one over kMostBytes bytes without a converter.
+    std::uint32_t ask(char16_t unit);
+
+    // A name's bytes, kept in m_names at the place given.
+    struct NameSlot
+    {
+        const char16_t* key = nullptr;
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+
+    CharacterTable& m_table;
+    const std::atomic<std::uint32_t>* m_forms;
+    std::string m_bytes;
+    std::size_t m_used = 0;
+    bool m_failed = false;
+    std::vector<NameSlot> m_slots;
+    std::string m_names;
+};
 
 } // namespace xmlshim::detail

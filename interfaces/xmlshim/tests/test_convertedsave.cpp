@@ -3,6 +3,7 @@
 // can take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <optional>
@@ -17,6 +18,8 @@
 
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/documentwriter.h"
+#include "interfaces/xmlshim/detail/plainwriter.h"
+#include "interfaces/xmlshim/detail/shiftjisoutput.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 #include "interfaces/xmlshim/xcsxmlexception.h"
 #include "testsupport.h"
@@ -166,6 +169,9 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
              convertedSaveAppend(document, document.createTextNode(u"y"));
          }},
         {"builtEmptyText", "<r/>", true, true, convertedSaveTextNode("")},
+        {"repeatedNames", "<r><名 属=\"1\">一</名><名 属=\"2\">二</名><b><名 属=\"3\"/><b/></b></r>", true, true},
+        {"repeatedNameRefused", "<r><a/><bĀ>x</bĀ><bĀ/></r>", false, true},
+        {"refusedAfterRepeats", "<r><a>x</a><a>y</a><a>©</a></r>", false, true},
         {"builtControl", "<r/>", false, false, convertedSaveTextNode("a\x01")},
     };
     return cases;
@@ -244,3 +250,42 @@ TEST_P(ConvertedSave, givesTheFormattersBytesInEveryEncoding)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ConvertedSave, testing::ValuesIn(convertedSaveCases()),
                          [](const testing::TestParamInfo<ConvertedSaveCase>& info) { return info.param.name; });
+
+// Written straight in Shift_JIS, the plain writer's text is its UTF-16 text converted whole, and
+// it is written so wherever that conversion needs no converter; a name met again (the rows of
+// repeated names) takes the bytes it had.
+TEST_P(ConvertedSave, straightShiftJisIsThePlainTextConverted)
+{
+    const ConvertedSaveCase& row = GetParam();
+    TempDir dir;
+    writeBytes(dir.file("R.DTD"), "<!ELEMENT r ANY>");
+    writeBytes(dir.file("D.DTD"), "<!ATTLIST r a CDATA #IMPLIED d CDATA \"default\"><!ATTLIST e f CDATA \"ef\">");
+    const bool declared = row.text.rfind("<?xml ", 0) == 0;
+    writeBytes(dir.file("in.xml"), declared ? row.text : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + row.text);
+    Holder holder = newHolder();
+    std::vector<XcsXmlError> errors;
+    ASSERT_TRUE(holder->load(dir.file("in.xml"), errors, false)) << errors.front().message;
+    const XcsXmlDocument loaded = holder->getDocument();
+    const std::shared_ptr<DocumentData>& document = xmlshim::detail::Access::data(loaded);
+    if (row.edit)
+        row.edit(*document->document);
+
+    for (const char* encoding : {"Shift_JIS", "windows-31j", "sjis"}) {
+        for (bool format : {true, false}) {
+            SCOPED_TRACE(std::string(encoding) + (format ? ", pretty" : ", flat"));
+            std::u16string text;
+            const bool plain = xmlshim::detail::writePlainDocument(*document->document, format, text);
+            const std::optional<std::string> whole
+                = plain ? xmlshim::detail::convertedShiftJis(text, encoding) : std::nullopt;
+            const bool surrogate
+                = std::any_of(text.begin(), text.end(), [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
+            const std::optional<std::string> straight
+                = xmlshim::detail::writePlainShiftJis(*document->document, format, encoding);
+            EXPECT_EQ(straight.has_value(), plain && whole.has_value() && !surrogate);
+            if (straight) {
+                ASSERT_TRUE(whole);
+                EXPECT_EQ(*straight, *whole);
+            }
+        }
+    }
+}

@@ -409,3 +409,69 @@ TEST(XmlElementWalk, aFirstChildHasAValueWhenGetValueAnswersOne)
     table.node(1).getFirstChild().setValue("");
     EXPECT_FALSE(table.firstChildHasValue(1)) << "as the element is now";
 }
+
+namespace {
+
+// Where each element of the table hangs: its parent's place, -1 below the document, -2 loose.
+std::vector<long> hangingOf(const XcsXmlElementTable& table)
+{
+    std::vector<long> places;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const XcsXmlNode parent = table.node(i).getParentNode();
+        long place = parent.isNull() ? -2 : parent.getNodeType() == XcsXmlNode::DOCUMENT_NODE ? -1 : -3;
+        for (std::size_t j = 0; j < table.size() && place == -3; ++j)
+            place = table.node(j) == parent ? static_cast<long>(j) : -3;
+        places.push_back(place);
+    }
+    return places;
+}
+
+} // namespace
+
+// Taking an element out through the table is removing it through the handles: the same tree after
+// each step, the same changes of the holder's stamp (none below an element already out) and the
+// same refusal of the document element taken out twice.
+TEST(XmlElementWalk, takingOutIsRemovingThroughTheHandles)
+{
+    TempDir dir;
+    for (const char* xml : kWalkedDocuments) {
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml;
+        Holder probe = loadShiftJis(dir, "walk.xml", text);
+        const std::size_t count = XcsXmlElementTable(probe->getDocument().getDocumentElement()).size();
+        std::vector<std::vector<std::size_t>> orders(3);
+        for (std::size_t i = 0; i < count; ++i) {
+            orders[0].push_back(i);
+            orders[1].push_back(count - 1 - i);
+        }
+        orders[2] = {0, 0};
+        for (std::size_t i = count; i-- > 1;)
+            orders[2].push_back(i);
+        for (const std::vector<std::size_t>& order : orders) {
+            Holder taken = loadShiftJis(dir, "taken.xml", text);
+            Holder removed = loadShiftJis(dir, "removed.xml", text);
+            const XcsXmlElementTable byTable(taken->getDocument().getDocumentElement());
+            const XcsXmlElementTable byHandles(removed->getDocument().getDocumentElement());
+            for (const std::size_t place : order) {
+                SCOPED_TRACE(std::string(xml) + " place " + std::to_string(place));
+                const unsigned long long takenBefore = taken->editStamp();
+                const unsigned long long removedBefore = removed->editStamp();
+                bool tableThrew = false;
+                bool handlesThrew = false;
+                try {
+                    byTable.takeOut(place);
+                } catch (const XcsXmlException&) {
+                    tableThrew = true;
+                }
+                try {
+                    const XcsXmlNode node = byHandles.node(place);
+                    (place == 0 ? node.getParentNode() : byHandles.node(byHandles.parent(place))).removeChild(node);
+                } catch (const XcsXmlException&) {
+                    handlesThrew = true;
+                }
+                EXPECT_EQ(tableThrew, handlesThrew);
+                EXPECT_EQ(hangingOf(byTable), hangingOf(byHandles));
+                EXPECT_EQ(taken->editStamp() != takenBefore, removed->editStamp() != removedBefore);
+            }
+        }
+    }
+}

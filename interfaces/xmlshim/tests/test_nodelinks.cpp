@@ -204,6 +204,60 @@ TEST_P(AttachNewTest, removingAndAddingAfterwardsWorksAsOnXercesOwn)
     }
 }
 
+// A tree built of elements and single texts, each linked as it comes without its siblings' kinds
+// asked, is the tree Xerces' appends build, and works as Xerces' own once placed.
+class AttachNewBuiltTest : public AttachNewTest
+{
+protected:
+    static Append byBuiltLinks()
+    {
+        return [](DOMNode* parent, DOMNode* child) {
+            auto* element = static_cast<DOMElement*>(parent);
+            if (child->getNodeType() == DOMNode::TEXT_NODE)
+                xmlshim::detail::attachNewText(element, static_cast<xercesc::DOMText*>(child));
+            else
+                xmlshim::detail::attachNewElement(element, static_cast<DOMElement*>(child));
+        };
+    }
+};
+
+const Shape kBuiltShapes[] = {
+    {"lone element", "e"},
+    {"one text", "e(t)"},
+    {"records", "e(e(t)e(t)e(e(t)e)e)"},
+    {"deep", "e(e(e(e(e(t)))))"},
+    {"wide", "e(eeee(t)eee(e(t)e(t)))"},
+};
+
+TEST_P(AttachNewBuiltTest, buildsAndPlacesTheTreeXercesAppendsBuild)
+{
+    DOMNode* ours = build(byBuiltLinks());
+    DOMNode* theirs = build(byXerces());
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
+    EXPECT_EQ(serialized(ours), serialized(theirs));
+    place(ours);
+    place(theirs);
+    EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs));
+    EXPECT_EQ(iterated(*document, ours), iterated(*document, theirs));
+    const XMLSize_t children = ours->getChildNodes()->getLength();
+    for (XMLSize_t i = 0; i < children; ++i) {
+        ours->removeChild(ours->getLastChild())->release();
+        theirs->removeChild(theirs->getLastChild())->release();
+        ours->appendChild(document->createElement(u"added"));
+        theirs->appendChild(document->createElement(u"added"));
+        EXPECT_EQ(nodeLinks(ours), nodeLinks(theirs)) << i;
+        EXPECT_EQ(serialized(ours), serialized(theirs)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AttachNewBuiltTest, ::testing::ValuesIn(kBuiltShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
 // The parts of an entity reference are not reached by its class: it takes
 // Xerces' own way there.
 TEST_F(AttachNew, anEntityReferenceBetweenTextsIsLinkedAsByXerces)
