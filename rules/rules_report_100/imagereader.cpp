@@ -27,6 +27,7 @@
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "platform/win/files.h"
@@ -68,11 +69,8 @@ bool nameElement(const XcsXmlNode& element, const std::string& tag, XcsXmlNode& 
 {
     if (tag.empty())
         return false;
-    XcsXmlNodeList found = element.getElementsByTagName(tag);
-    if (found.getLength() == 0)
-        return false;
-    named = found.item(0);
-    return true;
+    named = xcsXmlFirstElementNamed(element, tag);
+    return !named.isNull();
 }
 
 }  // namespace
