@@ -1,6 +1,8 @@
 #include "core/rules/imagereaddatacreater.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <set>
@@ -260,6 +262,30 @@ bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
     std::vector<std::pair<std::string, bool>> entries;
     if (!listFolder(folder, entries))
         return false;
+    // Held for this folder's entries only; a sub-folder's walk holds its own and gives this back.
+    class HeldFolder {
+    public:
+        HeldFolder(ImageReadDataCreater& owner, const std::string& folder)
+            : m_owner(owner), m_folder(std::move(owner.m_listedFolder)), m_descriptor(owner.m_listedDescriptor)
+        {
+            owner.m_listedFolder = folder;
+            owner.m_listedDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
+        ~HeldFolder()
+        {
+            if (m_owner.m_listedDescriptor >= 0)
+                ::close(m_owner.m_listedDescriptor);
+            m_owner.m_listedFolder = std::move(m_folder);
+            m_owner.m_listedDescriptor = m_descriptor;
+        }
+        HeldFolder(const HeldFolder&) = delete;
+        HeldFolder& operator=(const HeldFolder&) = delete;
+
+    private:
+        ImageReadDataCreater& m_owner;
+        std::string m_folder;
+        int m_descriptor;
+    } held(*this, folder);
     for (const auto& [name, isFolder] : entries) {
         if (isFolder && readfolder::contains(m_temporaryFolder, path::join(folder, name)))
             continue;
@@ -271,10 +297,22 @@ bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
     return true;
 }
 
+bool ImageReadDataCreater::statusOf(const std::string& path, struct stat& status) const
+{
+    const std::string& folder = m_listedFolder;
+    const std::size_t length = folder.size();
+    const bool inFolder = m_listedDescriptor >= 0 && length > 0 && path.size() > length + 1 &&
+                          path.compare(0, length, folder) == 0 && path[length] == '/' &&
+                          path.find('/', length + 1) == std::string::npos;
+    if (inFolder)
+        return ::fstatat(m_listedDescriptor, path.c_str() + length + 1, &status, 0) == 0;
+    return ::stat(path.c_str(), &status) == 0;
+}
+
 bool ImageReadDataCreater::getFileInfo(ReadFileMap& map, std::string filePath)
 {
     struct stat status {};
-    if (::stat(filePath.c_str(), &status) != 0)
+    if (!statusOf(filePath, status))
         return false;
     // Every "MEDIA/" goes, looking again from the start after each cut, as what joins up may form one.
     std::string key = filePath;

@@ -14,6 +14,7 @@
 #include "core/rules/readfileinfo.h"
 
 struct XMLFILE_INFO;
+struct stat;
 
 namespace brisco {
 
@@ -67,6 +68,9 @@ private:
     bool regulationList(RegulationList& list);
     void refuse(const std::string& name);
     void clearFiles();
+    // The status of a file, asked by its name in the folder findFiles holds open when it lies
+    // there (a whole path is looked up again part by part for every file); false when it has none.
+    bool statusOf(const std::string& path, struct stat& status) const;
 
     std::vector<SpecDefItem> m_specItems;
     unsigned m_productID;
@@ -77,6 +81,9 @@ private:
     std::vector<CheckResult> m_checkResults;
     // The read folder that this creater's first medium began; removed with the creater.
     std::string m_ownFolder;
+    // The folder findFiles is listing, open while its files are looked at; -1 when none is.
+    std::string m_listedFolder;
+    int m_listedDescriptor = -1;
 };
 
 } // namespace brisco

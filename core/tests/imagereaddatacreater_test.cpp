@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
@@ -30,6 +34,14 @@ public:
         return answer;
     }
     std::vector<SpecDefItem> recognised;
+};
+
+// The listing steps, for a folder of the test's choosing.
+class ListingCreater : public ImageReadDataCreater {
+public:
+    using ImageReadDataCreater::ImageReadDataCreater;
+    using ImageReadDataCreater::findFiles;
+    using ImageReadDataCreater::getFileInfo;
 };
 
 std::string item(const std::string& file, const std::string& dtd, const std::string& version, const std::string& folder,
@@ -148,6 +160,54 @@ TEST_F(ImageReadDataCreaterTest, LaterMediumReplacesTheSameFile)
     EXPECT_EQ(creater.getReadFiles().size(), 6u);
     EXPECT_EQ(creater.getReadFiles()["REPORT/REPORT01.PDF"]->mediaNum, 2u);
     EXPECT_EQ(creater.getReadFiles()["REPORT/REP03.XSL"]->mediaNum, 1u);
+}
+
+// The same names stand at every depth, each file of its own size and time: one looked at in another
+// folder than its own would show another file's, or be missing.
+TEST_F(ImageReadDataCreaterTest, everyFileListedHasTheSizeAndTimeOfItsOwnPlace)
+{
+    const fs::path top = root / "listed";
+    const fs::path folders[] = {top, top / "A", top / "A" / "B", top / "AB", top / "C", top / "C" / "A"};
+    struct Written {
+        std::intmax_t size;
+        std::int32_t time;
+    };
+    std::map<std::string, Written> written;
+    int serial = 1;
+    for (const fs::path& folder : folders) {
+        for (const char* name : {"X.PDF", "Y.PDF", "Z.PDF", "報告書.PDF"}) {
+            const fs::path file = folder / name;
+            writeText(file, std::string(static_cast<std::size_t>(serial), 'x'));
+            fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(serial));
+            struct stat status {};
+            ASSERT_EQ(::stat(file.c_str(), &status), 0);
+            written[file.string()] = {serial, static_cast<std::int32_t>(status.st_mtime)};
+            ++serial;
+        }
+    }
+    ListingCreater creater(PRODUCT);
+    ReadFileMap& files = creater.getReadFiles();
+    ASSERT_TRUE(creater.findFiles(files, top.string()));
+    ASSERT_EQ(files.size(), written.size());
+    for (const auto& [key, info] : files) {
+        ASSERT_EQ(written.count(info->path), 1u) << info->path;
+        EXPECT_EQ(key, cp932::toUpper(info->path));
+        EXPECT_EQ(info->size, written[info->path].size) << info->path;
+        EXPECT_EQ(info->time, written[info->path].time) << info->path;
+    }
+
+    // Asked for outside a listing, by a whole path; and for a file that is not there.
+    const std::string alone = (top / "C" / "A" / "Y.PDF").string();
+    for (auto& entry : files)
+        delete entry.second;
+    files.clear();
+    ASSERT_TRUE(creater.getFileInfo(files, alone));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->second->size, written[alone].size);
+    delete files.begin()->second;
+    files.clear();
+    EXPECT_FALSE(creater.getFileInfo(files, (top / "C" / "NONE.PDF").string()));
+    EXPECT_TRUE(files.empty());
 }
 
 TEST_F(ImageReadDataCreaterTest, MissingMediumAndFolders)

@@ -196,6 +196,14 @@ std::string XcsXmlNode::getValue() const
     }
 }
 
+bool XcsXmlNode::isElementNamed(std::string_view name, bool asciiCaseBlind) const
+{
+    if (!m_node || m_node->getNodeType() != DOMNode::ELEMENT_NODE)
+        return false;
+    const XMLCh* tag = m_node->getNodeName();
+    return tag && xmlshim::detail::sameAsXml(reinterpret_cast<const char16_t*>(tag), name, asciiCaseBlind);
+}
+
 void XcsXmlNode::setValue(const std::string& value)
 {
     requireNode(m_node, "setValue");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -65,6 +66,10 @@ public:
     // An element's tag name, a text node's text; the DOM node name of other
     // kinds ("#comment", "#document"); "" for a null node.
     virtual std::string getValue() const;
+    // Whether the node is an element and getValue() would answer `name`, letters a-z and A-Z
+    // matching either case when asciiCaseBlind. A walk over records asks this of every element:
+    // no text is made for a name of usual length.
+    bool isElementNamed(std::string_view name, bool asciiCaseBlind) const;
     // Replaces the text of a text, comment or CDATA node; other kinds throw.
     virtual void setValue(const std::string& value);
     // A copy in the same document, not yet placed.

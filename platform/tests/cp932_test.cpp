@@ -245,6 +245,29 @@ TEST(Cp932, UpperCasesOnlyLatinLetters) {
   EXPECT_EQ(cp932::toLower("ABCア"), "abcア");
 }
 
+// Every byte value at every place of texts longer and shorter than a machine word: only a-z
+// change, and each byte as it would alone.
+TEST(Cp932, UpperCasesEachByteAloneWhereverItStands) {
+  const auto alone = [](unsigned char byte) {
+    return static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+  };
+  for (std::size_t length : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 24u}) {
+    for (std::size_t place = 0; place < length; ++place) {
+      for (unsigned value = 0; value < 0x100; ++value) {
+        // The other bytes run through the edges of the letters and the bytes above ASCII.
+        std::string text(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) text[i] = "`azA{@Z[\x80\xe1\xfa\xff"[(i + value) % 12];
+        text[place] = static_cast<char>(value);
+        std::string expected = text;
+        for (char& c : expected) c = alone(static_cast<unsigned char>(c));
+        ASSERT_EQ(cp932::toUpper(text), expected) << length << " " << place << " " << value;
+      }
+    }
+  }
+  EXPECT_EQ(cp932::toUpper(""), "");
+  EXPECT_EQ(cp932::toUpper("/work/image/disk01/report/report0001.pdf"), "/WORK/IMAGE/DISK01/REPORT/REPORT0001.PDF");
+}
+
 TEST(Cp932, ComparesWithoutCaseOfLatinLetters) {
   EXPECT_TRUE(cp932::equalsNoCase("Name.dll", "NAME.DLL"));
   EXPECT_FALSE(cp932::equalsNoCase("Name.dll", "Name"));

@@ -492,7 +492,22 @@ std::optional<std::u16string> toUtf16(std::string_view cp932Bytes) { return deco
 
 std::string toUpper(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = upper(c);
+  // Eight bytes at a time: each byte of a-z loses 0x20, every other byte stays. Each byte is
+  // summed apart (its low seven bits and a constant stay below 0x100), so no carry crosses bytes.
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  char* const data = out.data();
+  std::size_t at = 0;
+  for (; out.size() - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + at, sizeof word);
+    const std::uint64_t low = word & (kOnes * 0x7F);
+    const std::uint64_t fromA = low + kOnes * (0x80 - 'a');
+    const std::uint64_t pastZ = low + kOnes * (0x80 - 'z' - 1);
+    const std::uint64_t letters = fromA & ~pastZ & ~word & (kOnes * 0x80);
+    word ^= letters >> 2;
+    std::memcpy(data + at, &word, sizeof word);
+  }
+  for (; at < out.size(); ++at) data[at] = upper(data[at]);
   return out;
 }
 

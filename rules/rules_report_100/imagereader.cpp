@@ -27,6 +27,7 @@
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "platform/win/files.h"
@@ -68,11 +69,8 @@ bool nameElement(const XcsXmlNode& element, const std::string& tag, XcsXmlNode& 
 {
     if (tag.empty())
         return false;
-    XcsXmlNodeList found = element.getElementsByTagName(tag);
-    if (found.getLength() == 0)
-        return false;
-    named = found.item(0);
-    return true;
+    named = xcsXmlFirstElementNamed(element, tag);
+    return !named.isNull();
 }
 
 }  // namespace
@@ -138,8 +136,32 @@ bool ImageReader::isBaseData(const XcsXmlNode& child)
     return isNamed(child, BASE_DATA) || isNamed(child, SOFTWARE_DATA);
 }
 
+std::string ImageReader::fileNameTag(unsigned pelnaId)
+{
+    std::optional<std::string>* held =
+        pelnaId == REPORT_FILE ? &m_reportFileTag : pelnaId == ORG_FILE ? &m_orgFileTag : nullptr;
+    if (!m_walking || !held)
+        return getFileNameTag(pelnaId);
+    if (!*held)
+        *held = getFileNameTag(pelnaId);
+    return **held;
+}
+
 void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
 {
+    // What the tags are held for ends with the walk, however it ends.
+    struct Walk {
+        ImageReader& reader;
+        explicit Walk(ImageReader& owner) : reader(owner) { reader.m_walking = true; }
+        ~Walk()
+        {
+            reader.m_walking = false;
+            reader.m_reportFileTag.reset();
+            reader.m_orgFileTag.reset();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(*this);
     for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (isBaseData(child)) {
             if (!setReportBaseData(child, overwrite))
@@ -272,7 +294,7 @@ bool ImageReader::setReportFileData(XcsXmlNode& element, std::string xmlPath)
 {
     IPelna* folder = firstOfType(REPORT_FOLDER);
     XcsXmlNode named;
-    if (!folder || !nameElement(element, getFileNameTag(REPORT_FILE), named))
+    if (!folder || !nameElement(element, fileNameTag(REPORT_FILE), named))
         return false;
     std::string name;
     if (named.getFirstChild().isNull() || !textOf(named, name)) {
@@ -312,7 +334,7 @@ bool ImageReader::setPDFFileData(unsigned id, XcsXmlNode& element, std::string x
 bool ImageReader::setReportOrgData(PelnaXmlData* target, XcsXmlNode& element, std::string xmlPath)
 {
     XcsXmlNode named;
-    if (element.getFirstChild().isNull() || !nameElement(element, getFileNameTag(ORG_FILE), named))
+    if (element.getFirstChild().isNull() || !nameElement(element, fileNameTag(ORG_FILE), named))
         return false;
     std::string name;
     if (named.getFirstChild().isNull() || !textOf(named, name)) {

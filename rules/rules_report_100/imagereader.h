@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/rules/iimagereader.h"
@@ -89,8 +90,16 @@ private:
     // The children of REPORT.XML's root: base data and report files.
     void readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath);
 
+    // The file name element of the type: while readElements walks the records, asked once and
+    // held for the walk (every record asks it), otherwise asked each time.
+    std::string fileNameTag(unsigned pelnaId);
+
     // The files of every medium of a whole read, while it runs.
     brisco::ReadFileMap* m_files = nullptr;
+    // The file name elements of report and original files, held while readElements walks.
+    bool m_walking = false;
+    std::optional<std::string> m_reportFileTag;
+    std::optional<std::string> m_orgFileTag;
 };
 
 }  // namespace rules_report_100

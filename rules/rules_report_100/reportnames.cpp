@@ -13,7 +13,7 @@ bool sameName(std::string_view a, std::string_view b)
 
 bool isNamed(const XcsXmlNode& node, const char* name)
 {
-    return !node.isNull() && node.getNodeType() == XcsXmlNode::ELEMENT_NODE && sameName(node.getValue(), name);
+    return node.isElementNamed(name, true);
 }
 
 bool textOf(const XcsXmlNode& element, std::string& text)

@@ -200,4 +200,30 @@ std::string fromXml(std::u16string_view text)
     return out;
 }
 
+bool sameAsXml(std::u16string_view text, std::string_view utf8, bool asciiCaseBlind)
+{
+    // Each unit gives one to three bytes.
+    if (utf8.size() < text.size() || utf8.size() > text.size() * 3)
+        return false;
+    const auto compare = [&](std::string_view converted) {
+        if (converted.size() != utf8.size())
+            return false;
+        if (converted == utf8)
+            return true;
+        if (!asciiCaseBlind)
+            return false;
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            if (upper(converted[i]) != upper(utf8[i]))
+                return false;
+        }
+        return true;
+    };
+    if (text.size() <= kShort) {
+        char buffer[kShort * 3];
+        return compare(std::string_view(buffer, static_cast<size_t>(writeUtf8(text, buffer) - buffer)));
+    }
+    return compare(fromXml(text));
+}
+
 } // namespace xmlshim::detail

@@ -89,6 +89,42 @@ TEST_F(XmlNodeTest, valueIsTagNameForElementsTextForTextAndNodeNameOtherwise)
     EXPECT_THROW(root.setValue("x"), XcsXmlException);
 }
 
+TEST_F(XmlNodeTest, onlyAnElementIsNamedAndByItsWholeName)
+{
+    XcsXmlNode report = root.appendChild(doc.createElement("Report"));
+    XcsXmlNode same = root.appendChild(doc.createElement("名称"));
+    same.appendChild(doc.createTextNode("名称"));
+    struct Case {
+        XcsXmlNode node;
+        const char* name;
+        bool caseBlind;
+        bool named;
+    } cases[] = {
+        {root, "工事", false, true},
+        {name1, "名称", true, true},
+        {name1, "名", true, false},
+        {name1, "名称名", true, false},
+        {section, "名称", true, false},
+        {report, "Report", false, true},
+        {report, "REPORT", false, false},
+        {report, "rEPORT", true, true},
+        {report, "Repor", true, false},
+        // A text of the same characters is no element.
+        {same.getFirstChild(), "名称", true, false},
+        {doc, "#document", true, false},
+        {XcsXmlNode(), "", true, false},
+        {XcsXmlNode(), "名称", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.node.isElementNamed(c.name, c.caseBlind), c.named) << c.node.getValue() << " / " << c.name;
+        if (c.node.getNodeType() == XcsXmlNode::ELEMENT_NODE && !c.caseBlind) {
+            EXPECT_EQ(c.named, c.node.getValue() == c.name) << c.name;
+        }
+    }
+    // A name that is no UTF-8 names nothing and is no error.
+    EXPECT_FALSE(name1.isElementNamed("\xff", true));
+}
+
 TEST_F(XmlNodeTest, attributesReadEmptyWhenAbsent)
 {
     EXPECT_TRUE(root.hasAttribute("版"));

@@ -7,6 +7,7 @@
 #include "interfaces/xmlshim/xcsxmlexception.h"
 
 using xmlshim::detail::fromXml;
+using xmlshim::detail::sameAsXml;
 using xmlshim::detail::toXml;
 using xmlshim::detail::XmlName;
 
@@ -58,6 +59,56 @@ TEST(XmlUtf16, refusesWhatIsNotUtf8)
     };
     for (std::string_view text : bad)
         EXPECT_THROW(toXml(text), XcsXmlException) << testing::PrintToString(std::string(text));
+}
+
+TEST(XmlUtf16, aTextIsTheSameAsUtf8ExactlyWhenItsConversionIs)
+{
+    const std::u16string longName(200, u'報');
+    std::string longUtf8;
+    for (int i = 0; i < 200; ++i)
+        longUtf8 += "報";
+    struct Case {
+        std::u16string text;
+        std::string utf8;
+        bool caseBlind;
+        bool same;
+    } cases[] = {
+        {u"報告書ファイル情報", "報告書ファイル情報", true, true},
+        {u"報告書ファイル情報", "報告書ファイル情", true, false},
+        {u"報告書ファイル情", "報告書ファイル情報", true, false},
+        {u"報告書ファイル情報", "報告書オリジナルファイル情報", true, false},
+        {u"", "", false, true},
+        {u"", "a", true, false},
+        {u"a", "", true, false},
+        {u"Report", "Report", false, true},
+        {u"Report", "REPORT", false, false},
+        {u"Report", "REPORT", true, true},
+        {u"report_1", "REPORT_1", true, true},
+        // Only a-z and A-Z fold: '@' and '`' lie beside them.
+        {u"@", "`", true, false},
+        {u"[", "{", true, false},
+        {u"é", "É", true, false},
+        {u"ｒ", "Ｒ", true, false},
+        {u"x\xd83d\xde00y", "x\xf0\x9f\x98\x80y", false, true},
+        {u"a\xd800", "a\xef\xbf\xbd", false, true},
+        {u"a\xd800", "a", false, false},
+        {longName, longUtf8, true, true},
+        {longName, longUtf8.substr(3) + "x", true, false},
+        {longName, longUtf8.substr(0, 597) + "あ", true, false},
+        {longName + u"A", longUtf8 + "a", true, true},
+        {longName + u"A", longUtf8 + "a", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sameAsXml(c.text, c.utf8, c.caseBlind), c.same) << c.utf8 << " " << c.caseBlind;
+        // What it answers is what comparing the converted text answers.
+        const std::string converted = fromXml(c.text);
+        bool folded = converted.size() == c.utf8.size();
+        for (std::size_t i = 0; folded && i < converted.size(); ++i) {
+            const auto up = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; };
+            folded = up(converted[i]) == up(c.utf8[i]);
+        }
+        EXPECT_EQ(c.same, c.caseBlind ? folded : converted == c.utf8) << c.utf8;
+    }
 }
 
 TEST(XmlUtf16, aLoneSurrogateBecomesTheReplacementCharacter)

@@ -1,6 +1,7 @@
 // A report file registered as the user does keeps its delivery name and record
 // through the project file and through a delivery image read back into a fresh tree.
 
+#include <map>
 #include <memory>
 
 #include "core/rules/assistfileoperator.h"
@@ -14,6 +15,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "reportfixture.h"
+#include "rules/rules_report_100/imagereader.h"
 #include "rules/rules_report_100/rule.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +28,20 @@ std::string roundTripPath(IPelna* object)
 {
     return dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
 }
+
+// The module's reader, counting the file name elements it is asked for; the report files' element
+// is the one the test sets, when it sets one.
+class TagCountingReader : public rules_report_100::ImageReader {
+public:
+    using rules_report_100::ImageReader::ImageReader;
+    std::string getFileNameTag(unsigned pelnaId) override
+    {
+        ++asked[pelnaId];
+        return pelnaId == 2003 && !reportTag.empty() ? reportTag : rules_report_100::ImageReader::getFileNameTag(pelnaId);
+    }
+    std::map<unsigned, int> asked;
+    std::string reportTag;
+};
 
 class RoundTripTest : public ReportFixture {
 protected:
@@ -123,6 +139,45 @@ TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
         EXPECT_EQ(dynamic_cast<PelnaMedia&>(report->getRole(ROLE_MEDIA)).getMediaNum(), 1);
     }
     EXPECT_EQ(base().getData("適用要領基準"), "土木201108-01");
+}
+
+// Every record of a read names its file by the same element: it is asked for once a read, and asked
+// again by the next read, which finds its answer changed.
+TEST_F(RoundTripTest, aReadAsksForTheFileNameElementOnceAndTheNextReadAsksAgain)
+{
+    IMAGE_INFO image;
+    image.outputFolder = (root / "out").string();
+    image.mediaSize = 650LL * 1024 * 1024;
+    image.charCode = 1;
+    image.specIDs = {1001, 2000};
+    image.optionIDs = {1};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    const fs::path medium = root / "out" / "DISK01";
+    TagCountingReader reader(rules_report_100::Rule::getInstance());
+    const auto readBack = [&] {
+        removeProject();
+        buildProject();
+        ImageReadDataCreater preparation(PRODUCT);
+        preparation.setDiskNum(1);
+        ASSERT_TRUE(preparation.creatReadData((medium / "INDEX_D.XML").string()));
+        ASSERT_TRUE(reader.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1));
+    };
+
+    readBack();
+    ASSERT_EQ(all(2003).size(), 2u);
+    EXPECT_EQ(roundTripPath(all(2003)[0]), (medium / "REPORT" / "REPORT01.PDF").string());
+    EXPECT_EQ(reader.asked[2003], 1);
+
+    // Now the records name their files by their titles, which no file of the medium bears: each
+    // is registered where the record names it, for the check to find it missing.
+    reader.reportTag = "報告書名";
+    readBack();
+    ASSERT_EQ(all(2003).size(), 2u);
+    EXPECT_EQ(roundTripPath(all(2003)[0]), (medium / "REPORT" / "第1編 設計報告書").string());
+    EXPECT_EQ(roundTripPath(all(2003)[1]), (medium / "REPORT" / "第2編 資料").string());
+    EXPECT_EQ(reader.asked[2003], 2);
 }
 
 TEST_F(RoundTripTest, aNameLeadingOutOfTheFolderIsNotRegisteredAndAMediumWithoutReportXmlIsPassedOver)
