@@ -31,8 +31,8 @@ unsigned long long batchNumber();
 
 // The value of each key read once for the outermost batch living now and held for its length,
 // never past it; outside a batch it is read every time. A read that gives nothing is not held.
-// One holder serves one thread (a thread_local at its user).
-template <typename Key, typename Value>
+// One holder serves one thread (a thread_local at its user, or a member of what one thread uses).
+template <typename Key, typename Value, typename Map = std::map<Key, Value>>
 class BatchHeld {
 public:
     template <typename Read>
@@ -55,7 +55,7 @@ public:
 
 private:
     unsigned long long m_batch = 0;
-    std::map<Key, Value> m_values;
+    Map m_values;
 };
 
 }  // namespace veltro::commandprogress
