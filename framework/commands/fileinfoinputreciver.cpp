@@ -87,7 +87,7 @@ bool refreshCopies(brisco::IPelna* object, TreeObserver& tree, TreeSubject& rows
         HTREEITEM item = rows.findData(node);
         if (!item)
             return false;
-        tree.setItemCommentAccess(item);
+        tree.refreshItemComment(item);
     }
     return true;
 }
@@ -121,7 +121,7 @@ bool FileInfoInputFReciver::action()
     HTREEITEM item = rows ? rows->findData(object->getTreeMainRef()) : nullptr;
     if (!item)
         return true;
-    tree->setItemCommentAccess(item);
+    tree->refreshItemComment(item);
     if (object->hasRole(brisco::ROLE_RELATE)) {
         const std::optional<int> owner = relationOf(getProductID(), object->getType().pelnaID);
         if (!owner)
