@@ -356,6 +356,10 @@ void SurveyDataExchangeSubject::UpdateSeika(brisco::IPelna* subClassRecord)
 
 bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlNode& parent)
 {
+    // The elements of the three tags that take no plain update, looked up once for the record.
+    const std::string& fileNameElement = m_surveyTags["測量成果ファイル名"];
+    const std::string& subClassElement = m_surveyTags["測量細区分"];
+    const std::string& resultNameElement = m_surveyTags["測量成果名称"];
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != 1)
             continue;
@@ -371,11 +375,11 @@ bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlN
         if (found == m_pendingValues.end() || found->second.empty())
             continue;
         const std::string& value = found->second;
-        if (name == m_surveyTags["測量成果ファイル名"])
+        if (name == fileNameElement)
             continue;
-        if (name == m_surveyTags["測量細区分"] && special(record, SUBCLASS_VALUE) == value)
+        if (name == subClassElement && special(record, SUBCLASS_VALUE) == value)
             continue;
-        if (name == m_surveyTags["測量成果名称"] && special(record, RESULT_NAME) == value)
+        if (name == resultNameElement && special(record, RESULT_NAME) == value)
             continue;
         updateXmlData(record, name, value);
     }
