@@ -41,7 +41,11 @@ void forEachDescendantElement(const XcsXmlNode& root, Visit visit)
         if (current.getNodeType() == XcsXmlNode::ELEMENT_NODE) {
             visit(current);
             XcsXmlNode first = current.getFirstChild();
-            if (!first.isNull()) {
+            // An element that holds its text alone has no element below it: the walk does not go
+            // down into the text to climb back from it.
+            const bool textAlone =
+                !first.isNull() && first.getNodeType() == XcsXmlNode::TEXT_NODE && first.getNextSibling().isNull();
+            if (!first.isNull() && !textAlone) {
                 current = first;
                 continue;
             }

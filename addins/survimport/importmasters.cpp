@@ -34,6 +34,17 @@ brisco::IMaster* ImportMasters::master(unsigned masterId)
 std::optional<std::string> ImportMasters::exchangeTag(const std::string& typeId, const std::string& definition,
                                                       const std::string& tag)
 {
+    if (veltro::commandprogress::batchNumber() == 0)
+        return readExchangeTag(typeId, definition, tag);
+    std::string key;
+    key.reserve(typeId.size() + definition.size() + tag.size() + 2);
+    key.append(typeId).append(1, '\n').append(definition).append(1, '\n').append(tag);
+    return m_batchTags.get(key, [&] { return readExchangeTag(typeId, definition, tag); });
+}
+
+std::optional<std::string> ImportMasters::readExchangeTag(const std::string& typeId, const std::string& definition,
+                                                          const std::string& tag)
+{
     brisco::IMaster* exchange = master(EXCHANGE_MASTER);
     if (!exchange)
         return std::nullopt;

@@ -131,16 +131,30 @@ bool isWithin(const brisco::TreeNode* node, const brisco::TreeNode* root)
     return false;
 }
 
-// The nodes of the sub-tree (its root included) that the filter accepts, in tree order; a walk
-// from a folder without children would go on with what follows it.
+// The first node of the sub-tree (its root included) that the filter accepts and `matches`
+// answers true for, in tree order; a walk from a folder without children would go on with what
+// follows it. The walk stops there: the filter of a folder's path builds the path of every node.
+template <typename Matches>
+brisco::TreeNode* firstBelow(brisco::TreeNode* root, brisco::Filter& filter, Matches matches)
+{
+    if (!root)
+        return nullptr;
+    brisco::NodeIterator walk(root, true, &filter);
+    for (brisco::TreeNode* node = walk.getNext(); node && isWithin(node, root); node = walk.getNext()) {
+        if (matches(node))
+            return node;
+    }
+    return nullptr;
+}
+
+// The nodes of the sub-tree (its root included) that the filter accepts, in tree order.
 std::vector<brisco::TreeNode*> below(brisco::TreeNode* root, brisco::Filter& filter)
 {
     std::vector<brisco::TreeNode*> found;
-    if (!root)
-        return found;
-    brisco::NodeIterator walk(root, true, &filter);
-    for (brisco::TreeNode* node = walk.getNext(); node && isWithin(node, root); node = walk.getNext())
+    firstBelow(root, filter, [&](brisco::TreeNode* node) {
         found.push_back(node);
+        return false;
+    });
     return found;
 }
 
@@ -342,6 +356,10 @@ void SurveyDataExchangeSubject::UpdateSeika(brisco::IPelna* subClassRecord)
 
 bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlNode& parent)
 {
+    // The elements of the three tags that take no plain update, looked up once for the record.
+    const std::string& fileNameElement = m_surveyTags["測量成果ファイル名"];
+    const std::string& subClassElement = m_surveyTags["測量細区分"];
+    const std::string& resultNameElement = m_surveyTags["測量成果名称"];
     for (XcsXmlNode child = parent.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
         if (child.getNodeType() != 1)
             continue;
@@ -357,11 +375,11 @@ bool SurveyDataExchangeSubject::UpdateNode(brisco::IPelna* record, const XcsXmlN
         if (found == m_pendingValues.end() || found->second.empty())
             continue;
         const std::string& value = found->second;
-        if (name == m_surveyTags["測量成果ファイル名"])
+        if (name == fileNameElement)
             continue;
-        if (name == m_surveyTags["測量細区分"] && special(record, SUBCLASS_VALUE) == value)
+        if (name == subClassElement && special(record, SUBCLASS_VALUE) == value)
             continue;
-        if (name == m_surveyTags["測量成果名称"] && special(record, RESULT_NAME) == value)
+        if (name == resultNameElement && special(record, RESULT_NAME) == value)
             continue;
         updateXmlData(record, name, value);
     }
@@ -419,16 +437,18 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSaikubun()
         return nullptr;
     }
     SubClassRecordFilter records;
-    for (brisco::TreeNode* node : below(folder, records)) {
+    std::string value;
+    const brisco::TreeNode* same = firstBelow(folder, records, [&](brisco::TreeNode* node) {
         brisco::IPelna* record = node->getReference();
-        const std::string value = special(record, SUBCLASS_VALUE);
-        if (special(record, SUBCLASS_CLASS) == kind && withoutLastByte(value) == subClass &&
-            special(record, SUBCLASS_LOCATION) == number && special(record, SUBCLASS_GRADE) == grade &&
-            special(record, SUBCLASS_LEVEL) == level) {
-            setPending("測量細区分", value);
-            m_subClassSuffix = lastByte(value);
-            return record;
-        }
+        value = special(record, SUBCLASS_VALUE);
+        return special(record, SUBCLASS_CLASS) == kind && withoutLastByte(value) == subClass &&
+               special(record, SUBCLASS_LOCATION) == number && special(record, SUBCLASS_GRADE) == grade &&
+               special(record, SUBCLASS_LEVEL) == level;
+    });
+    if (same) {
+        setPending("測量細区分", value);
+        m_subClassSuffix = lastByte(value);
+        return same->getReference();
     }
     if (subClass.empty()) {
         m_subClassSuffix.clear();
@@ -508,22 +528,20 @@ brisco::IPelna* SurveyDataExchangeSubject::IsSeikaName()
     if (endsWith(target, "?"))
         target = withoutLastByte(target) + m_subClassSuffix;
     brisco::FindFolderFilter folders(target);
-    const std::vector<brisco::TreeNode*> matches = below(m_targetFolder->getTreeMainRef(), folders);
+    const brisco::TreeNode* match =
+        firstBelow(m_targetFolder->getTreeMainRef(), folders, [](brisco::TreeNode*) { return true; });
     // The folder also shows below the records related to it; its own node holds its records.
-    brisco::TreeNode* folder = matches.empty() || !matches.front()->getReference()
-                                   ? nullptr
-                                   : matches.front()->getReference()->getTreeMainRef();
+    brisco::TreeNode* folder = !match || !match->getReference() ? nullptr : match->getReference()->getTreeMainRef();
     if (!folder) {
         logRow(UNDEFINED_KIND, item, name);
         return nullptr;
     }
     brisco::RoleTypeFilter virtualFiles(brisco::ROLE_VIRTUALFILE);
     // A record is known by its result name: the kinds name a new record by its folder.
-    for (brisco::TreeNode* node : below(folder, virtualFiles)) {
-        if (node->getReference() && special(node->getReference(), RESULT_NAME) == name)
-            return node->getReference();
-    }
-    return folder->getReference();
+    const brisco::TreeNode* known = firstBelow(folder, virtualFiles, [&](brisco::TreeNode* node) {
+        return node->getReference() && special(node->getReference(), RESULT_NAME) == name;
+    });
+    return known ? known->getReference() : folder->getReference();
 }
 
 void SurveyDataExchangeSubject::UpdateSeikaName(brisco::IPelna* record)

@@ -22,6 +22,7 @@
 #include "core/runtime/managerfetch.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
@@ -302,6 +303,40 @@ TEST_F(SurveyImportModel, tagsFollowTheExchangeMasterAsItIsLoadedAgainOrUnloaded
     const std::vector<survimport::ERROR_INFO> rows = errors();
     ASSERT_EQ(rows.size(), 2u) << "a row for each tag asked";
     EXPECT_EQ(rows[1].remarks, "測量成果情報の交換用マスタファイルを正常に取込めませんでした。");
+}
+
+// Within an import's batch of commands a tag's element is held for the batch, never past it; a
+// master that cannot be read is asked again at each tag and gives a row each time.
+TEST_F(SurveyImportModel, tagsAreHeldForTheImportsBatchAndReadAgainAfterIt)
+{
+    startImport();
+    const fs::path other = home / "otherdefinition.xml";
+    std::ofstream(other) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<codemaster><example><masteritem><対象/>"
+                            "<条件/><データ/><表示/></masteritem></example><masteritem><対象>1001</対象>"
+                            "<条件>DEF_2004_6</条件><データ>業務キーワード</データ><表示>業務分野コード</表示></masteritem>"
+                            "</codemaster>\n";
+    auto tag = [&](const char* name) { return model->ExchangeTag("1001", "DEF_2004_6", name); };
+    {
+        const veltro::commandprogress::Batch batch;
+        EXPECT_EQ(tag("業務キーワード"), "業務キーワード");
+        EXPECT_EQ(tag("業務名称"), "業務名称");
+        EXPECT_EQ(tag("未知のタグ"), "") << "a tag the master lacks";
+    }
+    ASSERT_TRUE(masters()->getMaster({PRODUCT, 401})->load(other.string(), true));
+    {
+        const veltro::commandprogress::Batch batch;
+        EXPECT_EQ(tag("業務キーワード"), "業務分野コード") << "the next batch reads the master loaded meanwhile";
+        EXPECT_EQ(tag("業務名称"), "");
+        EXPECT_EQ(model->ExchangeTag("1001", "OTHER", "業務キーワード"), "") << "held by definition too";
+    }
+    EXPECT_TRUE(errors().empty());
+    masters()->unloadMaster({PRODUCT, 401});
+    {
+        const veltro::commandprogress::Batch batch;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(tag("業務キーワード"), "");
+    }
+    EXPECT_EQ(errors().size(), 2u) << "an unreadable master is not held: a row for each tag asked";
 }
 
 TEST_F(SurveyImportModel, errorRowsFileListAndFileRemoval)

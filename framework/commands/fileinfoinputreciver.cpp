@@ -1,6 +1,8 @@
 #include "framework/commands/fileinfoinputreciver.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/masters/commonfunction.h"
@@ -15,6 +17,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandprogress.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/windowmanager.h"
@@ -84,9 +87,23 @@ bool refreshCopies(brisco::IPelna* object, TreeObserver& tree, TreeSubject& rows
         HTREEITEM item = rows.findData(node);
         if (!item)
             return false;
-        tree.setItemCommentAccess(item);
+        tree.refreshItemComment(item);
     }
     return true;
+}
+
+// The type's part in its relations; every refresh of a batch (an import's thousands) asks alike,
+// so it is read once for the batch. Nothing when the type master cannot be read.
+std::optional<int> relationOf(unsigned productId, unsigned typeId)
+{
+    thread_local commandprogress::BatchHeld<std::pair<unsigned, unsigned>, int> held;
+    return held.get({productId, typeId}, [&]() -> std::optional<int> {
+        brisco::RelateMasterOperator relations(
+            getManagerAs<brisco::CommonMasterManager>()->getMaster({productId, brisco::MT_PELNATYPE}));
+        if (!relations.initData())
+            return std::nullopt;
+        return relations.isOwner(typeId);
+    });
 }
 
 }  // namespace
@@ -104,14 +121,12 @@ bool FileInfoInputFReciver::action()
     HTREEITEM item = rows ? rows->findData(object->getTreeMainRef()) : nullptr;
     if (!item)
         return true;
-    tree->setItemCommentAccess(item);
+    tree->refreshItemComment(item);
     if (object->hasRole(brisco::ROLE_RELATE)) {
-        brisco::RelateMasterOperator relations(getManagerAs<brisco::CommonMasterManager>()->getMaster(
-            {getProductID(), brisco::MT_PELNATYPE}));
-        if (!relations.initData())
+        const std::optional<int> owner = relationOf(getProductID(), object->getType().pelnaID);
+        if (!owner)
             return false;
-        if (relations.isOwner(object->getType().pelnaID) == brisco::RelateMasterOperator::RELATE_SUB &&
-            !refreshCopies(object, *tree, *rows))
+        if (*owner == brisco::RelateMasterOperator::RELATE_SUB && !refreshCopies(object, *tree, *rows))
             return false;
     }
     getParameter()->rollback();

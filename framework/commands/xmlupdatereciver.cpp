@@ -120,7 +120,9 @@ bool XMLUpdateReciver::action()
     if (name.empty() && value.empty())
         return false;
     MasterData item = schema.getElement(name);
-    const bool inGroup = !item.isNull() && schema.isIncludeSpecial(item, SPECIAL_IN_REPEAT_PARENT);
+    // Whether a schema row is still in its master walks up the master's XML: asked once for each row.
+    const bool itemKnown = !item.isNull();
+    const bool inGroup = itemKnown && schema.isIncludeSpecial(item, SPECIAL_IN_REPEAT_PARENT);
     std::string repeatParent;
     int parentIndex = 0;
     if (inGroup) {
@@ -156,7 +158,7 @@ bool XMLUpdateReciver::action()
         oldValue = record->getData(name);
         if (!before_ruleVisitor(object, oldValue))
             return false;
-        const bool fileName = !item.isNull() && schema.isIncludeSpecial(item, SPECIAL_FILE_NAME);
+        const bool fileName = itemKnown && schema.isIncludeSpecial(item, SPECIAL_FILE_NAME);
         if (fileName && !value.empty() && !oldValue.empty() &&
             FileInfoGetter::getExt(oldValue) != FileInfoGetter::getExt(value)) {
             keepOldValue(oldValue);
@@ -177,15 +179,17 @@ bool XMLUpdateReciver::action()
     Reciver::action();
 
     MasterData followed = schema.getElement(name);
+    const bool followedKnown = !followed.isNull();
+    const bool naming = followedKnown && schema.isIncludeSpecial(followed, SPECIAL_NAMING);
+    const bool followedFileName = followedKnown && !naming && schema.isIncludeSpecial(followed, SPECIAL_FILE_NAME);
     bool ok = true;
-    if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_NAMING)) {
+    if (naming) {
         updateFileNameElement(schema, object);
         if (object->hasRole(ROLE_RELATE))
             updateSubRelate(object);
-    } else if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_FILE_NAME) &&
-               schema.isIncludeSpecial(followed, SPECIAL_RECORD_NAME)) {
+    } else if (followedFileName && schema.isIncludeSpecial(followed, SPECIAL_RECORD_NAME)) {
         ok = updateBaseName(record);
-    } else if (!followed.isNull() && schema.isIncludeSpecial(followed, SPECIAL_FILE_NAME)) {
+    } else if (followedFileName) {
         object->setImageName(getElementData());
         updateNamingElement(schema, record);
     }

@@ -21,19 +21,14 @@ namespace veltro {
 
 namespace {
 
-// Every bag alive in the process, in address order, so that a request argument can be told
-// from text. A sorted list: a bag made and dropped for every file of a read costs no node of
-// a tree. Never destroyed: a bag may outlive the statics of this file.
-std::vector<const void*>& liveBags()
+// Every bag alive in the process, so that a request argument can be told from text. Hashed: every
+// command kept for undo keeps its bag, and a sorted run of them moved its tail for each bag made
+// or gone, the more the longer an import ran. Never destroyed: a bag may outlive the statics of
+// this file.
+std::unordered_set<const void*>& liveBags()
 {
-    static auto* bags = new std::vector<const void*>;
+    static auto* bags = new std::unordered_set<const void*>;
     return *bags;
-}
-
-std::vector<const void*>::iterator liveBag(const void* address)
-{
-    std::vector<const void*>& bags = liveBags();
-    return std::lower_bound(bags.begin(), bags.end(), address, std::less<const void*>());
 }
 
 std::mutex& liveLock()
@@ -178,7 +173,7 @@ bool releaseByDefault(const std::string& key, void* value)
 CommandParameter::CommandParameter(COMMAND_TYPE type) : m_type(type)
 {
     const std::lock_guard<std::mutex> lock(liveLock());
-    liveBags().insert(liveBag(this), this);
+    liveBags().insert(this);
 }
 
 CommandParameter::~CommandParameter()
@@ -186,16 +181,13 @@ CommandParameter::~CommandParameter()
     deleteData();
     m_parameters.clear();
     const std::lock_guard<std::mutex> lock(liveLock());
-    const auto it = liveBag(this);
-    if (it != liveBags().end() && *it == this)
-        liveBags().erase(it);
+    liveBags().erase(this);
 }
 
 bool CommandParameter::isParameter(const void* address)
 {
     const std::lock_guard<std::mutex> lock(liveLock());
-    const auto it = liveBag(address);
-    return it != liveBags().end() && *it == address;
+    return liveBags().count(address) != 0;
 }
 
 // The key's entry, made empty when the bag has none.

@@ -1,6 +1,7 @@
 #include "framework/kernel/commandtable.h"
 
 #include <iterator>
+#include <unordered_map>
 
 #include "framework/commands/assistfilecreatereciver.h"
 #include "framework/commands/filelistreciver.h"
@@ -157,11 +158,16 @@ const CommandTableEntry table[] = {
 
 const CommandTableEntry* findBuiltInCommand(unsigned id)
 {
-    for (const CommandTableEntry& entry : table) {
-        if (entry.id == id)
-            return &entry;
-    }
-    return nullptr;
+    // Every command made looks its id up, an import's thousands among them: the table is indexed
+    // once, the first entry of an id winning as in a walk of the table.
+    static const std::unordered_map<unsigned, const CommandTableEntry*> byId = [] {
+        std::unordered_map<unsigned, const CommandTableEntry*> index;
+        for (const CommandTableEntry& entry : table)
+            index.emplace(entry.id, &entry);
+        return index;
+    }();
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
 }
 
 }  // namespace veltro

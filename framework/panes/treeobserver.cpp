@@ -394,20 +394,32 @@ bool TreeObserver::setItemComment(HTREEITEM item, const std::string& text)
 
 std::string TreeObserver::setItemComment(HTREEITEM item)
 {
+    std::string previous;
+    rewriteItemComment(item, &previous);
+    return previous;
+}
+
+void TreeObserver::refreshItemComment(HTREEITEM item)
+{
+    rewriteItemComment(item, nullptr);
+}
+
+void TreeObserver::rewriteItemComment(HTREEITEM item, std::string* previous)
+{
     TreeNode* node = getSelectTreeNode(item);
     IPelna* object = node ? node->getReference() : nullptr;
     TreeListCtrl* tree = getTreeCtrl();
     if (!object || !tree || !object->hasRole(brisco::ROLE_XMLDATA))
-        return {};
+        return;
     auto& data = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA));
     const std::string name = getTreeSubject()->getAboutFileElement(data.getSectionType());
-    const std::string previous = tree->GetItemText(item, 1).GetString();
+    if (previous)
+        *previous = tree->GetItemText(item, 1).GetString();
     // A section without an element about its file keeps the comment of the object's kind, so
     // that a rebuilt tree (a refresh, an opened project) shows what the session showed.
     if (name.empty())
-        return previous;
+        return;
     tree->SetItemText(item, 1, data.getData(name).c_str());
-    return previous;
 }
 
 std::string TreeObserver::getItemComment(HTREEITEM item)

@@ -34,6 +34,10 @@ public:
     virtual bool setItemCommentAccess(HTREEITEM item, const std::string& text);
     virtual std::string setItemCommentAccess(HTREEITEM item);
     virtual std::string getItemCommentAccess(HTREEITEM item);
+    // The item's comment read again from its record, as setItemCommentAccess(item) does, without
+    // reading back the comment it had: the refresh after every edit (an import's thousands) has
+    // no use for it, and each read of an item goes through the tree's window.
+    void refreshItemComment(HTREEITEM item);
 
     HTREEITEM getTargetItem(CPoint point);
 
@@ -56,6 +60,8 @@ protected:
     virtual bool setItemComment(HTREEITEM item, const std::string& text);
     virtual std::string setItemComment(HTREEITEM item);
     virtual std::string getItemComment(HTREEITEM item);
+    // Rewrites the item's comment from its record; the comment it had goes to `previous` when asked.
+    void rewriteItemComment(HTREEITEM item, std::string* previous);
     virtual bool setRootFocus();
     virtual bool moveFile(CommandParameter* bag);
     virtual bool moveFileTarget(brisco::TreeNode* node, brisco::TreeNode* target);

@@ -748,6 +748,49 @@ TEST_F(TreePaneTest, theFileInformationOfAnEditedRecordIsReadAgainForItsRow)
     EXPECT_FALSE(veltro::inProcessCommandWithParameter(32842, unknown));
 }
 
+// A refresh rewrites the comment from the element about the file, or leaves the comment of the
+// kind where the section names none; asked for the comment it replaced, the tree gives it.
+TEST_F(TreePaneTest, aRefreshRewritesTheCommentOnlyFromTheElementAboutTheFile)
+{
+    ASSERT_TRUE(registerFile(makeFile("a.pdf"), report->getID()));
+    settle();
+    IPelna* file = lastRegistered(REPORT_FILE);
+    ASSERT_NE(file, nullptr);
+    auto& record = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    HTREEITEM row = subject->findData(file->getTreeMainRef());
+    ASSERT_NE(row, nullptr);
+    auto comment = [&] { return std::string(tree().GetItemText(row, 1).GetString()); };
+    auto refresh = [&] {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32842, 0});
+        bag->setTarget(new unsigned(file->getID()));
+        return veltro::inProcessCommandWithParameter(32842, bag);
+    };
+    struct Case {
+        const char* element;  // about the file; "" for none
+        const char* value;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"", "書き換えない情報", false},
+        {"報告書名", "一度目の情報", true},
+        {"報告書名", "二度目の情報", true},
+        {"", "また書き換えない情報", false},
+    };
+    const unsigned section = record.getSectionType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        subject->setAboutFileElement(section, c.element);
+        record.setData("報告書名", c.value);
+        const std::string before = comment();
+        ASSERT_TRUE(refresh());
+        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) : before);
+        record.setData("報告書名", std::string(c.value) + "の次");
+        EXPECT_EQ(observer->setItemCommentAccess(row), c.rewritten ? std::string(c.value) : before)
+            << "the comment the item had";
+        EXPECT_EQ(comment(), c.rewritten ? std::string(c.value) + "の次" : before);
+    }
+}
+
 // The requests of one object (32842), of one schema section (32843, "ScetionType") and of the
 // whole tree (32844) read the file information again from the records; none of them is an undo
 // step or marks the project changed.

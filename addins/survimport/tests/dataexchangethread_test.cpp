@@ -242,6 +242,14 @@ TEST_F(ExchangeFileTest, RequiredItemsOfAResultAreReportedInTheirOrder)
          "<測量区分>A</測量区分><測量細区分>GPS</測量細区分><組><測量区域No>1</測量区域No></組>" + rest +
              "<組><組><測量成果ファイル名>A.CSV</測量成果ファイル名></組></組>",
          {"BeginSeika", "subclass -1"}},
+        {"items after a text, a comment or an empty element of their group",
+         "<測量区分>A</測量区分><組>メモ<測量細区分>GPS</測量細区分></組><組><!--c--><測量区域No>1</測量区域No></組>" +
+             rest + "<組><空/>メモ<組>メモ<測量成果ファイル名>A.CSV</測量成果ファイル名></組></組>",
+         {"BeginSeika", "subclass -1"}},
+        {"an item's text with an element after it is not empty",
+         "<測量区分>A</測量区分><測量細区分>GPS<注/></測量細区分><測量区域No>1<注/></測量区域No>" + rest +
+             "<測量成果ファイル名>A.CSV</測量成果ファイル名>",
+         {"BeginSeika", "subclass -1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
