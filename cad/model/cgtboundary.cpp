@@ -47,6 +47,12 @@ double Widened(double bound, int way) {
   return bound + way * (1e-10 * (1.0 + std::fabs(bound)));
 }
 
+// A bound that a test finds as `bound` moved by `by` (way -1 down, 1 up), moved outward past the
+// rounding of both, whatever the order the test adds them in.
+double Moved(double bound, double by, int way) {
+  return bound + way * by + way * (1e-10 * (1.0 + std::fabs(bound) + std::fabs(by)));
+}
+
 // A stretch of edge bands in the order of the edges; every edge when the bands give none.
 class NearEdges {
  public:
@@ -158,14 +164,25 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
     made.slack.push_back(1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
   }
   {
-    std::vector<double> lows, highs;
-    lows.reserve(made.boxes.size());
-    highs.reserve(made.boxes.size());
-    for (size_t i = 0; i < made.boxes.size(); ++i) {
-      lows.push_back(Widened(made.boxes[i].bottom - made.slack[i], -1));
-      highs.push_back(Widened(made.boxes[i].top + made.slack[i], 1));
+    const size_t edges = made.boxes.size();
+    std::vector<double> lows, highs, rights;
+    lows.reserve(edges);
+    highs.reserve(edges);
+    if (edges <= EdgeMasks::kMostEdges) {
+      rights.reserve(edges);
+      for (size_t i = 0; i < edges; ++i) {
+        lows.push_back(Moved(made.boxes[i].bottom, made.slack[i], -1));
+        highs.push_back(Moved(made.boxes[i].top, made.slack[i], 1));
+        rights.push_back(Moved(made.boxes[i].right, made.slack[i], 1));
+      }
+      made.masks.Build(lows, highs, rights);
+    } else {
+      for (size_t i = 0; i < edges; ++i) {
+        lows.push_back(Widened(made.boxes[i].bottom - made.slack[i], -1));
+        highs.push_back(Widened(made.boxes[i].top + made.slack[i], 1));
+      }
+      made.ys.Build(lows, highs);
     }
-    made.ys.Build(lows, highs);
   }
   if (!made.points.empty()) {
     const auto [low, high] = std::minmax_element(made.points.begin(), made.points.end(),
@@ -380,20 +397,31 @@ int CGtBoundary::SideOf(const Traced& polygon, const CGtPoint& p) {
   const Beside across(p, end);
   CGtUPointList crossings;
   CGtLine edge;
-  // Only edges whose y reaches the ray's box can meet it; they are tried in their order.
-  const NearEdges near(polygon.ys, rayBox.bottom - slack, rayBox.top + slack, points.size() - 1);
-  for (size_t k = 0; k < near.size(); ++k) {
-    const size_t i = near[k];
+  // Adds the ray's crossing of edge i; true when the point lies on the edge, whatever the others.
+  const auto onEdge = [&](size_t i) {
     const CGtPoint& a = points[i];
     const CGtPoint& b = points[i + 1];
-    if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) continue;
+    if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) return false;
     edge.SetPoint(0, a);
     edge.SetPoint(1, b);
-    if (ray.Intersection(&edge, crossings, 0x30003) >= 0) continue;
+    if (ray.Intersection(&edge, crossings, 0x30003) >= 0) return false;
     CGtUPointList foot;
     if (edge.Projection(p, foot) && std::fabs(foot.GetHead().u2) <= 1e-6) {
       const double t = foot.GetHead().u1;
-      if (t * (t - 1) <= 1e-6) return 1;
+      if (t * (t - 1) <= 1e-6) return true;
+    }
+    return false;
+  };
+  // Only edges whose box reaches the ray's can meet it; they are tried in their order.
+  if (polygon.masks.Built()) {
+    if (polygon.masks.ForEach(Moved(rayBox.bottom, slack, -1), Moved(rayBox.top, slack, 1),
+                              Moved(rayBox.left, slack, -1), onEdge)) {
+      return 1;
+    }
+  } else {
+    const NearEdges near(polygon.ys, rayBox.bottom - slack, rayBox.top + slack, points.size() - 1);
+    for (size_t k = 0; k < near.size(); ++k) {
+      if (onEdge(near[k])) return 1;
     }
   }
   crossings.Adjust(1 | 2);

@@ -8,6 +8,7 @@
 
 #include "cad/model/cgtblock.h"
 #include "cad/model/edgebands.h"
+#include "cad/model/edgemasks.h"
 
 #include <vector>
 
@@ -84,13 +85,15 @@ class CGtBoundary : public CGtObject {
  private:
   // A traced polygon with what every side test and cut of it needs: the box of each edge (edge i
   // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
-  // and the least and greatest x; and the edges by band of y, as far as a side test's ray reaches.
+  // and the least and greatest x; and the edges a side test's ray may meet: of a loop of up to
+  // some hundreds of edges by bit sets along y and x, of a larger one by band of y.
   struct Traced {
     double resolution = 0;
     std::vector<CGtPoint> points;
     std::vector<CGtRect> boxes;
     std::vector<double> slack;
     double low = 0, high = 0;
+    EdgeMasks masks;
     EdgeBands ys;
   };
   const Traced& Polygon(double resolution = 0.5) const;
