@@ -87,10 +87,19 @@ class CGtBoundary : public CGtObject {
   // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
   // and the least and greatest x; and the edges a side test's ray may meet: of a loop of up to
   // some hundreds of edges by bit sets along y and x, of a larger one by band of y.
+  // Plain values for the loops over edges: the model's points and rectangles have their type
+  // checked at every use under the sanitizers.
+  struct Corner {
+    double x, y;
+  };
+  struct Box {
+    double left, bottom, right, top;
+  };
   struct Traced {
     double resolution = 0;
     std::vector<CGtPoint> points;
-    std::vector<CGtRect> boxes;
+    std::vector<Corner> corners;  // the points again
+    std::vector<Box> boxes;
     std::vector<double> slack;
     double low = 0, high = 0;
     EdgeMasks masks;
@@ -101,7 +110,7 @@ class CGtBoundary : public CGtObject {
   static int SideOf(const Traced& polygon, const CGtPoint& p);
   // Whether the box `near` (widened by `slack`) and edge i of the polygon lie too far apart for a
   // crossing or an on-edge test between them to find anything.
-  static bool Apart(const CGtRect& near, double slack, const Traced& polygon, size_t i);
+  static bool Apart(const Box& near, double slack, const Traced& polygon, size_t i);
 
   // Most recently used last; a view's resolution and the fixed one of hit tests and clipping.
   static constexpr size_t kTracedKept = 2;
