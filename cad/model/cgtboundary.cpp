@@ -400,8 +400,8 @@ int CGtBoundary::SideOf(const Traced& polygon, const CGtPoint& p) {
   CGtUPointList crossings;
   // Adds the ray's crossing of edge i; true when the point lies on the edge, whatever the others.
   const auto onEdge = [&](size_t i) {
-    const Corner a = corners[i];
-    const Corner b = corners[i + 1];
+    const Corner& a = corners[i];
+    const Corner& b = corners[i + 1];
     if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) return false;
     if (CGtLine::Meet(px, py, ex, ey, a.x, a.y, b.x, b.y, crossings, 0x30003) >= 0) return false;
     const CGtLine edge(CGtPoint(a.x, a.y), CGtPoint(b.x, b.y));
