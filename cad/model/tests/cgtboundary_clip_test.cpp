@@ -20,6 +20,7 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtboundary.h"
 #include "cad/model/cgtcircle.h"
+#include "cad/model/cgtellipse.h"
 #include "cad/model/cgthatchdefine.h"
 #include "cad/model/cgthatchtile.h"
 #include "cad/model/cgthatchuser.h"
@@ -349,6 +350,48 @@ void digestCuts(const CGtBoundary& loop, Digest& d) {
       d.Add(lines);
     }
   }
+}
+
+// A lattice of ellipse arcs and circles clipped to a star with a hole: the curves are cut by the
+// loops' outlines rather than crossed edge by edge.
+TEST(BoundaryClip, ALatticeOfCurvesKeepsThePiecesItKeptBefore) {
+  CGtWorkspace ws;
+  CGtBoundary* outline = chainLoop(star(0, 0, 12, 20, 24));
+  outline->SetID(1);
+  ws.AddBoundary(outline, 0);
+  CGtBoundary* hole = circleLoop(1, 2, 4);
+  hole->SetID(2);
+  ws.AddBoundary(hole, 0);
+  auto* tile = new CGtHatchTile;
+  tile->SetCount(1);
+  tile->SetOutBoundary(outline);
+  tile->SetInBoundary(0, hole);
+  tile->SetPoint(CGtPoint(0.5, 0.25));
+  tile->SetLength1(3);
+  tile->SetAngle1(10);
+  tile->SetLength2(2.5);
+  tile->SetAngle2(100);
+  tile->SetScaleX(1);
+  tile->SetScaleY(1);
+  CGtBlock unit;
+  auto* arc = new CGtEllipse;
+  arc->SetPoint(CGtPoint(0, 0));
+  arc->SetRadiusX(1.4);
+  arc->SetRadiusY(0.6);
+  arc->SetRotate(30);
+  arc->SetAngleS(20);
+  arc->SetAngleE(300);
+  unit.AddElement(arc, 1);
+  auto* ring = new CGtCircle;
+  ring->SetPoint(CGtPoint(1.5, 1));
+  ring->SetRadius(0.5);
+  unit.AddElement(ring, 1);
+  tile->CreatePattern(unit, ws);
+  Digest d;
+  d.Add(tile->GetBlock());
+  ws.AddElement(tile, 0);
+  EXPECT_EQ(d.value, 0xb98d0cb84665f63eULL) << std::hex << d.value;
+  EXPECT_EQ(d.pieces, 360L);
 }
 
 // Every hatch of a drawing, in its blocks too, with the digest of its pattern.
