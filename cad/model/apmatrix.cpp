@@ -120,6 +120,16 @@ void apCalc3x1(const CGtPoint& in, CGtPoint& out) {
   out.y = m[1] * in.x + m[4] * in.y + m[7];
 }
 
+void apCalcToDevice(const CGtPoint& in, CGtPoint& out) {
+  MatrixState& s = state();
+  s.mode = 1;
+  const Matrix& m = s.matrix[1];
+  const Matrix& v = s.matrix[0];
+  const CGtPoint model(m[0] * in.x + m[3] * in.y + m[6], m[1] * in.x + m[4] * in.y + m[7]);
+  out.x = v[0] * model.x + v[3] * model.y + v[6];
+  out.y = v[1] * model.x + v[4] * model.y + v[7];
+}
+
 void apCalc3x1(const CGtRect& in, CGtRect& out) {
   const CGtPoint corners[4] = {{in.left, in.bottom}, {in.left, in.top}, {in.right, in.top}, {in.right, in.bottom}};
   for (int i = 0; i < 4; ++i) {

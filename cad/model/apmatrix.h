@@ -25,6 +25,9 @@ void apCalc3x1(const double* in, double* out);
 void apCalc3x1(const CGtPoint& in, CGtPoint& out);
 // The bounding box of the four mapped corners.
 void apCalc3x1(const CGtRect& in, CGtRect& out);
+// Maps through the model matrix and then the view matrix, as apCalc3x1 in mode 1 and then in
+// mode 0 does, and leaves mode 1 selected.
+void apCalcToDevice(const CGtPoint& in, CGtPoint& out);
 void apPushMatrix();
 // On an empty stack the current matrix stays.
 void apPopMatrix();

@@ -22,29 +22,34 @@ bool meet(const CGtPoint& a, const CGtPoint& b) {
 class Beside {
  public:
   Beside(const CGtPoint& from, const CGtPoint& to)
-      : from_(from), dx_(to.x - from.x), dy_(to.y - from.y), length_(std::hypot(dx_, dy_)) {}
+      : x_(from.x), y_(from.y), dx_(to.x - from.x), dy_(to.y - from.y), length_(std::hypot(dx_, dy_)) {}
   // Values that are no numbers and a line without a direction answer false.
-  bool Aside(const CGtPoint& a, const CGtPoint& b) const {
+  template <typename Point>
+  bool Aside(const Point& a, const Point& b) const {
     if (!(length_ > 0)) return false;
-    const double sa = (dx_ * (a.y - from_.y) - dy_ * (a.x - from_.x)) / length_;
-    const double sb = (dx_ * (b.y - from_.y) - dy_ * (b.x - from_.x)) / length_;
+    const double sa = (dx_ * (a.y - y_) - dy_ * (a.x - x_)) / length_;
+    const double sb = (dx_ * (b.y - y_) - dy_ * (b.x - x_)) / length_;
     // The tolerances reach past an edge's ends by a share of its length and 1e-6 beside it;
     // rounding adds a share of the coordinates.
-    const double margin =
-        1e-6 * (1.0 + std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) +
-        1e-9 * (length_ + std::fabs(a.x) + std::fabs(a.y) + std::fabs(from_.x) + std::fabs(from_.y));
+    const double margin = 1e-6 * (1.0 + std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) +
+                          1e-9 * (length_ + std::fabs(a.x) + std::fabs(a.y) + std::fabs(x_) + std::fabs(y_));
     return (sa > margin && sb > margin) || (sa < -margin && sb < -margin);
   }
 
  private:
-  CGtPoint from_;
-  double dx_, dy_, length_;
+  double x_, y_, dx_, dy_, length_;
 };
 
 // A bound moved outward (way -1 down, 1 up) past the rounding of the tests it stands for, so that
 // the edges picked by bands are never fewer than those the tests would find.
 double Widened(double bound, int way) {
   return bound + way * (1e-10 * (1.0 + std::fabs(bound)));
+}
+
+// A bound that a test finds as `bound` moved by `by` (way -1 down, 1 up), moved outward past the
+// rounding of both, whatever the order the test adds them in.
+double Moved(double bound, double by, int way) {
+  return bound + way * by + way * (1e-10 * (1.0 + std::fabs(bound) + std::fabs(by)));
 }
 
 // A stretch of edge bands in the order of the edges; every edge when the bands give none.
@@ -151,21 +156,34 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
   made.resolution = resolution;
   made.points.reserve(static_cast<size_t>(list.GetCount()));
   for (POSITION p = list.GetHeadPosition(); p;) made.points.push_back(list.GetNext(p));
+  made.corners.reserve(made.points.size());
+  for (const CGtPoint& point : made.points) made.corners.push_back(Corner{point.x, point.y});
   for (size_t i = 0; i + 1 < made.points.size(); ++i) {
     const CGtPoint& a = made.points[i];
     const CGtPoint& b = made.points[i + 1];
-    made.boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    made.boxes.push_back(Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
     made.slack.push_back(1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
   }
   {
-    std::vector<double> lows, highs;
-    lows.reserve(made.boxes.size());
-    highs.reserve(made.boxes.size());
-    for (size_t i = 0; i < made.boxes.size(); ++i) {
-      lows.push_back(Widened(made.boxes[i].bottom - made.slack[i], -1));
-      highs.push_back(Widened(made.boxes[i].top + made.slack[i], 1));
+    const size_t edges = made.boxes.size();
+    std::vector<double> lows, highs, rights;
+    lows.reserve(edges);
+    highs.reserve(edges);
+    if (edges <= EdgeMasks::kMostEdges) {
+      rights.reserve(edges);
+      for (size_t i = 0; i < edges; ++i) {
+        lows.push_back(Moved(made.boxes[i].bottom, made.slack[i], -1));
+        highs.push_back(Moved(made.boxes[i].top, made.slack[i], 1));
+        rights.push_back(Moved(made.boxes[i].right, made.slack[i], 1));
+      }
+      made.masks.Build(lows, highs, rights);
+    } else {
+      for (size_t i = 0; i < edges; ++i) {
+        lows.push_back(Widened(made.boxes[i].bottom - made.slack[i], -1));
+        highs.push_back(Widened(made.boxes[i].top + made.slack[i], 1));
+      }
+      made.ys.Build(lows, highs);
     }
-    made.ys.Build(lows, highs);
   }
   if (!made.points.empty()) {
     const auto [low, high] = std::minmax_element(made.points.begin(), made.points.end(),
@@ -299,8 +317,8 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
     CGtBlock pieces;
     if (const auto* line = dynamic_cast<const CGtLine*>(element)) {
       const CGtPoint a = line->GetPoint(0), b = line->GetPoint(1);
-      const CGtRect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-      const double slack = 1e-5 * (1.0 + box.Width() + box.Height());
+      const Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+      const double slack = 1e-5 * (1.0 + (box.right - box.left) + (box.top - box.bottom));
       const Beside across(a, b);
       CGtUPointList crossings;
       // An edge that the line crosses, near its box, has a point on the line within the side
@@ -330,7 +348,7 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
       const size_t count = banded ? near.size() : tested.size();
       for (size_t k = 0; k < count; ++k) {
         const size_t i = tested[banded ? near[k] : k];
-        if (Apart(box, slack, polygon, i) || across.Aside(points[i], points[i + 1])) continue;
+        if (Apart(box, slack, polygon, i) || across.Aside(polygon.corners[i], polygon.corners[i + 1])) continue;
         segment.SetPoint(0, points[i]);
         segment.SetPoint(1, points[i + 1]);
         // A list of its own: the answer is turned round over the whole list it is given.
@@ -359,41 +377,51 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
 
 int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Polygon(), p); }
 
-bool CGtBoundary::Apart(const CGtRect& near, double slack, const Traced& polygon, size_t i) {
+bool CGtBoundary::Apart(const Box& near, double slack, const Traced& polygon, size_t i) {
   // Well past the tolerances of the crossing and on-edge tests; values that are no numbers
   // compare false and are not apart.
-  const CGtRect& box = polygon.boxes[i];
+  const Box& box = polygon.boxes[i];
   const double margin = slack + polygon.slack[i];
   return box.top < near.bottom - margin || box.bottom > near.top + margin || box.right < near.left - margin ||
          box.left > near.right + margin;
 }
 
 int CGtBoundary::SideOf(const Traced& polygon, const CGtPoint& p) {
-  const std::vector<CGtPoint>& points = polygon.points;
+  const std::vector<Corner>& corners = polygon.corners;
+  const double px = p.x, py = p.y;
   // A ray from a point that is no number meets no edge, whichever the loop.
-  if (points.empty() || std::isnan(p.x) || std::isnan(p.y)) return -1;
-  const CGtPoint end(polygon.high + 2 * (polygon.high - polygon.low), p.y + 1.0);
-  const CGtLine ray(p, end);
+  if (corners.empty() || std::isnan(px) || std::isnan(py)) return -1;
+  const CGtPoint end(polygon.high + 2 * (polygon.high - polygon.low), py + 1.0);
+  const double ex = end.x, ey = end.y;
   // Of a large loop, few edges come near the ray.
-  const CGtRect rayBox(std::min(p.x, end.x), std::min(p.y, end.y), std::max(p.x, end.x), std::max(p.y, end.y));
-  const double slack = 1e-5 * (1.0 + rayBox.Width() + rayBox.Height());
+  const Box rayBox{std::min(px, ex), std::min(py, ey), std::max(px, ex), std::max(py, ey)};
+  const double slack = 1e-5 * (1.0 + (rayBox.right - rayBox.left) + (rayBox.top - rayBox.bottom));
   const Beside across(p, end);
   CGtUPointList crossings;
-  CGtLine edge;
-  // Only edges whose y reaches the ray's box can meet it; they are tried in their order.
-  const NearEdges near(polygon.ys, rayBox.bottom - slack, rayBox.top + slack, points.size() - 1);
-  for (size_t k = 0; k < near.size(); ++k) {
-    const size_t i = near[k];
-    const CGtPoint& a = points[i];
-    const CGtPoint& b = points[i + 1];
-    if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) continue;
-    edge.SetPoint(0, a);
-    edge.SetPoint(1, b);
-    if (ray.Intersection(&edge, crossings, 0x30003) >= 0) continue;
+  // Adds the ray's crossing of edge i; true when the point lies on the edge, whatever the others.
+  const auto onEdge = [&](size_t i) {
+    const Corner& a = corners[i];
+    const Corner& b = corners[i + 1];
+    if (Apart(rayBox, slack, polygon, i) || across.Aside(a, b)) return false;
+    if (CGtLine::Meet(px, py, ex, ey, a.x, a.y, b.x, b.y, crossings, 0x30003) >= 0) return false;
+    const CGtLine edge(CGtPoint(a.x, a.y), CGtPoint(b.x, b.y));
     CGtUPointList foot;
     if (edge.Projection(p, foot) && std::fabs(foot.GetHead().u2) <= 1e-6) {
       const double t = foot.GetHead().u1;
-      if (t * (t - 1) <= 1e-6) return 1;
+      if (t * (t - 1) <= 1e-6) return true;
+    }
+    return false;
+  };
+  // Only edges whose box reaches the ray's can meet it; they are tried in their order.
+  if (polygon.masks.Built()) {
+    if (polygon.masks.ForEach(Moved(rayBox.bottom, slack, -1), Moved(rayBox.top, slack, 1),
+                              Moved(rayBox.left, slack, -1), onEdge)) {
+      return 1;
+    }
+  } else {
+    const NearEdges near(polygon.ys, rayBox.bottom - slack, rayBox.top + slack, corners.size() - 1);
+    for (size_t k = 0; k < near.size(); ++k) {
+      if (onEdge(near[k])) return 1;
     }
   }
   crossings.Adjust(1 | 2);

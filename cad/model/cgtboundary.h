@@ -8,6 +8,7 @@
 
 #include "cad/model/cgtblock.h"
 #include "cad/model/edgebands.h"
+#include "cad/model/edgemasks.h"
 
 #include <vector>
 
@@ -84,13 +85,24 @@ class CGtBoundary : public CGtObject {
  private:
   // A traced polygon with what every side test and cut of it needs: the box of each edge (edge i
   // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
-  // and the least and greatest x; and the edges by band of y, as far as a side test's ray reaches.
+  // and the least and greatest x; and the edges a side test's ray may meet: of a loop of up to
+  // some hundreds of edges by bit sets along y and x, of a larger one by band of y.
+  // Plain values for the loops over edges: the model's points and rectangles have their type
+  // checked at every use under the sanitizers.
+  struct Corner {
+    double x, y;
+  };
+  struct Box {
+    double left, bottom, right, top;
+  };
   struct Traced {
     double resolution = 0;
     std::vector<CGtPoint> points;
-    std::vector<CGtRect> boxes;
+    std::vector<Corner> corners;  // the points again
+    std::vector<Box> boxes;
     std::vector<double> slack;
     double low = 0, high = 0;
+    EdgeMasks masks;
     EdgeBands ys;
   };
   const Traced& Polygon(double resolution = 0.5) const;
@@ -98,7 +110,7 @@ class CGtBoundary : public CGtObject {
   static int SideOf(const Traced& polygon, const CGtPoint& p);
   // Whether the box `near` (widened by `slack`) and edge i of the polygon lie too far apart for a
   // crossing or an on-edge test between them to find anything.
-  static bool Apart(const CGtRect& near, double slack, const Traced& polygon, size_t i);
+  static bool Apart(const Box& near, double slack, const Traced& polygon, size_t i);
 
   // Most recently used last; a view's resolution and the fixed one of hit tests and clipping.
   static constexpr size_t kTracedKept = 2;

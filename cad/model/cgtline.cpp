@@ -153,19 +153,30 @@ int CGtLine::GetLPoint(double length, CGtPoint& p) const { return GetUPoint(leng
 double CGtLine::GetLength() const { return std::hypot(point_[1].x - point_[0].x, point_[1].y - point_[0].y); }
 
 long CGtLine::Intersection(const CGtLine* other, CGtUPointList& list, int flags) const {
-  const Coefficients l1 = coefficients(point_[0], point_[1]);
-  const Coefficients l2 = coefficients(other->point_[0], other->point_[1]);
+  return Meet(point_[0].x, point_[0].y, point_[1].x, point_[1].y, other->point_[0].x, other->point_[0].y,
+              other->point_[1].x, other->point_[1].y, list, flags);
+}
+
+long CGtLine::Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
+                   CGtUPointList& list, int flags) {
+  // Plain values: the points' own type is checked at every use under the sanitizers.
+  const auto line = [](double x0, double y0, double x1, double y1) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    return Coefficients{dx, dy, y0 - y1, x1 - x0, dy * x0 - dx * y0};
+  };
+  const Coefficients l1 = line(ax0, ay0, ax1, ay1);
+  const Coefficients l2 = line(bx0, by0, bx1, by1);
   const double det = l2.b * l1.a - l2.a * l1.b;
   if (std::fabs(det) < 1e-14) return std::fabs(l1.c - l2.c) <= 1e-6 ? -1 : 0;
   const double x = (l1.b * l2.c - l2.b * l1.c) / det;
   const double y = (l2.a * l1.c - l1.a * l2.c) / det;
   // Lines through points that are no numbers meet nowhere.
   if (!std::isfinite(x) || !std::isfinite(y)) return 0;
-  auto parameter = [&](const Coefficients& l, const CGtPoint& p0) {
-    return (l.dx * (x - p0.x) + l.dy * (y - p0.y)) / (l.dx * l.dx + l.dy * l.dy);
+  auto parameter = [&](const Coefficients& l, double x0, double y0) {
+    return (l.dx * (x - x0) + l.dy * (y - y0)) / (l.dx * l.dx + l.dy * l.dy);
   };
-  const double u1 = parameter(l1, point_[0]);
-  const double u2 = parameter(l2, other->point_[0]);
+  const double u1 = parameter(l1, ax0, ay0);
+  const double u2 = parameter(l2, bx0, by0);
   if (((flags & 0x1) && u1 < -1e-8) || ((flags & 0x2) && u1 > 1.00000001) || ((flags & 0x10000) && u2 < -1e-8) ||
       ((flags & 0x20000) && u2 > 1.00000001)) {
     return 0;

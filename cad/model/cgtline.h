@@ -36,6 +36,10 @@ class CGtLine : public CGtElement {
   long Intersection(const CGtCircle* other, CGtUPointList& list, int flags) const override;
   // -1 for coincident lines.
   long Intersection(const CGtLine* other, CGtUPointList& list, int flags) const override;
+  // The same for the line from (ax0, ay0) to (ax1, ay1) and the other from (bx0, by0) to
+  // (bx1, by1), for loops over many edges that hold no lines.
+  static long Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
+                   CGtUPointList& list, int flags);
   long Intersection(const CGtElement* other, CGtUPointList& list, int flags) const override;
 
  private:

@@ -27,12 +27,8 @@ LONG DeviceInt(double value) {
 }
 
 POINT DevicePoint(const CGtPoint& p) {
-  CGtPoint model, device;
-  apMatrixMode(1);
-  apCalc3x1(p, model);
-  apMatrixMode(0);
-  apCalc3x1(model, device);
-  apMatrixMode(1);
+  CGtPoint device;
+  apCalcToDevice(p, device);
   return POINT{DeviceInt(device.x), DeviceInt(device.y)};
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -336,4 +337,42 @@ TEST_F(MatrixStack, PoppingAnEmptyStackKeepsTheMatrix) {
     expectPoint(mapped(0, 0), 3, 4);
   }
   apMatrixMode(1);
+}
+
+TEST_F(MatrixStack, ToDeviceMapsAsTheModelAndThenTheViewMatrixToTheBit) {
+  struct Case {
+    const char* name;
+    double view[4];   // rotate, scale x, scale y, translate x (then y 0.1 x)
+    double model[4];
+    CGtPoint point;
+  };
+  const Case cases[] = {
+      {"identities", {0, 1, 1, 0}, {0, 1, 1, 0}, {1.5, -2.25}},
+      {"thumbnail with y flipped", {0, 10, -10, 100}, {0, 1, 1, 5}, {1, 2}},
+      {"turned both ways, thirds", {0.3, 1.0 / 3, 3, 7.1}, {-1.2, 0.7, 1.0 / 7, -3.3}, {1e6 / 3, -2.0 / 3}},
+      {"far and huge", {2.0, 1e12, 1e-12, 1e15}, {0.5, 1e-8, 1e8, -1e9}, {1e17, -1e-17}},
+  };
+  const auto load = [](int mode, const double* t) {
+    apMatrixMode(mode);
+    apLoadIdentity();
+    apTranslate(t[3], 0.1 * t[3]);
+    apRotate(t[0]);
+    apScale(t[1], t[2]);
+  };
+  for (const Case& c : cases) {
+    load(0, c.view);
+    load(1, c.model);
+    CGtPoint model, expected;
+    apCalc3x1(c.point, model);
+    apMatrixMode(0);
+    apCalc3x1(model, expected);
+    CGtPoint device;
+    apCalcToDevice(c.point, device);
+    EXPECT_EQ(std::memcmp(&device.x, &expected.x, sizeof device.x), 0) << c.name << " x " << device.x;
+    EXPECT_EQ(std::memcmp(&device.y, &expected.y, sizeof device.y), 0) << c.name << " y " << device.y;
+    // Mode 1 is selected again: a mapping maps through the model matrix.
+    CGtPoint again;
+    apCalc3x1(c.point, again);
+    EXPECT_EQ(std::memcmp(&again.x, &model.x, sizeof again.x), 0) << c.name;
+  }
 }
