@@ -78,6 +78,12 @@ void Use(Input& in, CGtWorkspace& ws) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The matrices are the process's: each input starts from the same ones, so that what it does
+  // does not depend on the input before it and a finding replays alone.
+  apMatrixMode(1);
+  apLoadIdentity();
+  apMatrixMode(0);
+  apLoadIdentity();
   Input in(data, size);
   auto ws = std::make_unique<CGtWorkspace>();
   Builder(in, *ws).Run();
