@@ -420,6 +420,11 @@ struct EraseCase {
     const char* left;        // a walk of what is left
 };
 
+void PrintTo(const EraseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // R holds P, Q and S; P holds A (with A1 and A2) and B; Q holds Q1. Every node goes after its
 // subtree, and along a row of siblings the subtrees go first, in order, then the siblings from
 // the last one back.
