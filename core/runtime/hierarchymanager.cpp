@@ -7,6 +7,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/slabplaces.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
@@ -185,6 +186,7 @@ void HierarchyManager::eraseNode(TreeNode* node)
     // the chain's order, and then the members from the last back to the first. One level is
     // kept per depth, not one entry per node: a folder of many files is read forward once and
     // destroyed backward along its own links.
+    const SlabPlaces::Run run;
     struct Chain {
         TreeNode* first;  // where the erase of this chain started
         TreeNode* next;   // the member whose subtree goes next; null once all have gone
