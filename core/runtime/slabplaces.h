@@ -38,9 +38,9 @@ public:
 
     // While a run lasts on a thread, such as the close of a project, the places the thread gives
     // back wait on it without a lock each, and go back to their families at the run's end under
-    // one lock a family, in the order they were given. A lock is an atomic operation, which
-    // waits for every write before it to reach the cache: one a place made a large close take
-    // its misses one after another. The thread's own takes use the places waiting first; other
+    // one lock a family, in the order they were given: a lock a place was a third of a close's
+    // work, and each one, an atomic operation, waits for the writes before it to reach the
+    // cache. The thread's own takes use the places waiting first; other
     // threads see them once the run ended. Runs on one thread nest: the outermost gives back.
     // A family that one thread's run holds is taken by no other thread's run at the same time.
     class Run {
