@@ -41,6 +41,7 @@ bool FolderIndex::hasFile(TreeNode* folder, const std::string& path)
         return false;
     std::lock_guard<std::mutex> hold(m_lock);
     Folder& known = m_folders[folder];
+    counted();
     if (!known.paths)
         known.paths = readPaths(folder);
     return known.paths->count(path) != 0;
@@ -52,6 +53,7 @@ TreeNode* FolderIndex::firstSubFolder(TreeNode* folder)
         return nullptr;
     std::lock_guard<std::mutex> hold(m_lock);
     Folder& known = m_folders[folder];
+    counted();
     if (!known.firstSubFolder)
         known.firstSubFolder = readFirstSubFolder(folder);
     return *known.firstSubFolder;
@@ -68,6 +70,8 @@ FolderIndex::Folder* FolderIndex::knownParentOf(TreeNode* child)
 
 void FolderIndex::linked(TreeNode* child)
 {
+    if (knowsNothing())
+        return;
     std::lock_guard<std::mutex> hold(m_lock);
     Folder* known = knownParentOf(child);
     if (!known)
@@ -86,6 +90,8 @@ void FolderIndex::linked(TreeNode* child)
 
 void FolderIndex::unlinking(TreeNode* child)
 {
+    if (knowsNothing())
+        return;
     std::lock_guard<std::mutex> hold(m_lock);
     Folder* known = knownParentOf(child);
     if (!known)
@@ -104,20 +110,25 @@ void FolderIndex::unlinking(TreeNode* child)
 
 void FolderIndex::erasing(TreeNode* node)
 {
+    if (knowsNothing())
+        return;
     std::lock_guard<std::mutex> hold(m_lock);
     m_folders.erase(node);
+    counted();
 }
 
 void FolderIndex::forget(TreeNode* folder)
 {
     std::lock_guard<std::mutex> hold(m_lock);
     m_folders.erase(folder);
+    counted();
 }
 
 void FolderIndex::clear()
 {
     std::lock_guard<std::mutex> hold(m_lock);
     m_folders.clear();
+    counted();
 }
 
 FolderIndex::Paths FolderIndex::readPaths(TreeNode* folder)

@@ -5,6 +5,8 @@
 // now tells the index of every link and unlink, and an object whose path or
 // roles change has its folders forgotten, to be read again at the next ask.
 
+#include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,9 +44,15 @@ private:
     Folder* knownParentOf(TreeNode* child);
     static Paths readPaths(TreeNode* folder);
     static TreeNode* readFirstSubFolder(TreeNode* folder);
+    // Whether any folder is known, without the lock: each unlink of a project's close and each
+    // link of its building would otherwise take it to learn that nothing is.
+    bool knowsNothing() const { return m_known.load(std::memory_order_acquire) == 0; }
+    // After each change of the folders known. Called with the lock held.
+    void counted() { m_known.store(m_folders.size(), std::memory_order_release); }
 
     std::mutex m_lock;
     std::unordered_map<TreeNode*, Folder> m_folders;
+    std::atomic<std::size_t> m_known = 0;
 };
 
 } // namespace brisco

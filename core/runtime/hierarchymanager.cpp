@@ -7,6 +7,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/slabplaces.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 
@@ -180,34 +181,52 @@ void HierarchyManager::eraseNode(TreeNode* node)
 {
     m_positions.clear();
     m_counts.clear();
-    // Iterative form of: erase the first child's chain, then the following
-    // siblings, each node after its subtree and the last sibling first.
-    std::vector<std::pair<TreeNode*, bool>> stack;
+    // Iterative form of: erase the first child's chain, then the following siblings, each node
+    // after its subtree. So along one chain of siblings every member's subtree goes first, in
+    // the chain's order, and then the members from the last back to the first. One level is
+    // kept per depth, not one entry per node: a folder of many files is read forward once and
+    // destroyed backward along its own links.
+    const SlabPlaces::Run run;
+    struct Chain {
+        TreeNode* first;  // where the erase of this chain started
+        TreeNode* next;   // the member whose subtree goes next; null once all have gone
+        TreeNode* last;   // the last member seen
+    };
+    std::vector<Chain> chains;
     if (node)
-        stack.emplace_back(node, false);
-    while (!stack.empty()) {
-        auto& [current, expanded] = stack.back();
-        if (!expanded) {
-            expanded = true;
-            TreeNode* here = current;
-            // The first child's chain goes before the following siblings.
-            if (here->m_nextSibling)
-                stack.emplace_back(here->m_nextSibling, false);
+        chains.push_back({node, node, node});
+    while (!chains.empty()) {
+        Chain& chain = chains.back();
+        if (TreeNode* here = chain.next) {
+            chain.last = here;
+            chain.next = here->m_nextSibling;
             if (here->m_firstChild)
-                stack.emplace_back(here->m_firstChild, false);
+                chains.push_back({here->m_firstChild, here->m_firstChild, here->m_firstChild});
             continue;
         }
-        TreeNode* done = current;
-        stack.pop_back();
-        if (done != m_root && done->m_parent) {
-            m_folders.unlinking(done);
-            done->m_parent->removeChild(done);
+        const Chain done = chain;
+        chains.pop_back();
+        for (TreeNode* member = done.last;;) {
+            // Read before the member leaves its parent, which clears its links.
+            TreeNode* before = member == done.first ? nullptr : member->previousLink();
+            destroyNode(member);
+            if (!before)
+                break;
+            member = before;
         }
-        if (done == m_root)
-            m_root = nullptr;
-        m_folders.erasing(done);
-        delete done;
     }
+}
+
+void HierarchyManager::destroyNode(TreeNode* node)
+{
+    if (node != m_root && node->m_parent) {
+        m_folders.unlinking(node);
+        node->m_parent->removeChild(node);
+    }
+    if (node == m_root)
+        m_root = nullptr;
+    m_folders.erasing(node);
+    delete node;
 }
 
 } // namespace brisco

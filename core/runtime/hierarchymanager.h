@@ -51,6 +51,8 @@ public:
 
 private:
     void eraseNode(TreeNode* node);
+    // Detaches the node from its parent, when it is not the root, and destroys it.
+    void destroyNode(TreeNode* node);
 
     TreeNode* m_root = nullptr;
     // Forgotten at every change of the tree.

@@ -1,6 +1,7 @@
 #include "core/runtime/ipelnacore.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include "core/masters/commonfunction.h"
@@ -70,8 +71,10 @@ IPelnaCore::RoleEntry* IPelnaCore::RoleList::erase(const RoleEntry* at)
 
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
 {
-    // Room for the roles of a file (real file, record, relation, media) in one allocation.
-    m_roles.reserve(4);
+    // Room for the roles its type gives it, in one allocation made just before the first of
+    // them: a file object's parts then lie together, and one with a single role takes a single
+    // entry's room instead of four.
+    m_roles.reserve(static_cast<std::uint32_t>(std::popcount(type.roleType)));
     auto* masters = fetchActiveManager<CommonMasterManager>(CommonMasterManager::MANAGER_ID);
     IMaster* typeMaster = masters->getMaster({CoreMain::getActiveProductID(), MT_PELNATYPE});
     // The editor's lock is taken as before; the name comes from the records

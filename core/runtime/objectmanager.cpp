@@ -20,6 +20,7 @@
 #include "core/runtime/pelnauserfolder.h"
 #include "core/runtime/pelnavirtualfile.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "core/runtime/slabplaces.h"
 
 namespace brisco {
 
@@ -121,6 +122,8 @@ void ObjectManager::deleteObject(IPelna* object)
 
 void ObjectManager::removeAll()
 {
+    // The places of the objects go back to their families at the end, a lock a family.
+    const SlabPlaces::Run run;
     for (IPelna* object : m_objects)
         delete object;
     m_objects.clear();

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 
@@ -24,6 +25,18 @@ constexpr bool ADDRESS_CHECKED = true;
 #else
 constexpr bool ADDRESS_CHECKED = false;
 #endif
+
+// This thread's run: how deep runs nest and the families it holds. A family beyond the last
+// room keeps its lock a place.
+struct ThreadRun {
+    unsigned depth = 0;
+    std::size_t held = 0;
+    std::array<SlabPlaces*, 8> families{};
+};
+
+// Read at every give and take: the library is loaded with the program, so its thread's data is
+// reached directly rather than looked up at each use.
+__attribute__((tls_model("initial-exec"))) thread_local ThreadRun t_run;
 
 }  // namespace
 
@@ -54,17 +67,95 @@ SlabPlaces::Slab SlabPlaces::makeSlab()
 
 SlabPlaces::SlabPlaces(std::size_t largest, Checked checked)
     : m_largest(ADDRESS_CHECKED && checked == Checked::FromHeap ? 0 : classOf(largest) * GRAIN),
-      m_free(classOf(m_largest) + 1, nullptr)
+      m_free(classOf(m_largest) + 1, nullptr),
+      m_waiting(m_free.size(), nullptr),
+      m_waitingLast(m_free.size(), nullptr)
 {
 }
 
-SlabPlaces::~SlabPlaces() = default;
+SlabPlaces::~SlabPlaces()
+{
+    // A family made for a while (tests) may go before the run that holds it ends.
+    if (m_runner.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+        auto held = t_run.families.begin() + static_cast<std::ptrdiff_t>(t_run.held);
+        auto end = std::remove(t_run.families.begin(), held, this);
+        t_run.held = static_cast<std::size_t>(end - t_run.families.begin());
+    }
+}
+
+SlabPlaces::Run::Run() noexcept
+{
+    ++t_run.depth;
+}
+
+SlabPlaces::Run::~Run()
+{
+    if (--t_run.depth != 0)
+        return;
+    for (std::size_t i = 0; i < t_run.held; ++i)
+        t_run.families[i]->endRun();
+    t_run.held = 0;
+}
+
+bool SlabPlaces::runByThisThread() const noexcept
+{
+    return t_run.depth != 0 && m_runner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
+bool SlabPlaces::heldByThisThread() noexcept
+{
+    if (t_run.depth == 0)
+        return false;
+    const std::thread::id self = std::this_thread::get_id();
+    if (m_runner.load(std::memory_order_relaxed) == self)
+        return true;
+    if (t_run.held == t_run.families.size())
+        return false;
+    std::lock_guard lock(m_mutex);
+    if (m_runner.load(std::memory_order_relaxed) != std::thread::id())
+        return false;
+    m_runner.store(self, std::memory_order_relaxed);
+    t_run.families[t_run.held++] = this;
+    return true;
+}
+
+void SlabPlaces::endRun() noexcept
+{
+    std::lock_guard lock(m_mutex);
+    for (std::size_t sizeClass = 0; sizeClass < m_waiting.size(); ++sizeClass) {
+        FreePlace* first = m_waiting[sizeClass];
+        if (!first)
+            continue;
+        // On top, as they would have been one at a time: the last given is given out first.
+        FreePlace* last = m_waitingLast[sizeClass];
+        ASAN_UNPOISON_MEMORY_REGION(last, sizeClass * GRAIN);
+        last->next = m_free[sizeClass];
+        ASAN_POISON_MEMORY_REGION(last, sizeClass * GRAIN);
+        m_free[sizeClass] = first;
+        m_waiting[sizeClass] = nullptr;
+        m_waitingLast[sizeClass] = nullptr;
+    }
+    m_runner.store(std::thread::id(), std::memory_order_relaxed);
+    m_live -= m_waitingCount;
+    m_waitingCount = 0;
+    if (m_live == 0)
+        startAgain();
+}
 
 void* SlabPlaces::take(std::size_t size)
 {
     if (!fromSlabs(size))
         return ::operator new(size);
     const std::size_t sizeClass = classOf(size);
+    if (runByThisThread() && m_waiting[sizeClass]) {
+        FreePlace* waiting = m_waiting[sizeClass];
+        ASAN_UNPOISON_MEMORY_REGION(waiting, sizeClass * GRAIN);
+        m_waiting[sizeClass] = waiting->next;
+        if (waiting == m_waitingLast[sizeClass])
+            m_waitingLast[sizeClass] = nullptr;
+        --m_waitingCount;
+        return waiting;
+    }
     std::lock_guard lock(m_mutex);
     void* place;
     if (FreePlace* free = m_free[sizeClass]) {
@@ -103,8 +194,17 @@ void SlabPlaces::give(void* place, std::size_t size) noexcept
         return;
     }
     const std::size_t sizeClass = classOf(size);
-    std::lock_guard lock(m_mutex);
     auto* free = static_cast<FreePlace*>(place);
+    if (heldByThisThread()) {
+        free->next = m_waiting[sizeClass];
+        if (!free->next)
+            m_waitingLast[sizeClass] = free;
+        m_waiting[sizeClass] = free;
+        ++m_waitingCount;
+        ASAN_POISON_MEMORY_REGION(free, sizeClass * GRAIN);
+        return;
+    }
+    std::lock_guard lock(m_mutex);
     free->next = m_free[sizeClass];
     m_free[sizeClass] = free;
     ASAN_POISON_MEMORY_REGION(free, sizeClass * GRAIN);

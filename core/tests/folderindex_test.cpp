@@ -194,6 +194,24 @@ INSTANTIATE_TEST_SUITE_P(
                    t.objects->removeAll();
                    t.build();
                    t.setPath(t.f2->getReference(), "/d/9.pdf");
+               }},
+        // After a close the index knows nothing; one question of one kind is enough for it to
+        // follow the links again.
+        Change{"OnlyAPathAskedAfterAClose",
+               [](FolderAnswers& t) {
+                   t.hierarchy->removeAll();
+                   t.objects->removeAll();
+                   t.build();
+                   t.hierarchy->hasFileOfPath(t.p, "/d/5.pdf");
+                   t.hierarchy->appendChild(t.file("/d/5.pdf"), t.p);
+               }},
+        Change{"OnlyTheSubFolderAskedAfterAClose",
+               [](FolderAnswers& t) {
+                   t.hierarchy->removeAll();
+                   t.objects->removeAll();
+                   t.build();
+                   t.hierarchy->getFirstSubFolder(t.p);
+                   t.hierarchy->insertBefore(t.objects->create({PRODUCT, T_FOLDER, 0x180}, 0), t.f1);
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 

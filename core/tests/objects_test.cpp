@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <typeinfo>
+#include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/schemaversions.h"
@@ -176,6 +177,60 @@ TEST_F(Objects, RolesComeAndGoAnywhereInTheListAndStayFoundByTheirBits)
     object->eraseRole(0x400);
     roles.erase(0x400);
     expectRoles("after erasing the new front and the end");
+}
+
+// An object's role list has room for the roles of its type; roles added later make it grow,
+// once or more, at its front, middle and end.
+TEST_F(Objects, RolesAddedBeyondTheRoomOfTheTypeAreKeptInPlace)
+{
+    struct Growth {
+        const char* name;
+        unsigned typeRoles;
+        std::vector<unsigned> added;
+    };
+    const Growth cases[] = {
+        {"no roles, then four", 0x0, {0x40, 0x1, 0x80, 0x10}},
+        {"one role, then three after it", 0x1, {0x10, 0x40, 0x80}},
+        {"one role, then three before it", 0x80, {0x40, 0x1, 0x10}},
+        {"two roles, then two between and after", 0x1 | 0x40, {0x10, 0x80}},
+    };
+    const auto detached = [](unsigned bit) -> IPelna* {
+        const PELNA_TYPE type{PRODUCT, T_MIXED, bit};
+        switch (bit) {
+        case ROLE_REALFILE: return new PelnaRealFile(type);
+        case ROLE_MEDIA: return new PelnaMedia(type);
+        case ROLE_RELATE: return new PelnaRelate(type);
+        default: return new PelnaFolder(type);
+        }
+    };
+    for (const Growth& c : cases) {
+        SCOPED_TRACE(c.name);
+        IPelna* object = make(T_MIXED, c.typeRoles);
+        ASSERT_NE(object, nullptr);
+        std::map<unsigned, IPelna*> roles;
+        for (unsigned bit : {0x1u, 0x10u, 0x40u, 0x80u}) {
+            if (c.typeRoles & bit)
+                roles[bit] = &object->getRole(bit);
+        }
+        for (unsigned bit : c.added) {
+            IPelna* role = detached(bit);
+            object->addRole(role);
+            roles[bit] = role;
+            for (unsigned each : {0x1u, 0x10u, 0x40u, 0x80u}) {
+                const auto it = roles.find(each);
+                ASSERT_EQ(object->hasRole(each), it != roles.end()) << std::hex << bit << " " << each;
+                if (it != roles.end()) {
+                    EXPECT_EQ(&object->getRole(each), it->second) << std::hex << bit << " " << each;
+                }
+            }
+        }
+        for (const auto& entry : roles) {
+            const unsigned bit = entry.first;
+            object->eraseRole(bit);
+            EXPECT_FALSE(object->hasRole(bit));
+        }
+        EXPECT_EQ(object->getType().roleType, 0u);
+    }
 }
 
 TEST_F(Objects, DetachedRoleJoinsThroughAddRole)

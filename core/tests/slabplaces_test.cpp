@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -191,6 +192,135 @@ TEST(SlabPlaces, PlacesTakenOnThreadsAtOnceAreEachTheirOwn)
         EXPECT_FALSE(overlap(all[i - 1], all[i])) << i;
     for (const Taken& place : all)
         places.give(place.place, place.size);
+}
+
+// What a run changes is only when given places go back: the next places given out after it are
+// those they would have been without it.
+struct RunCase {
+    const char* name;
+    bool inRun;
+    bool keepOneOut;  // one place stays out, so the slabs do not start again
+    bool sameAsFirst;
+};
+
+TEST(SlabPlacesRun, PlacesGivenInARunComeBackAsIfGivenOneAtATime)
+{
+    const RunCase cases[] = {
+        {"without a run", false, false, true},
+        {"in a run", true, false, true},
+        {"without a run, one place out", false, true, false},
+        {"in a run, one place out", true, true, false},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlabPlaces places(LARGEST, SlabPlaces::Checked::FromSlabs);
+        std::vector<Taken> first;
+        for (unsigned i = 0; i < 3000; ++i)
+            first.push_back({places.take(SIZES[i % 3]), SIZES[i % 3]});
+        Taken kept{nullptr, 0};
+        {
+            std::optional<SlabPlaces::Run> run;
+            if (c.inRun)
+                run.emplace();
+            for (std::size_t i = 0; i < first.size(); ++i) {
+                if (c.keepOneOut && i == 1234)
+                    kept = first[i];
+                else
+                    places.give(first[i].place, first[i].size);
+            }
+        }
+        // Every place back: the slabs again from their start; else the last given first.
+        std::vector<Taken> second;
+        for (unsigned i = 0; i < 3000; ++i)
+            second.push_back({places.take(SIZES[i % 3]), SIZES[i % 3]});
+        bool same = true;
+        for (std::size_t i = 0; i < second.size(); ++i)
+            same = same && second[i].place == first[i].place;
+        EXPECT_EQ(same, c.sameAsFirst);
+        if (c.keepOneOut) {
+            std::vector<void*> expected;
+            for (std::size_t i = first.size(); i-- > 0;)
+                if (first[i].size == SIZES[0])
+                    expected.push_back(first[i].place);
+            std::vector<void*> got;
+            for (const Taken& t : second)
+                if (t.size == SIZES[0])
+                    got.push_back(t.place);
+            EXPECT_EQ(got, expected);
+            places.give(kept.place, kept.size);
+        }
+        for (const Taken& t : second)
+            places.give(t.place, t.size);
+    }
+}
+
+// Within its run the thread takes the places it gave, the last first. Until the outermost run on
+// the thread ends they are no other thread's, whose takes and gives meanwhile are places of their
+// own; then another thread's next take is the last one given.
+TEST(SlabPlacesRun, WaitingPlacesAreTheRunsThreadsUntilTheRunEnds)
+{
+    SlabPlaces places(LARGEST, SlabPlaces::Checked::FromSlabs);
+    std::vector<Taken> given;
+    for (unsigned i = 0; i < 200; ++i)
+        given.push_back({places.take(SIZES[i % 3]), SIZES[i % 3]});
+    Taken anchor{places.take(16), 16};  // keeps the slabs from starting again
+    std::vector<Taken> others;
+    {
+        SlabPlaces::Run run;
+        {
+            SlabPlaces::Run inner;
+            for (const Taken& t : given)
+                places.give(t.place, t.size);
+        }
+        void* again = places.take(given.back().size);
+        EXPECT_EQ(again, given.back().place);
+        places.give(again, given.back().size);
+
+        std::thread other([&] {
+            for (unsigned i = 0; i < 300; ++i) {
+                others.push_back({places.take(SIZES[i % 3]), SIZES[i % 3]});
+                mark(others.back(), 0x77);
+                if (i % 4 == 3) {
+                    places.give(others.back().place, others.back().size);
+                    others.pop_back();
+                }
+            }
+        });
+        other.join();
+        for (const Taken& o : others) {
+            EXPECT_TRUE(markKept(o, 0x77));
+            for (const Taken& t : given)
+                EXPECT_FALSE(overlap(o, t));
+        }
+    }
+    void* after = nullptr;
+    std::thread([&] { after = places.take(given.back().size); }).join();
+    EXPECT_EQ(after, given.back().place);
+    places.give(after, given.back().size);
+    for (const Taken& o : others)
+        places.give(o.place, o.size);
+    places.give(anchor.place, anchor.size);
+}
+
+// A family made and gone inside a run is left out when the run gives back.
+TEST(SlabPlacesRun, AFamilyGoneBeforeTheRunEndsIsLeftOut)
+{
+    SlabPlaces lasting(LARGEST, SlabPlaces::Checked::FromSlabs);
+    Taken kept{lasting.take(64), 64};
+    Taken anchor{lasting.take(64), 64};
+    {
+        SlabPlaces::Run run;
+        {
+            SlabPlaces brief(LARGEST, SlabPlaces::Checked::FromSlabs);
+            brief.give(brief.take(48), 48);
+        }
+        lasting.give(kept.place, kept.size);
+    }
+    void* next = nullptr;
+    std::thread([&] { next = lasting.take(64); }).join();
+    EXPECT_EQ(next, kept.place);
+    lasting.give(next, 64);
+    lasting.give(anchor.place, anchor.size);
 }
 
 }  // namespace

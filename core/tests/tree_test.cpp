@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/runtime/filterfactory.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/ipelnacore.h"
 #include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnafolder.h"
 #include "core/runtime/pelnacoreexception.h"
@@ -389,6 +392,117 @@ TEST_F(TreeFixture, FirstNodeOfATypeFollowsTheTree)
     for (unsigned type : {T_ROOT, T_FOLDER, T_FILE})
         EXPECT_EQ(hierarchy->firstOfType(type), nullptr) << type;
 }
+
+// An object that notes each node it loses, a second node with a mark, in the order they go.
+class NotedObject : public IPelnaCore {
+public:
+    NotedObject(const std::string& name, std::string& log) : IPelnaCore({PRODUCT, T_FILE, 0}), m_log(log)
+    {
+        getName() = name;
+    }
+    bool removeRef(TreeNode* node) override
+    {
+        m_log += getName() + (node == getTreeMainRef() ? " " : "' ");
+        return IPelnaCore::removeRef(node);
+    }
+
+private:
+    std::string& m_log;
+};
+
+struct EraseCase {
+    const char* name;
+    const char* second;      // the object shown a second time, null for none
+    bool secondFirst;        // the second node goes first under Q, else last
+    const char* removed;     // the node removed, null for the whole tree
+    bool raises;
+    const char* destroyed;   // the nodes in the order they went
+    const char* left;        // a walk of what is left
+};
+
+void PrintTo(const EraseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// R holds P, Q and S; P holds A (with A1 and A2) and B; Q holds Q1. Every node goes after its
+// subtree, and along a row of siblings the subtrees go first, in order, then the siblings from
+// the last one back.
+class EraseOrder : public ProductFixture, public ::testing::WithParamInterface<EraseCase> {
+protected:
+    void SetUp() override
+    {
+        ProductFixture::SetUp();
+        TreeNode* r = node("R", nullptr);
+        TreeNode* p = node("P", r);
+        TreeNode* a = node("A", p);
+        node("A1", a);
+        node("A2", a);
+        node("B", p);
+        TreeNode* q = node("Q", r);
+        node("Q1", q);
+        node("S", r);
+    }
+    void TearDown() override
+    {
+        hierarchy->removeAll();
+        noted.clear();
+        ProductFixture::TearDown();
+    }
+
+    TreeNode* node(const std::string& name, TreeNode* parent)
+    {
+        noted.push_back(std::make_unique<NotedObject>(name, log));
+        return nodes[name] = add(noted.back().get(), parent);
+    }
+
+    std::string left() const
+    {
+        std::string out;
+        NodeIterator it(hierarchy->getRoot(), true, nullptr);
+        for (TreeNode* at = it.getNext(); !it.isDone(); at = it.getNext())
+            out += at->getReference()->getName() + " ";
+        return out;
+    }
+
+    std::string log;
+    std::vector<std::unique_ptr<NotedObject>> noted;
+    std::map<std::string, TreeNode*> nodes;
+};
+
+TEST_P(EraseOrder, NodesGoInTheTreesOrder)
+{
+    const EraseCase& c = GetParam();
+    if (c.second) {
+        IPelna* shown = nodes.at(c.second)->getReference();
+        if (c.secondFirst)
+            hierarchy->insertBefore(shown, nodes.at("Q1"));
+        else
+            add(shown, nodes.at("Q"));
+    }
+    if (!c.removed)
+        EXPECT_TRUE(hierarchy->removeAll());
+    else if (c.raises)
+        EXPECT_THROW(hierarchy->remove(nodes.at(c.removed)), PelnaCoreException);
+    else
+        EXPECT_TRUE(hierarchy->remove(nodes.at(c.removed)));
+    EXPECT_EQ(log, c.destroyed);
+    EXPECT_EQ(left(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EraseOrder,
+    ::testing::Values(
+        EraseCase{"wholeTree", nullptr, false, nullptr, false, "A2 A1 B A Q1 S Q P R ", ""},
+        EraseCase{"folderWithSubfolder", nullptr, false, "P", false, "A2 A1 B A P ", "R Q Q1 S "},
+        EraseCase{"folderOfOneFile", nullptr, false, "Q", false, "Q1 Q ", "R P A A1 A2 B S "},
+        EraseCase{"lastFile", nullptr, false, "A2", false, "A2 ", "R P A A1 B Q Q1 S "},
+        EraseCase{"firstFile", nullptr, false, "A1", false, "A1 ", "R P A A2 B Q Q1 S "},
+        // The second node and the siblings after it go first, the last one first.
+        EraseCase{"secondNodeWithSiblingsAfterIt", "B", true, nullptr, false, "Q1 B' A2 A1 B A S Q P R ", ""},
+        EraseCase{"secondNodeLast", "A1", false, nullptr, false, "A1' A2 A1 B A Q1 S Q P R ", ""},
+        // B's main node cannot go while its second node remains: what went before stays gone.
+        EraseCase{"mainNodeBeforeSecond", "B", false, "P", true, "A2 A1 B ", "R P A Q Q1 B S "}),
+    [](const ::testing::TestParamInfo<EraseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 {
