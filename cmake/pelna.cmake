@@ -429,6 +429,10 @@ endfunction()
 # A benchmark's figures mean something only in the optimised tree, which builds
 # and so also compiles them (g++, warnings failing it). The sanitizer tree
 # leaves them out of its default build; `--target bench_x` still builds one.
+# A tree configured with PELNA_BENCH_CHECK_ONLY (CI's) leaves them out too, and
+# its default build only compiles their sources up to the language's checks
+# (errors and warnings, no code and no link) in <bench>_compiles, at about half
+# of the optimised compile's cost.
 function(pelna_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
@@ -439,15 +443,43 @@ function(pelna_collect_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# <target>_compiles: the target's sources, flags and usage requirements, checked only
+# (cmake/checkonly writes an empty object for each file that passed).
+function(pelna_check_compiles target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(paths)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+    list(APPEND paths "${path}")
+  endforeach()
+  set(check ${target}_compiles)
+  add_library(${check} OBJECT ${paths})
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(libraries)
+    target_link_libraries(${check} PRIVATE ${libraries})
+  endif()
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS UNITY_BUILD)
+    get_target_property(value ${target} ${property})
+    if(NOT value STREQUAL "value-NOTFOUND")
+      set_property(TARGET ${check} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  set_target_properties(${check} PROPERTIES CXX_COMPILER_LAUNCHER "${PELNA_CMAKE_DIR}/checkonly")
+endfunction()
+
 # Called once, after every folder.
 function(pelna_finish_benchmarks)
-  if(NOT PELNA_SANITIZE)
+  if(NOT PELNA_SANITIZE AND NOT PELNA_BENCH_CHECK_ONLY)
     return()
   endif()
   pelna_collect_targets("${CMAKE_SOURCE_DIR}" targets)
   foreach(target IN LISTS targets)
     if(target MATCHES "^bench_")
       set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+      if(NOT PELNA_SANITIZE)
+        pelna_check_compiles(${target})
+      endif()
     endif()
   endforeach()
 endfunction()
