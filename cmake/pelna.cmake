@@ -199,8 +199,20 @@ function(pelna_list_libraries)
   file(GENERATE OUTPUT "${PELNA_LIBRARY_LIST}" CONTENT "${content}")
 endfunction()
 
+# Executables whose suites each run in a process of their own, with the reason;
+# every other executable runs its suites in one process (cmake/pelnasuites.cmake).
+set(PELNA_SUITES_APART
+  # Most of their cases start the program, which shows its splash for three
+  # seconds, or drive it under a private X server: side by side the waits overlap.
+  test_app
+  test_userroad
+  # Run together, some of its suites fail that pass on their own (FileListTest,
+  # FileListMoveTest, ProgressDlg): what an earlier suite leaves is not found yet.
+  test_framework
+)
+
 # Suites whose cases cannot share a process (executable:suite), each with its
-# reason; every other suite runs as one process (cmake/pelnasuites.cmake).
+# reason.
 set(PELNA_SEPARATE_SUITES
   # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
   # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
@@ -224,9 +236,9 @@ function(pelna_test_code target)
   endif()
 endfunction()
 
-# A library's tests: one GoogleTest executable per library, one CTest case per
-# suite (its cases in one process, so the sanitizer runtime starts once per
-# suite). The suites are listed when CTest starts, from the executable as built.
+# A library's tests: one GoogleTest executable per library, one CTest case for
+# it (its cases in one process, so the process's start is paid once). The
+# suites are listed when CTest starts, from the executable as built.
 function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   # A shared fixture helper among the sources is linked, compiled once (pelna_add_test_helper).
@@ -265,7 +277,7 @@ if(EXISTS \"\${executable}\")
      NOT \"\${suites}\" IS_NEWER_THAN [==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     include([==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     pelna_write_suites(\"\${executable}\" \"\${suites}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==]
-      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==])
+      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==] [==[${PELNA_SUITES_APART}]==])
   endif()
   include(\"\${suites}\")
 else()
