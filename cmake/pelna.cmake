@@ -199,8 +199,20 @@ function(pelna_list_libraries)
   file(GENERATE OUTPUT "${PELNA_LIBRARY_LIST}" CONTENT "${content}")
 endfunction()
 
+# Executables whose suites each run in a process of their own, with the reason;
+# every other executable runs its suites in one process (cmake/pelnasuites.cmake).
+set(PELNA_SUITES_APART
+  # Most of their cases start the program, which shows its splash for three
+  # seconds, or drive it under a private X server: side by side the waits overlap.
+  test_app
+  test_userroad
+  # Run together, some of its suites fail that pass on their own (FileListTest,
+  # FileListMoveTest, ProgressDlg): what an earlier suite leaves is not found yet.
+  test_framework
+)
+
 # Suites whose cases cannot share a process (executable:suite), each with its
-# reason; every other suite runs as one process (cmake/pelnasuites.cmake).
+# reason.
 set(PELNA_SEPARATE_SUITES
   # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
   # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
@@ -224,9 +236,9 @@ function(pelna_test_code target)
   endif()
 endfunction()
 
-# A library's tests: one GoogleTest executable per library, one CTest case per
-# suite (its cases in one process, so the sanitizer runtime starts once per
-# suite). The suites are listed when CTest starts, from the executable as built.
+# A library's tests: one GoogleTest executable per library, one CTest case for
+# it (its cases in one process, so the process's start is paid once). The
+# suites are listed when CTest starts, from the executable as built.
 function(pelna_add_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   # A shared fixture helper among the sources is linked, compiled once (pelna_add_test_helper).
@@ -265,7 +277,7 @@ if(EXISTS \"\${executable}\")
      NOT \"\${suites}\" IS_NEWER_THAN [==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     include([==[${PELNA_CMAKE_DIR}/pelnasuites.cmake]==])
     pelna_write_suites(\"\${executable}\" \"\${suites}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==]
-      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==])
+      [==[${runner}]==] [==[${PELNA_SEPARATE_SUITES}]==] [==[${PELNA_SUITES_APART}]==])
   endif()
   include(\"\${suites}\")
 else()
@@ -429,6 +441,10 @@ endfunction()
 # A benchmark's figures mean something only in the optimised tree, which builds
 # and so also compiles them (g++, warnings failing it). The sanitizer tree
 # leaves them out of its default build; `--target bench_x` still builds one.
+# A tree configured with PELNA_BENCH_CHECK_ONLY (CI's) leaves them out too, and
+# its default build only compiles their sources up to the language's checks
+# (errors and warnings, no code and no link) in <bench>_compiles, at about half
+# of the optimised compile's cost.
 function(pelna_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
@@ -439,15 +455,43 @@ function(pelna_collect_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# <target>_compiles: the target's sources, flags and usage requirements, checked only
+# (cmake/checkonly writes an empty object for each file that passed).
+function(pelna_check_compiles target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(paths)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+    list(APPEND paths "${path}")
+  endforeach()
+  set(check ${target}_compiles)
+  add_library(${check} OBJECT ${paths})
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(libraries)
+    target_link_libraries(${check} PRIVATE ${libraries})
+  endif()
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS UNITY_BUILD)
+    get_target_property(value ${target} ${property})
+    if(NOT value STREQUAL "value-NOTFOUND")
+      set_property(TARGET ${check} PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  set_target_properties(${check} PROPERTIES CXX_COMPILER_LAUNCHER "${PELNA_CMAKE_DIR}/checkonly")
+endfunction()
+
 # Called once, after every folder.
 function(pelna_finish_benchmarks)
-  if(NOT PELNA_SANITIZE)
+  if(NOT PELNA_SANITIZE AND NOT PELNA_BENCH_CHECK_ONLY)
     return()
   endif()
   pelna_collect_targets("${CMAKE_SOURCE_DIR}" targets)
   foreach(target IN LISTS targets)
     if(target MATCHES "^bench_")
       set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+      if(NOT PELNA_SANITIZE)
+        pelna_check_compiles(${target})
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -1,13 +1,15 @@
 # Run by CTest before the tests (from the file pelna_add_test registers): asks
-# a GoogleTest executable for its cases and writes one CTest case per suite,
-# all cases of the suite in one process, so the sanitizer runtime's start-up
-# is paid once per suite. A suite named in PELNA_SEPARATE_SUITES (cmake/
-# pelna.cmake, as executable:suite with the reason) keeps one process per case.
+# a GoogleTest executable for its cases and writes its CTest cases: one for the
+# executable, all its suites in one process, so the process's start (the
+# sanitizer runtime, Qt, the first start of the core and its caches) is paid
+# once. An executable named in PELNA_SUITES_APART (cmake/pelna.cmake, with the
+# reason) gets one case per suite instead, and a suite named in
+# PELNA_SEPARATE_SUITES (as executable:suite with the reason) one per test.
 
 # CTest reads its scripts under old policies; the functions here keep these.
 cmake_policy(VERSION 3.25)
 
-# A suite's time limit: the single case's old limit, and more for each case.
+# A process's time limit: the single case's old limit, and more for each case.
 set(PELNA_SUITE_TIMEOUT_BASE 300)
 set(PELNA_SUITE_TIMEOUT_PER_CASE 15)
 
@@ -20,10 +22,11 @@ function(pelna_quote value out)
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 
-# pelna_write_suites(<executable> <output file> <working folder> <runner> <separate suites>)
+# pelna_write_suites(<executable> <output file> <working folder> <runner> <separate suites>
+#                    <executables apart>)
 # The runner (may be empty) is put before the executable of each case; the
 # listing needs none.
-function(pelna_write_suites executable output workdir runner separate)
+function(pelna_write_suites executable output workdir runner separate apart)
   execute_process(
     COMMAND "${executable}" --gtest_list_tests
     WORKING_DIRECTORY "${workdir}"
@@ -62,12 +65,15 @@ function(pelna_write_suites executable output workdir runner separate)
     string(APPEND exe " ${quoted}")
   endforeach()
   string(STRIP "${exe}" exe)
-  # Named and labelled after the executable too (test_core:Objects; `ctest -L
-  # test_core`): suites of the same name live in several executables.
+  # Named after the executable (test_core), a suite apart after the executable and the
+  # suite (test_app:AcceptanceRun), and labelled after the executable (`ctest -L test_core`):
+  # suites of the same name live in several executables.
   get_filename_component(target "${executable}" NAME)
   pelna_quote("${target}" label)
   pelna_quote("${workdir}" dir)
   set(script "")
+  set(together)
+  set(together_cases 0)
   foreach(suite IN LISTS suites)
     set(cases ${cases_${suite}})
     list(FILTER cases EXCLUDE REGEX "^DISABLED_")
@@ -83,6 +89,18 @@ function(pelna_write_suites executable output workdir runner separate)
       endforeach()
       continue()
     endif()
+    # A run whose filter matches nothing passes; only a suite with cases counts.
+    set(empty FALSE)
+    if(count EQUAL 0 OR suite MATCHES "^DISABLED_")
+      set(empty TRUE)
+    endif()
+    if(NOT target IN_LIST apart)
+      if(NOT empty)
+        list(APPEND together "${suite}.*")
+        math(EXPR together_cases "${together_cases} + ${count}")
+      endif()
+      continue()
+    endif()
     math(EXPR timeout "${PELNA_SUITE_TIMEOUT_BASE} + ${PELNA_SUITE_TIMEOUT_PER_CASE} * (${count} - 1)")
     pelna_quote("${target}:${suite}" name)
     pelna_quote("--gtest_filter=${suite}.*" filter)
@@ -90,11 +108,20 @@ function(pelna_write_suites executable output workdir runner separate)
       "add_test(${name} ${exe} ${filter})\n"
       "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir}"
       " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${timeout}")
-    # A run whose filter matches nothing passes; only a suite with cases counts.
-    if(count EQUAL 0 OR suite MATCHES "^DISABLED_")
+    if(empty)
       string(APPEND script " DISABLED TRUE")
     endif()
     string(APPEND script ")\n")
   endforeach()
+  if(together)
+    math(EXPR timeout "${PELNA_SUITE_TIMEOUT_BASE} + ${PELNA_SUITE_TIMEOUT_PER_CASE} * (${together_cases} - 1)")
+    list(JOIN together ":" filter)
+    pelna_quote("${target}" name)
+    pelna_quote("--gtest_filter=${filter}" filter)
+    string(APPEND script
+      "add_test(${name} ${exe} ${filter})\n"
+      "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir}"
+      " ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${label} TIMEOUT ${timeout})\n")
+  endif()
   file(WRITE "${output}" "${script}")
 endfunction()

@@ -1,6 +1,7 @@
 #include "usermasterset.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -72,8 +73,11 @@ public:
     }
     ProcessMasterSet(const ProcessMasterSet&) = delete;
     ProcessMasterSet& operator=(const ProcessMasterSet&) = delete;
+    // Only by the process that made it: a case's forked child that exits runs this too.
     ~ProcessMasterSet()
     {
+        if (::getpid() != m_owner)
+            return;
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
@@ -111,6 +115,7 @@ public:
     }
 
 private:
+    pid_t m_owner = ::getpid();
     fs::path m_folder;
     fs::path m_source;
     SharedMasterSet m_set;
