@@ -307,12 +307,15 @@ TEST_F(SurveyWizardRoad, cancelAnsweredYesKeepsTheWizardsRecords)
             ++row;
         UserHands::click(grid->viewport(), grid->visualRect(grid->model()->index(row, 1)).center());
         settle();
+        const unsigned steps = applicationUndoCount();
         UserHands::key(Qt::Key_X, Qt::ControlModifier);
         settle();
         EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "") << "Ctrl+X empties the cell";
+        EXPECT_EQ(applicationUndoCount(), steps + 1) << "the cut is one undoable change";
         UserHands::key(Qt::Key_V, Qt::ControlModifier);
         settle();
         EXPECT_EQ(recordOf(first(AREA_RECORD_ID)).getData("測量区域名"), "北地区") << "Ctrl+V puts it back";
+        EXPECT_EQ(applicationUndoCount(), steps + 2) << "the paste is one more";
         shot("wizard-2-pasted");
         press(sheet, CANCEL);
     });
