@@ -207,6 +207,26 @@ ConvertedSaveResult convertedSaveWritten(const DocumentData& document, const std
 
 class ConvertedSave : public testing::TestWithParam<ConvertedSaveCase>
 {
+protected:
+    // The row's text loaded beside the DTDs it may name, then edited as the row says.
+    void loadRow()
+    {
+        const ConvertedSaveCase& row = GetParam();
+        writeBytes(dir.file("R.DTD"), "<!ELEMENT r ANY>");
+        writeBytes(dir.file("D.DTD"), "<!ATTLIST r a CDATA #IMPLIED d CDATA \"default\"><!ATTLIST e f CDATA \"ef\">");
+        const bool declared = row.text.rfind("<?xml ", 0) == 0;
+        writeBytes(dir.file("in.xml"), declared ? row.text : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + row.text);
+        holder = newHolder();
+        std::vector<XcsXmlError> errors;
+        ASSERT_TRUE(holder->load(dir.file("in.xml"), errors, false)) << errors.front().message;
+        loaded = xmlshim::detail::Access::data(holder->getDocument());
+        if (row.edit)
+            row.edit(*loaded->document);
+    }
+
+    TempDir dir;
+    Holder holder;
+    std::shared_ptr<DocumentData> loaded;
 };
 
 } // namespace
@@ -214,18 +234,8 @@ class ConvertedSave : public testing::TestWithParam<ConvertedSaveCase>
 TEST_P(ConvertedSave, givesTheFormattersBytesInEveryEncoding)
 {
     const ConvertedSaveCase& row = GetParam();
-    TempDir dir;
-    writeBytes(dir.file("R.DTD"), "<!ELEMENT r ANY>");
-    writeBytes(dir.file("D.DTD"), "<!ATTLIST r a CDATA #IMPLIED d CDATA \"default\"><!ATTLIST e f CDATA \"ef\">");
-    const bool declared = row.text.rfind("<?xml ", 0) == 0;
-    writeBytes(dir.file("in.xml"), declared ? row.text : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + row.text);
-    Holder holder = newHolder();
-    std::vector<XcsXmlError> errors;
-    ASSERT_TRUE(holder->load(dir.file("in.xml"), errors, false)) << errors.front().message;
-    const XcsXmlDocument loaded = holder->getDocument();
-    const std::shared_ptr<DocumentData>& document = xmlshim::detail::Access::data(loaded);
-    if (row.edit)
-        row.edit(*document->document);
+    ASSERT_NO_FATAL_FAILURE(loadRow());
+    DocumentData* document = loaded.get();
 
     for (const char* encoding : {"Shift_JIS", "windows-31j", "sjis", "UTF-16", "UTF-8"}) {
         for (bool format : {true, false}) {
@@ -256,19 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ConvertedSave, testing::ValuesIn(convertedSaveC
 // repeated names) takes the bytes it had.
 TEST_P(ConvertedSave, straightShiftJisIsThePlainTextConverted)
 {
-    const ConvertedSaveCase& row = GetParam();
-    TempDir dir;
-    writeBytes(dir.file("R.DTD"), "<!ELEMENT r ANY>");
-    writeBytes(dir.file("D.DTD"), "<!ATTLIST r a CDATA #IMPLIED d CDATA \"default\"><!ATTLIST e f CDATA \"ef\">");
-    const bool declared = row.text.rfind("<?xml ", 0) == 0;
-    writeBytes(dir.file("in.xml"), declared ? row.text : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + row.text);
-    Holder holder = newHolder();
-    std::vector<XcsXmlError> errors;
-    ASSERT_TRUE(holder->load(dir.file("in.xml"), errors, false)) << errors.front().message;
-    const XcsXmlDocument loaded = holder->getDocument();
-    const std::shared_ptr<DocumentData>& document = xmlshim::detail::Access::data(loaded);
-    if (row.edit)
-        row.edit(*document->document);
+    ASSERT_NO_FATAL_FAILURE(loadRow());
+    DocumentData* document = loaded.get();
 
     for (const char* encoding : {"Shift_JIS", "windows-31j", "sjis"}) {
         for (bool format : {true, false}) {
