@@ -82,24 +82,13 @@ xercesc::DOMElementImpl& elementOf(DOMNode* node)
     return *static_cast<xercesc::DOMElementImpl*>(static_cast<xercesc::DOMElement*>(node));
 }
 
-template <class Watchers>
-bool any(const Watchers* watchers)
+// What DOMParentNode::appendChildFast does: the first child's previous
+// sibling is the last child, and nothing counts as a change of the
+// document until the subtree is placed in it. placeOf reaches the parts of
+// the child and of every child the parent holds.
+template <class PlaceOf>
+void linkLast(xercesc::DOMParentNode& children, DOMNode* parent, DOMNode* child, PlaceOf placeOf)
 {
-    return watchers && watchers->size() != 0;
-}
-
-} // namespace
-
-void attachNew(DOMNode* parent, DOMNode* child)
-{
-    if (parent->getNodeType() != DOMNode::ELEMENT_NODE) {
-        parent->appendChild(child);
-        return;
-    }
-    // What DOMParentNode::appendChildFast does: the first child's previous
-    // sibling is the last child, and nothing counts as a change of the
-    // document until the subtree is placed in it.
-    xercesc::DOMParentNode& children = elementOf(parent).fParent;
     const Place added = placeOf(child);
     added.node->fOwnerNode = parent;
     added.node->isOwned(true);
@@ -116,23 +105,27 @@ void attachNew(DOMNode* parent, DOMNode* child)
     first.child->previousSibling = child;
 }
 
-void attachNewElement(xercesc::DOMElement* parent, xercesc::DOMElement* child)
+template <class Watchers>
+bool any(const Watchers* watchers)
 {
-    xercesc::DOMParentNode& children = static_cast<xercesc::DOMElementImpl*>(parent)->fParent;
-    const Place added = memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(child);
-    added.node->fOwnerNode = parent;
-    added.node->isOwned(true);
-    if (!children.fFirstChild) {
-        children.fFirstChild = child;
-        added.node->isFirstChild(true);
-        added.child->previousSibling = child;
+    return watchers && watchers->size() != 0;
+}
+
+} // namespace
+
+void attachNew(DOMNode* parent, DOMNode* child)
+{
+    if (parent->getNodeType() != DOMNode::ELEMENT_NODE) {
+        parent->appendChild(child);
         return;
     }
-    const Place first = memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(children.fFirstChild);
-    DOMNode* last = first.child->previousSibling;
-    memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(last).child->nextSibling = child;
-    added.child->previousSibling = last;
-    first.child->previousSibling = child;
+    linkLast(elementOf(parent).fParent, parent, child, [](DOMNode* node) { return placeOf(node); });
+}
+
+void attachNewElement(xercesc::DOMElement* parent, xercesc::DOMElement* child)
+{
+    linkLast(static_cast<xercesc::DOMElementImpl*>(parent)->fParent, parent, child,
+             [](DOMNode* node) { return memberPlaceIn<xercesc::DOMElementImpl, xercesc::DOMElement>(node); });
 }
 
 void attachNewText(xercesc::DOMElement* parent, xercesc::DOMText* child)
