@@ -1,8 +1,10 @@
 // A report file registered as the user does keeps its delivery name and record
 // through the project file and through a delivery image read back into a fresh tree.
 
+#include <list>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/imageinfo.h"
@@ -61,6 +63,18 @@ protected:
         b.setData("報告書ファイル作成ソフトウェア名", "Writer 2.0");
     }
     PelnaXmlData& base() { return recordOf(first(2001)); }
+    // The project's image on CD-R media in out/, its first medium out/DISK01.
+    bool writeImage(std::list<unsigned> options)
+    {
+        IMAGE_INFO image;
+        image.outputFolder = (root / "out").string();
+        image.mediaSize = 650LL * 1024 * 1024;
+        image.charCode = 1;
+        image.specIDs = {1001, 2000};
+        image.optionIDs = std::move(options);
+        ImageResultList written;
+        return ImageOperator(PRODUCT).createImage(&image, written);
+    }
     std::vector<std::string> values(IPelna* object)
     {
         PelnaXmlData& data = recordOf(object);
@@ -110,15 +124,8 @@ TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
     std::vector<std::vector<std::string>> before;
     for (IPelna* report : all(2003))
         before.push_back(values(report));
-    IMAGE_INFO image;
-    image.outputFolder = (root / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {1001, 2000};
-    image.optionIDs = {1, 2};
-    ImageResultList written;
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    ASSERT_TRUE(writeImage({1, 2}));
     const fs::path medium = root / "out" / "DISK01";
     ASSERT_TRUE(fs::exists(medium / "REPORT" / "REPORT01.PDF"));
 
@@ -145,15 +152,8 @@ TEST_F(RoundTripTest, theImageReadBackGivesTheSameFilesValuesAndMedium)
 // again by the next read, which finds its answer changed.
 TEST_F(RoundTripTest, aReadAsksForTheFileNameElementOnceAndTheNextReadAsksAgain)
 {
-    IMAGE_INFO image;
-    image.outputFolder = (root / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {1001, 2000};
-    image.optionIDs = {1};
-    ImageResultList written;
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    ASSERT_TRUE(writeImage({1}));
     const fs::path medium = root / "out" / "DISK01";
     TagCountingReader reader(rules_report_100::Rule::getInstance());
     const auto readBack = [&] {
@@ -182,15 +182,8 @@ TEST_F(RoundTripTest, aReadAsksForTheFileNameElementOnceAndTheNextReadAsksAgain)
 
 TEST_F(RoundTripTest, aNameLeadingOutOfTheFolderIsNotRegisteredAndAMediumWithoutReportXmlIsPassedOver)
 {
-    IMAGE_INFO image;
-    image.outputFolder = (root / "out").string();
-    image.mediaSize = 650LL * 1024 * 1024;
-    image.charCode = 1;
-    image.specIDs = {1001, 2000};
-    image.optionIDs = {1};
-    ImageResultList written;
     pelna::ScriptedMessageBox boxes;
-    ASSERT_TRUE(ImageOperator(PRODUCT).createImage(&image, written));
+    ASSERT_TRUE(writeImage({1}));
     const fs::path medium = root / "out" / "DISK01";
     // The first record names a file above the REPORT folder.
     std::string xml = readFile(medium / "REPORT" / "REPORT.XML");
