@@ -370,14 +370,8 @@ bool XMLUpdateReciver::executeShowInfo(IPelna* object)
 bool XMLUpdateReciver::isDataCheckElement()
 {
     // Every edit of a batch (an import's thousands) asks alike: the option is read once for it.
-    thread_local unsigned long long heldBatch = 0;
-    thread_local bool held = false;
-    const unsigned long long batch = commandprogress::batchNumber();
-    if (batch != 0 && batch == heldBatch)
-        return held;
-    held = readDataCheckOption();
-    heldBatch = batch;
-    return held;
+    thread_local commandprogress::BatchHeld<int, bool> held;
+    return *held.get(0, [] { return readDataCheckOption(); });
 }
 
 bool XMLUpdateReciver::readDataCheckOption()
