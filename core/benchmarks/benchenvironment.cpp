@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -26,6 +28,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "platform/mfc/widgetpeer.h"
 #include "platform/win/registry.h"
 
 extern char** environ;
@@ -99,9 +102,6 @@ void buildNewProjectTree()
     }
 }
 
-namespace {
-
-// The CPU time of the children waited for so far.
 double childrenCpuMs()
 {
     rusage usage{};
@@ -112,7 +112,19 @@ double childrenCpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-}  // namespace
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_core";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto* made = new QApplication(argc, argv);
+        pelna::mfc::attachGuiThread();
+        return made;
+    }();
+    return *app;
+}
 
 void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
                std::int64_t bytes)

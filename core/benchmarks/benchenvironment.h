@@ -10,6 +10,8 @@
 
 #include "core/masters/specdefitem.h"
 
+class QApplication;
+
 namespace benchmark {
 class State;
 }
@@ -40,6 +42,11 @@ void buildNewProjectTree();
 
 // Runs a program found on PATH with `arguments` (its name first); true when it exits with 0.
 bool runTool(std::vector<std::string> arguments);
+// The CPU time (user and system, ms) of the children waited for so far.
+double childrenCpuMs();
+
+// The run's one offscreen application, made by the first call, for what shows windows.
+QApplication& application();
 
 // The floor of the image benchmarks: `cp -r` of `sources` to a fresh `output` per iteration, with
 // `bytes` processed per iteration. The copy's own CPU time (user and system, ms an iteration) is the

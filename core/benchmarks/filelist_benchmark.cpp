@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +24,6 @@
 #include "framework/panes/filelistwnd.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cgrid.h"
-#include "platform/mfc/widgetpeer.h"
 
 namespace {
 
@@ -36,20 +32,6 @@ namespace fs = std::filesystem;
 
 constexpr unsigned PRODUCT = 1009;
 constexpr unsigned FILE_LIST = 24780;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_core";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* made = new QApplication(argc, argv);
-        pelna::mfc::attachGuiThread();
-        return made;
-    }();
-    return *app;
-}
 
 class Folder : public benchenv::Environment {
 public:
@@ -127,7 +109,7 @@ struct OpenList {
 
 void BM_OpenFileList(benchmark::State& state)
 {
-    application();
+    benchenv::application();
     Folder& env = environment();
     env.fill(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -143,7 +125,7 @@ void BM_OpenFileList(benchmark::State& state)
 // The floor: every file's information and the listed elements of its record.
 void BM_ReadListedRecords(benchmark::State& state)
 {
-    application();
+    benchenv::application();
     Folder& env = environment();
     env.fill(static_cast<std::size_t>(state.range(0)));
     std::vector<std::string> elements;
