@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <cstdlib>
 #include <fstream>
@@ -121,6 +122,9 @@ QApplication& application()
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         auto* made = new QApplication(argc, argv);
         pelna::mfc::attachGuiThread();
+        // The program has drawn its windows before any of its work: the font database is read
+        // here, not in the first timed run.
+        benchmark::DoNotOptimize(QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("A")));
         return made;
     }();
     return *app;

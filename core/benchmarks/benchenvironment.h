@@ -45,7 +45,8 @@ bool runTool(std::vector<std::string> arguments);
 // The CPU time (user and system, ms) of the children waited for so far.
 double childrenCpuMs();
 
-// The run's one offscreen application, made by the first call, for what shows windows.
+// The run's one offscreen application, made by the first call (with the font database read),
+// for what shows windows.
 QApplication& application();
 
 // The floor of the image benchmarks: `cp -r` of `sources` to a fresh `output` per iteration, with
