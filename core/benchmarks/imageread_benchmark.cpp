@@ -184,7 +184,7 @@ ReadFileMap* copyOf(const ReadFileMap& files)
 {
     auto copy = std::make_unique<ReadFileMap>();
     for (const auto& [key, info] : files)
-        copy->emplace(key, info ? new READFILE_INFO(*info) : nullptr);
+        copy->emplace_hint(copy->end(), key, info ? new READFILE_INFO(*info) : nullptr);
     return copy.release();
 }
 

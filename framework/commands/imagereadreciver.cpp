@@ -64,8 +64,9 @@ public:
     {
         if (!files)
             return;
+        // In the map's own order, each entry goes in at the end without a search.
         for (const auto& [key, info] : *files)
-            m_files.emplace(key, info ? new brisco::READFILE_INFO(*info) : nullptr);
+            m_files.emplace_hint(m_files.end(), key, info ? new brisco::READFILE_INFO(*info) : nullptr);
     }
     ~ReadFileCopy()
     {

@@ -87,8 +87,9 @@ CommandParameter* newBag(unsigned id)
 brisco::ReadFileMap* copyOf(const brisco::ReadFileMap& files)
 {
     auto copy = std::make_unique<brisco::ReadFileMap>();
+    // In the map's own order, each entry goes in at the end without a search.
     for (const auto& [key, info] : files)
-        copy->emplace(key, info ? new brisco::READFILE_INFO(*info) : nullptr);
+        copy->emplace_hint(copy->end(), key, info ? new brisco::READFILE_INFO(*info) : nullptr);
     return copy.release();
 }
 
