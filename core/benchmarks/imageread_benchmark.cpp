@@ -4,9 +4,9 @@
 // same run. The read runs as the program runs it, its read command inside the read's macro
 // command; what the benchmark itself does before and after a read (a new project tree, taking the
 // read folder away, counting the files read) is not timed. The machine's speed drifts within a
-// run and between runs, and the two benchmarks run minutes apart: the read's "to_floor" counter,
-// the ratio of processor times to the floor's work done on the same medium right after each read,
-// compares the two under the same state of the machine.
+// run and between runs, and the two benchmarks run at different moments: the read's "to_floor"
+// counter, the ratio of processor times to the floor's work done on the same medium right after
+// each read, compares the two under the same state of the machine.
 
 #include <benchmark/benchmark.h>
 
