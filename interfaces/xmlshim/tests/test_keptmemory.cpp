@@ -59,12 +59,16 @@ TEST(KeptMemory, aKeptBlockIsGivenOnlyToABlockOfItsSize)
         const XcsXmlKeptMemory kept;
         void* freed = memory.allocate(c.freed);
         std::memset(freed, 0x5a, c.freed);
+        const auto freedAt = reinterpret_cast<std::uintptr_t>(freed);
         memory.deallocate(freed);
-        EXPECT_EQ(KeptBlocks::keptBytes(), c.freed >= KeptBlocks::KEPT_SIZE ? c.freed : 0);
+        const std::size_t keptAfterFree = KeptBlocks::keptBytes();
+        EXPECT_EQ(keptAfterFree, c.freed >= KeptBlocks::KEPT_SIZE ? c.freed : 0);
         void* asked = memory.allocate(c.asked);
-        // Compared as numbers: the freed block may have gone back to the heap.
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(asked) == reinterpret_cast<std::uintptr_t>(freed),
-                  c.sameBlock);
+        // A block the heap got back may come again from the heap: what is still kept tells.
+        EXPECT_EQ(KeptBlocks::keptBytes(), c.sameBlock ? 0 : keptAfterFree);
+        if (c.sameBlock) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(asked), freedAt);
+        }
         std::memset(asked, 0xa5, c.asked);
         memory.deallocate(asked);
     }
