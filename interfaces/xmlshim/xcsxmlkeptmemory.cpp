@@ -4,10 +4,10 @@
 
 using xmlshim::detail::KeptBlocks;
 
-XcsXmlKeptMemory::XcsXmlKeptMemory() : m_outer(KeptBlocks::beginKeeping()) {}
+XcsXmlKeptMemory::XcsXmlKeptMemory() : m_keeps(KeptBlocks::beginKeeping()) {}
 
 XcsXmlKeptMemory::~XcsXmlKeptMemory()
 {
-    if (m_outer)
+    if (m_keeps)
         KeptBlocks::endKeeping();
 }

@@ -14,5 +14,5 @@ public:
     XcsXmlKeptMemory& operator=(const XcsXmlKeptMemory&) = delete;
 
 private:
-    bool m_outer;
+    bool m_keeps;  // this one began the keeping
 };
