@@ -21,6 +21,7 @@
 #include "core/runtime/treenode.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlkeptmemory.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "interfaces/xmlshim/xmldomdocument.h"
 #include "platform/win/files.h"
@@ -318,6 +319,9 @@ bool ImageOperator::createImage(IMAGE_INFO* info, ImageResultList& result)
     if (!validCharCode(info))
         return false;
     try {
+        // The management files built for the list are built again for the media: the second
+        // build takes the memory of the first.
+        const XcsXmlKeptMemory kept;
         const std::int64_t usable = info->mediaSize - MEDIA_RESERVE;
         std::int64_t remaining = usable;
         ImageList list;

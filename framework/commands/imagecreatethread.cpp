@@ -5,6 +5,7 @@
 #include "core/rules/imageoperator.h"
 #include "core/runtime/formatstring.h"
 #include "framework/panes/progressdlg.h"
+#include "interfaces/xmlshim/xcsxmlkeptmemory.h"
 #include "platform/win/kernel.h"
 #include "platform/win/messagebox.h"
 
@@ -88,6 +89,8 @@ unsigned ImageCreateThread::ThreadFunc()
     m_result = SUCCEEDED;
     m_imageList.clear();
     try {
+        // Both builds of a management file, the list's and the copy's, take the same memory.
+        const XcsXmlKeptMemory kept;
         if (getRange() != 0) {
             if (isCancelled())
                 m_result = CANCELLED;

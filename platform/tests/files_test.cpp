@@ -288,6 +288,75 @@ TEST_F(FilesTest, AnOwnerWritableCopyAddsOnlyTheOwnersWriteBit) {
   }
 }
 
+// A copy from an open source writes what the descriptor holds, whatever its name now leads to,
+// and refuses what the copy by name refuses.
+TEST_F(FilesTest, ACopyFromAnOpenSourceCopiesWhatWasOpened) {
+  struct Case {
+    const char* what;
+    const char* target;  // below the folder
+    const char* before;  // content of the target before the copy; null when there is none
+    bool readOnlyTarget;
+    void (*afterOpen)(const PlatformTestFolder& folder);  // what happens to the source's name
+    BOOL copied;
+    DWORD error;      // when not copied
+    const char* left;  // the target's content afterwards; null: no target
+  };
+  const auto nothing = [](const PlatformTestFolder&) {};
+  const auto removed = [](const PlatformTestFolder& folder) { unlink(folder.file("src.txt").c_str()); };
+  const auto replaced = [](const PlatformTestFolder& folder) {
+    folder.write("other.txt", "another file");
+    rename(folder.file("other.txt").c_str(), folder.file("src.txt").c_str());
+  };
+  const std::vector<Case> cases = {
+      {"a new target", "out/new.txt", nullptr, false, nothing, TRUE, 0, "opened"},
+      {"an existing target", "out/old.txt", "old", false, nothing, TRUE, 0, "opened"},
+      {"the source's name removed", "out/new.txt", nullptr, false, removed, TRUE, 0, "opened"},
+      {"another file under the source's name", "out/new.txt", nullptr, false, replaced, TRUE, 0, "opened"},
+      {"a read-only target", "out/locked.txt", "old", true, nothing, FALSE, ERROR_ACCESS_DENIED, "old"},
+      {"the source itself", "src.txt", nullptr, false, nothing, FALSE, ERROR_SHARING_VIOLATION, "opened"},
+      {"a target in a missing folder", "none/new.txt", nullptr, false, nothing, FALSE, ERROR_PATH_NOT_FOUND, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system(("rm -rf '" + folder_.file("out") + "' '" + folder_.file("none") + "'").c_str()), 0);
+    unlink(folder_.file("src.txt").c_str());
+    folder_.write("src.txt", "opened");
+    chmod(folder_.file("src.txt").c_str(), 0464);
+    const timespec times[2] = {{1300000000, 0}, {1300000000, 0}};
+    utimensat(AT_FDCWD, folder_.file("src.txt").c_str(), times, 0);
+    folder_.write("out/keep.txt", "k");
+    if (c.before) folder_.write(c.target, c.before);
+    if (c.readOnlyTarget) chmod(folder_.file(c.target).c_str(), 0444);
+    const int source = open(folder_.file("src.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(source, 0);
+    c.afterOpen(folder_);
+    SetLastError(0);
+    EXPECT_EQ(pelna::copyOpenFileOwnerWritable(source, folder_.file(c.target).c_str()), c.copied);
+    if (!c.copied) {
+      EXPECT_EQ(GetLastError(), c.error);
+    }
+    close(source);
+    struct stat status {};
+    if (c.left == nullptr) {
+      EXPECT_NE(stat(folder_.file(c.target).c_str(), &status), 0);
+      continue;
+    }
+    EXPECT_EQ(folder_.read(c.target), c.left);
+    if (c.copied && std::string(c.target) != "src.txt") {
+      ASSERT_EQ(stat(folder_.file(c.target).c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, 0664u) << "the source's mode and the owner's write bit";
+      EXPECT_EQ(status.st_mtim.tv_sec, 1300000000);
+    }
+  }
+  EXPECT_FALSE(pelna::copyOpenFileOwnerWritable(-1, folder_.file("out/none.txt").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+  const int folder = open(folder_.file("out").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  EXPECT_FALSE(pelna::copyOpenFileOwnerWritable(folder, folder_.file("copy.txt").c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  close(folder);
+}
+
 TEST_F(FilesTest, AnOwnerWritableCopyRefusesWhatCopyFileRefuses) {
   folder_.write("src.txt", "new");
   folder_.write("locked.txt", "old");

@@ -5,6 +5,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "interfaces/xmlshim/detail/documentcopy.h"
+#include "interfaces/xmlshim/detail/keptblocks.h"
 
 namespace xmlshim::detail {
 
@@ -58,7 +59,8 @@ std::shared_ptr<DocumentData> DocumentData::createEmpty()
     static const XMLCh core[] = u"Core";
     xercesc::DOMImplementation* implementation =
         xercesc::DOMImplementationRegistry::getDOMImplementation(core);
-    return std::make_shared<DocumentData>(nullptr, implementation->createDocument(), std::string(), false);
+    return std::make_shared<DocumentData>(nullptr, implementation->createDocument(&KeptBlocks::instance()),
+                                          std::string(), false);
 }
 
 std::shared_ptr<DocumentData> DocumentData::clone() const

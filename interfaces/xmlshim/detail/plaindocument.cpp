@@ -7,8 +7,8 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMText.hpp>
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 
+#include "interfaces/xmlshim/detail/keptblocks.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 
 using xercesc::DOMNode;
@@ -89,8 +89,7 @@ xercesc::DOMDocument* PlainDocument::build() const
         void operator()(xercesc::DOMDocument* document) const { document->release(); }
     };
     std::unique_ptr<xercesc::DOMDocument, Release> held(
-        xercesc::DOMImplementationRegistry::getDOMImplementation(core)->createDocument(
-            xercesc::XMLPlatformUtils::fgMemoryManager));
+        xercesc::DOMImplementationRegistry::getDOMImplementation(core)->createDocument(&KeptBlocks::instance()));
     xercesc::DOMDocument* document = held.get();
     if (!m_shape->version.empty())
         document->setXmlVersion(xml(m_shape->version));
