@@ -1,8 +1,5 @@
 #include "core/rules/imagecopier.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -69,32 +66,9 @@ int ImageCopier::ask(const char* templ, const std::string& argument)
     return imagefiles::ask(templ, argument, MB_SYSTEMMODAL);
 }
 
-ImageCopier::OpenSource::~OpenSource()
+bool ImageCopier::copyTo(const std::string& source, const std::string& target)
 {
-    close();
-}
-
-bool ImageCopier::OpenSource::open(const std::string& path)
-{
-    close();
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return m_fd >= 0;
-}
-
-void ImageCopier::OpenSource::close()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-}
-
-bool ImageCopier::copyTo(const std::string& source, const std::string& target, const OpenSource* opened)
-{
-    if (!m_sources.keepBeforeWriting(target, source))
-        return false;
-    if (opened != nullptr && opened->get() >= 0)
-        return imagefiles::fileCopy(opened->get(), target);
-    return m_image.fileCopy(source, target);
+    return m_sources.keepBeforeWriting(target, source) && m_image.fileCopy(source, target);
 }
 
 std::string ImageCopier::inside(const std::string& folder, const std::string& name)
@@ -258,8 +232,7 @@ bool ImageCopier::copyRealFile(IPelna* object)
     show(copying(object->getName()));
     std::string source =
         m_sources.takeSource(object, dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath());
-    OpenSource opened;
-    if (const Source found = confirmSource(source, opened); found != Source::Found)
+    if (const Source found = confirmSource(source); found != Source::Found)
         return found == Source::Skipped;
     std::string imageName;
     while ((imageName = object->getImageName()).empty()) {
@@ -280,22 +253,19 @@ bool ImageCopier::copyRealFile(IPelna* object)
         auto& drawing = dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE));
         if (!copyReferences(drawing))
             return false;
-        if (!drawing.getCadTmpPath().empty()) {
+        if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
-            opened.close();
-        }
     }
     m_written.insert(target);
-    if (!copyTo(source, target, &opened))
+    if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());
     return true;
 }
 
-ImageCopier::Source ImageCopier::confirmSource(const std::string& source, OpenSource& opened)
+ImageCopier::Source ImageCopier::confirmSource(const std::string& source)
 {
-    // A source there that cannot be read passes as before: its copy fails and is listed.
-    while (!opened.open(source) && !m_image.findFile(source)) {
+    while (!m_image.findFile(source)) {
         if (m_ignoreAll)
             return Source::Skipped;
         const int answer = ask(imagefiles::MISSING_FILE, source);
@@ -317,14 +287,13 @@ bool ImageCopier::copyReferences(const PelnaHasCadRefFile& drawing)
         const std::string target = inside(m_currentFolder, ref.fileName);
         if (target.empty())
             continue;
-        OpenSource opened;
-        const Source found = confirmSource(ref.path, opened);
+        const Source found = confirmSource(ref.path);
         if (found == Source::Aborted)
             return false;
         if (found == Source::Skipped)
             continue;
         m_written.insert(target);
-        if (!copyTo(ref.path, target, &opened))
+        if (!copyTo(ref.path, target))
             return false;
     }
     return true;

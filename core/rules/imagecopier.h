@@ -55,32 +55,13 @@ private:
     bool createFolder(IPelna* object);
     bool copyRealFile(IPelna* object);
     enum class Source { Found, Skipped, Aborted };
-    // A source opened for its copy, closed when it goes.
-    class OpenSource {
-    public:
-        OpenSource() = default;
-        ~OpenSource();
-        OpenSource(const OpenSource&) = delete;
-        OpenSource& operator=(const OpenSource&) = delete;
-        // Opens `path` for reading, closing what was open; false when it cannot be opened.
-        bool open(const std::string& path);
-        void close();
-        // -1 when nothing is open.
-        int get() const { return m_fd; }
-
-    private:
-        int m_fd = -1;
-    };
-    // Asks about a missing source until it is back, the user ignores it or ends the run. The
-    // source found is left open in `opened` when it can be opened: the check and the copy then
-    // meet the same file, and the copy looks it up no second time.
-    Source confirmSource(const std::string& source, OpenSource& opened);
+    // Asks about a missing source until it is back, the user ignores it or ends the run.
+    Source confirmSource(const std::string& source);
     // Every file the drawing refers to that is there, beside it under its delivery name; a
     // missing one is asked about as a missing file is.
     bool copyReferences(const PelnaHasCadRefFile& drawing);
-    // Writes `target` from `source` with the image's copy, once a source it holds is kept;
-    // from `opened` when it holds `source` open.
-    bool copyTo(const std::string& source, const std::string& target, const OpenSource* opened = nullptr);
+    // Writes `target` from `source` with the image's copy, once a source it holds is kept.
+    bool copyTo(const std::string& source, const std::string& target);
     // Creates the folder with its parents; false when it is not there afterwards.
     bool makeFolder(const std::string& path);
     // The path of `name` in `folder`, empty when it would lead out of it.

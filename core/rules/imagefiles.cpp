@@ -90,16 +90,11 @@ bool findFile(const std::string& path, std::int64_t& size)
     return true;
 }
 
-namespace {
-
-// The image's copy through `copy`, which copies the source to the path it is given; `status`
-// tells what the source is.
-template <class Copy, class Status>
-bool copyReplacing(const std::string& target, Copy copy, Status status)
+bool fileCopy(const std::string& source, const std::string& target)
 {
     // A new image folder holds no target yet: the copy's exclusive create finds that out, and
     // only a target that stops the copy is looked at.
-    if (copy(target))
+    if (pelna::copyFileOwnerWritable(source.c_str(), target.c_str()))
         return true;
     const DWORD refused = GetLastError();
     struct stat entry {};
@@ -109,28 +104,12 @@ bool copyReplacing(const std::string& target, Copy copy, Status status)
     // that already are their own targets: they stay as they are.
     struct stat to {};
     struct stat from {};
-    if (::stat(target.c_str(), &to) == 0 && status(from) && from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+    if (::stat(target.c_str(), &to) == 0 && ::stat(source.c_str(), &from) == 0 && from.st_dev == to.st_dev &&
+        from.st_ino == to.st_ino)
         return true;
     // The copies overwrite files of the same name, also those an earlier image left read-only.
     makeUserWritable(target);
-    return copy(target);
-}
-
-}  // namespace
-
-bool fileCopy(const std::string& source, const std::string& target)
-{
-    return copyReplacing(
-        target,
-        [&source](const std::string& to) { return pelna::copyFileOwnerWritable(source.c_str(), to.c_str()) != FALSE; },
-        [&source](struct stat& from) { return ::stat(source.c_str(), &from) == 0; });
-}
-
-bool fileCopy(int opened, const std::string& target)
-{
-    return copyReplacing(
-        target, [opened](const std::string& to) { return pelna::copyOpenFileOwnerWritable(opened, to.c_str()) != FALSE; },
-        [opened](struct stat& from) { return ::fstat(opened, &from) == 0; });
+    return pelna::copyFileOwnerWritable(source.c_str(), target.c_str()) != FALSE;
 }
 
 bool giveOrdinaryMode(const std::string& path)

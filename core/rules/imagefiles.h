@@ -23,8 +23,6 @@ bool findFile(const std::string& path, std::int64_t& size);
 // A file copied onto itself (same device and inode) is left untouched and answers true. A target
 // left read-only is replaced, and the copy is writable by the user whatever the source's mode.
 bool fileCopy(const std::string& source, const std::string& target);
-// As fileCopy, from `opened`, the source opened for reading and not read yet.
-bool fileCopy(int opened, const std::string& target);
 // Gives a file the mode a file newly made by the user gets (0666 less the umask): a copy of a
 // private temporary file would otherwise keep its owner-only mode.
 bool giveOrdinaryMode(const std::string& path);

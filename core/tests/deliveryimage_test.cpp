@@ -285,52 +285,6 @@ TEST_F(DeliveryImage, RetryFindsAFileThatCameBack)
     EXPECT_EQ(readFile(output / "DISK01/REPORT/REPORT1.PDF"), kept);
 }
 
-// The source found is the source copied: one that loses its name while the user answers a later
-// question is still delivered, with the bytes that were there when it was found.
-TEST_F(DeliveryImage, aSourceFoundIsCopiedThoughItsNameGoesBeforeTheCopy)
-{
-    struct Case {
-        const char* what;
-        bool replaced;  // another file takes the name; else the name is gone
-    };
-    const std::vector<Case> cases = {{"the source removed", false}, {"another file under its name", true}};
-    std::vector<std::size_t> sizes;
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        sizes.push_back(10 + i);
-    buildProject(sizes);
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        found.push_back(readFile(sourceFile(i)));
-        setImageName(i, "");
-    }
-    std::vector<int> asked(cases.size(), 0);
-    int questions = 0;
-    auto previous = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest& request) {
-        if (++questions > 10)
-            return IDABORT;
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            if (request.text.find("〔" + sourceFile(i).filename().string() + "〕") == std::string::npos)
-                continue;
-            ++asked[i];
-            setImageName(i, "REPORT" + std::to_string(i + 1) + ".PDF");
-            fs::remove(sourceFile(i));
-            if (cases[i].replaced)
-                writeFile(sourceFile(i), "written while the question was open");
-        }
-        return IDRETRY;
-    });
-    const bool built = run();
-    pelna::setMessageBoxAnswerer(previous);
-    ASSERT_TRUE(built);
-    EXPECT_EQ(questions, static_cast<int>(cases.size()));
-    EXPECT_EQ(result.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        EXPECT_EQ(asked[i], 1);
-        EXPECT_EQ(readFile(output / "DISK01/REPORT" / ("REPORT" + std::to_string(i + 1) + ".PDF")), found[i]);
-    }
-}
-
 TEST_F(DeliveryImage, AFileWithoutDeliveryNameIsAskedForAndSkipped)
 {
     buildProject({10, 20});

@@ -233,34 +233,30 @@ class Descriptor {
 // existing one replaced through a temporary file once `mayReplace(status of from, status of to)`
 // agrees (it sets the last error when it does not). The copy gets the mode of `from` plus
 // `addedMode`.
-// As copyContents, from the open `source`.
 template <class MayReplace>
-bool copyOpenContents(int source, const std::string& to, MayReplace mayReplace, mode_t addedMode) {
+bool copyContents(const std::string& from, const std::string& to, MayReplace mayReplace, mode_t addedMode = 0) {
+  const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) return failErrno();
   struct stat status {};
-  if (::fstat(source, &status) != 0) return failErrno();
+  if (::fstat(source.get(), &status) != 0) return failErrno();
   if (S_ISDIR(status.st_mode)) return fail(ERROR_ACCESS_DENIED);
   status.st_mode |= addedMode;
   const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (target >= 0) return fillNewFile(source, status, target, to);
+  if (target >= 0) return fillNewFile(source.get(), status, target, to);
   if (errno != EEXIST) {
     return fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(errno));
   }
   struct stat existing {};
   // A name that does not lead to a file (a dangling link) is replaced as it stands.
   if (::stat(to.c_str(), &existing) == 0 && !mayReplace(status, existing)) return false;
-  return replaceContents(source, status, to);
+  return replaceContents(source.get(), status, to);
 }
 
-template <class MayReplace>
-bool copyContents(const std::string& from, const std::string& to, MayReplace mayReplace, mode_t addedMode = 0) {
-  const Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (source.get() < 0) return failErrno();
-  return copyOpenContents(source.get(), to, mayReplace, addedMode);
-}
-
-// What CopyFile agrees to replace; it sets the last error when it does not.
-auto replaceableBy(BOOL failIfExists) {
-  return [failIfExists](const struct stat& source, const struct stat& destination) {
+BOOL copyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists, mode_t addedMode) {
+  if (existing == nullptr || target == nullptr || *existing == '\0' || *target == '\0') {
+    return fail(ERROR_PATH_NOT_FOUND);
+  }
+  const auto mayReplace = [failIfExists](const struct stat& source, const struct stat& destination) {
     if (failIfExists) return fail(ERROR_FILE_EXISTS);
     if (S_ISDIR(destination.st_mode) || isReadOnly(destination)) return fail(ERROR_ACCESS_DENIED);
     if (destination.st_dev == source.st_dev && destination.st_ino == source.st_ino) {
@@ -268,13 +264,7 @@ auto replaceableBy(BOOL failIfExists) {
     }
     return true;
   };
-}
-
-BOOL copyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists, mode_t addedMode) {
-  if (existing == nullptr || target == nullptr || *existing == '\0' || *target == '\0') {
-    return fail(ERROR_PATH_NOT_FOUND);
-  }
-  return copyContents(existing, target, replaceableBy(failIfExists), addedMode) ? TRUE : FALSE;
+  return copyContents(existing, target, mayReplace, addedMode) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -492,11 +482,6 @@ BOOL GetDiskFreeSpace(LPCSTR rootPath, LPDWORD sectorsPerCluster, LPDWORD bytesP
 namespace pelna {
 
 BOOL copyFileOwnerWritable(LPCSTR existing, LPCSTR target) { return copyFile(existing, target, FALSE, S_IWUSR); }
-
-BOOL copyOpenFileOwnerWritable(int existing, LPCSTR target) {
-  if (existing < 0 || target == nullptr || *target == '\0') return fail(ERROR_PATH_NOT_FOUND);
-  return copyOpenContents(existing, target, replaceableBy(FALSE), S_IWUSR) ? TRUE : FALSE;
-}
 
 FILETIME fileTimeFromUnix(std::int64_t seconds, long nanoseconds) {
   const std::uint64_t ticks = static_cast<std::uint64_t>(seconds) * 10000000ull +

@@ -113,10 +113,6 @@ namespace pelna {
 // CopyFile with overwriting, the copy writable by its owner whatever the mode of `existing`: one
 // step for a copy that is the user's to change, where a read-only source would leave it read-only.
 BOOL copyFileOwnerWritable(LPCSTR existing, LPCSTR target);
-// As copyFileOwnerWritable, from a file open for reading, copied from where its descriptor stands
-// (the whole file when nothing was read yet): what was checked through the descriptor is what is
-// copied, though its name be given to another file meanwhile.
-BOOL copyOpenFileOwnerWritable(int existing, LPCSTR target);
 
 // FILETIME <-> seconds and nanoseconds since 1970 (UTC).
 FILETIME fileTimeFromUnix(std::int64_t seconds, long nanoseconds);
