@@ -13,6 +13,13 @@
 
 namespace brisco {
 
+namespace {
+
+// How many members back along a row the erase fetches the objects.
+constexpr int ERASE_AHEAD = 8;
+
+} // namespace
+
 HierarchyManager::HierarchyManager(MANAGER_TYPE type) : PelnaManager(type) {}
 
 HierarchyManager::~HierarchyManager()
@@ -206,9 +213,22 @@ void HierarchyManager::eraseNode(TreeNode* node)
         }
         const Chain done = chain;
         chains.pop_back();
+        // The objects of the members a few places back are fetched while the member goes:
+        // each node's destruction reads and writes its object, and without this the row waits
+        // for each object in turn.
+        TreeNode* ahead = done.last;
+        const auto stepAhead = [&ahead, &done] {
+            if (ahead == done.first)
+                return;
+            ahead = ahead->previousLink();
+            __builtin_prefetch(ahead->m_reference, 1);
+        };
+        for (int i = 0; i < ERASE_AHEAD; ++i)
+            stepAhead();
         for (TreeNode* member = done.last;;) {
             // Read before the member leaves its parent, which clears its links.
             TreeNode* before = member == done.first ? nullptr : member->previousLink();
+            stepAhead();
             destroyNode(member);
             if (!before)
                 break;

@@ -504,6 +504,109 @@ INSTANTIATE_TEST_SUITE_P(Table, EraseOrder,
         EraseCase{"mainNodeBeforeSecond", "B", false, "P", true, "A2 A1 B ", "R P A Q Q1 B S "}),
     [](const ::testing::TestParamInfo<EraseCase>& info) { return std::string(info.param.name); });
 
+// Rows longer than the few members an erase looks ahead of the one going: R holds F and the
+// objects shown again; F holds files 1 to 40 and, where asked, a folder G of files 1 to 20 in
+// place of its file 20. Expected orders are written with ranges: "f40..f1" is f40 f39 ... f1.
+struct LongRowCase {
+    const char* name;
+    bool folderInRow;     // G stands in F's row in place of f20
+    const char* second;   // the object shown a second time, null for none
+    const char* before;   // the node of F's row the second node goes before, null for last under R
+    const char* removed;  // the node removed, null for the whole tree
+    const char* destroyed;
+};
+
+void PrintTo(const LongRowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LongRowErase : public ProductFixture, public ::testing::WithParamInterface<LongRowCase> {
+protected:
+    void TearDown() override
+    {
+        hierarchy->removeAll();
+        noted.clear();
+        ProductFixture::TearDown();
+    }
+
+    TreeNode* node(const std::string& name, TreeNode* parent)
+    {
+        noted.push_back(std::make_unique<NotedObject>(name, log));
+        return nodes[name] = add(noted.back().get(), parent);
+    }
+
+    // "f40..f1 F" is "f40 f39 ... f1 F ".
+    static std::string expand(const std::string& written)
+    {
+        std::string out;
+        std::size_t at = 0;
+        while (at < written.size()) {
+            std::size_t end = written.find(' ', at);
+            if (end == std::string::npos)
+                end = written.size();
+            const std::string word = written.substr(at, end - at);
+            const std::size_t dots = word.find("..");
+            if (dots == std::string::npos) {
+                out += word + " ";
+            } else {
+                const std::size_t digits = word.find_first_of("0123456789");
+                const std::string stem = word.substr(0, digits);
+                const int from = std::stoi(word.substr(digits, dots - digits));
+                const int to = std::stoi(word.substr(dots + 2 + stem.size()));
+                for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+                    out += stem + std::to_string(i) + " ";
+            }
+            at = end + 1;
+        }
+        return out;
+    }
+
+    std::string log;
+    std::vector<std::unique_ptr<NotedObject>> noted;
+    std::map<std::string, TreeNode*> nodes;
+};
+
+TEST_P(LongRowErase, NodesGoInTheTreesOrder)
+{
+    const LongRowCase& c = GetParam();
+    TreeNode* r = node("R", nullptr);
+    TreeNode* f = node("F", r);
+    for (int i = 1; i <= 40; ++i) {
+        if (i == 20 && c.folderInRow) {
+            TreeNode* g = node("G", f);
+            for (int j = 1; j <= 20; ++j)
+                node("g" + std::to_string(j), g);
+        } else {
+            node("f" + std::to_string(i), f);
+        }
+    }
+    if (c.second) {
+        IPelna* shown = nodes.at(c.second)->getReference();
+        if (c.before)
+            hierarchy->insertBefore(shown, nodes.at(c.before));
+        else
+            add(shown, r);
+    }
+    if (c.removed)
+        EXPECT_TRUE(hierarchy->remove(nodes.at(c.removed)));
+    else
+        EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(log, expand(c.destroyed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongRowErase,
+    ::testing::Values(
+        LongRowCase{"wholeTree", false, nullptr, nullptr, nullptr, "f40..f1 F R"},
+        LongRowCase{"folder", false, nullptr, nullptr, "F", "f40..f1 F"},
+        LongRowCase{"folderInTheRow", true, nullptr, nullptr, nullptr, "g20..g1 f40..f21 G f19..f1 F R"},
+        LongRowCase{"folderInTheRowRemoved", true, nullptr, nullptr, "G", "g20..g1 G"},
+        // The second node and the siblings after it go first, the last one first.
+        LongRowCase{"secondNodeLastUnderTheRoot", false, "f5", nullptr, nullptr, "f5' f40..f1 F R"},
+        LongRowCase{"secondNodeNearTheRowsEnd", false, "f2", "f38", nullptr, "f40..f38 f2' f37..f1 F R"},
+        LongRowCase{"secondNodeNearTheRowsStart", false, "f1", "f3", nullptr, "f40..f3 f1' f2 f1 F R"}),
+    [](const ::testing::TestParamInfo<LongRowCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 {
     FilterFactory factory({PRODUCT, 6});
