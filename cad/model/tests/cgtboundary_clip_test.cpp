@@ -514,8 +514,8 @@ void digestHatches(const CGtElement* e, Digest& d) {
   if (const auto* define = dynamic_cast<const CGtHatchDefine*>(e)) d.Add(define->GetBlock());
 }
 
-// The seed corpus's drawings, and some that a fuzz run made from them whose loops are many, far,
-// broken or of no number (tests/drawings).
+// The seed corpus's drawings, some that a fuzz run made from them whose loops are many, far,
+// broken or of no number, and a tile hatch of ellipse arcs over a traced circle (tests/drawings).
 TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
   // The seed's name, and the digest and count of the pieces its drawing's hatches kept and of
   // those that families of lines cut by each of its loops keep.
@@ -559,6 +559,7 @@ TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
       {"hatches-of-a-fuzz-run-5.bin", {0x14650fb0739d0383ULL, 0}},
       {"hatches-of-a-fuzz-run-6.bin", {0x14650fb0739d0383ULL, 0}},
       {"hatches-of-a-fuzz-run-7.bin", {0x14650fb0739d0383ULL, 0}},
+      {"tile-hatch-of-ellipse-arcs-over-a-circle.bin", {0xbaeb4ba3b2d04741ULL, 862}},
   };
   std::vector<std::filesystem::path> seeds;
   for (const char* folder : {PELNA_DRAWING_CORPUS, PELNA_DRAWING_SAMPLES}) {
