@@ -6,6 +6,7 @@
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtpolyline.h"
 #include "cad/model/cgtspline.h"
+#include "cad/model/ellipsecrossings.h"
 #include "cad/model/gtcurve.h"
 #include "platform/mfc/cdc.h"
 
@@ -25,13 +26,6 @@ struct Coefficients {
 Coefficients coefficients(const CGtPoint& p0, const CGtPoint& p1) {
   const double dx = p1.x - p0.x, dy = p1.y - p0.y;
   return {dx, dy, p0.y - p1.y, p1.x - p0.x, dy * p0.x - dx * p0.y};
-}
-
-// The angle a (degrees) brought between the arc's end angles s and e where a turn allows it.
-double intoArc(double a, double s, double e) {
-  if ((a + 360 - s) * (a + 360 - e) <= 0) a += 360;
-  if ((a - 360 - s) * (a - 360 - e) <= 0) a -= 360;
-  return a;
 }
 
 // The real roots of a3 t^3 + a2 t^2 + a1 t + a0 by the closed form; lower degrees where a3 is 0.
@@ -207,7 +201,7 @@ long CGtLine::Intersection(const CGtCircle* other, CGtUPointList& list, int flag
   const double x0 = point_[0].x - c.x, y0 = point_[0].y - c.y;
   return QuadraticRoots(dx * dx + dy * dy, dx * x0 + dy * y0, x0 * x0 + y0 * y0 - r * r,
                         [&](double t, const CGtPoint& p) {
-                          const double a = intoArc(std::atan2(p.y - c.y, p.x - c.x) * kDegree, s, e);
+                          const double a = gtcurve::IntoArc(std::atan2(p.y - c.y, p.x - c.x) * kDegree, s, e);
                           const double u2 = (a - s) / (e - s);
                           if (((flags & 0x1) && t < 0) || ((flags & 0x2) && t > 1) || ((flags & 0x10000) && u2 < 0) ||
                               ((flags & 0x20000) && u2 > 1)) {
@@ -219,36 +213,7 @@ long CGtLine::Intersection(const CGtCircle* other, CGtUPointList& list, int flag
 }
 
 long CGtLine::Intersection(const CGtEllipse* other, CGtUPointList& list, int flags) const {
-  const CGtPoint c = other->GetPoint();
-  const double rx = other->GetRadiusX(), ry = other->GetRadiusY(), rho = other->GetRotate();
-  const double s = other->GetAngleS(), e = other->GetAngleE();
-  CGtPoint q0, q1;
-  {
-    CGtMatrixGuard guard;
-    apLoadIdentity();
-    apTranslate(c.x, c.y);
-    apRotate(-rho / kDegree);
-    apTranslate(-c.x, -c.y);
-    apCalc3x1(point_[0], q0);
-    apCalc3x1(point_[1], q1);
-  }
-  const double dx = q1.x - q0.x, dy = q1.y - q0.y, x = q0.x - c.x, y = q0.y - c.y;
-  const double h = ry * ry * dx * dx + rx * rx * dy * dy;
-  const double i = ry * ry * x * dx + rx * rx * y * dy;
-  const double j = ry * ry * x * x + rx * rx * y * y - rx * rx * ry * ry;
-  const double whole = other->GetLength();
-  return QuadraticRoots(h, i, j, [&](double t, const CGtPoint& p) {
-    const double a = intoArc(std::atan2(p.y - c.y, p.x - c.x) * kDegree - rho, s, e);
-    CGtEllipse part(*other);
-    part.SetAngleE(a);
-    const double u2 = part.GetLength() / whole;
-    if (((flags & 0x1) && t < 0) || ((flags & 0x2) && t > 1) || ((flags & 0x10000) && u2 < 0) ||
-        ((flags & 0x20000) && u2 > 1)) {
-      return 0;
-    }
-    list.AddTail(CGtUPoint(p.x, p.y, t, u2));
-    return 1;
-  });
+  return EllipseCrossings(*other).Of(point_[0], point_[1], list, flags);
 }
 
 long CGtLine::Intersection(const CGtSpline* other, CGtUPointList& list, int flags) const {

@@ -3,11 +3,13 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtline.h"
+#include "cad/model/ellipsecrossings.h"
 #include "cad/model/gtcurve.h"
 #include "platform/mfc/cdc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -146,6 +148,10 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
     return std::max(a.x, b.x) < low.x - margin || std::min(a.x, b.x) > high.x + margin ||
            std::max(a.y, b.y) < low.y - margin || std::min(a.y, b.y) > high.y + margin;
   };
+  // An ellipse is crossed in its own frame, taken once for every segment, as a segment's own
+  // crossing would take it.
+  std::optional<EllipseCrossings> arc;
+  if (const auto* ellipse = dynamic_cast<const CGtEllipse*>(other)) arc.emplace(*ellipse);
   long count = 0;
   double before = 0;
   for (int i = 1; i < n; ++i) {
@@ -156,7 +162,11 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
     const bool tested = ((first || last) ? d > 1e-6 : d >= 1e-6) && !(boxed && apart(vertices_[i - 1], vertices_[i]));
     if (tested) {
       CGtUPointList found;
-      CGtLine(vertices_[i - 1], vertices_[i]).Intersection(other, found, segmentFlags);
+      if (arc) {
+        arc->Of(vertices_[i - 1], vertices_[i], found, segmentFlags);
+      } else {
+        CGtLine(vertices_[i - 1], vertices_[i]).Intersection(other, found, segmentFlags);
+      }
       for (POSITION p = found.GetHeadPosition(); p;) {
         CGtUPoint point = found.GetNext(p);
         point.u1 = (before + point.u1 * d) / length;

@@ -48,11 +48,10 @@ double ChordStep(double r, double g) {
   return step > 1e-6 ? step : 0.0;
 }
 
-double Simpson(const std::function<double(double)>& f, double lo, double hi) {
-  const double h = (hi - lo) * 0.02;
-  double sum = f(lo) + f(hi);
-  for (int i = 1; i < 50; ++i) sum += (i % 2 ? 4 : 2) * f(lo + i * h);
-  return h / 3 * sum;
+double IntoArc(double a, double s, double e) {
+  if ((a + 360 - s) * (a + 360 - e) <= 0) a += 360;
+  if ((a - 360 - s) * (a - 360 - e) <= 0) a -= 360;
+  return a;
 }
 
 CGtPolyLine Sweep(double start, double end, int direct, double step, const AngleToPoint& at) {

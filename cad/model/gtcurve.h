@@ -31,8 +31,18 @@ double DeviceTolerance(CDC* dc);
 // The angle of a chord of a circle of radius r whose sagitta is g; 0 when there is none.
 double ChordStep(double r, double g);
 
-// The integral of f over [lo, hi] by the composite Simpson rule with 50 intervals.
-double Simpson(const std::function<double(double)>& f, double lo, double hi);
+// The integral of f over [lo, hi] by the composite Simpson rule with 50 intervals. Called with
+// the integrand itself: arc lengths are measured by the thousand in a clipped pattern.
+template <typename F>
+double Simpson(const F& f, double lo, double hi) {
+  const double h = (hi - lo) * 0.02;
+  double sum = f(lo) + f(hi);
+  for (int i = 1; i < 50; ++i) sum += (i % 2 ? 4 : 2) * f(lo + i * h);
+  return h / 3 * sum;
+}
+
+// The angle a (degrees) brought between the arc's end angles s and e where a turn allows it.
+double IntoArc(double a, double s, double e);
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 

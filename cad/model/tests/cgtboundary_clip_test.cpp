@@ -394,6 +394,119 @@ TEST(BoundaryClip, ALatticeOfCurvesKeepsThePiecesItKeptBefore) {
   EXPECT_EQ(d.pieces, 360L);
 }
 
+// A tile hatch of ellipse arcs: the lattice, the arcs of its unit, and what its clipping kept
+// before the arcs' lengths and frames were taken once per arc rather than per edge.
+struct ArcTileCase {
+  const char* name;
+  LoopCase outline;
+  std::vector<LoopCase> holes;
+  struct Lattice {
+    double x, y, length1, angle1, length2, angle2, scaleX = 1, scaleY = 1, angle = 0;
+  } lattice;
+  struct Arc {
+    double x, y, rx, ry, rotate, from, to;
+    int direct = 0;
+  };
+  std::vector<Arc> arcs;
+  uint64_t digest;
+  long pieces;
+};
+
+Digest tiled(const ArcTileCase& c) {
+  CGtWorkspace ws;
+  CGtBoundary* outline = loopOf(c.outline);
+  outline->SetID(1);
+  ws.AddBoundary(outline, 0);
+  auto* tile = new CGtHatchTile;
+  tile->SetCount(static_cast<int>(c.holes.size()));
+  tile->SetOutBoundary(outline);
+  for (size_t i = 0; i < c.holes.size(); ++i) {
+    CGtBoundary* hole = loopOf(c.holes[i]);
+    hole->SetID(static_cast<long>(i + 2));
+    ws.AddBoundary(hole, 0);
+    tile->SetInBoundary(static_cast<int>(i), hole);
+  }
+  const ArcTileCase::Lattice& l = c.lattice;
+  tile->SetPoint(CGtPoint(l.x, l.y));
+  tile->SetLength1(l.length1);
+  tile->SetAngle1(l.angle1);
+  tile->SetLength2(l.length2);
+  tile->SetAngle2(l.angle2);
+  tile->SetScaleX(l.scaleX);
+  tile->SetScaleY(l.scaleY);
+  tile->SetAngle(l.angle);
+  CGtBlock unit;
+  for (const ArcTileCase::Arc& a : c.arcs) {
+    auto* arc = new CGtEllipse;
+    arc->SetPoint(CGtPoint(a.x, a.y));
+    arc->SetRadiusX(a.rx);
+    arc->SetRadiusY(a.ry);
+    arc->SetRotate(a.rotate);
+    arc->SetAngleS(a.from);
+    arc->SetAngleE(a.to);
+    arc->SetDirect(a.direct);
+    unit.AddElement(arc, 1);
+  }
+  tile->CreatePattern(unit, ws);
+  Digest d;
+  d.Add(tile->GetBlock());
+  ws.AddElement(tile, 0);
+  return d;
+}
+
+TEST(BoundaryClip, TileHatchesOfEllipseArcsKeepThePiecesTheyKeptBefore) {
+  const double nan = std::nan("");
+  const std::vector<ArcTileCase> cases = {
+      {"arcs over a star of 60 edges",
+       {"", star(0, 0, 6, 14, 30)},
+       {},
+       {0.5, 0.25, 3, 10, 2.5, 100},
+       {{0, 0, 1.4, 0.6, 30, 20, 300}},
+       0x52840328565b5460ULL, 155},
+      {"whole ellipses over a star of 400 edges with a round hole",
+       {"", star(100, 7, 8, 10, 200)},
+       {{"", {}, 3}},
+       {0, 0, 2, 0, 2, 90},
+       {{0, 0, 1.2, 0.7, 0, 0, 360}, {0.5, 0.5, 0.3, 0.9, 75, 0, 360}},
+       0xb4bbcf5a164bbb54ULL, 748},
+      {"arcs drawn the other way and arcs ending before they start",
+       {"", {{0, 0}, {20, 0}, {20, 20}, {0, 20}}},
+       {{"", {{5, 5}, {15, 5}, {15, 15}, {5, 15}}}},
+       {1, 1, 2.5, 30, 1.5, 120},
+       {{0, 0, 1.5, 1, 10, 40, 250, 1}, {0.2, 0, 0.8, 1.3, -20, 300, 60}},
+       0xbe2ffa48e1a72dddULL, 286},
+      {"thin arcs along the edges of a sliver",
+       {"", {{0, 0}, {40, 0.25}, {80, 0}, {40, 0.5}}},
+       {},
+       {0, 0.2, 4, 0, 0.5, 90},
+       {{0, 0, 2, 1e-3, 1, 0, 360}, {0, 0, 3, 0.01, 0, 10, 170}},
+       0xe067a7b3fe6d732dULL, 23},
+      {"arcs of no radius, of one radius and of no number",
+       {"", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+       {},
+       {0.3, 0.3, 3, 0, 3, 90},
+       {{0, 0, 0, 0, 0, 0, 360}, {0, 0, 1, 0, 45, 0, 180}, {0, 0, nan, 1, 0, 0, 360}},
+       0xa8f8a2b11d95aae9ULL, 16},
+      {"arcs far from the origin over a circle",
+       {"", {}, 20},
+       {{"", {}, 6}},
+       {1e6 + 0.5, -1e6, 4, 15, 4, 105},
+       {{0, 0, 2.5, 1.5, 60, 0, 270}},
+       0xca1c1d5fe5f0466aULL, 115},
+      {"arcs larger than their tiles, turned and stretched",
+       {"", star(0, 0, 12, 20, 24)},
+       {{"", {}, 4}},
+       {0.5, 0.25, 6, 0, 5, 80, 1.5, 0.5, 35},
+       {{0, 0, 7, 4, 15, -30, 200}, {1, 1, 0.5, 0.5, 0, 0, 90, 1}},
+       0xf50023bad30e8177ULL, 192},
+  };
+  for (const ArcTileCase& c : cases) {
+    const Digest d = tiled(c);
+    EXPECT_EQ(d.value, c.digest) << c.name << " (" << std::dec << d.pieces << " pieces, 0x" << std::hex << d.value << "ULL)";
+    EXPECT_EQ(d.pieces, c.pieces) << c.name;
+  }
+}
+
 // Every hatch of a drawing, in its blocks too, with the digest of its pattern.
 void digestHatches(const CGtElement* e, Digest& d) {
   if (const auto* user = dynamic_cast<const CGtHatchUser*>(e)) d.Add(user->GetBlock());
@@ -401,8 +514,8 @@ void digestHatches(const CGtElement* e, Digest& d) {
   if (const auto* define = dynamic_cast<const CGtHatchDefine*>(e)) d.Add(define->GetBlock());
 }
 
-// The seed corpus's drawings, and some that a fuzz run made from them whose loops are many, far,
-// broken or of no number (tests/drawings).
+// The seed corpus's drawings, some that a fuzz run made from them whose loops are many, far,
+// broken or of no number, and a tile hatch of ellipse arcs over a traced circle (tests/drawings).
 TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
   // The seed's name, and the digest and count of the pieces its drawing's hatches kept and of
   // those that families of lines cut by each of its loops keep.
@@ -439,6 +552,7 @@ TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
       {"text-of-a-huge-face-stretched", {0x14650fb0739d0383ULL, 0}},
       {"tile-hatch-over-a-loop-of-many-edges", {0x14650fb0739d0383ULL, 0}},
       {"tiles-of-an-empty-unit.bin", {0x14650fb0739d0383ULL, 0}},
+      {"tile-hatch-of-ellipse-arcs-over-loops-of-many-edges", {0x8d5bee92061f01e9ULL, 156}},
       {"hatches-of-a-fuzz-run-1.bin", {0x7d510358799c4d26ULL, 16944}},
       {"hatches-of-a-fuzz-run-2.bin", {0xa17601da0e5e883fULL, 2376}},
       {"hatches-of-a-fuzz-run-3.bin", {0x34364511f2305232ULL, 1783}},
@@ -446,6 +560,7 @@ TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
       {"hatches-of-a-fuzz-run-5.bin", {0x14650fb0739d0383ULL, 0}},
       {"hatches-of-a-fuzz-run-6.bin", {0x14650fb0739d0383ULL, 0}},
       {"hatches-of-a-fuzz-run-7.bin", {0x14650fb0739d0383ULL, 0}},
+      {"tile-hatch-of-ellipse-arcs-over-a-circle.bin", {0xbaeb4ba3b2d04741ULL, 862}},
   };
   std::vector<std::filesystem::path> seeds;
   for (const char* folder : {PELNA_DRAWING_CORPUS, PELNA_DRAWING_SAMPLES}) {
