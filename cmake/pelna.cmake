@@ -206,9 +206,6 @@ set(PELNA_SUITES_APART
   # seconds, or drive it under a private X server: side by side the waits overlap.
   test_app
   test_userroad
-  # Run together, some of its suites fail that pass on their own (FileListTest,
-  # FileListMoveTest, ProgressDlg): what an earlier suite leaves is not found yet.
-  test_framework
 )
 
 # Suites whose cases cannot share a process (executable:suite), each with its
