@@ -221,11 +221,6 @@ set(PELNA_SUITES_APART
 # Suites whose cases cannot share a process (executable:suite), each with its
 # reason.
 set(PELNA_SEPARATE_SUITES
-  # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
-  # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
-  # the loaded row above the view; what the scrolled view leaves behind is not
-  # found yet.
-  test_framework:XMLInputViewTest
   # Each case is a user's session from the program's start (one instance per
   # user, its windows and settings as a fresh start leaves them).
   test_userroad:UserRoad
