@@ -72,15 +72,22 @@ function(pelna_links_qt target out)
 endfunction()
 
 # Called once, after every folder: one header target per kind in use, and each
-# collected target reuses the header of its kind. A fuzz target is an
-# executable without GoogleTest: the libraries' prefix, built for an executable.
+# collected target reuses the header of its kind. A fuzz target of the fuzz
+# build is an executable without GoogleTest: the libraries' prefix, built for an
+# executable. In the test build a fuzz replay is compiled as the tests' own code
+# is, so it takes the tests' header (with GoogleTest's definitions) rather than
+# a header of its own.
 function(pelna_share_precompiled_headers)
   foreach(kind library test fuzz)
     get_property(targets GLOBAL PROPERTY PELNA_PRECOMPILED_${kind})
     if(NOT targets)
       continue()
     endif()
-    if(kind STREQUAL "test")
+    set(header_kind ${kind})
+    if(kind STREQUAL "fuzz" AND NOT PELNA_FUZZ)
+      set(header_kind test)
+    endif()
+    if(header_kind STREQUAL "test")
       set(header testprefix.h)
     else()
       set(header prefix.h)
@@ -88,9 +95,12 @@ function(pelna_share_precompiled_headers)
     foreach(target IN LISTS targets)
       pelna_links_qt(${target} qt)
       if(qt)
-        set(donor pelna_precompiled_${kind}_qt)
+        set(donor pelna_precompiled_${header_kind}_qt)
       else()
-        set(donor pelna_precompiled_${kind})
+        set(donor pelna_precompiled_${header_kind})
+      endif()
+      if(NOT kind STREQUAL header_kind)
+        target_link_libraries(${target} PRIVATE GTest::gtest)
       endif()
       pelna_sanitize_optimised(${target} optimised)
       if(optimised)
@@ -99,14 +109,14 @@ function(pelna_share_precompiled_headers)
       if(NOT TARGET ${donor})
         # A library's objects are position independent, a test's are built for
         # an executable: the header must be built the same way.
-        if(kind STREQUAL "library")
+        if(header_kind STREQUAL "library")
           add_library(${donor} OBJECT "${PELNA_CMAKE_DIR}/precompiled.cpp")
-        elseif(kind STREQUAL "test")
+        elseif(header_kind STREQUAL "test")
           add_executable(${donor} "${PELNA_CMAKE_DIR}/precompiled.cpp")
         else()
           add_executable(${donor} "${PELNA_CMAKE_DIR}/precompiled.cpp" "${PELNA_CMAKE_DIR}/precompiledmain.cpp")
         endif()
-        if(kind STREQUAL "test")
+        if(header_kind STREQUAL "test")
           target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
         endif()
         if(qt)
@@ -117,7 +127,7 @@ function(pelna_share_precompiled_headers)
           target_compile_options(${donor} PRIVATE -O1)
         endif()
         # A header is used only with the optimisation it was built with.
-        if(kind STREQUAL "test" OR (kind STREQUAL "fuzz" AND NOT PELNA_FUZZ))
+        if(header_kind STREQUAL "test")
           pelna_test_code(${donor})
         endif()
       endif()
@@ -206,19 +216,15 @@ set(PELNA_SUITES_APART
   # seconds, or drive it under a private X server: side by side the waits overlap.
   test_app
   test_userroad
-  # Run together, some of its suites fail that pass on their own (FileListTest,
-  # FileListMoveTest, ProgressDlg): what an earlier suite leaves is not found yet.
-  test_framework
 )
 
 # Suites whose cases cannot share a process (executable:suite), each with its
 # reason.
 set(PELNA_SEPARATE_SUITES
-  # After onlyTheRowsAroundTheViewAreFilledAndScrollingFillsTheRest in the
-  # same process, copyAndPasteReachRowsNotYetFilled copies an empty cell for
-  # the loaded row above the view; what the scrolled view leaves behind is not
-  # found yet.
-  test_framework:XMLInputViewTest
+  # After the framework's other suites in the same process, the dialog of
+  # theEventLoopClosesACancelledDialog sometimes leaves its event loop at once
+  # (DoModal answers -1) under load; what an earlier suite leaves is not found yet.
+  test_framework:ProgressDlg
   # Each case is a user's session from the program's start (one instance per
   # user, its windows and settings as a fresh start leaves them).
   test_userroad:UserRoad
@@ -227,7 +233,7 @@ set(PELNA_SEPARATE_SUITES
 )
 
 # In an optimised tree the tests' own code (test executables, fixture modules,
-# fuzz replays) may be compiled without optimisation: it takes most of the
+# fuzz replays and the helpers they link) may be compiled without optimisation: it takes most of the
 # tree's compile time, and what it tests, the libraries and the program, keeps
 # the tree's flags.
 function(pelna_test_code target)

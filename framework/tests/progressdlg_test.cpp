@@ -178,9 +178,11 @@ public:
 
 TEST(ProgressDlg, theEventLoopClosesACancelledDialog)
 {
-    SelfCancellingWorker worker;
     pelna::ResourceModuleScope resources(veltro::frameworkModule());
     veltro::ProgressDlg dialog(nullptr);
+    // Stopped before the dialog goes: a worker still waiting would send its cancel to a window
+    // that nobody serves any more.
+    SelfCancellingWorker worker;
     dialog.setThread(&worker);
     // A dialog still open after ten seconds is ended by the test, with a result of its own.
     QTimer guard;

@@ -126,6 +126,8 @@ private:
     CGrid* m_grid = nullptr;
     long m_loadedBegin = 0;
     long m_loadedEnd = 0;
+    // Where this view's last window calculation found its top record.
+    unsigned m_listIndexHint = 0;
     std::map<unsigned, std::unique_ptr<std::vector<brisco::MasterData>>> m_sectionItems;
     std::map<unsigned, std::unique_ptr<SectionMap>> m_sectionMaps;
     bool m_rowInfoDirty = false;

@@ -31,9 +31,6 @@ namespace {
 
 constexpr unsigned XML_TITLE_FORMAT = 61267;
 
-// Where the last window calculation of any XML input view found its top record.
-long listIndexHint = 0;
-
 std::string windowStringKey(CommandParameter* bag, const char* key)
 {
     const std::string* value = getFirstParameter<std::string>(bag, key);
@@ -79,13 +76,16 @@ bool XMLInputObserver::calcVisibleRowData(long row, SCROLL_DIRECTION direction)
     const unsigned id = getPelnaObjectID(top);
     const long bottom = g.GetBottomRow();
     if (top < m_loadedBegin)
-        listIndexHint = 0;
-    const unsigned found = subject->getListIndex(id, listIndexHint);
+        m_listIndexHint = 0;
+    unsigned found = subject->getListIndex(id, m_listIndexHint);
+    // Not at or after the hint (a record above it was removed): from the start.
+    if (found == 0 && m_listIndexHint > 0)
+        found = subject->getListIndex(id, -1);
     long begin = top;
     while (begin > 1 && getPelnaObjectID(begin - 1) == id)
         --begin;
     m_loadedBegin = begin;
-    listIndexHint = found;
+    m_listIndexHint = found;
     long current = begin;
     long lastFilled = begin;
     for (unsigned i = found; i < subject->getList().size(); ++i) {

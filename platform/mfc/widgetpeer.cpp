@@ -416,12 +416,16 @@ void attachGuiThread() {
       QMetaObject::invokeMethod(app, &pumpQueue, Qt::QueuedConnection);
     }
   });
+  restoreFocusQuery();
+  static KeyFilter keys;
+  qApp->installEventFilter(&keys);
+}
+
+void restoreFocusQuery() {
   setFocusQuery([] {
     QWidget* focus = QApplication::focusWidget();
     return focus ? windowOf(focus) : nullptr;
   });
-  static KeyFilter keys;
-  qApp->installEventFilter(&keys);
 }
 
 bool hasGui() { return guiThread.load() != 0 && qApp != nullptr; }

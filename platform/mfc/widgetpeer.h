@@ -17,6 +17,8 @@ namespace pelna::mfc {
 // queue is then run by the Qt event loop, and keyboard input goes through PreTranslateMessage and
 // the accelerators. Called once after the QApplication exists.
 void attachGuiThread();
+// Gives GetFocus back the Qt application's focus widget, as attachGuiThread set it.
+void restoreFocusQuery();
 bool hasGui();
 bool onGuiThread();
 DWORD guiThreadId();
