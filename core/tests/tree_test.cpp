@@ -428,21 +428,9 @@ void PrintTo(const EraseCase& c, std::ostream* out)
 // R holds P, Q and S; P holds A (with A1 and A2) and B; Q holds Q1. Every node goes after its
 // subtree, and along a row of siblings the subtrees go first, in order, then the siblings from
 // the last one back.
-class EraseOrder : public ProductFixture, public ::testing::WithParamInterface<EraseCase> {
+// A tree of noted objects, each node named after its object, and the log of what went.
+class NotedTree : public ProductFixture {
 protected:
-    void SetUp() override
-    {
-        ProductFixture::SetUp();
-        TreeNode* r = node("R", nullptr);
-        TreeNode* p = node("P", r);
-        TreeNode* a = node("A", p);
-        node("A1", a);
-        node("A2", a);
-        node("B", p);
-        TreeNode* q = node("Q", r);
-        node("Q1", q);
-        node("S", r);
-    }
     void TearDown() override
     {
         hierarchy->removeAll();
@@ -456,6 +444,27 @@ protected:
         return nodes[name] = add(noted.back().get(), parent);
     }
 
+    std::string log;
+    std::vector<std::unique_ptr<NotedObject>> noted;
+    std::map<std::string, TreeNode*> nodes;
+};
+
+class EraseOrder : public NotedTree, public ::testing::WithParamInterface<EraseCase> {
+protected:
+    void SetUp() override
+    {
+        NotedTree::SetUp();
+        TreeNode* r = node("R", nullptr);
+        TreeNode* p = node("P", r);
+        TreeNode* a = node("A", p);
+        node("A1", a);
+        node("A2", a);
+        node("B", p);
+        TreeNode* q = node("Q", r);
+        node("Q1", q);
+        node("S", r);
+    }
+
     std::string left() const
     {
         std::string out;
@@ -464,10 +473,6 @@ protected:
             out += at->getReference()->getName() + " ";
         return out;
     }
-
-    std::string log;
-    std::vector<std::unique_ptr<NotedObject>> noted;
-    std::map<std::string, TreeNode*> nodes;
 };
 
 TEST_P(EraseOrder, NodesGoInTheTreesOrder)
@@ -521,21 +526,8 @@ void PrintTo(const LongRowCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class LongRowErase : public ProductFixture, public ::testing::WithParamInterface<LongRowCase> {
+class LongRowErase : public NotedTree, public ::testing::WithParamInterface<LongRowCase> {
 protected:
-    void TearDown() override
-    {
-        hierarchy->removeAll();
-        noted.clear();
-        ProductFixture::TearDown();
-    }
-
-    TreeNode* node(const std::string& name, TreeNode* parent)
-    {
-        noted.push_back(std::make_unique<NotedObject>(name, log));
-        return nodes[name] = add(noted.back().get(), parent);
-    }
-
     // "f40..f1 F" is "f40 f39 ... f1 F ".
     static std::string expand(const std::string& written)
     {
@@ -561,10 +553,6 @@ protected:
         }
         return out;
     }
-
-    std::string log;
-    std::vector<std::unique_ptr<NotedObject>> noted;
-    std::map<std::string, TreeNode*> nodes;
 };
 
 TEST_P(LongRowErase, NodesGoInTheTreesOrder)
