@@ -179,28 +179,15 @@ long CGtLine::Meet(double ax0, double ay0, double ax1, double ay1, double bx0, d
   return 1;
 }
 
-template <typename Accept>
-long CGtLine::QuadraticRoots(double a, double b, double k, Accept accept) const {
-  const double d = b * b - a * k;
-  if (d < 0) return 0;
-  long count = 0;
-  const double roots[2] = {(std::sqrt(d) - b) / a, (-b - std::sqrt(d)) / a};
-  for (int i = 0; i < (d == 0 ? 1 : 2); ++i) {
-    const double t = d == 0 ? -b / a : roots[i];
-    CGtPoint p;
-    GetUPoint(t, p);
-    count += accept(t, p);
-  }
-  return count;
-}
-
 long CGtLine::Intersection(const CGtCircle* other, CGtUPointList& list, int flags) const {
   const CGtPoint c = other->GetPoint();
   const double r = other->GetRadius(), s = other->GetAngleS(), e = other->GetAngleE();
   const double dx = point_[1].x - point_[0].x, dy = point_[1].y - point_[0].y;
   const double x0 = point_[0].x - c.x, y0 = point_[0].y - c.y;
-  return QuadraticRoots(dx * dx + dy * dy, dx * x0 + dy * y0, x0 * x0 + y0 * y0 - r * r,
-                        [&](double t, const CGtPoint& p) {
+  return gtcurve::QuadraticRoots(dx * dx + dy * dy, dx * x0 + dy * y0, x0 * x0 + y0 * y0 - r * r,
+                        [&](double t) {
+                          CGtPoint p;
+                          GetUPoint(t, p);
                           const double a = gtcurve::IntoArc(std::atan2(p.y - c.y, p.x - c.x) * kDegree, s, e);
                           const double u2 = (a - s) / (e - s);
                           if (((flags & 0x1) && t < 0) || ((flags & 0x2) && t > 1) || ((flags & 0x10000) && u2 < 0) ||

@@ -45,9 +45,6 @@ class CGtLine : public CGtElement {
  private:
   // 1 when the segment from a to b (already in model coordinates) touches the rectangle.
   static bool Touches(const CGtPoint& a, const CGtPoint& b, const CGtRect& rect);
-  // Appends the crossings at the roots t of a quadratic A t^2 + 2B t + K about the line.
-  template <typename Accept>
-  long QuadraticRoots(double a, double b, double k, Accept accept) const;
 
   CGtPoint point_[2];
 };

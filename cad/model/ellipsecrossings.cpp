@@ -31,13 +31,8 @@ long EllipseCrossings::Of(const CGtPoint& p0, const CGtPoint& p1, CGtUPointList&
   const double a = ry * ry * dx * dx + rx * rx * dy * dy;
   const double b = ry * ry * x * dx + rx * rx * y * dy;
   const double k = ry * ry * x * x + rx * rx * y * y - rx * rx * ry * ry;
-  const double d = b * b - a * k;
-  if (d < 0) return 0;
-  long count = 0;
-  const double roots[2] = {(std::sqrt(d) - b) / a, (-b - std::sqrt(d)) / a};
-  for (int r = 0; r < (d == 0 ? 1 : 2); ++r) {
-    const double t = d == 0 ? -b / a : roots[r];
-    if (((flags & 0x1) && t < 0) || ((flags & 0x2) && t > 1)) continue;
+  return gtcurve::QuadraticRoots(a, b, k, [&](double t) {
+    if (((flags & 0x1) && t < 0) || ((flags & 0x2) && t > 1)) return 0;
     const double px = p0.x + t * (p1.x - p0.x), py = p0.y + t * (p1.y - p0.y);
     if (!measured_) {
       whole_ = ellipse_.GetLength();
@@ -46,9 +41,8 @@ long EllipseCrossings::Of(const CGtPoint& p0, const CGtPoint& p1, CGtUPointList&
     CGtEllipse part(ellipse_);
     part.SetAngleE(gtcurve::IntoArc(std::atan2(py - cy_, px - cx_) * gtcurve::kDegree - rho_, s_, e_));
     const double u2 = part.GetLength() / whole_;
-    if (((flags & 0x10000) && u2 < 0) || ((flags & 0x20000) && u2 > 1)) continue;
+    if (((flags & 0x10000) && u2 < 0) || ((flags & 0x20000) && u2 > 1)) return 0;
     list.AddTail(CGtUPoint(px, py, t, u2));
-    ++count;
-  }
-  return count;
+    return 1;
+  });
 }

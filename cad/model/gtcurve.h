@@ -6,6 +6,7 @@
 #include "cad/model/cgtpolyline.h"
 #include "platform/win/window.h"
 
+#include <cmath>
 #include <functional>
 
 class CDC;
@@ -43,6 +44,18 @@ double Simpson(const F& f, double lo, double hi) {
 
 // The angle a (degrees) brought between the arc's end angles s and e where a turn allows it.
 double IntoArc(double a, double s, double e);
+
+// Calls accept(t) at each real root t of A t^2 + 2B t + K (once when the two are one) and adds up
+// what it answers: the crossings of a segment with a conic that accept kept.
+template <typename Accept>
+long QuadraticRoots(double a, double b, double k, Accept accept) {
+  const double d = b * b - a * k;
+  if (d < 0) return 0;
+  long count = 0;
+  const double roots[2] = {(std::sqrt(d) - b) / a, (-b - std::sqrt(d)) / a};
+  for (int i = 0; i < (d == 0 ? 1 : 2); ++i) count += accept(d == 0 ? -b / a : roots[i]);
+  return count;
+}
 
 using AngleToPoint = std::function<CGtPoint(double)>;
 
