@@ -1,5 +1,7 @@
 #include "interfaces/xmlshim/detail/keptblocks.h"
 
+#include "interfaces/xmlshim/detail/threadkept.h"
+
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -65,11 +67,18 @@ private:
     std::size_t m_bytes = 0;
 };
 
-// The calling thread's room while it keeps, else null.
-std::unique_ptr<Room>& room()
+// Where the calling thread keeps its room; null once the thread's own objects are going (a
+// document freed by one of them then goes back to the heap).
+std::unique_ptr<Room>* slot()
 {
-    thread_local std::unique_ptr<Room> kept;
-    return kept;
+    return ThreadKept<std::unique_ptr<Room>>::get();
+}
+
+// The calling thread's room while it keeps, else null.
+Room* room()
+{
+    std::unique_ptr<Room>* kept = slot();
+    return kept ? kept->get() : nullptr;
 }
 
 } // namespace
@@ -89,7 +98,7 @@ void* KeptBlocks::allocate(XMLSize_t size)
 {
     if (size > SIZE_MAX - sizeof(Head))
         throw xercesc::OutOfMemoryException();
-    Room* own = room().get();
+    Room* own = room();
     if (Head* kept = own && size >= KEPT_SIZE ? own->take(size) : nullptr)
         return kept + 1;
     auto* head = static_cast<Head*>(::operator new(sizeof(Head) + size, std::nothrow));
@@ -104,7 +113,7 @@ void KeptBlocks::deallocate(void* block)
     if (!block)
         return;
     Head* head = static_cast<Head*>(block) - 1;
-    Room* own = room().get();
+    Room* own = room();
     if (own && head->size >= KEPT_SIZE && own->keep(head))
         return;
     ::operator delete(head);
@@ -112,20 +121,22 @@ void KeptBlocks::deallocate(void* block)
 
 bool KeptBlocks::beginKeeping()
 {
-    if (room())
+    std::unique_ptr<Room>* kept = slot();
+    if (!kept || *kept)
         return false;
-    room() = std::make_unique<Room>();
+    *kept = std::make_unique<Room>();
     return true;
 }
 
 void KeptBlocks::endKeeping()
 {
-    room().reset();
+    if (std::unique_ptr<Room>* kept = slot())
+        kept->reset();
 }
 
 std::size_t KeptBlocks::keptBytes()
 {
-    const Room* own = room().get();
+    const Room* own = room();
     return own ? own->bytes() : 0;
 }
 
