@@ -221,10 +221,6 @@ set(PELNA_SUITES_APART
 # Suites whose cases cannot share a process (executable:suite), each with its
 # reason.
 set(PELNA_SEPARATE_SUITES
-  # After the framework's other suites in the same process, the dialog of
-  # theEventLoopClosesACancelledDialog sometimes leaves its event loop at once
-  # (DoModal answers -1) under load; what an earlier suite leaves is not found yet.
-  test_framework:ProgressDlg
   # Each case is a user's session from the program's start (one instance per
   # user, its windows and settings as a fresh start leaves them).
   test_userroad:UserRoad

@@ -106,6 +106,10 @@ TEST_F(AppControllersTest, closingTheMainWindowAsksToSaveAModifiedProject)
         EXPECT_EQ(questions, (std::vector<std::string>{"変更されたデータがあります。\nデータを保存しますか？"})) << c.answer;
         EXPECT_EQ(::IsWindow(frameHandle) == FALSE, c.closes) << c.answer;
         EXPECT_EQ(CoreMain::getHierarchyManager(PRODUCT)->getRoot() == nullptr, c.closes) << c.answer;
+        // Closing the main window ends the program. Taken out of the queue here: left there, it
+        // would end the next modal loop of this process at once.
+        MSG quit{};
+        EXPECT_EQ(::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE, c.closes) << c.answer;
     }
     EXPECT_FALSE(utils()->modified());
 }
