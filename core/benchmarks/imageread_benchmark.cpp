@@ -1,9 +1,10 @@
 // Reading a delivery image of 100, 1,000 and 5,000 report files of 500 KB back into a project with
 // the real index and report rule modules and the framework's command managers, against validating
 // its two management files with `xmllint --valid` and a scan of every file of the medium, in the
-// same run. The read runs as the program runs it, its read command inside the read's macro
-// command; what the benchmark itself does before and after a read (a new project tree, taking the
-// read folder away, counting the files read) is not timed. The machine's speed drifts within a
+// same run. The read is the media controller's, from the index file's head to taking the read
+// folder away: the controller prepares the medium, runs the read command inside the read's macro
+// command and cleans up as in the program. What the benchmark itself does before and after a read
+// (a new project tree, counting the files read) is not timed. The machine's speed drifts within a
 // run and between runs, and the two benchmarks run at different moments: the read's "to_floor"
 // counter, the ratio of processor times to the floor's work done on the same medium right after
 // each read, compares the two under the same state of the machine.
@@ -25,8 +26,6 @@
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
-#include "core/rules/imagereaddatacreater.h"
-#include "core/rules/readfileinfo.h"
 #include "core/runtime/coremain.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -36,14 +35,14 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
+#include "framework/controllers/imagecontroller.h"
 #include "framework/kernel/changemanager.h"
-#include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
-#include "framework/kernel/helpers.h"
-#include "framework/kernel/icommand.h"
 #include "framework/kernel/logmanager.h"
+#include "framework/kernel/observer.h"
 #include "framework/kernel/threadmanager.h"
+#include "framework/kernel/windowmanager.h"
 #include "platform/win/scriptedmessagebox.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +54,6 @@ constexpr unsigned PRODUCT = 1009;
 constexpr unsigned INDEX_FOLDER = 1001;
 constexpr unsigned REPORT_FOLDER = 2000;
 constexpr unsigned REPORT_FILE = 2003;
-constexpr unsigned ALL_READ = 32817;
 constexpr std::size_t FILE_SIZE = 500 * 1024;
 
 template <typename T>
@@ -92,6 +90,49 @@ std::size_t countOf(unsigned pelnaId)
     return count;
 }
 
+// The edition's media controller as far as a read needs it: the file given is a medium's index
+// file, and the read is the one the menu and the start-up command run.
+class MediaController : public veltro::ImageController {
+public:
+    explicit MediaController(unsigned productId) : ImageController(productId) {}
+
+    bool read(const std::string& indexFile) { return doImageRead(indexFile); }
+
+protected:
+    READFILETYPE getFileType(const std::string&) override { return INDEX_FILE; }
+    std::string getIndexControlFileName() override { return ImageController::getIndexControlFileName(); }
+};
+
+// The folder tree the controller asks for: a project is open while it is there.
+class OpenTree : public veltro::Observer {
+public:
+    bool update(veltro::CommandParameter*) override { return false; }
+    unsigned getType() override { return 1; }
+};
+
+// No windows: the read's own work is what is measured. The benchmark makes the new project's tree
+// before each read, so the controller finds a project open and reads into it.
+class ReadWindows : public veltro::WindowManager {
+public:
+    explicit ReadWindows(MANAGER_TYPE type) : WindowManager(type) {}
+
+    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    bool destroyAllWnd() override { return true; }
+    veltro::Observer* getMainTreeObserver() override { return &m_tree; }
+    veltro::Observer* getResultBarObserver() override { return nullptr; }
+
+protected:
+    CFrameWnd* getMainFrame() override { return nullptr; }
+    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+
+private:
+    OpenTree m_tree;
+};
+
 // The shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00 with
 // `count` report files, and its image written once.
 struct Environment : benchenv::GuidelineProject {
@@ -122,11 +163,13 @@ struct Environment : benchenv::GuidelineProject {
         install<veltro::ChangeManager>();
         install<veltro::ThreadManager>();
         install<veltro::LogManager>();
+        install<ReadWindows>();
         benchenv::GuidelineProject::enter();
     }
 
     void leave() override
     {
+        uninstall<ReadWindows>();
         uninstall<veltro::LogManager>();
         uninstall<veltro::ThreadManager>();
         uninstall<veltro::ChangeManager>();
@@ -179,37 +222,6 @@ Environment& environment(std::size_t count)
     return *project;
 }
 
-// The controller's copy of the collected files, which the read command's bag owns.
-ReadFileMap* copyOf(const ReadFileMap& files)
-{
-    auto copy = std::make_unique<ReadFileMap>();
-    for (const auto& [key, info] : files)
-        copy->emplace_hint(copy->end(), key, info ? new READFILE_INFO(*info) : nullptr);
-    return copy.release();
-}
-
-// The read as the program runs it: the read command in the read's macro command, so that each
-// file's registration command runs inside it, as in the program.
-bool readAsTheProgramDoes(const fs::path& medium, ImageReadDataCreater& preparation)
-{
-    std::unique_ptr<veltro::MacroCommand> macro(veltro::createMacroCommandWithParameter(ALL_READ, false));
-    if (!macro)
-        return false;
-    auto* bag = new veltro::CommandParameter({PRODUCT, ALL_READ, 0});
-    bag->setParameter("Path", new std::string(medium.string()), nullptr);
-    bag->setParameter("ElementName", new std::string(preparation.getTemporaryPath()), nullptr);
-    bag->setParameter("ReadFileInfo", copyOf(preparation.getReadFiles()), veltro::CommandParameter::defaultDeleteFunc);
-    bag->setParameter("MediaNum", new unsigned(1), nullptr);
-    bag->setParameter("MediaMax", new unsigned(1), nullptr);
-    veltro::ICommand* read = veltro::createCommandWithParameter(ALL_READ, bag);
-    if (!read) {
-        delete bag;
-        return false;
-    }
-    macro->appendCommand(read);
-    return veltro::runInProcessCommand(macro.get());
-}
-
 // The process's processor time in ms; a wait for a core does not count.
 double processMs()
 {
@@ -249,25 +261,19 @@ void BM_ReadImageBack(benchmark::State& state)
     pelna::ScriptedMessageBox boxes;
     double ours = 0;
     double floor = 0;
+    MediaController controller(PRODUCT);
+    const std::string index = (env.medium / "INDEX_D.XML").string();
     for (auto _ : state) {
         state.PauseTiming();
         benchenv::buildNewProjectTree();
-        auto preparation = std::make_unique<ImageReadDataCreater>(PRODUCT);
         state.ResumeTiming();
         const double start = processMs();
-        preparation->setDiskNum(1);
-        if (!preparation->creatReadData((env.medium / "INDEX_D.XML").string())) {
-            state.SkipWithError("medium not prepared");
-            break;
-        }
-        if (!readAsTheProgramDoes(env.medium, *preparation)) {
+        if (!controller.read(index)) {
             state.SkipWithError("image not read");
             break;
         }
         ours += processMs() - start;
         state.PauseTiming();
-        // The read folder goes with the preparation that made it.
-        preparation.reset();
         const std::size_t read = countOf(REPORT_FILE);
         if (read != env.count) {
             state.SkipWithError(("report files read: " + std::to_string(read)).c_str());

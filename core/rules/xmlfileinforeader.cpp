@@ -58,7 +58,8 @@ std::string elementValue(HeadText& text, std::size_t start)
     return gt == std::string::npos ? text.substr(start) : text.substr(start, gt - start);
 }
 
-std::vector<char> readBytes(const std::string& path, bool& ok)
+// The file's bytes, read once into the text that is searched.
+std::string readBytes(const std::string& path, bool& ok)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     ok = static_cast<bool>(in);
@@ -68,8 +69,8 @@ std::vector<char> readBytes(const std::string& path, bool& ok)
     in.seekg(0);
     // A file that tells no size is read to its end.
     if (size <= 0)
-        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::vector<char> bytes(static_cast<std::size_t>(size));
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), size);
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
@@ -94,7 +95,7 @@ HeadText shiftJisText(std::string& raw)
     return HeadText::whole(std::move(raw));
 }
 
-std::string utf16Text(const std::vector<char>& bytes)
+std::string utf16Text(std::string_view bytes)
 {
     iconv_t cd = ::iconv_open("UTF-8", "UTF-16LE");
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -208,10 +209,9 @@ bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
 {
     info.encoding = "shift_jis";
     bool ok = false;
-    std::vector<char> bytes = readBytes(m_path, ok);
+    std::string raw = readBytes(m_path, ok);
     if (!ok)
         return false;
-    std::string raw(bytes.begin(), bytes.end());
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
@@ -224,13 +224,11 @@ bool XmlFileInfoReader::getInfo_UTF16(XMLFILE_INFO& info)
 {
     info.encoding = "UTF-16";
     bool ok = false;
-    std::vector<char> bytes = readBytes(m_path, ok);
+    const std::string bytes = readBytes(m_path, ok);
     if (!ok || bytes.size() < 2 || bytes.size() >= (1ull << 32))
         return false;
     // Past the byte-order mark; the last two bytes are left out as the reader always did.
-    std::vector<char> body;
-    if (bytes.size() > 4)
-        body.assign(bytes.begin() + 2, bytes.end() - 2);
+    const std::string_view body = bytes.size() > 4 ? std::string_view(bytes).substr(2, bytes.size() - 4) : std::string_view();
     HeadText text = HeadText::whole(utf16Text(body));
     readFields(text, true, info);
     return true;
@@ -264,10 +262,11 @@ bool XmlFileInfoReader::getXmlFileInfo(XMLFILE_INFO& info)
 bool XmlFileInfoReader::getSpecBaseName(std::string& name)
 {
     bool ok = false;
-    std::vector<char> bytes = readBytes(m_path, ok);
-    if (ok && !bytes.empty() && bytes.front() == '\0')
+    std::string raw = readBytes(m_path, ok);
+    if (ok && !raw.empty() && raw.front() == '\0')
         return true;
-    std::string raw = bytes.size() > 1 ? std::string(bytes.begin() + 1, bytes.end()) : std::string();
+    // The first byte is not read.
+    raw.erase(0, 1);
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);

@@ -197,6 +197,56 @@ TEST_F(XmlFileInfoReaderTest, SpecBaseNameMissingOrBlank)
     EXPECT_FALSE(missing.getSpecBaseName(name));
 }
 
+// The base name's search starts after the file's first byte; a file that starts with a zero byte
+// answers true and leaves the name as it was.
+TEST_F(XmlFileInfoReaderTest, SpecBaseNameBytesAtTheStart)
+{
+    const std::string element = *cp932::fromUtf8("<適用要領基準>土木201003-01<");
+    const std::string key = element.substr(1);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool answer;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"the element after the first byte", element, true, "土木201003-01"},
+        {"a key that starts at the first byte is not seen", key, false, "old"},
+        {"a key right after the first byte", " " + key, true, "土木201003-01"},
+        {"a zero first byte", std::string("\0", 1) + element, true, "old"},
+        {"one byte", "<", false, "old"},
+        {"an empty file", "", false, "old"},
+        {"bytes after a zero byte are not read", "<a/>" + std::string("\0", 1) + element, false, "old"},
+    };
+    for (const Case& c : cases) {
+        writeText(files / "B.XML", c.bytes);
+        std::string name = "old";
+        EXPECT_EQ(XmlFileInfoReader((files / "B.XML").string()).getSpecBaseName(name), c.answer) << c.what;
+        EXPECT_EQ(name, c.name) << c.what;
+    }
+}
+
+// Of a UTF-16 file the byte-order mark and the last two bytes are left out of the search.
+TEST_F(XmlFileInfoReaderTest, Utf16FileEnds)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string version;
+    };
+    const std::vector<Case> cases = {
+        {"the last unit is not read", utf16WithMark("<a DTD_version 95"), "9"},
+        {"a whole element", utf16WithMark("<DTD_version>3.0</DTD_version>"), "3.0"},
+        {"the mark alone", std::string("\xFF\xFE", 2), ""},
+        {"the mark and one unit", utf16WithMark("a"), ""},
+    };
+    for (const Case& c : cases) {
+        XMLFILE_INFO info = read("U.XML", c.bytes);
+        EXPECT_EQ(info.encoding, "UTF-16") << c.what;
+        EXPECT_EQ(info.dtdVersion, c.version) << c.what;
+    }
+}
+
 TEST_F(XmlFileInfoReaderTest, ImageLoadSearches)
 {
     ImageLoadMasterOperator op = loads();
