@@ -72,7 +72,7 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
     DOMNode* first = Access::target(top);
     if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
         return;
-    m_entries.push_back({first, 0, 1});
+    m_entries.push_back({first, first->getNodeName(), 0, 1});
     struct Open
     {
         std::size_t index;
@@ -89,7 +89,7 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
         DOMNode* child = current.next;
         current.next = nextElement(child->getNextSibling());
         const std::size_t index = m_entries.size();
-        m_entries.push_back({child, current.index, index + 1});
+        m_entries.push_back({child, child->getNodeName(), current.index, index + 1});
         open.push_back({index, nextElement(child->getFirstChild())});
     }
 }
@@ -101,7 +101,7 @@ XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
 
 const void* XcsXmlElementTable::nameKey(std::size_t place) const
 {
-    return m_entries[place].node->getNodeName();
+    return m_entries[place].name;
 }
 
 bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const

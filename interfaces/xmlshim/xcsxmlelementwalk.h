@@ -40,6 +40,8 @@ private:
     struct Entry
     {
         XERCES_CPP_NAMESPACE::DOMNode* node;
+        // The name key, read while the walk has the node at hand: an element keeps its name.
+        const void* name;
         std::size_t parent;
         std::size_t end;
     };

@@ -374,6 +374,8 @@ TEST(XmlElementWalk, placesStayWhenTheTreeChanges)
     EXPECT_TRUE(table.node(1).getParentNode().isNull());
     EXPECT_EQ(table.node(2).getParentNode(), table.node(1));
     EXPECT_EQ(table.node(0).getOwner().getDocumentElement(), table.node(0));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table.nameKey(i), xcsXmlNameKey(table.node(i))) << i;
 }
 
 // For each name, the elements getElementsByTagName finds, in its order, when the searches run name
