@@ -24,6 +24,8 @@ void EmptyElements::remove(const std::string& name)
     const auto named = m_byName.find(name);
     if (named == m_byName.end())
         return;
+    // Nothing asks for the stamp between these removals.
+    const XcsXmlElementTable::Removals removals(m_entries);
     for (const std::size_t index : named->second) {
         if (m_out[index] || m_entries.firstChildHasValue(index))
             continue;

@@ -122,7 +122,24 @@ void XcsXmlElementTable::takeOut(std::size_t place) const
     } catch (const xercesc::DOMException& error) {
         xmlshim::detail::raiseDomError("removeChild", error);
     }
-    Access::data(m_top)->noteChange(parent);
+    if (m_holding == 0)
+        Access::data(m_top)->noteChange(parent);
+    else if (!m_owed)
+        m_owed = !Access::data(m_top)->watchedAndLoose(parent);
+}
+
+XcsXmlElementTable::Removals::Removals(const XcsXmlElementTable& table)
+    : m_table(table)
+{
+    ++m_table.m_holding;
+}
+
+XcsXmlElementTable::Removals::~Removals()
+{
+    if (--m_table.m_holding != 0 || !m_table.m_owed)
+        return;
+    m_table.m_owed = false;
+    Access::data(m_table.m_top)->noteEdit();
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)

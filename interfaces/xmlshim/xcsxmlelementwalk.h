@@ -36,6 +36,23 @@ public:
     // node(0).getParentNode().removeChild(node(0)).
     void takeOut(std::size_t place) const;
 
+    // While one lives, the table's takeOut of any place but the first leaves
+    // the document's edit stamp alone; when the outermost ends, the stamp
+    // moves once if any of those removals would have moved it. For a run of removals that nothing reads
+    // the stamp between: each stamp is a step of one sequence for the whole
+    // process, and a step costs a wait for every write before it.
+    class Removals
+    {
+    public:
+        explicit Removals(const XcsXmlElementTable& table);
+        ~Removals();
+        Removals(const Removals&) = delete;
+        Removals& operator=(const Removals&) = delete;
+
+    private:
+        const XcsXmlElementTable& m_table;
+    };
+
 private:
     struct Entry
     {
@@ -47,6 +64,9 @@ private:
     };
     XcsXmlNode m_top; // keeps the document
     std::vector<Entry> m_entries;
+    // The Removals living, and whether one of their removals is owed a stamp.
+    mutable unsigned m_holding = 0;
+    mutable bool m_owed = false;
 };
 
 // The first element root.getElementsByTagName(name) answers, found without
