@@ -128,6 +128,13 @@ void XcsXmlElementTable::takeOut(std::size_t place) const
         m_owed = !Access::data(m_top)->watchedAndLoose(parent);
 }
 
+void XcsXmlElementTable::prefetch(std::size_t place) const
+{
+    const Entry& entry = m_entries[place];
+    __builtin_prefetch(entry.node);
+    __builtin_prefetch(m_entries[entry.parent].node);
+}
+
 XcsXmlElementTable::Removals::Removals(const XcsXmlElementTable& table)
     : m_table(table)
 {

@@ -35,6 +35,10 @@ public:
     // does, throwing what it throws, without the handles; the first as
     // node(0).getParentNode().removeChild(node(0)).
     void takeOut(std::size_t place) const;
+    // Asks the processor for the element and its parent ahead of their use,
+    // for a caller that goes over places far apart in a large tree; changes
+    // nothing any call answers.
+    void prefetch(std::size_t place) const;
 
     // While one lives, the table's takeOut of any place but the first leaves
     // the document's edit stamp alone; when the outermost ends, the stamp
