@@ -37,6 +37,8 @@ void EmptyElements::remove(const std::string& name)
         // The elements of a name lie far apart: the ones a few steps on are asked for now.
         if (at + kAhead < places.size())
             m_entries.prefetch(places[at + kAhead]);
+        if (at + kAhead / 2 < places.size())
+            m_entries.prefetchSiblings(places[at + kAhead / 2]);
         const std::size_t index = places[at];
         if (m_out[index] || m_entries.firstChildHasValue(index))
             continue;

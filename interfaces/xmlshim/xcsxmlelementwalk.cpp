@@ -135,6 +135,12 @@ void XcsXmlElementTable::prefetch(std::size_t place) const
     __builtin_prefetch(m_entries[entry.parent].node);
 }
 
+void XcsXmlElementTable::prefetchSiblings(std::size_t place) const
+{
+    // Every place holds an element.
+    xmlshim::detail::prefetchSiblings(static_cast<const xercesc::DOMElement*>(m_entries[place].node));
+}
+
 XcsXmlElementTable::Removals::Removals(const XcsXmlElementTable& table)
     : m_table(table)
 {

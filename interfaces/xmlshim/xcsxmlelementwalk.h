@@ -39,6 +39,8 @@ public:
     // for a caller that goes over places far apart in a large tree; changes
     // nothing any call answers.
     void prefetch(std::size_t place) const;
+    // Once prefetch has brought the element near: its siblings too.
+    void prefetchSiblings(std::size_t place) const;
 
     // While one lives, the table's takeOut of any place but the first leaves
     // the document's edit stamp alone; when the outermost ends, the stamp
