@@ -44,9 +44,10 @@ public:
 
     // While one lives, the table's takeOut of any place but the first leaves
     // the document's edit stamp alone; when the outermost ends, the stamp
-    // moves once if any of those removals would have moved it. For a run of removals that nothing reads
-    // the stamp between: each stamp is a step of one sequence for the whole
-    // process, and a step costs a wait for every write before it.
+    // moves once if any of those removals would have moved it. For a run of
+    // removals that nothing reads the stamp between: each stamp is a step of
+    // one sequence for the whole process, and a step costs a wait for every
+    // write before it.
     class Removals
     {
     public:
