@@ -554,17 +554,25 @@ TEST(XmlElementWalk, removalsHeldTogetherAreStampedOnceAtTheirEnd)
                 const unsigned long long removedBefore = removed->editStamp();
                 std::vector<bool> heldThrew;
                 std::vector<bool> singleThrew;
-                {
-                    const XcsXmlElementTable::Removals removals(held);
-                    const XcsXmlElementTable::Removals inner(held);
-                    for (const std::size_t place : run.places) {
+                const auto takeHeld = [&](std::size_t from, std::size_t to) {
+                    for (std::size_t i = from; i < to; ++i) {
                         try {
-                            held.takeOut(place);
+                            held.takeOut(run.places[i]);
                             heldThrew.push_back(false);
                         } catch (const XcsXmlException&) {
                             heldThrew.push_back(true);
                         }
                     }
+                };
+                {
+                    const XcsXmlElementTable::Removals removals(held);
+                    const std::size_t half = run.places.size() / 2;
+                    {
+                        const XcsXmlElementTable::Removals inner(held);
+                        takeHeld(0, half);
+                    }
+                    EXPECT_EQ(taken->editStamp(), takenBefore) << "an inner run leaves the stamp to the outer one";
+                    takeHeld(half, run.places.size());
                     EXPECT_EQ(taken->editStamp(), takenBefore) << "kept while the run lasts";
                 }
                 for (const std::size_t place : run.places) {
