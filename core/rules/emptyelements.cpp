@@ -7,6 +7,12 @@
 
 namespace brisco {
 
+namespace {
+
+constexpr std::size_t kAhead = 8;
+
+}  // namespace
+
 EmptyElements::EmptyElements(XcsXmlDOMDocument& document)
     : m_entries(document.getDocument().getDocumentElement())
 {
@@ -24,7 +30,16 @@ void EmptyElements::remove(const std::string& name)
     const auto named = m_byName.find(name);
     if (named == m_byName.end())
         return;
-    for (const std::size_t index : named->second) {
+    // Nothing asks for the stamp between these removals.
+    const XcsXmlElementTable::Removals removals(m_entries);
+    const std::vector<std::size_t>& places = named->second;
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        // The elements of a name lie far apart: the ones a few steps on are asked for now.
+        if (at + kAhead < places.size())
+            m_entries.prefetch(places[at + kAhead]);
+        if (at + kAhead / 2 < places.size())
+            m_entries.prefetchSiblings(places[at + kAhead / 2]);
+        const std::size_t index = places[at];
         if (m_out[index] || m_entries.firstChildHasValue(index))
             continue;
         m_entries.takeOut(index);

@@ -72,7 +72,7 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
     DOMNode* first = Access::target(top);
     if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
         return;
-    m_entries.push_back({first, 0, 1});
+    m_entries.push_back({first, first->getNodeName(), 0, 1});
     struct Open
     {
         std::size_t index;
@@ -89,7 +89,7 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
         DOMNode* child = current.next;
         current.next = nextElement(child->getNextSibling());
         const std::size_t index = m_entries.size();
-        m_entries.push_back({child, current.index, index + 1});
+        m_entries.push_back({child, child->getNodeName(), current.index, index + 1});
         open.push_back({index, nextElement(child->getFirstChild())});
     }
 }
@@ -101,7 +101,7 @@ XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
 
 const void* XcsXmlElementTable::nameKey(std::size_t place) const
 {
-    return m_entries[place].node->getNodeName();
+    return m_entries[place].name;
 }
 
 bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
@@ -122,7 +122,37 @@ void XcsXmlElementTable::takeOut(std::size_t place) const
     } catch (const xercesc::DOMException& error) {
         xmlshim::detail::raiseDomError("removeChild", error);
     }
-    Access::data(m_top)->noteChange(parent);
+    if (m_holding == 0)
+        Access::data(m_top)->noteChange(parent);
+    else if (!m_owed)
+        m_owed = !Access::data(m_top)->watchedAndLoose(parent);
+}
+
+void XcsXmlElementTable::prefetch(std::size_t place) const
+{
+    const Entry& entry = m_entries[place];
+    __builtin_prefetch(entry.node);
+    __builtin_prefetch(m_entries[entry.parent].node);
+}
+
+void XcsXmlElementTable::prefetchSiblings(std::size_t place) const
+{
+    // Every place holds an element.
+    xmlshim::detail::prefetchSiblings(static_cast<const xercesc::DOMElement*>(m_entries[place].node));
+}
+
+XcsXmlElementTable::Removals::Removals(const XcsXmlElementTable& table)
+    : m_table(table)
+{
+    ++m_table.m_holding;
+}
+
+XcsXmlElementTable::Removals::~Removals()
+{
+    if (--m_table.m_holding != 0 || !m_table.m_owed)
+        return;
+    m_table.m_owed = false;
+    Access::data(m_table.m_top)->noteEdit();
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)

@@ -35,16 +35,45 @@ public:
     // does, throwing what it throws, without the handles; the first as
     // node(0).getParentNode().removeChild(node(0)).
     void takeOut(std::size_t place) const;
+    // Asks the processor for the element and its parent ahead of their use,
+    // for a caller that goes over places far apart in a large tree; changes
+    // nothing any call answers.
+    void prefetch(std::size_t place) const;
+    // Once prefetch has brought the element near: its siblings too.
+    void prefetchSiblings(std::size_t place) const;
+
+    // While one lives, the table's takeOut of any place but the first leaves
+    // the document's edit stamp alone; when the outermost ends, the stamp
+    // moves once if any of those removals would have moved it. For a run of
+    // removals that nothing reads the stamp between: each stamp is a step of
+    // one sequence for the whole process, and a step costs a wait for every
+    // write before it.
+    class Removals
+    {
+    public:
+        explicit Removals(const XcsXmlElementTable& table);
+        ~Removals();
+        Removals(const Removals&) = delete;
+        Removals& operator=(const Removals&) = delete;
+
+    private:
+        const XcsXmlElementTable& m_table;
+    };
 
 private:
     struct Entry
     {
         XERCES_CPP_NAMESPACE::DOMNode* node;
+        // The name key, read while the walk has the node at hand: an element keeps its name.
+        const void* name;
         std::size_t parent;
         std::size_t end;
     };
     XcsXmlNode m_top; // keeps the document
     std::vector<Entry> m_entries;
+    // The Removals living, and whether one of their removals is owed a stamp.
+    mutable unsigned m_holding = 0;
+    mutable bool m_owed = false;
 };
 
 // The first element root.getElementsByTagName(name) answers, found without

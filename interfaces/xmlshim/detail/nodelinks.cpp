@@ -139,6 +139,13 @@ void attachNewText(xercesc::DOMElement* parent, xercesc::DOMText* child)
     added.child->previousSibling = child;
 }
 
+void prefetchSiblings(const xercesc::DOMElement* element)
+{
+    const auto* impl = static_cast<const xercesc::DOMElementImpl*>(element);
+    __builtin_prefetch(impl->fChild.previousSibling);
+    __builtin_prefetch(impl->fChild.nextSibling);
+}
+
 void detachChild(DOMNode* parent, DOMNode* child)
 {
     const std::optional<Place> gone =

@@ -37,6 +37,10 @@ void detachChild(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 // ranges, which follow the insertion.
 void insertChild(xercesc::DOMNode* parent, xercesc::DOMNode* child, xercesc::DOMNode* ref);
 
+// Asks the processor for the siblings next to an element made by a Xerces
+// document, whose own memory should be near already: what detachChild reaches.
+void prefetchSiblings(const xercesc::DOMElement* element);
+
 // What node->getParentNode() answers.
 xercesc::DOMNode* parentOf(const xercesc::DOMNode* node);
 

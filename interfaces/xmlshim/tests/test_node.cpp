@@ -374,6 +374,8 @@ TEST(XmlElementWalk, placesStayWhenTheTreeChanges)
     EXPECT_TRUE(table.node(1).getParentNode().isNull());
     EXPECT_EQ(table.node(2).getParentNode(), table.node(1));
     EXPECT_EQ(table.node(0).getOwner().getDocumentElement(), table.node(0));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table.nameKey(i), xcsXmlNameKey(table.node(i))) << i;
 }
 
 // For each name, the elements getElementsByTagName finds, in its order, when the searches run name
@@ -507,6 +509,102 @@ TEST(XmlElementWalk, takingOutIsRemovingThroughTheHandles)
                 EXPECT_EQ(tableThrew, handlesThrew);
                 EXPECT_EQ(hangingOf(byTable), hangingOf(byHandles));
                 EXPECT_EQ(taken->editStamp() != takenBefore, removed->editStamp() != removedBefore);
+            }
+        }
+    }
+}
+
+// A run of removals held together leaves the tree as the same removals one by one, keeps the stamp
+// while it lasts and moves it once at its end exactly when one of them would have moved it; a
+// removal that throws midway still has the ones before it stamped.
+TEST(XmlElementWalk, removalsHeldTogetherAreStampedOnceAtTheirEnd)
+{
+    TempDir dir;
+    for (const char* xml : kWalkedDocuments) {
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml;
+        Holder probe = loadShiftJis(dir, "walk.xml", text);
+        const std::size_t count = XcsXmlElementTable(probe->getDocument().getDocumentElement()).size();
+        struct Run
+        {
+            const char* what;
+            std::vector<std::size_t> places;
+        };
+        std::vector<Run> runs{
+            {"none", {}}, {"the last", {}}, {"back to front", {}}, {"front to back", {}}, {"one twice", {}}};
+        for (std::size_t i = count; i-- > 1;)
+            runs[2].places.push_back(i);
+        for (std::size_t i = 1; i < count; ++i)
+            runs[3].places.push_back(i);
+        if (count > 1) {
+            runs[1].places = {count - 1};
+            runs[4].places = {count - 1, count - 1, 1};
+        }
+        for (const Run& run : runs) {
+            for (const bool looseFirst : {false, true}) {
+                SCOPED_TRACE(std::string(xml) + " " + run.what + (looseFirst ? " after the top" : ""));
+                Holder taken = loadShiftJis(dir, "taken.xml", text);
+                Holder removed = loadShiftJis(dir, "removed.xml", text);
+                const XcsXmlElementTable held(taken->getDocument().getDocumentElement());
+                const XcsXmlElementTable single(removed->getDocument().getDocumentElement());
+                if (looseFirst) {
+                    held.takeOut(0);
+                    single.takeOut(0);
+                }
+                const unsigned long long takenBefore = taken->editStamp();
+                const unsigned long long removedBefore = removed->editStamp();
+                std::vector<bool> heldThrew;
+                std::vector<bool> singleThrew;
+                const auto takeHeld = [&](std::size_t from, std::size_t to) {
+                    for (std::size_t i = from; i < to; ++i) {
+                        try {
+                            held.takeOut(run.places[i]);
+                            heldThrew.push_back(false);
+                        } catch (const XcsXmlException&) {
+                            heldThrew.push_back(true);
+                        }
+                    }
+                };
+                {
+                    const XcsXmlElementTable::Removals removals(held);
+                    const std::size_t half = run.places.size() / 2;
+                    {
+                        const XcsXmlElementTable::Removals inner(held);
+                        takeHeld(0, half);
+                    }
+                    EXPECT_EQ(taken->editStamp(), takenBefore) << "an inner run leaves the stamp to the outer one";
+                    takeHeld(half, run.places.size());
+                    EXPECT_EQ(taken->editStamp(), takenBefore) << "kept while the run lasts";
+                }
+                for (const std::size_t place : run.places) {
+                    try {
+                        single.takeOut(place);
+                        singleThrew.push_back(false);
+                    } catch (const XcsXmlException&) {
+                        singleThrew.push_back(true);
+                    }
+                }
+                EXPECT_EQ(heldThrew, singleThrew);
+                EXPECT_EQ(hangingOf(held), hangingOf(single));
+                EXPECT_EQ(taken->editStamp() != takenBefore, removed->editStamp() != removedBefore);
+                if (count > 1) {
+                    // Once the run is over, each removal is stamped again.
+                    const unsigned long long takenAfter = taken->editStamp();
+                    const unsigned long long removedAfter = removed->editStamp();
+                    bool heldLaterThrew = false;
+                    bool singleLaterThrew = false;
+                    try {
+                        held.takeOut(1);
+                    } catch (const XcsXmlException&) {
+                        heldLaterThrew = true;
+                    }
+                    try {
+                        single.takeOut(1);
+                    } catch (const XcsXmlException&) {
+                        singleLaterThrew = true;
+                    }
+                    EXPECT_EQ(heldLaterThrew, singleLaterThrew);
+                    EXPECT_EQ(taken->editStamp() != takenAfter, removed->editStamp() != removedAfter);
+                }
             }
         }
     }
