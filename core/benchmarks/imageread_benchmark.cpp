@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -210,14 +209,6 @@ bool readAsTheProgramDoes(const fs::path& medium, ImageReadDataCreater& preparat
     return veltro::runInProcessCommand(macro.get());
 }
 
-// The process's processor time in ms; a wait for a core does not count.
-double processMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 // The floor: what any reader must do at least, validate the management files and look at each file.
 // Answers an error, or "" when both were done.
 std::string validateAndScan(const Environment& env)
@@ -254,7 +245,7 @@ void BM_ReadImageBack(benchmark::State& state)
         benchenv::buildNewProjectTree();
         auto preparation = std::make_unique<ImageReadDataCreater>(PRODUCT);
         state.ResumeTiming();
-        const double start = processMs();
+        const double start = benchenv::processCpuMs();
         preparation->setDiskNum(1);
         if (!preparation->creatReadData((env.medium / "INDEX_D.XML").string())) {
             state.SkipWithError("medium not prepared");
@@ -264,7 +255,7 @@ void BM_ReadImageBack(benchmark::State& state)
             state.SkipWithError("image not read");
             break;
         }
-        ours += processMs() - start;
+        ours += benchenv::processCpuMs() - start;
         state.PauseTiming();
         // The read folder goes with the preparation that made it.
         preparation.reset();
@@ -273,12 +264,12 @@ void BM_ReadImageBack(benchmark::State& state)
             state.SkipWithError(("report files read: " + std::to_string(read)).c_str());
             break;
         }
-        const double bare = processMs() + benchenv::childrenCpuMs();
+        const double bare = benchenv::processCpuMs() + benchenv::childrenCpuMs();
         if (const std::string error = validateAndScan(env); !error.empty()) {
             state.SkipWithError(error.c_str());
             break;
         }
-        floor += processMs() + benchenv::childrenCpuMs() - bare;
+        floor += benchenv::processCpuMs() + benchenv::childrenCpuMs() - bare;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));
