@@ -291,7 +291,11 @@ struct Home {
         const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
         const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
         fs::create_directories(rules);
-        fs::copy_file(self / "modules" / RULE_MODULE, rules / RULE_MODULE, fs::copy_options::overwrite_existing);
+        // Another run of this build may have the module loaded: it is replaced by a rename, never
+        // rewritten in place under that run's mapping of it.
+        const fs::path staged = rules / (std::string(RULE_MODULE) + "." + std::to_string(::getpid()));
+        fs::copy_file(self / "modules" / RULE_MODULE, staged, fs::copy_options::overwrite_existing);
+        fs::rename(staged, rules / RULE_MODULE);
 
         pelna::reloadRegistry();
         CoreMain::initialize(PRODUCT);
