@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
@@ -206,20 +207,37 @@ void FloorBeside::imageStarts()
 
 void FloorBeside::imageEnded()
 {
-    m_ours.wallMs += wallMs() - m_started.wallMs;
-    m_ours.cpuMs += processCpuMs() - m_started.cpuMs;
+    m_took = {wallMs() - m_started.wallMs, processCpuMs() - m_started.cpuMs};
 }
 
 bool FloorBeside::copy()
 {
     freshOutputs({m_image, m_output});
-    return copyOnce(m_sources, m_output, m_floor);
+    Clocks floor;
+    if (!copyOnce(m_sources, m_output, floor) || floor.cpuMs <= 0 || floor.wallMs <= 0)
+        return false;
+    m_cpuRatios.push_back(m_took.cpuMs / floor.cpuMs);
+    m_wallRatios.push_back(m_took.wallMs / floor.wallMs);
+    return true;
 }
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+}  // namespace
 
 void FloorBeside::report(benchmark::State& state) const
 {
-    state.counters["to_floor"] = m_floor.cpuMs > 0 ? m_ours.cpuMs / m_floor.cpuMs : 0;
-    state.counters["to_floor_wall"] = m_floor.wallMs > 0 ? m_ours.wallMs / m_floor.wallMs : 0;
+    state.counters["to_floor"] = median(m_cpuRatios);
+    state.counters["to_floor_wall"] = median(m_wallRatios);
 }
 
 bool runTool(std::vector<std::string> arguments)

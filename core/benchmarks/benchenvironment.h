@@ -77,7 +77,9 @@ void copyFloor(benchmark::State& state, const std::filesystem::path& sources, co
 // The floor copy made again beside each timed image, from the same fresh state, while the timing
 // is paused. The machine's speed drifts within a run and between the image's and the floor's
 // benchmarks; these counters compare the two under the same state of it: "to_floor" is the ratio
-// of processor times (the image's process against cp's), "to_floor_wall" that of wall times.
+// of processor times (the image's process against cp's), "to_floor_wall" that of wall times, each
+// the median of the ratios of the iterations' pairs (one iteration that the machine slowed on one
+// side alone moves it little).
 class FloorBeside {
 public:
     // The floor copies `sources` to `output`; `image` is the folder the image writes. Each timed
@@ -97,8 +99,9 @@ private:
     std::filesystem::path m_output;
     std::filesystem::path m_image;
     Clocks m_started;
-    Clocks m_ours;
-    Clocks m_floor;
+    Clocks m_took;
+    std::vector<double> m_cpuRatios;
+    std::vector<double> m_wallRatios;
 };
 
 // A new folder /tmp/<name>-XXXXXX, made the user's data, configuration and temporary home.
