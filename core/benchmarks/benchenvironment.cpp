@@ -1,6 +1,7 @@
 #include "benchenvironment.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -10,6 +11,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -130,19 +134,110 @@ QApplication& application()
     return *app;
 }
 
-void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
-               std::int64_t bytes)
+double processCpuMs()
 {
-    const double before = childrenCpuMs();
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+namespace {
+
+double wallMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void freshOutputs(const std::vector<fs::path>& outputs)
+{
+    for (const fs::path& output : outputs)
+        fs::remove_all(output);
+    for (const fs::path& output : outputs) {
+        const int folder = ::open(output.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            throw std::runtime_error("no folder for the output " + output.string());
+        const int synced = ::syncfs(folder);
+        ::close(folder);
+        if (synced != 0)
+            throw std::runtime_error("the file system of " + output.string() + " was not synced");
+    }
+}
+
+bool copyOnce(const fs::path& sources, const fs::path& output, Clocks& took)
+{
+    const double wall = wallMs();
+    const double cpu = childrenCpuMs();
+    const bool copied = runTool({"cp", "-r", sources.string(), output.string()});
+    took.wallMs += wallMs() - wall;
+    took.cpuMs += childrenCpuMs() - cpu;
+    return copied;
+}
+
+void copyFloor(benchmark::State& state, const fs::path& sources, const fs::path& output, std::int64_t bytes)
+{
+    Clocks took;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(output);
+        freshOutputs({output});
         state.ResumeTiming();
-        if (!runTool({"cp", "-r", sources.string(), output.string()}))
+        if (!copyOnce(sources, output, took))
             state.SkipWithError("cp -r failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
-    state.counters["cp_cpu_ms"] = benchmark::Counter(childrenCpuMs() - before, benchmark::Counter::kAvgIterations);
+    state.counters["cp_cpu_ms"] = benchmark::Counter(took.cpuMs, benchmark::Counter::kAvgIterations);
+}
+
+FloorBeside::FloorBeside(fs::path sources, fs::path output, fs::path image)
+    : m_sources(std::move(sources)), m_output(std::move(output)), m_image(std::move(image))
+{
+}
+
+void FloorBeside::prepare()
+{
+    freshOutputs({m_image, m_output});
+    fs::create_directories(m_image);
+}
+
+void FloorBeside::imageStarts()
+{
+    m_started = {wallMs(), processCpuMs()};
+}
+
+void FloorBeside::imageEnded()
+{
+    m_took = {wallMs() - m_started.wallMs, processCpuMs() - m_started.cpuMs};
+}
+
+bool FloorBeside::copy()
+{
+    freshOutputs({m_image, m_output});
+    Clocks floor;
+    if (!copyOnce(m_sources, m_output, floor) || floor.cpuMs <= 0 || floor.wallMs <= 0)
+        return false;
+    m_cpuRatios.push_back(m_took.cpuMs / floor.cpuMs);
+    m_wallRatios.push_back(m_took.wallMs / floor.wallMs);
+    return true;
+}
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+}  // namespace
+
+void FloorBeside::report(benchmark::State& state) const
+{
+    state.counters["to_floor"] = median(m_cpuRatios);
+    state.counters["to_floor_wall"] = median(m_wallRatios);
 }
 
 bool runTool(std::vector<std::string> arguments)
@@ -214,7 +309,11 @@ struct Home {
         const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
         const fs::path rules = fs::path(CoreMain::getApplicationPath()) / "RULES";
         fs::create_directories(rules);
-        fs::copy_file(self / "modules" / RULE_MODULE, rules / RULE_MODULE, fs::copy_options::overwrite_existing);
+        // Another run of this build may have the module loaded: it is replaced by a rename, never
+        // rewritten in place under that run's mapping of it.
+        const fs::path staged = rules / (std::string(RULE_MODULE) + "." + std::to_string(::getpid()));
+        fs::copy_file(self / "modules" / RULE_MODULE, staged, fs::copy_options::overwrite_existing);
+        fs::rename(staged, rules / RULE_MODULE);
 
         pelna::reloadRegistry();
         CoreMain::initialize(PRODUCT);

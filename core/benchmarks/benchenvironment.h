@@ -44,10 +44,28 @@ void buildNewProjectTree();
 bool runTool(std::vector<std::string> arguments);
 // The CPU time (user and system, ms) of the children waited for so far.
 double childrenCpuMs();
+// The process's processor time in ms; a wait for a core does not count.
+double processCpuMs();
 
 // The run's one offscreen application, made by the first call (with the font database read),
 // for what shows windows.
 QApplication& application();
+
+// Removes each of `outputs` and waits until the file system has done what is still due for them
+// and for what was written before (the writeback, the discards of freed blocks, the journal): a
+// timed copy of 500 MB that starts while the last one's are still going shares the disk and the
+// file system's locks with them, by as much as the flusher happens to have left.
+void freshOutputs(const std::vector<std::filesystem::path>& outputs);
+
+// A wall time and a processor time, ms.
+struct Clocks {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// One floor copy, `cp -r` of `sources` to `output` (which must not exist), adding to `took` its
+// wall time and the copy's own CPU time (user and system); false when cp failed.
+bool copyOnce(const std::filesystem::path& sources, const std::filesystem::path& output, Clocks& took);
 
 // The floor of the image benchmarks: `cp -r` of `sources` to a fresh `output` per iteration, with
 // `bytes` processed per iteration. The copy's own CPU time (user and system, ms an iteration) is the
@@ -55,6 +73,36 @@ QApplication& application();
 // it less than the wall time, which includes waiting for a core.
 void copyFloor(benchmark::State& state, const std::filesystem::path& sources, const std::filesystem::path& output,
                std::int64_t bytes);
+
+// The floor copy made again beside each timed image, from the same fresh state, while the timing
+// is paused. The machine's speed drifts within a run and between the image's and the floor's
+// benchmarks; these counters compare the two under the same state of it: "to_floor" is the ratio
+// of processor times (the image's process against cp's), "to_floor_wall" that of wall times, each
+// the median of the ratios of the iterations' pairs (one iteration that the machine slowed on one
+// side alone moves it little).
+class FloorBeside {
+public:
+    // The floor copies `sources` to `output`; `image` is the folder the image writes. Each timed
+    // part, the image's and the copy's, starts with both gone and the file system settled.
+    FloorBeside(std::filesystem::path sources, std::filesystem::path output, std::filesystem::path image);
+    // With the timing paused, before the image: the fresh state, and the image's folder made.
+    void prepare();
+    // The first and the last thing the timed image does.
+    void imageStarts();
+    void imageEnded();
+    // With the timing paused, after the image: the floor copy; false when cp failed.
+    bool copy();
+    void report(benchmark::State& state) const;
+
+private:
+    std::filesystem::path m_sources;
+    std::filesystem::path m_output;
+    std::filesystem::path m_image;
+    Clocks m_started;
+    Clocks m_took;
+    std::vector<double> m_cpuRatios;
+    std::vector<double> m_wallRatios;
+};
 
 // A new folder /tmp/<name>-XXXXXX, made the user's data, configuration and temporary home.
 std::filesystem::path makeHome(const std::string& name);

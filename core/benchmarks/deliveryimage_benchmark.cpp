@@ -1,5 +1,5 @@
 // Writing a delivery image of 1,000 files of 500 KB, against a plain copy of
-// the same files with `cp -r` in the same run.
+// the same files with `cp -r` in the same run, and beside each image (the "to_floor" counters).
 
 #include <benchmark/benchmark.h>
 
@@ -50,27 +50,44 @@ Environment& environment()
     return instance;
 }
 
+// The image into `output`, an empty folder; false unless every file was written.
+bool writeImage(const fs::path& output)
+{
+    IMAGE_INFO info;
+    info.outputFolder = output.string();
+    info.mediaSize = std::int64_t{4} << 30;
+    info.charCode = 1;
+    info.specIDs = {benchenv::REPORT_FOLDER};
+    info.optionIDs = {2};
+    ImageResultList result;
+    ImageOperator image(benchenv::PRODUCT);
+    return image.createImage(&info, result) && result.size() == FILE_COUNT;
+}
+
 void BM_CreateImage(benchmark::State& state)
 {
     Environment& env = environment();
-    const fs::path output = env.root / "image";
+    benchenv::FloorBeside floor(env.sources, env.root / "copy", env.root / "image");
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(output);
-        fs::create_directories(output);
+        floor.prepare();
         state.ResumeTiming();
-        IMAGE_INFO info;
-        info.outputFolder = output.string();
-        info.mediaSize = std::int64_t{4} << 30;
-        info.charCode = 1;
-        info.specIDs = {benchenv::REPORT_FOLDER};
-        info.optionIDs = {2};
-        ImageResultList result;
-        ImageOperator image(benchenv::PRODUCT);
-        if (!image.createImage(&info, result) || result.size() != FILE_COUNT)
+        floor.imageStarts();
+        const bool written = writeImage(env.root / "image");
+        floor.imageEnded();
+        state.PauseTiming();
+        if (!written) {
             state.SkipWithError("image not written");
+            break;
+        }
+        if (!floor.copy()) {
+            state.SkipWithError("cp -r failed");
+            break;
+        }
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));
+    floor.report(state);
 }
 
 void BM_PlainCopy(benchmark::State& state)

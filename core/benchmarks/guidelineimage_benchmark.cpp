@@ -1,6 +1,7 @@
 // Writing a delivery image of 1,000 report files of 500 KB with the shipped
 // index and report rule modules (INDEX_D.XML, REPORT.XML, their DTDs and style
-// sheets), against `cp -r` of the same files in the same run.
+// sheets), against `cp -r` of the same files in the same run, and beside each image (the "to_floor"
+// counters).
 
 #include <benchmark/benchmark.h>
 
@@ -81,28 +82,45 @@ Environment& environment()
     return instance;
 }
 
+// The image into `output`, an empty folder; false unless every file and both management files were written.
+bool writeImage(const fs::path& output)
+{
+    IMAGE_INFO info;
+    info.outputFolder = output.string();
+    info.mediaSize = 4480LL * 1048576;
+    info.charCode = 1;
+    info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
+    info.optionIDs = {1, 2};
+    ImageResultList result;
+    ImageOperator image(benchenv::PRODUCT);
+    return image.createImage(&info, result) && result.size() == FILE_COUNT &&
+           fs::exists(output / "DISK01" / "INDEX_D.XML") && fs::exists(output / "DISK01" / "REPORT" / "REPORT.XML");
+}
+
 void BM_GuidelineImage(benchmark::State& state)
 {
     Environment& env = environment();
-    const fs::path output = env.root / "image";
+    benchenv::FloorBeside floor(env.sources, env.root / "copy", env.root / "image");
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(output);
-        fs::create_directories(output);
+        floor.prepare();
         state.ResumeTiming();
-        IMAGE_INFO info;
-        info.outputFolder = output.string();
-        info.mediaSize = 4480LL * 1048576;
-        info.charCode = 1;
-        info.specIDs = {INDEX_FOLDER, REPORT_FOLDER};
-        info.optionIDs = {1, 2};
-        ImageResultList result;
-        ImageOperator image(benchenv::PRODUCT);
-        if (!image.createImage(&info, result) || result.size() != FILE_COUNT ||
-            !fs::exists(output / "DISK01" / "INDEX_D.XML") || !fs::exists(output / "DISK01" / "REPORT" / "REPORT.XML"))
+        floor.imageStarts();
+        const bool written = writeImage(env.root / "image");
+        floor.imageEnded();
+        state.PauseTiming();
+        if (!written) {
             state.SkipWithError("image not written");
+            break;
+        }
+        if (!floor.copy()) {
+            state.SkipWithError("cp -r failed");
+            break;
+        }
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));
+    floor.report(state);
 }
 
 void BM_GuidelineImageFloorCopy(benchmark::State& state)

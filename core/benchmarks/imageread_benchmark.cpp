@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -222,14 +221,6 @@ Environment& environment(std::size_t count)
     return *project;
 }
 
-// The process's processor time in ms; a wait for a core does not count.
-double processMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 // The floor: what any reader must do at least, validate the management files and look at each file.
 // Answers an error, or "" when both were done.
 std::string validateAndScan(const Environment& env)
@@ -267,24 +258,24 @@ void BM_ReadImageBack(benchmark::State& state)
         state.PauseTiming();
         benchenv::buildNewProjectTree();
         state.ResumeTiming();
-        const double start = processMs();
+        const double start = benchenv::processCpuMs();
         if (!controller.read(index)) {
             state.SkipWithError("image not read");
             break;
         }
-        ours += processMs() - start;
+        ours += benchenv::processCpuMs() - start;
         state.PauseTiming();
         const std::size_t read = countOf(REPORT_FILE);
         if (read != env.count) {
             state.SkipWithError(("report files read: " + std::to_string(read)).c_str());
             break;
         }
-        const double bare = processMs() + benchenv::childrenCpuMs();
+        const double bare = benchenv::processCpuMs() + benchenv::childrenCpuMs();
         if (const std::string error = validateAndScan(env); !error.empty()) {
             state.SkipWithError(error.c_str());
             break;
         }
-        floor += processMs() + benchenv::childrenCpuMs() - bare;
+        floor += benchenv::processCpuMs() + benchenv::childrenCpuMs() - bare;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * env.count));

@@ -76,6 +76,13 @@ std::string ImageCopier::inside(const std::string& folder, const std::string& na
     return folder.empty() ? std::string() : pelna::path::inside(folder, name);
 }
 
+void ImageCopier::written(const std::string& path)
+{
+    // Only an earlier image being replaced asks what was written.
+    if (m_info && m_info->replaceEarlierImage)
+        m_written.insert(path);
+}
+
 bool ImageCopier::finish()
 {
     if (!m_info || !m_info->replaceEarlierImage)
@@ -122,7 +129,7 @@ bool ImageCopier::newMedium()
     formatString(m_mediaFolder, "%s/DISK%02u", m_outputFolder.c_str(), m_nextNumber);
     m_currentFolder = m_mediaFolder;
     ++m_nextNumber;
-    m_written.insert(m_mediaFolder);
+    written(m_mediaFolder);
     return makeFolder(m_mediaFolder);
 }
 
@@ -136,7 +143,7 @@ bool ImageCopier::copyStyleSheet()
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    m_written.insert(target);
+    written(target);
     return copyTo(source, target);
 }
 
@@ -155,7 +162,7 @@ bool ImageCopier::writeControlFile(IPelna* object)
     std::string text;
     formatString(text, "%sを作成しています。", name.c_str());
     show(text);
-    m_written.insert(target);
+    written(target);
 
     const unsigned typeId = object->getType().pelnaID;
     std::unique_ptr<IImageCreater> creater(m_factory->createImageCreater(typeId));
@@ -214,7 +221,7 @@ bool ImageCopier::copySchema(IPelna* object)
     if (source.empty() || target.empty())
         return true;
     show(copying(name));
-    m_written.insert(target);
+    written(target);
     return copyTo(source, target);
 }
 
@@ -223,7 +230,7 @@ bool ImageCopier::createFolder(IPelna* object)
     show("フォルダを作成しています。");
     m_currentFolder = inside(m_mediaFolder, m_image.createFolderPath(object));
     if (!m_currentFolder.empty())
-        m_written.insert(m_currentFolder);
+        written(m_currentFolder);
     return m_currentFolder.empty() || makeFolder(m_currentFolder);
 }
 
@@ -256,7 +263,7 @@ bool ImageCopier::copyRealFile(IPelna* object)
         if (!drawing.getCadTmpPath().empty())
             source = drawing.getCadTmpPath();
     }
-    m_written.insert(target);
+    written(target);
     if (!copyTo(source, target))
         return false;
     m_result.emplace_back(object, currentMediaNo());
@@ -292,7 +299,7 @@ bool ImageCopier::copyReferences(const PelnaHasCadRefFile& drawing)
             return false;
         if (found == Source::Skipped)
             continue;
-        m_written.insert(target);
+        written(target);
         if (!copyTo(ref.path, target))
             return false;
     }

@@ -66,6 +66,8 @@ private:
     bool makeFolder(const std::string& path);
     // The path of `name` in `folder`, empty when it would lead out of it.
     static std::string inside(const std::string& folder, const std::string& name);
+    // Notes a folder or file this image writes, for `finish` over an earlier image.
+    void written(const std::string& path);
 
     ImageOperator& m_image;
     IMAGE_INFO* m_info;

@@ -17,13 +17,25 @@ namespace brisco {
 ImageSourceKeeper::ImageSourceKeeper(ImageOperator& image, const ImageList& list) : m_image(image)
 {
     for (const auto& [object, type] : list) {
-        if (object == nullptr || !object->hasRole(ROLE_REALFILE))
+        if (object != nullptr && object->hasRole(ROLE_REALFILE))
+            m_files.push_back(object);
+    }
+}
+
+std::map<ImageSourceKeeper::FileId, std::vector<IPelna*>>& ImageSourceKeeper::pending()
+{
+    if (m_indexed)
+        return m_pending;
+    m_indexed = true;
+    for (IPelna* object : m_files) {
+        if (m_taken.count(object) != 0)
             continue;
         const std::string path = dynamic_cast<PelnaRealFile&>(object->getRole(ROLE_REALFILE)).getPath();
         struct stat status {};
         if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
             m_pending[{status.st_dev, status.st_ino}].push_back(object);
     }
+    return m_pending;
 }
 
 ImageSourceKeeper::~ImageSourceKeeper()
@@ -64,8 +76,9 @@ bool ImageSourceKeeper::keepBeforeWriting(const std::string& target, const std::
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
         return true;
-    const auto found = m_pending.find({existing.st_dev, existing.st_ino});
-    if (found == m_pending.end())
+    auto& sources = pending();
+    const auto found = sources.find({existing.st_dev, existing.st_ino});
+    if (found == sources.end())
         return true;
     // A file copied onto itself is left as it is.
     struct stat from {};
@@ -89,7 +102,7 @@ bool ImageSourceKeeper::keepBeforeWriting(const std::string& target, const std::
         return false;
     for (IPelna* object : waiting)
         m_kept[object] = kept;
-    m_pending.erase(found);
+    sources.erase(found);
     return true;
 }
 

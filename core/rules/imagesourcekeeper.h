@@ -40,9 +40,14 @@ public:
 private:
     using FileId = std::pair<dev_t, ino_t>;
     std::string keptFolder();
+    // The sources not copied yet, by the file they name. Looked up when a write first meets a file
+    // already there: up to then the image has changed no file that was there before it, and into a
+    // new image folder no write ever meets one.
+    std::map<FileId, std::vector<IPelna*>>& pending();
 
     ImageOperator& m_image;
-    // Sources not copied yet, by the file they name.
+    std::vector<IPelna*> m_files;
+    bool m_indexed = false;
     std::map<FileId, std::vector<IPelna*>> m_pending;
     std::set<IPelna*> m_taken;
     std::map<IPelna*, std::string> m_kept;

@@ -178,6 +178,42 @@ TEST_F(DeliveryImage, DeliveryNamesSwappedInTheFolderOfTheSourcesKeepEverySource
     }
 }
 
+// The same with the management files gone from the medium, and the first file delivered under a new
+// name: the first write that meets a file already there is one of the swapped files, not the first.
+TEST_F(DeliveryImage, DeliveryNamesSwappedAfterNewFilesKeepEverySource)
+{
+    buildProject({1000, 2000, 3000, 4000});
+    // The names files 1 to 3 take, by their number; file 0 always gets a name the medium has not.
+    const std::vector<std::vector<std::size_t>> orders{{2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {1, 2, 3}};
+    for (const std::vector<std::size_t>& order : orders) {
+        fs::remove_all(output);
+        fs::create_directories(output);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            setImageName(i, "REPORT" + std::to_string(i) + ".PDF");
+            dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).setPath(sourceFile(i).string());
+        }
+        ASSERT_TRUE(run());
+        const fs::path medium = output / "DISK01" / "REPORT";
+        for (const char* name : {"REPORT.XML", "REP03.DTD", "REP03.XSL"})
+            ASSERT_TRUE(fs::remove(medium / name)) << name;
+        std::vector<std::string> bytes;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const fs::path copy = medium / ("REPORT" + std::to_string(i) + ".PDF");
+            bytes.push_back(readFile(copy));
+            dynamic_cast<PelnaRealFile&>(files[i]->getRole(ROLE_REALFILE)).setPath(copy.string());
+            setImageName(i, i == 0 ? "REPORT9.PDF" : "REPORT" + std::to_string(order[i - 1]) + ".PDF");
+        }
+        ASSERT_TRUE(run()) << order[0] << order[1] << order[2];
+        ASSERT_EQ(result.size(), files.size());
+        EXPECT_TRUE(readFile(medium / "REPORT9.PDF") == bytes[0]);
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            const fs::path copy = medium / ("REPORT" + std::to_string(order[i - 1]) + ".PDF");
+            EXPECT_TRUE(readFile(copy) == bytes[i])
+                << copy << " has " << readFile(copy).size() << " bytes instead of " << bytes[i].size();
+        }
+    }
+}
+
 TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
 {
     buildProject({1000, 2000});
