@@ -139,7 +139,7 @@ void CGtBoundary::Trace(double resolution, CGtPointList& out) const {
 
 const std::vector<CGtPoint>& CGtBoundary::GetPolygon(double resolution) const { return Polygon(resolution).points; }
 
-const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
+CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
   // Compared as bits: a resolution that is no number is still the one asked for before.
   const auto same = [resolution](const Traced& t) {
     return std::memcmp(&t.resolution, &resolution, sizeof resolution) == 0;
@@ -156,6 +156,14 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
   made.resolution = resolution;
   made.points.reserve(static_cast<size_t>(list.GetCount()));
   for (POSITION p = list.GetHeadPosition(); p;) made.points.push_back(list.GetNext(p));
+  traced_.push_back(std::move(made));
+  return traced_.back();
+}
+
+const CGtBoundary::Traced& CGtBoundary::Tested() const {
+  Traced& made = Polygon(0.5);
+  if (made.tested) return made;
+  made.tested = true;
   made.corners.reserve(made.points.size());
   for (const CGtPoint& point : made.points) made.corners.push_back(Corner{point.x, point.y});
   for (size_t i = 0; i + 1 < made.points.size(); ++i) {
@@ -191,8 +199,7 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
     made.low = low->x;
     made.high = high->x;
   }
-  traced_.push_back(std::move(made));
-  return traced_.back();
+  return made;
 }
 
 int CGtBoundary::GetRect(CGtRect& rect) const {
@@ -235,7 +242,7 @@ void CGtBoundary::OnPrint(CDC* dc, const CGtLineType*) const {
 }
 
 void CGtBoundary::Selection(CDC*, int side, CGtRect rect, CGtBlock& hits) const {
-  const Traced& polygon = Polygon();
+  const Traced& polygon = Tested();
   const CGtPoint corners[4] = {
       {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};
   for (const CGtPoint& corner : corners) {
@@ -252,7 +259,7 @@ void CGtBoundary::CutPattern(CGtBlock& block, int side) const {
 }
 
 int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const {
-  const Traced& polygon = Polygon();
+  const Traced& polygon = Tested();
   const std::vector<CGtPoint>& points = polygon.points;
   const long long edges = std::max<long long>(static_cast<long long>(points.size()) - 1, 1);
   auto take = [&budget, edges] {
@@ -389,7 +396,7 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
   return 1;
 }
 
-int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Polygon(), p); }
+int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Tested(), p); }
 
 bool CGtBoundary::Apart(const Box& near, double slack, const Traced& polygon, size_t i) {
   // Well past the tolerances of the crossing and on-edge tests; values that are no numbers
