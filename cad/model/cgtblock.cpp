@@ -3,7 +3,10 @@
 #include "cad/model/cgtcircle.h"
 #include "cad/model/cgtellipse.h"
 #include "cad/model/cgtinsert.h"
+#include "cad/model/cgtline.h"
 #include "cad/model/cgtworkspace.h"
+
+#include <vector>
 
 CGtBlock::CGtBlock() { SetType(GT_BLOCK); }
 
@@ -86,28 +89,61 @@ CGtRect ElementRectIn(const CGtElementList& list, const CGtElement* target) {
 
 CGtRect CGtBlock::GetElementRect(const CGtElement* target) const { return ElementRectIn(list_, target); }
 
-void CGtBlock::OnDraw(CDC* dc, const CGtLineType*) const {
-  for (POSITION p = GetHeadPosition(); p;) {
-    const CGtElement* element = GetElement(p);
-    if (!IsVisible(*element)) continue;
-    if (workspace_) {
-      workspace_->DrawElement(dc, *element);
-    } else {
-      element->OnDraw(dc, nullptr);
-    }
-  }
-}
+void CGtBlock::OnDraw(CDC* dc, const CGtLineType*) const { Draw(dc, false); }
 
-void CGtBlock::OnPrint(CDC* dc, const CGtLineType*) const {
+void CGtBlock::OnPrint(CDC* dc, const CGtLineType*) const { Draw(dc, true); }
+
+void CGtBlock::Draw(CDC* dc, bool print) const {
+  if (!workspace_) {
+    for (POSITION p = GetHeadPosition(); p;) {
+      const CGtElement* element = GetElement(p);
+      if (print) {
+        element->OnPrint(dc, nullptr);
+      } else {
+        element->OnDraw(dc, nullptr);
+      }
+    }
+    return;
+  }
+  // Each element with the pen of its attributes. A line draws with the pen selected and leaves the
+  // context as it found it, so that a run of lines with equal attributes shares one pen: hatch
+  // patterns hold lines by the thousand.
+  const auto same = [print](const CGtElement& a, const CGtElement& b) {
+    return a.GetColor() == b.GetColor() && a.GetLineType() == b.GetLineType() &&
+           (!print || a.GetLineWidth() == b.GetLineWidth());
+  };
+  std::vector<const CGtElement*> run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    const CGtElement& first = *run.front();
+    if (print) {
+      workspace_->PrintWith(dc, first.GetColor(), first.GetLineType(), first.GetLineWidth(),
+                            [&](const CGtLineType* type) {
+                              for (const CGtElement* e : run) e->OnPrint(dc, type);
+                            });
+    } else {
+      workspace_->DrawWith(dc, first.GetColor(), first.GetLineType(), [&] {
+        for (const CGtElement* e : run) e->OnDraw(dc, nullptr);
+      });
+    }
+    run.clear();
+  };
   for (POSITION p = GetHeadPosition(); p;) {
     const CGtElement* element = GetElement(p);
     if (!IsVisible(*element)) continue;
-    if (workspace_) {
-      workspace_->PrintElement(dc, *element);
-    } else {
-      element->OnPrint(dc, nullptr);
+    if (!dynamic_cast<const CGtLine*>(element)) {
+      flush();
+      if (print) {
+        workspace_->PrintElement(dc, *element);
+      } else {
+        workspace_->DrawElement(dc, *element);
+      }
+      continue;
     }
+    if (!run.empty() && !same(*run.front(), *element)) flush();
+    run.push_back(element);
   }
+  flush();
 }
 
 void CGtBlock::Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const {

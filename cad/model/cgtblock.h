@@ -59,6 +59,8 @@ class CGtBlock : public CGtObject {
 
  private:
   bool IsVisible(const CGtElement& element) const;
+  // The visible elements, each with its pen when the block has a workspace.
+  void Draw(CDC* dc, bool print) const;
 
   int counter_ = 0;
   long id_ = 0;

@@ -139,7 +139,7 @@ void CGtBoundary::Trace(double resolution, CGtPointList& out) const {
 
 const std::vector<CGtPoint>& CGtBoundary::GetPolygon(double resolution) const { return Polygon(resolution).points; }
 
-const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
+CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
   // Compared as bits: a resolution that is no number is still the one asked for before.
   const auto same = [resolution](const Traced& t) {
     return std::memcmp(&t.resolution, &resolution, sizeof resolution) == 0;
@@ -156,6 +156,14 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
   made.resolution = resolution;
   made.points.reserve(static_cast<size_t>(list.GetCount()));
   for (POSITION p = list.GetHeadPosition(); p;) made.points.push_back(list.GetNext(p));
+  traced_.push_back(std::move(made));
+  return traced_.back();
+}
+
+const CGtBoundary::Traced& CGtBoundary::Tested() const {
+  Traced& made = Polygon(0.5);
+  if (made.tested) return made;
+  made.tested = true;
   made.corners.reserve(made.points.size());
   for (const CGtPoint& point : made.points) made.corners.push_back(Corner{point.x, point.y});
   for (size_t i = 0; i + 1 < made.points.size(); ++i) {
@@ -191,8 +199,7 @@ const CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
     made.low = low->x;
     made.high = high->x;
   }
-  traced_.push_back(std::move(made));
-  return traced_.back();
+  return made;
 }
 
 int CGtBoundary::GetRect(CGtRect& rect) const {
@@ -235,7 +242,7 @@ void CGtBoundary::OnPrint(CDC* dc, const CGtLineType*) const {
 }
 
 void CGtBoundary::Selection(CDC*, int side, CGtRect rect, CGtBlock& hits) const {
-  const Traced& polygon = Polygon();
+  const Traced& polygon = Tested();
   const CGtPoint corners[4] = {
       {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}};
   for (const CGtPoint& corner : corners) {
@@ -252,7 +259,7 @@ void CGtBoundary::CutPattern(CGtBlock& block, int side) const {
 }
 
 int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const {
-  const Traced& polygon = Polygon();
+  const Traced& polygon = Tested();
   const std::vector<CGtPoint>& points = polygon.points;
   const long long edges = std::max<long long>(static_cast<long long>(points.size()) - 1, 1);
   auto take = [&budget, edges] {
@@ -308,19 +315,21 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
     directions.back().bands.Build(lows, highs);
     return &directions.back();
   };
-  CGtLine segment;
+  // Reused from line to line: a pattern holds thousands, most of which are cut once or not at all.
+  std::vector<CGtUPoint> crossings;
+  std::vector<double> cuts;
+  std::vector<uint32_t> near;
   CGtBlock kept;
   bool covered = true;
   for (POSITION p = block.GetHeadPosition(); p && covered;) {
     CGtElement* element = block.GetElement(p);
     if (!(covered = take())) break;
-    CGtBlock pieces;
     if (const auto* line = dynamic_cast<const CGtLine*>(element)) {
       const CGtPoint a = line->GetPoint(0), b = line->GetPoint(1);
       const Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
       const double slack = 1e-5 * (1.0 + (box.right - box.left) + (box.top - box.bottom));
       const Beside across(a, b);
-      CGtUPointList crossings;
+      crossings.clear();
       // An edge that the line crosses, near its box, has a point on the line within the side
       // test's margin, no farther from a than the box and the loop reach; seen along the normal of
       // a family a little turned from the line's own, that point moves by the turn times as much.
@@ -336,7 +345,6 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
         }
         family = acrossFor(nx, ny);
       }
-      std::vector<uint32_t> near;
       bool banded = false;
       if (family) {
         const double turn = std::hypot(nx - family->nx, ny - family->ny);
@@ -348,18 +356,31 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
       const size_t count = banded ? near.size() : tested.size();
       for (size_t k = 0; k < count; ++k) {
         const size_t i = tested[banded ? near[k] : k];
-        if (Apart(box, slack, polygon, i) || across.Aside(polygon.corners[i], polygon.corners[i + 1])) continue;
-        segment.SetPoint(0, points[i]);
-        segment.SetPoint(1, points[i + 1]);
-        // A list of its own: the answer is turned round over the whole list it is given.
-        CGtUPointList found;
-        segment.Intersection(element, found, 0x30003);
-        for (POSITION f = found.GetHeadPosition(); f;) crossings.AddTail(found.GetNext(f));
+        const Corner& from = polygon.corners[i];
+        const Corner& to = polygon.corners[i + 1];
+        if (Apart(box, slack, polygon, i) || across.Aside(from, to)) continue;
+        // Asked of the line about the edge, as the edge's own crossing asks it, and turned round:
+        // the parameter on the line second.
+        CGtUPoint at;
+        if (CGtLine::Meet(a.x, a.y, b.x, b.y, from.x, from.y, to.x, to.y, at, 0x30003) != 1) continue;
+        at.Swap();
+        crossings.push_back(at);
       }
-      CGtPolyLine::CutAt(element, crossings, pieces);
-    } else {
-      outline.Cut(element, pieces);
+      // Each piece a line of the pattern's own, kept by a copy only when it lies on the side.
+      CGtPolyLine::CutPositions(crossings, cuts);
+      for (size_t k = 1; k < cuts.size() && covered; ++k) {
+        if (!(cuts[k] - cuts[k - 1] > CGtPolyLine::kLeastPiece)) continue;
+        if (!(covered = take())) break;
+        CGtLine piece(*line);
+        piece.Narrow(cuts[k - 1], cuts[k]);
+        CGtPoint middle;
+        piece.GetUPoint(0.5, middle);
+        if (side * SideOf(polygon, middle) == 1) kept.AddElement(piece.Copy(0.0, 1.0), 1);
+      }
+      continue;
     }
+    CGtBlock pieces;
+    outline.Cut(element, pieces);
     for (POSITION q = pieces.GetHeadPosition(); q;) {
       if (!(covered = take())) break;
       const CGtElement* piece = pieces.GetElement(q);
@@ -375,7 +396,7 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
   return 1;
 }
 
-int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Polygon(), p); }
+int CGtBoundary::GetSide(const CGtPoint& p) const { return SideOf(Tested(), p); }
 
 bool CGtBoundary::Apart(const Box& near, double slack, const Traced& polygon, size_t i) {
   // Well past the tolerances of the crossing and on-edge tests; values that are no numbers

@@ -83,10 +83,11 @@ class CGtBoundary : public CGtObject {
   virtual void Scale(double sx, double sy);
 
  private:
-  // A traced polygon with what every side test and cut of it needs: the box of each edge (edge i
-  // from point i to i + 1) with a share of its size that widens it past the tests' tolerances,
-  // and the least and greatest x; and the edges a side test's ray may meet: of a loop of up to
-  // some hundreds of edges by bit sets along y and x, of a larger one by band of y.
+  // A traced polygon and, once a side test or cut asks for them, what every side test and cut of
+  // it needs (a fill only needs the points): the box of each edge (edge i from point i to i + 1)
+  // with a share of its size that widens it past the tests' tolerances, and the least and
+  // greatest x; and the edges a side test's ray may meet: of a loop of up to some hundreds of
+  // edges by bit sets along y and x, of a larger one by band of y.
   // Plain values for the loops over edges: the model's points and rectangles have their type
   // checked at every use under the sanitizers.
   struct Corner {
@@ -98,6 +99,7 @@ class CGtBoundary : public CGtObject {
   struct Traced {
     double resolution = 0;
     std::vector<CGtPoint> points;
+    bool tested = false;          // the members below are made
     std::vector<Corner> corners;  // the points again
     std::vector<Box> boxes;
     std::vector<double> slack;
@@ -105,7 +107,9 @@ class CGtBoundary : public CGtObject {
     EdgeMasks masks;
     EdgeBands ys;
   };
-  const Traced& Polygon(double resolution = 0.5) const;
+  Traced& Polygon(double resolution) const;
+  // The polygon side tests, hit tests and cuts use, with what they need.
+  const Traced& Tested() const;
   void Trace(double resolution, CGtPointList& out) const;
   static int SideOf(const Traced& polygon, const CGtPoint& p);
   // Whether the box `near` (widened by `slack`) and edge i of the polygon lie too far apart for a

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 CGtHatchUser::CGtHatchUser() { SetType(GT_HATCHUSER); }
 
@@ -82,52 +81,9 @@ void CGtHatchUser::Generate(const Family& f, const CGtRect& extent, long long mo
 CGtElement* CGtHatchUser::Copy(double, double) const { return new CGtHatchUser(*this); }
 
 void CGtHatchUser::OnDraw(CDC* dc, const CGtLineType* lineType) const {
-  DrawLoops(dc, lineType, false);
-  DrawPattern(dc, false);
+  DrawLoops(dc, lineType, false, &pattern_);
 }
 
 void CGtHatchUser::OnPrint(CDC* dc, const CGtLineType* lineType) const {
-  DrawLoops(dc, lineType, true);
-  DrawPattern(dc, true);
-}
-
-void CGtHatchUser::DrawPattern(CDC* dc, bool print) const {
-  if (!HasLoops()) return;
-  const CGtWorkspace* workspace = pattern_.GetWorkspace();
-  if (!workspace) {
-    if (print) {
-      pattern_.OnPrint(dc, nullptr);
-    } else {
-      pattern_.OnDraw(dc, nullptr);
-    }
-    return;
-  }
-  // A family's lines share their attributes: each run of equal ones is drawn with one pen, so
-  // that the pen work does not grow with the lines.
-  auto same = [print](const CGtElement& a, const CGtElement& b) {
-    return a.GetColor() == b.GetColor() && a.GetLineType() == b.GetLineType() &&
-           (!print || a.GetLineWidth() == b.GetLineWidth());
-  };
-  std::vector<const CGtElement*> run;
-  auto flush = [&] {
-    if (run.empty()) return;
-    const CGtElement& f = *run.front();
-    if (print) {
-      workspace->PrintWith(dc, f.GetColor(), f.GetLineType(), f.GetLineWidth(), [&](const CGtLineType* type) {
-        for (const CGtElement* e : run) e->OnPrint(dc, type);
-      });
-    } else {
-      workspace->DrawWith(dc, f.GetColor(), f.GetLineType(), [&] {
-        for (const CGtElement* e : run) e->OnDraw(dc, nullptr);
-      });
-    }
-    run.clear();
-  };
-  for (POSITION p = pattern_.GetHeadPosition(); p;) {
-    const CGtElement* e = pattern_.GetElement(p);
-    if (!workspace->IsVisible(*e)) continue;
-    if (!run.empty() && !same(*run.front(), *e)) flush();
-    run.push_back(e);
-  }
-  flush();
+  DrawLoops(dc, lineType, true, &pattern_);
 }

@@ -57,8 +57,6 @@ class CGtHatchUser : public CGtHatch {
   const Family& family(int i) const { return families_[static_cast<size_t>(i)]; }
   // Adds the family's lines unless the pattern would then hold more than `most`.
   void Generate(const Family& family, const CGtRect& extent, long long most);
-  // The pattern with the pens of its workspace, or as it is without one.
-  void DrawPattern(CDC* dc, bool print) const;
 
   std::vector<Family> families_;
   CGtBlock pattern_;

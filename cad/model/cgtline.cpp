@@ -75,10 +75,14 @@ int CGtLine::GetRect(CGtRect& rect) const {
 
 CGtElement* CGtLine::Copy(double from, double to) const {
   auto* piece = new CGtLine(*this);
-  const CGtPoint p0 = point_[0], d(point_[1].x - p0.x, point_[1].y - p0.y);
-  piece->point_[0] = CGtPoint(p0.x + from * d.x, p0.y + from * d.y);
-  piece->point_[1] = CGtPoint(p0.x + to * d.x, p0.y + to * d.y);
+  piece->Narrow(from, to);
   return piece;
+}
+
+void CGtLine::Narrow(double from, double to) {
+  const CGtPoint p0 = point_[0], d(point_[1].x - p0.x, point_[1].y - p0.y);
+  point_[0] = CGtPoint(p0.x + from * d.x, p0.y + from * d.y);
+  point_[1] = CGtPoint(p0.x + to * d.x, p0.y + to * d.y);
 }
 
 // Drawn as a two-point chain, without making one: hatch patterns draw lines by the thousand.
@@ -153,6 +157,14 @@ long CGtLine::Intersection(const CGtLine* other, CGtUPointList& list, int flags)
 
 long CGtLine::Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
                    CGtUPointList& list, int flags) {
+  CGtUPoint at;
+  const long found = Meet(ax0, ay0, ax1, ay1, bx0, by0, bx1, by1, at, flags);
+  if (found == 1) list.AddTail(at);
+  return found;
+}
+
+long CGtLine::Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
+                   CGtUPoint& at, int flags) {
   // Plain values: the points' own type is checked at every use under the sanitizers.
   const auto line = [](double x0, double y0, double x1, double y1) {
     const double dx = x1 - x0, dy = y1 - y0;
@@ -175,7 +187,7 @@ long CGtLine::Meet(double ax0, double ay0, double ax1, double ay1, double bx0, d
       ((flags & 0x20000) && u2 > 1.00000001)) {
     return 0;
   }
-  list.AddTail(CGtUPoint(x, y, u1, u2));
+  at = CGtUPoint(x, y, u1, u2);
   return 1;
 }
 

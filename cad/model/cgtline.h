@@ -14,6 +14,8 @@ class CGtLine : public CGtElement {
 
   CGtPoint GetPoint(int i) const { return point_[i]; }
   void SetPoint(int i, const CGtPoint& p) { point_[i] = p; }
+  // Keeps the part from parameter `from` to `to`: the points of Copy(from, to), without a copy.
+  void Narrow(double from, double to);
   // The foot of the perpendicular from p: its parameter on the line first, then the signed distance
   // (negative on the left of P0->P1). 0 when the line has no direction.
   long Projection(const CGtPoint& p, CGtUPointList& out) const;
@@ -40,6 +42,9 @@ class CGtLine : public CGtElement {
   // (bx1, by1), for loops over many edges that hold no lines.
   static long Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
                    CGtUPointList& list, int flags);
+  // As above, the crossing put in `at` instead of a list when the answer is 1.
+  static long Meet(double ax0, double ay0, double ax1, double ay1, double bx0, double by0, double bx1, double by1,
+                   CGtUPoint& at, int flags);
   long Intersection(const CGtElement* other, CGtUPointList& list, int flags) const override;
 
  private:

@@ -3,6 +3,7 @@
 #include "cad/model/apmatrix.h"
 #include "cad/model/cgtblock.h"
 #include "cad/model/cgtline.h"
+#include "cad/model/cgtupointlist.h"
 #include "cad/model/ellipsecrossings.h"
 #include "cad/model/gtcurve.h"
 #include "platform/mfc/cdc.h"
@@ -186,19 +187,27 @@ long CGtPolyLine::Cut(CGtElement* target, CGtBlock& out) const {
   return 1;
 }
 
-void CGtPolyLine::CutAt(CGtElement* target, CGtUPointList& list, CGtBlock& out) {
-  if (list.IsEmpty()) {
-    out.AddElement(target->Copy(0.0, 1.0), 1);
+void CGtPolyLine::CutAt(CGtElement* target, const CGtUPointList& list, CGtBlock& out) {
+  std::vector<CGtUPoint> crossings;
+  crossings.reserve(static_cast<size_t>(list.GetCount()));
+  for (POSITION p = list.GetHeadPosition(); p;) crossings.push_back(list.GetNext(p));
+  std::vector<double> cuts;
+  CutPositions(crossings, cuts);
+  for (size_t k = 1; k < cuts.size(); ++k) {
+    if (cuts[k] - cuts[k - 1] > kLeastPiece) out.AddElement(target->Copy(cuts[k - 1], cuts[k]), 1);
+  }
+}
+
+void CGtPolyLine::CutPositions(std::vector<CGtUPoint>& crossings, std::vector<double>& cuts) {
+  cuts.clear();
+  if (crossings.empty()) {
+    cuts.push_back(0.0);
+    cuts.push_back(1.0);
     return;
   }
-  list.Sort(2);
-  if (list.GetHead().u2 > 0) list.AddHead(CGtUPoint(0, 0, 0, 0));
-  if (list.GetTail().u2 < 1) list.AddTail(CGtUPoint(0, 0, 0, 1));
-  POSITION p = list.GetHeadPosition();
-  CGtUPoint a = list.GetNext(p);
-  while (p) {
-    const CGtUPoint b = list.GetNext(p);
-    if (b.u2 - a.u2 > 1e-12) out.AddElement(target->Copy(a.u2, b.u2), 1);
-    a = b;
-  }
+  std::stable_sort(crossings.begin(), crossings.end(),
+                   [](const CGtUPoint& a, const CGtUPoint& b) { return CGtUPointList::Before(a, b, 2); });
+  if (crossings.front().u2 > 0) cuts.push_back(0.0);
+  for (const CGtUPoint& c : crossings) cuts.push_back(c.u2);
+  if (crossings.back().u2 < 1) cuts.push_back(1.0);
 }

@@ -5,6 +5,8 @@
 #include "cad/model/cgtelement.h"
 #include "platform/mfc/carray.h"
 
+#include <vector>
+
 class CGtPolyLine : public CGtElement {
  public:
   CGtPolyLine();
@@ -39,7 +41,13 @@ class CGtPolyLine : public CGtElement {
   long Cut(CGtElement* target, CGtBlock& out) const override;
   // Adds to `out` copies of the pieces of `target` between the crossings given (u2 the parameter
   // on `target`), as Cut does with the crossings it finds.
-  static void CutAt(CGtElement* target, CGtUPointList& crossings, CGtBlock& out);
+  static void CutAt(CGtElement* target, const CGtUPointList& crossings, CGtBlock& out);
+  // The parameters on an element that its pieces run between, from the crossings given (u2 the
+  // parameter on the element; sorted here): 0 unless the first crossing lies at or before it, the
+  // crossings', and 1 unless the last lies at or past it; 0 and 1 without crossings. A piece runs
+  // between two neighbours more than kLeastPiece apart.
+  static void CutPositions(std::vector<CGtUPoint>& crossings, std::vector<double>& cuts);
+  static constexpr double kLeastPiece = 1e-12;
 
  private:
   template <typename Build>

@@ -13,16 +13,15 @@ bool equalOn(const CGtUPoint& a, const CGtUPoint& b, unsigned long flags) {
          (!(flags & 4) || sameWithin(a.u1, b.u1)) && (!(flags & 8) || sameWithin(a.u2, b.u2));
 }
 
-// Numbers before no-numbers, so that the order is strict and weak whatever the values.
 bool less(double a, double b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
 
-bool before(const CGtUPoint& a, const CGtUPoint& b, int mode) {
+}  // namespace
+
+bool CGtUPointList::Before(const CGtUPoint& a, const CGtUPoint& b, int mode) {
   const double a1 = mode == 1 ? a.u1 : a.u2, a2 = mode == 1 ? a.u2 : a.u1;
   const double b1 = mode == 1 ? b.u1 : b.u2, b2 = mode == 1 ? b.u2 : b.u1;
   return less(a1, b1) || (!less(b1, a1) && less(a2, b2));
 }
-
-}  // namespace
 
 CGtUPointList::CGtUPointList(const CGtUPointList& other) : CList() { *this = other; }
 
@@ -40,7 +39,7 @@ void CGtUPointList::Sort(int mode) {
   points.reserve(static_cast<size_t>(GetCount()));
   for (POSITION p = GetHeadPosition(); p;) points.push_back(GetNext(p));
   std::stable_sort(points.begin(), points.end(),
-                   [mode](const CGtUPoint& a, const CGtUPoint& b) { return before(a, b, mode); });
+                   [mode](const CGtUPoint& a, const CGtUPoint& b) { return Before(a, b, mode); });
   RemoveAll();
   for (const CGtUPoint& point : points) AddTail(point);
 }

@@ -87,11 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
   auto ws = std::make_unique<CGtWorkspace>();
   Builder(in, *ws).Run();
-  Use(in, *ws);
+  // Past the end of the bytes every read answers 0, so that each use below views, picks and
+  // measures alike: a use of the drawing would repeat that of its copy, an equal model, and a use
+  // of the undone state that of the drawing when nothing was undone.
+  const bool alike = !in.More();
+  if (!alike) Use(in, *ws);
   // The copy must not need the drawing it came from.
   auto copy = std::make_unique<CGtWorkspace>(*ws);
-  for (int i = 0; i < 8 && ws->GetTransactionCount() > 0; ++i) ws->Undo();
-  Use(in, *ws);
+  bool undone = false;
+  for (int i = 0; i < 8 && ws->GetTransactionCount() > 0; ++i) {
+    ws->Undo();
+    undone = true;
+  }
+  if (!alike || undone) Use(in, *ws);
   ws.reset();
   Use(in, *copy);
   return 0;

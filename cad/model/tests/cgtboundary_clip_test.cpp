@@ -269,6 +269,8 @@ Digest clipped(const HatchCase& c) {
   for (size_t i = 0; i < c.families.size(); ++i) {
     const int k = static_cast<int>(i);
     hatch->SetHatchColor(k, k + 1);
+    hatch->SetHatchLineType(k, k + 2);
+    hatch->SetHatchLineWidth(k, k + 3);
     hatch->SetHatchPoint(k, CGtPoint(c.families[i].x, c.families[i].y));
     hatch->SetHatchSpace(k, c.families[i].space);
     hatch->SetHatchAngle(k, c.families[i].angle);
@@ -276,8 +278,24 @@ Digest clipped(const HatchCase& c) {
   hatch->CreatePattern(ws);
   Digest d;
   d.Add(hatch->GetBlock());
+  // Each piece keeps its family's pens and takes its place's number.
+  long number = 0;
+  for (POSITION p = hatch->GetBlock().GetHeadPosition(); p;) {
+    const CGtElement* e = hatch->GetBlock().GetElement(p);
+    EXPECT_EQ(e->GetID(), ++number) << c.name;
+    EXPECT_EQ(e->GetLineType(), e->GetColor() + 1) << c.name << " piece " << number;
+    EXPECT_EQ(e->GetLineWidth(), e->GetColor() + 2) << c.name << " piece " << number;
+  }
   ws.AddElement(hatch, 0);
   return d;
+}
+
+// A loop of `tips` points whose corner `far` is pulled out to `to`: its extent, and so the lines
+// laid over it, are far larger than what is inside.
+std::vector<CGtPoint> spike(double r, double R, int tips, size_t far, const CGtPoint& to) {
+  std::vector<CGtPoint> corners = star(0, 0, r, R, tips);
+  corners[far] = to;
+  return corners;
 }
 
 TEST(BoundaryClip, HandMadeHatchesKeepThePiecesTheyKeptBefore) {
@@ -312,6 +330,21 @@ TEST(BoundaryClip, HandMadeHatchesKeepThePiecesTheyKeptBefore) {
        {{"", {}, 10}},
        {{0, 0, 3, 0}, {0, 0, 5, 75}},
        0x6546206af894a95bULL, 1730},
+      {"a loop of 32 edges with a far corner",
+       {"", spike(5, 8, 16, 3, {4000, 3000})},
+       {},
+       {{0, 0, 0.5, 0}, {0.1, 0.2, 0.7, 60}},
+       0x07ef79addc0ba51dULL, 8900},
+      {"a loop of 170 edges with a far corner and a hole",
+       {"", spike(10, 12, 85, 40, {-20000, 5000})},
+       {{"", {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}}}},
+       {{0.25, 0, 2, 0}},
+       0xe451842c50e664abULL, 2550},
+      {"a far corner reached by lines at an angle only",
+       {"", spike(5, 8, 16, 9, {-1500, -2500})},
+       {{"", {}, 2}},
+       {{0, 0, 0.3, 135}, {0, 0, 0.25, 33}},
+       0x2299581990b32016ULL, 9559},
   };
   for (const HatchCase& c : cases) {
     const Digest d = clipped(c);
@@ -502,6 +535,57 @@ TEST(BoundaryClip, TileHatchesOfEllipseArcsKeepThePiecesTheyKeptBefore) {
   };
   for (const ArcTileCase& c : cases) {
     const Digest d = tiled(c);
+    EXPECT_EQ(d.value, c.digest) << c.name << " (" << std::dec << d.pieces << " pieces, 0x" << std::hex << d.value << "ULL)";
+    EXPECT_EQ(d.pieces, c.pieces) << c.name;
+  }
+}
+
+// A defined hatch: an outline, holes and the workspace's symbol that its lattice repeats.
+struct DefinedCase {
+  const char* name;
+  LoopCase outline;
+  std::vector<LoopCase> holes;
+  const char* symbol;
+  uint64_t digest;
+  long pieces;
+};
+
+TEST(BoundaryClip, DefinedHatchesKeepThePiecesTheyKeptBefore) {
+  const std::vector<DefinedCase> cases = {
+      {"bricks over a large square", {"", {{0, 0}, {12000, 0}, {12000, 12000}, {0, 12000}}}, {}, "sxf_hatch_style_7_symbol",
+       0xe9ebbbc62a9bc93aULL, 14400},
+      {"zigzags over a star with a hole", {"", star(3, -2, 5000, 6000, 40)},
+       {{"", star(100, 0, 1000, 1500, 6)}},
+       "SXF_HATCH_STYLE_8_SYMBOL", 0xee351ef2d5af2ca3ULL, 9362},
+      {"bricks over a loop with a far corner", {"", spike(400, 600, 16, 5, {11000, 9000})},
+       {{"", {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}}}, "sxf_hatch_style_7_symbol", 0xa60710d6147eb05fULL, 413},
+  };
+  for (const DefinedCase& c : cases) {
+    CGtWorkspace ws;
+    CGtBoundary* outline = loopOf(c.outline);
+    outline->SetID(1);
+    ws.AddBoundary(outline, 0);
+    auto* hatch = new CGtHatchDefine;
+    hatch->SetCount(static_cast<int>(c.holes.size()));
+    hatch->SetOutBoundary(outline);
+    for (size_t i = 0; i < c.holes.size(); ++i) {
+      CGtBoundary* hole = loopOf(c.holes[i]);
+      hole->SetID(static_cast<long>(i + 2));
+      ws.AddBoundary(hole, 0);
+      hatch->SetInBoundary(static_cast<int>(i), hole);
+    }
+    hatch->SetColor(5);
+    hatch->SetName(c.symbol);
+    hatch->CreatePattern(ws);
+    Digest d;
+    d.Add(hatch->GetBlock());
+    long number = 0;
+    for (POSITION p = hatch->GetBlock().GetHeadPosition(); p;) {
+      const CGtElement* e = hatch->GetBlock().GetElement(p);
+      EXPECT_EQ(e->GetID(), ++number) << c.name;
+      EXPECT_EQ(e->GetColor(), 5) << c.name << " piece " << number;
+    }
+    ws.AddElement(hatch, 0);
     EXPECT_EQ(d.value, c.digest) << c.name << " (" << std::dec << d.pieces << " pieces, 0x" << std::hex << d.value << "ULL)";
     EXPECT_EQ(d.pieces, c.pieces) << c.name;
   }

@@ -29,6 +29,7 @@
 #include <limits>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -277,6 +278,71 @@ TEST(Drawing, PaintsEveryElementKindThroughTheDeviceContext) {
   CGtPoint q;
   apCalc3x1(CGtPoint(3, 4), q);
   expectPoint(q, 3, 4);
+}
+
+// A block of a workspace draws and prints as its visible elements do one by one, each with the
+// pen of its own attributes, whichever runs of equal pens and other kinds its lines come in.
+TEST(Drawing, ABlockDrawsAndPrintsAsItsElementsEachWithItsOwnPen) {
+  struct Piece {
+    bool line;  // a line, or a circle between lines
+    int color, lineType, lineWidth, layer;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"lines of one pen", {{true, kRed, 1, 1, 1}, {true, kRed, 1, 1, 1}, {true, kRed, 1, 1, 1}}},
+      {"dashed lines of one pen", {{true, kBlue, 3, 2, 1}, {true, kBlue, 3, 2, 1}, {true, kBlue, 3, 2, 1}}},
+      {"colours, types and widths changing from line to line",
+       {{true, kRed, 1, 1, 1}, {true, kGreen, 1, 1, 1}, {true, kGreen, 2, 1, 1}, {true, kGreen, 2, 5, 1},
+        {true, kRed, 1, 1, 1}}},
+      {"a circle of another pen between lines of one",
+       {{true, kMagenta, 1, 3, 1}, {false, kOrange, 4, 1, 1}, {true, kMagenta, 1, 3, 1}}},
+      {"lines on a hidden layer and of a colour the table lacks",
+       {{true, kRed, 1, 1, 1}, {true, kRed, 1, 1, 2}, {true, kRed, 1, 1, 1}, {true, 99, 1, 1, 1},
+        {true, kRed, 1, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    CGtWorkspace ws;
+    ws.AddLayer(CGtLayer(2, "hidden", 0), 0);
+    CGtBlock block;
+    block.SetWorkspace(&ws);
+    double y = 4;
+    for (const Piece& piece : c.pieces) {
+      CGtElement* e = piece.line ? static_cast<CGtElement*>(new CGtLine(CGtPoint(4, y), CGtPoint(90, y + 3)))
+                                 : newCircle(50, y, 3);
+      e->SetColor(piece.color);
+      e->SetLineType(piece.lineType);
+      e->SetLineWidth(piece.lineWidth);
+      e->SetLayer(piece.layer);
+      block.AddElement(e, 1);
+      y += 7;
+    }
+    for (const bool print : {false, true}) {
+      apMatrixMode(0);
+      apLoadIdentity();
+      apMatrixMode(1);
+      apLoadIdentity();
+      Canvas together(100, 40), alone(100, 40);
+      if (print) {
+        block.OnPrint(&together.dc, nullptr);
+      } else {
+        block.OnDraw(&together.dc, nullptr);
+      }
+      for (POSITION p = block.GetHeadPosition(); p;) {
+        const CGtElement* e = block.GetElement(p);
+        if (!ws.IsVisible(*e)) continue;
+        if (print) {
+          ws.PrintElement(&alone.dc, *e);
+        } else {
+          ws.DrawElement(&alone.dc, *e);
+        }
+      }
+      EXPECT_GT(together.Inked(), 0) << c.name;
+      EXPECT_TRUE(together.Image() == alone.Image()) << c.name << (print ? ", printed" : ", drawn");
+    }
+  }
 }
 
 TEST(Drawing, PrintsTheDrawingIntoAOnePagePdf) {
