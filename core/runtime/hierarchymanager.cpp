@@ -44,6 +44,9 @@ void HierarchyManager::setRoot(TreeNode* node)
     m_counts.clear();
     m_folders.clear();
     m_root = node;
+    m_secondNodes.clear();
+    if (node)
+        noteSubtree(node);
 }
 
 unsigned HierarchyManager::getTypePosition(IPelna* object) { return m_positions.positionOf(m_root, object); }
@@ -89,6 +92,7 @@ TreeNode* HierarchyManager::appendChild(IPelna* object, TreeNode* parent)
     else
         m_root = node.get();
     object->addRef(node.get());
+    note(node.get());
     m_folders.linked(node.get());
     if (parent)
         m_counts.added(node.get());
@@ -106,6 +110,7 @@ TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
     if (!parent) {
         if (m_root)
             throw PelnaCoreException();
+        noteBroughtIn(node);
         if (node->m_parent) {
             m_folders.unlinking(node);
             node->m_parent->removeChild(node);
@@ -114,6 +119,7 @@ TreeNode* HierarchyManager::appendChild(TreeNode* parent, TreeNode* node)
         m_root = node;
         return node;
     }
+    noteBroughtIn(node);
     m_folders.unlinking(node);
     parent->appendChild(node);
     m_folders.linked(node);
@@ -127,6 +133,7 @@ TreeNode* HierarchyManager::insertBefore(IPelna* object, TreeNode* ref)
         throw PelnaCoreException();
     auto node = std::unique_ptr<TreeNode>(new TreeNode(object));
     object->addRef(node.get());
+    note(node.get());
     ref->m_parent->insertBefore(node.get(), ref);
     m_folders.linked(node.get());
     m_counts.added(node.get());
@@ -139,6 +146,7 @@ TreeNode* HierarchyManager::insertBefore(TreeNode* node, TreeNode* ref)
     m_counts.clear();
     if (!node || !ref || !ref->m_parent)
         throw PelnaCoreException();
+    noteBroughtIn(node);
     m_folders.unlinking(node);
     ref->m_parent->insertBefore(node, ref);
     m_folders.linked(node);
@@ -158,6 +166,7 @@ bool HierarchyManager::remove(TreeNode* node)
         m_folders.unlinking(node);
         node->m_parent->removeChild(node);
         m_folders.erasing(node);
+        forget(node);
         delete node;
         return true;
     } catch (...) {
@@ -170,7 +179,9 @@ bool HierarchyManager::removeAll()
     m_positions.clear();
     m_counts.clear();
     m_folders.clear();
-    for (;;) {
+    // Second nodes first, so that no main node goes while others remain. With none noted, the
+    // search would find none.
+    while (!m_secondNodes.empty()) {
         NoMainTreeNodeFilter secondary;
         NodeIterator walk(m_root, true, &secondary);
         TreeNode* node = walk.getNext();
@@ -181,6 +192,8 @@ bool HierarchyManager::removeAll()
     if (m_root)
         eraseNode(m_root);
     m_root = nullptr;
+    // What is still noted had left this tree.
+    m_secondNodes.clear();
     return true;
 }
 
@@ -246,7 +259,43 @@ void HierarchyManager::destroyNode(TreeNode* node)
     if (node == m_root)
         m_root = nullptr;
     m_folders.erasing(node);
+    forget(node);
     delete node;
+}
+
+void HierarchyManager::forget(const TreeNode* node)
+{
+    if (!m_secondNodes.empty())
+        m_secondNodes.erase(node);
+}
+
+void HierarchyManager::note(TreeNode* node)
+{
+    if (node->m_reference && node->m_reference->getTreeMainRef() != node)
+        m_secondNodes.insert(node);
+}
+
+void HierarchyManager::noteBroughtIn(TreeNode* node)
+{
+    TreeNode* top = node;
+    while (top->m_parent)
+        top = top->m_parent;
+    if (!m_root || top != m_root)
+        noteSubtree(node);
+}
+
+void HierarchyManager::noteSubtree(TreeNode* top)
+{
+    for (TreeNode* at = top; at;) {
+        note(at);
+        if (at->m_firstChild) {
+            at = at->m_firstChild;
+            continue;
+        }
+        while (at != top && !at->m_nextSibling)
+            at = at->m_parent;
+        at = at == top ? nullptr : at->m_nextSibling;
+    }
 }
 
 } // namespace brisco

@@ -3,6 +3,7 @@
 // links and destroys tree nodes; it never destroys objects.
 
 #include <string>
+#include <unordered_set>
 
 #include "core/runtime/folderindex.h"
 #include "core/runtime/nodeiterator.h"
@@ -53,6 +54,15 @@ private:
     void eraseNode(TreeNode* node);
     // Detaches the node from its parent, when it is not the root, and destroys it.
     void destroyNode(TreeNode* node);
+    // Destroyed here: no longer noted.
+    void forget(const TreeNode* node);
+    // Noted when it is not its object's main node.
+    void note(TreeNode* node);
+    // Placed here from elsewhere (another tree, or none): the second nodes it carries are noted;
+    // a node of this tree was noted when it was made.
+    void noteBroughtIn(TreeNode* node);
+    // The second nodes of the subtree, the node itself included.
+    void noteSubtree(TreeNode* top);
 
     TreeNode* m_root = nullptr;
     // Forgotten at every change of the tree.
@@ -61,6 +71,11 @@ private:
     TypeCounts m_counts;
     // Kept true at every link and unlink.
     FolderIndex m_folders;
+    // The second nodes of the tree: those made or brought in here that were not their object's
+    // main node, until they are destroyed here. Kept by the hierarchy's own making and destroying,
+    // whatever else calls an object's reference operations; while it is empty the close's search
+    // for second nodes would find none, and is not made.
+    std::unordered_set<const TreeNode*> m_secondNodes;
 };
 
 } // namespace brisco

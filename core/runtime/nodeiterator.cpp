@@ -1,9 +1,27 @@
 #include "core/runtime/nodeiterator.h"
 
+#include <cstdint>
+
 #include "core/runtime/filter.h"
 #include "core/runtime/treenode.h"
 
 namespace brisco {
+
+namespace {
+
+// Nodes, and the cores of their objects, lie in slabs in the order they were made, so a walk
+// over a large tree meets both at rising addresses. The hardware's own look-ahead stops at each
+// 4 KB page and starts again only once the walk has missed on the next one: this far past the
+// node and past its object, the next page is asked for before the walk gets there. A hint only;
+// it never faults, wherever it points.
+constexpr std::uintptr_t WALK_AHEAD = 2048;
+
+void fetchAhead(const void* place)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(place) + WALK_AHEAD));
+}
+
+} // namespace
 
 NodeIterator::NodeIterator(TreeNode* start, bool deep, Filter* filter)
     : m_start(start), m_deep(deep), m_filter(filter)
@@ -44,10 +62,14 @@ TreeNode* NodeIterator::getNext()
 {
     if (!m_start)
         return nullptr;
-    TreeNode* node = m_current;
-    do {
-        node = stepForward(node);
-    } while (node && !acceptNode(node));
+    TreeNode* node = stepForward(m_current);
+    for (; node; node = stepForward(node)) {
+        fetchAhead(node);
+        if (const IPelna* object = node->getReference())
+            fetchAhead(object);
+        if (acceptNode(node))
+            break;
+    }
     m_current = node;
     return node;
 }

@@ -73,8 +73,6 @@ TreeNode* TreeNode::lastChild() const
 
 bool TreeNode::isNull() const { return false; }
 
-IPelna* TreeNode::getReference() const { return m_reference; }
-
 TreeNode* TreeNode::previousLink() const
 {
     return reinterpret_cast<TreeNode*>(m_previousAndFlags & ~FLAG_BITS);

@@ -31,7 +31,8 @@ public:
     virtual TreeNode* getLastChild() const;
     virtual bool isNull() const;
 
-    IPelna* getReference() const;
+    // Read for every node of a walk: inline, not a call into the library.
+    IPelna* getReference() const { return m_reference; }
 
     void isNormal(bool flag);
     bool isNormal() const;

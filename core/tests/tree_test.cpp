@@ -393,21 +393,29 @@ TEST_F(TreeFixture, FirstNodeOfATypeFollowsTheTree)
         EXPECT_EQ(hierarchy->firstOfType(type), nullptr) << type;
 }
 
-// An object that notes each node it loses, a second node with a mark, in the order they go.
+// An object that notes each node it loses, a second node with a mark, in the order they go, and
+// counts how often it is asked for its main node.
 class NotedObject : public IPelnaCore {
 public:
-    NotedObject(const std::string& name, std::string& log) : IPelnaCore({PRODUCT, T_FILE, 0}), m_log(log)
+    NotedObject(const std::string& name, std::string& log, unsigned& asked)
+        : IPelnaCore({PRODUCT, T_FILE, 0}), m_log(log), m_asked(asked)
     {
         getName() = name;
     }
     bool removeRef(TreeNode* node) override
     {
-        m_log += getName() + (node == getTreeMainRef() ? " " : "' ");
+        m_log += getName() + (node == IPelnaCore::getTreeMainRef() ? " " : "' ");
         return IPelnaCore::removeRef(node);
+    }
+    TreeNode* getTreeMainRef() const override
+    {
+        ++m_asked;
+        return IPelnaCore::getTreeMainRef();
     }
 
 private:
     std::string& m_log;
+    unsigned& m_asked;
 };
 
 struct EraseCase {
@@ -440,11 +448,17 @@ protected:
 
     TreeNode* node(const std::string& name, TreeNode* parent)
     {
-        noted.push_back(std::make_unique<NotedObject>(name, log));
-        return nodes[name] = add(noted.back().get(), parent);
+        return nodes[name] = add(object(name), parent);
+    }
+
+    NotedObject* object(const std::string& name)
+    {
+        noted.push_back(std::make_unique<NotedObject>(name, log, asked));
+        return noted.back().get();
     }
 
     std::string log;
+    unsigned asked = 0;
     std::vector<std::unique_ptr<NotedObject>> noted;
     std::map<std::string, TreeNode*> nodes;
 };
@@ -594,6 +608,169 @@ INSTANTIATE_TEST_SUITE_P(Table, LongRowErase,
         LongRowCase{"secondNodeNearTheRowsEnd", false, "f2", "f38", nullptr, "f40..f38 f2' f37..f1 F R"},
         LongRowCase{"secondNodeNearTheRowsStart", false, "f1", "f3", nullptr, "f40..f3 f1' f2 f1 F R"}),
     [](const ::testing::TestParamInfo<LongRowCase>& info) { return std::string(info.param.name); });
+
+// R holds F (files f1 to f3) and the empty folder E. What happens before the close decides whether
+// the tree holds second nodes; the close searches for them only then, and the nodes go in the
+// same order as when it searched every time.
+struct SecondNodeCase {
+    const char* name;
+    const char* shownUnderE;      // files shown a second time under E, by number, in this order
+    const char* removedFirst;     // removed before the close: "E", or a second node as "f2'"
+    bool refDroppedOutside;       // the first second node is dropped by its object's own call
+    bool searched;                // the close asked objects for their main nodes
+    const char* destroyed;        // the nodes in the order the close destroyed them
+};
+
+void PrintTo(const SecondNodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SecondNodes : public NotedTree, public ::testing::WithParamInterface<SecondNodeCase> {
+protected:
+    void SetUp() override
+    {
+        NotedTree::SetUp();
+        TreeNode* r = node("R", nullptr);
+        TreeNode* f = node("F", r);
+        for (const char* name : {"f1", "f2", "f3"})
+            node(name, f);
+        node("E", r);
+    }
+
+    // Every object lost every node, and the hierarchy has no tree.
+    void expectAllGone() const
+    {
+        EXPECT_EQ(hierarchy->getRoot(), nullptr);
+        for (const auto& object : noted) {
+            EXPECT_EQ(object->getRefCount(), 0u) << object->getName();
+            EXPECT_EQ(object->IPelnaCore::getTreeMainRef(), nullptr) << object->getName();
+        }
+    }
+};
+
+TEST_P(SecondNodes, AreSearchedOnlyWhileTheTreeHoldsThem)
+{
+    const SecondNodeCase& c = GetParam();
+    std::vector<TreeNode*> seconds;
+    for (const char* digit = c.shownUnderE; *digit; ++digit) {
+        if (*digit == ' ')
+            continue;
+        const std::string file = std::string("f") + *digit;
+        seconds.push_back(nodes[file + "'"] = add(nodes.at(file)->getReference(), nodes.at("E")));
+    }
+    if (c.refDroppedOutside)
+        seconds.front()->getReference()->removeRef(seconds.front());
+    if (c.removedFirst) {
+        EXPECT_TRUE(hierarchy->remove(nodes.at(c.removedFirst)));
+    }
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(asked != 0, c.searched);
+    EXPECT_EQ(log, c.destroyed);
+    expectAllGone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondNodes,
+    ::testing::Values(
+        SecondNodeCase{"none", "", nullptr, false, false, "f3 f2 f1 E F R "},
+        SecondNodeCase{"one", "2", nullptr, false, true, "f2' f3 f2 f1 E F R "},
+        SecondNodeCase{"two", "2 3", nullptr, false, true, "f3' f2' f3 f2 f1 E F R "},
+        SecondNodeCase{"theOneRemoved", "2", "f2'", false, false, "f3 f2 f1 E F R "},
+        SecondNodeCase{"oneOfTwoRemoved", "2 3", "f2'", false, true, "f3' f3 f2 f1 E F R "},
+        SecondNodeCase{"bothRemovedWithTheirFolder", "2 3", "E", false, false, "f3 f2 f1 F R "},
+        // Still a second node of the tree: it goes first, before its object's main node.
+        SecondNodeCase{"droppedByItsObject", "2", nullptr, true, true, "f2' f3 f2 f1 E F R "},
+        SecondNodeCase{"droppedByItsObjectThenRemoved", "2", "f2'", true, false, "f3 f2 f1 E F R "}),
+    [](const ::testing::TestParamInfo<SecondNodeCase>& info) { return std::string(info.param.name); });
+
+// Second nodes that come with a subtree from another tree, or with a whole tree, are searched
+// for as those made here.
+TEST_F(SecondNodes, BroughtFromAnotherTreeAreSearched)
+{
+    HierarchyManager other({PRODUCT, 9});
+    TreeNode* x = other.appendChild(object("X"), nullptr);
+    TreeNode* g = other.appendChild(object("G"), x);
+    other.appendChild(nodes.at("f1")->getReference(), g);
+    hierarchy->appendChild(nodes.at("E"), g);
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_NE(asked, 0u);
+    EXPECT_EQ(log, "f1' f3 f2 f1 G E F R ");
+    // The other tree keeps what it had left.
+    log.clear();
+    EXPECT_TRUE(other.removeAll());
+    EXPECT_EQ(log, "X ");
+}
+
+TEST_F(SecondNodes, ARootSetWithItsTreeIsSearched)
+{
+    HierarchyManager other({PRODUCT, 9});
+    TreeNode* x = other.appendChild(object("X"), nullptr);
+    other.setRoot(nullptr);
+    EXPECT_TRUE(hierarchy->remove(nodes.at("E")));
+    hierarchy->appendChild(x, nodes.at("F"));
+    add(nodes.at("f2")->getReference(), x);
+    // X's tree is taken whole, its second node last under X: it has to go before f2's main node.
+    TreeNode* r = hierarchy->getRoot();
+    hierarchy->setRoot(nullptr);
+    hierarchy->setRoot(x);
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_NE(asked, 0u);
+    EXPECT_EQ(log, "f2' f3 f2 f1 F X ");
+    hierarchy->setRoot(r);
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(asked, 0u);
+    EXPECT_EQ(log, "R ");
+    expectAllGone();
+}
+
+// A close of a tree with second nodes leaves what a close without them leaves, and the next tree
+// starts with none noted.
+TEST_F(SecondNodes, TheNextTreeAfterACloseStartsWithNone)
+{
+    IPelna* f1 = nodes.at("f1")->getReference();
+    IPelna* f2 = nodes.at("f2")->getReference();
+    add(f1, nodes.at("E"));
+    EXPECT_TRUE(hierarchy->removeAll());
+    expectAllGone();
+    TreeNode* r = add(f1, nullptr);
+    add(f2, r);
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(asked, 0u);
+    EXPECT_EQ(log, "f2 f1 ");
+    expectAllGone();
+}
+
+// A second node that left for another tree is no longer this tree's once it closed.
+TEST_F(SecondNodes, OneThatLeftIsForgottenAtTheClose)
+{
+    HierarchyManager other({PRODUCT, 9});
+    NotedObject* shown = object("X");
+    TreeNode* x = other.appendChild(shown, nullptr);
+    other.appendChild(x, add(shown, nodes.at("E")));
+    IPelna* f1 = nodes.at("f1")->getReference();
+    IPelna* f2 = nodes.at("f2")->getReference();
+    EXPECT_TRUE(hierarchy->removeAll());
+    TreeNode* r = add(f1, nullptr);
+    add(f2, r);
+    log.clear();
+    asked = 0;
+    EXPECT_TRUE(hierarchy->removeAll());
+    EXPECT_EQ(asked, 0u);
+    EXPECT_EQ(log, "f2 f1 ");
+    log.clear();
+    EXPECT_TRUE(other.removeAll());
+    EXPECT_EQ(log, "X' X ");
+}
 
 TEST_F(TreeFixture, FilterFactoryBuildsNoFilter)
 {
