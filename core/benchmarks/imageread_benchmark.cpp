@@ -39,10 +39,9 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/logmanager.h"
-#include "framework/kernel/observer.h"
 #include "framework/kernel/threadmanager.h"
-#include "framework/kernel/windowmanager.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/nowindows.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -102,34 +101,14 @@ protected:
     std::string getIndexControlFileName() override { return ImageController::getIndexControlFileName(); }
 };
 
-// The folder tree the controller asks for: a project is open while it is there.
-class OpenTree : public veltro::Observer {
-public:
-    bool update(veltro::CommandParameter*) override { return false; }
-    unsigned getType() override { return 1; }
-};
-
 // No windows: the read's own work is what is measured. The benchmark makes the new project's tree
-// before each read, so the controller finds a project open and reads into it.
-class ReadWindows : public veltro::WindowManager {
+// before each read, so the controller finds a project open (its folder tree shown) and reads into it.
+class ReadWindows : public pelnatest::NoWindows {
 public:
-    explicit ReadWindows(MANAGER_TYPE type) : WindowManager(type) {}
-
-    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    bool destroyAllWnd() override { return true; }
-    veltro::Observer* getMainTreeObserver() override { return &m_tree; }
-    veltro::Observer* getResultBarObserver() override { return nullptr; }
-
-protected:
-    CFrameWnd* getMainFrame() override { return nullptr; }
-    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    explicit ReadWindows(MANAGER_TYPE type) : NoWindows(type) { tree = &m_tree; }
 
 private:
-    OpenTree m_tree;
+    pelnatest::ShownTree m_tree;
 };
 
 // The shipped master set and rule modules, a project of INDEX 1.00 and REPORT 1.00 with

@@ -638,6 +638,16 @@ protected:
         node("E", r);
     }
 
+    // Closes the tree: what went, in order, and whether the close searched for second nodes.
+    void expectClose(const std::string& gone, bool searched)
+    {
+        log.clear();
+        asked = 0;
+        EXPECT_TRUE(hierarchy->removeAll());
+        EXPECT_EQ(asked != 0, searched);
+        EXPECT_EQ(log, gone);
+    }
+
     // Every object lost every node, and the hierarchy has no tree.
     void expectAllGone() const
     {
@@ -664,11 +674,7 @@ TEST_P(SecondNodes, AreSearchedOnlyWhileTheTreeHoldsThem)
     if (c.removedFirst) {
         EXPECT_TRUE(hierarchy->remove(nodes.at(c.removedFirst)));
     }
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_EQ(asked != 0, c.searched);
-    EXPECT_EQ(log, c.destroyed);
+    expectClose(c.destroyed, c.searched);
     expectAllGone();
 }
 
@@ -694,11 +700,7 @@ TEST_F(SecondNodes, BroughtFromAnotherTreeAreSearched)
     TreeNode* g = other.appendChild(object("G"), x);
     other.appendChild(nodes.at("f1")->getReference(), g);
     hierarchy->appendChild(nodes.at("E"), g);
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_NE(asked, 0u);
-    EXPECT_EQ(log, "f1' f3 f2 f1 G E F R ");
+    expectClose("f1' f3 f2 f1 G E F R ", true);
     // The other tree keeps what it had left.
     log.clear();
     EXPECT_TRUE(other.removeAll());
@@ -717,17 +719,9 @@ TEST_F(SecondNodes, ARootSetWithItsTreeIsSearched)
     TreeNode* r = hierarchy->getRoot();
     hierarchy->setRoot(nullptr);
     hierarchy->setRoot(x);
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_NE(asked, 0u);
-    EXPECT_EQ(log, "f2' f3 f2 f1 F X ");
+    expectClose("f2' f3 f2 f1 F X ", true);
     hierarchy->setRoot(r);
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_EQ(asked, 0u);
-    EXPECT_EQ(log, "R ");
+    expectClose("R ", false);
     expectAllGone();
 }
 
@@ -742,11 +736,7 @@ TEST_F(SecondNodes, TheNextTreeAfterACloseStartsWithNone)
     expectAllGone();
     TreeNode* r = add(f1, nullptr);
     add(f2, r);
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_EQ(asked, 0u);
-    EXPECT_EQ(log, "f2 f1 ");
+    expectClose("f2 f1 ", false);
     expectAllGone();
 }
 
@@ -762,11 +752,7 @@ TEST_F(SecondNodes, OneThatLeftIsForgottenAtTheClose)
     EXPECT_TRUE(hierarchy->removeAll());
     TreeNode* r = add(f1, nullptr);
     add(f2, r);
-    log.clear();
-    asked = 0;
-    EXPECT_TRUE(hierarchy->removeAll());
-    EXPECT_EQ(asked, 0u);
-    EXPECT_EQ(log, "f2 f1 ");
+    expectClose("f2 f1 ", false);
     log.clear();
     EXPECT_TRUE(other.removeAll());
     EXPECT_EQ(log, "X' X ");

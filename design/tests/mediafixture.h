@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/kernel/observer.h"
-#include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
+#include "testreset/nowindows.h"
 #include "testreset/testshared.h"
 
 namespace brisco {
@@ -55,32 +54,9 @@ public:
     int refreshes = 0;
 };
 
-class OpenTree : public veltro::Observer {
-public:
-    bool update(veltro::CommandParameter*) override { return false; }
-    unsigned getType() override { return 1; }
-};
-
-class MediaWindowManager : public veltro::WindowManager {
-public:
-    explicit MediaWindowManager(brisco::MANAGER_TYPE type) : WindowManager(type) {}
-
-    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    bool destroyAllWnd() override { return true; }
-    veltro::Observer* getMainTreeObserver() override { return tree; }
-    veltro::Observer* getResultBarObserver() override { return nullptr; }
-
-    // Set while a project counts as open.
-    veltro::Observer* tree = nullptr;
-
-protected:
-    CFrameWnd* getMainFrame() override { return nullptr; }
-    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-};
+using OpenTree = pelnatest::ShownTree;
+// Its tree is set while a project counts as open.
+using MediaWindowManager = pelnatest::NoWindows;
 
 // What a read back must give again: the tree's object types, each report file's delivery name
 // and record values, and the index record's values.

@@ -11,28 +11,16 @@
 #include "interfaces/modinfo/cversionview.h"
 #include "kernelfixture.h"
 #include "platform/mfc/cdialog.h"
+#include "testreset/nowindows.h"
 
 namespace {
 
 // The edition's part of the window manager: nothing is shown here.
-class TestWindowManager : public veltro::WindowManager {
+class TestWindowManager : public pelnatest::NoWindows {
 public:
-    static constexpr unsigned MANAGER_ID = 105;
-    explicit TestWindowManager(brisco::MANAGER_TYPE type) : WindowManager(type) {}
-
-    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
+    using NoWindows::NoWindows;
     bool destroyAllWnd() override { return false; }
-    veltro::Observer* getMainTreeObserver() override { return nullptr; }
-    veltro::Observer* getResultBarObserver() override { return nullptr; }
     using WindowManager::isCreateWindow;
-
-protected:
-    CFrameWnd* getMainFrame() override { return nullptr; }
-    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
 };
 
 class AppReceiversTest : public fwtest::KernelFixture {

@@ -14,9 +14,9 @@
 #include "framework/kernel/logoutputitem.h"
 #include "framework/kernel/subject.h"
 #include "framework/kernel/subjectfilter.h"
-#include "framework/kernel/windowmanager.h"
 #include "platform/mfc/cframewnd.h"
 #include "platform/mfc/cwinapp.h"
+#include "testreset/nowindows.h"
 #include "testreset/testshared.h"
 
 namespace brisco {
@@ -61,27 +61,7 @@ private:
 
 // The edition's window manager as far as these tests need it: no windows of
 // its own, and a folder tree and a result bar while a test says they are shown.
-class FixtureWindowManager : public veltro::WindowManager {
-public:
-    static constexpr unsigned MANAGER_ID = 105;
-    explicit FixtureWindowManager(brisco::MANAGER_TYPE type) : WindowManager(type) {}
-
-    CWnd* showWnd(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    bool destroyAllWnd() override { return true; }
-    veltro::Observer* getMainTreeObserver() override { return tree; }
-    veltro::Observer* getResultBarObserver() override { return bar; }
-
-    veltro::Observer* tree = nullptr;
-    veltro::Observer* bar = nullptr;
-
-protected:
-    CFrameWnd* getMainFrame() override { return nullptr; }
-    CWnd* createView(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewFileList(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createViewRelatePreviewSplit(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createTreeControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-    CWnd* createResultControlBar(unsigned, veltro::Observer*, unsigned) override { return nullptr; }
-};
+using FixtureWindowManager = pelnatest::NoWindows;
 
 // Gives an element of every REPORT schema master of the user's copy one more
 // special code, written after the code it already carries.

@@ -231,6 +231,21 @@ const std::vector<LoopCase>& loopCases() {
 
 CGtBoundary* loopOf(const LoopCase& c) { return c.corners.empty() ? circleLoop(1, 2, c.radius) : chainLoop(c.corners); }
 
+// The hatch's outline (id 1) and holes (ids 2 on), each a boundary of the workspace.
+void bound(CGtWorkspace& ws, CGtHatch& hatch, const LoopCase& outline, const std::vector<LoopCase>& holes) {
+  CGtBoundary* out = loopOf(outline);
+  out->SetID(1);
+  ws.AddBoundary(out, 0);
+  hatch.SetCount(static_cast<int>(holes.size()));
+  hatch.SetOutBoundary(out);
+  for (size_t i = 0; i < holes.size(); ++i) {
+    CGtBoundary* hole = loopOf(holes[i]);
+    hole->SetID(static_cast<long>(i + 2));
+    ws.AddBoundary(hole, 0);
+    hatch.SetInBoundary(static_cast<int>(i), hole);
+  }
+}
+
 TEST(BoundaryClip, SideTestsMatchTheirFormWithEveryEdgeTried) {
   for (const LoopCase& c : loopCases()) {
     std::unique_ptr<CGtBoundary> loop(loopOf(c));
@@ -253,18 +268,8 @@ struct HatchCase {
 
 Digest clipped(const HatchCase& c) {
   CGtWorkspace ws;
-  CGtBoundary* outline = loopOf(c.outline);
-  outline->SetID(1);
-  ws.AddBoundary(outline, 0);
   auto* hatch = new CGtHatchUser;
-  hatch->SetCount(static_cast<int>(c.holes.size()));
-  hatch->SetOutBoundary(outline);
-  for (size_t i = 0; i < c.holes.size(); ++i) {
-    CGtBoundary* hole = loopOf(c.holes[i]);
-    hole->SetID(static_cast<long>(i + 2));
-    ws.AddBoundary(hole, 0);
-    hatch->SetInBoundary(static_cast<int>(i), hole);
-  }
+  bound(ws, *hatch, c.outline, c.holes);
   hatch->SetHatchCount(static_cast<int>(c.families.size()));
   for (size_t i = 0; i < c.families.size(); ++i) {
     const int k = static_cast<int>(i);
@@ -447,18 +452,8 @@ struct ArcTileCase {
 
 Digest tiled(const ArcTileCase& c) {
   CGtWorkspace ws;
-  CGtBoundary* outline = loopOf(c.outline);
-  outline->SetID(1);
-  ws.AddBoundary(outline, 0);
   auto* tile = new CGtHatchTile;
-  tile->SetCount(static_cast<int>(c.holes.size()));
-  tile->SetOutBoundary(outline);
-  for (size_t i = 0; i < c.holes.size(); ++i) {
-    CGtBoundary* hole = loopOf(c.holes[i]);
-    hole->SetID(static_cast<long>(i + 2));
-    ws.AddBoundary(hole, 0);
-    tile->SetInBoundary(static_cast<int>(i), hole);
-  }
+  bound(ws, *tile, c.outline, c.holes);
   const ArcTileCase::Lattice& l = c.lattice;
   tile->SetPoint(CGtPoint(l.x, l.y));
   tile->SetLength1(l.length1);
@@ -562,18 +557,8 @@ TEST(BoundaryClip, DefinedHatchesKeepThePiecesTheyKeptBefore) {
   };
   for (const DefinedCase& c : cases) {
     CGtWorkspace ws;
-    CGtBoundary* outline = loopOf(c.outline);
-    outline->SetID(1);
-    ws.AddBoundary(outline, 0);
     auto* hatch = new CGtHatchDefine;
-    hatch->SetCount(static_cast<int>(c.holes.size()));
-    hatch->SetOutBoundary(outline);
-    for (size_t i = 0; i < c.holes.size(); ++i) {
-      CGtBoundary* hole = loopOf(c.holes[i]);
-      hole->SetID(static_cast<long>(i + 2));
-      ws.AddBoundary(hole, 0);
-      hatch->SetInBoundary(static_cast<int>(i), hole);
-    }
+    bound(ws, *hatch, c.outline, c.holes);
     hatch->SetColor(5);
     hatch->SetName(c.symbol);
     hatch->CreatePattern(ws);
