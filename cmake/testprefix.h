@@ -1,7 +1,6 @@
 // Precompiled into every test executable: GoogleTest beside the libraries' prefix.
 #pragma once
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #if defined(__clang__)
