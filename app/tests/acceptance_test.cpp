@@ -1184,7 +1184,8 @@ void collectNames(const XcsXmlNode& node, Named& named)
         const XcsXmlNode text = child.getFirstChild();
         if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty()) {
             // PHOTO.XML 1.00 names a photo's reference drawings "参考図1" to "参考図3"
-            if (element.ends_with("ファイル名") || std::regex_match(element, std::regex("参考図[0-9]+")))
+            static const std::regex referenceDrawing("参考図[0-9]+");
+            if (element.ends_with("ファイル名") || std::regex_match(element, referenceDrawing))
                 named.files.insert(text.getValue());
             else if (element.ends_with("フォルダ名"))
                 named.folders.insert(text.getValue());
@@ -1257,6 +1258,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     ASSERT_TRUE(document->load(file.string(), false));
     const XcsXmlNode root = document->getDocument().getDocumentElement();
     const std::string version = root.getAttribute("DTD_version");
+    static const std::regex surveyVersion("[0-9]\\.[0-9]{1,2}");
+    static const std::regex firstVersion("[0-9]\\.[0-9]");
     if (serial.size() == 4) {
         // BORING.XML 1.00 carries no version, the later ones "1.20" for BRG0120
         EXPECT_EQ(version, stem == "BRG0100" ? "" : serial.substr(1, 1) + "." + serial.substr(2)) << stem;
@@ -1265,8 +1268,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
     } else if (surveyVersioned(file)) {
         // SURVEY.XML and its kinds' files carry their guideline's version, which the survey readers select by
-        EXPECT_TRUE(std::regex_match(version, std::regex("[0-9]\\.[0-9]{1,2}"))) << version;
-    } else if (std::regex_match(version, std::regex("[0-9]\\.[0-9]"))) {
+        EXPECT_TRUE(std::regex_match(version, surveyVersion)) << version;
+    } else if (std::regex_match(version, firstVersion)) {
         // the first editions write "1.0" and "1.1", which their readers ask for, with serial 01
         EXPECT_EQ(serial, "01") << version;
         EXPECT_EQ(version.substr(0, 1), "1");
@@ -1306,6 +1309,7 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     };
     // the DTD that a named XML file declares (the boring exchange files', the soil-test list's) stands beside it
     std::set<std::string> declared;
+    static const std::regex doctypeFile(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re");
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
         if (isSxf(path) && named.files.count(path.filename().string()))
@@ -1314,7 +1318,7 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         std::smatch declaration;
         const std::string head =
             named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
-        if (std::regex_search(head, declaration, std::regex(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re")) &&
+        if (std::regex_search(head, declaration, doctypeFile) &&
             fs::exists(path.parent_path() / declaration[1].str()))
             declared.insert(declaration[1].str());
     }
