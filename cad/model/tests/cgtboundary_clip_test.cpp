@@ -253,6 +253,20 @@ TEST(BoundaryClip, SideTestsMatchTheirFormWithEveryEdgeTried) {
   }
 }
 
+// The digest of a hatch's pattern; each piece takes its place's number, and `check` looks at it.
+template <class Check>
+Digest numberedPieces(const CGtBlock& pattern, const std::string& name, Check check) {
+  Digest d;
+  d.Add(pattern);
+  long number = 0;
+  for (POSITION p = pattern.GetHeadPosition(); p;) {
+    const CGtElement* e = pattern.GetElement(p);
+    EXPECT_EQ(e->GetID(), ++number) << name;
+    check(*e, number);
+  }
+  return d;
+}
+
 // A hand-made hatch: an outline, holes, and the families of lines clipped to them.
 struct HatchCase {
   const char* name;
@@ -281,16 +295,11 @@ Digest clipped(const HatchCase& c) {
     hatch->SetHatchAngle(k, c.families[i].angle);
   }
   hatch->CreatePattern(ws);
-  Digest d;
-  d.Add(hatch->GetBlock());
-  // Each piece keeps its family's pens and takes its place's number.
-  long number = 0;
-  for (POSITION p = hatch->GetBlock().GetHeadPosition(); p;) {
-    const CGtElement* e = hatch->GetBlock().GetElement(p);
-    EXPECT_EQ(e->GetID(), ++number) << c.name;
-    EXPECT_EQ(e->GetLineType(), e->GetColor() + 1) << c.name << " piece " << number;
-    EXPECT_EQ(e->GetLineWidth(), e->GetColor() + 2) << c.name << " piece " << number;
-  }
+  // Each piece keeps its family's pens.
+  const Digest d = numberedPieces(hatch->GetBlock(), c.name, [&](const CGtElement& e, long number) {
+    EXPECT_EQ(e.GetLineType(), e.GetColor() + 1) << c.name << " piece " << number;
+    EXPECT_EQ(e.GetLineWidth(), e.GetColor() + 2) << c.name << " piece " << number;
+  });
   ws.AddElement(hatch, 0);
   return d;
 }
@@ -562,14 +571,9 @@ TEST(BoundaryClip, DefinedHatchesKeepThePiecesTheyKeptBefore) {
     hatch->SetColor(5);
     hatch->SetName(c.symbol);
     hatch->CreatePattern(ws);
-    Digest d;
-    d.Add(hatch->GetBlock());
-    long number = 0;
-    for (POSITION p = hatch->GetBlock().GetHeadPosition(); p;) {
-      const CGtElement* e = hatch->GetBlock().GetElement(p);
-      EXPECT_EQ(e->GetID(), ++number) << c.name;
-      EXPECT_EQ(e->GetColor(), 5) << c.name << " piece " << number;
-    }
+    const Digest d = numberedPieces(hatch->GetBlock(), c.name, [&](const CGtElement& e, long number) {
+      EXPECT_EQ(e.GetColor(), 5) << c.name << " piece " << number;
+    });
     ws.AddElement(hatch, 0);
     EXPECT_EQ(d.value, c.digest) << c.name << " (" << std::dec << d.pieces << " pieces, 0x" << std::hex << d.value << "ULL)";
     EXPECT_EQ(d.pieces, c.pieces) << c.name;
