@@ -200,27 +200,6 @@ void FloorBeside::prepare()
     fs::create_directories(m_image);
 }
 
-void FloorBeside::imageStarts()
-{
-    m_started = {wallMs(), processCpuMs()};
-}
-
-void FloorBeside::imageEnded()
-{
-    m_took = {wallMs() - m_started.wallMs, processCpuMs() - m_started.cpuMs};
-}
-
-bool FloorBeside::copy()
-{
-    freshOutputs({m_image, m_output});
-    Clocks floor;
-    if (!copyOnce(m_sources, m_output, floor) || floor.cpuMs <= 0 || floor.wallMs <= 0)
-        return false;
-    m_cpuRatios.push_back(m_took.cpuMs / floor.cpuMs);
-    m_wallRatios.push_back(m_took.wallMs / floor.wallMs);
-    return true;
-}
-
 namespace {
 
 double median(std::vector<double> values)
@@ -234,8 +213,30 @@ double median(std::vector<double> values)
 
 }  // namespace
 
-void FloorBeside::report(benchmark::State& state) const
+void FloorBeside::time(benchmark::State& state, const std::function<bool(const fs::path&)>& writeImage)
 {
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const Clocks started{wallMs(), processCpuMs()};
+        const bool written = writeImage(m_image);
+        const Clocks took{wallMs() - started.wallMs, processCpuMs() - started.cpuMs};
+        state.PauseTiming();
+        if (!written) {
+            state.SkipWithError("image not written");
+            break;
+        }
+        freshOutputs({m_image, m_output});
+        Clocks floor;
+        if (!copyOnce(m_sources, m_output, floor) || floor.cpuMs <= 0 || floor.wallMs <= 0) {
+            state.SkipWithError("cp -r failed");
+            break;
+        }
+        m_cpuRatios.push_back(took.cpuMs / floor.cpuMs);
+        m_wallRatios.push_back(took.wallMs / floor.wallMs);
+        state.ResumeTiming();
+    }
     state.counters["to_floor"] = median(m_cpuRatios);
     state.counters["to_floor_wall"] = median(m_wallRatios);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,21 +86,17 @@ public:
     // The floor copies `sources` to `output`; `image` is the folder the image writes. Each timed
     // part, the image's and the copy's, starts with both gone and the file system settled.
     FloorBeside(std::filesystem::path sources, std::filesystem::path output, std::filesystem::path image);
-    // With the timing paused, before the image: the fresh state, and the image's folder made.
-    void prepare();
-    // The first and the last thing the timed image does.
-    void imageStarts();
-    void imageEnded();
-    // With the timing paused, after the image: the floor copy; false when cp failed.
-    bool copy();
-    void report(benchmark::State& state) const;
+    // The benchmark's loop: each iteration times `writeImage` into the image's folder, made empty,
+    // then makes the floor copy with the timing paused; the counters are set at the end. An image
+    // that answers false, or a failed copy, ends the run with its error.
+    void time(benchmark::State& state, const std::function<bool(const std::filesystem::path&)>& writeImage);
 
 private:
+    void prepare();
+
     std::filesystem::path m_sources;
     std::filesystem::path m_output;
     std::filesystem::path m_image;
-    Clocks m_started;
-    Clocks m_took;
     std::vector<double> m_cpuRatios;
     std::vector<double> m_wallRatios;
 };

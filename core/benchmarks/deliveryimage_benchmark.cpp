@@ -68,26 +68,8 @@ void BM_CreateImage(benchmark::State& state)
 {
     Environment& env = environment();
     benchenv::FloorBeside floor(env.sources, env.root / "copy", env.root / "image");
-    for (auto _ : state) {
-        state.PauseTiming();
-        floor.prepare();
-        state.ResumeTiming();
-        floor.imageStarts();
-        const bool written = writeImage(env.root / "image");
-        floor.imageEnded();
-        state.PauseTiming();
-        if (!written) {
-            state.SkipWithError("image not written");
-            break;
-        }
-        if (!floor.copy()) {
-            state.SkipWithError("cp -r failed");
-            break;
-        }
-        state.ResumeTiming();
-    }
+    floor.time(state, writeImage);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * FILE_COUNT * FILE_SIZE));
-    floor.report(state);
 }
 
 void BM_PlainCopy(benchmark::State& state)
