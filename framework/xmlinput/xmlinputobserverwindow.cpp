@@ -80,7 +80,7 @@ bool XMLInputObserver::calcVisibleRowData(long row, SCROLL_DIRECTION direction)
     unsigned found = subject->getListIndex(id, m_listIndexHint);
     // Not at or after the hint (a record above it was removed): from the start.
     if (found == 0 && m_listIndexHint > 0)
-        found = subject->getListIndex(id, -1);
+        found = subject->getListIndex(id, 0);
     long begin = top;
     while (begin > 1 && getPelnaObjectID(begin - 1) == id)
         --begin;
