@@ -135,20 +135,13 @@ protected:
             ASSERT_NE(model, nullptr);
             fs::path reached("/");
             for (const fs::path& part : folder.relative_path()) {
-                const QString above = QString::fromStdString(reached.string());
                 reached /= part;
                 const QString wanted = QString::fromStdString(reached.string());
                 // The folder's children are listed by the model's own thread, and rows may still
-                // move while it sorts them in, or the folder above close while its listing comes
-                // in again: the user looks again, opens it again and clicks again.
+                // move while it sorts them in: the user looks again and clicks again.
                 std::string seen;
                 const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(40);
                 while (model->filePath(tree->currentIndex()) != wanted && std::chrono::steady_clock::now() < limit) {
-                    const QModelIndex parent = model->index(above);
-                    if (reached.parent_path() != reached.root_path() && !tree->isExpanded(parent)) {
-                        UserHands::click(tree->viewport(), tree->visualRect(parent).center());
-                        UserHands::key(Qt::Key_Right);
-                    }
                     QModelIndex item;
                     UserHands::waitUntil([&] {
                         item = model->index(wanted);
@@ -156,12 +149,20 @@ protected:
                     }, 10000);
                     tree->scrollTo(item);
                     UserHands::waitUntil([] { return false; }, 300);
-                    const QPoint at = tree->visualRect(model->index(wanted)).center();
+                    // Folders that come and go above it (other programs' temporary folders) move
+                    // the row out of view meanwhile: the user scrolls it back and clicks it where
+                    // it is seen. A press outside the view selects nothing.
+                    QPoint at;
+                    UserHands::waitUntil([&] {
+                        item = model->index(wanted);
+                        tree->scrollTo(item);
+                        at = tree->visualRect(item).center();
+                        return tree->viewport()->rect().contains(at);
+                    }, 5000);
+                    seen = "the last click at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + "), in a view "
+                        + std::to_string(tree->viewport()->height()) + " high, on \""
+                        + model->filePath(tree->indexAt(at)).toStdString() + "\"";
                     UserHands::click(tree->viewport(), at);
-                    seen = "clicked at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on \""
-                        + model->filePath(tree->indexAt(at)).toStdString() + "\", the folder above "
-                        + (tree->isExpanded(model->index(above)) ? "open" : "closed") + " with "
-                        + std::to_string(model->rowCount(model->index(above))) + " rows";
                 }
                 ASSERT_EQ(model->filePath(tree->currentIndex()).toStdString(), wanted.toStdString()) << seen;
                 if (reached != folder)
