@@ -70,6 +70,8 @@ int CGtCircle::GetRect(CGtRect& rect) const {
 
 CGtElement* CGtCircle::Copy(double from, double to) const {
   auto* piece = new CGtCircle(*this);
+  // The whole arc keeps its angles to the bit, infinite ones too.
+  if (from == 0.0 && to == 1.0) return piece;
   piece->angleS_ = angleS_ + (angleE_ - angleS_) * from;
   piece->angleE_ = angleS_ + (angleE_ - angleS_) * to;
   return piece;

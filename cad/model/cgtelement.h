@@ -48,7 +48,8 @@ class CGtElement : public CGtObject {
   CGtObject* CreateObject() const override;
   // The bounding box through the current matrix; 0 when the element has no extent.
   virtual int GetRect(CGtRect& rect) const = 0;
-  // The piece between the normalised parameters; a new element the caller owns.
+  // The piece between the normalised parameters; a new element the caller owns. Copy(0, 1) is the
+  // whole element, every value as it is.
   virtual CGtElement* Copy(double from, double to) const = 0;
   // Screen drawing: prints with the same arguments.
   virtual void OnDraw(CDC* dc, const CGtLineType* lineType) const;

@@ -14,7 +14,8 @@ class CGtLine : public CGtElement {
 
   CGtPoint GetPoint(int i) const { return point_[i]; }
   void SetPoint(int i, const CGtPoint& p) { point_[i] = p; }
-  // Keeps the part from parameter `from` to `to`: the points of Copy(from, to), without a copy.
+  // Keeps the part from parameter `from` to `to`: the points of Copy(from, to) of a part, without
+  // a copy (the whole line, Copy(0, 1), keeps its points as they are).
   void Narrow(double from, double to);
   // The foot of the perpendicular from p: its parameter on the line first, then the signed distance
   // (negative on the left of P0->P1). 0 when the line has no direction.
