@@ -20,7 +20,7 @@ CGtBlock& CGtBlock::operator=(const CGtBlock& other) {
   flag_ = other.flag_;
   workspace_ = other.workspace_;
   DeleteAllElements();
-  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(other.GetElement(p)->Copy(0.0, 1.0));
+  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(static_cast<CGtElement*>(other.GetElement(p)->CreateObject()));
   return *this;
 }
 

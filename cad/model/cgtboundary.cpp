@@ -84,7 +84,9 @@ CGtBoundary& CGtBoundary::operator=(const CGtBoundary& other) {
   visible_ = other.visible_;
   workspace_ = other.workspace_;
   DeleteAllElements();
-  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(other.GetElement(p)->Copy(0.0, 1.0));
+  for (POSITION p = other.GetHeadPosition(); p;) {
+    list_.AddTail(static_cast<CGtElement*>(other.GetElement(p)->CreateObject()));
+  }
   return *this;
 }
 

@@ -68,10 +68,10 @@ int CGtCircle::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtCircle::CreateObject() const { return new CGtCircle(*this); }
+
 CGtElement* CGtCircle::Copy(double from, double to) const {
   auto* piece = new CGtCircle(*this);
-  // The whole arc keeps its angles to the bit, infinite ones too.
-  if (from == 0.0 && to == 1.0) return piece;
   piece->angleS_ = angleS_ + (angleE_ - angleS_) * from;
   piece->angleE_ = angleS_ + (angleE_ - angleS_) * to;
   return piece;

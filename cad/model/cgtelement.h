@@ -44,12 +44,11 @@ class CGtElement : public CGtObject {
   const CGtElement* GetParent() const { return parent_; }
   void SetParent(const CGtElement* parent) { parent_ = parent; }
 
-  // Every element copies itself whole: Copy(0.0, 1.0).
+  // Every element copies itself whole: Copy(0.0, 1.0) where that keeps every value.
   CGtObject* CreateObject() const override;
   // The bounding box through the current matrix; 0 when the element has no extent.
   virtual int GetRect(CGtRect& rect) const = 0;
-  // The piece between the normalised parameters; a new element the caller owns. Copy(0, 1) is the
-  // whole element, every value as it is.
+  // The piece between the normalised parameters; a new element the caller owns.
   virtual CGtElement* Copy(double from, double to) const = 0;
   // Screen drawing: prints with the same arguments.
   virtual void OnDraw(CDC* dc, const CGtLineType* lineType) const;

@@ -71,10 +71,10 @@ int CGtEllipse::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtEllipse::CreateObject() const { return new CGtEllipse(*this); }
+
 CGtElement* CGtEllipse::Copy(double from, double to) const {
   auto* piece = new CGtEllipse(*this);
-  // The whole arc keeps its angles to the bit, infinite ones too.
-  if (from == 0.0 && to == 1.0) return piece;
   piece->angleS_ = angleS_ + (angleE_ - angleS_) * from;
   piece->angleE_ = angleS_ + (angleE_ - angleS_) * to;
   return piece;

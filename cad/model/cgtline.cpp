@@ -73,10 +73,10 @@ int CGtLine::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtLine::CreateObject() const { return new CGtLine(*this); }
+
 CGtElement* CGtLine::Copy(double from, double to) const {
   auto* piece = new CGtLine(*this);
-  // The whole line keeps its ends to the bit: p0 + 1 * (p1 - p0) need not be p1.
-  if (from == 0.0 && to == 1.0) return piece;
   piece->Narrow(from, to);
   return piece;
 }

@@ -14,8 +14,7 @@ class CGtLine : public CGtElement {
 
   CGtPoint GetPoint(int i) const { return point_[i]; }
   void SetPoint(int i, const CGtPoint& p) { point_[i] = p; }
-  // Keeps the part from parameter `from` to `to`: the points of Copy(from, to) of a part, without
-  // a copy (the whole line, Copy(0, 1), keeps its points as they are).
+  // Keeps the part from parameter `from` to `to`: the points of Copy(from, to), without a copy.
   void Narrow(double from, double to);
   // The foot of the perpendicular from p: its parameter on the line first, then the signed distance
   // (negative on the left of P0->P1). 0 when the line has no direction.
@@ -23,6 +22,8 @@ class CGtLine : public CGtElement {
 
   using CGtElement::Intersection;
   int GetRect(CGtRect& rect) const override;
+  // A copy of every value as it is: Copy(0, 1) computes the piece again, which rounds.
+  CGtObject* CreateObject() const override;
   CGtElement* Copy(double from, double to) const override;
   void OnPrint(CDC* dc, const CGtLineType* lineType) const override;
   void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;

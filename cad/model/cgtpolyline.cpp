@@ -83,10 +83,9 @@ void CGtPolyLine::Scale(double sx, double sy) {
   MapVertices([&] { apScale(sx, sy); });
 }
 
+CGtObject* CGtPolyLine::CreateObject() const { return new CGtPolyLine(*this); }
+
 CGtElement* CGtPolyLine::Copy(double from, double to) const {
-  // The whole chain keeps every vertex: measured along, a chain of no length or of no finite
-  // length would lose vertices, and the last point would move by the rounding of its segment.
-  if (from == 0.0 && to == 1.0) return new CGtPolyLine(*this);
   auto* piece = new CGtPolyLine(static_cast<const CGtElement*>(this));
   const double length = GetLength(), start = length * from, end = length * to;
   double acc = 0;
