@@ -131,7 +131,8 @@ void CGtBlock::Draw(CDC* dc, bool print) const {
   for (POSITION p = GetHeadPosition(); p;) {
     const CGtElement* element = GetElement(p);
     if (!IsVisible(*element)) continue;
-    if (!dynamic_cast<const CGtLine*>(element)) {
+    // By the type code: only a line has it, and a cast compares class names.
+    if (element->GetType() != GT_LINE) {
       flush();
       if (print) {
         workspace_->PrintElement(dc, *element);
