@@ -1,9 +1,9 @@
-// A drawing built from fuzzed element parameters (drawingbuilder.h). The drawing and its copies
-// are then drawn, printed, measured, hit-tested, intersected and undone; nothing may crash, hang
-// or grow without bound.
+// A drawing built from fuzzed element parameters (drawingbuilder.h). The drawing is copied and
+// undone, each model checked by its digest (drawingdigest.h), and the copy drawn, printed,
+// measured, hit-tested and intersected; nothing may crash, hang or grow without bound.
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
