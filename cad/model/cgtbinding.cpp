@@ -26,6 +26,19 @@ void CGtBinding::Apply(CGtObject& object) const {
 }
 
 void CGtBinding::Apply(CGtElement& element) const {
+  // Curves link to nothing, and a hatch's pattern holds them by the thousand: told by their type
+  // code, without the casts below (each a walk of the class tree that compares names).
+  switch (element.GetType()) {
+    case GT_LINE:
+    case GT_POLYLINE:
+    case GT_CIRCLE:
+    case GT_ELLIPSE:
+    case GT_SPLINE:
+    case GT_BSPLINE:
+      return;
+    default:
+      break;
+  }
   if (auto* insert = dynamic_cast<CGtInsert*>(&element)) {
     const auto found = blocks_.find(insert->GetBlock());
     if (found != blocks_.end()) insert->SetBlock(found->second);

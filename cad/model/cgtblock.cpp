@@ -20,7 +20,7 @@ CGtBlock& CGtBlock::operator=(const CGtBlock& other) {
   flag_ = other.flag_;
   workspace_ = other.workspace_;
   DeleteAllElements();
-  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(other.GetElement(p)->Copy(0.0, 1.0));
+  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(static_cast<CGtElement*>(other.GetElement(p)->CreateObject()));
   return *this;
 }
 
@@ -131,7 +131,8 @@ void CGtBlock::Draw(CDC* dc, bool print) const {
   for (POSITION p = GetHeadPosition(); p;) {
     const CGtElement* element = GetElement(p);
     if (!IsVisible(*element)) continue;
-    if (!dynamic_cast<const CGtLine*>(element)) {
+    // By the type code: only a line has it, and a cast compares class names.
+    if (element->GetType() != GT_LINE) {
       flush();
       if (print) {
         workspace_->PrintElement(dc, *element);

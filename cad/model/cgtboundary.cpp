@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 namespace {
@@ -84,7 +85,9 @@ CGtBoundary& CGtBoundary::operator=(const CGtBoundary& other) {
   visible_ = other.visible_;
   workspace_ = other.workspace_;
   DeleteAllElements();
-  for (POSITION p = other.GetHeadPosition(); p;) list_.AddTail(other.GetElement(p)->Copy(0.0, 1.0));
+  for (POSITION p = other.GetHeadPosition(); p;) {
+    list_.AddTail(static_cast<CGtElement*>(other.GetElement(p)->CreateObject()));
+  }
   return *this;
 }
 
@@ -106,35 +109,46 @@ void CGtBoundary::DeleteAllElements() {
 
 int CGtBoundary::GetVertex(double resolution, CGtPointList& out) const {
   if (!out.IsEmpty()) {
-    Trace(resolution, out);
+    // The loop joins the points already there.
+    std::deque<CGtPoint> chain;
+    for (POSITION p = out.GetHeadPosition(); p;) chain.push_back(out.GetNext(p));
+    Trace(resolution, chain);
+    out.RemoveAll();
+    for (const CGtPoint& point : chain) out.AddTail(point);
   } else {
     for (const CGtPoint& point : GetPolygon(resolution)) out.AddTail(point);
   }
   return static_cast<int>(out.GetCount());
 }
 
-void CGtBoundary::Trace(double resolution, CGtPointList& out) const {
+// A deque: each curve joins at either end, and a loop of many curves traces thousands of points.
+void CGtBoundary::Trace(double resolution, std::deque<CGtPoint>& out) const {
+  CGtPointList tail;
+  std::vector<CGtPoint> chain;
   for (POSITION p = GetHeadPosition(); p;) {
     const CGtElement* element = GetElement(p);
     CGtPoint start;
     element->GetUPoint(0.0, start);
-    CGtPointList tail;
+    tail.RemoveAll();
     element->GetVertex(resolution, tail);
-    std::vector<CGtPoint> chain{start};
+    chain.assign(1, start);
     for (POSITION q = tail.GetHeadPosition(); q;) chain.push_back(tail.GetNext(q));
-    if (out.IsEmpty()) {
-      for (const CGtPoint& point : chain) out.AddTail(point);
-    } else if (meet(chain.front(), out.GetHead())) {
-      for (size_t i = 1; i < chain.size(); ++i) out.AddHead(chain[i]);
-    } else if (meet(chain.back(), out.GetHead())) {
-      for (size_t i = chain.size() - 1; i-- > 0;) out.AddHead(chain[i]);
-    } else if (meet(chain.back(), out.GetTail())) {
-      for (size_t i = chain.size() - 1; i-- > 0;) out.AddTail(chain[i]);
+    if (out.empty()) {
+      out.insert(out.end(), chain.begin(), chain.end());
+    } else if (meet(chain.front(), out.front())) {
+      for (size_t i = 1; i < chain.size(); ++i) out.push_front(chain[i]);
+    } else if (meet(chain.back(), out.front())) {
+      for (size_t i = chain.size() - 1; i-- > 0;) out.push_front(chain[i]);
+    } else if (meet(chain.back(), out.back())) {
+      for (size_t i = chain.size() - 1; i-- > 0;) out.push_back(chain[i]);
     } else {
-      for (size_t i = 1; i < chain.size(); ++i) out.AddTail(chain[i]);
+      for (size_t i = 1; i < chain.size(); ++i) out.push_back(chain[i]);
     }
   }
-  if (!out.IsEmpty() && !meet(out.GetHead(), out.GetTail())) out.AddTail(CGtPoint(out.GetHead()));
+  if (!out.empty() && !meet(out.front(), out.back())) {
+    const CGtPoint first = out.front();
+    out.push_back(first);
+  }
 }
 
 const std::vector<CGtPoint>& CGtBoundary::GetPolygon(double resolution) const { return Polygon(resolution).points; }
@@ -150,12 +164,11 @@ CGtBoundary::Traced& CGtBoundary::Polygon(double resolution) const {
     return traced_.back();
   }
   if (traced_.size() >= kTracedKept) traced_.erase(traced_.begin());
-  CGtPointList list;
-  Trace(resolution, list);
+  std::deque<CGtPoint> chain;
+  Trace(resolution, chain);
   Traced made;
   made.resolution = resolution;
-  made.points.reserve(static_cast<size_t>(list.GetCount()));
-  for (POSITION p = list.GetHeadPosition(); p;) made.points.push_back(list.GetNext(p));
+  made.points.assign(chain.begin(), chain.end());
   traced_.push_back(std::move(made));
   return traced_.back();
 }
@@ -324,7 +337,9 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
   for (POSITION p = block.GetHeadPosition(); p && covered;) {
     CGtElement* element = block.GetElement(p);
     if (!(covered = take())) break;
-    if (const auto* line = dynamic_cast<const CGtLine*>(element)) {
+    // By the type code: only a line has it, and a cast compares class names.
+    if (element->GetType() == GT_LINE) {
+      const auto* line = static_cast<const CGtLine*>(element);
       const CGtPoint a = line->GetPoint(0), b = line->GetPoint(1);
       const Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
       const double slack = 1e-5 * (1.0 + (box.right - box.left) + (box.top - box.bottom));

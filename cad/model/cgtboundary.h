@@ -10,6 +10,7 @@
 #include "cad/model/edgebands.h"
 #include "cad/model/edgemasks.h"
 
+#include <deque>
 #include <vector>
 
 class CGtLine;
@@ -110,7 +111,7 @@ class CGtBoundary : public CGtObject {
   Traced& Polygon(double resolution) const;
   // The polygon side tests, hit tests and cuts use, with what they need.
   const Traced& Tested() const;
-  void Trace(double resolution, CGtPointList& out) const;
+  void Trace(double resolution, std::deque<CGtPoint>& out) const;
   static int SideOf(const Traced& polygon, const CGtPoint& p);
   // Whether the box `near` (widened by `slack`) and edge i of the polygon lie too far apart for a
   // crossing or an on-edge test between them to find anything.

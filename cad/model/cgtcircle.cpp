@@ -68,6 +68,8 @@ int CGtCircle::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtCircle::CreateObject() const { return new CGtCircle(*this); }
+
 CGtElement* CGtCircle::Copy(double from, double to) const {
   auto* piece = new CGtCircle(*this);
   piece->angleS_ = angleS_ + (angleE_ - angleS_) * from;

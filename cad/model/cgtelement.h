@@ -44,7 +44,7 @@ class CGtElement : public CGtObject {
   const CGtElement* GetParent() const { return parent_; }
   void SetParent(const CGtElement* parent) { parent_ = parent; }
 
-  // Every element copies itself whole: Copy(0.0, 1.0).
+  // Every element copies itself whole: Copy(0.0, 1.0) where that keeps every value.
   CGtObject* CreateObject() const override;
   // The bounding box through the current matrix; 0 when the element has no extent.
   virtual int GetRect(CGtRect& rect) const = 0;

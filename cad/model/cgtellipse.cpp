@@ -71,6 +71,8 @@ int CGtEllipse::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtEllipse::CreateObject() const { return new CGtEllipse(*this); }
+
 CGtElement* CGtEllipse::Copy(double from, double to) const {
   auto* piece = new CGtEllipse(*this);
   piece->angleS_ = angleS_ + (angleE_ - angleS_) * from;

@@ -32,6 +32,8 @@ class CGtEllipse : public CGtElement {
 
   using CGtElement::Intersection;
   int GetRect(CGtRect& rect) const override;
+  // A copy of every value as it is: Copy(0, 1) computes the piece again, which rounds.
+  CGtObject* CreateObject() const override;
   CGtElement* Copy(double from, double to) const override;
   void OnPrint(CDC* dc, const CGtLineType* lineType) const override;
   void Selection(CDC* dc, CGtRect rect, CGtBlock& hits) const override;

@@ -73,6 +73,8 @@ int CGtLine::GetRect(CGtRect& rect) const {
   return 1;
 }
 
+CGtObject* CGtLine::CreateObject() const { return new CGtLine(*this); }
+
 CGtElement* CGtLine::Copy(double from, double to) const {
   auto* piece = new CGtLine(*this);
   piece->Narrow(from, to);

@@ -83,6 +83,8 @@ void CGtPolyLine::Scale(double sx, double sy) {
   MapVertices([&] { apScale(sx, sy); });
 }
 
+CGtObject* CGtPolyLine::CreateObject() const { return new CGtPolyLine(*this); }
+
 CGtElement* CGtPolyLine::Copy(double from, double to) const {
   auto* piece = new CGtPolyLine(static_cast<const CGtElement*>(this));
   const double length = GetLength(), start = length * from, end = length * to;
@@ -135,7 +137,8 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
   const double length = GetLength();
   // A segment crosses a bounded line only within both their boxes, widened here well past the
   // tolerance of the ends: a pattern line asks the few segments near it, not the whole loop.
-  const auto* line = dynamic_cast<const CGtLine*>(other);
+  // By the type codes, which only lines and ellipses have: a cast compares class names.
+  const auto* line = other->GetType() == GT_LINE ? static_cast<const CGtLine*>(other) : nullptr;
   const bool boxed = line && (flags & 0x30003) == 0x30003;
   CGtPoint low, high;
   if (boxed) {
@@ -152,7 +155,7 @@ long CGtPolyLine::Intersection(const CGtElement* other, CGtUPointList& list, int
   // An ellipse is crossed in its own frame, taken once for every segment, as a segment's own
   // crossing would take it.
   std::optional<EllipseCrossings> arc;
-  if (const auto* ellipse = dynamic_cast<const CGtEllipse*>(other)) arc.emplace(*ellipse);
+  if (other->GetType() == GT_ELLIPSE) arc.emplace(*static_cast<const CGtEllipse*>(other));
   long count = 0;
   double before = 0;
   for (int i = 1; i < n; ++i) {

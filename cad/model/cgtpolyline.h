@@ -23,6 +23,9 @@ class CGtPolyLine : public CGtElement {
 
   using CGtElement::Intersection;
   int GetRect(CGtRect& rect) const override;
+  // A copy of every value as it is: Copy(0, 1) computes the piece again, which rounds, and loses
+  // the vertices of a chain of one vertex, of no finite length or ending in a repeated point.
+  CGtObject* CreateObject() const override;
   CGtElement* Copy(double from, double to) const override;
   void OnDraw(CDC* dc, const CGtLineType* lineType) const override;
   // The line type does not change how a polyline is drawn.

@@ -130,7 +130,9 @@ void CGtWorkspace::CopyContents(const CGtWorkspace& other) {
   clipBudget_ = other.clipBudget_;
   ForgetBlocksAndLoops();
   DeleteElements();
-  for (POSITION p = other.GetFirstElementPosition(); p;) elements_.AddTail(other.GetNextElement(p)->Copy(0.0, 1.0));
+  for (POSITION p = other.GetFirstElementPosition(); p;) {
+    elements_.AddTail(static_cast<CGtElement*>(other.GetNextElement(p)->CreateObject()));
+  }
   blockCounter_ = other.blockCounter_;
   DeleteBlocks();
   for (POSITION p = other.GetFirstBlockPosition(); p;) blocks_.AddTail(new CGtBlock(*other.GetNextBlock(p)));

@@ -62,6 +62,13 @@ struct CDC::State {
   std::unique_ptr<QPdfWriter> writer;
   bool pageOpen = false;
   int pages = 0;
+  // The device points of the last chain or polygon, kept for the next: patterns draw thousands.
+  std::vector<QPoint> points;
+  const QPoint* Points(const POINT* from, int count) {
+    points.clear();
+    for (int i = 0; i < count; ++i) points.emplace_back(from[i].x, from[i].y);
+    return points.data();
+  }
 };
 
 namespace {
@@ -389,15 +396,14 @@ BOOL CDC::Ellipse(LPCRECT rect) {
 
 BOOL CDC::Polyline(const POINT* points, int count) {
   if (!state_->painter || !points || count < 2) return FALSE;
-  std::vector<QPoint> q = toQPoints(points, count);
-  state_->painter->drawPolyline(q.data(), count);
+  state_->painter->drawPolyline(state_->Points(points, count), count);
   return TRUE;
 }
 
 BOOL CDC::Polygon(const POINT* points, int count) {
   if (!state_->painter || !points || count < 2) return FALSE;
-  std::vector<QPoint> q = toQPoints(points, count);
-  state_->painter->drawPolygon(q.data(), count, state_->a.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  state_->painter->drawPolygon(state_->Points(points, count), count,
+                               state_->a.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   return TRUE;
 }
 

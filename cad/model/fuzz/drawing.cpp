@@ -1,8 +1,9 @@
-// A drawing built from fuzzed element parameters (drawingbuilder.h). The drawing and its copies
-// are then drawn, printed, measured, hit-tested, intersected and undone; nothing may crash, hang
-// or grow without bound.
+// A drawing built from fuzzed element parameters (drawingbuilder.h). The drawing is copied and
+// undone, each model checked by its digest (drawingdigest.h), and the copy drawn, printed,
+// measured, hit-tested and intersected; nothing may crash, hang or grow without bound.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -11,12 +12,14 @@
 
 #include "cad/model/apmatrix.h"
 #include "cad/model/fuzz/drawingbuilder.h"
+#include "cad/model/fuzz/drawingdigest.h"
 #include "fuzz/fuzzwarmup.h"
 #include "platform/mfc/cdc.h"
 
 namespace {
 
 using drawingfuzz::Builder;
+using drawingfuzz::DrawingDigest;
 using drawingfuzz::Input;
 
 // A memory device context with a bitmap selected.
@@ -75,6 +78,12 @@ void Use(Input& in, CGtWorkspace& ws) {
   }
 }
 
+// A model that should equal another and does not: the copy or the undo is wrong.
+void Differs(const char* what) {
+  std::fprintf(stderr, "drawing fuzz: %s\n", what);
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,20 +96,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data, size);
   auto ws = std::make_unique<CGtWorkspace>();
   Builder(in, *ws).Run();
-  // Past the end of the bytes every read answers 0, so that each use below views, picks and
-  // measures alike: a use of the drawing would repeat that of its copy, an equal model, and a use
-  // of the undone state that of the drawing when nothing was undone.
-  const bool alike = !in.More();
-  if (!alike) Use(in, *ws);
-  // The copy must not need the drawing it came from.
+  const uint64_t built = DrawingDigest(*ws).Value();
+  // The copy is an equal model: the readers run once, over it, and the digests stand for their
+  // runs over the drawing and its undone state.
   auto copy = std::make_unique<CGtWorkspace>(*ws);
-  bool undone = false;
-  for (int i = 0; i < 8 && ws->GetTransactionCount() > 0; ++i) {
-    ws->Undo();
-    undone = true;
-  }
-  if (!alike || undone) Use(in, *ws);
+  if (DrawingDigest(*copy).Value() != built) Differs("the copy differs from its drawing");
+  for (int i = 0; i < 8 && ws->GetTransactionCount() > 0; ++i) ws->Undo();
+  // A step undone leaves the drawing as it was before the step: here the deletion of the last
+  // element and the addition of a line.
+  const uint64_t before = DrawingDigest(*ws).Value();
+  CGtElement* last = nullptr;
+  for (POSITION p = ws->GetFirstElementPosition(); p;) last = ws->GetNextElement(p);
+  ws->PushNullTransaction();
+  if (last) ws->DeleteElement(last, 1);
+  ws->AddElement(new CGtLine(CGtPoint(0, 0), CGtPoint(1, 1)), 1);
+  ws->Undo();
+  if (DrawingDigest(*ws).Value() != before) Differs("an undone step left the drawing otherwise");
   ws.reset();
+  // The copy must not need, or share anything with, the drawing it came from.
+  if (DrawingDigest(*copy).Value() != built) Differs("the copy changed with its drawing's undo and deletion");
   Use(in, *copy);
   return 0;
 }

@@ -1,7 +1,10 @@
 #include "cad/model/cgtworkspace.h"
 #include "cad/model/cgthatchfill.h"
 #include "cad/model/cgthatchuser.h"
+#include "cad/model/cgtcircle.h"
+#include "cad/model/cgtellipse.h"
 #include "cad/model/cgtline.h"
+#include "cad/model/cgtpolyline.h"
 #include "canvas.h"
 #include "geometry.h"
 #include "spotelement.h"
@@ -12,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -294,6 +300,105 @@ TEST(Workspace, CopiesAreDeepAndLeaveTheLogBehind) {
   copy = CGtWorkspace();
   EXPECT_EQ(copy.GetFirstElementPosition(), nullptr);
   EXPECT_EQ(copy.GetFirstBlockPosition(), nullptr);
+}
+
+namespace {
+
+// An element's values, compared to the bit.
+struct WholeCopyCase {
+  const char* name;
+  std::function<CGtElement*()> make;
+  std::function<std::vector<double>(const CGtElement&)> values;
+};
+
+std::vector<double> wholeLineValues(const CGtElement& e) {
+  const auto& l = static_cast<const CGtLine&>(e);
+  return {l.GetPoint(0).x, l.GetPoint(0).y, l.GetPoint(1).x, l.GetPoint(1).y};
+}
+
+std::vector<double> wholeChainValues(const CGtElement& e) {
+  const auto& l = static_cast<const CGtPolyLine&>(e);
+  std::vector<double> v{static_cast<double>(l.GetCount())};
+  for (int i = 0; i < l.GetCount(); ++i) v.insert(v.end(), {l.GetPoint(i).x, l.GetPoint(i).y});
+  return v;
+}
+
+CGtPolyLine* wholeChain(std::initializer_list<CGtPoint> points) {
+  auto* l = new CGtPolyLine;
+  for (const CGtPoint& p : points) l->Add(p);
+  return l;
+}
+
+std::vector<double> wholeCircleValues(const CGtElement& e) {
+  const auto& c = static_cast<const CGtCircle&>(e);
+  return {c.GetAngleS(), c.GetAngleE(), c.GetRadius()};
+}
+
+std::vector<double> wholeEllipseValues(const CGtElement& e) {
+  const auto& c = static_cast<const CGtEllipse&>(e);
+  return {c.GetAngleS(), c.GetAngleE(), c.GetRadiusX(), c.GetRadiusY()};
+}
+
+template <typename Arc>
+Arc* wholeArc(double from, double to) {
+  auto* a = new Arc;
+  a->SetAngleS(from);
+  a->SetAngleE(to);
+  return a;
+}
+
+bool wholeSameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+}  // namespace
+
+// A copy of a drawing, of a block or loop, and the element an undo brings back, hold the values
+// the element had: not the piece from 0 to 1 computed again, which rounds, and loses the
+// vertices of a chain that has no finite length.
+TEST(Workspace, CopiesAndUndoneDeletionsKeepEveryValueOfTheirElements) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<WholeCopyCase> cases = {
+      {"a line whose end is not its start plus its span",
+       [] { return new CGtLine(CGtPoint(223.60355267546709, -1.2046704568541031), CGtPoint(45.20257871783506, 89.200486978816016)); },
+       wholeLineValues},
+      {"a chain with a point of no number", [&] { return wholeChain({{0, 0}, {nan, 1}, {2, 2}}); }, wholeChainValues},
+      {"a chain with an infinite point", [&] { return wholeChain({{0, 0}, {1, 1}, {inf, 2}}); }, wholeChainValues},
+      {"a chain ending in a repeated point", [] { return wholeChain({{0, 0}, {1, 0}, {1, 0}}); }, wholeChainValues},
+      {"a chain of one vertex", [] { return wholeChain({{3, 4}}); }, wholeChainValues},
+      {"a chain whose end is not reached by its length",
+       [] { return wholeChain({{0.1, 0.7}, {223.60355267546709, -1.2046704568541031}, {45.20257871783506, 89.200486978816016}}); },
+       wholeChainValues},
+      {"an arc whose end is lost beside its start", [] { return wholeArc<CGtCircle>(1e19, 1); }, wholeCircleValues},
+      {"an elliptic arc whose end is lost beside its start", [] { return wholeArc<CGtEllipse>(-3e18, 7); }, wholeEllipseValues},
+  };
+  for (const WholeCopyCase& c : cases) {
+    const std::unique_ptr<CGtElement> original(c.make());
+    const std::vector<double> values = c.values(*original);
+    const std::unique_ptr<CGtObject> whole(original->CreateObject());
+    EXPECT_TRUE(wholeSameBits(c.values(*static_cast<CGtElement*>(whole.get())), values)) << c.name << ": its own copy";
+    CGtBlock block;
+    block.AddElement(c.make(), 1);
+    const CGtBlock blockCopy(block);
+    POSITION b = blockCopy.GetHeadPosition();
+    EXPECT_TRUE(wholeSameBits(c.values(*blockCopy.GetElement(b)), values)) << c.name << ": a block's copy";
+    CGtBoundary loop;
+    loop.AddElement(c.make());
+    const CGtBoundary loopCopy(loop);
+    POSITION l = loopCopy.GetHeadPosition();
+    EXPECT_TRUE(wholeSameBits(c.values(*loopCopy.GetElement(l)), values)) << c.name << ": a loop's copy";
+    CGtWorkspace ws;
+    const long id = ws.AddElement(c.make(), 0);
+    const CGtWorkspace copy(ws);
+    POSITION p = copy.GetFirstElementPosition();
+    EXPECT_TRUE(wholeSameBits(c.values(*copy.GetNextElement(p)), values)) << c.name << ": the drawing's copy";
+    ws.PushNullTransaction();
+    ws.DeleteElement(id, 1);
+    ws.Undo();
+    p = ws.GetFirstElementPosition();
+    ASSERT_NE(p, nullptr) << c.name;
+    EXPECT_TRUE(wholeSameBits(c.values(*ws.GetNextElement(p)), values)) << c.name << ": the undone deletion";
+  }
 }
 
 namespace {

@@ -287,6 +287,45 @@ TEST(DeviceContext, APolyPolygonLeavesItsHoleOpenInAlternateModeAndFillsItInWind
   }
 }
 
+// Chains and polygons of other lengths, one after another on one context, draw what each drawn
+// by a context of its own draws: nothing of the points before them is left over.
+TEST(DeviceContext, ChainsAndPolygonsOneAfterAnotherDrawAsEachOnItsOwn) {
+  struct Shape {
+    bool polygon;
+    std::vector<POINT> points;
+  };
+  const std::vector<Shape> shapes = {
+      {false, {{1, 1}, {38, 2}, {37, 37}, {2, 36}, {20, 20}, {30, 5}}},
+      {true, {{5, 30}, {15, 10}, {25, 30}}},
+      {false, {{0, 39}, {39, 0}}},
+      {true, {{30, 30}, {38, 30}, {38, 38}, {30, 38}}},
+      {false, {{10, 2}, {10, 12}, {2, 12}}},
+  };
+  auto draw = [](CDC& dc, const Shape& shape) {
+    const int count = static_cast<int>(shape.points.size());
+    return shape.polygon ? dc.Polygon(shape.points.data(), count) : dc.Polyline(shape.points.data(), count);
+  };
+  CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+  CBrush brush(RGB(0, 128, 0));
+  Canvas together(40, 40);
+  together.dc.SelectObject(&pen);
+  together.dc.SelectObject(&brush);
+  for (const Shape& shape : shapes) EXPECT_TRUE(draw(together.dc, shape));
+  together.dc.DeleteDC();
+  Canvas apart(40, 40);
+  apart.dc.DeleteDC();
+  for (const Shape& shape : shapes) {
+    CDC own;
+    own.CreateCompatibleDC(nullptr);
+    own.SelectObject(&apart.bitmap);
+    own.SelectObject(&pen);
+    own.SelectObject(&brush);
+    EXPECT_TRUE(draw(own, shape));
+  }
+  EXPECT_EQ(together.bitmap.m_hObject->image, apart.bitmap.m_hObject->image);
+  EXPECT_EQ(at(together.bitmap, 15, 25), QColor(0, 128, 0));
+}
+
 // A drawing through a clip region with the viewport moved, at `scale` device pixels per unit:
 // red inside the region (10, 10)-(110, 70), white elsewhere, whatever is drawn.
 void drawClipped(CDC& dc, int scale) {
