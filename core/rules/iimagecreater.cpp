@@ -296,14 +296,21 @@ bool IImageCreater::deleteElement(XcsXmlDOMDocument* document, unsigned typeId)
         SchemaMasterOperator* schema = schemaOperatorOf(typeId);
         if (schema == nullptr)
             return false;
-        EmptyElements empty(*document);
-        for (unsigned i = schema->getCount(); i >= 1; --i) {
-            MasterData entry = schema->indexOf(i);
-            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-            if (occurrence == 1 || occurrence == 3)
-                empty.remove(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
+        std::vector<std::string> names;
+        bool read = true;
+        try {
+            for (unsigned i = schema->getCount(); i >= 1; --i) {
+                MasterData entry = schema->indexOf(i);
+                const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+                if (occurrence == 1 || occurrence == 3)
+                    names.push_back(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
+            }
+        } catch (...) {
+            // The names read before still take out what they find.
+            read = false;
         }
-        return true;
+        removeEmptyElements(*document, names);
+        return read;
     } catch (...) {
         return false;
     }

@@ -104,9 +104,14 @@ const void* XcsXmlElementTable::nameKey(std::size_t place) const
     return m_entries[place].name;
 }
 
-bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
+XcsXmlElementTable::Lead XcsXmlElementTable::lead(std::size_t place) const
 {
-    return hasValue(m_entries[place].node->getFirstChild());
+    Lead lead;
+    const DOMNode* child = m_entries[place].node->getFirstChild();
+    for (; child && child->getNodeType() == DOMNode::ELEMENT_NODE; child = child->getNextSibling())
+        ++lead.elements;
+    lead.thenEmpty = !hasValue(child);
+    return lead;
 }
 
 void XcsXmlElementTable::takeOut(std::size_t place) const

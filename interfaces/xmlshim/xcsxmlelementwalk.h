@@ -28,9 +28,16 @@ public:
     std::size_t end(std::size_t place) const { return m_entries[place].end; }
     // xcsXmlNameKey(node(place)).
     const void* nameKey(std::size_t place) const;
-    // Whether the element has a first child whose getValue() is a text that is
-    // not empty, as the element is now; no text is made to tell.
-    bool firstChildHasValue(std::size_t place) const;
+    // How the element's children begin, as the element is now: the run of
+    // elements it starts with, and whether the child after that run is none or
+    // a text whose getValue() is empty, so that the element would have no
+    // child with a value once the run is gone. No text is made to tell.
+    struct Lead
+    {
+        std::size_t elements = 0;
+        bool thenEmpty = false;
+    };
+    Lead lead(std::size_t place) const;
     // Takes the element out as node(parent(place)).removeChild(node(place))
     // does, throwing what it throws, without the handles; the first as
     // node(0).getParentNode().removeChild(node(0)).
