@@ -50,13 +50,14 @@ void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::str
 
     // The step at which each element would go were nothing above it taken out, descendants
     // first: an element is empty from the step after the last of the elements it starts with
-    // goes, and goes at the first step of its name from then on. Nothing changes the tree
-    // before the removals, so its element children are the places that follow it.
+    // goes, and goes at the first step of its name from then on. The leads are those of the
+    // tree as walked, which nothing changes before the removals: its element children are
+    // the places that follow it.
     std::vector<std::size_t> at(table.size(), kNever);
     for (std::size_t place = table.size(); place-- > 0;) {
         if (!steps[place])
             continue;
-        const XcsXmlElementTable::Lead lead = table.lead(place);
+        const XcsXmlElementTable::Lead& lead = table.lead(place);
         if (!lead.thenEmpty)
             continue;
         std::size_t from = 0;

@@ -72,25 +72,33 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
     DOMNode* first = Access::target(top);
     if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
         return;
-    m_entries.push_back({first, first->getNodeName(), 0, 1});
+    m_entries.push_back({first, first->getNodeName(), 0, 1, {}});
     struct Open
     {
         std::size_t index;
-        DOMNode* next; // the next element child to look at
+        DOMNode* next; // the next child to look at
+        bool leading;  // no child but elements met yet
     };
-    std::vector<Open> open{{0, nextElement(first->getFirstChild())}};
+    std::vector<Open> open{{0, first->getFirstChild(), true}};
     while (!open.empty()) {
         Open& current = open.back();
-        if (!current.next) {
+        DOMNode* child = current.next;
+        if (current.leading && (!child || child->getNodeType() != DOMNode::ELEMENT_NODE)) {
+            m_entries[current.index].lead.thenEmpty = !hasValue(child);
+            current.leading = false;
+        }
+        child = nextElement(child);
+        if (!child) {
             m_entries[current.index].end = m_entries.size();
             open.pop_back();
             continue;
         }
-        DOMNode* child = current.next;
-        current.next = nextElement(child->getNextSibling());
+        if (current.leading)
+            ++m_entries[current.index].lead.elements;
+        current.next = child->getNextSibling();
         const std::size_t index = m_entries.size();
-        m_entries.push_back({child, child->getNodeName(), current.index, index + 1});
-        open.push_back({index, nextElement(child->getFirstChild())});
+        m_entries.push_back({child, child->getNodeName(), current.index, index + 1, {}});
+        open.push_back({index, child->getFirstChild(), true});
     }
 }
 
@@ -102,16 +110,6 @@ XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
 const void* XcsXmlElementTable::nameKey(std::size_t place) const
 {
     return m_entries[place].name;
-}
-
-XcsXmlElementTable::Lead XcsXmlElementTable::lead(std::size_t place) const
-{
-    Lead lead;
-    const DOMNode* child = m_entries[place].node->getFirstChild();
-    for (; child && child->getNodeType() == DOMNode::ELEMENT_NODE; child = child->getNextSibling())
-        ++lead.elements;
-    lead.thenEmpty = !hasValue(child);
-    return lead;
 }
 
 void XcsXmlElementTable::takeOut(std::size_t place) const

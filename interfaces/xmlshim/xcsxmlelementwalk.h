@@ -28,16 +28,17 @@ public:
     std::size_t end(std::size_t place) const { return m_entries[place].end; }
     // xcsXmlNameKey(node(place)).
     const void* nameKey(std::size_t place) const;
-    // How the element's children begin, as the element is now: the run of
-    // elements it starts with, and whether the child after that run is none or
-    // a text whose getValue() is empty, so that the element would have no
-    // child with a value once the run is gone. No text is made to tell.
+    // How the element's children began when the table was made: the run of
+    // elements it started with, and whether the child after that run was none
+    // or a text whose getValue() was empty, so that the element has no child
+    // with a value once the run is gone. Read by the walk, while the nodes are
+    // at hand; no text is made to tell.
     struct Lead
     {
         std::size_t elements = 0;
         bool thenEmpty = false;
     };
-    Lead lead(std::size_t place) const;
+    const Lead& lead(std::size_t place) const { return m_entries[place].lead; }
     // Takes the element out as node(parent(place)).removeChild(node(place))
     // does, throwing what it throws, without the handles; the first as
     // node(0).getParentNode().removeChild(node(0)).
@@ -75,6 +76,7 @@ private:
         const void* name;
         std::size_t parent;
         std::size_t end;
+        Lead lead;
     };
     XcsXmlNode m_top; // keeps the document
     std::vector<Entry> m_entries;

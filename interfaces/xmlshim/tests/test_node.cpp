@@ -426,8 +426,8 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 }
 
 // How an element's children begin is what the children's values say, for every kind of node a
-// document holds, as the element is when asked: the run of elements first, and whether the child
-// after it would leave the element without a first child of a value.
+// document holds, as the element was when the table was made: the run of elements first, and
+// whether the child after it would leave the element without a first child of a value.
 TEST(XmlElementWalk, aLeadIsTheElementsFirstThenAChildWithoutValue)
 {
     TempDir dir;
@@ -470,10 +470,14 @@ TEST(XmlElementWalk, aLeadIsTheElementsFirstThenAChildWithoutValue)
     EXPECT_EQ(table.lead(0).elements, 11u);
     EXPECT_TRUE(table.lead(0).thenEmpty);
     xcsXmlFirstElementNamed(doc.getDocumentElement(), "b").getFirstChild().setValue("v");
-    EXPECT_FALSE(lead("b").thenEmpty) << "as the element is now";
+    EXPECT_TRUE(lead("b").thenEmpty) << "as the element was when the table was made";
     XcsXmlNode j = xcsXmlFirstElementNamed(doc.getDocumentElement(), "j");
     j.removeChild(j.getLastChild());
-    EXPECT_TRUE(lead("j").thenEmpty) << "as the element is now";
+    EXPECT_FALSE(lead("j").thenEmpty) << "as the element was when the table was made";
+    EXPECT_EQ(XcsXmlElementTable(doc.getDocumentElement()).lead(0).elements, 11u);
+    const XcsXmlElementTable again(j);
+    EXPECT_EQ(again.lead(0).elements, 2u);
+    EXPECT_TRUE(again.lead(0).thenEmpty) << "a new table reads the element as it is";
 }
 
 namespace {
