@@ -43,8 +43,18 @@ std::vector<const Steps*> stepsOfEach(const XcsXmlElementTable& table, const std
 void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::string>& names)
 {
     const XcsXmlElementTable table(document.getDocument().getDocumentElement());
-    if (table.size() == 0)
+    removeEmptyElements(table, std::vector<bool>(table.size(), false), names);
+}
+
+void removeEmptyElements(const XcsXmlElementTable& table, const std::vector<bool>& taken,
+                         const std::vector<std::string>& names)
+{
+    if (table.size() == 0 || taken[0])
         return;
+    // Out of the tree already: what was taken and what it holds.
+    std::vector<bool> gone(table.size(), false);
+    for (std::size_t place = 1; place < table.size(); ++place)
+        gone[place] = taken[place] || gone[table.parent(place)];
     std::unordered_map<std::string, Steps> byName;
     const std::vector<const Steps*> steps = stepsOfEach(table, names, byName);
 
@@ -55,14 +65,16 @@ void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::str
     // the places that follow it.
     std::vector<std::size_t> at(table.size(), kNever);
     for (std::size_t place = table.size(); place-- > 0;) {
-        if (!steps[place])
+        if (!steps[place] || gone[place])
             continue;
         const XcsXmlElementTable::Lead& lead = table.lead(place);
         if (!lead.thenEmpty)
             continue;
         std::size_t from = 0;
-        for (std::size_t k = 0, child = place + 1; k < lead.elements && from != kNever; ++k, child = table.end(child))
-            from = at[child] == kNever ? kNever : std::max(from, at[child] + 1);
+        for (std::size_t k = 0, child = place + 1; k < lead.elements && from != kNever; ++k, child = table.end(child)) {
+            if (!taken[child])
+                from = at[child] == kNever ? kNever : std::max(from, at[child] + 1);
+        }
         if (from == kNever)
             continue;
         const auto step = std::lower_bound(steps[place]->begin(), steps[place]->end(), from);
@@ -82,26 +94,26 @@ void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::str
     // An element inside one taken out below the document element is left alone from that
     // step on, the step itself included: its name's run meets it after the element above.
     std::vector<std::size_t> outFrom(table.size(), kNever);
-    std::vector<std::size_t> gone;
+    std::vector<std::size_t> out;
     for (std::size_t place = 0; place < table.size(); ++place) {
         const std::size_t parent = table.parent(place);
         if (place != 0 && parent != 0)
             outFrom[place] = std::min(outFrom[parent], at[parent]);
         if (at[place] < last && at[place] < outFrom[place])
-            gone.push_back(place);
+            out.push_back(place);
         else
             at[place] = kNever;
     }
 
     // Nothing asks for the stamp between these removals.
     const XcsXmlElementTable::Removals removals(table);
-    for (std::size_t k = 0; k < gone.size(); ++k) {
+    for (std::size_t k = 0; k < out.size(); ++k) {
         // The elements taken out lie apart: the ones a few steps on are asked for now.
-        if (k + kAhead < gone.size())
-            table.prefetch(gone[k + kAhead]);
-        if (k + kAhead / 2 < gone.size())
-            table.prefetchSiblings(gone[k + kAhead / 2]);
-        table.takeOut(gone[k]);
+        if (k + kAhead < out.size())
+            table.prefetch(out[k + kAhead]);
+        if (k + kAhead / 2 < out.size())
+            table.prefetchSiblings(out[k + kAhead / 2]);
+        table.takeOut(out[k]);
     }
     if (last < names.size())
         table.takeOut(0);

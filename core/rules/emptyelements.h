@@ -4,6 +4,7 @@
 #include <vector>
 
 class XcsXmlDOMDocument;
+class XcsXmlElementTable;
 
 namespace brisco {
 
@@ -21,5 +22,11 @@ namespace brisco {
 // Throws what the document throws, as for the document element asked for
 // again once taken out; what the names before that one took out is out.
 void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::string>& names);
+
+// The same over a table made before the elements marked in taken, and what they
+// hold, were taken out of its tree, and nothing else changed: as a table made
+// of the tree now would. The document element taken leaves nothing to do.
+void removeEmptyElements(const XcsXmlElementTable& table, const std::vector<bool>& taken,
+                         const std::vector<std::string>& names);
 
 }  // namespace brisco

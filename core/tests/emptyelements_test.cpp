@@ -12,6 +12,7 @@
 #include "core/rules/emptyelements.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "objectmodelfixture.h"
@@ -200,27 +201,29 @@ void nameByName(const std::vector<XcsXmlNode>& elements, const std::vector<std::
 
 }  // namespace
 
-// Every run of up to four names over documents of nested names, empty texts, texts of spaces,
-// comments and CDATA: the same tree, the same places of what was taken out, and the same refusal,
-// as taking the names out one after the other.
-TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
+namespace {
+
+// Documents of nested names, empty texts, texts of spaces, comments and CDATA.
+const Case kRunDocuments[] = {
+    {"", "<r><a/><b>x</b><a></a><c/></r>", {}, {}, ""},
+    {"", "<r><a><b/></a><a><b>1</b></a><c><a/></c></r>", {}, {}, ""},
+    {"", "<r><a><b/><b/></a><b/></r>", {"a"}, {}, ""},
+    {"", "<r><a><a/></a><a><a>x</a></a></r>", {}, {}, ""},
+    {"", "<r><a><b/><c/></a><c><b/>t</c><b><a/><!--n--></b></r>", {}, {}, ""},
+    {"", "<r><a><b><c/></b> <c/></a><c><![CDATA[]]></c></r>", {}, {}, ""},
+    {"", "<r><c><a><b/></a><b/><a/></c><a><c><b></b></c></a></r>", {"c"}, {}, ""},
+    {"", "<r><b/><a><r/></a></r>", {"r"}, {}, ""},
+    {"", "<r/>", {}, {}, ""},
+    {"", "<r><a><b><a/></b><b/></a><c><c/><a/></c></r>", {"b"}, {}, ""},
+    {"", "<r><a><a/><b/></a><b><b><a/></b></b></r>", {"a", "b"}, {}, ""},
+};
+
+// Every run of names of r, a, b and c up to the length.
+std::vector<std::vector<std::string>> runsUpTo(std::size_t length)
 {
-    const Case documents[] = {
-        {"", "<r><a/><b>x</b><a></a><c/></r>", {}, {}, ""},
-        {"", "<r><a><b/></a><a><b>1</b></a><c><a/></c></r>", {}, {}, ""},
-        {"", "<r><a><b/><b/></a><b/></r>", {"a"}, {}, ""},
-        {"", "<r><a><a/></a><a><a>x</a></a></r>", {}, {}, ""},
-        {"", "<r><a><b/><c/></a><c><b/>t</c><b><a/><!--n--></b></r>", {}, {}, ""},
-        {"", "<r><a><b><c/></b> <c/></a><c><![CDATA[]]></c></r>", {}, {}, ""},
-        {"", "<r><c><a><b/></a><b/><a/></c><a><c><b></b></c></a></r>", {"c"}, {}, ""},
-        {"", "<r><b/><a><r/></a></r>", {"r"}, {}, ""},
-        {"", "<r/>", {}, {}, ""},
-        {"", "<r><a><b><a/></b><b/></a><c><c/><a/></c></r>", {"b"}, {}, ""},
-        {"", "<r><a><a/><b/></a><b><b><a/></b></b></r>", {"a", "b"}, {}, ""},
-    };
     const std::vector<std::string> alphabet{"r", "a", "b", "c"};
     std::vector<std::vector<std::string>> runs{{}};
-    for (std::size_t from = 0; runs.back().size() < 4; ) {
+    for (std::size_t from = 0; runs.back().size() < length;) {
         const std::size_t to = runs.size();
         for (std::size_t i = from; i < to; ++i) {
             for (const std::string& name : alphabet) {
@@ -230,13 +233,28 @@ TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
         }
         from = to;
     }
+    return runs;
+}
+
+std::string runText(const std::vector<std::string>& names)
+{
+    std::string run;
+    for (const std::string& name : names)
+        run += name + " ";
+    return run;
+}
+
+}  // namespace
+
+// Every run of up to four names over documents of nested names, empty texts, texts of spaces,
+// comments and CDATA: the same tree, the same places of what was taken out, and the same refusal,
+// as taking the names out one after the other.
+TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
+{
     int threw = 0;
-    for (const Case& c : documents) {
-        for (const std::vector<std::string>& names : runs) {
-            std::string run;
-            for (const std::string& name : names)
-                run += name + " ";
-            SCOPED_TRACE(std::string(c.xml) + " / " + run);
+    for (const Case& c : kRunDocuments) {
+        for (const std::vector<std::string>& names : runsUpTo(4)) {
+            SCOPED_TRACE(std::string(c.xml) + " / " + runText(names));
             std::unique_ptr<XcsXmlDOMDocument> ours = loadCase(root, c);
             std::unique_ptr<XcsXmlDOMDocument> theirs = loadCase(root, c);
             std::vector<XcsXmlNode> ourElements;
@@ -262,4 +280,51 @@ TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
         }
     }
     EXPECT_GT(threw, 0) << "the document element asked for again is among the runs";
+}
+
+// Over a table made before elements were taken out, with those marked: the same tree, the same
+// places of what was taken out and the same refusal as over the document as it is then.
+TEST_F(EmptyElementsEdge, aTableMadeBeforeElementsWereTakenOutMarksThem)
+{
+    int threw = 0;
+    for (const Case& c : kRunDocuments) {
+        for (const char* taking : {"a", "b", "c", "r"}) {
+            for (const std::vector<std::string>& names : runsUpTo(3)) {
+                SCOPED_TRACE(std::string(c.xml) + " / " + taking + " / " + runText(names));
+                std::unique_ptr<XcsXmlDOMDocument> ours = loadCase(root, c);
+                std::unique_ptr<XcsXmlDOMDocument> theirs = loadCase(root, c);
+                std::vector<XcsXmlNode> ourElements;
+                std::vector<XcsXmlNode> theirElements;
+                elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
+                elementsBelow(theirs->getDocument().getDocumentElement(), theirElements);
+                const XcsXmlElementTable table(ours->getDocument().getDocumentElement());
+                ASSERT_EQ(table.size(), ourElements.size());
+                std::vector<bool> taken(table.size(), false);
+                for (std::size_t i = 0; i < theirElements.size(); ++i) {
+                    if (theirElements[i].getValue() != taking)
+                        continue;
+                    table.takeOut(i);
+                    taken[i] = true;
+                    theirElements[i].getParentNode().removeChild(theirElements[i]);
+                }
+                bool oursThrew = false;
+                bool theirsThrew = false;
+                try {
+                    removeEmptyElements(table, taken, names);
+                } catch (...) {
+                    oursThrew = true;
+                }
+                try {
+                    removeEmptyElements(*theirs, names);
+                } catch (...) {
+                    theirsThrew = true;
+                }
+                EXPECT_EQ(oursThrew, theirsThrew);
+                EXPECT_EQ(dump(*ours), dump(*theirs));
+                EXPECT_EQ(hangingOf(ourElements), hangingOf(theirElements));
+                threw += theirsThrew ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(threw, 0);
 }

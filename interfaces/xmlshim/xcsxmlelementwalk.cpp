@@ -17,10 +17,15 @@ using xmlshim::detail::Access;
 
 namespace {
 
-DOMNode* nextElement(DOMNode* node)
+// The element at or after node among its siblings, noting an entity reference met on the way.
+DOMNode* nextElement(DOMNode* node, bool& entities)
 {
-    while (node && node->getNodeType() != DOMNode::ELEMENT_NODE)
-        node = node->getNextSibling();
+    for (; node; node = node->getNextSibling()) {
+        const short type = node->getNodeType();
+        if (type == DOMNode::ELEMENT_NODE)
+            break;
+        entities = entities || type == DOMNode::ENTITY_REFERENCE_NODE;
+    }
     return node;
 }
 
@@ -87,7 +92,7 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
             m_entries[current.index].lead.thenEmpty = !hasValue(child);
             current.leading = false;
         }
-        child = nextElement(child);
+        child = nextElement(child, m_entities);
         if (!child) {
             m_entries[current.index].end = m_entries.size();
             open.pop_back();
@@ -156,6 +161,30 @@ XcsXmlElementTable::Removals::~Removals()
         return;
     m_table.m_owed = false;
     Access::data(m_table.m_top)->noteEdit();
+}
+
+std::vector<std::vector<std::size_t>> xcsXmlPlacesByNames(const XcsXmlElementTable& table,
+                                                          const std::vector<std::string>& names)
+{
+    std::vector<std::vector<std::size_t>> found(names.size());
+    if (table.size() == 0 || names.empty())
+        return found;
+    std::vector<std::u16string> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names)
+        keys.push_back(xmlshim::detail::toXml(name));
+    FirstKeys firstNamed;
+    // For each place, the names before this one may still find what lies inside.
+    std::vector<std::size_t> bound(table.size(), keys.size());
+    for (std::size_t place = 1; place < table.size(); ++place) {
+        bound[place] = bound[table.parent(place)];
+        const std::size_t first = firstNamed.of(static_cast<const XMLCh*>(table.nameKey(place)), keys);
+        if (first < bound[place]) {
+            found[first].push_back(place);
+            bound[place] = first + 1;
+        }
+    }
+    return found;
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)

@@ -21,6 +21,9 @@ public:
     explicit XcsXmlElementTable(const XcsXmlNode& top);
 
     std::size_t size() const { return m_entries.size(); }
+    // Whether the walk met no entity reference: then the table holds every
+    // element below top that a search by name finds.
+    bool whole() const { return !m_entities; }
     XcsXmlNode node(std::size_t place) const;
     // The parent's place; its own for the first.
     std::size_t parent(std::size_t place) const { return m_entries[place].parent; }
@@ -80,6 +83,7 @@ private:
     };
     XcsXmlNode m_top; // keeps the document
     std::vector<Entry> m_entries;
+    bool m_entities = false;
     // The Removals living, and whether one of their removals is owed a stamp.
     mutable unsigned m_holding = 0;
     mutable bool m_owed = false;
@@ -94,3 +98,8 @@ XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& na
 // an earlier name found, or one inside it, is left out. From one walk; a name
 // getElementsByTagName refuses is refused before anything is found.
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names);
+
+// xcsXmlElementsByNames(table.node(0), names) as places of a whole table,
+// without a walk of its own; refuses what that refuses.
+std::vector<std::vector<std::size_t>> xcsXmlPlacesByNames(const XcsXmlElementTable& table,
+                                                          const std::vector<std::string>& names);

@@ -425,6 +425,50 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
 
+// Over a table with no entity reference, the places for each name are the elements the walk for
+// several names finds, in its order, and a name it refuses is refused.
+TEST(XmlElementWalk, placesByNamesAreTheElementsTheWalkForNamesFinds)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> namings{
+        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
+        {"b", "a", "名称", "区間", "e", "g", "f"},
+        {"区間", "起点", "終点", "名称"},
+        {"a", "a"},
+        {"r", "b"},
+        {},
+    };
+    for (const char* xml : kWalkedDocuments) {
+        Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+        const XcsXmlNode root = holder->getDocument().getDocumentElement();
+        const XcsXmlElementTable table(root);
+        EXPECT_TRUE(table.whole()) << xml;
+        for (const std::vector<std::string>& names : namings) {
+            SCOPED_TRACE(std::string(xml) + " " + std::to_string(names.size()));
+            const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
+            const std::vector<std::vector<std::size_t>> places = xcsXmlPlacesByNames(table, names);
+            ASSERT_EQ(places.size(), lists.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                ASSERT_EQ(places[i].size(), static_cast<std::size_t>(lists[i].getLength())) << names[i];
+                for (std::size_t j = 0; j < places[i].size(); ++j)
+                    EXPECT_EQ(table.node(places[i][j]), lists[i].item(static_cast<int>(j))) << names[i] << " " << j;
+            }
+        }
+        EXPECT_THROW(xcsXmlPlacesByNames(table, {"a", "\xff"}), XcsXmlException);
+    }
+    EXPECT_EQ(xcsXmlPlacesByNames(XcsXmlElementTable(XcsXmlNode()), {"a", "\xff"}).size(), 2u)
+        << "an empty table, as a null root, refuses nothing";
+    Holder holder = loadShiftJis(dir, "entity.xml",
+                                 "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><!DOCTYPE r [<!ENTITY e \"<x/>\">]>"
+                                 "<r><a>&e;</a><b/></r>");
+    const XcsXmlNode root = holder->getDocument().getDocumentElement();
+    const XcsXmlElementTable table(root);
+    EXPECT_TRUE(table.whole()) << "a document read expands its entities";
+    ASSERT_EQ(table.size(), 4u);
+    ASSERT_EQ(xcsXmlPlacesByNames(table, {"x"})[0].size(), 1u);
+    EXPECT_EQ(table.node(xcsXmlPlacesByNames(table, {"x"})[0][0]), xcsXmlElementsByNames(root, {"x"})[0].item(0));
+}
+
 // How an element's children begin is what the children's values say, for every kind of node a
 // document holds, as the element was when the table was made: the run of elements first, and
 // whether the child after it would leave the element without a first child of a value.
