@@ -236,6 +236,16 @@ std::vector<std::vector<std::string>> runsUpTo(std::size_t length)
     return runs;
 }
 
+// A document of its own holding what the original holds: reading the file again for every run
+// would take most of the time.
+std::unique_ptr<XcsXmlDOMDocument> copyOf(XcsXmlDOMDocument& original)
+{
+    std::unique_ptr<XcsXmlDOMDocument> copy(XmlDocumentFactory::createDocument());
+    copy->holdCopyOf(original.getDocument().getDocumentElement());
+    EXPECT_EQ(dump(*copy), dump(original));
+    return copy;
+}
+
 std::string runText(const std::vector<std::string>& names)
 {
     std::string run;
@@ -253,10 +263,11 @@ TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
 {
     int threw = 0;
     for (const Case& c : kRunDocuments) {
+        const std::unique_ptr<XcsXmlDOMDocument> original = loadCase(root, c);
         for (const std::vector<std::string>& names : runsUpTo(4)) {
             SCOPED_TRACE(std::string(c.xml) + " / " + runText(names));
-            std::unique_ptr<XcsXmlDOMDocument> ours = loadCase(root, c);
-            std::unique_ptr<XcsXmlDOMDocument> theirs = loadCase(root, c);
+            std::unique_ptr<XcsXmlDOMDocument> ours = copyOf(*original);
+            std::unique_ptr<XcsXmlDOMDocument> theirs = copyOf(*original);
             std::vector<XcsXmlNode> ourElements;
             std::vector<XcsXmlNode> theirElements;
             elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
@@ -288,11 +299,12 @@ TEST_F(EmptyElementsEdge, aTableMadeBeforeElementsWereTakenOutMarksThem)
 {
     int threw = 0;
     for (const Case& c : kRunDocuments) {
+        const std::unique_ptr<XcsXmlDOMDocument> original = loadCase(root, c);
         for (const char* taking : {"a", "b", "c", "r"}) {
             for (const std::vector<std::string>& names : runsUpTo(3)) {
                 SCOPED_TRACE(std::string(c.xml) + " / " + taking + " / " + runText(names));
-                std::unique_ptr<XcsXmlDOMDocument> ours = loadCase(root, c);
-                std::unique_ptr<XcsXmlDOMDocument> theirs = loadCase(root, c);
+                std::unique_ptr<XcsXmlDOMDocument> ours = copyOf(*original);
+                std::unique_ptr<XcsXmlDOMDocument> theirs = copyOf(*original);
                 std::vector<XcsXmlNode> ourElements;
                 std::vector<XcsXmlNode> theirElements;
                 elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
