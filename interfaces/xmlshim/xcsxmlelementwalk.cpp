@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/keptblocks.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 
@@ -105,6 +108,20 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
         m_entries.push_back({child, child->getNodeName(), current.index, index + 1, {}});
         open.push_back({index, child->getFirstChild(), true});
     }
+}
+
+void* XcsXmlElementTable::allocateKept(std::size_t bytes)
+{
+    try {
+        return xmlshim::detail::KeptBlocks::instance().allocate(bytes);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    }
+}
+
+void XcsXmlElementTable::freeKept(void* block)
+{
+    xmlshim::detail::KeptBlocks::instance().deallocate(block);
 }
 
 XcsXmlNode XcsXmlElementTable::node(std::size_t place) const

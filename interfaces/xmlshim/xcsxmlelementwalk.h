@@ -81,8 +81,26 @@ private:
         std::size_t end;
         Lead lead;
     };
+    // The entries go on the memory a run keeps (XcsXmlKeptMemory): the table of a
+    // document built again then grows on the pages of the first one's.
+    template <class T>
+    struct KeptAllocator
+    {
+        using value_type = T;
+        KeptAllocator() = default;
+        template <class U>
+        KeptAllocator(const KeptAllocator<U>&)
+        {
+        }
+        T* allocate(std::size_t count) { return static_cast<T*>(allocateKept(count * sizeof(T))); }
+        void deallocate(T* block, std::size_t) { freeKept(block); }
+        friend bool operator==(const KeptAllocator&, const KeptAllocator&) { return true; }
+    };
+    static void* allocateKept(std::size_t bytes);
+    static void freeKept(void* block);
+
     XcsXmlNode m_top; // keeps the document
-    std::vector<Entry> m_entries;
+    std::vector<Entry, KeptAllocator<Entry>> m_entries;
     bool m_entities = false;
     // The Removals living, and whether one of their removals is owed a stamp.
     mutable unsigned m_holding = 0;
