@@ -1,42 +1,32 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "interfaces/xmlshim/xcsxmlelementwalk.h"
-
 class XcsXmlDOMDocument;
+class XcsXmlElementTable;
 
 namespace brisco {
 
-// Takes empty elements out of a document, name after name: the elements of
-// the name (the document element among them) that have no child, or a first
-// child that is an empty text. An element is looked at as it is then, so one
-// emptied by an earlier name goes too; one inside an element already taken
-// out is left alone. The elements are those of the document at construction,
-// not those inside entity references.
-class EmptyElements
-{
-public:
-    explicit EmptyElements(XcsXmlDOMDocument& document);
+// Takes empty elements out of a document as taking them out name after name,
+// in the order of names, would: the elements of the name (the document element
+// among them) that have no child, or a first child that is an empty text. An
+// element is looked at as it is when its name comes, so one emptied by an
+// earlier name goes too; one inside an element already taken out is left
+// alone. The elements are those of the document at the call, not those inside
+// entity references.
+//
+// Planned from one walk and done in document order: name after name, each name
+// went over the whole document again, meeting its elements far apart.
+//
+// Throws what the document throws, as for the document element asked for
+// again once taken out; what the names before that one took out is out.
+void removeEmptyElements(XcsXmlDOMDocument& document, const std::vector<std::string>& names);
 
-    // Throws what the document throws, as for the document element asked
-    // for again once taken out.
-    void remove(const std::string& name);
-
-private:
-    // Document order, so that an element's descendants follow it as one run;
-    // the parent is kept because the document pays a cast for every parent
-    // it answers.
-    XcsXmlElementTable m_entries;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_byName;
-    // The entry of m_byName for each name key met: the text of a name is made once a key.
-    std::unordered_map<const void*, std::vector<std::size_t>*> m_byKey;
-    // Taken out, or inside an element taken out below the document element:
-    // what hangs below a document element taken out still counts as in.
-    std::vector<bool> m_out;
-};
+// The same over a table made before the elements marked in taken, and what they
+// hold, were taken out of its tree, and nothing else changed: as a table made
+// of the tree now would. The document element taken leaves nothing to do.
+void removeEmptyElements(const XcsXmlElementTable& table, const std::vector<bool>& taken,
+                         const std::vector<std::string>& names);
 
 }  // namespace brisco

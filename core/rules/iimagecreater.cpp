@@ -1,7 +1,9 @@
 #include "core/rules/iimagecreater.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,23 +292,89 @@ SchemaMasterOperator* IImageCreater::schemaOperatorOf(unsigned typeId)
     return m_schemaOperators[typeId] = op.release();
 }
 
+bool IImageCreater::emptyElementNames(SchemaMasterOperator& schema, std::vector<std::string>& names)
+{
+    try {
+        for (unsigned i = schema.getCount(); i >= 1; --i) {
+            MasterData entry = schema.indexOf(i);
+            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
+            if (occurrence == 1 || occurrence == 3)
+                names.push_back(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool IImageCreater::deleteElement(XcsXmlDOMDocument* document, unsigned typeId)
 {
     try {
         SchemaMasterOperator* schema = schemaOperatorOf(typeId);
         if (schema == nullptr)
             return false;
-        EmptyElements empty(*document);
-        for (unsigned i = schema->getCount(); i >= 1; --i) {
-            MasterData entry = schema->indexOf(i);
-            const unsigned occurrence = entry.getParam(SchemaMasterOperator::SCM_APPEARANCE).toUInt();
-            if (occurrence == 1 || occurrence == 3)
-                empty.remove(entry.getParam(SchemaMasterOperator::SCM_NAME).toString());
-        }
-        return true;
+        std::vector<std::string> names;
+        // The names read before a failure still take out what they find.
+        const bool read = emptyElementNames(*schema, names);
+        removeEmptyElements(*document, names);
+        return read;
     } catch (...) {
         return false;
     }
+}
+
+bool IImageCreater::deleteNodesThenElement(XcsXmlDOMDocument* document, const std::vector<std::string>& names,
+                                           unsigned typeId)
+{
+    std::optional<XcsXmlElementTable> table;
+    std::vector<std::vector<std::size_t>> found;
+    try {
+        table.emplace(document->getDocument().getDocumentElement());
+        // Elements inside entity references are found by the names but are no places of the table.
+        if (table->whole())
+            found = xcsXmlPlacesByNames(*table, names);
+        else
+            table.reset();
+    } catch (...) {
+        table.reset();
+    }
+    if (!table) {
+        if (!deleteNodes(document, names))
+            return false;
+        deleteElement(document, typeId);
+        return true;
+    }
+    // As deleteNodes takes them out: the document element goes with the first of its names, and
+    // the names after it find nothing.
+    std::vector<bool> taken(table->size(), false);
+    try {
+        const std::string topName = table->size() == 0 ? std::string() : table->node(0).getValue();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool topFound = table->size() != 0 && names[i] == topName;
+            if (topFound) {
+                table->takeOut(0);
+                taken[0] = true;
+            }
+            for (const std::size_t place : found[i]) {
+                table->takeOut(place);
+                taken[place] = true;
+            }
+            if (topFound)
+                break;
+        }
+    } catch (...) {
+        return false;
+    }
+    try {
+        if (SchemaMasterOperator* schema = schemaOperatorOf(typeId)) {
+            std::vector<std::string> empty;
+            emptyElementNames(*schema, empty);
+            removeEmptyElements(*table, taken, empty);
+        }
+    } catch (...) {
+        // What deleteElement answers is not asked for.
+    }
+    return true;
 }
 
 std::string IImageCreater::deleteVirtualFileNode(XcsXmlNode& record, unsigned typeId)

@@ -77,12 +77,19 @@ protected:
     bool deleteNodes(XcsXmlDOMDocument* document, const std::vector<std::string>& names);
     // Removes empty optional elements of the type's schema.
     bool deleteElement(XcsXmlDOMDocument* document, unsigned typeId);
+    // deleteNodes, then deleteElement of the type when deleteNodes answered true:
+    // what deleteNodes answers, and the document as the two leave it. The walk
+    // that finds the names' elements also serves the empty ones.
+    bool deleteNodesThenElement(XcsXmlDOMDocument* document, const std::vector<std::string>& names, unsigned typeId);
 
     ImageList* m_imageDataList = nullptr;
 
 private:
     unsigned productId();
     SchemaMasterOperator* schemaOperatorOf(unsigned typeId);
+    // The names deleteElement takes out the empty elements of, in its order; false, with
+    // the names read before, when reading the schema threw.
+    static bool emptyElementNames(SchemaMasterOperator& schema, std::vector<std::string>& names);
 
     struct FoundFile {
         std::string path;

@@ -38,6 +38,7 @@ public:
     bool checkMediaSize(ImageList&) override { return false; }
     using IImageCreater::deleteNode;
     using IImageCreater::deleteNodes;
+    using IImageCreater::deleteNodesThenElement;
     using IImageCreater::getFileSize;
     using IImageCreater::isFile;
 };
@@ -179,17 +180,22 @@ protected:
     }
 };
 
-// One walk for all the names leaves the document, and every element taken out, as deleteNode of
-// each name in turn does; the first name that fails stops both at the same place.
+// One walk for all the names, and the walk that also serves the empty elements, leave the
+// document, and every element taken out, as deleteNode of each name in turn does; the first name
+// that fails stops each at the same place.
 TEST_P(WorkingElements, TakenOutAsNameAfterName)
 {
     const WorkingElementRemoval& c = GetParam();
     std::unique_ptr<XcsXmlDOMDocument> walked = load(c.xml);
     std::unique_ptr<XcsXmlDOMDocument> searched = load(c.xml);
+    std::unique_ptr<XcsXmlDOMDocument> tabled = load(c.xml);
     const XcsXmlElementTable walkedElements(walked->getDocument().getDocumentElement());
     const XcsXmlElementTable searchedElements(searched->getDocument().getDocumentElement());
+    const XcsXmlElementTable tabledElements(tabled->getDocument().getDocumentElement());
 
     EXPECT_EQ(creater.deleteNodes(walked.get(), c.names), c.removed);
+    // A type without a schema: the empty elements stay, as deleteElement leaves them.
+    EXPECT_EQ(creater.deleteNodesThenElement(tabled.get(), c.names, 0), c.removed);
     bool removed = true;
     for (const std::string& name : c.names) {
         if (!creater.deleteNode(searched.get(), name)) {
@@ -200,7 +206,9 @@ TEST_P(WorkingElements, TakenOutAsNameAfterName)
     EXPECT_EQ(removed, c.removed);
     EXPECT_EQ(treeOf(*walked), c.expected);
     EXPECT_EQ(treeOf(*searched), c.expected);
+    EXPECT_EQ(treeOf(*tabled), c.expected);
     EXPECT_EQ(parents(walkedElements), parents(searchedElements));
+    EXPECT_EQ(parents(tabledElements), parents(searchedElements));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, WorkingElements, ::testing::ValuesIn(kWorkingElementRemovals),

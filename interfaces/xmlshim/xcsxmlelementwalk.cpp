@@ -2,13 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "interfaces/xmlshim/detail/access.h"
 #include "interfaces/xmlshim/detail/domerror.h"
 #include "interfaces/xmlshim/detail/elementwalk.h"
+#include "interfaces/xmlshim/detail/keptblocks.h"
 #include "interfaces/xmlshim/detail/nodelinks.h"
 #include "interfaces/xmlshim/detail/utf16.h"
 
@@ -17,10 +20,15 @@ using xmlshim::detail::Access;
 
 namespace {
 
-DOMNode* nextElement(DOMNode* node)
+// The element at or after node among its siblings, noting an entity reference met on the way.
+DOMNode* nextElement(DOMNode* node, bool& entities)
 {
-    while (node && node->getNodeType() != DOMNode::ELEMENT_NODE)
-        node = node->getNextSibling();
+    for (; node; node = node->getNextSibling()) {
+        const short type = node->getNodeType();
+        if (type == DOMNode::ELEMENT_NODE)
+            break;
+        entities = entities || type == DOMNode::ENTITY_REFERENCE_NODE;
+    }
     return node;
 }
 
@@ -72,26 +80,48 @@ XcsXmlElementTable::XcsXmlElementTable(const XcsXmlNode& top)
     DOMNode* first = Access::target(top);
     if (!first || first->getNodeType() != DOMNode::ELEMENT_NODE)
         return;
-    m_entries.push_back({first, first->getNodeName(), 0, 1});
+    m_entries.push_back({first, first->getNodeName(), 0, 1, {}});
     struct Open
     {
         std::size_t index;
-        DOMNode* next; // the next element child to look at
+        DOMNode* next; // the next child to look at
+        bool leading;  // no child but elements met yet
     };
-    std::vector<Open> open{{0, nextElement(first->getFirstChild())}};
+    std::vector<Open> open{{0, first->getFirstChild(), true}};
     while (!open.empty()) {
         Open& current = open.back();
-        if (!current.next) {
+        DOMNode* child = current.next;
+        if (current.leading && (!child || child->getNodeType() != DOMNode::ELEMENT_NODE)) {
+            m_entries[current.index].lead.thenEmpty = !hasValue(child);
+            current.leading = false;
+        }
+        child = nextElement(child, m_entities);
+        if (!child) {
             m_entries[current.index].end = m_entries.size();
             open.pop_back();
             continue;
         }
-        DOMNode* child = current.next;
-        current.next = nextElement(child->getNextSibling());
+        if (current.leading)
+            ++m_entries[current.index].lead.elements;
+        current.next = child->getNextSibling();
         const std::size_t index = m_entries.size();
-        m_entries.push_back({child, child->getNodeName(), current.index, index + 1});
-        open.push_back({index, nextElement(child->getFirstChild())});
+        m_entries.push_back({child, child->getNodeName(), current.index, index + 1, {}});
+        open.push_back({index, child->getFirstChild(), true});
     }
+}
+
+void* XcsXmlElementTable::allocateKept(std::size_t bytes)
+{
+    try {
+        return xmlshim::detail::KeptBlocks::instance().allocate(bytes);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    }
+}
+
+void XcsXmlElementTable::freeKept(void* block)
+{
+    xmlshim::detail::KeptBlocks::instance().deallocate(block);
 }
 
 XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
@@ -102,11 +132,6 @@ XcsXmlNode XcsXmlElementTable::node(std::size_t place) const
 const void* XcsXmlElementTable::nameKey(std::size_t place) const
 {
     return m_entries[place].name;
-}
-
-bool XcsXmlElementTable::firstChildHasValue(std::size_t place) const
-{
-    return hasValue(m_entries[place].node->getFirstChild());
 }
 
 void XcsXmlElementTable::takeOut(std::size_t place) const
@@ -153,6 +178,30 @@ XcsXmlElementTable::Removals::~Removals()
         return;
     m_table.m_owed = false;
     Access::data(m_table.m_top)->noteEdit();
+}
+
+std::vector<std::vector<std::size_t>> xcsXmlPlacesByNames(const XcsXmlElementTable& table,
+                                                          const std::vector<std::string>& names)
+{
+    std::vector<std::vector<std::size_t>> found(names.size());
+    if (table.size() == 0 || names.empty())
+        return found;
+    std::vector<std::u16string> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names)
+        keys.push_back(xmlshim::detail::toXml(name));
+    FirstKeys firstNamed;
+    // For each place, the names before this one may still find what lies inside.
+    std::vector<std::size_t> bound(table.size(), keys.size());
+    for (std::size_t place = 1; place < table.size(); ++place) {
+        bound[place] = bound[table.parent(place)];
+        const std::size_t first = firstNamed.of(static_cast<const XMLCh*>(table.nameKey(place)), keys);
+        if (first < bound[place]) {
+            found[first].push_back(place);
+            bound[place] = first + 1;
+        }
+    }
+    return found;
 }
 
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name)

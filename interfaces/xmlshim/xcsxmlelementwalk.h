@@ -21,6 +21,9 @@ public:
     explicit XcsXmlElementTable(const XcsXmlNode& top);
 
     std::size_t size() const { return m_entries.size(); }
+    // Whether the walk met no entity reference: then the table holds every
+    // element below top that a search by name finds.
+    bool whole() const { return !m_entities; }
     XcsXmlNode node(std::size_t place) const;
     // The parent's place; its own for the first.
     std::size_t parent(std::size_t place) const { return m_entries[place].parent; }
@@ -28,9 +31,17 @@ public:
     std::size_t end(std::size_t place) const { return m_entries[place].end; }
     // xcsXmlNameKey(node(place)).
     const void* nameKey(std::size_t place) const;
-    // Whether the element has a first child whose getValue() is a text that is
-    // not empty, as the element is now; no text is made to tell.
-    bool firstChildHasValue(std::size_t place) const;
+    // How the element's children began when the table was made: the run of
+    // elements it started with, and whether the child after that run was none
+    // or a text whose getValue() was empty, so that the element has no child
+    // with a value once the run is gone. Read by the walk, while the nodes are
+    // at hand; no text is made to tell.
+    struct Lead
+    {
+        std::size_t elements = 0;
+        bool thenEmpty = false;
+    };
+    const Lead& lead(std::size_t place) const { return m_entries[place].lead; }
     // Takes the element out as node(parent(place)).removeChild(node(place))
     // does, throwing what it throws, without the handles; the first as
     // node(0).getParentNode().removeChild(node(0)).
@@ -68,9 +79,29 @@ private:
         const void* name;
         std::size_t parent;
         std::size_t end;
+        Lead lead;
     };
+    // The entries go on the memory a run keeps (XcsXmlKeptMemory): the table of a
+    // document built again then grows on the pages of the first one's.
+    template <class T>
+    struct KeptAllocator
+    {
+        using value_type = T;
+        KeptAllocator() = default;
+        template <class U>
+        KeptAllocator(const KeptAllocator<U>&)
+        {
+        }
+        T* allocate(std::size_t count) { return static_cast<T*>(allocateKept(count * sizeof(T))); }
+        void deallocate(T* block, std::size_t) { freeKept(block); }
+        friend bool operator==(const KeptAllocator&, const KeptAllocator&) { return true; }
+    };
+    static void* allocateKept(std::size_t bytes);
+    static void freeKept(void* block);
+
     XcsXmlNode m_top; // keeps the document
-    std::vector<Entry> m_entries;
+    std::vector<Entry, KeptAllocator<Entry>> m_entries;
+    bool m_entities = false;
     // The Removals living, and whether one of their removals is owed a stamp.
     mutable unsigned m_holding = 0;
     mutable bool m_owed = false;
@@ -85,3 +116,8 @@ XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& na
 // an earlier name found, or one inside it, is left out. From one walk; a name
 // getElementsByTagName refuses is refused before anything is found.
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names);
+
+// xcsXmlElementsByNames(table.node(0), names) as places of a whole table,
+// without a walk of its own; refuses what that refuses.
+std::vector<std::vector<std::size_t>> xcsXmlPlacesByNames(const XcsXmlElementTable& table,
+                                                          const std::vector<std::string>& names);

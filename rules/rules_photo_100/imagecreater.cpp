@@ -55,10 +55,7 @@ bool ImageCreater::action(std::string&)
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
-        if (!deleteNodes(document, PROJECT_ONLY))
-            return false;
-        deleteElement(document, PHOTO_XML);
-        return true;
+        return deleteNodesThenElement(document, PROJECT_ONLY, PHOTO_XML);
     } catch (...) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "interfaces/xmlshim/detail/xercesruntime.h"
 #include "interfaces/xmlshim/tests/testsupport.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 #include "interfaces/xmlshim/xcsxmlkeptmemory.h"
 
 using xmlshim::detail::KeptBlocks;
@@ -140,3 +142,36 @@ TEST(KeptMemory, anotherThreadKeepsNothingOfItsOwn)
 }
 
 } // namespace
+
+// The element table of a large document grows on the kept blocks too: a second table of the
+// document takes back what the first gave, a table made without a run keeps nothing, and one
+// that outlives its run gives its blocks back to the heap.
+TEST(KeptMemory, aSecondTableOfADocumentTakesTheBlocksOfTheFirst)
+{
+    Holder document = built(RECORDS);
+    const XcsXmlNode top = document->getDocument().getDocumentElement();
+    std::size_t size = 0;
+    {
+        const XcsXmlElementTable table(top);
+        size = table.size();
+    }
+    EXPECT_EQ(KeptBlocks::keptBytes(), 0u);
+    std::unique_ptr<XcsXmlElementTable> outliving;
+    {
+        const XcsXmlKeptMemory kept;
+        std::unique_ptr<XcsXmlElementTable> first = std::make_unique<XcsXmlElementTable>(top);
+        const std::size_t beforeFirstGoes = KeptBlocks::keptBytes();
+        first.reset();
+        const std::size_t afterFirst = KeptBlocks::keptBytes();
+        EXPECT_GT(afterFirst, beforeFirstGoes + size * sizeof(void*));
+        const XcsXmlElementTable second(top);
+        EXPECT_EQ(KeptBlocks::keptBytes(), beforeFirstGoes) << "the second table asked the heap again";
+        ASSERT_EQ(second.size(), size);
+        EXPECT_EQ(second.node(size - 1).getValue(), "last");
+        outliving = std::make_unique<XcsXmlElementTable>(top);
+    }
+    EXPECT_EQ(KeptBlocks::keptBytes(), 0u);
+    EXPECT_EQ(outliving->size(), size);
+    outliving.reset();
+    EXPECT_EQ(KeptBlocks::keptBytes(), 0u);
+}

@@ -425,27 +425,103 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
 
-// Whether an element's first child has a value is what the child's value says, for every kind of
-// node a document holds, as the element is when asked.
-TEST(XmlElementWalk, aFirstChildHasAValueWhenGetValueAnswersOne)
+// Over a table with no entity reference, the places for each name are the elements the walk for
+// several names finds, in its order, and a name it refuses is refused.
+TEST(XmlElementWalk, placesByNamesAreTheElementsTheWalkForNamesFinds)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> namings{
+        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
+        {"b", "a", "名称", "区間", "e", "g", "f"},
+        {"区間", "起点", "終点", "名称"},
+        {"a", "a"},
+        {"r", "b"},
+        {},
+    };
+    for (const char* xml : kWalkedDocuments) {
+        Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+        const XcsXmlNode root = holder->getDocument().getDocumentElement();
+        const XcsXmlElementTable table(root);
+        EXPECT_TRUE(table.whole()) << xml;
+        for (const std::vector<std::string>& names : namings) {
+            SCOPED_TRACE(std::string(xml) + " " + std::to_string(names.size()));
+            const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
+            const std::vector<std::vector<std::size_t>> places = xcsXmlPlacesByNames(table, names);
+            ASSERT_EQ(places.size(), lists.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                ASSERT_EQ(places[i].size(), static_cast<std::size_t>(lists[i].getLength())) << names[i];
+                for (std::size_t j = 0; j < places[i].size(); ++j)
+                    EXPECT_EQ(table.node(places[i][j]), lists[i].item(static_cast<int>(j))) << names[i] << " " << j;
+            }
+        }
+        EXPECT_THROW(xcsXmlPlacesByNames(table, {"a", "\xff"}), XcsXmlException);
+    }
+    EXPECT_EQ(xcsXmlPlacesByNames(XcsXmlElementTable(XcsXmlNode()), {"a", "\xff"}).size(), 2u)
+        << "an empty table, as a null root, refuses nothing";
+    Holder holder = loadShiftJis(dir, "entity.xml",
+                                 "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><!DOCTYPE r [<!ENTITY e \"<x/>\">]>"
+                                 "<r><a>&e;</a><b/></r>");
+    const XcsXmlNode root = holder->getDocument().getDocumentElement();
+    const XcsXmlElementTable table(root);
+    EXPECT_TRUE(table.whole()) << "a document read expands its entities";
+    ASSERT_EQ(table.size(), 4u);
+    ASSERT_EQ(xcsXmlPlacesByNames(table, {"x"})[0].size(), 1u);
+    EXPECT_EQ(table.node(xcsXmlPlacesByNames(table, {"x"})[0][0]), xcsXmlElementsByNames(root, {"x"})[0].item(0));
+}
+
+// How an element's children begin is what the children's values say, for every kind of node a
+// document holds, as the element was when the table was made: the run of elements first, and
+// whether the child after it would leave the element without a first child of a value.
+TEST(XmlElementWalk, aLeadIsTheElementsFirstThenAChildWithoutValue)
 {
     TempDir dir;
     Holder holder = loadShiftJis(dir, "values.xml",
                                  "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a>値</a><b><![CDATA[]]></b>"
-                                 "<c><![CDATA[x]]></c><d><!----></d><e><?p?></e><f/><g><h/></g><i/></r>");
+                                 "<c><![CDATA[x]]></c><d><!----></d><e><?p?></e><f/><g><h/></g><i/>"
+                                 "<j><k/><l>1</l>2</j><m><n/><o/><![CDATA[]]><p/></m><q><s/><!--t--></q></r>");
     XcsXmlDocument doc = holder->getDocument();
     const XcsXmlElementTable table(doc.getDocumentElement());
-    table.node(table.size() - 1).appendChild(doc.createTextNode(""));
+    XcsXmlNode i = xcsXmlFirstElementNamed(doc.getDocumentElement(), "i");
+    i.appendChild(doc.createTextNode(""));
     int without = 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const XcsXmlNode first = table.node(i).getFirstChild();
-        SCOPED_TRACE(table.node(i).getValue());
-        EXPECT_EQ(table.firstChildHasValue(i), !first.getValue().empty());
-        without += first.getValue().empty() ? 1 : 0;
+    for (std::size_t place = 0; place < table.size(); ++place) {
+        SCOPED_TRACE(table.node(place).getValue());
+        std::size_t elements = 0;
+        XcsXmlNode after = table.node(place).getFirstChild();
+        for (; after.getNodeType() == XcsXmlNode::ELEMENT_NODE; after = after.getNextSibling())
+            ++elements;
+        const XcsXmlElementTable::Lead lead = table.lead(place);
+        EXPECT_EQ(lead.elements, elements);
+        EXPECT_EQ(lead.thenEmpty, after.getValue().empty());
+        without += lead.elements == 0 && lead.thenEmpty ? 1 : 0;
     }
-    EXPECT_EQ(without, 4) << "the empty CDATA section, f, h and the empty text of i";
-    table.node(1).getFirstChild().setValue("");
-    EXPECT_FALSE(table.firstChildHasValue(1)) << "as the element is now";
+    EXPECT_EQ(without, 9) << "the empty CDATA section, f, h, the empty text of i, k, n, o, p and s";
+    const auto lead = [&](const char* name) {
+        const XcsXmlNode element = xcsXmlFirstElementNamed(doc.getDocumentElement(), name);
+        for (std::size_t place = 0; place < table.size(); ++place) {
+            if (table.node(place) == element)
+                return table.lead(place);
+        }
+        return XcsXmlElementTable::Lead{99, false};
+    };
+    EXPECT_EQ(lead("g").elements, 1u);
+    EXPECT_TRUE(lead("g").thenEmpty) << "nothing after h";
+    EXPECT_EQ(lead("j").elements, 2u);
+    EXPECT_FALSE(lead("j").thenEmpty) << "a text after k and l";
+    EXPECT_EQ(lead("m").elements, 2u);
+    EXPECT_TRUE(lead("m").thenEmpty) << "an empty CDATA section after n and o";
+    EXPECT_FALSE(lead("q").thenEmpty) << "a comment after s";
+    EXPECT_EQ(table.lead(0).elements, 11u);
+    EXPECT_TRUE(table.lead(0).thenEmpty);
+    xcsXmlFirstElementNamed(doc.getDocumentElement(), "b").getFirstChild().setValue("v");
+    EXPECT_TRUE(lead("b").thenEmpty) << "as the element was when the table was made";
+    XcsXmlNode j = xcsXmlFirstElementNamed(doc.getDocumentElement(), "j");
+    j.removeChild(j.getLastChild());
+    EXPECT_FALSE(lead("j").thenEmpty) << "as the element was when the table was made";
+    EXPECT_EQ(XcsXmlElementTable(doc.getDocumentElement()).lead(0).elements, 11u);
+    const XcsXmlElementTable again(j);
+    EXPECT_EQ(again.lead(0).elements, 2u);
+    EXPECT_TRUE(again.lead(0).thenEmpty) << "a new table reads the element as it is";
 }
 
 namespace {
