@@ -2,7 +2,8 @@
 // functions are bound when it is linked, so the loader looks up none of them at each load (the
 // core loads the rule modules again at every guideline build), while its references to data stay
 // symbols the loader binds, so a variable stays one across the libraries. And what a rule module
-// needs: the loader walks all of it at each load, so nothing is in it that only a window uses.
+// needs: the loader walks all of it at each load, so nothing is in it that only a window uses, and
+// no library names as needed a library it takes nothing from.
 
 #include <elf.h>
 #include <fcntl.h>
