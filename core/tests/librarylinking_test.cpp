@@ -2,11 +2,13 @@
 // functions are bound when it is linked, so the loader looks up none of them at each load (the
 // core loads the rule modules again at every guideline build), while its references to data stay
 // symbols the loader binds, so a variable stays one across the libraries. And what a rule module
-// needs: the loader walks all of it at each load, so nothing is in it that only a window uses.
+// needs: the loader walks all of it at each load, so nothing is in it that only a window uses, and
+// no library names as needed a library it takes nothing from.
 
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,6 +163,49 @@ std::optional<std::vector<std::string>> neededOf(const fs::path& file)
     return std::nullopt;
 }
 
+// The dynamic symbols of a library: those it leaves for the loader to find elsewhere, and those it
+// offers to others. Null when the file is no 64-bit ELF shared object of this machine or its tables
+// do not fit it.
+struct DynamicSymbols {
+    std::set<std::string> wanted;
+    std::set<std::string> offered;
+};
+
+std::optional<DynamicSymbols> dynamicSymbolsOf(const fs::path& file)
+{
+    const MappedLibrary mapped(file);
+    const std::string_view bytes = mapped.bytes();
+    const std::span<const Elf64_Shdr> sections = sectionsOf(bytes);
+    if (sections.empty())
+        return std::nullopt;
+    DynamicSymbols found;
+    for (const Elf64_Shdr& table : sections) {
+        if (table.sh_type != SHT_DYNSYM || table.sh_link >= sections.size())
+            continue;
+        const Elf64_Shdr& names = sections[table.sh_link];
+        const std::uint64_t count = table.sh_size / sizeof(Elf64_Sym);
+        const auto* symbols = linkedAt<Elf64_Sym>(bytes, table.sh_offset, count);
+        const char* text = linkedAt<char>(bytes, names.sh_offset, names.sh_size);
+        if (!symbols || !text || names.sh_size == 0 || text[names.sh_size - 1] != '\0')
+            return std::nullopt;
+        for (std::uint64_t s = 1; s < count; ++s) {
+            const Elf64_Sym& symbol = symbols[s];
+            if (symbol.st_name >= names.sh_size)
+                return std::nullopt;
+            const unsigned binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_name == 0 || (binding != STB_GLOBAL && binding != STB_WEAK && binding != STB_GNU_UNIQUE))
+                continue;
+            if (symbol.st_shndx == SHN_UNDEF)
+                found.wanted.emplace(text + symbol.st_name);
+            else if (ELF64_ST_VISIBILITY(symbol.st_other) == STV_DEFAULT ||
+                     ELF64_ST_VISIBILITY(symbol.st_other) == STV_PROTECTED)
+                found.offered.emplace(text + symbol.st_name);
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
 // The build's libraries made so far: those that are not there yet are not built in this tree.
 std::vector<fs::path> builtLibraries()
 {
@@ -271,6 +316,81 @@ TEST(LibraryLinking, PopplerIsNeededOnlyByThePdfPreviewsDrawingAndTheAddIns)
         ASSERT_TRUE(closure) << name;
         EXPECT_FALSE(namesPoppler(*closure)) << name << " needs Poppler";
     }
+}
+
+// Where the loader finds an outside library by name: the system's folders and those of the
+// libraries this process has loaded (the sanitizer runtime lives outside the system's).
+std::vector<fs::path> outsideFolders()
+{
+    std::vector<fs::path> folders{"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu"};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& found = *static_cast<std::vector<fs::path>*>(data);
+            if (info->dlpi_name && info->dlpi_name[0] == '/') {
+                const fs::path folder = fs::path(info->dlpi_name).parent_path();
+                if (std::find(found.begin(), found.end(), folder) == found.end())
+                    found.push_back(folder);
+            }
+            return 0;
+        },
+        &folders);
+    return folders;
+}
+
+// The loader walks every name that a library, and each library it needs, names as needed, at each
+// load: a name that gives the library none of its symbols is walked for nothing. A link that names
+// a library for what a library it needs needs does not make it needed.
+TEST(LibraryLinking, EachLibraryNeedsOnlyLibrariesItTakesSymbolsFrom)
+{
+    std::map<std::string, fs::path> byName;
+    std::vector<fs::path> files;
+    for (const fs::path& library : builtLibraries()) {
+        byName.emplace(library.filename().string(), library);
+        files.push_back(library);
+    }
+    // The test program as well: a program is linked the same way.
+    files.push_back(fs::read_symlink("/proc/self/exe"));
+    const std::vector<fs::path> folders = outsideFolders();
+    const auto locate = [&](const std::string& name) -> std::optional<fs::path> {
+        const auto own = byName.find(name);
+        if (own != byName.end())
+            return own->second;
+        for (const fs::path& folder : folders) {
+            std::error_code error;
+            if (fs::is_regular_file(folder / name, error))
+                return folder / name;
+        }
+        return std::nullopt;
+    };
+    std::map<std::string, std::set<std::string>> offeredBy;
+    std::size_t ours = 0;
+    std::size_t outside = 0;
+    for (const fs::path& file : files) {
+        const std::optional<DynamicSymbols> symbols = dynamicSymbolsOf(file);
+        const std::optional<std::vector<std::string>> needed = neededOf(file);
+        ASSERT_TRUE(symbols && needed) << file << " does not read as a shared object";
+        for (const std::string& name : *needed) {
+            const std::optional<fs::path> at = locate(name);
+            if (!at)
+                continue;
+            auto offered = offeredBy.find(name);
+            if (offered == offeredBy.end()) {
+                const std::optional<DynamicSymbols> its = dynamicSymbolsOf(*at);
+                ASSERT_TRUE(its) << *at << " does not read as a shared object";
+                offered = offeredBy.emplace(name, its->offered).first;
+            }
+            if (byName.count(name))
+                ++ours;
+            else
+                ++outside;
+            const bool takes = std::any_of(symbols->wanted.begin(), symbols->wanted.end(),
+                                           [&](const std::string& symbol) { return offered->second.count(symbol) > 0; });
+            EXPECT_TRUE(takes) << file << " needs " << name << " but takes none of its symbols";
+        }
+    }
+    // The core needs libraries of its own and outside ones (the C++ runtime at least).
+    EXPECT_GT(ours, 0u);
+    EXPECT_GT(outside, 0u);
 }
 
 }  // namespace
