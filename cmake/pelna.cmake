@@ -327,14 +327,18 @@ function(pelna_finish_tests)
   endforeach()
 endfunction()
 
-# A small shared library that a test loads at run time (fixture modules).
+# A small shared library that a test loads at run time (fixture modules). MEASURED: a
+# benchmark loads it in place of a guideline's rule module, so it keeps the tree's flags as
+# those modules do; unoptimised, its time would stand in the measured time as the core's.
 function(pelna_add_test_module target)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY;OUTPUT_NAME" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "MEASURED" "OUTPUT_DIRECTORY;OUTPUT_NAME" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_OUTPUT_NAME)
     set(ARG_OUTPUT_NAME "${target}")
   endif()
   add_library(${target} MODULE ${ARG_SOURCES})
-  pelna_test_code(${target})
+  if(NOT ARG_MEASURED)
+    pelna_test_code(${target})
+  endif()
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   if(ARG_LINKS)
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})

@@ -27,6 +27,8 @@ std::map<ImageSourceKeeper::FileId, std::vector<IPelna*>>& ImageSourceKeeper::pe
     if (m_indexed)
         return m_pending;
     m_indexed = true;
+    m_taken.insert(m_takenBeforeIndex.begin(), m_takenBeforeIndex.end());
+    m_takenBeforeIndex.clear();
     for (IPelna* object : m_files) {
         if (m_taken.count(object) != 0)
             continue;
@@ -48,7 +50,10 @@ ImageSourceKeeper::~ImageSourceKeeper()
 
 std::string ImageSourceKeeper::takeSource(IPelna* object, const std::string& path)
 {
-    m_taken.insert(object);
+    if (m_indexed)
+        m_taken.insert(object);
+    else
+        m_takenBeforeIndex.push_back(object);
     const auto kept = m_kept.find(object);
     return kept == m_kept.end() ? path : kept->second;
 }

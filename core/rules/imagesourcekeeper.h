@@ -49,6 +49,9 @@ private:
     std::vector<IPelna*> m_files;
     bool m_indexed = false;
     std::map<FileId, std::vector<IPelna*>> m_pending;
+    // The objects taken. Only the index and what it finds ask, so until the index is made they are
+    // only listed: a set would cost every file a walk down nodes the copies have pushed out of the cache.
+    std::vector<IPelna*> m_takenBeforeIndex;
     std::set<IPelna*> m_taken;
     std::map<IPelna*, std::string> m_kept;
     std::set<std::string> m_madeFolders;

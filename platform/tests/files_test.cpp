@@ -288,6 +288,48 @@ TEST_F(FilesTest, AnOwnerWritableCopyAddsOnlyTheOwnersWriteBit) {
   }
 }
 
+// A new name takes the source's mode however much of it the umask would take away at its creation.
+TEST_F(FilesTest, ACopyToANewNameKeepsTheModeWhateverTheUmask) {
+  struct Case {
+    const char* what;
+    mode_t umask;
+    mode_t mode;
+    bool ownerWritable;
+    mode_t copied;
+  };
+  const std::vector<Case> cases = {
+      {"umask taking the group's and others' bits", 077, 0644, false, 0644},
+      {"umask taking the group's write bit", 022, 0664, false, 0664},
+      {"umask taking the owner's write bit", 0277, 0640, true, 0640},
+      {"umask taking nothing", 0, 0606, false, 0606},
+      {"executable source under the usual umask", 022, 0755, false, 0755},
+      {"read-only source made owner-writable under a strict umask", 0777, 0444, true, 0644},
+  };
+  struct RestoredUmask {
+    mode_t before = ::umask(022);
+    ~RestoredUmask() { ::umask(before); }
+  } restored;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system(("rm -rf '" + folder_.file("out") + "'").c_str()), 0);
+    unlink(folder_.file("src.pdf").c_str());
+    folder_.write("src.pdf", "contents");
+    chmod(folder_.file("src.pdf").c_str(), c.mode);
+    folder_.write("out/keep.txt", "k");
+    ::umask(c.umask);
+    const std::string source = folder_.file("src.pdf");
+    const std::string target = folder_.file("out/r.pdf");
+    const BOOL copied = c.ownerWritable ? pelna::copyFileOwnerWritable(source.c_str(), target.c_str())
+                                        : CopyFile(source.c_str(), target.c_str(), TRUE);
+    ::umask(022);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(folder_.read("out/r.pdf"), "contents");
+    struct stat status {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.copied);
+  }
+}
+
 TEST_F(FilesTest, AnOwnerWritableCopyRefusesWhatCopyFileRefuses) {
   folder_.write("src.txt", "new");
   folder_.write("locked.txt", "old");

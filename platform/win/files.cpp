@@ -166,10 +166,17 @@ int copyBytes(int from, int to, off_t size) {
 }
 
 // Gives `target` the mode and times of the source, then closes it; 0 or the errno of the failure.
+// A file created with the source's mode has it unless the umask took bits away: only then is it
+// set again (a look at the file costs the kernel less than a change of it).
 int finish(int target, const struct stat& source) {
   const timespec times[2] = {source.st_atim, source.st_mtim};
+  const mode_t mode = source.st_mode & 07777;
+  struct stat made {};
   int error = 0;
-  if (::fchmod(target, source.st_mode & 07777) != 0 || ::futimens(target, times) != 0) error = errno;
+  if (((::fstat(target, &made) != 0 || (made.st_mode & 07777) != mode) && ::fchmod(target, mode) != 0) ||
+      ::futimens(target, times) != 0) {
+    error = errno;
+  }
   if (::close(target) != 0 && error == 0) error = errno;
   return error;
 }
@@ -241,7 +248,7 @@ bool copyContents(const std::string& from, const std::string& to, MayReplace may
   if (::fstat(source.get(), &status) != 0) return failErrno();
   if (S_ISDIR(status.st_mode)) return fail(ERROR_ACCESS_DENIED);
   status.st_mode |= addedMode;
-  const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
   if (target >= 0) return fillNewFile(source.get(), status, target, to);
   if (errno != EEXIST) {
     return fail(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : pelna::win32ErrorFromErrno(errno));
