@@ -80,7 +80,8 @@ bool TreeNode::isNull() const { return false; }
 
 TreeNode* TreeNode::previousLink() const
 {
-    static_assert(alignof(TreeNode) > FLAG_BITS, "a node's alignment leaves the low bits of a link to a node free for the flags");
+    static_assert(alignof(TreeNode) > FLAG_BITS,
+                  "a node's alignment leaves the low bits of a link to a node free for the flags");
     return reinterpret_cast<TreeNode*>(m_previousAndFlags & ~FLAG_BITS);
 }
 
