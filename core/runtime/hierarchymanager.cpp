@@ -1,5 +1,6 @@
 #include "core/runtime/hierarchymanager.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,17 @@ namespace {
 
 // How many members back along a row the erase fetches the objects.
 constexpr int ERASE_AHEAD = 8;
+
+// Nodes, and the cores of their objects, lie in slabs in the order they were made: a row read
+// forward meets them at rising addresses and destroyed backward at falling ones. The hardware's
+// own look-ahead stops at each 4 KB page; this far along, the next page is asked for before the
+// erase gets there. A hint only: it never faults, wherever it points.
+constexpr std::intptr_t PAGE_AHEAD = 2048;
+
+void fetchAt(const void* place, std::intptr_t offset)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(place) + offset), 1);
+}
 
 } // namespace
 
@@ -204,8 +216,8 @@ void HierarchyManager::eraseNode(TreeNode* node)
     // Iterative form of: erase the first child's chain, then the following siblings, each node
     // after its subtree. So along one chain of siblings every member's subtree goes first, in
     // the chain's order, and then the members from the last back to the first. One level is
-    // kept per depth, not one entry per node: a folder of many files is read forward once and
-    // destroyed backward along its own links.
+    // kept per depth, not one entry per node: a folder of many files is destroyed backward along
+    // its own links, and read forward first only when a member may hold a subtree.
     const SlabPlaces::Run run;
     struct Chain {
         TreeNode* first;  // where the erase of this chain started
@@ -213,15 +225,25 @@ void HierarchyManager::eraseNode(TreeNode* node)
         TreeNode* last;   // the last member seen
     };
     std::vector<Chain> chains;
+    // A row whose members have no children is destroyed from its last member back without a
+    // read ahead: of the two passes over a large folder's nodes, the one that only looked for
+    // subtrees is left out.
+    const auto start = [&chains](TreeNode* first) {
+        if (first->m_parent && first->m_parent->childrenAreLeaves())
+            chains.push_back({first, nullptr, first->m_parent->lastChild()});
+        else
+            chains.push_back({first, first, first});
+    };
     if (node)
-        chains.push_back({node, node, node});
+        start(node);
     while (!chains.empty()) {
         Chain& chain = chains.back();
         if (TreeNode* here = chain.next) {
+            fetchAt(here, PAGE_AHEAD);
             chain.last = here;
             chain.next = here->m_nextSibling;
             if (here->m_firstChild)
-                chains.push_back({here->m_firstChild, here->m_firstChild, here->m_firstChild});
+                start(here->m_firstChild);
             continue;
         }
         const Chain done = chain;
@@ -242,6 +264,9 @@ void HierarchyManager::eraseNode(TreeNode* node)
             // Read before the member leaves its parent, which clears its links.
             TreeNode* before = member == done.first ? nullptr : member->previousLink();
             stepAhead();
+            fetchAt(member, -PAGE_AHEAD);
+            if (member->m_reference)
+                fetchAt(member->m_reference, -PAGE_AHEAD);
             destroyNode(member);
             if (!before)
                 break;

@@ -5,8 +5,7 @@
 
 namespace brisco {
 
-static_assert(alignof(TreeNode) > TreeNode::NORMAL + TreeNode::PARENT + TreeNode::FIRSTCHILD,
-              "a node's alignment leaves the low bits of a link to a node free for the flags");
+static_assert(SlabPlaces::GRAIN % alignof(TreeNode) == 0, "every node place is aligned as a node");
 static_assert(sizeof(TreeNode) == 6 * sizeof(void*), "the flags take no room of their own");
 
 void* TreeNode::operator new(std::size_t size)
@@ -19,15 +18,15 @@ void TreeNode::operator delete(void* node, std::size_t size) noexcept
     placesOf<TreeNode>().give(node, size);
 }
 
-TreeNode::TreeNode() : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)) {}
+TreeNode::TreeNode() : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this) | LEAF_ROW) {}
 
 TreeNode::TreeNode(IPelna* reference)
-    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)), m_reference(reference)
+    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this) | LEAF_ROW), m_reference(reference)
 {
 }
 
 TreeNode::TreeNode(IPelna* reference, TreeNode* parent)
-    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this)), m_reference(reference)
+    : m_previousAndFlags(reinterpret_cast<std::uintptr_t>(this) | LEAF_ROW), m_reference(reference)
 {
     if (parent)
         parent->appendChild(this);
@@ -37,6 +36,12 @@ TreeNode::TreeNode(const TreeNode& other) = default;
 
 TreeNode& TreeNode::operator=(const TreeNode& other)
 {
+    // The links change wholesale: neither this row nor the parents' rows are known any more.
+    setFlag(LEAF_ROW, false);
+    if (m_parent)
+        m_parent->setFlag(LEAF_ROW, false);
+    if (other.m_parent)
+        other.m_parent->setFlag(LEAF_ROW, false);
     m_firstChild = other.m_firstChild;
     m_nextSibling = other.m_nextSibling;
     setPreviousLink(other.previousLink());
@@ -75,6 +80,8 @@ bool TreeNode::isNull() const { return false; }
 
 TreeNode* TreeNode::previousLink() const
 {
+    static_assert(alignof(TreeNode) > FLAG_BITS,
+                  "a node's alignment leaves the low bits of a link to a node free for the flags");
     return reinterpret_cast<TreeNode*>(m_previousAndFlags & ~FLAG_BITS);
 }
 
@@ -116,6 +123,10 @@ TreeNode& TreeNode::insertBefore(TreeNode* node, TreeNode* ref)
     if (node->m_parent)
         node->m_parent->removeChild(node);
 
+    if (node->m_firstChild)
+        setFlag(LEAF_ROW, false);
+    if (!m_firstChild && m_parent)
+        m_parent->setFlag(LEAF_ROW, false);
     if (!m_firstChild) {
         m_firstChild = node;
         node->isFirstChild(true);

@@ -9,7 +9,8 @@ namespace brisco {
 
 class IPelna;
 
-class TreeNode {
+// Aligned to 16 so that a link to a node leaves four low bits free for the flags.
+class alignas(16) TreeNode {
 public:
     static constexpr std::uint16_t NORMAL = 1;
     static constexpr std::uint16_t PARENT = 2;
@@ -57,14 +58,20 @@ protected:
     TreeNode* lastChild() const;
 
 private:
+    // Kept by the links alone: set while no child of the node can have children of its own,
+    // so that erasing its row needs no read of the members ahead for subtrees. Set on a new node
+    // and cleared when a child gains children or one with children is placed under the node;
+    // never set again, so a node whose row once had a subtree is read ahead as before.
+    static constexpr std::uint16_t LEAF_ROW = 8;
     // The flags ride in the low bits of the previous-sibling link, which a node's alignment
     // leaves free: a node is then 48 bytes instead of 64, and a walk over a large tree reads
     // a quarter less.
-    static constexpr std::uintptr_t FLAG_BITS = NORMAL | PARENT | FIRSTCHILD;
+    static constexpr std::uintptr_t FLAG_BITS = NORMAL | PARENT | FIRSTCHILD | LEAF_ROW;
 
     TreeNode* previousLink() const;
     void setPreviousLink(TreeNode* node);
     void setFlag(std::uint16_t flag, bool on);
+    bool childrenAreLeaves() const { return (m_previousAndFlags & LEAF_ROW) != 0; }
 
     TreeNode* m_firstChild = nullptr;
     TreeNode* m_nextSibling = nullptr;

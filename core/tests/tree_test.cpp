@@ -457,6 +457,32 @@ protected:
         return noted.back().get();
     }
 
+    // Orders written with ranges: "f40..f1 F" is "f40 f39 ... f1 F ".
+    static std::string expand(const std::string& written)
+    {
+        std::string out;
+        std::size_t at = 0;
+        while (at < written.size()) {
+            std::size_t end = written.find(' ', at);
+            if (end == std::string::npos)
+                end = written.size();
+            const std::string word = written.substr(at, end - at);
+            const std::size_t dots = word.find("..");
+            if (dots == std::string::npos) {
+                out += word + " ";
+            } else {
+                const std::size_t digits = word.find_first_of("0123456789");
+                const std::string stem = word.substr(0, digits);
+                const int from = std::stoi(word.substr(digits, dots - digits));
+                const int to = std::stoi(word.substr(dots + 2 + stem.size()));
+                for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+                    out += stem + std::to_string(i) + " ";
+            }
+            at = end + 1;
+        }
+        return out;
+    }
+
     std::string log;
     unsigned asked = 0;
     std::vector<std::unique_ptr<NotedObject>> noted;
@@ -540,34 +566,7 @@ void PrintTo(const LongRowCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class LongRowErase : public NotedTree, public ::testing::WithParamInterface<LongRowCase> {
-protected:
-    // "f40..f1 F" is "f40 f39 ... f1 F ".
-    static std::string expand(const std::string& written)
-    {
-        std::string out;
-        std::size_t at = 0;
-        while (at < written.size()) {
-            std::size_t end = written.find(' ', at);
-            if (end == std::string::npos)
-                end = written.size();
-            const std::string word = written.substr(at, end - at);
-            const std::size_t dots = word.find("..");
-            if (dots == std::string::npos) {
-                out += word + " ";
-            } else {
-                const std::size_t digits = word.find_first_of("0123456789");
-                const std::string stem = word.substr(0, digits);
-                const int from = std::stoi(word.substr(digits, dots - digits));
-                const int to = std::stoi(word.substr(dots + 2 + stem.size()));
-                for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
-                    out += stem + std::to_string(i) + " ";
-            }
-            at = end + 1;
-        }
-        return out;
-    }
-};
+class LongRowErase : public NotedTree, public ::testing::WithParamInterface<LongRowCase> {};
 
 TEST_P(LongRowErase, NodesGoInTheTreesOrder)
 {
@@ -608,6 +607,72 @@ INSTANTIATE_TEST_SUITE_P(Table, LongRowErase,
         LongRowCase{"secondNodeNearTheRowsEnd", false, "f2", "f38", nullptr, "f40..f38 f2' f37..f1 F R"},
         LongRowCase{"secondNodeNearTheRowsStart", false, "f1", "f3", nullptr, "f40..f3 f1' f2 f1 F R"}),
     [](const ::testing::TestParamInfo<LongRowCase>& info) { return std::string(info.param.name); });
+
+// A row whose members had no children when it was made, and whose members gain subtrees later:
+// a child made under a member, a folder with files moved into the row. R holds F (files 1 to 40)
+// and the folder G (files 1 to 3); what goes must go in the tree's order whatever came later.
+struct LaterSubtreeCase {
+    const char* name;
+    const char* childUnder;  // the member of F's row given a child h1 after the row was made
+    bool grandchild;         // h1 given a child k1 in turn
+    bool childRemoved;       // h1 removed again before the erase
+    const char* moveBefore;  // G moved into F's row before this member; "" for last; null: stays
+    const char* removed;     // the node removed, null for the whole tree
+    const char* destroyed;
+};
+
+void PrintTo(const LaterSubtreeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LaterSubtree : public NotedTree, public ::testing::WithParamInterface<LaterSubtreeCase> {};
+
+TEST_P(LaterSubtree, NodesGoInTheTreesOrder)
+{
+    const LaterSubtreeCase& c = GetParam();
+    TreeNode* r = node("R", nullptr);
+    TreeNode* f = node("F", r);
+    for (int i = 1; i <= 40; ++i)
+        node("f" + std::to_string(i), f);
+    TreeNode* g = node("G", r);
+    for (int j = 1; j <= 3; ++j)
+        node("g" + std::to_string(j), g);
+    if (c.childUnder) {
+        TreeNode* h = node("h1", nodes.at(c.childUnder));
+        if (c.grandchild)
+            node("k1", h);
+        if (c.childRemoved) {
+            ASSERT_TRUE(hierarchy->remove(h));
+        }
+    }
+    if (c.moveBefore && *c.moveBefore)
+        hierarchy->insertBefore(g, nodes.at(c.moveBefore));
+    else if (c.moveBefore)
+        hierarchy->appendChild(f, g);
+    log.clear();
+    if (c.removed) {
+        EXPECT_TRUE(hierarchy->remove(nodes.at(c.removed)));
+    } else {
+        EXPECT_TRUE(hierarchy->removeAll());
+        EXPECT_EQ(hierarchy->getRoot(), nullptr);
+        for (const auto& object : noted)
+            EXPECT_EQ(object->getRefCount(), 0u) << object->getName();
+    }
+    EXPECT_EQ(log, expand(c.destroyed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LaterSubtree,
+    ::testing::Values(
+        LaterSubtreeCase{"memberGivenAChild", "f10", false, false, nullptr, nullptr, "h1 f40..f1 g3..g1 G F R"},
+        LaterSubtreeCase{"lastMemberGivenAChild", "f40", false, false, nullptr, nullptr, "h1 f40..f1 g3..g1 G F R"},
+        LaterSubtreeCase{"memberGivenTwoLevels", "f10", true, false, nullptr, nullptr, "k1 h1 f40..f1 g3..g1 G F R"},
+        LaterSubtreeCase{"memberGivenAChildRemovedAgain", "f10", false, true, nullptr, nullptr, "f40..f1 g3..g1 G F R"},
+        LaterSubtreeCase{"folderMovedIntoTheRow", nullptr, false, false, "f20", nullptr, "g3..g1 f40..f20 G f19..f1 F R"},
+        LaterSubtreeCase{"folderMovedLast", nullptr, false, false, "", nullptr, "g3..g1 G f40..f1 F R"},
+        LaterSubtreeCase{"folderMovedInRemovedWithItsRow", nullptr, false, false, "f1", "F", "g3..g1 f40..f1 G F"},
+        LaterSubtreeCase{"rowRemovedWithAMembersChild", "f10", false, false, nullptr, "F", "h1 f40..f1 F"}),
+    [](const ::testing::TestParamInfo<LaterSubtreeCase>& info) { return std::string(info.param.name); });
 
 // R holds F (files f1 to f3) and the empty folder E. What happens before the close decides whether
 // the tree holds second nodes; the close searches for them only then, and the nodes go in the
