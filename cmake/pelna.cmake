@@ -136,10 +136,11 @@ function(pelna_share_precompiled_headers)
   endforeach()
 endfunction()
 
-# The libraries that nearly every test runs through, at -O1 in the sanitizer tree: instrumented
-# at -O0 they took half of the tests' time, and at -O1 both sanitizers still check them. The
-# other libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
-set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui)
+# The libraries that nearly every test runs through, and the drawing model whose clipping the
+# drawing suites and fuzz replays run for long, at -O1 in the sanitizer tree: instrumented at -O0
+# they took half of the tests' time, and at -O1 both sanitizers still check them. The other
+# libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
+set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui gtmodel)
 
 function(pelna_sanitize_optimised target out)
   if(PELNA_SANITIZE AND target IN_LIST PELNA_SANITIZE_OPTIMISED)
