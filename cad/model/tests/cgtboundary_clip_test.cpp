@@ -57,11 +57,15 @@ class PlainSide {
     const CGtRect rayBox(std::min(p.x, end.x), std::min(p.y, end.y), std::max(p.x, end.x), std::max(p.y, end.y));
     const double slack = 1e-5 * (1.0 + rayBox.Width() + rayBox.Height());
     CGtUPointList crossings;
-    for (size_t i = 0; i < edges_.size(); ++i) {
-      const CGtPoint& a = points_[i];
-      const CGtPoint& b = points_[i + 1];
-      const CGtRect& box = edges_[i].box;
-      const double margin = slack + edges_[i].margin;
+    // Plain pointers: the tests' own code is unoptimised, where each vector access is a call.
+    const CGtPoint* corners = points_.data();
+    const Edge* edges = edges_.data();
+    const size_t count = edges_.size();
+    for (size_t i = 0; i < count; ++i) {
+      const CGtPoint& a = corners[i];
+      const CGtPoint& b = corners[i + 1];
+      const CGtRect& box = edges[i].box;
+      const double margin = slack + edges[i].margin;
       if (box.top < rayBox.bottom - margin || box.bottom > rayBox.top + margin || box.right < rayBox.left - margin ||
           box.left > rayBox.right + margin || Aside(p, end, a, b)) {
         continue;
