@@ -124,7 +124,7 @@ function(pelna_share_precompiled_headers)
         endif()
         target_precompile_headers(${donor} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
         if(optimised)
-          target_compile_options(${donor} PRIVATE -O1)
+          target_compile_options(${donor} PRIVATE ${PELNA_SANITIZE_OPTIMISE_FLAGS})
         endif()
         # A header is used only with the optimisation it was built with.
         if(header_kind STREQUAL "test")
@@ -141,6 +141,12 @@ endfunction()
 # they took half of the tests' time, and at -O1 both sanitizers still check them. The other
 # libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
 set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui gtmodel)
+# clang's fast instruction selector, which it takes at -O0 anyway: a sixth of these libraries'
+# compile went to the full selector, whose code the tests do not need.
+set(PELNA_SANITIZE_OPTIMISE_FLAGS -O1)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND PELNA_SANITIZE_OPTIMISE_FLAGS "SHELL:-mllvm -fast-isel")
+endif()
 
 function(pelna_sanitize_optimised target out)
   if(PELNA_SANITIZE AND target IN_LIST PELNA_SANITIZE_OPTIMISED)
@@ -180,7 +186,7 @@ function(pelna_add_library target)
   pelna_precompile(${target} library)
   pelna_sanitize_optimised(${target} optimised)
   if(optimised)
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE ${PELNA_SANITIZE_OPTIMISE_FLAGS})
   endif()
   set_target_properties(${target} PROPERTIES
     PREFIX ""
