@@ -141,8 +141,8 @@ endfunction()
 # they took half of the tests' time, and at -O1 both sanitizers still check them. The other
 # libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
 set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui gtmodel)
-# clang's fast instruction selector, which it takes at -O0 anyway: a sixth of these libraries'
-# compile went to the full selector, whose code the tests do not need.
+# clang's fast instruction selector, which it takes at -O0 anyway: the full one took a sixth of
+# these libraries' compile, and with the fast one they compile in a tenth less and run as fast.
 set(PELNA_SANITIZE_OPTIMISE_FLAGS -O1)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND PELNA_SANITIZE_OPTIMISE_FLAGS "SHELL:-mllvm -fast-isel")
