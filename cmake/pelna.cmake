@@ -124,7 +124,7 @@ function(pelna_share_precompiled_headers)
         endif()
         target_precompile_headers(${donor} PRIVATE "${PELNA_CMAKE_DIR}/${header}")
         if(optimised)
-          target_compile_options(${donor} PRIVATE -O1)
+          target_compile_options(${donor} PRIVATE ${PELNA_SANITIZE_OPTIMISE_FLAGS})
         endif()
         # A header is used only with the optimisation it was built with.
         if(header_kind STREQUAL "test")
@@ -136,10 +136,17 @@ function(pelna_share_precompiled_headers)
   endforeach()
 endfunction()
 
-# The libraries that nearly every test runs through, at -O1 in the sanitizer tree: instrumented
-# at -O0 they took half of the tests' time, and at -O1 both sanitizers still check them. The
-# other libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
-set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui)
+# The libraries that nearly every test runs through, and the drawing model whose clipping the
+# drawing suites and fuzz replays run for long, at -O1 in the sanitizer tree: instrumented at -O0
+# they took half of the tests' time, and at -O1 both sanitizers still check them. The other
+# libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
+set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui gtmodel)
+# clang's fast instruction selector, which it takes at -O0 anyway: the full one took a sixth of
+# these libraries' compile, and with the fast one they compile in a tenth less and run as fast.
+set(PELNA_SANITIZE_OPTIMISE_FLAGS -O1)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND PELNA_SANITIZE_OPTIMISE_FLAGS "SHELL:-mllvm -fast-isel")
+endif()
 
 function(pelna_sanitize_optimised target out)
   if(PELNA_SANITIZE AND target IN_LIST PELNA_SANITIZE_OPTIMISED)
@@ -179,7 +186,7 @@ function(pelna_add_library target)
   pelna_precompile(${target} library)
   pelna_sanitize_optimised(${target} optimised)
   if(optimised)
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE ${PELNA_SANITIZE_OPTIMISE_FLAGS})
   endif()
   set_target_properties(${target} PROPERTIES
     PREFIX ""

@@ -138,32 +138,42 @@ TEST(MasterSetConsistency, EveryCombinationOfGuidelinesGivesParentsBeforeChildre
                 out += all[s].elements[pick[s]].tag + " ";
         return out;
     };
+    // The steps go through plain pointers: the tests' own code is unoptimised, where each vector
+    // access and each standard algorithm's step is a call of its own.
+    size_t* const picked = pick.data();
+    unsigned* const counts = count.data();
     std::function<void(size_t)> walk = [&](size_t s) {
         if (s == all.size()) {
             ++combinations;
             return;
         }
-        for (pick[s] = 0; pick[s] < choices[s]; ++pick[s]) {
-            if (pick[s] == all[s].elements.size()) {
+        const size_t editions = all[s].elements.size();
+        for (picked[s] = 0; picked[s] < choices[s]; ++picked[s]) {
+            const size_t chosen = picked[s];
+            if (chosen == editions) {
                 walk(s + 1);
                 continue;
             }
-            const bool possible = std::all_of(needs[s][pick[s]].begin(), needs[s][pick[s]].end(), [&](const auto& need) {
-                return need.first != kNoParent && pick[need.first] == need.second;
-            });
-            if (!possible)
+            const Pairs& required = needs[s][chosen];
+            const std::pair<size_t, size_t>* need = required.data();
+            const std::pair<size_t, size_t>* const needsEnd = need + required.size();
+            while (need != needsEnd && need->first != kNoParent && picked[need->first] == need->second)
+                ++need;
+            if (need != needsEnd)
                 continue;
-            const Pairs& types = placed[s][pick[s]];
-            for (size_t i = 0; i < types.size(); ++i) {
-                const auto [self, parent] = types[i];
-                if (parent != kNoParent && count[parent] == 0)
-                    ADD_FAILURE() << "parent after child: " << label(s) << all[s].elements[pick[s]].types[i].id;
-                if (count[self]++ != 0)
-                    ADD_FAILURE() << "type twice: " << label(s) << all[s].elements[pick[s]].types[i].id;
+            const Pairs& types = placed[s][chosen];
+            const std::pair<size_t, size_t>* const type = types.data();
+            const size_t typeCount = types.size();
+            for (size_t i = 0; i < typeCount; ++i) {
+                const size_t self = type[i].first, parent = type[i].second;
+                if (parent != kNoParent && counts[parent] == 0)
+                    ADD_FAILURE() << "parent after child: " << label(s) << all[s].elements[chosen].types[i].id;
+                if (counts[self]++ != 0)
+                    ADD_FAILURE() << "type twice: " << label(s) << all[s].elements[chosen].types[i].id;
             }
             walk(s + 1);
-            for (const auto& type : types)
-                --count[type.first];
+            for (size_t i = 0; i < typeCount; ++i)
+                --counts[type[i].first];
         }
     };
     walk(0);

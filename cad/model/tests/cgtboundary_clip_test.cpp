@@ -32,25 +32,40 @@
 namespace {
 
 // The side test with every edge tried in order: the edges that the loop's own test skips must
-// be those this one passes over as apart or aside, so that both give the same side.
+// be those this one passes over as apart or aside, so that both give the same side. What depends
+// on the loop alone (its extent, each edge's box) is worked out once, as a probe asks every edge.
 class PlainSide {
  public:
-  explicit PlainSide(const std::vector<CGtPoint>& points) : points_(points) {}
+  explicit PlainSide(const std::vector<CGtPoint>& points) : points_(points) {
+    if (points_.empty()) return;
+    const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
+                                                 [](const CGtPoint& a, const CGtPoint& b) { return a.x < b.x; });
+    rayEnd_ = high->x + 2 * (high->x - low->x);
+    edges_.reserve(points_.size());
+    for (size_t i = 0; i + 1 < points_.size(); ++i) {
+      const CGtPoint& a = points_[i];
+      const CGtPoint& b = points_[i + 1];
+      edges_.push_back({CGtRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
+                        1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y))});
+    }
+  }
 
   int Of(const CGtPoint& p) const {
     if (points_.empty() || std::isnan(p.x) || std::isnan(p.y)) return -1;
-    const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
-                                                 [](const CGtPoint& a, const CGtPoint& b) { return a.x < b.x; });
-    const CGtPoint end(high->x + 2 * (high->x - low->x), p.y + 1.0);
+    const CGtPoint end(rayEnd_, p.y + 1.0);
     const CGtLine ray(p, end);
     const CGtRect rayBox(std::min(p.x, end.x), std::min(p.y, end.y), std::max(p.x, end.x), std::max(p.y, end.y));
     const double slack = 1e-5 * (1.0 + rayBox.Width() + rayBox.Height());
     CGtUPointList crossings;
-    for (size_t i = 0; i + 1 < points_.size(); ++i) {
-      const CGtPoint& a = points_[i];
-      const CGtPoint& b = points_[i + 1];
-      const CGtRect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-      const double margin = slack + 1e-5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+    // Plain pointers: the tests' own code is unoptimised, where each vector access is a call.
+    const CGtPoint* corners = points_.data();
+    const Edge* edges = edges_.data();
+    const size_t count = edges_.size();
+    for (size_t i = 0; i < count; ++i) {
+      const CGtPoint& a = corners[i];
+      const CGtPoint& b = corners[i + 1];
+      const CGtRect& box = edges[i].box;
+      const double margin = slack + edges[i].margin;
       if (box.top < rayBox.bottom - margin || box.bottom > rayBox.top + margin || box.right < rayBox.left - margin ||
           box.left > rayBox.right + margin || Aside(p, end, a, b)) {
         continue;
@@ -68,6 +83,11 @@ class PlainSide {
   }
 
  private:
+  struct Edge {
+    CGtRect box;
+    double margin;  // the edge's own share of the slack its box is widened by
+  };
+
   static bool Aside(const CGtPoint& from, const CGtPoint& to, const CGtPoint& a, const CGtPoint& b) {
     const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
     if (!(length > 0)) return false;
@@ -79,6 +99,8 @@ class PlainSide {
   }
 
   const std::vector<CGtPoint>& points_;
+  double rayEnd_ = 0;
+  std::vector<Edge> edges_;
 };
 
 // The points a side test of the loop is asked about: its corners, the middles of its edges, points
