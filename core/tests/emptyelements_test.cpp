@@ -254,6 +254,28 @@ std::string runText(const std::vector<std::string>& names)
     return run;
 }
 
+// Runs our removal and the reference's, each on its own copy, and expects the same refusal, the
+// same tree and the same places of every element that was there; says whether the reference threw.
+template <class Ours, class Theirs>
+bool expectAlike(Ours runOurs, Theirs runTheirs, XcsXmlDOMDocument& ours, XcsXmlDOMDocument& theirs,
+                 const std::vector<XcsXmlNode>& ourElements, const std::vector<XcsXmlNode>& theirElements)
+{
+    const auto threw = [](auto& run) {
+        try {
+            run();
+        } catch (...) {
+            return true;
+        }
+        return false;
+    };
+    const bool oursThrew = threw(runOurs);
+    const bool theirsThrew = threw(runTheirs);
+    EXPECT_EQ(oursThrew, theirsThrew);
+    EXPECT_EQ(dump(ours), dump(theirs));
+    EXPECT_EQ(hangingOf(ourElements), hangingOf(theirElements));
+    return theirsThrew;
+}
+
 }  // namespace
 
 // Every run of up to four names over documents of nested names, empty texts, texts of spaces,
@@ -272,22 +294,8 @@ TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
             std::vector<XcsXmlNode> theirElements;
             elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
             elementsBelow(theirs->getDocument().getDocumentElement(), theirElements);
-            bool oursThrew = false;
-            bool theirsThrew = false;
-            try {
-                removeEmptyElements(*ours, names);
-            } catch (...) {
-                oursThrew = true;
-            }
-            try {
-                nameByName(theirElements, names);
-            } catch (...) {
-                theirsThrew = true;
-            }
-            EXPECT_EQ(oursThrew, theirsThrew);
-            EXPECT_EQ(dump(*ours), dump(*theirs));
-            EXPECT_EQ(hangingOf(ourElements), hangingOf(theirElements));
-            threw += theirsThrew ? 1 : 0;
+            threw += expectAlike([&] { removeEmptyElements(*ours, names); }, [&] { nameByName(theirElements, names); },
+                                 *ours, *theirs, ourElements, theirElements) ? 1 : 0;
         }
     }
     EXPECT_GT(threw, 0) << "the document element asked for again is among the runs";
@@ -319,22 +327,9 @@ TEST_F(EmptyElementsEdge, aTableMadeBeforeElementsWereTakenOutMarksThem)
                     taken[i] = true;
                     theirElements[i].getParentNode().removeChild(theirElements[i]);
                 }
-                bool oursThrew = false;
-                bool theirsThrew = false;
-                try {
-                    removeEmptyElements(table, taken, names);
-                } catch (...) {
-                    oursThrew = true;
-                }
-                try {
-                    removeEmptyElements(*theirs, names);
-                } catch (...) {
-                    theirsThrew = true;
-                }
-                EXPECT_EQ(oursThrew, theirsThrew);
-                EXPECT_EQ(dump(*ours), dump(*theirs));
-                EXPECT_EQ(hangingOf(ourElements), hangingOf(theirElements));
-                threw += theirsThrew ? 1 : 0;
+                threw += expectAlike([&] { removeEmptyElements(table, taken, names); },
+                                     [&] { removeEmptyElements(*theirs, names); }, *ours, *theirs, ourElements,
+                                     theirElements) ? 1 : 0;
             }
         }
     }
