@@ -254,11 +254,27 @@ std::string runText(const std::vector<std::string>& names)
     return run;
 }
 
+// Two copies of a document, each with its elements in document order: ours for the removal
+// tested, theirs for its reference.
+struct Copies {
+    std::unique_ptr<XcsXmlDOMDocument> ours;
+    std::unique_ptr<XcsXmlDOMDocument> theirs;
+    std::vector<XcsXmlNode> ourElements;
+    std::vector<XcsXmlNode> theirElements;
+};
+
+Copies copiesOf(XcsXmlDOMDocument& original)
+{
+    Copies copies{copyOf(original), copyOf(original), {}, {}};
+    elementsBelow(copies.ours->getDocument().getDocumentElement(), copies.ourElements);
+    elementsBelow(copies.theirs->getDocument().getDocumentElement(), copies.theirElements);
+    return copies;
+}
+
 // Runs our removal and the reference's, each on its own copy, and expects the same refusal, the
 // same tree and the same places of every element that was there; says whether the reference threw.
 template <class Ours, class Theirs>
-bool expectAlike(Ours runOurs, Theirs runTheirs, XcsXmlDOMDocument& ours, XcsXmlDOMDocument& theirs,
-                 const std::vector<XcsXmlNode>& ourElements, const std::vector<XcsXmlNode>& theirElements)
+bool expectAlike(Ours runOurs, Theirs runTheirs, const Copies& copies)
 {
     const auto threw = [](auto& run) {
         try {
@@ -271,8 +287,8 @@ bool expectAlike(Ours runOurs, Theirs runTheirs, XcsXmlDOMDocument& ours, XcsXml
     const bool oursThrew = threw(runOurs);
     const bool theirsThrew = threw(runTheirs);
     EXPECT_EQ(oursThrew, theirsThrew);
-    EXPECT_EQ(dump(ours), dump(theirs));
-    EXPECT_EQ(hangingOf(ourElements), hangingOf(theirElements));
+    EXPECT_EQ(dump(*copies.ours), dump(*copies.theirs));
+    EXPECT_EQ(hangingOf(copies.ourElements), hangingOf(copies.theirElements));
     return theirsThrew;
 }
 
@@ -288,14 +304,9 @@ TEST_F(EmptyElementsEdge, everyRunOfNamesIsTakingThemOutOneAfterTheOther)
         const std::unique_ptr<XcsXmlDOMDocument> original = loadCase(root, c);
         for (const std::vector<std::string>& names : runsUpTo(4)) {
             SCOPED_TRACE(std::string(c.xml) + " / " + runText(names));
-            std::unique_ptr<XcsXmlDOMDocument> ours = copyOf(*original);
-            std::unique_ptr<XcsXmlDOMDocument> theirs = copyOf(*original);
-            std::vector<XcsXmlNode> ourElements;
-            std::vector<XcsXmlNode> theirElements;
-            elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
-            elementsBelow(theirs->getDocument().getDocumentElement(), theirElements);
-            threw += expectAlike([&] { removeEmptyElements(*ours, names); }, [&] { nameByName(theirElements, names); },
-                                 *ours, *theirs, ourElements, theirElements) ? 1 : 0;
+            const Copies copies = copiesOf(*original);
+            threw += expectAlike([&] { removeEmptyElements(*copies.ours, names); },
+                                 [&] { nameByName(copies.theirElements, names); }, copies) ? 1 : 0;
         }
     }
     EXPECT_GT(threw, 0) << "the document element asked for again is among the runs";
@@ -311,25 +322,20 @@ TEST_F(EmptyElementsEdge, aTableMadeBeforeElementsWereTakenOutMarksThem)
         for (const char* taking : {"a", "b", "c", "r"}) {
             for (const std::vector<std::string>& names : runsUpTo(3)) {
                 SCOPED_TRACE(std::string(c.xml) + " / " + taking + " / " + runText(names));
-                std::unique_ptr<XcsXmlDOMDocument> ours = copyOf(*original);
-                std::unique_ptr<XcsXmlDOMDocument> theirs = copyOf(*original);
-                std::vector<XcsXmlNode> ourElements;
-                std::vector<XcsXmlNode> theirElements;
-                elementsBelow(ours->getDocument().getDocumentElement(), ourElements);
-                elementsBelow(theirs->getDocument().getDocumentElement(), theirElements);
-                const XcsXmlElementTable table(ours->getDocument().getDocumentElement());
-                ASSERT_EQ(table.size(), ourElements.size());
+                const Copies copies = copiesOf(*original);
+                const XcsXmlElementTable table(copies.ours->getDocument().getDocumentElement());
+                ASSERT_EQ(table.size(), copies.ourElements.size());
                 std::vector<bool> taken(table.size(), false);
-                for (std::size_t i = 0; i < theirElements.size(); ++i) {
-                    if (theirElements[i].getValue() != taking)
+                for (std::size_t i = 0; i < copies.theirElements.size(); ++i) {
+                    const XcsXmlNode& element = copies.theirElements[i];
+                    if (element.getValue() != taking)
                         continue;
                     table.takeOut(i);
                     taken[i] = true;
-                    theirElements[i].getParentNode().removeChild(theirElements[i]);
+                    element.getParentNode().removeChild(element);
                 }
                 threw += expectAlike([&] { removeEmptyElements(table, taken, names); },
-                                     [&] { removeEmptyElements(*theirs, names); }, *ours, *theirs, ourElements,
-                                     theirElements) ? 1 : 0;
+                                     [&] { removeEmptyElements(*copies.theirs, names); }, copies) ? 1 : 0;
             }
         }
     }
