@@ -205,29 +205,25 @@ bool sameAsXml(std::u16string_view text, std::string_view utf8, bool asciiCaseBl
     // Each unit gives one to three bytes.
     if (utf8.size() < text.size() || utf8.size() > text.size() * 3)
         return false;
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    // Character by character, as writeUtf8 gives each: most names differ within their first one.
-    size_t at = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < 0x80) {
-            if (at == utf8.size())
-                return false;
-            const char unit = static_cast<char>(text[i]);
-            if (unit != utf8[at] && (!asciiCaseBlind || upper(unit) != upper(utf8[at])))
-                return false;
-            ++at;
-            continue;
-        }
-        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
-                          && text[i + 1] <= 0xDFFF;
-        char bytes[4];
-        const size_t length = static_cast<size_t>(writeUtf8(text.substr(i, pair ? 2 : 1), bytes) - bytes);
-        if (utf8.compare(at, length, bytes, length) != 0)
+    const auto compare = [&](std::string_view converted) {
+        if (converted.size() != utf8.size())
             return false;
-        at += length;
-        i += pair ? 1 : 0;
+        if (converted == utf8)
+            return true;
+        if (!asciiCaseBlind)
+            return false;
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            if (upper(converted[i]) != upper(utf8[i]))
+                return false;
+        }
+        return true;
+    };
+    if (text.size() <= kShort) {
+        char buffer[kShort * 3];
+        return compare(std::string_view(buffer, static_cast<size_t>(writeUtf8(text, buffer) - buffer)));
     }
-    return at == utf8.size();
+    return compare(fromXml(text));
 }
 
 } // namespace xmlshim::detail

@@ -16,7 +16,7 @@ std::u16string toXml(std::string_view utf8);
 std::string fromXml(const XMLCh* text);
 std::string fromXml(std::u16string_view text);
 // Whether fromXml(text) is utf8, letters a-z and A-Z matching either case when asciiCaseBlind;
-// compared character by character, without a string made for it.
+// a short text is compared without a string made for it.
 bool sameAsXml(std::u16string_view text, std::string_view utf8, bool asciiCaseBlind);
 
 // A name to look up or hand Xerces, as toXml gives it (with its errors), held
