@@ -331,7 +331,8 @@ bool ImageReadDataCreater::getFileInfo(ReadFileMap& map, std::string filePath)
     info->time = static_cast<std::int32_t>(status.st_mtime);
     info->size = static_cast<std::int32_t>(status.st_size);
     info->mediaNum = m_mediaNum;
-    const auto [found, added] = map.try_emplace(cp932::toUpper(key), nullptr);
+    cp932::upperInPlace(key);
+    const auto [found, added] = map.try_emplace(std::move(key), nullptr);
     // Only the creater's own map owns its entries; a caller's map keeps its old entry alive.
     if (!added && &map == &m_files)
         delete found->second;

@@ -21,6 +21,18 @@
 
 namespace brisco {
 
+namespace {
+
+// What the hierarchy keeps of a folder's children reads only these roles: a file's media role,
+// added to every file of a read, leaves it as it is.
+void rolesChanged(IPelna* object, unsigned bits)
+{
+    if ((bits & (ROLE_REALFILE | ROLE_FOLDER)) != 0)
+        HierarchyManager::objectChanged(object);
+}
+
+}  // namespace
+
 void* IPelnaCore::operator new(std::size_t size)
 {
     return placesOf<IPelnaCore>().take(size);
@@ -143,7 +155,7 @@ IPelna& IPelnaCore::addRole(IPelna* role)
     placeRole(bits, role);
     if (auto* coreRole = dynamic_cast<IPelnaCoreRole*>(role))
         coreRole->m_core = this;
-    HierarchyManager::objectChanged(this);
+    rolesChanged(this, bits);
     return *role;
 }
 
@@ -153,7 +165,7 @@ IPelna& IPelnaCore::setRole(IPelna* role)
     if ((bits & getType().roleType) == 0)
         throw PelnaCoreException();
     placeRole(bits, role);
-    HierarchyManager::objectChanged(this);
+    rolesChanged(this, bits);
     return *role;
 }
 
@@ -180,7 +192,7 @@ void IPelnaCore::eraseRole(unsigned bit)
     PELNA_TYPE type = getType();
     type.roleType &= ~bit;
     setType(type);
-    HierarchyManager::objectChanged(this);
+    rolesChanged(this, bit);
 }
 
 void IPelnaCore::free()

@@ -13,6 +13,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/nodeiterator.h"
 #include "core/runtime/objectmanager.h"
+#include "core/runtime/pelnamedia.h"
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/treenode.h"
 #include "core/runtime/typecounts.h"
@@ -188,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
                    t.objects->changeRoles(t.a->getReference(), 0x1);
                    t.setPath(t.a->getReference(), "/d/5.pdf");
                }},
+        // Roles added or replaced one by one: only a real-file or a folder role changes the answers.
+        Change{"MediaRoleAddedToEveryFile",
+               [](FolderAnswers& t) {
+                   for (TreeNode* node : {t.f1, t.f2, t.f3, t.f4})
+                       node->getReference()->addRole(new PelnaMedia({PRODUCT, T_FILE, ROLE_MEDIA}));
+               }},
+        Change{"FolderRoleAddedToAFile", [](FolderAnswers& t) { t.objects->changeRoles(t.f2->getReference(), 0x81); }},
+        Change{"RealFileRoleAddedToAFolder",
+               [](FolderAnswers& t) { t.a->getReference()->addRole(new PelnaRealFile({PRODUCT, T_FOLDER, ROLE_REALFILE})); }},
+        Change{"RealFileRoleReplaced",
+               [](FolderAnswers& t) { new PelnaRealFile({PRODUCT, T_FILE, ROLE_REALFILE}, t.f1->getReference()); }},
         Change{"TreeRemovedAndBuiltAgain",
                [](FolderAnswers& t) {
                    t.hierarchy->removeAll();

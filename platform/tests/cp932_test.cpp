@@ -261,6 +261,8 @@ TEST(Cp932, UpperCasesEachByteAloneWhereverItStands) {
         std::string expected = text;
         for (char& c : expected) c = alone(static_cast<unsigned char>(c));
         ASSERT_EQ(cp932::toUpper(text), expected) << length << " " << place << " " << value;
+        cp932::upperInPlace(text);
+        ASSERT_EQ(text, expected) << length << " " << place << " " << value;
       }
     }
   }

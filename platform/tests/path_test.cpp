@@ -63,6 +63,32 @@ TEST(Path, NamesFromManagementFilesStayInsideTheirFolder) {
   EXPECT_EQ(path::inside("/m/", "a//b"), "/m/a/b");
 }
 
+// A name of one part, with each kind of folder: what the walk of its parts gives.
+TEST(Path, ANameOfOnePartStaysInsideItsFolder) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* inside;
+  } cases[] = {
+      {"", "R.PDF", "R.PDF"},
+      {"/m", "R.PDF", "/m/R.PDF"},
+      {"/m/", "R.PDF", "/m/R.PDF"},
+      {"/", "R.PDF", "/R.PDF"},
+      {"", "..", ""},
+      {"/m", "..", ""},
+      {"/m", ".", ""},
+      {"/m", "...", "/m/..."},
+      {"/m", ".R", "/m/.R"},
+      {"", "C:", "C:"},
+      {"/m", "\\", ""},
+      {"/m", "R\\", "/m/R"},
+      {"/m", "..\\", ""},
+      {"/m", "\\R.PDF", ""},
+      {"/m", "\x95\xf1\x8d\x90.PDF", "/m/\x95\xf1\x8d\x90.PDF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(path::inside(c.folder, c.name), c.inside) << c.folder << " " << c.name;
+}
+
 TEST(Path, KnowsAbsolutePaths) {
   EXPECT_TRUE(path::isAbsolute("/x"));
   EXPECT_FALSE(path::isAbsolute("x/y"));

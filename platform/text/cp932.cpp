@@ -492,12 +492,17 @@ std::optional<std::u16string> toUtf16(std::string_view cp932Bytes) { return deco
 
 std::string toUpper(std::string_view text) {
   std::string out(text);
+  upperInPlace(out);
+  return out;
+}
+
+void upperInPlace(std::string& text) {
   // Eight bytes at a time: each byte of a-z loses 0x20, every other byte stays. Each byte is
   // summed apart (its low seven bits and a constant stay below 0x100), so no carry crosses bytes.
   constexpr std::uint64_t kOnes = 0x0101010101010101;
-  char* const data = out.data();
+  char* const data = text.data();
   std::size_t at = 0;
-  for (; out.size() - at >= 8; at += 8) {
+  for (; text.size() - at >= 8; at += 8) {
     std::uint64_t word;
     std::memcpy(&word, data + at, sizeof word);
     const std::uint64_t low = word & (kOnes * 0x7F);
@@ -507,8 +512,7 @@ std::string toUpper(std::string_view text) {
     word ^= letters >> 2;
     std::memcpy(data + at, &word, sizeof word);
   }
-  for (; at < out.size(); ++at) data[at] = upper(data[at]);
-  return out;
+  for (; at < text.size(); ++at) data[at] = upper(data[at]);
 }
 
 std::string toLower(std::string_view text) {

@@ -45,6 +45,8 @@ bool isDecodable(std::string_view cp932Bytes);
 
 // Latin letters a-z / A-Z only; every other character stays as it is.
 std::string toUpper(std::string_view text);
+// As toUpper, on the text itself: a key built for one look-up is not copied again.
+void upperInPlace(std::string& text);
 std::string toLower(std::string_view text);
 // Comparison in CP932 code order (as the original's multi-byte functions compared), <0, 0, >0.
 int compare(std::string_view a, std::string_view b);

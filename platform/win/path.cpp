@@ -73,8 +73,17 @@ std::string fromWindows(std::string_view name) {
 }
 
 std::string inside(std::string_view folder, std::string_view relative) {
-  const std::string native = fromWindows(relative);
+  std::string native = fromWindows(relative);
   if (native.empty() || isAbsolute(native)) return {};
+  // A bare name, as most management files give, is its own one part.
+  if (native.find(separator) == std::string::npos) {
+    if (native == "." || native == "..") return {};
+    if (folder.empty()) return native;
+    std::string out(folder);
+    if (out.back() != separator) out += separator;
+    out += native;
+    return out;
+  }
   std::vector<std::string_view> parts;
   std::string_view rest(native);
   while (!rest.empty()) {

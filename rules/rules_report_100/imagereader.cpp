@@ -241,7 +241,9 @@ std::string ImageReader::namedFile(const std::string& xmlPath, const std::string
         return std::string();
     const std::string below = pelna::path::join(subfolder, own);
     if (m_files) {
-        const auto found = m_files->find(cp932::toUpper(pelna::path::join(REPORT_DIRECTORY, below)));
+        std::string key = pelna::path::join(REPORT_DIRECTORY, below);
+        cp932::upperInPlace(key);
+        const auto found = m_files->find(key);
         if (found != m_files->end() && found->second)
             return found->second->path;
     }
@@ -386,8 +388,9 @@ void ImageReader::addMediaRole(brisco::TreeNode* node, brisco::Filter& filter, b
             continue;
         if (filter.isMatch(*child)) {
             // The key is the path from the last "REPORT" folder on, as the image's file map holds it.
-            const std::string path = cp932::toUpper(
-                brisco::classCast<brisco::PelnaRealFile>(object->getRole(brisco::ROLE_REALFILE)).getPath());
+            std::string path =
+                brisco::classCast<brisco::PelnaRealFile>(object->getRole(brisco::ROLE_REALFILE)).getPath();
+            cp932::upperInPlace(path);
             const std::size_t at = path.rfind(REPORT_IN_PATH);
             const std::string key = at == std::string::npos ? path : path.substr(at + 1);
             const brisco::PELNA_TYPE type = object->getType();
