@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/masters/commonfunction.h"
@@ -34,10 +36,14 @@ namespace {
 
 using Document = std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>>;
 
+// Made for every file copied: joined, not formatted. As "%s" takes it, the name ends at a NUL.
 std::string copying(const std::string& name)
 {
+    constexpr std::string_view tail = "をコピーしています。";
+    const std::string_view shown(name.c_str());
     std::string text;
-    formatString(text, "%sをコピーしています。", name.c_str());
+    text.reserve(shown.size() + tail.size());
+    text.append(shown).append(tail);
     return text;
 }
 

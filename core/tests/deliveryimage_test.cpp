@@ -19,6 +19,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnahascadreffile.h"
 #include "core/runtime/pelnarealfile.h"
+#include "core/runtime/pelnarelate.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "deliveryfixture.h"
 #include "platform/text/cp932.h"
@@ -217,6 +218,8 @@ TEST_F(DeliveryImage, DeliveryNamesSwappedAfterNewFilesKeepEverySource)
 TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
 {
     buildProject({1000, 2000});
+    // A related file and one without relations: the section carries the relations of the first alone.
+    dynamic_cast<PelnaRelate&>(files[0]->getRole(ROLE_RELATE)).addRelate(files[1]);
     ASSERT_TRUE(run());
     const std::string bytes = readFile(output / "DISK01/REPORT/REPORT.XML");
     const std::optional<std::string> text = cp932::toUtf8(bytes);
@@ -231,6 +234,7 @@ TEST_F(DeliveryImage, ManagementFileCarriesItsHeadAndMakerBlock)
     EXPECT_NE(text->find("<報告書ファイル名>REPORT2.PDF</報告書ファイル名>"), std::string::npos) << *text;
     // What the section carries for the project file stays out of the delivery.
     EXPECT_EQ(text->find("relate="), std::string::npos) << *text;
+    EXPECT_EQ(text->find("path="), std::string::npos) << *text;
 }
 
 TEST_F(DeliveryImage, DeliveryNamesAreUpperCased)

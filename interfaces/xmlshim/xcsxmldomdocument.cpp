@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <xercesc/dom/DOMDocument.hpp>
@@ -45,6 +47,21 @@ namespace {
 
 const char* const kShiftJis = "Shift_JIS";
 const char16_t kStyleSheetTarget[] = u"xml-stylesheet";
+
+// The name looked for in a plain record, in UTF-16. The names repeat from record to record (a
+// field of every file of an image): the last one's form is kept for the thread. Valid until the
+// next call on the thread.
+std::u16string_view plainKey(const std::string& name)
+{
+    thread_local std::string lastName;
+    thread_local std::u16string lastKey;
+    if (name != lastName) {
+        std::u16string key = toXml(name);
+        lastName = name;
+        lastKey = std::move(key);
+    }
+    return lastKey;
+}
 
 // An element's text: the value of its first child when that is text.
 std::string elementText(const XcsXmlNode& element)
@@ -281,7 +298,7 @@ std::string XcsXmlDOMDocument::getXmlData(const std::string& name) const
     {
         std::lock_guard lock(m_settings->mutex);
         if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
-            const int at = plain->content.find(XmlName(name).view(), 0);
+            const int at = plain->content.find(plainKey(name), 0);
             return at < 0 ? std::string() : fromXml(plain->content.text(at));
         }
     }
@@ -293,9 +310,9 @@ int XcsXmlDOMDocument::getXmlData(const std::string& name, std::list<std::string
     {
         std::lock_guard lock(m_settings->mutex);
         if (const std::optional<Settings::Plain>& plain = m_settings->plain) {
-            const XmlName key(name);
+            const std::u16string_view key = plainKey(name);
             int count = 0;
-            for (int at = plain->content.find(key.view(), 0); at >= 0; at = plain->content.find(key.view(), at + 1), ++count)
+            for (int at = plain->content.find(key, 0); at >= 0; at = plain->content.find(key, at + 1), ++count)
                 values.push_back(fromXml(plain->content.text(at)));
             return count;
         }
@@ -358,12 +375,12 @@ bool XcsXmlDOMDocument::setXmlData(const std::string& name, const std::string& v
         std::lock_guard lock(m_settings->mutex);
         if (std::optional<Settings::Plain>& plain = m_settings->plain) {
             PlainDocument& content = plain->content;
-            const XmlName key(name);
-            const int first = content.find(key.view(), 0);
+            const std::u16string_view key = plainKey(name);
+            const int first = content.find(key, 0);
             if (first < 0)
                 return false;
             // Most callers set the first alone: it is found once and takes the text without a copy.
-            const auto next = [&](int at) { return firstOnly ? -1 : content.find(key.view(), at + 1); };
+            const auto next = [&](int at) { return firstOnly ? -1 : content.find(key, at + 1); };
             // An element that holds elements keeps them and gets no text; a
             // text before them is more than the plain form holds.
             bool fits = true;
@@ -403,7 +420,7 @@ bool XcsXmlDOMDocument::setFirstChildValue(const std::string& name, const std::s
         // as the first child is refused by the nodes, with their reason.
         if (std::optional<Settings::Plain>& plain = m_settings->plain; plain && !value.empty()) {
             PlainDocument& content = plain->content;
-            const int first = content.find(XmlName(name).view(), 1);
+            const int first = content.find(plainKey(name), 1);
             if (first < 0)
                 return false;
             if (!content.holdsElements(first)) {

@@ -1,5 +1,8 @@
 #include "rules/rules_report_100/imagecreater.h"
 
+#include <string>
+#include <vector>
+
 #include "core/masters/schemaversions.h"
 #include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
@@ -19,7 +22,7 @@ using brisco::IPelna;
 namespace {
 
 // The project-only elements that never reach REPORT.XML.
-const char* const PROJECT_ONLY[] = {"unreg", "filepath", "オリジナルfilepath"};
+const std::vector<std::string> PROJECT_ONLY{"unreg", "filepath", "オリジナルfilepath"};
 
 std::string pathOf(IPelna* object)
 {
@@ -51,12 +54,7 @@ bool ImageCreater::action(std::string&)
 bool ImageCreater::createXMLData(XcsXmlDOMDocument* document)
 {
     try {
-        for (const char* name : PROJECT_ONLY) {
-            if (!deleteNode(document, name))
-                return false;
-        }
-        deleteElement(document, REPORT_XML);
-        return true;
+        return deleteNodesThenElement(document, PROJECT_ONLY, REPORT_XML);
     } catch (...) {
         return false;
     }

@@ -254,6 +254,26 @@ TEST_F(XmlCopyBeforeNodes, answersAndChangesAsABuiltCopy)
     expectAlikeAndOriginalUntouched();
 }
 
+// A name that is no UTF-8 is refused however often it is asked, and the names asked
+// around it still find their own elements.
+TEST_F(XmlCopyBeforeNodes, aNameThatIsNoTextIsRefusedEachTime)
+{
+    const std::string broken = "報告\xff";
+    for (const char* name : {"報告書名", "キーワード"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(plain->getXmlData(name), built->getXmlData(name));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_ANY_THROW(plain->getXmlData(broken));
+            std::list<std::string> values;
+            EXPECT_ANY_THROW(plain->getXmlData(broken, values));
+            EXPECT_ANY_THROW(plain->setXmlData(broken, "x", true));
+            EXPECT_TRUE(values.empty());
+        }
+        EXPECT_EQ(plain->getXmlData(name), built->getXmlData(name));
+    }
+    expectAlikeAndOriginalUntouched();
+}
+
 // The medium number is written into every photo's record between the two builds of the
 // image's management file: a plain copy takes it as a built one does.
 TEST_F(XmlCopyBeforeNodes, setFirstChildValueChangesAsABuiltCopy)
