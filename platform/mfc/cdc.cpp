@@ -105,13 +105,6 @@ int regionKind(const QRegion& region) {
   return region.isEmpty() ? NULLREGION : region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
-std::vector<QPoint> toQPoints(const POINT* points, int count) {
-  std::vector<QPoint> q;
-  q.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) q.emplace_back(points[i].x, points[i].y);
-  return q;
-}
-
 }  // namespace
 
 CDC::CDC() : state_(std::make_unique<State>()) {
@@ -412,10 +405,15 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
   QPainterPath path;
   path.setFillRule(state_->a.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   const POINT* next = points;
+  // One ring of the path's own points, filled straight from the device points: a loop traced for a
+  // magnified view holds thousands.
+  QPolygonF ring;
   for (int i = 0; i < polygons; ++i) {
     if (counts[i] < 2) return FALSE;
-    std::vector<QPoint> ring = toQPoints(next, counts[i]);
-    path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(ring.begin(), ring.end()))));
+    ring.clear();
+    ring.reserve(counts[i]);
+    for (int k = 0; k < counts[i]; ++k) ring.append(QPointF(next[k].x, next[k].y));
+    path.addPolygon(ring);
     path.closeSubpath();
     next += counts[i];
   }

@@ -287,6 +287,44 @@ TEST(DeviceContext, APolyPolygonLeavesItsHoleOpenInAlternateModeAndFillsItInWind
   }
 }
 
+// Rings of other lengths that lie apart, in one path, draw what each drawn alone draws: nothing of
+// the ring before is left in the next.
+TEST(DeviceContext, RingsOfAPolyPolygonDrawAsEachOnItsOwn) {
+  const std::vector<std::vector<POINT>> rings = {
+      {{1, 1}, {18, 1}, {18, 8}, {12, 14}, {6, 14}, {1, 8}},
+      {{25, 2}, {38, 2}, {31, 16}},
+      {{2, 22}, {16, 20}, {18, 30}, {10, 37}, {3, 31}},
+      {{24, 24}, {37, 24}, {37, 37}, {24, 37}},
+  };
+  std::vector<POINT> all;
+  std::vector<int> counts;
+  for (const auto& ring : rings) {
+    all.insert(all.end(), ring.begin(), ring.end());
+    counts.push_back(static_cast<int>(ring.size()));
+  }
+  CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
+  CBrush brush(RGB(0, 128, 0));
+  Canvas together(40, 40);
+  together.dc.SelectObject(&pen);
+  together.dc.SelectObject(&brush);
+  EXPECT_TRUE(together.dc.PolyPolygon(all.data(), counts.data(), static_cast<int>(counts.size())));
+  together.dc.DeleteDC();
+  Canvas apart(40, 40);
+  apart.dc.DeleteDC();
+  for (const auto& ring : rings) {
+    CDC own;
+    own.CreateCompatibleDC(nullptr);
+    own.SelectObject(&apart.bitmap);
+    own.SelectObject(&pen);
+    own.SelectObject(&brush);
+    const int count = static_cast<int>(ring.size());
+    EXPECT_TRUE(own.PolyPolygon(ring.data(), &count, 1));
+  }
+  EXPECT_EQ(together.bitmap.m_hObject->image, apart.bitmap.m_hObject->image);
+  EXPECT_EQ(at(together.bitmap, 10, 20 + 6), QColor(0, 128, 0));
+  EXPECT_EQ(at(together.bitmap, 21, 20), QColor(255, 255, 255));
+}
+
 // Chains and polygons of other lengths, one after another on one context, draw what each drawn
 // by a context of its own draws: nothing of the points before them is left over.
 TEST(DeviceContext, ChainsAndPolygonsOneAfterAnotherDrawAsEachOnItsOwn) {
