@@ -159,6 +159,21 @@ void BM_CloseProject(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The close's second half alone: the objects go once the tree that showed them has gone.
+void BM_CloseObjects(benchmark::State& state)
+{
+    Product& p = product();
+    std::vector<unsigned> ids;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buildFolder(p, static_cast<unsigned>(state.range(0)), ids);
+        p.hierarchy->removeAll();
+        state.ResumeTiming();
+        p.objects->removeAll();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildFolder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -166,3 +181,4 @@ BENCHMARK(BM_IterateFolder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 BENCHMARK(BM_IterateFolderFiltered)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindById)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_CloseProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
