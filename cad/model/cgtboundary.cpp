@@ -13,6 +13,9 @@
 
 namespace {
 
+// The points one measure of an elliptic arc sums: a crossing's place on the arc is measured.
+constexpr long long kEllipseMeasure = 51;
+
 bool meet(const CGtPoint& a, const CGtPoint& b) {
   return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
 }
@@ -394,8 +397,19 @@ int CGtBoundary::CutPattern(CGtBlock& block, int side, long long& budget) const 
       }
       continue;
     }
+    // Each crossing of an elliptic arc is measured along the arc by a sum of points, counted as
+    // loop edges are: an arc of many turns crosses a loop of many edges everywhere.
     CGtBlock pieces;
-    outline.Cut(element, pieces);
+    if (element->GetType() == GT_ELLIPSE) {
+      CGtUPointList found;
+      outline.Intersection(element, found, 0x30003);
+      const long long measures = kEllipseMeasure * found.GetCount();
+      if (!(covered = budget >= measures)) break;
+      budget -= measures;
+      CGtPolyLine::CutAt(element, found, pieces);
+    } else {
+      outline.Cut(element, pieces);
+    }
     for (POSITION q = pieces.GetHeadPosition(); q;) {
       if (!(covered = take())) break;
       const CGtElement* piece = pieces.GetElement(q);

@@ -67,7 +67,8 @@ class CGtBoundary : public CGtObject {
   // Keeps the pieces of the block's elements that lie on `side` of the loop.
   void CutPattern(CGtBlock& block, int side) const;
   // As above, taking from `budget` the loop's edge count for each element cut and for each piece
-  // side-tested; 0 with the block emptied when the budget does not cover the work, 1 otherwise.
+  // side-tested, and for an elliptic arc the points that measure each of its crossings; 0 with
+  // the block emptied when the budget does not cover the work, 1 otherwise.
   int CutPattern(CGtBlock& block, int side, long long& budget) const;
   // 1 inside (or on an edge the test ray runs along), -1 outside.
   int GetSide(const CGtPoint& p) const;

@@ -429,6 +429,34 @@ TEST_F(Boundary, CutPatternTakesItsWorkFromTheBudget) {
   EXPECT_EQ(budget, 1000 - 4 - 3 * 4);
 }
 
+TEST_F(Boundary, CutPatternCountsTheMeasuresOfAnEllipticArc) {
+  // A whole ellipse round the square's corner crosses two edges: the cut (4) and a measure of 51
+  // points at each crossing, then three pieces, each side-tested (4). A pattern of arcs that
+  // cross a loop everywhere cannot outrun the budget.
+  auto loop = square(0, 0, 10, 10);
+  const long long work = 4 + 2 * 51 + 3 * 4;
+  struct Case {
+    long long budget;
+    int result, kept;
+    long long left;
+  } cases[] = {{work, 1, 1, 0}, {work + 50, 1, 1, 50}, {work - 1, 0, 0, 3}, {105, 0, 0, 105 - 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.budget);
+    CGtBlock block;
+    auto* arc = new CGtEllipse;
+    arc->SetPoint(CGtPoint(10, 10));
+    arc->SetRadiusX(3);
+    arc->SetRadiusY(3);
+    arc->SetAngleS(0);
+    arc->SetAngleE(360);
+    block.AddElement(arc, 1);
+    long long budget = c.budget;
+    EXPECT_EQ(loop->CutPattern(block, 1, budget), c.result);
+    EXPECT_EQ(block.GetCount(), c.kept);
+    EXPECT_EQ(budget, c.left);
+  }
+}
+
 namespace {
 
 // The even-odd side of a point off the edges of a closed list of points: 1 inside, -1 outside.
