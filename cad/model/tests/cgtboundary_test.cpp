@@ -401,23 +401,49 @@ TEST_F(Boundary, CutPatternFindsTheCrossingsTheOutlineFinds) {
 }
 
 TEST_F(Boundary, CutPatternTakesItsWorkFromTheBudget) {
-  // The square's four edges: the line is cut (4) into three pieces, each side-tested (3 x 4).
+  // The square's four edges. The line is cut (4) into three pieces, each side-tested (3 x 4). A
+  // whole ellipse round the square's corner crosses two edges: its cut (4) and a measure of 51
+  // points at each crossing (2 x 51), then three pieces side-tested (3 x 4); a pattern of arcs
+  // that cross a loop everywhere cannot outrun the budget.
   auto loop = square(0, 0, 10, 10);
+  const std::function<CGtElement*()> makeLine = [] { return line(-5, 5, 15, 5); };
+  const std::function<CGtElement*()> makeArc = [] {
+    auto* arc = new CGtEllipse;
+    arc->SetPoint(CGtPoint(10, 10));
+    arc->SetRadiusX(3);
+    arc->SetRadiusY(3);
+    arc->SetAngleS(0);
+    arc->SetAngleE(360);
+    return arc;
+  };
+  const long long arcWork = 4 + 2 * 51 + 3 * 4;
   struct Case {
+    const char* what;
+    const std::function<CGtElement*()>& make;
     long long budget;
     int result, kept;
     long long left;
-  } cases[] = {{16, 1, 1, 0}, {100, 1, 1, 84}, {15, 0, 0, 3}, {3, 0, 0, 3}};
+  } cases[] = {
+      {"line", makeLine, 16, 1, 1, 0},
+      {"line", makeLine, 100, 1, 1, 84},
+      {"line", makeLine, 15, 0, 0, 3},
+      {"line", makeLine, 3, 0, 0, 3},
+      {"arc", makeArc, arcWork, 1, 1, 0},
+      {"arc", makeArc, arcWork + 50, 1, 1, 50},
+      {"arc", makeArc, arcWork - 1, 0, 0, 3},
+      // Short of the crossings' measures after the cut.
+      {"arc", makeArc, 105, 0, 0, 105 - 4},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.budget);
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.budget));
     CGtBlock block;
-    block.AddElement(line(-5, 5, 15, 5), 1);
+    block.AddElement(c.make(), 1);
     long long budget = c.budget;
     EXPECT_EQ(loop->CutPattern(block, 1, budget), c.result);
     EXPECT_EQ(block.GetCount(), c.kept);
     EXPECT_EQ(budget, c.left);
   }
-  // Curves take the outline's own cut, and the same work.
+  // Other curves take the outline's own cut, and the work of a line.
   CGtBlock block;
   auto* circle = new CGtCircle;
   circle->SetPoint(CGtPoint(10, 10));
@@ -427,34 +453,6 @@ TEST_F(Boundary, CutPatternTakesItsWorkFromTheBudget) {
   EXPECT_EQ(loop->CutPattern(block, 1, budget), 1);
   EXPECT_EQ(block.GetCount(), 1);
   EXPECT_EQ(budget, 1000 - 4 - 3 * 4);
-}
-
-TEST_F(Boundary, CutPatternCountsTheMeasuresOfAnEllipticArc) {
-  // A whole ellipse round the square's corner crosses two edges: the cut (4) and a measure of 51
-  // points at each crossing, then three pieces, each side-tested (4). A pattern of arcs that
-  // cross a loop everywhere cannot outrun the budget.
-  auto loop = square(0, 0, 10, 10);
-  const long long work = 4 + 2 * 51 + 3 * 4;
-  struct Case {
-    long long budget;
-    int result, kept;
-    long long left;
-  } cases[] = {{work, 1, 1, 0}, {work + 50, 1, 1, 50}, {work - 1, 0, 0, 3}, {105, 0, 0, 105 - 4}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.budget);
-    CGtBlock block;
-    auto* arc = new CGtEllipse;
-    arc->SetPoint(CGtPoint(10, 10));
-    arc->SetRadiusX(3);
-    arc->SetRadiusY(3);
-    arc->SetAngleS(0);
-    arc->SetAngleE(360);
-    block.AddElement(arc, 1);
-    long long budget = c.budget;
-    EXPECT_EQ(loop->CutPattern(block, 1, budget), c.result);
-    EXPECT_EQ(block.GetCount(), c.kept);
-    EXPECT_EQ(budget, c.left);
-  }
 }
 
 namespace {

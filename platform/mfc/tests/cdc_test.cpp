@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -287,6 +288,35 @@ TEST(DeviceContext, APolyPolygonLeavesItsHoleOpenInAlternateModeAndFillsItInWind
   }
 }
 
+namespace {
+
+// What `together` draws on one context with a blue pen of `width` and a green brush, expected the
+// same as `count` calls of `alone`, each on a context of its own over one bitmap.
+QImage drawnTogetherAsApart(int width, const std::function<void(CDC&)>& together, size_t count,
+                            const std::function<void(CDC&, size_t)>& alone) {
+  CPen pen(PS_SOLID, width, RGB(0, 0, 255));
+  CBrush brush(RGB(0, 128, 0));
+  Canvas one(40, 40);
+  one.dc.SelectObject(&pen);
+  one.dc.SelectObject(&brush);
+  together(one.dc);
+  one.dc.DeleteDC();
+  Canvas apart(40, 40);
+  apart.dc.DeleteDC();
+  for (size_t i = 0; i < count; ++i) {
+    CDC own;
+    own.CreateCompatibleDC(nullptr);
+    own.SelectObject(&apart.bitmap);
+    own.SelectObject(&pen);
+    own.SelectObject(&brush);
+    alone(own, i);
+  }
+  EXPECT_EQ(one.bitmap.m_hObject->image, apart.bitmap.m_hObject->image);
+  return one.bitmap.m_hObject->image;
+}
+
+}  // namespace
+
 // Rings of other lengths that lie apart, in one path, draw what each drawn alone draws: nothing of
 // the ring before is left in the next.
 TEST(DeviceContext, RingsOfAPolyPolygonDrawAsEachOnItsOwn) {
@@ -302,27 +332,14 @@ TEST(DeviceContext, RingsOfAPolyPolygonDrawAsEachOnItsOwn) {
     all.insert(all.end(), ring.begin(), ring.end());
     counts.push_back(static_cast<int>(ring.size()));
   }
-  CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
-  CBrush brush(RGB(0, 128, 0));
-  Canvas together(40, 40);
-  together.dc.SelectObject(&pen);
-  together.dc.SelectObject(&brush);
-  EXPECT_TRUE(together.dc.PolyPolygon(all.data(), counts.data(), static_cast<int>(counts.size())));
-  together.dc.DeleteDC();
-  Canvas apart(40, 40);
-  apart.dc.DeleteDC();
-  for (const auto& ring : rings) {
-    CDC own;
-    own.CreateCompatibleDC(nullptr);
-    own.SelectObject(&apart.bitmap);
-    own.SelectObject(&pen);
-    own.SelectObject(&brush);
-    const int count = static_cast<int>(ring.size());
-    EXPECT_TRUE(own.PolyPolygon(ring.data(), &count, 1));
-  }
-  EXPECT_EQ(together.bitmap.m_hObject->image, apart.bitmap.m_hObject->image);
-  EXPECT_EQ(at(together.bitmap, 10, 20 + 6), QColor(0, 128, 0));
-  EXPECT_EQ(at(together.bitmap, 21, 20), QColor(255, 255, 255));
+  const QImage drawn = drawnTogetherAsApart(
+      2, [&](CDC& dc) { EXPECT_TRUE(dc.PolyPolygon(all.data(), counts.data(), static_cast<int>(counts.size()))); },
+      rings.size(), [&](CDC& dc, size_t i) {
+        const int count = static_cast<int>(rings[i].size());
+        EXPECT_TRUE(dc.PolyPolygon(rings[i].data(), &count, 1));
+      });
+  EXPECT_EQ(drawn.pixelColor(10, 20 + 6), QColor(0, 128, 0));
+  EXPECT_EQ(drawn.pixelColor(21, 20), QColor(255, 255, 255));
 }
 
 // Chains and polygons of other lengths, one after another on one context, draw what each drawn
@@ -343,25 +360,10 @@ TEST(DeviceContext, ChainsAndPolygonsOneAfterAnotherDrawAsEachOnItsOwn) {
     const int count = static_cast<int>(shape.points.size());
     return shape.polygon ? dc.Polygon(shape.points.data(), count) : dc.Polyline(shape.points.data(), count);
   };
-  CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
-  CBrush brush(RGB(0, 128, 0));
-  Canvas together(40, 40);
-  together.dc.SelectObject(&pen);
-  together.dc.SelectObject(&brush);
-  for (const Shape& shape : shapes) EXPECT_TRUE(draw(together.dc, shape));
-  together.dc.DeleteDC();
-  Canvas apart(40, 40);
-  apart.dc.DeleteDC();
-  for (const Shape& shape : shapes) {
-    CDC own;
-    own.CreateCompatibleDC(nullptr);
-    own.SelectObject(&apart.bitmap);
-    own.SelectObject(&pen);
-    own.SelectObject(&brush);
-    EXPECT_TRUE(draw(own, shape));
-  }
-  EXPECT_EQ(together.bitmap.m_hObject->image, apart.bitmap.m_hObject->image);
-  EXPECT_EQ(at(together.bitmap, 15, 25), QColor(0, 128, 0));
+  const QImage drawn = drawnTogetherAsApart(
+      1, [&](CDC& dc) { for (const Shape& shape : shapes) EXPECT_TRUE(draw(dc, shape)); },
+      shapes.size(), [&](CDC& dc, size_t i) { EXPECT_TRUE(draw(dc, shapes[i])); });
+  EXPECT_EQ(drawn.pixelColor(15, 25), QColor(0, 128, 0));
 }
 
 // A drawing through a clip region with the viewport moved, at `scale` device pixels per unit:
