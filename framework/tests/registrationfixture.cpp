@@ -28,7 +28,6 @@
 #include "framework/kernel/resourcemanager.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/registry.h"
-#include "schemaedit.h"
 #include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +60,7 @@ const char* const VIRTUAL_TYPE = R"(><pelna_object
   >)";
 
 using pelnatest::readFile;
+using pelnatest::replacedOnce;
 
 using pelnatest::writeFile;
 
@@ -70,12 +70,11 @@ void addSpecialCode(const fs::path& user, const std::string& element, unsigned e
 {
     const std::string item("(<項目名>" + element + "</項目名>[\\s\\S]*?<スペシャル>" + std::to_string(existing) +
                            "</スペシャル>)");
-    const std::string with = "$1<スペシャル>" + std::to_string(added) + "</スペシャル>";
     for (const auto& entry : fs::recursive_directory_iterator(user / "schema/REPORT")) {
         if (entry.path().filename() == "SCHEMAMST.XML")
-            writeFile(entry.path(), editedOnce(item + '\n' + with, readFile(entry.path()), [&](const std::string& text) {
-                          return std::regex_replace(text, std::regex(item), with, std::regex_constants::format_first_only);
-                      }));
+            writeFile(entry.path(), replacedOnce(readFile(entry.path()), item,
+                                                 "$1<スペシャル>" + std::to_string(added) + "</スペシャル>",
+                                                 std::regex_constants::format_first_only));
     }
 }
 
@@ -171,20 +170,16 @@ void RegistrationFixture::SetUp()
 
     const fs::path user = masters.userSet;
     // The shipped configuration without the libraries' start-up and the edition.
-    writeFile(user / "PELNA.XML", editedOnce("PELNA.XML", readFile(user / "PELNA.XML"), [](const std::string& config) {
-                  return std::regex_replace(
-                      config, std::regex(R"( *<(library|resource)[^\n]*\n| *<[^\n]*"designui\.so"[^\n]*\n)"), "");
-              }));
-    writeFile(user / "schema/REPORT/STRUCT.XML",
-              editedOnce("STRUCT.XML", readFile(user / "schema/REPORT/STRUCT.XML"), [](std::string structure) {
-                  structure = std::regex_replace(structure, std::regex(R"(lib="rules_report_\d+\.so")"),
-                                                 std::string("lib=\"") + RULE_MODULE + "\"");
-                  structure = std::regex_replace(structure, std::regex("<registMax>99</registMax"),
-                                                 "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax");
-                  const std::string beforeOrg = "><pelna_object\n    ><pelnaID>2004</pelnaID";
-                  structure.replace(structure.find(beforeOrg), 1, VIRTUAL_TYPE);
-                  return structure;
-              }));
+    const std::string config = readFile(user / "PELNA.XML");
+    writeFile(user / "PELNA.XML",
+              replacedOnce(config, R"( *<(library|resource)[^\n]*\n| *<[^\n]*"designui\.so"[^\n]*\n)", ""));
+    std::string structure = replacedOnce(readFile(user / "schema/REPORT/STRUCT.XML"), R"(lib="rules_report_\d+\.so")",
+                                         std::string("lib=\"") + RULE_MODULE + "\"");
+    structure = replacedOnce(structure, "<registMax>99</registMax",
+                             "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax");
+    const std::string beforeOrg = "><pelna_object\n    ><pelnaID>2004</pelnaID";
+    structure.replace(structure.find(beforeOrg), 1, VIRTUAL_TYPE);
+    writeFile(user / "schema/REPORT/STRUCT.XML", structure);
     editMasters(user);
 
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE,

@@ -4,27 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <utility>
+
+#include "testreset/testshared.h"
 
 namespace regtest {
-
-// The text that `edit` (named by `name`) makes of `text`. The masters are put back before each
-// case, so a case's edit of a file gives the same text every time: it is made once a process,
-// as the patterns are slow to run over whole files.
-template <class Edit>
-const std::string& editedOnce(const std::string& name, const std::string& text, Edit edit)
-{
-    static std::map<std::pair<std::string, std::string>, std::string> made;
-    auto key = std::make_pair(name, text);
-    auto found = made.find(key);
-    if (found == made.end())
-        found = made.emplace(std::move(key), edit(text)).first;
-    return found->second;
-}
 
 // Replaces the first match of `pattern` in every version's schema master.
 inline void editSchemaMasters(const std::filesystem::path& user, const std::string& pattern, const std::string& with)
@@ -36,9 +22,8 @@ inline void editSchemaMasters(const std::filesystem::path& user, const std::stri
         std::ostringstream text;
         text << in.rdbuf();
         in.close();
-        const std::string& changed = editedOnce(pattern + '\n' + with, text.str(), [&](const std::string& before) {
-            return std::regex_replace(before, std::regex(pattern), with, std::regex_constants::format_first_only);
-        });
+        const std::string& changed =
+            pelnatest::replacedOnce(text.str(), pattern, with, std::regex_constants::format_first_only);
         std::ofstream(entry.path(), std::ios::binary) << changed;
     }
 }
