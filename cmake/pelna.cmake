@@ -491,6 +491,13 @@ function(pelna_check_compiles target)
     endif()
   endforeach()
   set_target_properties(${check} PROPERTIES CXX_COMPILER_LAUNCHER "${PELNA_CMAKE_DIR}/checkonly")
+  # A check makes no code, so it reads its headers from the tests' precompiled header, as the
+  # tests' own code is built: the same header, the same optimisation and the same kind of object.
+  set_target_properties(${check} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${check} PRIVATE -fPIE)
+  target_link_libraries(${check} PRIVATE GTest::gtest)
+  pelna_precompile(${check} test)
+  pelna_test_code(${check})
 endfunction()
 
 # Called once, after every folder.

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 namespace pelnatest {
 
@@ -19,6 +21,19 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string& replacedOnce(const std::string& text, const std::string& pattern, const std::string& with,
+                                std::regex_constants::match_flag_type flags)
+{
+    static std::map<std::tuple<std::string, std::string, std::string, std::regex_constants::match_flag_type>,
+                    std::string>
+        made;
+    auto key = std::make_tuple(text, pattern, with, flags);
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(std::move(key), std::regex_replace(text, std::regex(pattern), with, flags)).first;
+    return found->second;
 }
 
 void placeFile(const std::filesystem::path& source, const std::filesystem::path& target)

@@ -5,6 +5,7 @@
 // together, where two constants or helpers of one name would be ambiguous.
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 namespace pelnatest {
@@ -17,6 +18,11 @@ inline constexpr unsigned T_FOLDER = 200;
 std::string readFile(const std::filesystem::path& path);
 // Creates the missing folders above the file.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+// What std::regex_replace makes of `text` with `pattern` and `with`. The fixtures edit the
+// shipped masters, which are put back before each case, so the same edit of the same text comes
+// again case after case: each is made once a process, as the patterns are slow over whole files.
+const std::string& replacedOnce(const std::string& text, const std::string& pattern, const std::string& with,
+                                std::regex_constants::match_flag_type flags = std::regex_constants::format_default);
 // Puts a copy of source at target when target is missing or older: copied
 // beside it and renamed into place, so a process loading from the target's
 // folder meanwhile (the tests run side by side) never maps half a library.

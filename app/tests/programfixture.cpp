@@ -197,6 +197,9 @@ void ProgramTest::closeProgram()
         settle();
     }
     app.ExitInstance();
+    // The windows the program deleted later are deleted now, as its event loop would: the tests
+    // pump events without one, so they would pile up in Qt's queue, which every pump walks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ProgramTest::removeHome()

@@ -59,9 +59,9 @@ void TemporaryHome::TearDown()
 
 namespace {
 
-void replaceInFile(const fs::path& path, const std::regex& pattern, const std::string& replacement)
+void replaceInFile(const fs::path& path, const std::string& pattern, const std::string& replacement)
 {
-    writeFile(path, std::regex_replace(readFile(path), pattern, replacement));
+    writeFile(path, pelnatest::replacedOnce(readFile(path), pattern, replacement));
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ void DeliveryFixture::SetUp()
     const fs::path user = masters.userSet;
     writeFile(user / "PELNA.XML", testsupport::coreConfig(8));
     // The REPORT guidelines use the fixture module; the index guidelines name a module that is not there.
-    replaceInFile(user / "schema/REPORT/STRUCT.XML", std::regex(R"(lib="rules_report_\d+\.so")"),
+    replaceInFile(user / "schema/REPORT/STRUCT.XML", R"(lib="rules_report_\d+\.so")",
                   std::string("lib=\"") + RULE_MODULE + "\"");
-    replaceInFile(user / "schema/INDEX/STRUCT.XML", std::regex(R"(lib="[^"]*")"), "lib=\"missing_rules.so\"");
+    replaceInFile(user / "schema/INDEX/STRUCT.XML", R"(lib="[^"]*")", "lib=\"missing_rules.so\"");
 
     const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / RULE_MODULE, rules / RULE_MODULE);
@@ -105,7 +105,7 @@ void DeliveryFixture::selectGuidelines(const std::string& reportSpec, const std:
 
 void DeliveryFixture::useIndexModule()
 {
-    replaceInFile(userMaster("schema/INDEX/STRUCT.XML"), std::regex(R"(lib="[^"]*")"),
+    replaceInFile(userMaster("schema/INDEX/STRUCT.XML"), R"(lib="[^"]*")",
                   std::string("lib=\"") + INDEX_MODULE + "\"");
     pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / INDEX_MODULE,
                          fs::path(PELNA_STAGE) / "RULES" / INDEX_MODULE);

@@ -68,10 +68,9 @@ protected:
         const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
         pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / READ_MODULE, rules / READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
-        writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), READ_MODULE));
+        writeFile(structure, pelnatest::replacedOnce(readFile(structure), RULE_MODULE, READ_MODULE));
         const fs::path userFolders = userMaster("schema/DEFAULT/STRUCT.XML");
-        writeFile(userFolders,
-                  std::regex_replace(readFile(userFolders), std::regex("rules_default_100\\.so"), READ_MODULE));
+        writeFile(userFolders, pelnatest::replacedOnce(readFile(userFolders), "rules_default_100\\.so", READ_MODULE));
         ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, READ_MODULE));
         // The root folder's reader too.
         ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, 0, READ_MODULE));

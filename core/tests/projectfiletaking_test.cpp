@@ -46,7 +46,7 @@ protected:
         const fs::path rules = fs::path(PELNA_STAGE) / "RULES";
         pelnatest::placeFile(fs::path(PELNA_TEST_BINARY_DIR) / "modules" / TAKING_READ_MODULE, rules / TAKING_READ_MODULE);
         const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
-        writeFile(structure, std::regex_replace(readFile(structure), std::regex(RULE_MODULE), TAKING_READ_MODULE));
+        writeFile(structure, pelnatest::replacedOnce(readFile(structure), RULE_MODULE, TAKING_READ_MODULE));
         ASSERT_TRUE(CoreMain::loadRuleLibrary(PRODUCT, REPORT_FOLDER, TAKING_READ_MODULE));
     }
 

@@ -60,6 +60,7 @@ const char* const VIRTUAL_TYPE = R"(><pelna_object
   >)";
 
 using pelnatest::readFile;
+using pelnatest::replacedOnce;
 
 using pelnatest::writeFile;
 
@@ -67,13 +68,13 @@ using pelnatest::writeFile;
 
 void addSpecialCode(const fs::path& user, const std::string& element, unsigned existing, unsigned added)
 {
-    const std::regex item("(<項目名>" + element + "</項目名>[\\s\\S]*?<スペシャル>" + std::to_string(existing) +
-                          "</スペシャル>)");
+    const std::string item("(<項目名>" + element + "</項目名>[\\s\\S]*?<スペシャル>" + std::to_string(existing) +
+                           "</スペシャル>)");
     for (const auto& entry : fs::recursive_directory_iterator(user / "schema/REPORT")) {
         if (entry.path().filename() == "SCHEMAMST.XML")
-            writeFile(entry.path(), std::regex_replace(readFile(entry.path()), item,
-                                                       "$1<スペシャル>" + std::to_string(added) + "</スペシャル>",
-                                                       std::regex_constants::format_first_only));
+            writeFile(entry.path(), replacedOnce(readFile(entry.path()), item,
+                                                 "$1<スペシャル>" + std::to_string(added) + "</スペシャル>",
+                                                 std::regex_constants::format_first_only));
     }
 }
 
@@ -171,12 +172,11 @@ void RegistrationFixture::SetUp()
     // The shipped configuration without the libraries' start-up and the edition.
     const std::string config = readFile(user / "PELNA.XML");
     writeFile(user / "PELNA.XML",
-              std::regex_replace(config, std::regex(R"( *<(library|resource)[^\n]*\n| *<[^\n]*"designui\.so"[^\n]*\n)"), ""));
-    std::string structure = readFile(user / "schema/REPORT/STRUCT.XML");
-    structure = std::regex_replace(structure, std::regex(R"(lib="rules_report_\d+\.so")"),
-                                   std::string("lib=\"") + RULE_MODULE + "\"");
-    structure = std::regex_replace(structure, std::regex("<registMax>99</registMax"),
-                                   "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax");
+              replacedOnce(config, R"( *<(library|resource)[^\n]*\n| *<[^\n]*"designui\.so"[^\n]*\n)", ""));
+    std::string structure = replacedOnce(readFile(user / "schema/REPORT/STRUCT.XML"), R"(lib="rules_report_\d+\.so")",
+                                         std::string("lib=\"") + RULE_MODULE + "\"");
+    structure = replacedOnce(structure, "<registMax>99</registMax",
+                             "<registMax>" + std::to_string(REPORT_LIMIT) + "</registMax");
     const std::string beforeOrg = "><pelna_object\n    ><pelnaID>2004</pelnaID";
     structure.replace(structure.find(beforeOrg), 1, VIRTUAL_TYPE);
     writeFile(user / "schema/REPORT/STRUCT.XML", structure);

@@ -8,9 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "testreset/testshared.h"
+
 namespace regtest {
 
-inline void editSchemaMasters(const std::filesystem::path& user, const std::regex& pattern, const std::string& with)
+// Replaces the first match of `pattern` in every version's schema master.
+inline void editSchemaMasters(const std::filesystem::path& user, const std::string& pattern, const std::string& with)
 {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(user / "schema/REPORT")) {
         if (entry.path().filename() != "SCHEMAMST.XML")
@@ -19,8 +22,8 @@ inline void editSchemaMasters(const std::filesystem::path& user, const std::rege
         std::ostringstream text;
         text << in.rdbuf();
         in.close();
-        const std::string changed =
-            std::regex_replace(text.str(), pattern, with, std::regex_constants::format_first_only);
+        const std::string& changed =
+            pelnatest::replacedOnce(text.str(), pattern, with, std::regex_constants::format_first_only);
         std::ofstream(entry.path(), std::ios::binary) << changed;
     }
 }
@@ -30,15 +33,15 @@ inline void editSchemaMasters(const std::filesystem::path& user, const std::rege
 inline void setSchemaField(const std::filesystem::path& user, const std::string& item, const std::string& field,
                            const std::string& value)
 {
-    const std::regex pattern("(<項目名>" + item + "</項目名>(?:(?!</項目>)[\\s\\S])*?<" + field + ")(?:>[^<]*</" +
-                             field + ">|/>)");
+    const std::string pattern("(<項目名>" + item + "</項目名>(?:(?!</項目>)[\\s\\S])*?<" + field + ")(?:>[^<]*</" +
+                              field + ">|/>)");
     editSchemaMasters(user, pattern, "$1>" + value + "</" + field + ">");
 }
 
 // Gives the first item named `item` another name.
 inline void renameSchemaItem(const std::filesystem::path& user, const std::string& item, const std::string& name)
 {
-    editSchemaMasters(user, std::regex("<項目名>" + item + "</項目名>"), "<項目名>" + name + "</項目名>");
+    editSchemaMasters(user, "<項目名>" + item + "</項目名>", "<項目名>" + name + "</項目名>");
 }
 
 }  // namespace regtest
