@@ -309,6 +309,15 @@ const char* const kWalkedDocuments[] = {
     "<r><b><a><b/></a></b><a><b><a/></b></a><c><b/><a/></c></r>",
 };
 
+// Runs of names the walks for several names are asked: repeated, missing, nested, none.
+const std::vector<std::vector<std::string>> kNamings{
+        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
+        {"b", "a", "名称", "区間", "e", "g", "f"},
+        {"区間", "起点", "終点", "名称"},
+        {"a", "a"},
+        {},
+};
+
 // The elements below and with node as a walk over the handles finds them, with the place of each parent.
 void elementsOf(const XcsXmlNode& node, std::size_t parent, std::vector<std::pair<XcsXmlNode, std::size_t>>& out)
 {
@@ -384,15 +393,8 @@ TEST(XmlElementWalk, placesStayWhenTheTreeChanges)
 TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 {
     TempDir dir;
-    const std::vector<std::vector<std::string>> namings{
-        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
-        {"b", "a", "名称", "区間", "e", "g", "f"},
-        {"区間", "起点", "終点", "名称"},
-        {"a", "a"},
-        {},
-    };
     for (const char* xml : kWalkedDocuments) {
-        for (const std::vector<std::string>& names : namings) {
+        for (const std::vector<std::string>& names : kNamings) {
             for (int from = 0; from < 3; ++from) {
                 SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
                 Holder holder = loadShiftJis(dir, "walk.xml",
@@ -430,14 +432,9 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 TEST(XmlElementWalk, placesByNamesAreTheElementsTheWalkForNamesFinds)
 {
     TempDir dir;
-    const std::vector<std::vector<std::string>> namings{
-        {"名称", "a", "r", "f", "名称", "g", "none", "b"},
-        {"b", "a", "名称", "区間", "e", "g", "f"},
-        {"区間", "起点", "終点", "名称"},
-        {"a", "a"},
-        {"r", "b"},
-        {},
-    };
+    // Taking out the document element too, which the searches in turn cannot compare.
+    std::vector<std::vector<std::string>> namings = kNamings;
+    namings.push_back({"r", "b"});
     for (const char* xml : kWalkedDocuments) {
         Holder holder = loadShiftJis(dir, "walk.xml", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
         const XcsXmlNode root = holder->getDocument().getDocumentElement();
