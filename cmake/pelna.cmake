@@ -140,7 +140,9 @@ endfunction()
 # drawing suites and fuzz replays run for long, at -O1 in the sanitizer tree: instrumented at -O0
 # they took half of the tests' time, and at -O1 both sanitizers still check them. The other
 # libraries, each run by a few suites, stay at -O0, which compiles in less than half the time.
-set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase pelnaui designui gtmodel)
+# The framework library stays at -O0 too: the largest of them, it took three times as long to
+# compile at -O1 (a tenth of the tree's build), and the tests spend little of their time in it.
+set(PELNA_SANITIZE_OPTIMISED pelnaplatform pelnamfc xmlshim verikit pelnabase designui gtmodel)
 # clang's fast instruction selector, which it takes at -O0 anyway: the full one took a sixth of
 # these libraries' compile, and with the fast one they compile in a tenth less and run as fast.
 set(PELNA_SANITIZE_OPTIMISE_FLAGS -O1)
