@@ -10,19 +10,19 @@
 set(PELNA_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # The outside headers most files include, precompiled. clang's precompiled
-# headers load lazily, so every target takes one. With GCC only the tests' own
-# code does (test executables and fuzz replays, built without optimisation and
-# so mostly parsing): GCC's header would save little on the libraries at -O2,
-# and the libraries and the program, compiled without a prefix, so go on
-# checking in this tree that each file includes its own headers.
+# headers load lazily, so every target takes one. GCC loads the whole of its
+# header into each unit: the libraries take only the standard library's
+# headers, which a library batch at -O2 parsed for about a sixth of its time,
+# and not Qt's module headers, whose load cost as much as they saved. The
+# libraries and the program so go on checking in this tree that each file
+# includes the Qt and project headers it uses.
 # A header is built once per kind of target (library or test, with or without
 # Qt), not once per target: the targets of a kind are compiled with the same
 # options, and a precompiled header takes extra definitions on top of its own.
 # The kind is known only when every folder has said what it links, so the
 # targets are collected here and given their header at the end.
 function(pelna_precompile target kind)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR
-     (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT kind STREQUAL "library"))
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set_property(GLOBAL APPEND PROPERTY PELNA_PRECOMPILED_${kind} ${target})
   endif()
 endfunction()
@@ -89,11 +89,17 @@ function(pelna_share_precompiled_headers)
     endif()
     if(header_kind STREQUAL "test")
       set(header testprefix.h)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set(header standardprefix.h)
     else()
       set(header prefix.h)
     endif()
     foreach(target IN LISTS targets)
       pelna_links_qt(${target} qt)
+      # The standard library's header is the same with or without Qt.
+      if(header STREQUAL "standardprefix.h")
+        set(qt FALSE)
+      endif()
       if(qt)
         set(donor pelna_precompiled_${header_kind}_qt)
       else()

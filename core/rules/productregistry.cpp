@@ -29,7 +29,7 @@ std::string productRegistryKey()
     const std::string subKey = readRegistryText(PRODUCT_ROOT_KEY, std::to_string(CoreMain::getActiveProductID()));
     if (subKey.empty())
         return {};
-    return std::string(PRODUCT_ROOT_KEY) + "\\" + subKey;
+    return PRODUCT_ROOT_KEY + ("\\" + subKey);
 }
 
 }  // namespace brisco

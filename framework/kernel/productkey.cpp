@@ -10,7 +10,7 @@ std::string getProductKeyPath(unsigned productId)
     std::string subKey;
     if (!pelna::readRegistryText(HKEY_LOCAL_MACHINE, PRODUCT_BASE_KEY, std::to_string(productId), subKey) || subKey.empty())
         return {};
-    return std::string(PRODUCT_BASE_KEY) + "\\" + subKey;
+    return PRODUCT_BASE_KEY + ("\\" + subKey);
 }
 
 std::string readMachineText(const std::string& keyPath, const std::string& valueName)

@@ -78,7 +78,7 @@ void ImageReader::addSaikubunTag(TreeNode* entryNode)
     classes->getMasterData(data->getData(GROUP_FOLDER_ELEMENT) + "/" + data->getData(DIVISION_FOLDER_ELEMENT),
                            SurveyClassMasterOperator::SVY_LEVEL_4, items);
     std::vector<brisco::MasterData> work;
-    classes->getMasterData(std::string("/SURVEY/") + KIND_FOLDER_NAME + "/WORK", SurveyClassMasterOperator::SVY_LEVEL_3,
+    classes->getMasterData("/SURVEY/" + (KIND_FOLDER_NAME + std::string("/WORK")), SurveyClassMasterOperator::SVY_LEVEL_3,
                            work);
     if (work.empty())
         return;
