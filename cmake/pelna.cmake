@@ -373,14 +373,16 @@ endfunction()
 # LLVMFuzzerTestOneInput; its seed corpus is fuzz/corpus/<name>/ and its
 # dictionary fuzz/<name>.dict, both beside the source.
 #
-#   pelna_add_fuzz_target(<name> SOURCES ... LINKS ... [DEPENDS ...])
+#   pelna_add_fuzz_target(<name> SOURCES ... LINKS ... [DEPENDS ...] [OPTIONS ...])
 #
 # The fuzz build (PELNA_FUZZ) links it with libFuzzer into build-fuzz/fuzz/;
 # the test build links it with a replay main that feeds it every corpus file
 # once, as the CTest case fuzz_replay.<name>, after checking that libFuzzer
-# would take the dictionary.
+# would take the dictionary. OPTIONS are libFuzzer options that scripts/fuzz gives
+# this target's runs after its own (how the run schedules inputs, not what an
+# input does: the replay ignores them).
 function(pelna_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;DEPENDS;OPTIONS" ${ARGN})
   set(target fuzz_${name})
   set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
   add_executable(${target} ${ARG_SOURCES})
@@ -400,8 +402,12 @@ function(pelna_add_fuzz_target name)
   if(PELNA_FUZZ)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzz_targets ${target})
-    file(APPEND "${CMAKE_BINARY_DIR}/fuzz/targets.txt"
-      "${name} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict\n")
+    set(entry "${name} ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict")
+    if(ARG_OPTIONS)
+      list(JOIN ARG_OPTIONS " " options)
+      string(APPEND entry " ${options}")
+    endif()
+    file(APPEND "${CMAKE_BINARY_DIR}/fuzz/targets.txt" "${entry}\n")
   else()
     target_link_libraries(${target} PRIVATE pelna_fuzzreplay)
     pelna_test_code(${target})

@@ -59,6 +59,15 @@ void Use(Input& in, CGtWorkspace& ws) {
   ws.GetRect();
   std::vector<CGtElement*> elements;
   for (POSITION p = ws.GetFirstElementPosition(); p && elements.size() < 12;) elements.push_back(ws.GetNextElement(p));
+  // Only a chain cuts another element; every other kind hands back a whole copy of it, the same
+  // whichever kind asks, so the first of them cuts for all (a hatch's copy holds its pattern).
+  const CGtElement* whole = nullptr;
+  for (const CGtElement* a : elements) {
+    if (a->GetType() != GT_POLYLINE) {
+      whole = a;
+      break;
+    }
+  }
   for (CGtElement* a : elements) {
     ws.GetElementRect(a);
     CGtPoint p;
@@ -72,6 +81,7 @@ void Use(Input& in, CGtWorkspace& ws) {
       CGtUPointList crossings;
       const int flags = in.Pick(4);
       a->Intersection(b, crossings, flags | (in.Pick(4) << 16));
+      if (a->GetType() != GT_POLYLINE && a != whole) continue;
       CGtBlock cuts;
       a->Cut(b, cuts);
     }
