@@ -466,8 +466,9 @@ TEST_F(Objects, ClosingDestroysEveryObjectWhereverItLies)
             IPelna* object = objects->getIPelna(id);
             objects->remove(object);
             EXPECT_TRUE(objects->removeInstance(id));
-            if (id % 3 == 2)
+            if (id % 3 == 2) {
                 EXPECT_FALSE(fs::exists(root / ("cad" + std::to_string(id) + ".tmp")));
+            }
         }
 
         objects->removeAll();
