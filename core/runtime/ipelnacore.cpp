@@ -195,13 +195,6 @@ void IPelnaCore::eraseRole(unsigned bit)
     rolesChanged(this, bit);
 }
 
-void IPelnaCore::fetchRoles() const
-{
-    __builtin_prefetch(m_roles.begin(), 1);
-    for (const RoleEntry& entry : m_roles)
-        __builtin_prefetch(entry.role, 1);
-}
-
 void IPelnaCore::free()
 {
     for (const RoleEntry& entry : m_roles)

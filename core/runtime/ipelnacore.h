@@ -27,10 +27,6 @@ public:
     void eraseRole(unsigned bit) override;
     virtual void free();
 
-    // Asks the cache for the core's role entries and roles, which its destruction reads; a hint
-    // that never faults. The core itself should be in the cache already.
-    void fetchRoles() const;
-
 protected:
     IPelna& setRole(IPelna* role) override;
 

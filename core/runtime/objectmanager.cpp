@@ -24,14 +24,6 @@
 
 namespace brisco {
 
-namespace {
-
-// How many objects ahead the close asks for a core, and for the roles of a core that came in.
-constexpr std::size_t CORE_AHEAD = 16;
-constexpr std::size_t ROLES_AHEAD = 8;
-
-}  // namespace
-
 ObjectManager::ObjectManager(MANAGER_TYPE type) : PelnaManager(type) {}
 
 ObjectManager::~ObjectManager()
@@ -132,23 +124,8 @@ void ObjectManager::removeAll()
 {
     // The places of the objects go back to their families at the end, a lock a family.
     const SlabPlaces::Run run;
-    // An object's destruction reads its core, then the role list and each role the core points
-    // to; in a large project none of them is in the cache any more. So the core is asked for
-    // some objects ahead, both lines of it, and its roles once it has come in.
-    const std::size_t count = m_objects.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + CORE_AHEAD < count) {
-            if (const IPelna* ahead = m_objects[i + CORE_AHEAD]) {
-                __builtin_prefetch(ahead, 1);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64, 1);
-            }
-        }
-        if (i + ROLES_AHEAD < count) {
-            if (const auto* ahead = classCast<const IPelnaCore>(m_objects[i + ROLES_AHEAD]))
-                ahead->fetchRoles();
-        }
-        delete m_objects[i];
-    }
+    for (IPelna* object : m_objects)
+        delete object;
     m_objects.clear();
     for (auto& [id, object] : m_removed)
         delete object;

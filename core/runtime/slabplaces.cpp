@@ -26,9 +26,6 @@ constexpr bool ADDRESS_CHECKED = true;
 constexpr bool ADDRESS_CHECKED = false;
 #endif
 
-// How far ahead of the place carved the slab is asked for.
-constexpr std::size_t CARVE_AHEAD = 2048;
-
 // This thread's run: how deep runs nest and the families it holds. A family beyond the last
 // room keeps its lock a place.
 struct ThreadRun {
@@ -184,10 +181,6 @@ void* SlabPlaces::carve(std::size_t bytes)
     }
     std::byte* place = m_slabs[m_slab].get() + m_used;
     m_used += bytes;
-    // The places after this one are asked for before they are written: the hardware's own
-    // look-ahead stops at each 4 KB page. A hint only, which never faults.
-    if (m_used + CARVE_AHEAD <= SLAB_BYTES)
-        __builtin_prefetch(place + CARVE_AHEAD, 1);
     ASAN_UNPOISON_MEMORY_REGION(place, bytes);
     return place;
 }
