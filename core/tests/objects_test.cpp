@@ -433,7 +433,7 @@ TEST_F(Objects, ClosingDestroysEveryObjectWhereverItLies)
     };
     const Layout layouts[] = {
         {"one object", 1, {}, {}},
-        {"a run shorter than the close reads ahead", 5, {}, {2}},
+        {"a short run with an empty slot", 5, {}, {2}},
         {"empty slots at the start and the end", 40, {3}, {1, 2, 38, 39, 40}},
         {"empty slots and kept objects in the last few", 60, {44, 52, 59}, {45, 46, 47, 53, 58}},
         {"every other slot empty", 33, {}, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32}},
