@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -417,6 +418,71 @@ TEST_F(Objects, ClosingAProjectEmptiesTheTreeThenTheObjects)
     EXPECT_EQ(shared->getRefCount(), 0u);
     objects->removeAll();
     EXPECT_EQ(objects->getIPelna(3), nullptr);
+}
+
+// Every object the manager holds goes at the close, wherever its slot lies among empty ones and
+// objects kept for undo, whatever roles it has: an object whose role owns a temporary file
+// removes the file as it goes.
+TEST_F(Objects, ClosingDestroysEveryObjectWhereverItLies)
+{
+    struct Layout {
+        const char* name;
+        unsigned count;
+        std::vector<unsigned> kept;    // removed, kept for undo
+        std::vector<unsigned> erased;  // removed for good: an empty slot
+    };
+    const Layout layouts[] = {
+        {"one object", 1, {}, {}},
+        {"a short run with an empty slot", 5, {}, {2}},
+        {"empty slots at the start and the end", 40, {3}, {1, 2, 38, 39, 40}},
+        {"empty slots and kept objects in the last few", 60, {44, 52, 59}, {45, 46, 47, 53, 58}},
+        {"every other slot empty", 33, {}, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32}},
+        {"all kept for undo", 20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        std::vector<IPelna*> made;
+        std::vector<fs::path> owned;
+        for (unsigned i = 1; i <= layout.count; ++i) {
+            // Files with and without roles among those whose role owns a temporary file.
+            if (i % 3 == 0) {
+                made.push_back(make(T_FILE, 0));
+                continue;
+            }
+            if (i % 3 == 1) {
+                made.push_back(make(T_FILE, 0x1));
+                continue;
+            }
+            IPelna* object = make(T_MIXED, ROLE_HASCADREFFILE);
+            const fs::path temporary = root / ("cad" + std::to_string(i) + ".tmp");
+            writeFile(temporary, "c");
+            dynamic_cast<PelnaHasCadRefFile&>(object->getRole(ROLE_HASCADREFFILE)).setCadTmpPath(temporary.string());
+            made.push_back(object);
+            owned.push_back(temporary);
+        }
+        for (unsigned id : layout.kept)
+            objects->remove(objects->getIPelna(id));
+        for (unsigned id : layout.erased) {
+            IPelna* object = objects->getIPelna(id);
+            objects->remove(object);
+            EXPECT_TRUE(objects->removeInstance(id));
+            if (id % 3 == 2) {
+                EXPECT_FALSE(fs::exists(root / ("cad" + std::to_string(id) + ".tmp")));
+            }
+        }
+
+        objects->removeAll();
+
+        for (const fs::path& temporary : owned)
+            EXPECT_FALSE(fs::exists(temporary)) << temporary;
+        for (unsigned id = 1; id <= layout.count; ++id)
+            EXPECT_EQ(objects->getIPelna(id), nullptr) << id;
+        // Nothing is kept for undo either: the ids start again.
+        IPelna* next = make(T_FILE, 0x1);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getID(), 1u);
+        objects->removeAll();
+    }
 }
 
 }  // namespace
