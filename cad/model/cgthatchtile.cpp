@@ -1,5 +1,6 @@
 #include "cad/model/cgthatchtile.h"
 
+#include "cad/model/cgthatchuser.h"
 #include "cad/model/gtcurve.h"
 
 #include <algorithm>
@@ -25,6 +26,22 @@ Range range(const CGtRect& r, const CGtPoint& origin, double angle, double step)
 }
 
 bool usable(double step) { return step > 0 && std::isfinite(step); }
+
+long long held(const CGtBlock& block, long long most);
+
+// The elements a copy of `element` holds: itself and, for a hatch, the pattern it carries, which
+// every copy copies whole; counted up to `most` only.
+long long held(const CGtElement* element, long long most) {
+  if (const auto* tile = dynamic_cast<const CGtHatchTile*>(element)) return 1 + held(tile->GetBlock(), most - 1);
+  if (const auto* user = dynamic_cast<const CGtHatchUser*>(element)) return 1 + held(user->GetBlock(), most - 1);
+  return 1;
+}
+
+long long held(const CGtBlock& block, long long most) {
+  long long count = 0;
+  for (POSITION p = block.GetHeadPosition(); p && count <= most;) count += held(block.GetElement(p), most - count);
+  return count;
+}
 
 }  // namespace
 
@@ -53,7 +70,11 @@ void CGtHatchTile::LayOut(const CGtBlock& unit, long long pairs) {
   const double columns = std::floor((r1.last - r1.first) / length1_) + 1;
   const double rows = std::floor((r2.last - r2.first) / length2_) + 1;
   // Every tile is laid, even of an empty unit.
-  if (unit.GetCount() == 0 || !(columns * rows * unit.GetCount() <= static_cast<double>(kPatternLimit))) return;
+  // A hatch in the unit brings its own pattern into every copy.
+  if (unit.GetCount() == 0 ||
+      !(columns * rows * static_cast<double>(held(unit, kPatternLimit)) <= static_cast<double>(kPatternLimit))) {
+    return;
+  }
   CGtBlock shaped(unit);
   shaped.Rotate(angle_);
   shaped.Scale(scaleX_, scaleY_);

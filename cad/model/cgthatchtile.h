@@ -35,7 +35,8 @@ class CGtHatchTile : public CGtHatch {
 
   // Lays copies of `unit` (rotated, then scaled) over the region and clips them; always 1. Steps
   // that are not positive and finite give no copies, and so does a lattice of more than
-  // kPatternLimit elements or more than kClipLimit pairs of a copy's edge and a loop edge (fewer
+  // kPatternLimit elements (a hatch in the unit counted with the pattern each copy of it carries)
+  // or more than kClipLimit pairs of a copy's edge and a loop edge (fewer
   // when the drawing's clipping budget is nearly spent). A lattice whose clipping needs more than
   // its allowance (CGtHatch::ClipAllowance) gives nothing either.
   int CreatePattern(const CGtBlock& unit, const CGtWorkspace& workspace);

@@ -649,6 +649,9 @@ TEST(BoundaryClip, TheSeedDrawingsKeepThePiecesTheyKeptBeforeAndTheirSides) {
       {"tiles-of-an-empty-unit.bin", {0x14650fb0739d0383ULL, 0}},
       {"tile-hatch-of-ellipse-arcs-over-loops-of-many-edges", {0x8d5bee92061f01e9ULL, 156}},
       {"tile-hatch-of-elliptic-arcs-of-huge-angles-crossing-a-loop", {0x14650fb0739d0383ULL, 0}},
+      // A tile whose unit holds a tile hatch: each copy carries that hatch's whole pattern, counted
+      // against the lattice's limit (it held 2 GB before).
+      {"tile-hatch-whose-unit-holds-a-tile-hatch-with-its-pattern", {0x14650fb0739d0383ULL, 0}},
       {"hatches-of-a-fuzz-run-1.bin", {0x7d510358799c4d26ULL, 16944}},
       {"hatches-of-a-fuzz-run-2.bin", {0xa17601da0e5e883fULL, 2376}},
       {"hatches-of-a-fuzz-run-3.bin", {0x34364511f2305232ULL, 1783}},
