@@ -23,6 +23,77 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+struct Pattern::Compiled {
+    std::regex regex;
+};
+
+namespace {
+
+Pattern::Groups groupsOf(const std::smatch& found)
+{
+    Pattern::Groups groups;
+    groups.reserve(found.size());
+    for (const auto& group : found)
+        groups.push_back(group.str());
+    return groups;
+}
+
+}  // namespace
+
+Pattern::Pattern(const std::string& pattern)
+    : m_compiled(std::make_unique<const Compiled>(Compiled{std::regex(pattern)}))
+{
+}
+
+Pattern::~Pattern() = default;
+
+bool Pattern::matches(const std::string& text) const
+{
+    return std::regex_match(text, m_compiled->regex);
+}
+
+std::optional<Pattern::Groups> Pattern::match(const std::string& text) const
+{
+    std::smatch found;
+    if (!std::regex_match(text, found, m_compiled->regex))
+        return std::nullopt;
+    return groupsOf(found);
+}
+
+bool Pattern::occursIn(const std::string& text) const
+{
+    return std::regex_search(text, m_compiled->regex);
+}
+
+std::optional<Pattern::Groups> Pattern::search(const std::string& text) const
+{
+    std::smatch found;
+    if (!std::regex_search(text, found, m_compiled->regex))
+        return std::nullopt;
+    return groupsOf(found);
+}
+
+std::vector<Pattern::Groups> Pattern::all(const std::string& text) const
+{
+    std::vector<Groups> matches;
+    const std::sregex_iterator end;
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), m_compiled->regex); at != end; ++at)
+        matches.push_back(groupsOf(*at));
+    return matches;
+}
+
+std::string Pattern::replace(const std::string& text, const std::string& with,
+                             std::regex_constants::match_flag_type flags) const
+{
+    return std::regex_replace(text, m_compiled->regex, with, flags);
+}
+
+std::string replaced(const std::string& text, const std::string& pattern, const std::string& with,
+                     std::regex_constants::match_flag_type flags)
+{
+    return Pattern(pattern).replace(text, with, flags);
+}
+
 const std::string& replacedOnce(const std::string& text, const std::string& pattern, const std::string& with,
                                 std::regex_constants::match_flag_type flags)
 {
@@ -32,7 +103,7 @@ const std::string& replacedOnce(const std::string& text, const std::string& patt
     auto key = std::make_tuple(text, pattern, with, flags);
     auto found = made.find(key);
     if (found == made.end())
-        found = made.emplace(std::move(key), std::regex_replace(text, std::regex(pattern), with, flags)).first;
+        found = made.emplace(std::move(key), replaced(text, pattern, with, flags)).first;
     return found->second;
 }
 

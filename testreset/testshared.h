@@ -5,8 +5,11 @@
 // together, where two constants or helpers of one name would be ambiguous.
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace pelnatest {
 
@@ -23,6 +26,40 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes);
 // again case after case: each is made once a process, as the patterns are slow over whole files.
 const std::string& replacedOnce(const std::string& text, const std::string& pattern, const std::string& with,
                                 std::regex_constants::match_flag_type flags = std::regex_constants::format_default);
+// A regular expression of std::regex's default grammar, compiled and run here: its compiler
+// and matchers are templates that every unit using them would instantiate and compile again.
+class Pattern {
+public:
+    // A match's groups, the whole match first; a group that took no part is empty.
+    using Groups = std::vector<std::string>;
+
+    explicit Pattern(const std::string& pattern);
+    ~Pattern();
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    // Whether the whole of `text` matches (std::regex_match).
+    bool matches(const std::string& text) const;
+    // The groups of a match of the whole of `text`.
+    std::optional<Groups> match(const std::string& text) const;
+    // Whether a part of `text` matches (std::regex_search).
+    bool occursIn(const std::string& text) const;
+    // The groups of the first match in `text`.
+    std::optional<Groups> search(const std::string& text) const;
+    // The groups of each match in `text` in turn (std::sregex_iterator).
+    std::vector<Groups> all(const std::string& text) const;
+    // What std::regex_replace makes of `text` with this pattern and `with`.
+    std::string replace(const std::string& text, const std::string& with,
+                        std::regex_constants::match_flag_type flags = std::regex_constants::format_default) const;
+
+private:
+    struct Compiled;
+    std::unique_ptr<const Compiled> m_compiled;
+};
+
+// What std::regex_replace makes of `text` with `pattern` and `with`, the pattern compiled here.
+std::string replaced(const std::string& text, const std::string& pattern, const std::string& with,
+                     std::regex_constants::match_flag_type flags = std::regex_constants::format_default);
 // Puts a copy of source at target when target is missing or older: copied
 // beside it and renamed into place, so a process loading from the target's
 // folder meanwhile (the tests run side by side) never maps half a library.

@@ -29,7 +29,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,6 +73,7 @@
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/message.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -1184,8 +1184,8 @@ void collectNames(const XcsXmlNode& node, Named& named)
         const XcsXmlNode text = child.getFirstChild();
         if (!text.isNull() && text.getNodeType() == XcsXmlNode::TEXT_NODE && !text.getValue().empty()) {
             // PHOTO.XML 1.00 names a photo's reference drawings "参考図1" to "参考図3"
-            static const std::regex referenceDrawing("参考図[0-9]+");
-            if (element.ends_with("ファイル名") || std::regex_match(element, referenceDrawing))
+            static const pelnatest::Pattern referenceDrawing("参考図[0-9]+");
+            if (element.ends_with("ファイル名") || referenceDrawing.matches(element))
                 named.files.insert(text.getValue());
             else if (element.ends_with("フォルダ名"))
                 named.folders.insert(text.getValue());
@@ -1206,10 +1206,10 @@ bool isSxf(const fs::path& file)
 std::set<std::string> rastersOf(const fs::path& drawing)
 {
     const std::string text = readFile(drawing);
-    static const std::regex reference(R"(\$\$RASTER\$\$([^'\\]+)')");
+    static const pelnatest::Pattern reference(R"(\$\$RASTER\$\$([^'\\]+)')");
     std::set<std::string> rasters;
-    for (auto at = std::sregex_iterator(text.begin(), text.end(), reference); at != std::sregex_iterator(); ++at)
-        rasters.insert((*at)[1].str());
+    for (const pelnatest::Pattern::Groups& at : reference.all(text))
+        rasters.insert(at[1]);
     return rasters;
 }
 
@@ -1247,19 +1247,19 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
 {
     SCOPED_TRACE(file.string());
     const std::string bytes = readFile(file);
-    std::smatch m;
     // BORING.XML's DTDs carry the guideline's version in four digits (BRG0120.DTD)
-    static const std::regex doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{4}|[0-9]{2})\.DTD")re");
-    ASSERT_TRUE(std::regex_search(bytes, m, doctype)) << "no DTD named";
-    const std::string stem = m[1].str() + m[2].str();
-    const std::string serial = m[2];
+    static const pelnatest::Pattern doctype(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([A-Za-z_]+?)([0-9]{4}|[0-9]{2})\.DTD")re");
+    const std::optional<pelnatest::Pattern::Groups> m = doctype.search(bytes);
+    ASSERT_TRUE(m) << "no DTD named";
+    const std::string stem = (*m)[1] + (*m)[2];
+    const std::string serial = (*m)[2];
     std::unique_ptr<XmlDOMDocument<XcsXmlDOMDocument, XcsXmlNode, XcsXmlDocument>> document(
         XmlDocumentFactory::createDocument());
     ASSERT_TRUE(document->load(file.string(), false));
     const XcsXmlNode root = document->getDocument().getDocumentElement();
     const std::string version = root.getAttribute("DTD_version");
-    static const std::regex surveyVersion("[0-9]\\.[0-9]{1,2}");
-    static const std::regex firstVersion("[0-9]\\.[0-9]");
+    static const pelnatest::Pattern surveyVersion("[0-9]\\.[0-9]{1,2}");
+    static const pelnatest::Pattern firstVersion("[0-9]\\.[0-9]");
     if (serial.size() == 4) {
         // BORING.XML 1.00 carries no version, the later ones "1.20" for BRG0120
         EXPECT_EQ(version, stem == "BRG0100" ? "" : serial.substr(1, 1) + "." + serial.substr(2)) << stem;
@@ -1268,8 +1268,8 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         EXPECT_TRUE(stem == "REP01" || stem == "REP02") << stem;
     } else if (surveyVersioned(file)) {
         // SURVEY.XML and its kinds' files carry their guideline's version, which the survey readers select by
-        EXPECT_TRUE(std::regex_match(version, surveyVersion)) << version;
-    } else if (std::regex_match(version, firstVersion)) {
+        EXPECT_TRUE(surveyVersion.matches(version)) << version;
+    } else if (firstVersion.matches(version)) {
         // the first editions write "1.0" and "1.1", which their readers ask for, with serial 01
         EXPECT_EQ(serial, "01") << version;
         EXPECT_EQ(version.substr(0, 1), "1");
@@ -1309,18 +1309,17 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
     };
     // the DTD that a named XML file declares (the boring exchange files', the soil-test list's) stands beside it
     std::set<std::string> declared;
-    static const std::regex doctypeFile(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re");
+    static const pelnatest::Pattern doctypeFile(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"/]+)")re");
     for (const fs::path& path : files) {
         onMedium.insert(path.filename().string());
         if (isSxf(path) && named.files.count(path.filename().string()))
             for (const std::string& raster : rastersOf(path))
                 rasters.insert(raster);
-        std::smatch declaration;
         const std::string head =
             named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
-        if (std::regex_search(head, declaration, doctypeFile) &&
-            fs::exists(path.parent_path() / declaration[1].str()))
-            declared.insert(declaration[1].str());
+        const std::optional<pelnatest::Pattern::Groups> declaration = doctypeFile.search(head);
+        if (declaration && fs::exists(path.parent_path() / (*declaration)[1]))
+            declared.insert((*declaration)[1]);
     }
     // a soil-test folder names the BED file of its boring, which lies in the boring logs' DATA
     const auto besideBoring = [&folder](const std::string& name) {

@@ -23,7 +23,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +76,7 @@
 #include "platform/win/files.h"
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -1302,10 +1302,10 @@ TEST_F(ProjectFileDialogsTest, aProjectFileWhoseGuidelinesMakeNoProjectIsNotOpen
     ASSERT_TRUE(fs::exists(saved));
     const std::string text = readFile(saved);
     // The default kind's item holds its section of user folders.
-    const std::regex defaultKind("<pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"(/>|>[\\s\\S]*?</pelnaitem>)");
-    ASSERT_TRUE(std::regex_search(text, defaultKind));
+    const pelnatest::Pattern defaultKind("<pelnaitem pelnaid=\"0\" specdef=\"DEFAULT\"(/>|>[\\s\\S]*?</pelnaitem>)");
+    ASSERT_TRUE(defaultKind.occursIn(text));
     const fs::path broken = home / "nodefault.qds";
-    std::ofstream(broken, std::ios::binary) << std::regex_replace(text, defaultKind, "");
+    std::ofstream(broken, std::ios::binary) << defaultKind.replace(text, "");
 
     chooseInTurn({broken.string()});
     pelna::ScriptedMessageBox answers({IDNO});

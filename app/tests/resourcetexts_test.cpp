@@ -6,7 +6,6 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/mfc/dialogtemplate.h"
 #include "platform/win/menu.h"
 #include "platform/win/resource.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ protected:
                     continue;
                 // What another test places there for a while ("refusing-<pid>.so") is not the
                 // installation's.
-                static const std::regex placed(R"(.*-[0-9]+\.so)");
-                if (std::regex_match(entry.path().filename().string(), placed))
+                static const pelnatest::Pattern placed(R"(.*-[0-9]+\.so)");
+                if (placed.matches(entry.path().filename().string()))
                     continue;
                 if (void* library = ::dlopen(entry.path().c_str(), RTLD_NOW | RTLD_GLOBAL))
                     m_libraries.push_back(library);

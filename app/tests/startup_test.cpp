@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/win/kernel.h"
 #include "platform/win/menu.h"
+#include "testreset/testshared.h"
 
 extern char** environ;
 
@@ -201,11 +201,11 @@ TEST_F(StartupTest, eachStartWritesTheStartLineAndRotatesTheLog)
         stop(program);
         ASSERT_TRUE(started) << "start " << run;
     }
-    const std::regex startLine(R"(0x00000000,\d{4}/\d{2}/\d{2} \d{2}:\d{2},0)");
+    const pelnatest::Pattern startLine(R"(0x00000000,\d{4}/\d{2}/\d{2} \d{2}:\d{2},0)");
     ASSERT_EQ(lines("Pelna.log").size(), 1u);
-    EXPECT_TRUE(std::regex_match(lines("Pelna.log")[0], startLine));
+    EXPECT_TRUE(startLine.matches(lines("Pelna.log")[0]));
     ASSERT_EQ(lines("Pelna1.log").size(), 1u);
-    EXPECT_TRUE(std::regex_match(lines("Pelna1.log")[0], startLine));
+    EXPECT_TRUE(startLine.matches(lines("Pelna1.log")[0]));
 }
 
 std::vector<std::string> menuTexts(HMENU menu)

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +28,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "platform/win/registry.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace brisco;
@@ -141,9 +141,9 @@ FuzzHome::FuzzHome() : m_folder(homeParent())
     CoreMain::initialize(PRODUCT);
     // The common masters (manager 3) of the configuration, loaded now and kept.
     const std::string& config = coreConfig();
-    static const std::regex master(R"re(<master id="(\d+)" mgrid="3">([^<]+)</master>)re");
-    for (std::sregex_iterator it(config.begin(), config.end(), master), end; it != end; ++it)
-        m_masters.push_back({static_cast<unsigned>(std::stoul((*it)[1])), (masters() / (*it)[2].str()).string(), 0});
+    static const pelnatest::Pattern master(R"re(<master id="(\d+)" mgrid="3">([^<]+)</master>)re");
+    for (const pelnatest::Pattern::Groups& it : master.all(config))
+        m_masters.push_back({static_cast<unsigned>(std::stoul(it[1])), (masters() / it[2]).string(), 0});
     for (Master& each : m_masters)
         reloadIfChanged(each);
     SpecDefMasterOperator specs(CoreMain::getCommonMasterManager(PRODUCT)->getMaster({PRODUCT, MT_SPECDEF}), false);

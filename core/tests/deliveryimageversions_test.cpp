@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/specdefmasteroperator.h"
@@ -23,6 +22,7 @@
 #include "core/runtime/treenode.h"
 #include "deliveryfixture.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 extern char** environ;
 
@@ -167,8 +167,8 @@ TEST_F(NewestVersionsImage, EachVersionBindsItsOwnGuidelineAndAnUnknownOneNone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written.file + " with " + c.dtd + " \"" + c.version + "\"");
-        std::string text = std::regex_replace(readFile(medium / c.written.file), std::regex(c.written.dtd), c.dtd);
-        text = std::regex_replace(text, std::regex(" DTD_version=\"[^\"]*\""),
+        std::string text = pelnatest::replaced(readFile(medium / c.written.file), c.written.dtd, c.dtd);
+        text = pelnatest::replaced(text, " DTD_version=\"[^\"]*\"",
                                   c.version.empty() ? std::string() : " DTD_version=\"" + c.version + "\"");
         const fs::path copy = root / "read" / c.written.file;
         writeFile(copy, text);
@@ -183,7 +183,7 @@ TEST_F(NewestVersionsImage, AMediumOfUnknownVersionsIsReadAsNoGuideline)
     const fs::path medium = write(1);
     for (const Written& w : {INDEX_300, REPORT_300}) {
         const fs::path file = medium / w.file;
-        writeFile(file, std::regex_replace(readFile(file), std::regex("DTD_version=\"[^\"]*\""), "DTD_version=\"3.0\""));
+        writeFile(file, pelnatest::replaced(readFile(file), "DTD_version=\"[^\"]*\"", "DTD_version=\"3.0\""));
     }
     HierarchyManager* hierarchy = CoreMain::getHierarchyManager(PRODUCT);
     hierarchy->removeAll();

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "core/rules/rulesfactory.h"
 #include "core/runtime/coremain.h"
 #include "deliveryfixture.h"
+#include "testreset/testshared.h"
 
 using namespace brisco;
 using namespace deliverytest;
@@ -110,9 +110,9 @@ TEST_F(GuidelineSelection, AStructureFileChangedBetweenBuildsGivesItsNewTypesAnd
     std::vector<unsigned> ids = typeIds();
     ASSERT_NE(std::find(ids.begin(), ids.end(), 2003u), ids.end());
     const std::filesystem::path structure = userMaster("schema/REPORT/STRUCT.XML");
-    const std::string renamed = std::regex_replace(readFile(structure), std::regex("<pelnaID>2003</pelnaID"),
+    const std::string renamed = pelnatest::replaced(readFile(structure), "<pelnaID>2003</pelnaID",
                                                    "<pelnaID>2093</pelnaID");
-    writeFile(structure, std::regex_replace(renamed, std::regex(R"(lib="[^"]*")"), "lib=\"missing_rules.so\""));
+    writeFile(structure, pelnatest::replaced(renamed, R"(lib="[^"]*")", "lib=\"missing_rules.so\""));
     selectGuidelines(REPORT_200);
     ids = typeIds();
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 2003u), ids.end());

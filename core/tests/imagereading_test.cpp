@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <type_traits>
 
 #include "core/rules/iimagecreater.h"
@@ -177,7 +176,7 @@ TEST_F(ImageReading, VersionsShownFollowAStructureFileChangedBetweenReads)
     EXPECT_NE(versionsShown().find("報告書 : REPORT 2.00\n"), std::string::npos);
 
     const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
-    writeFile(structure, std::regex_replace(readFile(structure), std::regex("name=\"REPORT 2.00\""),
+    writeFile(structure, pelnatest::replaced(readFile(structure), "name=\"REPORT 2.00\"",
                                             "name=\"REPORT 2.00 改\""));
     newProject();
     const std::string text = versionsShown();
@@ -188,7 +187,7 @@ TEST_F(ImageReading, RecordNamingAFileOutsideTheMediumIsNotRead)
 {
     const fs::path management = medium / "REPORT" / "REPORT.XML";
     std::string text = readFile(management);
-    text = std::regex_replace(text, std::regex("REPORT1\\.PDF"), "../../../secret.pdf");
+    text = pelnatest::replaced(text, "REPORT1\\.PDF", "../../../secret.pdf");
     writeFile(management, text);
     writeFile(root / "secret.pdf", "secret");
 
@@ -224,7 +223,7 @@ TEST_F(ImageReading, VersionOfAManagementFileComesFromTheImageLoadMaster)
     ImageOperator image(PRODUCT);
     EXPECT_EQ(image.getReadXMLSpec(written.string(), REPORT_FOLDER), REPORT_200);
 
-    const std::string older = std::regex_replace(readFile(written), std::regex("DTD_version=\"[^\"]*\""),
+    const std::string older = pelnatest::replaced(readFile(written), "DTD_version=\"[^\"]*\"",
                                                  "DTD_version=\"1.0\"");
     writeFile(root / "REPORT" / "REPORT.XML", older);
     EXPECT_EQ(image.getReadXMLSpec((root / "REPORT" / "REPORT.XML").string(), REPORT_FOLDER), "DEF_2001_8");
@@ -366,7 +365,7 @@ TEST_F(Conversion, OlderImageIsConvertedByItsOwnModuleAndReadByTheProjects)
 {
     renameSteps();
     const fs::path management = medium / "REPORT" / "REPORT.XML";
-    writeFile(management, std::regex_replace(readFile(management), std::regex("報告書名"), "旧題"));
+    writeFile(management, pelnatest::replaced(readFile(management), "報告書名", "旧題"));
 
     READIMAGE_INFO info = partInfo(management);
     pelna::ScriptedMessageBox boxes;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
@@ -69,8 +68,8 @@ protected:
 
     void setFileGuideline(const std::string& spec)
     {
-        writeFile(project, std::regex_replace(readFile(project),
-                                              std::regex("pelnaid=\"2000\" specdef=\"[^\"]*\""),
+        writeFile(project, pelnatest::replaced(readFile(project),
+                                              "pelnaid=\"2000\" specdef=\"[^\"]*\"",
                                               "pelnaid=\"2000\" specdef=\"" + spec + "\""));
     }
 
@@ -140,7 +139,7 @@ TEST_F(ProjectFileTaking, AutomaticObjectsComeBeforeTheFirstSubFolder)
 TEST_F(ProjectFileTaking, FolderFollowingAnotherTakesOnlyAGuidelineMatchingItsParents)
 {
     const fs::path structure = userMaster("schema/REPORT/STRUCT.XML");
-    writeFile(structure, std::regex_replace(readFile(structure), std::regex("<NONE></NONE"),
+    writeFile(structure, pelnatest::replaced(readFile(structure), "<NONE></NONE",
                                             "<NONE><dependency parent=\"1001\"/></NONE"));
     openProject("NONE");
     setFileGuideline("DEF_2003_3");
@@ -189,7 +188,7 @@ TEST_F(ProjectFileTaking, SectionWithoutGuidelineIsNeverRead)
 TEST_F(ProjectFileTaking, FileOfAnotherVersionLeavesTheProjectAsItWas)
 {
     openProject("NONE");
-    writeFile(project, std::regex_replace(readFile(project), std::regex("version=\"4\\.0\""), "version=\"3.0\""));
+    writeFile(project, pelnatest::replaced(readFile(project), "version=\"4\\.0\"", "version=\"3.0\""));
     AssistFileOperator taking(PRODUCT);
     EXPECT_THROW(taking.initTaking(project.string()), IllegalAssistFileVersion);
     EXPECT_EQ(specInUse(REPORT_FOLDER), "NONE");

@@ -2,8 +2,6 @@
 // the file dialog, the folder choice, the next-medium request and the guideline competition, with
 // the real index and report modules.
 
-#include <regex>
-
 #include "core/runtime/ipelna.h"
 #include "core/runtime/coremain.h"
 #include "framework/dialogs/imagecreatedlg.h"
@@ -18,6 +16,7 @@
 #include "platform/mfc/cfiledialog.h"
 #include "platform/mfc/controlstyles.h"
 #include "platform/win/scriptedmessagebox.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using namespace mediatest;
@@ -342,7 +341,7 @@ protected:
         const fs::path master = user / "schema" / "REPORT" / "STRUCT.XML";
         const std::string dependency = std::string("\n  ><dependency parent=\"1001\" load=\"") +
                                        (loadAlone() ? "true" : "false") + "\"></dependency";
-        const std::string text = std::regex_replace(readFile(master), std::regex("(target=\"1\")"), "$1" + dependency);
+        const std::string text = pelnatest::replaced(readFile(master), "(target=\"1\")", "$1" + dependency);
         ASSERT_NE(text, readFile(master));
         writeFile(master, text);
     }
@@ -400,8 +399,8 @@ protected:
     void editMasters(const fs::path& user) override
     {
         const fs::path master = user / "schema" / "INDEX" / "STRUCT.XML";
-        const std::string text = std::regex_replace(
-            readFile(master), std::regex("(<DEF_2001_8 name=\"INDEX 1.00\" lib=\"rules_index_100.so\" target=)\"1\""),
+        const std::string text = pelnatest::replaced(
+            readFile(master), "(<DEF_2001_8 name=\"INDEX 1.00\" lib=\"rules_index_100.so\" target=)\"1\"",
             "$1\"0\"");
         ASSERT_NE(text, readFile(master));
         writeFile(master, text);
@@ -436,7 +435,7 @@ protected:
         ASSERT_NE(at, std::string::npos);
         const std::size_t end = text.find("</loadmapitem>", at) + std::string("</loadmapitem>").size();
         const std::string twin =
-            std::regex_replace(text.substr(at, end - at), std::regex("<SPEC>DEF_2001_8</SPEC>"), "<SPEC>DEF_2004_6</SPEC>");
+            pelnatest::replaced(text.substr(at, end - at), "<SPEC>DEF_2001_8</SPEC>", "<SPEC>DEF_2004_6</SPEC>");
         text.insert(end, "\n  " + twin);
         writeFile(master, text);
     }
@@ -472,9 +471,9 @@ protected:
         const std::size_t at = text.find(entry);
         ASSERT_NE(at, std::string::npos);
         const std::size_t end = text.find("</loadmapitem>", at) + std::string("</loadmapitem>").size();
-        std::string own = std::regex_replace(text.substr(at, end - at), std::regex("<DEPENDENCY>0</DEPENDENCY>"),
+        std::string own = pelnatest::replaced(text.substr(at, end - at), "<DEPENDENCY>0</DEPENDENCY>",
                                              "<DEPENDENCY>1001</DEPENDENCY>");
-        const std::string twin = std::regex_replace(own, std::regex("<SPEC>DEF_2001_8</SPEC>"), "<SPEC>DEF_2003_3</SPEC>");
+        const std::string twin = pelnatest::replaced(own, "<SPEC>DEF_2001_8</SPEC>", "<SPEC>DEF_2003_3</SPEC>");
         text.replace(at, end - at, twin + "\n  " + own);
         writeFile(master, text);
     }

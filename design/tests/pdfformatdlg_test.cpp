@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -64,9 +63,9 @@ protected:
         std::ofstream(user / "PELNA.XML") << PDF_SETTINGS;
         {
             // The shipped default size is replaced by the case's, or removed for none.
-            std::string codes = std::regex_replace(
+            std::string codes = pelnatest::replaced(
                 readFile(user / "CODEMASTER.XML"),
-                std::regex("  <masteritem>\n    <対象>PDFファイルサイズ</対象>(.|\n)*?</masteritem>\n"), "");
+                "  <masteritem>\n    <対象>PDFファイルサイズ</対象>(.|\n)*?</masteritem>\n", "");
             const std::string entry = std::string("  <masteritem>\n    <対象>PDFファイルサイズ</対象>\n    <条件/>\n    <データ>") +
                                       (defaultSize ? defaultSize : "") + "</データ>\n    <表示/>\n  </masteritem>\n</codemaster>";
             if (defaultSize)

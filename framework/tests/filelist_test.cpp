@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +55,7 @@
 #include "platform/win/window.h"
 #include "kernelfixture.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -643,8 +643,8 @@ void raiseReportLimit(const std::filesystem::path& user, unsigned limit)
     std::ostringstream text;
     text << in.rdbuf();
     in.close();
-    std::ofstream(structure, std::ios::binary) << std::regex_replace(
-        text.str(), std::regex("<registMax>3</registMax"), "<registMax>" + std::to_string(limit) + "</registMax");
+    std::ofstream(structure, std::ios::binary) << pelnatest::replaced(
+        text.str(), "<registMax>3</registMax", "<registMax>" + std::to_string(limit) + "</registMax");
 }
 
 // Six report files: the attribute data of one copied into the five others.

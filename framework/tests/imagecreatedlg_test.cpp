@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "framework/dialogs/createfolderdlg.h"
@@ -32,6 +31,7 @@
 #include "platform/win/scriptedmessagebox.h"
 #include "imagedialoguser.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace fs = std::filesystem;
 using dialogtest::checks;
@@ -112,8 +112,8 @@ protected:
         std::ostringstream xml;
         xml << in.rdbuf();
         in.close();
-        const std::string edited = std::regex_replace(
-            xml.str(), std::regex("(<対象>イメージ作成場所</対象>\\s*<条件/>\\s*)<データ/>"),
+        const std::string edited = pelnatest::replaced(
+            xml.str(), "(<対象>イメージ作成場所</対象>\\s*<条件/>\\s*)<データ/>",
             "$1<データ>" + (placeText.empty() ? place.string() : placeText) + "</データ>");
         std::ofstream(codes, std::ios::binary | std::ios::trunc) << edited;
     }

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "kernelfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ protected:
     }
 };
 
-const std::regex startLine(R"(0x00000000,\d{4}/\d{2}/\d{2} \d{2}:\d{2},0)");
+const pelnatest::Pattern startLine(R"(0x00000000,\d{4}/\d{2}/\d{2} \d{2}:\d{2},0)");
 
 TEST_F(LogManagerTest, theFirstStartWritesOneStartLine)
 {
     install<veltro::LogManager>();
     const std::vector<std::string> lines = linesOf("Pelna.log");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(std::regex_match(lines[0], startLine)) << lines[0];
+    EXPECT_TRUE(startLine.matches(lines[0])) << lines[0];
     EXPECT_FALSE(fs::exists(masterPath() / "Pelna1.log"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(LogManagerTest, writesTheCommandIdInHexAndTheKind)
     EXPECT_FALSE(log->appendData(32793, static_cast<veltro::LogManager::TYPE_EXECUTE>(3)));
     const std::vector<std::string> lines = linesOf("Pelna.log");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(0x00008019,\d{4}/\d{2}/\d{2} \d{2}:\d{2},1)"))) << lines[1];
+    EXPECT_TRUE(pelnatest::Pattern(R"(0x00008019,\d{4}/\d{2}/\d{2} \d{2}:\d{2},1)").matches(lines[1])) << lines[1];
     EXPECT_EQ(lines[2].back(), '2');
 }
 

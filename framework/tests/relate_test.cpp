@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "registrationfixture.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         const std::filesystem::path structure = user / "schema/REPORT/STRUCT.XML";
         std::ifstream in(structure, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        text = std::regex_replace(text, std::regex(R"(max="99">2005)"), "max=\"" + std::to_string(RELATE_MAX) + "\">2005");
+        text = pelnatest::replaced(text, R"(max="99">2005)", "max=\"" + std::to_string(RELATE_MAX) + "\">2005");
         std::ofstream(structure, std::ios::binary) << text;
     }
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "masterset.h"
+#include "testreset/testshared.h"
 
 using namespace mastertest;
 
@@ -348,10 +348,11 @@ TEST(MasterSetConsistency, DtdNamesAndVersionsFollowTheGuidelinesForm)
             }
             const auto stem = stems.find(v->header.at("XMLNAME"));
             ASSERT_NE(stem, stems.end());
-            std::smatch m;
             const std::string dtd = v->header.at("NAME");
-            ASSERT_TRUE(std::regex_match(dtd, m, std::regex(stem->second + "([0-9]{2})\\.DTD"))) << dtd;
-            const std::string serial = m[1];
+            const std::optional<pelnatest::Pattern::Groups> m =
+                pelnatest::Pattern(stem->second + "([0-9]{2})\\.DTD").match(dtd);
+            ASSERT_TRUE(m) << dtd;
+            const std::string serial = (*m)[1];
             EXPECT_EQ(v->header.at("XSLNAME"), stem->second + serial + ".XSL");
             EXPECT_EQ(v->header.at("PREVIEWXSLNAME"), v->header.at("XSLNAME"));
             const std::string version = v->header.at("VERSION");
@@ -380,11 +381,12 @@ TEST(MasterSetConsistency, AppliedGuidelineDefaultsNameTheEditionOfTheVersion)
     unsigned checked = 0;
     for (const Spec& spec : specs())
         for (const SpecElement& e : spec.elements) {
-            std::smatch m;
-            if (!std::regex_match(e.tag, m, std::regex("DEF_([0-9]{4})_([0-9]{1,2})")))
+            const std::optional<pelnatest::Pattern::Groups> m =
+                pelnatest::Pattern("DEF_([0-9]{4})_([0-9]{1,2})").match(e.tag);
+            if (!m)
                 continue;
-            const std::string month = m[2].length() == 1 ? "0" + m[2].str() : m[2].str();
-            const std::string expected = "土木" + m[1].str() + month + "-01";
+            const std::string month = (*m)[2].length() == 1 ? "0" + (*m)[2] : (*m)[2];
+            const std::string expected = "土木" + (*m)[1] + month + "-01";
             for (const auto& [schemaId, version] : currentVersions(e)) {
                 const SchemaVersion* v = versionOf(schemas, schemaId, version);
                 ASSERT_NE(v, nullptr) << e.tag;

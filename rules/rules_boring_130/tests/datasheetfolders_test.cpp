@@ -6,9 +6,8 @@
 
 #include "rules/rules_boring_130/tests/datasheetfixture.h"
 
-#include <regex>
-
 #include "platform/text/cp932.h"
+#include "testreset/testshared.h"
 
 namespace {
 
@@ -567,8 +566,8 @@ TEST_F(SoilTestSection, AnImageOfThePublishedLayoutReadsBackIntoTheSameFoldersAn
             text.replace(at, from.size(), to);
     }
     // each folder's "地点名" moved before its "フォルダ名"
-    const std::regex place("(<フォルダ名>[^<]*</フォルダ名>)([\\s\\S]*?)(<地点名>[^<]*</地点名>)");
-    text = std::regex_replace(text, place, "$3$2$1");
+    const pelnatest::Pattern place("(<フォルダ名>[^<]*</フォルダ名>)([\\s\\S]*?)(<地点名>[^<]*</地点名>)");
+    text = place.replace(text, "$3$2$1");
     ASSERT_NE(text.find("<基礎情報>"), std::string::npos);
     ASSERT_LT(text.find("<地点名>"), text.find("<フォルダ名>"));
     writeFile(xml, cp932::fromUtf8(text).value_or(""));
