@@ -330,12 +330,13 @@ endfunction()
 
 # The staged installation as the core of a test executable finds it when the executable's cases
 # start the core with the core's own managers only (testsupport::coreConfig), the framework's
-# installed after the start: each entry of the stage linked, save ADDIN/. Without the framework's
-# managers every add-in's load fails, after the loader has mapped the add-in and the libraries it
-# needs, only to unmap them again, at each case's start: in the sanitizer tree that took a third
-# of such a case's time. The core's application folder is the real folder of pelnabase.so, which
-# these executables find here first, so that file is a hard link (the one file: the loader takes
-# it for the stage's, which a rule module or a test may name).
+# installed after the start: the stage's libraries and folders linked, save ADDIN/. Without the
+# framework's managers every add-in's load fails, after the loader has mapped the add-in and the
+# libraries it needs, only to unmap them again, at each case's start: in the sanitizer tree that
+# took a quarter of such a case's processor time. The core's application folder is the real
+# folder of pelnabase.so, which these executables find here first, so that file is a hard link: a
+# symbolic one resolves to the stage, and a copy would be a second core wherever a library is
+# opened by its path in the stage (the loader knows a file by its inode).
 set(PELNA_CORE_STAGE "${CMAKE_BINARY_DIR}/corestage")
 # Executables that link the fixtures' user master set but whose cases load add-ins: the
 # framework's registration cases start the core with the framework's managers, the program's
