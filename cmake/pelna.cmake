@@ -328,16 +328,59 @@ function(pelna_add_test_helper target source)
   set_property(GLOBAL PROPERTY PELNA_TEST_HELPER_${path} ${target})
 endfunction()
 
+# The staged installation as the core of a test executable finds it when the executable's cases
+# start the core with the core's own managers only (testsupport::coreConfig), the framework's
+# installed after the start: the stage's libraries and folders linked, save ADDIN/. Without the
+# framework's managers every add-in's load fails, after the loader has mapped the add-in and the
+# libraries it needs, only to unmap them again, at each case's start: in the sanitizer tree that
+# took a quarter of such a case's processor time. The core's application folder is the real
+# folder of pelnabase.so, which these executables find here first, so that file is a hard link: a
+# symbolic one resolves to the stage, and a copy would be a second core wherever a library is
+# opened by its path in the stage (the loader knows a file by its inode).
+set(PELNA_CORE_STAGE "${CMAKE_BINARY_DIR}/corestage")
+# Executables that link the fixtures' user master set but whose cases load add-ins: the
+# framework's registration cases start the core with the framework's managers, the program's
+# cases start the program, its test process's core among them.
+set(PELNA_TESTS_WITH_ADDINS test_framework test_app test_userroad)
+
+function(pelna_core_stage)
+  file(MAKE_DIRECTORY "${PELNA_CORE_STAGE}")
+  set(entries EXTENSION RULES MASTER registry)
+  get_property(libraries GLOBAL PROPERTY PELNA_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(dir ${library} LIBRARY_OUTPUT_DIRECTORY)
+    get_target_property(name ${library} OUTPUT_NAME)
+    if(dir STREQUAL PELNA_STAGE AND NOT library STREQUAL "pelnabase")
+      list(APPEND entries "${name}.so")
+    endif()
+  endforeach()
+  foreach(entry IN LISTS entries)
+    file(CREATE_LINK "${PELNA_STAGE}/${entry}" "${PELNA_CORE_STAGE}/${entry}" SYMBOLIC)
+  endforeach()
+  set(core "${PELNA_CORE_STAGE}/pelnabase.so")
+  add_custom_command(OUTPUT "${core}"
+    COMMAND ${CMAKE_COMMAND} -E rm -f "${core}"
+    COMMAND ${CMAKE_COMMAND} -E create_hardlink "$<TARGET_FILE:pelnabase>" "${core}"
+    DEPENDS pelnabase)
+  add_custom_target(pelna_core_stage DEPENDS "${core}")
+endfunction()
+
 # Called once, after every folder: each test executable gets the resets
 # (testreset/) that put the process back after each case, the core's where it
 # loads the core.
 function(pelna_finish_tests)
+  pelna_core_stage()
   get_property(targets GLOBAL PROPERTY PELNA_TEST_TARGETS)
   foreach(target IN LISTS targets)
     target_link_libraries(${target} PRIVATE pelna_testreset pelna_testshared)
     pelna_reaches(${target} "^pelnabase$" core)
     if(core)
       target_link_libraries(${target} PRIVATE pelna_testreset_core)
+      pelna_reaches(${target} "^pelna_test_usermasterset$" masters)
+      if(masters AND NOT target IN_LIST PELNA_TESTS_WITH_ADDINS)
+        target_link_options(${target} PRIVATE "LINKER:-rpath,${PELNA_CORE_STAGE}")
+        add_dependencies(${target} pelna_core_stage)
+      endif()
     endif()
   endforeach()
 endfunction()
