@@ -1033,6 +1033,31 @@ TEST_F(SchemaMasters, SpecDefinitionMaster)
     EXPECT_EQ(settings[1].spec, "DEF_2004_6");
 }
 
+// A guideline's record is found by its id as the master stands at each ask: after an edit of the
+// ids, the first record now bearing an id, never one that bore it before.
+TEST_F(SchemaMasters, SpecDefinitionLookUpFollowsAnEditOfTheIds)
+{
+    SpecDefMasterOperator op(common->getMaster({PRODUCT, MT_SPECDEF}), true);
+    ASSERT_TRUE(op.initData());
+    const auto folderOf = [&op](unsigned id) {
+        const MasterData record = op.getSpecDataByPelnaID(id);
+        return record.isNull() ? std::string("none") : record.getParam(SpecDefMasterOperator::MFM_FOLDERNAME).toString();
+    };
+    const auto setId = [&op](unsigned index, const char* id) {
+        op.indexOf(index).setParam(SpecDefMasterOperator::MFM_PELNAID, MasterItem(id));
+    };
+    EXPECT_EQ(folderOf(200), "REPORT") << "the first of two";
+    setId(1, "201");
+    EXPECT_EQ(folderOf(200), "X");
+    EXPECT_EQ(folderOf(201), "REPORT");
+    setId(3, "201");
+    EXPECT_EQ(folderOf(201), "REPORT");
+    EXPECT_EQ(folderOf(900), "none");
+    setId(1, "200");
+    EXPECT_EQ(folderOf(200), "REPORT");
+    EXPECT_EQ(folderOf(201), "Y");
+}
+
 TEST_F(SchemaMasters, CommonMastersLoadOnFirstRequest)
 {
     CommonMasterManager manager({PRODUCT, 3});
