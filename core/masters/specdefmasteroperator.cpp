@@ -1,8 +1,5 @@
 #include "core/masters/specdefmasteroperator.h"
 
-#include <unordered_map>
-
-#include "core/masters/recordindex.h"
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/structmastercache.h"
 #include "core/runtime/managerfetch.h"
@@ -21,13 +18,6 @@ namespace {
 const char* const SPECDEF_TARGET = "管理フォルダ";
 const char* const STRUCT_FILE = "STRUCT.XML";
 
-// The place of the first record of each id: every guideline's structure master is asked for by
-// its id, and a walk over all records for each made the guidelines' set-up grow with their square.
-struct IdIndex {
-    unsigned count = 0;
-    std::unordered_map<unsigned, unsigned> first;
-};
-
 } // namespace
 
 SpecDefMasterOperator::SpecDefMasterOperator(IMaster* master, bool editable)
@@ -40,18 +30,6 @@ SpecDefMasterOperator::~SpecDefMasterOperator() = default;
 
 MasterData SpecDefMasterOperator::getSpecDataByPelnaID(unsigned id)
 {
-    const IdIndex* index = recordIndexOf<IdIndex>(readRevision(), getCount(), [this](IdIndex& built) {
-        for (unsigned i = 1; i <= built.count; ++i)
-            built.first.emplace(indexOf(i).getParam(MFM_PELNAID).toUInt(), i);
-    });
-    if (index) {
-        const auto found = index->first.find(id);
-        if (found == index->first.end())
-            return MasterData();
-        MasterData record = indexOf(found->second);
-        if (record.getParam(MFM_PELNAID).toUInt() == id)
-            return record;
-    }
     for (unsigned i = 1; i <= getCount(); ++i) {
         MasterData record = indexOf(i);
         if (record.getParam(MFM_PELNAID).toUInt() == id)
