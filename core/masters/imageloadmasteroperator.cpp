@@ -16,12 +16,22 @@ const char* const ImageLoadMasterOperator::LOADMAP_SPEC_NAME = "適用要領基�
 
 namespace {
 
+// The names asked of every record, made once: most are longer than a short text holds, and a
+// name made for each ask costs an allocation per record and search.
+const std::string FILENAME_KEY = ImageLoadMasterOperator::LOADMAP_FILENAME;
+const std::string DTDFILENAME_KEY = ImageLoadMasterOperator::LOADMAP_DTDFILENAME;
+const std::string DTDVER_KEY = ImageLoadMasterOperator::LOADMAP_DTDVER;
+const std::string FOLDERNAME_KEY = ImageLoadMasterOperator::LOADMAP_FOLDERNAME;
+const std::string ID_KEY = ImageLoadMasterOperator::LOADMAP_ID;
+const std::string SPEC_KEY = ImageLoadMasterOperator::LOADMAP_SPEC;
+const std::string SPEC_NAME_KEY = ImageLoadMasterOperator::LOADMAP_SPEC_NAME;
+
 bool same(const std::string& a, const std::string& b)
 {
     return cp932::compareNoCase(a, b) == 0;
 }
 
-bool keyMatches(const MasterData& record, const char* element, const std::string& key)
+bool keyMatches(const MasterData& record, const std::string& element, const std::string& key)
 {
     return key.empty() || same(record.getParam(element).toString(), key);
 }
@@ -49,12 +59,12 @@ bool ImageLoadMasterOperator::getSpecs(std::vector<MasterData>& out, std::string
             MasterData record = indexOf(i);
             bool match = false;
             if (dtdVersion.empty())
-                match = same(record.getParam(LOADMAP_FILENAME).toString(), fileName);
+                match = same(record.getParam(FILENAME_KEY).toString(), fileName);
             else if (folderName.empty())
-                match = same(record.getParam(LOADMAP_DTDVER).toString(), dtdVersion);
+                match = same(record.getParam(DTDVER_KEY).toString(), dtdVersion);
             else
-                match = same(record.getParam(LOADMAP_DTDVER).toString(), dtdVersion)
-                        && same(lastPart(record.getParam(LOADMAP_FOLDERNAME).toString()), folderName);
+                match = same(record.getParam(DTDVER_KEY).toString(), dtdVersion)
+                        && same(lastPart(record.getParam(FOLDERNAME_KEY).toString()), folderName);
             if (match)
                 out.push_back(record);
         }
@@ -72,18 +82,18 @@ bool ImageLoadMasterOperator::getSpecs(std::vector<MasterData>& out, unsigned pe
     return !out.empty();
 }
 
-unsigned ImageLoadMasterOperator::getPelnaID(MasterData record) { return record.getParam(LOADMAP_ID).toUInt(); }
+unsigned ImageLoadMasterOperator::getPelnaID(MasterData record) { return record.getParam(ID_KEY).toUInt(); }
 
-std::string ImageLoadMasterOperator::getSpecStr(MasterData record) { return record.getParam(LOADMAP_SPEC).toString(); }
+std::string ImageLoadMasterOperator::getSpecStr(MasterData record) { return record.getParam(SPEC_KEY).toString(); }
 
 bool ImageLoadMasterOperator::matchesKeys(const MasterData& record, const std::string& fileName,
                                           const std::string& dtdVersion, const std::string& folderName,
                                           const std::string& pelnaId, const std::string& spec,
                                           const std::string& dtdFileName) const
 {
-    return keyMatches(record, LOADMAP_FILENAME, fileName) && keyMatches(record, LOADMAP_DTDVER, dtdVersion)
-           && keyMatches(record, LOADMAP_FOLDERNAME, folderName) && keyMatches(record, LOADMAP_ID, pelnaId)
-           && keyMatches(record, LOADMAP_SPEC, spec) && keyMatches(record, LOADMAP_DTDFILENAME, dtdFileName);
+    return keyMatches(record, FILENAME_KEY, fileName) && keyMatches(record, DTDVER_KEY, dtdVersion)
+           && keyMatches(record, FOLDERNAME_KEY, folderName) && keyMatches(record, ID_KEY, pelnaId)
+           && keyMatches(record, SPEC_KEY, spec) && keyMatches(record, DTDFILENAME_KEY, dtdFileName);
 }
 
 bool ImageLoadMasterOperator::findItems(std::vector<MasterData>& out, const std::string& fileName,
@@ -115,7 +125,7 @@ bool ImageLoadMasterOperator::findItemsEx(std::vector<MasterData>& out, const st
             continue;
         if (!specName.empty()) {
             fallback = record;
-            const std::string stated = record.getParam(LOADMAP_SPEC_NAME).toString();
+            const std::string stated = record.getParam(SPEC_NAME_KEY).toString();
             if (!stated.empty() && !same(stated, specName))
                 continue;
         }

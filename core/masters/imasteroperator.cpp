@@ -8,36 +8,13 @@
 #include "core/masters/revisioncache.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmlelementwalk.h"
 
 namespace brisco {
 
 namespace {
 
 const char* const EXAMPLE = "example";
-
-// The first element of that name below root in document order; null when none.
-XcsXmlNode firstElementNamed(const XcsXmlNode& root, const std::string& name)
-{
-    std::vector<XcsXmlNode> ancestors;
-    XcsXmlNode node = root.getFirstChild();
-    while (!node.isNull() || !ancestors.empty()) {
-        if (node.isNull()) {
-            node = ancestors.back().getNextSibling();
-            ancestors.pop_back();
-            continue;
-        }
-        if (node.getNodeType() == XcsXmlNode::ELEMENT_NODE && node.getValue() == name)
-            return node;
-        XcsXmlNode child = node.getFirstChild();
-        if (child.isNull()) {
-            node = node.getNextSibling();
-        } else {
-            ancestors.push_back(node);
-            node = child;
-        }
-    }
-    return XcsXmlNode();
-}
 
 } // namespace
 
@@ -94,7 +71,7 @@ XcsXmlNodeList* IMasterOperator::createTemplateList(bool& inExample)
         kept && kept->node.getOwner() == document) {
         first = *kept;
     } else {
-        first.node = firstElementNamed(document, m_targetName);
+        first.node = xcsXmlFirstElementNamed(document, m_targetName);
         if (!first.node.isNull()) {
             first.inExample = first.node.getParentNode().getValue() == EXAMPLE;
             templates.keep(revision, m_targetName, first);
@@ -120,7 +97,6 @@ bool IMasterOperator::findTarget()
     const bool templateOnly = m_master->isData();
     bool inExample = false;
     m_targetList.reset(templateOnly ? createTemplateList(inExample) : createTargetList());
-    m_wholeList = !templateOnly;
     if (m_targetList->getLength() == 0)
         return false;
     if (!templateOnly)
@@ -145,14 +121,11 @@ void IMasterOperator::requireTargetList() const
         throw PelnaCoreException();
 }
 
-XcsXmlNodeList& IMasterOperator::wholeTargetList()
+XcsXmlNode IMasterOperator::lastRecordElement() const
 {
     requireTargetList();
-    if (!m_wholeList) {
-        m_targetList.reset(createTargetList());
-        m_wholeList = true;
-    }
-    return *m_targetList;
+    const XcsXmlNode last = xcsXmlLastElementNamed(getMasterDocument().getDocument(), m_targetName);
+    return last == exampleNode() ? XcsXmlNode() : last;
 }
 
 void IMasterOperator::requireEditable() const
@@ -199,7 +172,7 @@ bool IMasterOperator::removeData(unsigned index)
     requireEditable();
     if (index == 0)
         throw PelnaCoreException();
-    XcsXmlNode element = wholeTargetList().item(static_cast<int>(index));
+    XcsXmlNode element = xcsXmlElementNamedAt(getMasterDocument().getDocument(), m_targetName, index);
     if (element.isNull())
         return false;
     element.getParentNode().removeChild(element);
@@ -228,7 +201,7 @@ MasterData IMasterOperator::appendData()
     requireEditable();
     XcsXmlNode blank = createDataByExample();
     MasterDataEx* record = nullptr;
-    if (wholeTargetList().getLength() > 1) {
+    if (!lastRecordElement().isNull()) {
         record = new MasterDataEx();
         record->setData(blank);
     }
@@ -239,9 +212,9 @@ MasterData IMasterOperator::appendData()
 MasterData IMasterOperator::appendData(MasterData& entry)
 {
     requireEditable();
-    XcsXmlNodeList& targets = wholeTargetList();
-    const bool empty = targets.getLength() <= 1;
-    XcsXmlNode anchor = empty ? exampleNode().getParentNode() : targets.item(targets.getLength() - 1);
+    const XcsXmlNode last = lastRecordElement();
+    const bool empty = last.isNull();
+    XcsXmlNode anchor = empty ? exampleNode().getParentNode() : last;
     anchor.getParentNode().appendChild(entry.m_node);
     if (empty) {
         // findTarget builds the record list afresh with this entry as its only record.

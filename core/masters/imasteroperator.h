@@ -59,12 +59,11 @@ private:
     XcsXmlNodeList* createTemplateList(bool& inExample);
     void requireTargetList() const;
     void requireEditable() const;
-    // The whole target list, made when an edit first needs it.
-    XcsXmlNodeList& wholeTargetList();
+    // The last element of the target name when it is a record, not the template record; null when
+    // the master holds no record element.
+    XcsXmlNode lastRecordElement() const;
 
     std::unique_ptr<XcsXmlNodeList> m_targetList;
-    // Whether m_targetList holds every element of the target name, not the template record alone.
-    bool m_wholeList = false;
     IMaster* m_master;
     std::string m_targetName;
     bool m_editable;

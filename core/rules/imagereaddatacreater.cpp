@@ -18,6 +18,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/text/cp932.h"
+#include "platform/win/error.h"
 #include "platform/win/files.h"
 #include "platform/win/path.h"
 
@@ -125,7 +126,8 @@ bool ImageReadDataCreater::createDirectoryForce(std::string folder, bool createP
 {
     if (CreateDirectory(folder.c_str(), nullptr))
         return true;
-    if (!createParents)
+    // What is there already answers false, as the walk up through its parents, all there too, would.
+    if (!createParents || GetLastError() == ERROR_ALREADY_EXISTS)
         return false;
     const std::string parent = path::parent(folder);
     if (parent.empty() || parent == "/" || parent == folder)
@@ -164,10 +166,12 @@ bool ImageReadDataCreater::regulationList(RegulationList& list)
     auto loads = openLoadMaster();
     if (!loads)
         return false;
+    // Made once: a name made for each record's ask costs an allocation each.
+    static const std::string fileKey = ImageLoadMasterOperator::LOADMAP_FILENAME;
+    static const std::string folderKey = ImageLoadMasterOperator::LOADMAP_FOLDERNAME;
     for (unsigned i = 1; i <= loads->getCount(); ++i) {
         MasterData record = loads->indexOf(i);
-        setRegulationList(list, record.getParam(ImageLoadMasterOperator::LOADMAP_FILENAME).toString(),
-                          record.getParam(ImageLoadMasterOperator::LOADMAP_FOLDERNAME).toString());
+        setRegulationList(list, record.getParam(fileKey).toString(), record.getParam(folderKey).toString());
     }
     return true;
 }

@@ -223,6 +223,35 @@ TEST_F(ImageReadDataCreaterTest, MissingMediumAndFolders)
     EXPECT_EQ(creater.getSpecItems().size(), 3u) << "DEFAULT, the index in the root, the report";
 }
 
+// Whatever stands at the path already (a folder, a file, a link) answers false and stays; a path
+// below a missing folder is made with its parents.
+TEST_F(ImageReadDataCreaterTest, createDirectoryForceOverWhatIsThere)
+{
+    ImageReadDataCreater creater(PRODUCT);
+    writeText(root / "made" / "file.txt", "text\n");
+    fs::create_symlink(root / "made", root / "link");
+    fs::create_symlink(root / "gone", root / "dangling");
+    const struct {
+        fs::path path;
+        bool created;
+    } cases[] = {
+        {root / "made", false},
+        {root / "made" / "file.txt", false},
+        {root / "link", false},
+        {root / "dangling", false},
+        {root / "made" / "new" / "deeper", true},
+        {root / "fresh", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.string());
+        EXPECT_EQ(creater.createDirectoryForce(each.path.string(), true), each.created);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(each.path)));
+    }
+    EXPECT_TRUE(fs::is_regular_file(root / "made" / "file.txt"));
+    EXPECT_TRUE(fs::is_symlink(root / "dangling"));
+    EXPECT_FALSE(fs::exists(root / "gone"));
+}
+
 // A plain disc mounted on Linux shows every name in lower case.
 TEST_F(ImageReadDataCreaterTest, aLowerCaseMediumIsCopiedUnderTheMastersNamesAndRecognised)
 {

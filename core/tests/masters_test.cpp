@@ -305,6 +305,31 @@ TEST_F(MasterFiles, RemovingEveryRecordKeepsTheTemplate)
     EXPECT_EQ(op.getCount(), 2u);
 }
 
+// A record is appended after the last element of the target name and removed by its place, also
+// when other elements follow the records, or one of them holds an element of that name.
+TEST_F(MasterFiles, RecordsAreFoundByPlaceWhateverFollowsThem)
+{
+    writeFile(file, toShiftJis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<app><example><appdata><ext/></appdata>"
+                               "</example><list><appdata><ext>PDF</ext></appdata><appdata><ext>A</ext></appdata>"
+                               "</list><notes><note><ext>N</ext></note></notes></app>\n"));
+    ASSERT_TRUE(master->load(file.string(), true));
+    AppOperator op(master.get(), true);
+    ASSERT_TRUE(op.initData());
+    MasterData added = op.appendData();
+    added.setParam("ext", MasterItem("NEW"));
+    EXPECT_EQ(added.getNode().getParentNode().getValue(), "list");
+    ASSERT_EQ(op.getCount(), 3u);
+    ASSERT_TRUE(op.removeData(2));
+    std::vector<std::string> exts;
+    for (unsigned i = 1; i <= op.getCount(); ++i)
+        exts.push_back(op.indexOf(i).getParam("ext").toString());
+    EXPECT_EQ(exts, (std::vector<std::string>{"PDF", "NEW"}));
+    XcsXmlNodeList elements = master->getMasterDocument().getDocument().getElementsByTagName("appdata");
+    ASSERT_EQ(elements.getLength(), 3);
+    EXPECT_EQ(elements.item(2), added.getNode());
+    EXPECT_EQ(master->getMasterDocument().getDocument().getElementsByTagName("note").getLength(), 1);
+}
+
 TEST_F(MasterFiles, ParameterRunsAndRemoval)
 {
     AppOperator op(master.get(), true);
@@ -1006,6 +1031,31 @@ TEST_F(SchemaMasters, SpecDefinitionMaster)
     ASSERT_EQ(settings.size(), 4u);
     EXPECT_EQ(settings[1].id, 200u);
     EXPECT_EQ(settings[1].spec, "DEF_2004_6");
+}
+
+// A guideline's record is found by its id as the master stands at each ask: after an edit of the
+// ids, the first record now bearing an id, never one that bore it before.
+TEST_F(SchemaMasters, SpecDefinitionLookUpFollowsAnEditOfTheIds)
+{
+    SpecDefMasterOperator op(common->getMaster({PRODUCT, MT_SPECDEF}), true);
+    ASSERT_TRUE(op.initData());
+    const auto folderOf = [&op](unsigned id) {
+        const MasterData record = op.getSpecDataByPelnaID(id);
+        return record.isNull() ? std::string("none") : record.getParam(SpecDefMasterOperator::MFM_FOLDERNAME).toString();
+    };
+    const auto setId = [&op](unsigned index, const char* id) {
+        op.indexOf(index).setParam(SpecDefMasterOperator::MFM_PELNAID, MasterItem(id));
+    };
+    EXPECT_EQ(folderOf(200), "REPORT") << "the first of two";
+    setId(1, "201");
+    EXPECT_EQ(folderOf(200), "X");
+    EXPECT_EQ(folderOf(201), "REPORT");
+    setId(3, "201");
+    EXPECT_EQ(folderOf(201), "REPORT");
+    EXPECT_EQ(folderOf(900), "none");
+    setId(1, "200");
+    EXPECT_EQ(folderOf(200), "REPORT");
+    EXPECT_EQ(folderOf(201), "Y");
 }
 
 TEST_F(SchemaMasters, CommonMastersLoadOnFirstRequest)

@@ -213,6 +213,24 @@ XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& na
                         xmlshim::detail::firstElementNamed(target, xmlshim::detail::XmlName(name).view()));
 }
 
+XcsXmlNode xcsXmlElementNamedAt(const XcsXmlNode& root, const std::string& name, std::size_t place)
+{
+    DOMNode* target = Access::target(root);
+    if (!target)
+        return XcsXmlNode();
+    return Access::node(Access::data(root),
+                        xmlshim::detail::elementNamedAt(target, xmlshim::detail::XmlName(name).view(), place));
+}
+
+XcsXmlNode xcsXmlLastElementNamed(const XcsXmlNode& root, const std::string& name)
+{
+    DOMNode* target = Access::target(root);
+    if (!target)
+        return XcsXmlNode();
+    return Access::node(Access::data(root),
+                        xmlshim::detail::lastElementNamed(target, xmlshim::detail::XmlName(name).view()));
+}
+
 std::vector<XcsXmlNodeList> xcsXmlElementsByNames(const XcsXmlNode& root, const std::vector<std::string>& names)
 {
     std::vector<std::vector<XcsXmlNode>> found(names.size());

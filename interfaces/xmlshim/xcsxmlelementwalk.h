@@ -111,6 +111,15 @@ private:
 // the search going on past it; null when there is none.
 XcsXmlNode xcsXmlFirstElementNamed(const XcsXmlNode& root, const std::string& name);
 
+// The element at place (0 the first) of what root.getElementsByTagName(name)
+// answers, found without the search going on past it; null when there are fewer.
+XcsXmlNode xcsXmlElementNamedAt(const XcsXmlNode& root, const std::string& name, std::size_t place);
+
+// The last element root.getElementsByTagName(name) answers, found by a walk
+// back from the end of the tree that meets only what follows it (the newest
+// record of a master, appended last, at once); null when there is none.
+XcsXmlNode xcsXmlLastElementNamed(const XcsXmlNode& root, const std::string& name);
+
 // For each name, what root.getElementsByTagName(name) answers when the
 // searches run name after name and each takes out what it found: an element
 // an earlier name found, or one inside it, is left out. From one walk; a name

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -46,5 +47,12 @@ void walkElementsNamed(const xercesc::DOMNode* root, std::u16string_view name, V
 
 // The first of them; null when there is none.
 xercesc::DOMNode* firstElementNamed(const xercesc::DOMNode* root, std::u16string_view name);
+
+// The one at place (0 the first); null when there are fewer.
+xercesc::DOMNode* elementNamedAt(const xercesc::DOMNode* root, std::u16string_view name, std::size_t place);
+
+// The last of them, found by a walk back from the end of the tree that meets only the nodes
+// after it; null when there is none.
+xercesc::DOMNode* lastElementNamed(const xercesc::DOMNode* root, std::u16string_view name);
 
 } // namespace xmlshim::detail

@@ -427,6 +427,39 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
     EXPECT_EQ(xcsXmlElementsByNames(XcsXmlNode(), {"a", "\xff"}).size(), 2u);
 }
 
+// The last element and the one at each place are those of getElementsByTagName, whatever the tree
+// holds after them; past the last place and below a null root there is none.
+TEST(XmlElementWalk, lastAndPlacedElementsAreThoseOfTheSearch)
+{
+    TempDir dir;
+    for (const char* xml : kWalkedDocuments) {
+        for (const std::vector<std::string>& names : kNamings) {
+            for (int from = 0; from < 3; ++from) {
+                SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
+                Holder holder = loadShiftJis(dir, "walk.xml",
+                                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+                const XcsXmlNode root = from == 0   ? XcsXmlNode(holder->getDocument())
+                                        : from == 1 ? holder->getDocument().getDocumentElement()
+                                                    : holder->getDocument().getDocumentElement().getFirstChild();
+                for (const std::string& name : names) {
+                    SCOPED_TRACE(name);
+                    const XcsXmlNodeList all = root.getElementsByTagName(name);
+                    EXPECT_EQ(xcsXmlLastElementNamed(root, name), all.item(all.getLength() - 1));
+                    for (int j = 0; j <= all.getLength(); ++j)
+                        EXPECT_EQ(xcsXmlElementNamedAt(root, name, static_cast<std::size_t>(j)), all.item(j)) << j;
+                }
+            }
+        }
+    }
+    Holder holder = loadShiftJis(dir, "walk.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a/></r>");
+    const XcsXmlNode root = holder->getDocument().getDocumentElement();
+    EXPECT_THROW(xcsXmlLastElementNamed(root, "\xff"), XcsXmlException);
+    EXPECT_THROW(xcsXmlElementNamedAt(root, "\xff", 0), XcsXmlException);
+    EXPECT_TRUE(xcsXmlLastElementNamed(root, "r").isNull()) << "the root itself is not searched";
+    EXPECT_TRUE(xcsXmlLastElementNamed(XcsXmlNode(), "a").isNull());
+    EXPECT_TRUE(xcsXmlElementNamedAt(XcsXmlNode(), "a", 0).isNull());
+}
+
 // Over a table with no entity reference, the places for each name are the elements the walk for
 // several names finds, in its order, and a name it refuses is refused.
 TEST(XmlElementWalk, placesByNamesAreTheElementsTheWalkForNamesFinds)
