@@ -329,6 +329,26 @@ void elementsOf(const XcsXmlNode& node, std::size_t parent, std::vector<std::pai
     }
 }
 
+// Each walked document loaded afresh for each naming, and searched from the document, from its
+// element and from that element's first child.
+template <typename Search>
+void searchEachWalkedDocument(TempDir& dir, const Search& search)
+{
+    for (const char* xml : kWalkedDocuments) {
+        for (const std::vector<std::string>& names : kNamings) {
+            for (int from = 0; from < 3; ++from) {
+                SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
+                Holder holder = loadShiftJis(dir, "walk.xml",
+                                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
+                const XcsXmlNode root = from == 0   ? XcsXmlNode(holder->getDocument())
+                                        : from == 1 ? holder->getDocument().getDocumentElement()
+                                                    : holder->getDocument().getDocumentElement().getFirstChild();
+                search(root, names);
+            }
+        }
+    }
+}
+
 } // namespace
 
 // Each element in document order, its parent's place, the end of its descendants' run and its
@@ -393,30 +413,20 @@ TEST(XmlElementWalk, placesStayWhenTheTreeChanges)
 TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 {
     TempDir dir;
-    for (const char* xml : kWalkedDocuments) {
-        for (const std::vector<std::string>& names : kNamings) {
-            for (int from = 0; from < 3; ++from) {
-                SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
-                Holder holder = loadShiftJis(dir, "walk.xml",
-                                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
-                const XcsXmlNode root = from == 0   ? XcsXmlNode(holder->getDocument())
-                                        : from == 1 ? holder->getDocument().getDocumentElement()
-                                                    : holder->getDocument().getDocumentElement().getFirstChild();
-                const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
-                ASSERT_EQ(lists.size(), names.size());
-                for (std::size_t i = 0; i < names.size(); ++i) {
-                    SCOPED_TRACE(names[i]);
-                    const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
-                    EXPECT_EQ(xcsXmlFirstElementNamed(root, names[i]), one.item(0));
-                    ASSERT_EQ(lists[i].getLength(), one.getLength());
-                    for (int j = 0; j < one.getLength(); ++j)
-                        EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
-                    for (int j = 0; j < one.getLength(); ++j)
-                        one.item(j).getParentNode().removeChild(one.item(j));
-                }
-            }
+    searchEachWalkedDocument(dir, [](const XcsXmlNode& root, const std::vector<std::string>& names) {
+        const std::vector<XcsXmlNodeList> lists = xcsXmlElementsByNames(root, names);
+        ASSERT_EQ(lists.size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            const XcsXmlNodeList one = root.getElementsByTagName(names[i]);
+            EXPECT_EQ(xcsXmlFirstElementNamed(root, names[i]), one.item(0));
+            ASSERT_EQ(lists[i].getLength(), one.getLength());
+            for (int j = 0; j < one.getLength(); ++j)
+                EXPECT_EQ(lists[i].item(j), one.item(j)) << j;
+            for (int j = 0; j < one.getLength(); ++j)
+                one.item(j).getParentNode().removeChild(one.item(j));
         }
-    }
+    });
     Holder holder = loadShiftJis(dir, "walk.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a/></r>");
     const XcsXmlNode root = holder->getDocument().getDocumentElement();
     EXPECT_THROW(xcsXmlElementsByNames(root, {"a", "\xff"}), XcsXmlException);
@@ -432,25 +442,15 @@ TEST(XmlElementWalk, elementsByNamesAreThoseOfEachSearchInTurn)
 TEST(XmlElementWalk, lastAndPlacedElementsAreThoseOfTheSearch)
 {
     TempDir dir;
-    for (const char* xml : kWalkedDocuments) {
-        for (const std::vector<std::string>& names : kNamings) {
-            for (int from = 0; from < 3; ++from) {
-                SCOPED_TRACE(std::string(xml) + " from " + std::to_string(from));
-                Holder holder = loadShiftJis(dir, "walk.xml",
-                                             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>") + xml);
-                const XcsXmlNode root = from == 0   ? XcsXmlNode(holder->getDocument())
-                                        : from == 1 ? holder->getDocument().getDocumentElement()
-                                                    : holder->getDocument().getDocumentElement().getFirstChild();
-                for (const std::string& name : names) {
-                    SCOPED_TRACE(name);
-                    const XcsXmlNodeList all = root.getElementsByTagName(name);
-                    EXPECT_EQ(xcsXmlLastElementNamed(root, name), all.item(all.getLength() - 1));
-                    for (int j = 0; j <= all.getLength(); ++j)
-                        EXPECT_EQ(xcsXmlElementNamedAt(root, name, static_cast<std::size_t>(j)), all.item(j)) << j;
-                }
-            }
+    searchEachWalkedDocument(dir, [](const XcsXmlNode& root, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const XcsXmlNodeList all = root.getElementsByTagName(name);
+            EXPECT_EQ(xcsXmlLastElementNamed(root, name), all.item(all.getLength() - 1));
+            for (int j = 0; j <= all.getLength(); ++j)
+                EXPECT_EQ(xcsXmlElementNamedAt(root, name, static_cast<std::size_t>(j)), all.item(j)) << j;
         }
-    }
+    });
     Holder holder = loadShiftJis(dir, "walk.xml", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a/></r>");
     const XcsXmlNode root = holder->getDocument().getDocumentElement();
     EXPECT_THROW(xcsXmlLastElementNamed(root, "\xff"), XcsXmlException);
