@@ -325,10 +325,10 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-// Writes into `path` itself when it still is the empty file `existing` (no link): a rename over a
-// file sends the new one to the disk at once, which a scratch file need not wait for. A failed
-// write empties it again where it can. Empty when it was written, the errno text of a failure, or no value
-// when the file is not that one and is to be replaced as any other.
+// Writes into `path` itself when it still is the empty file `existing` (no link, no other name):
+// a rename over a file sends the new one to the disk at once, which a scratch file need not wait
+// for. A failed write empties it again where it can. Empty when it was written, the errno text of
+// a failure, or no value when the file is not that one and is to be replaced as any other.
 std::optional<std::string> writeIntoEmpty(const std::string& path, const struct stat& existing,
                                           const std::string& bytes)
 {
@@ -336,7 +336,8 @@ std::optional<std::string> writeIntoEmpty(const std::string& path, const struct 
     if (fd < 0)
         return std::nullopt;
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != 0 ||
+    // A file with another name is replaced, as before: what the other name holds stays.
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != 0 || opened.st_nlink != 1 ||
         opened.st_dev != existing.st_dev || opened.st_ino != existing.st_ino) {
         ::close(fd);
         return std::nullopt;

@@ -308,7 +308,8 @@ TEST(XmlSave, anUnsyncedSaveIntoAnEmptyFileWritesIntoIt)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-// Neither a link to an empty file nor a synced save writes in place: the name is replaced.
+// Neither a link to an empty file, nor an empty file with a second name (an image keeps a source
+// so), nor a synced save writes in place: the name is replaced.
 TEST(XmlSave, onlyAnUnsyncedSaveIntoAnEmptyFileOfItsNameWritesInPlace)
 {
     TempDir dir;
@@ -321,6 +322,13 @@ TEST(XmlSave, onlyAnUnsyncedSaveIntoAnEmptyFileOfItsNameWritesInPlace)
     EXPECT_FALSE(std::filesystem::is_symlink(dir.file("link.xml")));
     EXPECT_NE(readBytes(dir.file("link.xml")).find("<r/>"), std::string::npos);
     EXPECT_EQ(readBytes(dir.file("empty.xml")), "");
+
+    std::filesystem::create_hard_link(dir.file("empty.xml"), dir.file("kept.xml"));
+    ASSERT_TRUE(holder->save(dir.file("empty.xml"), true));
+    EXPECT_NE(readBytes(dir.file("empty.xml")).find("<r/>"), std::string::npos);
+    EXPECT_EQ(readBytes(dir.file("kept.xml")), "");
+    std::filesystem::remove(dir.file("empty.xml"));
+    writeBytes(dir.file("empty.xml"), "");
 
     struct stat before;
     ASSERT_EQ(stat(dir.file("empty.xml").c_str(), &before), 0);
