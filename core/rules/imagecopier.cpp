@@ -196,6 +196,9 @@ bool ImageCopier::writeControlFile(IPelna* object)
     creater->remakeXMLFile(document.get(), object, currentMediaNo(), m_lastNumber);
     creater->createXMLData(document.get());
     creater->setMakerInfo(document.get(), dataType);
+    // The medium's other files reach the disk when the system writes them: waiting for this one
+    // alone would make no medium whole after a crash, and the image is written again then.
+    document->setSyncOnSave(false);
     return m_sources.keepBeforeWriting(target, std::string()) && creater->saveXMLFile(document.get(), target, m_info);
 }
 

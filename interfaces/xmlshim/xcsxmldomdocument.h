@@ -114,7 +114,8 @@ public:
     // Indented output (the default) or everything on one line.
     void setFormatOutput(bool format);
     // Whether save waits until the file is on the disk (the default); a
-    // scratch file, deleted after use, need not.
+    // scratch file, deleted after use, need not. Unsynced, a save into an
+    // empty file (one reserved for it) writes into that file.
     void setSyncOnSave(bool sync);
 
 protected:

@@ -303,6 +303,63 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
     return declarationHead(document, encoding, false, format) + *body;
 }
 
+namespace {
+
+// Writes every byte to `fd`; false with errno set when one cannot be written.
+bool writeAll(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes into `path` itself when it still is the empty file `existing` (no link, no other name):
+// a rename over a file sends the new one to the disk at once, which a scratch file need not wait
+// for. A failed write empties it again where it can. Empty when it was written, the errno text of
+// a failure, or no value when the file is not that one and is to be replaced as any other.
+std::optional<std::string> writeIntoEmpty(const std::string& path, const struct stat& existing,
+                                          const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat opened;
+    // A file with another name is replaced, as before: what the other name holds stays.
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != 0 || opened.st_nlink != 1 ||
+        opened.st_dev != existing.st_dev || opened.st_ino != existing.st_ino) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    bool ok = writeAll(fd, bytes);
+    int savedErrno = errno;
+    bool emptied = ok || ::ftruncate(fd, 0) == 0;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+        emptied = false;
+    }
+    if (ok)
+        return std::string();
+    std::string failure = std::strerror(savedErrno);
+    if (!emptied)
+        failure += " (the file may keep part of the document)";
+    return failure;
+}
+
+} // namespace
+
 bool writeFileReplacing(const std::string& path, const std::string& bytes, bool sync, std::string& message)
 {
     static std::atomic<unsigned> counter{0};
@@ -312,6 +369,13 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, bool 
     if (replacing && !S_ISREG(existing.st_mode)) {
         message = "not a file";
         return false;
+    }
+    // An empty file holds nothing a failed write could lose: unsynced, it is written in place.
+    if (replacing && !sync && existing.st_size == 0) {
+        if (std::optional<std::string> failed = writeIntoEmpty(path, existing, bytes)) {
+            message = *failed;
+            return failed->empty();
+        }
     }
     std::string temporary;
     int fd = -1;
@@ -326,20 +390,7 @@ bool writeFileReplacing(const std::string& path, const std::string& bytes, bool 
         message = std::strerror(errno);
         return false;
     }
-    bool ok = !replacing || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    const char* data = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
+    bool ok = (!replacing || ::fchmod(fd, existing.st_mode & 07777) == 0) && writeAll(fd, bytes);
     if (ok && sync)
         ok = ::fsync(fd) == 0;
     if (ok)

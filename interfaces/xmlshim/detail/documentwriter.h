@@ -32,7 +32,8 @@ std::optional<std::string> serializeDocumentInBulk(const DocumentData& document,
 // Writes bytes to path through a temporary file beside it, so that a failed
 // write leaves an existing file as it was; the file keeps its mode. Temporary
 // files that killed writes left beside it go. With sync, the file is on the
-// disk before it takes the name. The message tells why it failed.
+// disk before it takes the name; without, an existing empty file is written in
+// place (a failed write empties it again). The message tells why it failed.
 bool writeFileReplacing(const std::string& path, const std::string& bytes, bool sync, std::string& message);
 
 } // namespace xmlshim::detail

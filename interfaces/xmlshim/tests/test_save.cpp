@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <xercesc/dom/DOMElement.hpp>
 
@@ -259,6 +263,81 @@ TEST(XmlSave, aSaveWithoutSyncStillReplacesTheFileWhole)
     stat(dir.file("scratch.xml").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// The empty file a scratch save was given (reserved for it, as a temporary file name is) is
+// written in place: same file, same mode; a write that fails leaves it empty again.
+TEST(XmlSave, anUnsyncedSaveIntoAnEmptyFileWritesIntoIt)
+{
+    TempDir dir;
+    const std::string file = dir.file("XQN1.tmp");
+    writeBytes(file, "");
+    chmod(file.c_str(), 0600);
+    struct stat before;
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    Holder holder = newHolder();
+    holder->setSyncOnSave(false);
+    holder->createDocument("r");
+
+    // Past a file-size limit the write fails part way, in a child so that the limit stays there.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool told = false;
+        try {
+            holder->save(file, true);
+        } catch (const XcsXmlException& error) {
+            told = std::string(error.what()).find(file) != std::string::npos;
+        }
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed save was not reported";
+    EXPECT_EQ(readBytes(file), "");
+
+    ASSERT_TRUE(holder->save(file, true));
+    EXPECT_EQ(readBytes(file), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r/>\n");
+    struct stat after;
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Neither a link to an empty file, nor an empty file with a second name (an image keeps a source
+// so), nor a synced save writes in place: the name is replaced.
+TEST(XmlSave, onlyAnUnsyncedSaveIntoAnEmptyFileOfItsNameWritesInPlace)
+{
+    TempDir dir;
+    writeBytes(dir.file("empty.xml"), "");
+    std::filesystem::create_symlink("empty.xml", dir.file("link.xml"));
+    Holder holder = newHolder();
+    holder->setSyncOnSave(false);
+    holder->createDocument("r");
+    ASSERT_TRUE(holder->save(dir.file("link.xml"), true));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("link.xml")));
+    EXPECT_NE(readBytes(dir.file("link.xml")).find("<r/>"), std::string::npos);
+    EXPECT_EQ(readBytes(dir.file("empty.xml")), "");
+
+    std::filesystem::create_hard_link(dir.file("empty.xml"), dir.file("kept.xml"));
+    ASSERT_TRUE(holder->save(dir.file("empty.xml"), true));
+    EXPECT_NE(readBytes(dir.file("empty.xml")).find("<r/>"), std::string::npos);
+    EXPECT_EQ(readBytes(dir.file("kept.xml")), "");
+    std::filesystem::remove(dir.file("empty.xml"));
+    writeBytes(dir.file("empty.xml"), "");
+
+    struct stat before;
+    ASSERT_EQ(stat(dir.file("empty.xml").c_str(), &before), 0);
+    holder->setSyncOnSave(true);
+    ASSERT_TRUE(holder->save(dir.file("empty.xml"), true));
+    struct stat after;
+    ASSERT_EQ(stat(dir.file("empty.xml").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_NE(readBytes(dir.file("empty.xml")).find("<r/>"), std::string::npos);
 }
 
 // A save that was killed leaves its temporary file; the next save of the same file removes it,
