@@ -40,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     XmlFileInfoReader reader(path);
     XMLFILE_INFO info;
     reader.getXmlFileInfo(info);
-    std::string name;
-    reader.getSpecBaseName(name);
+    std::string name = "unset";
+    const bool answer = reader.getSpecBaseName(name);
+    // The name from the bytes the head was read from is the one a reader of its own finds.
+    std::string alone = "unset";
+    if (XmlFileInfoReader(path).getSpecBaseName(alone) != answer || alone != name)
+        __builtin_trap();
     return 0;
 }
 

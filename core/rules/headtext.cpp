@@ -14,6 +14,11 @@ std::optional<HeadText> HeadText::of(std::string_view bytes, std::size_t chunk)
 {
     if (!cp932::isDecodable(bytes))
         return std::nullopt;
+    return ofConvertible(bytes, chunk);
+}
+
+HeadText HeadText::ofConvertible(std::string_view bytes, std::size_t chunk)
+{
     return HeadText(bytes, std::string(), chunk);
 }
 

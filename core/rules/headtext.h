@@ -14,6 +14,8 @@ public:
     // Null when the bytes do not convert as a whole (cp932::isDecodable).
     // The bytes must outlive the text; `chunk` is the least decoded at a time.
     static std::optional<HeadText> of(std::string_view bytes, std::size_t chunk = 4096);
+    // As `of`, for bytes the caller has found to convert as a whole.
+    static HeadText ofConvertible(std::string_view bytes, std::size_t chunk = 4096);
     // A text known in full.
     static HeadText whole(std::string text);
 

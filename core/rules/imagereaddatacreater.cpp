@@ -220,12 +220,14 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
         // The copy bears the master's names whatever case the medium shows, as the readers look for them.
         const std::string copy = path::inside(temporaryFolder, relative);
         createDirectoryForce(path::parent(copy), true);
+        m_copyReaders.erase(copy);
         if (!copyFile(source, copy))
             return false;
-        XmlFileInfoReader reader(copy);
+        auto reader = std::make_unique<XmlFileInfoReader>(copy);
         XMLFILE_INFO head;
-        if (!reader.getXmlFileInfo(head))
+        if (!reader->getXmlFileInfo(head))
             continue;
+        m_copyReaders[copy] = std::move(reader);
         setSpecItems(guidelines, copy, &head);
         // The DTD and style sheet that the file names lie beside it on the medium, and beside the copy.
         const std::string onMedium = path::parent(source.substr(mediumFolder.size() + 1));
@@ -238,6 +240,7 @@ bool ImageReadDataCreater::copyRegFile(std::vector<SpecDefItem>& guidelines, Reg
             if (companion.empty() || target.empty())
                 continue;
             createDirectoryForce(path::parent(target), true);
+            m_copyReaders.erase(target);
             copyFile(companion, target);
         }
     }
@@ -259,6 +262,23 @@ bool ImageReadDataCreater::setSpecItems(std::vector<SpecDefItem>& guidelines, st
     if (loads->getSpecs(found, fileName, head ? head->dtdVersion : std::string(), folderName))
         guidelines.push_back({loads->getPelnaID(found.front()), loads->getSpecStr(found.front())});
     return true;
+}
+
+bool ImageReadDataCreater::headOf(const std::string& filePath, XMLFILE_INFO& head)
+{
+    const auto kept = m_copyReaders.find(filePath);
+    if (kept == m_copyReaders.end())
+        return XmlFileInfoReader(filePath).getXmlFileInfo(head);
+    head = kept->second->getXmlInfo();
+    return true;
+}
+
+bool ImageReadDataCreater::specBaseNameOf(const std::string& filePath, std::string& name)
+{
+    const auto kept = m_copyReaders.find(filePath);
+    if (kept == m_copyReaders.end())
+        return XmlFileInfoReader(filePath).getSpecBaseName(name);
+    return kept->second->getSpecBaseName(name);
 }
 
 bool ImageReadDataCreater::findFiles(ReadFileMap& map, std::string folder)
@@ -355,9 +375,8 @@ bool ImageReadDataCreater::findRegFile(std::string folder)
         const std::string found = locate(folder, relativeOf(file, folderName));
         if (found.empty())
             continue;
-        XmlFileInfoReader reader(found);
         XMLFILE_INFO head;
-        if (!reader.getXmlFileInfo(head))
+        if (!headOf(found, head))
             continue;
         std::string holder = path::fileName(path::parent(found));
         if (holder.size() == product.size() && cp932::equalsNoCase(holder, product))
@@ -394,6 +413,9 @@ bool ImageReadDataCreater::creatReadData(std::string filePath)
     // Without a read folder the copies would land below the working folder.
     if (temporary.empty())
         return false;
+    // A fresh read folder holds none of the copies read before.
+    if (temporary != m_ownFolder)
+        m_copyReaders.clear();
     m_ownFolder = temporary;
     setTemporaryPath(temporary);
     // A medium chosen inside the read folder would be copied into itself.

@@ -5,6 +5,8 @@
 // file of the medium.
 
 #include <list>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/rules/readfileinfo.h"
 
 struct XMLFILE_INFO;
+class XmlFileInfoReader;
 struct stat;
 
 namespace brisco {
@@ -64,6 +67,11 @@ protected:
     // not there; one that would leave the folder is refused among the check results.
     std::string locate(const std::string& folder, const std::string& relative);
 
+    // XmlFileInfoReader's answers for the file at `path`; a management file that copyRegFile
+    // copied there answers from the reading of its head made at the copy.
+    bool headOf(const std::string& path, XMLFILE_INFO& head);
+    bool specBaseNameOf(const std::string& path, std::string& name);
+
 private:
     bool regulationList(RegulationList& list);
     void refuse(const std::string& name);
@@ -84,6 +92,9 @@ private:
     // The folder findFiles is listing, open while its files are looked at; -1 when none is.
     std::string m_listedFolder;
     int m_listedDescriptor = -1;
+    // The readers of the management files copied into the read folder, by the copy's path: a
+    // copy's head is read once, however often it is asked. A copy made again is read again.
+    std::map<std::string, std::unique_ptr<XmlFileInfoReader>> m_copyReaders;
 };
 
 } // namespace brisco

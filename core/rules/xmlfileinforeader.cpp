@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <iterator>
 #include <utility>
@@ -77,22 +79,11 @@ std::string readBytes(const std::string& path, bool& ok)
 }
 
 // A file that declares UTF-8 is taken as it stands.
-bool declaresUtf8(const std::string& bytes)
+bool declaresUtf8(std::string_view bytes)
 {
     const std::size_t declaration = bytes.find("?>");
-    const std::string head = bytes.substr(0, declaration == std::string::npos ? 0 : declaration);
+    const std::string_view head = bytes.substr(0, declaration == std::string_view::npos ? 0 : declaration);
     return cp932::toLower(head).find("utf-8") != std::string::npos;
-}
-
-// Shift-JIS bytes as UTF-8, decoded as far as they are searched; a file that declares UTF-8, or
-// does not convert, is taken as it stands. The answer views `raw`, or takes it over.
-HeadText shiftJisText(std::string& raw)
-{
-    if (!declaresUtf8(raw)) {
-        if (std::optional<HeadText> text = HeadText::of(raw))
-            return std::move(*text);
-    }
-    return HeadText::whole(std::move(raw));
 }
 
 std::string utf16Text(std::string_view bytes)
@@ -120,6 +111,37 @@ std::string utf16Text(std::string_view bytes)
 }
 
 } // namespace
+
+// The file's bytes up to its first zero byte.
+struct XmlFileInfoReader::ReadBytes {
+    std::string text;
+    bool startsWithZero = false;
+    // Whether the whole text converts (cp932::isDecodable), once asked: a large file is walked once.
+    std::optional<bool> converts;
+
+    bool convertsFrom(std::size_t from)
+    {
+        if (from == 0) {
+            if (!converts)
+                converts = cp932::isDecodable(text);
+            return *converts;
+        }
+        // Past a first character of one byte the walk goes on as it would from the start.
+        if (from == 1 && !text.empty() && cp932::isDecodable(std::string_view(text).substr(0, 1)))
+            return convertsFrom(0);
+        return cp932::isDecodable(std::string_view(text).substr(std::min(from, text.size())));
+    }
+
+    // The text from byte `from` as UTF-8, decoded as far as it is searched; one that declares UTF-8,
+    // or does not convert, is taken as it stands. The answer may view these bytes.
+    HeadText textFrom(std::size_t from)
+    {
+        const std::string_view rest = std::string_view(text).substr(std::min(from, text.size()));
+        if (!declaresUtf8(rest) && convertsFrom(from))
+            return HeadText::ofConvertible(rest);
+        return HeadText::whole(std::string(rest));
+    }
+};
 
 XmlFileInfoReader::XmlFileInfoReader(std::string path) : m_path(std::move(path)) { setVersionTagList(); }
 
@@ -205,17 +227,33 @@ void XmlFileInfoReader::readFields(HeadText& text, bool utf16, XMLFILE_INFO& inf
     info.styleSheet = clean(rest.substr(0, end));
 }
 
-bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
+XmlFileInfoReader::ReadBytes* XmlFileInfoReader::bytesOfFile()
 {
-    info.encoding = "shift_jis";
+    if (m_bytes)
+        return m_bytes.get();
     bool ok = false;
     std::string raw = readBytes(m_path, ok);
     if (!ok)
-        return false;
+        return nullptr;
+    auto bytes = std::make_unique<ReadBytes>();
+    bytes->startsWithZero = !raw.empty() && raw.front() == '\0';
     const std::size_t zero = raw.find('\0');
     if (zero != std::string::npos)
         raw.resize(zero);
-    HeadText text = shiftJisText(raw);
+    bytes->text = std::move(raw);
+    m_bytes = std::move(bytes);
+    return m_bytes.get();
+}
+
+bool XmlFileInfoReader::getInfo_ShiftJIS(XMLFILE_INFO& info)
+{
+    info.encoding = "shift_jis";
+    // Each reading of the head reads the file as it is now.
+    m_bytes.reset();
+    ReadBytes* bytes = bytesOfFile();
+    if (!bytes)
+        return false;
+    HeadText text = bytes->textFrom(0);
     readFields(text, false, info);
     return true;
 }
@@ -261,16 +299,11 @@ bool XmlFileInfoReader::getXmlFileInfo(XMLFILE_INFO& info)
 
 bool XmlFileInfoReader::getSpecBaseName(std::string& name)
 {
-    bool ok = false;
-    std::string raw = readBytes(m_path, ok);
-    if (ok && !raw.empty() && raw.front() == '\0')
+    ReadBytes* bytes = bytesOfFile();
+    if (bytes && bytes->startsWithZero)
         return true;
-    // The first byte is not read.
-    raw.erase(0, 1);
-    const std::size_t zero = raw.find('\0');
-    if (zero != std::string::npos)
-        raw.resize(zero);
-    HeadText text = shiftJisText(raw);
+    // The first byte is not read; a file that cannot be read gives an empty text.
+    HeadText text = bytes ? bytes->textFrom(1) : HeadText::whole(std::string());
     const std::string word = "適用要領基準";
     const std::size_t at = text.find(word);
     if (at == std::string::npos)

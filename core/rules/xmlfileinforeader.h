@@ -25,7 +25,8 @@ public:
     XmlFileInfoReader(const XmlFileInfoReader&) = delete;
     XmlFileInfoReader& operator=(const XmlFileInfoReader&) = delete;
 
-    // The guideline base name ("適用要領基準") of an index file.
+    // The guideline base name ("適用要領基準") of an index file. A reader reads its file once for
+    // both answers: the name asked after the head comes from the bytes the head was read from.
     virtual bool getSpecBaseName(std::string& name);
 
     bool getXmlFileInfo(XMLFILE_INFO& info);
@@ -43,10 +44,15 @@ protected:
     static std::string cutString(std::string text);
 
 private:
+    struct ReadBytes;
+
     void setVersionTagList();
     void readFields(HeadText& text, bool utf16, XMLFILE_INFO& info);
+    // The bytes of the file as last read, read now when none are; null when it cannot be read.
+    ReadBytes* bytesOfFile();
 
     std::vector<std::string> m_versionTags;
     std::string m_path;
     std::unique_ptr<XMLFILE_INFO> m_info;
+    std::unique_ptr<ReadBytes> m_bytes;
 };

@@ -162,6 +162,36 @@ TEST_F(ImageReadDataCreaterTest, LaterMediumReplacesTheSameFile)
     EXPECT_EQ(creater.getReadFiles()["REPORT/REP03.XSL"]->mediaNum, 1u);
 }
 
+// The read folder holds the copies of the last medium read: its guidelines are what they say, not
+// what the copies of an earlier medium said at the same place.
+TEST_F(ImageReadDataCreaterTest, theReadFolderIsBoundByTheCopiesOfTheLastMedium)
+{
+    const fs::path second = root / "out" / "DISK02";
+    writeText(second / "INDEX_D.XML", managementFile("INDEX", "INDE_D02.DTD", "INDE_D02.XSL"));
+    std::string unknown = managementFile("REPORT", "REP03.DTD", "REP03.XSL");
+    unknown.replace(unknown.find("DTD_version=\"2.0\""), 17, "DTD_version=\"9.0\"");
+    writeText(second / "REPORT" / "REPORT.XML", unknown);
+    const auto bound = [](ImageReadDataCreater& creater) {
+        EXPECT_TRUE(creater.findRegFile(creater.getTemporaryPath()));
+        std::vector<unsigned> ids;
+        for (const SpecDefItem& entry : creater.getSpecItems())
+            ids.push_back(entry.id);
+        return ids;
+    };
+    {
+        ImageReadDataCreater one(PRODUCT);
+        one.setDiskNum(1);
+        ASSERT_TRUE(one.creatReadData((medium / "INDEX_D.XML").string()));
+        EXPECT_EQ(bound(one), (std::vector<unsigned>{0, 1001, 2000}));
+    }
+    ImageReadDataCreater two(PRODUCT);
+    two.setDiskNum(1);
+    ASSERT_TRUE(two.creatReadData((medium / "INDEX_D.XML").string()));
+    two.setDiskNum(2);
+    ASSERT_TRUE(two.creatReadData((second / "INDEX_D.XML").string()));
+    EXPECT_EQ(bound(two), (std::vector<unsigned>{0, 1001})) << "the report's copy now names a version no entry has";
+}
+
 // The same names stand at every depth, each file of its own size and time: one looked at in another
 // folder than its own would show another file's, or be missing.
 TEST_F(ImageReadDataCreaterTest, everyFileListedHasTheSizeAndTimeOfItsOwnPlace)

@@ -226,6 +226,48 @@ TEST_F(XmlFileInfoReaderTest, SpecBaseNameBytesAtTheStart)
     }
 }
 
+// A reader that has read the head answers the base name from the same bytes, as a reader of its
+// own reading the file would: the whole text's conversion found for the head holds past a first
+// byte only when that byte is a character by itself.
+TEST_F(XmlFileInfoReaderTest, SpecBaseNameAfterTheHeadAsAlone)
+{
+    const std::string element = *cp932::fromUtf8("<適用要領基準>土木201003-01</適用要領基準>");
+    const std::string utf8 = "<適用要領基準>土木201003-01</適用要領基準>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"an index file", *cp932::fromUtf8(INDEX_FILE)},
+        {"a first byte that leads a character of two", "\x81\x40" + element},
+        {"a lead byte whose next byte ends no character", "\x81" + element},
+        {"a first byte that is no character", "\xFD" + element},
+        {"a one-byte katakana first", "\xB1" + element},
+        {"bytes that do not convert after the element", element + "\x81"},
+        {"a file that declares UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + utf8},
+        {"a declaration only the first byte makes", "utf-8?>" + utf8},
+        {"UTF-8 undeclared", "<a>" + utf8},
+        {"a zero first byte", std::string("\0", 1) + element},
+        {"an empty file", ""},
+        {"a UTF-16 file", utf16WithMark("<a>" + utf8 + "</a>")},
+    };
+    for (const Case& c : cases) {
+        writeText(files / "H.XML", c.bytes);
+        std::string alone = "old";
+        const bool aloneAnswer = XmlFileInfoReader((files / "H.XML").string()).getSpecBaseName(alone);
+        XmlFileInfoReader reader((files / "H.XML").string());
+        XMLFILE_INFO info;
+        reader.getXmlFileInfo(info);
+        std::string after = "old";
+        EXPECT_EQ(reader.getSpecBaseName(after), aloneAnswer) << c.what;
+        EXPECT_EQ(after, alone) << c.what;
+    }
+    std::string name;
+    writeText(files / "H.XML", *cp932::fromUtf8(INDEX_FILE));
+    ASSERT_TRUE(XmlFileInfoReader((files / "H.XML").string()).getSpecBaseName(name));
+    EXPECT_EQ(name, "土木201003-01");
+}
+
 // Of a UTF-16 file the byte-order mark and the last two bytes are left out of the search.
 TEST_F(XmlFileInfoReaderTest, Utf16FileEnds)
 {

@@ -134,7 +134,7 @@ bool ImageReadDataCreaterEx::setSpecItems(std::vector<SpecDefItem>& items, std::
     if (!loads)
         return false;
     std::string applied;
-    XmlFileInfoReader(filePath).getSpecBaseName(applied);
+    specBaseNameOf(filePath, applied);
     std::vector<MasterData> candidates;
     if (!loads->findItemsEx(candidates, fileName, info.dtdVersion, folder, "", "", info.dtdFile, applied))
         return false;
@@ -203,7 +203,7 @@ bool ImageReadDataCreaterEx::findRegFile(std::string folder)
         if (found.empty())
             continue;
         XMLFILE_INFO head;
-        if (!XmlFileInfoReader(found).getXmlFileInfo(head))
+        if (!headOf(found, head))
             continue;
         const std::string fileName = path::fileName(found);
         const std::string holder = relativeFolder(path::parent(found));

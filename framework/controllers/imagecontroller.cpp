@@ -84,13 +84,14 @@ CommandParameter* newBag(unsigned id)
     return new CommandParameter({brisco::CoreMain::getActiveProductID(), id, 0});
 }
 
-brisco::ReadFileMap* copyOf(const brisco::ReadFileMap& files)
+// The reader's map of collected files for the read command's bag, which owns its entries. The
+// reader ends with the read and its map is not asked again: the map itself goes, with its entries,
+// as the copy would, without making each entry anew and deleting the reader's.
+brisco::ReadFileMap* takeFiles(brisco::ImageReadDataCreater& reader)
 {
-    auto copy = std::make_unique<brisco::ReadFileMap>();
-    // In the map's own order, each entry goes in at the end without a search.
-    for (const auto& [key, info] : files)
-        copy->emplace_hint(copy->end(), key, info ? new brisco::READFILE_INFO(*info) : nullptr);
-    return copy.release();
+    auto files = std::make_unique<brisco::ReadFileMap>();
+    files->swap(reader.getReadFiles());
+    return files.release();
 }
 
 // The folder tree shows its root again after a read.
@@ -301,7 +302,7 @@ bool ImageController::doImageRead(const std::string& indexFile)
         CommandParameter* bag = newBag(ALL_READ);
         bag->setParameter("Path", new std::string(path::parent(indexFile)), nullptr);
         bag->setParameter("ElementName", new std::string(temporary), nullptr);
-        bag->setParameter("ReadFileInfo", copyOf(reader.getReadFiles()), CommandParameter::defaultDeleteFunc);
+        bag->setParameter("ReadFileInfo", takeFiles(reader), CommandParameter::defaultDeleteFunc);
         bag->setParameter("MediaNum", new unsigned(i - 1), nullptr);
         bag->setParameter("MediaMax", new unsigned(mediaMax), nullptr);
         append(*macro, ALL_READ, bag);
