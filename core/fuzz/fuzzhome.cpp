@@ -133,10 +133,7 @@ FuzzHome::FuzzHome() : m_folder(homeParent())
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     layMasters(masters());
-    for (const auto& entry : fs::recursive_directory_iterator(masters()))
-        if (entry.is_regular_file())
-            m_files[entry.path()] = {readFile(entry.path()), entry.last_write_time()};
-    m_watch = std::make_unique<FolderWatch>(masters());
+    m_masterFiles = std::make_unique<KeptTree>(masters());
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     // The common masters (manager 3) of the configuration, loaded now and kept.
@@ -163,42 +160,78 @@ fs::path FuzzHome::files() const
     return fs::path(m_folder.path()) / "files";
 }
 
-void FuzzHome::restoreFile(const fs::path& path)
+FuzzHome::KeptTree::KeptTree(const fs::path& tree) : root(tree)
 {
-    auto known = m_files.find(path);
-    std::error_code ec;
-    if (known == m_files.end()) {
-        fs::remove_all(path, ec);
-        return;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_symlink())
+            continue;
+        if (entry.is_directory())
+            folders.insert(entry.path());
+        else if (entry.is_regular_file())
+            files[entry.path()] = {readFile(entry.path()), entry.last_write_time(), entry.status().permissions()};
     }
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == known->second.content.size() &&
-        fs::last_write_time(path, ec) == known->second.written)
-        return;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
-        fs::remove_all(path, ec);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(known->second.content.data()),
-                          known->second.content.size());
-    fs::last_write_time(path, known->second.written);
+    watch = std::make_unique<FolderWatch>(root);
 }
 
-void FuzzHome::restoreMasterFiles()
+void FuzzHome::KeptTree::restoreFile(const fs::path& path)
 {
-    if (std::optional<std::set<fs::path>> touched = m_watch->touched()) {
+    std::error_code ec;
+    auto known = files.find(path);
+    if (known == files.end()) {
+        if (folders.count(path) == 0)
+            fs::remove_all(path, ec);
+        return;
+    }
+    const File& file = known->second;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::is_regular_file(status) && fs::file_size(path, ec) == file.content.size() &&
+        fs::last_write_time(path, ec) == file.written) {
+        if (status.permissions() != file.mode)
+            fs::permissions(path, file.mode, ec);
+        return;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        fs::remove_all(path, ec);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(file.content.data()), file.content.size());
+    fs::last_write_time(path, file.written);
+    fs::permissions(path, file.mode, ec);
+}
+
+void FuzzHome::KeptTree::restore()
+{
+    if (std::optional<std::set<fs::path>> touched = watch->touched()) {
         for (const fs::path& path : *touched)
             restoreFile(path);
-    } else {
-        std::vector<fs::path> present;
-        for (const auto& entry : fs::recursive_directory_iterator(masters()))
-            if (!entry.is_directory())
-                present.push_back(entry.path());
-        for (const fs::path& path : present)
-            restoreFile(path);
-        for (const auto& [path, file] : m_files)
-            restoreFile(path);
+        // The writes above are not the next input's.
+        watch->forget();
+        return;
     }
-    // The writes above are not the next input's.
-    m_watch->forget();
+    // A folder was made, removed or renamed: whatever is not of the tree goes,
+    // the tree is put back whole, and the watch starts again over its folders.
+    std::vector<fs::path> strays;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const bool folder = !it->is_symlink(ec) && it->is_directory(ec);
+        if (folder ? folders.count(it->path()) != 0 : files.count(it->path()) != 0)
+            continue;
+        strays.push_back(it->path());
+        if (folder)
+            it.disable_recursion_pending();
+    }
+    for (const fs::path& path : strays)
+        fs::remove_all(path, ec);
+    for (const fs::path& folder : folders)
+        fs::create_directories(folder, ec);
+    for (const auto& [path, file] : files)
+        restoreFile(path);
+    watch = std::make_unique<FolderWatch>(root);
+}
+
+void FuzzHome::keepFiles()
+{
+    m_keptFiles = std::make_unique<KeptTree>(files());
 }
 
 void FuzzHome::reloadIfChanged(Master& master)
@@ -225,9 +258,13 @@ void FuzzHome::reset()
     // Values built from the masters of this input; a kept record node holds
     // its whole document.
     RevisionCaches::clearThread();
-    restoreMasterFiles();
+    m_masterFiles->restore();
     for (Master& each : m_masters)
         reloadIfChanged(each);
+    if (m_keptFiles) {
+        m_keptFiles->restore();
+        return;
+    }
     // Most inputs leave one file or none; the folder itself stays.
     std::vector<fs::path> made;
     for (const auto& entry : fs::directory_iterator(files()))

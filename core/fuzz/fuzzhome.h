@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,15 +38,34 @@ public:
     // The tree of a new project of these guidelines: every type the object-type master creates.
     // False when the masters cannot make it.
     bool newProject(const std::vector<SpecDefItem>& guidelines);
+    // Takes what the files folder holds now (a medium a target laid) as what
+    // every input finds there: from here on reset() puts back the files an
+    // input wrote, made or removed in it instead of emptying it.
+    void keepFiles();
     // The shipped master set as the user's copy again, every changed master
     // reloaded from it, an empty project tree, no rule module of a guideline
-    // loaded, empty revision caches and an empty files folder.
+    // loaded, empty revision caches and the files folder empty or as kept.
     void reset();
 
 private:
     struct File {
         std::string content;
         std::filesystem::file_time_type written;
+        std::filesystem::perms mode;
+    };
+    // The files below a folder as they are to stay, the sub-folders that hold
+    // them, and the watch that tells which ones an input touched.
+    struct KeptTree {
+        explicit KeptTree(const std::filesystem::path& root);
+        // Puts back what was touched since the last call; all of the tree
+        // when the watch cannot tell.
+        void restore();
+        void restoreFile(const std::filesystem::path& path);
+
+        std::filesystem::path root;
+        std::map<std::filesystem::path, File> files;
+        std::set<std::filesystem::path> folders;
+        std::unique_ptr<FolderWatch> watch;
     };
     struct Master {
         unsigned type;
@@ -54,7 +74,6 @@ private:
     };
 
     FuzzHome();
-    void restoreMasterFiles();
     // Loads the master again when the input changed it (or it is gone).
     void reloadIfChanged(Master& master);
 
@@ -67,14 +86,11 @@ private:
         std::vector<void*> handles;
     };
 
-    // Puts back one file of the master set: its content when it is one of the
-    // set, gone when the input made it.
-    void restoreFile(const std::filesystem::path& path);
-
     FuzzFolder m_folder;
     Modules m_modules;
-    std::map<std::filesystem::path, File> m_files;
-    std::unique_ptr<FolderWatch> m_watch;
+    std::unique_ptr<KeptTree> m_masterFiles;
+    // The files folder as keepFiles() found it; null while it is emptied.
+    std::unique_ptr<KeptTree> m_keptFiles;
     std::vector<Master> m_masters;
     // The object-type ids of the guidelines, whose rule modules reset() frees.
     std::vector<unsigned> m_guidelines;
