@@ -6,9 +6,6 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -75,14 +72,6 @@ std::string homeParent()
     return fs::temp_directory_path().string();
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 FuzzHome& FuzzHome::instance()
@@ -133,7 +122,7 @@ FuzzHome::FuzzHome() : m_folder(homeParent())
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     layMasters(masters());
-    m_masterFiles = std::make_unique<KeptTree>(masters());
+    m_masterFiles = std::make_unique<KeptFolder>(masters());
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     // The common masters (manager 3) of the configuration, loaded now and kept.
@@ -160,78 +149,9 @@ fs::path FuzzHome::files() const
     return fs::path(m_folder.path()) / "files";
 }
 
-FuzzHome::KeptTree::KeptTree(const fs::path& tree) : root(tree)
-{
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_symlink())
-            continue;
-        if (entry.is_directory())
-            folders.insert(entry.path());
-        else if (entry.is_regular_file())
-            files[entry.path()] = {readFile(entry.path()), entry.last_write_time(), entry.status().permissions()};
-    }
-    watch = std::make_unique<FolderWatch>(root);
-}
-
-void FuzzHome::KeptTree::restoreFile(const fs::path& path)
-{
-    std::error_code ec;
-    auto known = files.find(path);
-    if (known == files.end()) {
-        if (folders.count(path) == 0)
-            fs::remove_all(path, ec);
-        return;
-    }
-    const File& file = known->second;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (fs::is_regular_file(status) && fs::file_size(path, ec) == file.content.size() &&
-        fs::last_write_time(path, ec) == file.written) {
-        if (status.permissions() != file.mode)
-            fs::permissions(path, file.mode, ec);
-        return;
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        fs::remove_all(path, ec);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(file.content.data()), file.content.size());
-    fs::last_write_time(path, file.written);
-    fs::permissions(path, file.mode, ec);
-}
-
-void FuzzHome::KeptTree::restore()
-{
-    if (std::optional<std::set<fs::path>> touched = watch->touched()) {
-        for (const fs::path& path : *touched)
-            restoreFile(path);
-        // The writes above are not the next input's.
-        watch->forget();
-        return;
-    }
-    // A folder was made, removed or renamed: whatever is not of the tree goes,
-    // the tree is put back whole, and the watch starts again over its folders.
-    std::vector<fs::path> strays;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const bool folder = !it->is_symlink(ec) && it->is_directory(ec);
-        if (folder ? folders.count(it->path()) != 0 : files.count(it->path()) != 0)
-            continue;
-        strays.push_back(it->path());
-        if (folder)
-            it.disable_recursion_pending();
-    }
-    for (const fs::path& path : strays)
-        fs::remove_all(path, ec);
-    for (const fs::path& folder : folders)
-        fs::create_directories(folder, ec);
-    for (const auto& [path, file] : files)
-        restoreFile(path);
-    watch = std::make_unique<FolderWatch>(root);
-}
-
 void FuzzHome::keepFiles()
 {
-    m_keptFiles = std::make_unique<KeptTree>(files());
+    m_keptFiles = std::make_unique<KeptFolder>(files());
 }
 
 void FuzzHome::reloadIfChanged(Master& master)

@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/fuzz/folderwatch.h"
+#include "core/fuzz/keptfolder.h"
 #include "core/masters/specdefitem.h"
 
 #include "fuzz/fuzzfolder.h"
@@ -16,8 +15,8 @@
 // A started core of product 1009 for the fuzz targets that need one, made once
 // per process: a temporary home whose user master set is the shipped one, with
 // the core's managers. reset() puts back what one input changed, and only
-// that: the master files an input wrote and the masters whose documents
-// changed. Every common master stays loaded between inputs and the caches an
+// that: the master files and kept files an input wrote and the masters whose
+// documents changed. Every common master stays loaded between inputs and the caches an
 // input filled are emptied, so that an input ends with the memory it started
 // with and libFuzzer's leak check after each input stays on.
 class FuzzHome
@@ -33,7 +32,7 @@ public:
 
     // The user's copy of the master set.
     std::filesystem::path masters() const;
-    // A folder for the input's files, emptied by reset().
+    // A folder for the input's files, emptied by reset() unless kept (keepFiles()).
     std::filesystem::path files() const;
     // The tree of a new project of these guidelines: every type the object-type master creates.
     // False when the masters cannot make it.
@@ -48,25 +47,6 @@ public:
     void reset();
 
 private:
-    struct File {
-        std::string content;
-        std::filesystem::file_time_type written;
-        std::filesystem::perms mode;
-    };
-    // The files below a folder as they are to stay, the sub-folders that hold
-    // them, and the watch that tells which ones an input touched.
-    struct KeptTree {
-        explicit KeptTree(const std::filesystem::path& root);
-        // Puts back what was touched since the last call; all of the tree
-        // when the watch cannot tell.
-        void restore();
-        void restoreFile(const std::filesystem::path& path);
-
-        std::filesystem::path root;
-        std::map<std::filesystem::path, File> files;
-        std::set<std::filesystem::path> folders;
-        std::unique_ptr<FolderWatch> watch;
-    };
     struct Master {
         unsigned type;
         std::string path;
@@ -88,9 +68,9 @@ private:
 
     FuzzFolder m_folder;
     Modules m_modules;
-    std::unique_ptr<KeptTree> m_masterFiles;
+    std::unique_ptr<KeptFolder> m_masterFiles;
     // The files folder as keepFiles() found it; null while it is emptied.
-    std::unique_ptr<KeptTree> m_keptFiles;
+    std::unique_ptr<KeptFolder> m_keptFiles;
     std::vector<Master> m_masters;
     // The object-type ids of the guidelines, whose rule modules reset() frees.
     std::vector<unsigned> m_guidelines;
