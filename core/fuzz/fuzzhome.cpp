@@ -6,9 +6,6 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -75,14 +72,6 @@ std::string homeParent()
     return fs::temp_directory_path().string();
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 FuzzHome& FuzzHome::instance()
@@ -133,10 +122,7 @@ FuzzHome::FuzzHome() : m_folder(homeParent())
     ::setenv("TMPDIR", (root / "tmp").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     layMasters(masters());
-    for (const auto& entry : fs::recursive_directory_iterator(masters()))
-        if (entry.is_regular_file())
-            m_files[entry.path()] = {readFile(entry.path()), entry.last_write_time()};
-    m_watch = std::make_unique<FolderWatch>(masters());
+    m_masterFiles = std::make_unique<KeptFolder>(masters());
     pelna::reloadRegistry();
     CoreMain::initialize(PRODUCT);
     // The common masters (manager 3) of the configuration, loaded now and kept.
@@ -163,42 +149,9 @@ fs::path FuzzHome::files() const
     return fs::path(m_folder.path()) / "files";
 }
 
-void FuzzHome::restoreFile(const fs::path& path)
+void FuzzHome::keepFiles()
 {
-    auto known = m_files.find(path);
-    std::error_code ec;
-    if (known == m_files.end()) {
-        fs::remove_all(path, ec);
-        return;
-    }
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == known->second.content.size() &&
-        fs::last_write_time(path, ec) == known->second.written)
-        return;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
-        fs::remove_all(path, ec);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    FuzzFolder::writeFile(path.string(), reinterpret_cast<const uint8_t*>(known->second.content.data()),
-                          known->second.content.size());
-    fs::last_write_time(path, known->second.written);
-}
-
-void FuzzHome::restoreMasterFiles()
-{
-    if (std::optional<std::set<fs::path>> touched = m_watch->touched()) {
-        for (const fs::path& path : *touched)
-            restoreFile(path);
-    } else {
-        std::vector<fs::path> present;
-        for (const auto& entry : fs::recursive_directory_iterator(masters()))
-            if (!entry.is_directory())
-                present.push_back(entry.path());
-        for (const fs::path& path : present)
-            restoreFile(path);
-        for (const auto& [path, file] : m_files)
-            restoreFile(path);
-    }
-    // The writes above are not the next input's.
-    m_watch->forget();
+    m_keptFiles = std::make_unique<KeptFolder>(files());
 }
 
 void FuzzHome::reloadIfChanged(Master& master)
@@ -225,9 +178,13 @@ void FuzzHome::reset()
     // Values built from the masters of this input; a kept record node holds
     // its whole document.
     RevisionCaches::clearThread();
-    restoreMasterFiles();
+    m_masterFiles->restore();
     for (Master& each : m_masters)
         reloadIfChanged(each);
+    if (m_keptFiles) {
+        m_keptFiles->restore();
+        return;
+    }
     // Most inputs leave one file or none; the folder itself stays.
     std::vector<fs::path> made;
     for (const auto& entry : fs::directory_iterator(files()))

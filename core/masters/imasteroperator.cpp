@@ -225,7 +225,9 @@ MasterData IMasterOperator::appendData(MasterData& entry)
         if (orphan && orphan != entry.m_cache)
             delete orphan;
     } else {
-        if (!findTarget())
+        // The entry went in after the last record, so the template is still the first element of the
+        // name: with the records held, findTarget would find only it again.
+        if (!m_master->isData() && !findTarget())
             throw PelnaCoreException();
         if (!entry.m_cache) {
             entry.m_cache = new MasterDataEx();

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/imaster.h"
+#include "core/masters/masterdataex.h"
 #include "core/masters/masterfilecache.h"
 #include "core/masters/pelnatypemasteroperator.h"
 #include "core/masters/readingcache.h"
@@ -44,6 +47,9 @@ unsigned toId(const std::string& text)
 // What a spec's structure gives the object-type master for one spec tag.
 struct SpecTypes {
     std::vector<MasterData> types;
+    // Each type's values, read once from its node: an import copies them
+    // rather than read them again from each copy of the node.
+    std::shared_ptr<std::vector<MasterDataEx>> values;
     std::string rulesLibrary;
 };
 
@@ -59,6 +65,12 @@ SpecTypes specTypes(IMaster& structMaster, const std::string& tag)
     StructMasterOperator structure(&structMaster, false);
     SpecTypes spec;
     structure.getPelnaTypeList(tag, spec.types);
+    spec.values = std::make_shared<std::vector<MasterDataEx>>(spec.types.size());
+    for (std::size_t i = 0; i < spec.types.size(); ++i) {
+        MasterDataEx& values = (*spec.values)[i];
+        values.setData(spec.types[i].getNode());
+        spec.types[i] = MasterData(true, values.getNode(), &values);
+    }
     spec.rulesLibrary = structure.getRulesLibrary(tag);
     kept.keep(reading, tag, spec);
     return spec;
@@ -140,9 +152,16 @@ bool PelnaTypeMasterInitializer::setStructMaster()
     SpecDefMasterOperator specDef(manager->getMaster({m_productId, SPECDEF_MASTER}), false);
     if (!specDef.initData())
         return false;
+    // The first record of each id, which getStructMaster(id) would look for again for every record.
+    std::map<unsigned, MasterData> firstOfId;
+    for (unsigned i = 1; i <= specDef.getCount(); ++i) {
+        MasterData record = specDef.indexOf(i);
+        firstOfId.try_emplace(record.getParam(SpecDefMasterOperator::MFM_PELNAID).toUInt(), record);
+    }
     for (unsigned i = 1; i <= specDef.getCount(); ++i) {
         const unsigned id = toId(specDef.indexOf(i).getParam(SpecDefMasterOperator::MFM_PELNAID).toString());
-        IMaster* master = specDef.getStructMaster(id);
+        const auto first = firstOfId.find(id);
+        IMaster* master = first == firstOfId.end() ? nullptr : specDef.getStructMaster(first->second);
         auto [it, inserted] = m_structMasters.emplace(id, master);
         if (!inserted) {
             delete it->second;

@@ -40,7 +40,11 @@ MasterData SpecDefMasterOperator::getSpecDataByPelnaID(unsigned id)
 
 IMaster* SpecDefMasterOperator::getStructMaster(unsigned id)
 {
-    MasterData record = getSpecDataByPelnaID(id);
+    return getStructMaster(getSpecDataByPelnaID(id));
+}
+
+IMaster* SpecDefMasterOperator::getStructMaster(MasterData record)
+{
     if (record.isNull())
         return nullptr;
     const unsigned product = getMaster().getType().productID;

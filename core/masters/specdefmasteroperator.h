@@ -22,6 +22,8 @@ public:
     virtual MasterData getSpecDataByPelnaID(unsigned id);
     // A new, loaded structure master owned by the caller; null when none.
     virtual IMaster* getStructMaster(unsigned id);
+    // The same for a record of this master.
+    IMaster* getStructMaster(MasterData record);
     virtual bool getCurrentSettings(std::vector<SpecDefItem>& out);
 };
 

@@ -2,7 +2,7 @@
 // back into an empty project: PHOTO.XML recognised from the image-load master and read by the
 // edition's module, its photos and reference drawings registered and related. The first byte of
 // the input picks the file it stands for: PHOTO.XML, its DTD or a photo; the other files are the
-// shipped examples. What the input changed is put back afterwards.
+// shipped examples, laid once. What the input changed is put back afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     FuzzHome& home = FuzzHome::instance();
-    const fs::path medium = layMedium(home.files());
+    // Laid once: each input's changes to it are put back by the reset.
+    static const fs::path medium = [&home] {
+        const fs::path laid = layMedium(home.files());
+        home.keepFiles();
+        return laid;
+    }();
     const fs::path file = medium / MUTATED[data[0] % std::size(MUTATED)];
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     FuzzFolder::writeFile(file.string(), data + 1, size - 1);
