@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -45,6 +46,14 @@ void FuzzFolder::writeFile(const std::string& path, const uint8_t* data, size_t 
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
+}
+
+std::string FuzzFolder::readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void FuzzFolder::copyIn(const std::string& source, const std::string& name) const

@@ -22,6 +22,8 @@ public:
     std::string write(const std::string& name, const uint8_t* data, size_t size) const;
     // Writes the bytes to the file at path, making its folder.
     static void writeFile(const std::string& path, const uint8_t* data, size_t size);
+    // The bytes of the file at path; empty when it cannot be read.
+    static std::string readFile(const std::string& path);
     // Copies a file of the source tree or the staged installation here.
     void copyIn(const std::string& source, const std::string& name) const;
     // Copies a file or a whole folder over whatever is at target.

@@ -1,27 +1,13 @@
 #include "core/fuzz/keptfolder.h"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "fuzz/fuzzfolder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
 
 KeptFolder::KeptFolder(const fs::path& root) : m_root(root)
 {
@@ -31,7 +17,8 @@ KeptFolder::KeptFolder(const fs::path& root) : m_root(root)
         if (entry.is_directory())
             m_folders.insert(entry.path());
         else if (entry.is_regular_file())
-            m_files[entry.path()] = {readFile(entry.path()), entry.last_write_time(), entry.status().permissions()};
+            m_files[entry.path()] = {FuzzFolder::readFile(entry.path().string()), entry.last_write_time(),
+                                     entry.status().permissions()};
     }
     m_watch = std::make_unique<FolderWatch>(m_root);
 }

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "framework/sxf/stepfilereader.h"
@@ -32,14 +30,6 @@ std::size_t lines(const std::string& text)
     return count;
 }
 
-std::string read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     folder.clear();
     const std::string path = folder.write(names[data[0] % 2], data + 1, size - 1);
     folder.write("map.tif", data, 1);
-    const std::string original = read(path);
+    const std::string original = FuzzFolder::readFile(path);
     {
         sxftest::Drawing drawing(path, data[0] % 2 ? "D0PL001Z.SFC" : "D0PL001Z.P21");
         Reader reader(&drawing);
@@ -59,13 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool written = data[0] & 2 ? reader.writeMulti() : reader.write();
             const auto& role = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing.getRole(0x10000));
             // A rewritten drawing keeps its lines; the drawing itself is never touched.
-            if (written && !role.getCadTmpPath().empty() && lines(read(role.getCadTmpPath())) != lines(original)) {
+            if (written && !role.getCadTmpPath().empty() &&
+                lines(FuzzFolder::readFile(role.getCadTmpPath())) != lines(original)) {
                 std::fprintf(stderr, "the rewritten drawing has other lines\n");
                 std::abort();
             }
         }
     }
-    if (read(path) != original) {
+    if (FuzzFolder::readFile(path) != original) {
         std::fprintf(stderr, "the drawing was changed\n");
         std::abort();
     }
