@@ -54,12 +54,12 @@ fs::path layMedium(const fs::path& files, const char* name, const fs::path& inde
 }
 
 // Reads medium `number` of `count` into the project; false when it stops.
-bool readMedium(const fs::path& medium, unsigned number, unsigned count)
+bool readMedium(ReadProject& read, const fs::path& medium, unsigned number, unsigned count)
 {
     ImageReadDataCreater preparation(FuzzHome::PRODUCT);
     preparation.setDiskNum(number);
     // The later media are read into the project the first one made.
-    if (!ReadProject::prepare(preparation, (medium / "INDEX_D.XML").string(), number == 1))
+    if (!read.prepare(preparation, (medium / "INDEX_D.XML").string(), number == 1))
         return false;
     ImageOperator image(FuzzHome::PRODUCT);
     return image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), number,
@@ -88,9 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     pelna::ScriptedMessageBox boxes;
     try {
+        ReadProject read;
         const unsigned count = two ? 2 : 1;
         for (unsigned number = 1; number <= count; ++number) {
-            if (!readMedium(media[number - 1], number, count))
+            if (!readMedium(read, media[number - 1], number, count))
                 break;
         }
     } catch (const PelnaCoreException&) {

@@ -21,35 +21,9 @@ void install()
     CoreMain::appendManager({FuzzHome::PRODUCT, T::MANAGER_ID}, new T({FuzzHome::PRODUCT, T::MANAGER_ID}));
 }
 
-// The folder tree's model, taken out of the change manager before the process
-// ends: its filter leaves a list that lives no longer than the first filter
-// made, and the core frees its managers after that.
-class FolderTree
-{
-public:
-    explicit FolderTree(veltro::ChangeManager& changes) : m_subject(new veltro::TreeSubject(FuzzHome::PRODUCT))
-    {
-        m_subject->setFilter(m_subject->createFilter());
-        changes.appendSubject(m_subject);
-    }
-    ~FolderTree()
-    {
-        // Gone with its manager when the core went first.
-        if (auto* changes = dynamic_cast<veltro::ChangeManager*>(
-                CoreMain::getManager({FuzzHome::PRODUCT, veltro::ChangeManager::MANAGER_ID})))
-            changes->removeSubject(m_subject);
-    }
-    FolderTree(const FolderTree&) = delete;
-    FolderTree& operator=(const FolderTree&) = delete;
-
-private:
-    veltro::TreeSubject* m_subject;
-};
-
 // What rule modules add to as they load (commands, controllers, menus), the
 // readers' register and relate commands with the log of the nested ones that
-// fail, and the change manager their steps tell, with the folder tree's model
-// among its subjects: a change no subject takes fails its command.
+// fail, and the change manager their steps tell.
 veltro::ChangeManager& installCommandManagers()
 {
     static veltro::ChangeManager* const changes = [] {
@@ -61,15 +35,26 @@ veltro::ChangeManager& installCommandManagers()
         return dynamic_cast<veltro::ChangeManager*>(
             CoreMain::getManager({FuzzHome::PRODUCT, veltro::ChangeManager::MANAGER_ID}));
     }();
-    static const FolderTree tree(*changes);
     return *changes;
 }
 
 }  // namespace
 
+// A change no subject takes fails its command: the tree is among the subjects.
+ReadProject::ReadProject() : m_tree(new veltro::TreeSubject(FuzzHome::PRODUCT))
+{
+    m_tree->setFilter(m_tree->createFilter());
+    installCommandManagers().appendSubject(m_tree);
+}
+
+// The tree goes with the input, and the entries it made for the project's nodes with it.
+ReadProject::~ReadProject()
+{
+    installCommandManagers().removeSubject(m_tree);
+}
+
 bool ReadProject::prepare(ImageReadDataCreater& preparation, const std::string& indexFile, bool first)
 {
-    veltro::ChangeManager& changes = installCommandManagers();
     if (!preparation.creatReadData(indexFile))
         return false;
     if (!first)
@@ -79,6 +64,6 @@ bool ReadProject::prepare(ImageReadDataCreater& preparation, const std::string& 
         return false;
     // The folder tree shows the new project, as it does when the project opens.
     veltro::CommandParameter shown({FuzzHome::PRODUCT, frameworkids::REFRESH, 0});
-    changes.change(&shown);
+    installCommandManagers().change(&shown);
     return true;
 }

@@ -74,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     pelna::ScriptedMessageBox boxes;
     try {
+        ReadProject read;
         ImageReadDataCreater preparation(FuzzHome::PRODUCT);
         preparation.setDiskNum(1);
-        if (ReadProject::prepare(preparation, (medium / "INDEX_D.XML").string())) {
+        if (read.prepare(preparation, (medium / "INDEX_D.XML").string())) {
             ImageOperator image(FuzzHome::PRODUCT);
             image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
         }

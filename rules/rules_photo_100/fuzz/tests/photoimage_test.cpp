@@ -56,9 +56,10 @@ Read readMedium(const std::string& photoXml)
     Read result;
     pelna::ScriptedMessageBox boxes;
     try {
+        ReadProject read;
         ImageReadDataCreater preparation(FuzzHome::PRODUCT);
         preparation.setDiskNum(1);
-        EXPECT_TRUE(ReadProject::prepare(preparation, (medium / "INDEX_D.XML").string()));
+        EXPECT_TRUE(read.prepare(preparation, (medium / "INDEX_D.XML").string()));
         result.read = ImageOperator(FuzzHome::PRODUCT)
                           .readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
     } catch (const PelnaCoreException& e) {
