@@ -1,4 +1,4 @@
-// Media of a delivery image read back into an empty project: their
+// Media of a delivery image read back into the new project of their guidelines: their
 // management files found and copied, their guidelines recognised from the
 // image-load master, older versions converted, and each guideline's rule
 // module reading its file. The first byte of the input picks the file it
@@ -14,12 +14,9 @@
 #include <utility>
 
 #include "core/fuzz/fuzzhome.h"
+#include "core/fuzz/readproject.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/ipelna.h"
-#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
 
@@ -57,11 +54,12 @@ fs::path layMedium(const fs::path& files, const char* name, const fs::path& inde
 }
 
 // Reads medium `number` of `count` into the project; false when it stops.
-bool readMedium(const fs::path& medium, unsigned number, unsigned count)
+bool readMedium(ReadProject& read, const fs::path& medium, unsigned number, unsigned count)
 {
     ImageReadDataCreater preparation(FuzzHome::PRODUCT);
     preparation.setDiskNum(number);
-    if (!preparation.creatReadData((medium / "INDEX_D.XML").string()))
+    // The later media are read into the project the first one made.
+    if (!read.prepare(preparation, (medium / "INDEX_D.XML").string(), number == 1))
         return false;
     ImageOperator image(FuzzHome::PRODUCT);
     return image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), number,
@@ -87,14 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fs::path file = home.files() / mutated.medium / mutated.file;
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     FuzzFolder::writeFile(file.string(), data + 1, size - 1);
-    IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);
-    CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
 
     pelna::ScriptedMessageBox boxes;
     try {
+        ReadProject read;
         const unsigned count = two ? 2 : 1;
         for (unsigned number = 1; number <= count; ++number) {
-            if (!readMedium(media[number - 1], number, count))
+            if (!readMedium(read, media[number - 1], number, count))
                 break;
         }
     } catch (const PelnaCoreException&) {

@@ -1,8 +1,8 @@
 // A medium with DRAWING 1.00 (or, built with DRAWING_EDITION 200 or 300, DRAWING 2.00 or 3.00
-// beside INDEX 2.00 or 3.00) read back into an empty project: DRAWING.XML recognised from the image-load master and
-// read by the edition's module, its drawings registered. The first byte of the input picks the
-// file it stands for: DRAWING.XML or its DTD; the other files are the shipped examples. What the
-// input changed is put back afterwards.
+// beside INDEX 2.00 or 3.00) read back into the new project of its guidelines: DRAWING.XML
+// recognised from the image-load master and read by the edition's module, its drawings
+// registered. The first byte of the input picks the file it stands for: DRAWING.XML or its DTD;
+// the other files are the shipped examples. What the input changed is put back afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,12 +10,9 @@
 #include <utility>
 
 #include "core/fuzz/fuzzhome.h"
+#include "core/fuzz/readproject.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/imagereaddatacreater.h"
-#include "core/runtime/coremain.h"
-#include "core/runtime/hierarchymanager.h"
-#include "core/runtime/ipelna.h"
-#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
 #include "platform/win/scriptedmessagebox.h"
 
@@ -74,14 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fs::path file = medium / MUTATED[data[0] % std::size(MUTATED)];
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     FuzzFolder::writeFile(file.string(), data + 1, size - 1);
-    IPelna* project = CoreMain::getObjectManager(FuzzHome::PRODUCT)->create({FuzzHome::PRODUCT, 0, 640}, 0);
-    CoreMain::getHierarchyManager(FuzzHome::PRODUCT)->appendChild(project, nullptr);
 
     pelna::ScriptedMessageBox boxes;
     try {
+        ReadProject read;
         ImageReadDataCreater preparation(FuzzHome::PRODUCT);
         preparation.setDiskNum(1);
-        if (preparation.creatReadData((medium / "INDEX_D.XML").string())) {
+        if (read.prepare(preparation, (medium / "INDEX_D.XML").string())) {
             ImageOperator image(FuzzHome::PRODUCT);
             image.readAllImage(medium.string(), preparation.getTemporaryPath(), preparation.getReadFiles(), 1, 1);
         }
