@@ -1,7 +1,9 @@
 #include "interfaces/xmlshim/xcsxmldomdocument.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,19 +50,39 @@ namespace {
 const char* const kShiftJis = "Shift_JIS";
 const char16_t kStyleSheetTarget[] = u"xml-stylesheet";
 
-// The name looked for in a plain record, in UTF-16. The names repeat from record to record (a
-// field of every file of an image): the last one's form is kept for the thread. Valid until the
-// next call on the thread.
+// How many names plainKey keeps the form of.
+constexpr std::size_t KEPT_KEYS = 8;
+
+// The name looked for in a plain record, in UTF-16. The same few names are asked in turn for
+// every record (the fields of each file of an image): the forms of the last few names are kept
+// for the thread, the oldest given up first. Valid until the next call on the thread.
 std::u16string_view plainKey(const std::string& name)
 {
-    thread_local std::string lastName;
-    thread_local std::u16string lastKey;
-    if (name != lastName) {
-        std::u16string key = toXml(name);
-        lastName = name;
-        lastKey = std::move(key);
+    struct Kept {
+        std::array<std::string, KEPT_KEYS> names;
+        std::array<std::u16string, KEPT_KEYS> keys;
+        std::size_t used = 0;
+        std::size_t oldest = 0;
+    };
+    // One pointer of the thread's own storage, the names on the heap.
+    thread_local std::unique_ptr<Kept> kept;
+    if (!kept)
+        kept = std::make_unique<Kept>();
+    for (std::size_t i = 0; i < kept->used; ++i) {
+        if (kept->names[i] == name)
+            return kept->keys[i];
     }
-    return lastKey;
+    std::u16string key = toXml(name);
+    std::size_t slot = kept->used;
+    if (slot < KEPT_KEYS) {
+        ++kept->used;
+    } else {
+        slot = kept->oldest;
+        kept->oldest = (kept->oldest + 1) % KEPT_KEYS;
+    }
+    kept->names[slot] = name;
+    kept->keys[slot] = std::move(key);
+    return kept->keys[slot];
 }
 
 // An element's text: the value of its first child when that is text.

@@ -160,15 +160,19 @@ class DecodeTable {
   DecodeTable() : doubles_(new Entry[0x10000]()), pairs_(new std::uint32_t[0x10000]()) {
     iconv_t descriptor = iconv_open("UTF-8", "CP932");
     if (descriptor == reinterpret_cast<iconv_t>(-1)) return;
+    iconv_t codes = iconv_open("UTF-32LE", "CP932");
+    const bool byLead = codes != reinterpret_cast<iconv_t>(-1);
     for (unsigned lead = 0; lead < 0x100; ++lead) {
       const char one[] = {static_cast<char>(lead)};
       singles_[lead] = convert(descriptor, one, 1);
       if (singles_[lead].kind != Kind::Incomplete) continue;
+      if (byLead && convertLead(codes, lead)) continue;
       for (unsigned trail = 0; trail < 0x100; ++trail) {
         const char two[] = {static_cast<char>(lead), static_cast<char>(trail)};
         doubles_[(lead << 8) | trail] = convert(descriptor, two, 2);
       }
     }
+    if (byLead) iconv_close(codes);
     iconv_close(descriptor);
     asciiSelf_ = true;
     for (unsigned byte = 0; byte < 0x80; ++byte) {
@@ -309,6 +313,54 @@ class DecodeTable {
 
   // The index of a lead byte's entries: the lead above the byte after it.
   static unsigned pairOrder(const unsigned char* at) { return (unsigned{at[0]} << 8) | at[1]; }
+
+  // The entries of every pair that starts with the lead byte, from one conversion of all 256 pairs
+  // in a row to UTF-32 (one call instead of one for each pair): a pair iconv refuses is stepped
+  // over as no character, every other pair must come out as one character of the BMP. Where the
+  // row does not come out so, nothing is kept and false asks the caller to convert pair by pair.
+  bool convertLead(iconv_t codes, unsigned lead) {
+    std::array<char, 0x200> row{};
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      row[2 * trail] = static_cast<char>(lead);
+      row[2 * trail + 1] = static_cast<char>(trail);
+    }
+    std::array<unsigned char, 4 * 0x100> units{};
+    std::array<bool, 0x100> refused{};
+    iconv(codes, nullptr, nullptr, nullptr, nullptr);
+    char* in = row.data();
+    std::size_t inLeft = row.size();
+    char* put = reinterpret_cast<char*>(units.data());
+    std::size_t outLeft = units.size();
+    while (inLeft > 0) {
+      const std::size_t result = iconv(codes, &in, &inLeft, &put, &outLeft);
+      const auto read = static_cast<std::size_t>(in - row.data());
+      const auto written = static_cast<std::size_t>(put - reinterpret_cast<char*>(units.data()));
+      // Four bytes out for each two in: one character for each pair so far.
+      if (read % 2 != 0 || written != 2 * read) return false;
+      if (result != static_cast<std::size_t>(-1)) continue;
+      if (errno != EILSEQ) return false;
+      refused[read / 2] = true;
+      in += 2;
+      inLeft -= 2;
+      put += 4;
+      outLeft -= 4;
+    }
+    std::array<Entry, 0x100> entries{};
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      if (refused[trail]) continue;
+      const unsigned char* unit = &units[4 * trail];
+      const char32_t code = char32_t{unit[0]} | char32_t{unit[1]} << 8 | char32_t{unit[2]} << 16 | char32_t{unit[3]} << 24;
+      if (code == 0 || code >= 0x10000 || (code >= 0xD800 && code <= 0xDFFF)) return false;
+      const std::string text = encodeUtf8(code);
+      Entry& entry = entries[trail];
+      entry.kind = Kind::Text;
+      entry.size = static_cast<std::uint8_t>(text.size());
+      std::memcpy(entry.text, text.data(), text.size());
+      entry.unit = static_cast<char16_t>(code);
+    }
+    std::copy(entries.begin(), entries.end(), &doubles_[lead << 8]);
+    return true;
+  }
 
   // What iconv makes of exactly these bytes as one character.
   static Entry convert(iconv_t descriptor, const char* bytes, std::size_t count) {

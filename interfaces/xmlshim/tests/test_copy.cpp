@@ -274,6 +274,41 @@ TEST_F(XmlCopyBeforeNodes, aNameThatIsNoTextIsRefusedEachTime)
     expectAlikeAndOriginalUntouched();
 }
 
+// A record's fields are asked in turn, file after file: more names than are kept in their
+// looked-for form, asked in rounds and in changing orders, each find their own element.
+TEST(XmlCopy, manyNamesAskedInTurnFindTheirOwnElements)
+{
+    Holder original = newHolder();
+    XcsXmlDocument document = original->createDocument("報告書ファイル情報");
+    XcsXmlNode root = document.getDocumentElement();
+    std::vector<std::string> names;
+    for (int i = 0; i < 13; ++i) {
+        names.push_back("項目" + std::to_string(i));
+        root.appendChild(document.createElement(names.back())).appendChild(document.createTextNode("-"));
+    }
+    Holder plain = newHolder();
+    Holder built = newHolder();
+    *plain = *original;
+    *built = *original;
+    built->getDocument();
+    for (std::size_t round = 0; round < 4; ++round) {
+        for (std::size_t step = 0; step < names.size(); ++step) {
+            // Rounds 0 and 2 walk forwards, 1 and 3 backwards over a different stride.
+            const std::size_t at = round % 2 == 0 ? (step * (round + 1)) % names.size()
+                                                  : names.size() - 1 - (step * (round + 2)) % names.size();
+            const std::string& name = names[at];
+            const std::string value = name + "=" + std::to_string(round);
+            SCOPED_TRACE(name + " round " + std::to_string(round));
+            EXPECT_TRUE(plain->setXmlData(name, value, true));
+            EXPECT_TRUE(built->setXmlData(name, value, true));
+            EXPECT_EQ(plain->getXmlData(name), value);
+            EXPECT_EQ(plain->getXmlData(names[(at + 7) % names.size()]),
+                      built->getXmlData(names[(at + 7) % names.size()]));
+        }
+    }
+    EXPECT_EQ(structure(*plain), structure(*built));
+}
+
 // The medium number is written into every photo's record between the two builds of the
 // image's management file: a plain copy takes it as a built one does.
 TEST_F(XmlCopyBeforeNodes, setFirstChildValueChangesAsABuiltCopy)
