@@ -34,8 +34,23 @@ public:
     explicit Utf16Text(std::u16string& text) : m_text(text) {}
     void put(char16_t unit) { m_text += unit; }
     void put(std::u16string_view text) { m_text += text; }
-    void spaces(size_t count) { m_text.append(count, u' '); }
     void name(const XMLCh* name) { m_text += plainView(name); }
+    void openTag(const XMLCh* name)
+    {
+        m_text += u'<';
+        m_text += plainView(name);
+    }
+    void closeTag(const XMLCh* name)
+    {
+        m_text += u"</";
+        m_text += plainView(name);
+        m_text += u'>';
+    }
+    void line(size_t count)
+    {
+        m_text += u'\n';
+        m_text.append(count, u' ');
+    }
 
 private:
     std::u16string& m_text;
@@ -79,10 +94,8 @@ public:
 private:
     void newLine(unsigned level)
     {
-        if (m_format) {
-            m_text.put(u'\n');
-            m_text.spaces(2 * static_cast<size_t>(level));
-        }
+        if (m_format)
+            m_text.line(2 * static_cast<size_t>(level));
     }
 
     // An identifier between double quotes.
@@ -220,8 +233,7 @@ private:
         if (element.getNamespaceURI())
             return false;
         const XMLCh* const name = element.getTagName();
-        m_text.put(u'<');
-        m_text.name(name);
+        m_text.openTag(name);
         if (!attributes(element))
             return false;
         const DOMNode* first = element.getFirstChild();
@@ -248,9 +260,7 @@ private:
             }
             newLine(level);
         }
-        m_text.put(u"</");
-        m_text.name(name);
-        m_text.put(u'>');
+        m_text.closeTag(name);
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     void spaces(std::size_t count);
     // The text at key, unchanged while the writing lasts.
     void name(const char16_t* key);
+    // "<" and the name at key; "</", that name and ">": a tag's bytes are made once a writing.
+    void openTag(const char16_t* key);
+    void closeTag(const char16_t* key);
+    // A line break and count spaces, made once a writing for each count.
+    void line(std::size_t count);
     bool failed() const { return m_failed; }
     // The bytes written; empty once failed.
     std::string take();
@@ -92,6 +98,36 @@ private:
         std::size_t start = 0;
         std::size_t length = 0;
     };
+    // Bytes kept in m_names; none yet while the length is 0.
+    struct Piece
+    {
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+    struct TagSlot
+    {
+        const char16_t* key = nullptr;
+        Piece open;
+        Piece close;
+    };
+
+    void copy(const Piece& piece)
+    {
+        std::memcpy(room(piece.length), m_names.data() + piece.start, piece.length);
+        m_used += piece.length;
+    }
+    // Writes what write puts and keeps its bytes in piece, unless the writing has failed.
+    template <class Write>
+    void keep(Piece& piece, Write write)
+    {
+        const std::size_t before = m_used;
+        write();
+        if (m_failed)
+            return;
+        piece = Piece{m_names.size(), m_used - before};
+        m_names.append(m_bytes, before, m_used - before);
+    }
+    TagSlot& tagSlot(const char16_t* key);
 
     CharacterTable& m_table;
     const std::atomic<std::uint32_t>* m_forms;
@@ -99,6 +135,8 @@ private:
     std::size_t m_used = 0;
     bool m_failed = false;
     std::vector<NameSlot> m_slots;
+    std::vector<TagSlot> m_tags;
+    std::vector<Piece> m_lines;
     std::string m_names;
 };
 

@@ -80,6 +80,31 @@ ConvertedSaveEdit convertedSaveAttribute(const char* utf8)
     };
 }
 
+// Elements nested deeper than the writer keeps indents for, with a sibling at each depth.
+std::string convertedSaveDeep(int depth)
+{
+    std::string text = "<r>";
+    for (int i = 0; i < depth; ++i)
+        text += "<d><e/>";
+    text += "<g>底</g>";
+    for (int i = 0; i < depth; ++i)
+        text += "</d><f>" + std::to_string(i) + "</f>";
+    return text + "</r>";
+}
+
+// More names than the writer keeps tags for, each met twice.
+std::string convertedSaveManyNames(int count)
+{
+    std::string text = "<r>";
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "名" + std::to_string(i);
+            text += "<" + name + "><x>" + std::to_string(round) + "</x></" + name + ">";
+        }
+    }
+    return text + "</r>";
+}
+
 const std::vector<ConvertedSaveCase>& convertedSaveCases()
 {
     static const std::vector<ConvertedSaveCase> cases = {
@@ -173,6 +198,8 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
         {"repeatedNameRefused", "<r><a/><bĀ>x</bĀ><bĀ/></r>", false, true},
         {"refusedAfterRepeats", "<r><a>x</a><a>y</a><a>©</a></r>", false, true},
         {"builtControl", "<r/>", false, false, convertedSaveTextNode("a\x01")},
+        {"deepIndents", convertedSaveDeep(45), true, true},
+        {"manyNames", convertedSaveManyNames(700), true, true},
     };
     return cases;
 }
