@@ -1,5 +1,7 @@
 #include "interfaces/xmlshim/detail/plainwriter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include <xercesc/dom/DOMAttr.hpp>
@@ -157,9 +159,28 @@ private:
         return true;
     }
 
+    // Whether a unit takes a reference or is refused, in text or in an attribute's value: every
+    // unit from U+0040 to U+D7FF is written as it is.
+    static bool stops(char16_t c, bool attribute)
+    {
+        // Below U+0020 all but tab and line feed in text, all in a value; then & < > or & < ".
+        constexpr std::uint64_t controls = 0xFFFFFFFFull;
+        constexpr std::uint64_t text = (controls & ~((1ull << u'\t') | (1ull << u'\n'))) | (1ull << u'&')
+                                       | (1ull << u'<') | (1ull << u'>');
+        constexpr std::uint64_t value = controls | (1ull << u'&') | (1ull << u'<') | (1ull << u'"');
+        if (c < 0x40)
+            return (((attribute ? value : text) >> c) & 1) != 0;
+        return c >= 0xD800;
+    }
+
     // Text or an attribute's value with the references Xerces writes in each.
     bool escaped(std::u16string_view value, bool attribute)
     {
+        // Most texts hold nothing to change: they go whole.
+        if (std::none_of(value.begin(), value.end(), [attribute](char16_t c) { return stops(c, attribute); })) {
+            m_text.put(value);
+            return true;
+        }
         size_t run = 0;
         for (size_t i = 0; i < value.size(); ++i) {
             const char16_t c = value[i];
