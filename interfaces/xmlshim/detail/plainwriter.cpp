@@ -37,13 +37,17 @@ public:
     void put(char16_t unit) { m_text += unit; }
     void put(std::u16string_view text) { m_text += text; }
     void name(const XMLCh* name) { m_text += plainView(name); }
-    void openTag(const XMLCh* name)
+    void openTag(const XMLCh* name, size_t line)
     {
+        if (line != kSameLine)
+            this->line(line);
         m_text += u'<';
         m_text += plainView(name);
     }
-    void closeTag(const XMLCh* name)
+    void closeTag(const XMLCh* name, size_t line)
     {
+        if (line != kSameLine)
+            this->line(line);
         m_text += u"</";
         m_text += plainView(name);
         m_text += u'>';
@@ -80,7 +84,7 @@ public:
                 written = instruction(*static_cast<const xercesc::DOMProcessingInstruction*>(child));
                 break;
             case DOMNode::ELEMENT_NODE:
-                written = element(*static_cast<const xercesc::DOMElement*>(child), 0);
+                written = element(*static_cast<const xercesc::DOMElement*>(child), 0, false);
                 break;
             default:
                 break;
@@ -249,12 +253,16 @@ private:
         return true;
     }
 
-    bool element(const xercesc::DOMElement& element, unsigned level)
+    // The indent, in spaces, of a line at level; kSameLine where nothing is pretty printed.
+    size_t lineAt(unsigned level) const { return m_format ? 2 * static_cast<size_t>(level) : kSameLine; }
+
+    // The element on a line of its own, or where the output stands.
+    bool element(const xercesc::DOMElement& element, unsigned level, bool onLine)
     {
         if (element.getNamespaceURI())
             return false;
         const XMLCh* const name = element.getTagName();
-        m_text.openTag(name);
+        m_text.openTag(name, onLine ? lineAt(level) : kSameLine);
         if (!attributes(element))
             return false;
         const DOMNode* first = element.getFirstChild();
@@ -271,17 +279,16 @@ private:
                 return false;
             if (!escaped(value, false))
                 return false;
-        } else {
-            for (const DOMNode* child = first; child; child = child->getNextSibling()) {
-                if (child->getNodeType() != DOMNode::ELEMENT_NODE)
-                    return false;
-                newLine(level + 1);
-                if (!this->element(*static_cast<const xercesc::DOMElement*>(child), level + 1))
-                    return false;
-            }
-            newLine(level);
+            m_text.closeTag(name, kSameLine);
+            return true;
         }
-        m_text.closeTag(name);
+        for (const DOMNode* child = first; child; child = child->getNextSibling()) {
+            if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+                return false;
+            if (!this->element(*static_cast<const xercesc::DOMElement*>(child), level + 1, true))
+                return false;
+        }
+        m_text.closeTag(name, lineAt(level));
         return true;
     }
 

@@ -225,31 +225,23 @@ ShiftJisBytes::TagSlot& ShiftJisBytes::tagSlot(const char16_t* key)
 {
     TagSlot& slot = m_tags[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots];
     if (slot.key != key)
-        slot = TagSlot{key, Piece(), Piece()};
+        slot = TagSlot{key, Piece(), Piece(), Piece(), Piece()};
     return slot;
 }
 
-void ShiftJisBytes::openTag(const char16_t* key)
+void ShiftJisBytes::openTag(const char16_t* key, std::size_t line)
 {
     TagSlot& slot = tagSlot(key);
-    if (slot.open.length != 0) {
-        copy(slot.open);
-        return;
-    }
-    keep(slot.open, [&] {
+    tag(line == kSameLine ? slot.open : slot.openOnLine, line, [&] {
         put(u'<');
         put(std::u16string_view(key));
     });
 }
 
-void ShiftJisBytes::closeTag(const char16_t* key)
+void ShiftJisBytes::closeTag(const char16_t* key, std::size_t line)
 {
     TagSlot& slot = tagSlot(key);
-    if (slot.close.length != 0) {
-        copy(slot.close);
-        return;
-    }
-    keep(slot.close, [&] {
+    tag(line == kSameLine ? slot.close : slot.closeOnLine, line, [&] {
         put(std::u16string_view(u"</"));
         put(std::u16string_view(key));
         put(u'>');
@@ -268,7 +260,7 @@ void ShiftJisBytes::line(std::size_t count)
         copy(piece);
         return;
     }
-    keep(piece, [&] {
+    keep(piece, count, [&] {
         put(u'\n');
         spaces(count);
     });
