@@ -1,5 +1,7 @@
 #include "interfaces/xmlshim/detail/plainwriter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include <xercesc/dom/DOMAttr.hpp>
@@ -34,8 +36,27 @@ public:
     explicit Utf16Text(std::u16string& text) : m_text(text) {}
     void put(char16_t unit) { m_text += unit; }
     void put(std::u16string_view text) { m_text += text; }
-    void spaces(size_t count) { m_text.append(count, u' '); }
     void name(const XMLCh* name) { m_text += plainView(name); }
+    void openTag(const XMLCh* name, size_t line)
+    {
+        if (line != kSameLine)
+            this->line(line);
+        m_text += u'<';
+        m_text += plainView(name);
+    }
+    void closeTag(const XMLCh* name, size_t line)
+    {
+        if (line != kSameLine)
+            this->line(line);
+        m_text += u"</";
+        m_text += plainView(name);
+        m_text += u'>';
+    }
+    void line(size_t count)
+    {
+        m_text += u'\n';
+        m_text.append(count, u' ');
+    }
 
 private:
     std::u16string& m_text;
@@ -63,7 +84,7 @@ public:
                 written = instruction(*static_cast<const xercesc::DOMProcessingInstruction*>(child));
                 break;
             case DOMNode::ELEMENT_NODE:
-                written = element(*static_cast<const xercesc::DOMElement*>(child), 0);
+                written = element(*static_cast<const xercesc::DOMElement*>(child), 0, false);
                 break;
             default:
                 break;
@@ -79,10 +100,8 @@ public:
 private:
     void newLine(unsigned level)
     {
-        if (m_format) {
-            m_text.put(u'\n');
-            m_text.spaces(2 * static_cast<size_t>(level));
-        }
+        if (m_format)
+            m_text.line(2 * static_cast<size_t>(level));
     }
 
     // An identifier between double quotes.
@@ -144,9 +163,28 @@ private:
         return true;
     }
 
+    // Whether a unit takes a reference or is refused, in text or in an attribute's value: every
+    // unit from U+0040 to U+D7FF is written as it is.
+    static bool stops(char16_t c, bool attribute)
+    {
+        // Below U+0020 all but tab and line feed in text, all in a value; then & < > or & < ".
+        constexpr std::uint64_t controls = 0xFFFFFFFFull;
+        constexpr std::uint64_t text = (controls & ~((1ull << u'\t') | (1ull << u'\n'))) | (1ull << u'&')
+                                       | (1ull << u'<') | (1ull << u'>');
+        constexpr std::uint64_t value = controls | (1ull << u'&') | (1ull << u'<') | (1ull << u'"');
+        if (c < 0x40)
+            return (((attribute ? value : text) >> c) & 1) != 0;
+        return c >= 0xD800;
+    }
+
     // Text or an attribute's value with the references Xerces writes in each.
     bool escaped(std::u16string_view value, bool attribute)
     {
+        // Most texts hold nothing to change: they go whole.
+        if (std::none_of(value.begin(), value.end(), [attribute](char16_t c) { return stops(c, attribute); })) {
+            m_text.put(value);
+            return true;
+        }
         size_t run = 0;
         for (size_t i = 0; i < value.size(); ++i) {
             const char16_t c = value[i];
@@ -215,13 +253,16 @@ private:
         return true;
     }
 
-    bool element(const xercesc::DOMElement& element, unsigned level)
+    // The indent, in spaces, of a line at level; kSameLine where nothing is pretty printed.
+    size_t lineAt(unsigned level) const { return m_format ? 2 * static_cast<size_t>(level) : kSameLine; }
+
+    // The element on a line of its own, or where the output stands.
+    bool element(const xercesc::DOMElement& element, unsigned level, bool onLine)
     {
         if (element.getNamespaceURI())
             return false;
         const XMLCh* const name = element.getTagName();
-        m_text.put(u'<');
-        m_text.name(name);
+        m_text.openTag(name, onLine ? lineAt(level) : kSameLine);
         if (!attributes(element))
             return false;
         const DOMNode* first = element.getFirstChild();
@@ -238,19 +279,16 @@ private:
                 return false;
             if (!escaped(value, false))
                 return false;
-        } else {
-            for (const DOMNode* child = first; child; child = child->getNextSibling()) {
-                if (child->getNodeType() != DOMNode::ELEMENT_NODE)
-                    return false;
-                newLine(level + 1);
-                if (!this->element(*static_cast<const xercesc::DOMElement*>(child), level + 1))
-                    return false;
-            }
-            newLine(level);
+            m_text.closeTag(name, kSameLine);
+            return true;
         }
-        m_text.put(u"</");
-        m_text.name(name);
-        m_text.put(u'>');
+        for (const DOMNode* child = first; child; child = child->getNextSibling()) {
+            if (child->getNodeType() != DOMNode::ELEMENT_NODE)
+                return false;
+            if (!this->element(*static_cast<const xercesc::DOMElement*>(child), level + 1, true))
+                return false;
+        }
+        m_text.closeTag(name, lineAt(level));
         return true;
     }
 

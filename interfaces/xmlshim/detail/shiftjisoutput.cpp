@@ -106,6 +106,8 @@ private:
 namespace {
 
 constexpr std::size_t kNameSlots = 256;
+// Indents deeper than this are written space by space.
+constexpr std::size_t kLineSlots = 64;
 static_assert(CharacterTable::TWO_BYTES == 2, "the writer writes two bytes a unit at most");
 
 // The table of an encoding name, in any case; the names are the few Shift_JIS goes by.
@@ -172,7 +174,8 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
 }
 
 ShiftJisBytes::ShiftJisBytes(const std::string& encoding)
-    : m_table(tableFor(encoding)), m_forms(m_table.available() ? m_table.forms() : nullptr), m_slots(kNameSlots)
+    : m_table(tableFor(encoding)), m_forms(m_table.available() ? m_table.forms() : nullptr), m_slots(kNameSlots),
+      m_tags(kNameSlots), m_lines(kLineSlots)
 {
     m_failed = m_forms == nullptr;
 }
@@ -216,6 +219,51 @@ void ShiftJisBytes::name(const char16_t* key)
     }
     std::memcpy(room(slot.length), m_names.data() + slot.start, slot.length);
     m_used += slot.length;
+}
+
+ShiftJisBytes::TagSlot& ShiftJisBytes::tagSlot(const char16_t* key)
+{
+    TagSlot& slot = m_tags[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots];
+    if (slot.key != key)
+        slot = TagSlot{key, Piece(), Piece(), Piece(), Piece()};
+    return slot;
+}
+
+void ShiftJisBytes::openTag(const char16_t* key, std::size_t line)
+{
+    TagSlot& slot = tagSlot(key);
+    tag(line == kSameLine ? slot.open : slot.openOnLine, line, [&] {
+        put(u'<');
+        put(std::u16string_view(key));
+    });
+}
+
+void ShiftJisBytes::closeTag(const char16_t* key, std::size_t line)
+{
+    TagSlot& slot = tagSlot(key);
+    tag(line == kSameLine ? slot.close : slot.closeOnLine, line, [&] {
+        put(std::u16string_view(u"</"));
+        put(std::u16string_view(key));
+        put(u'>');
+    });
+}
+
+void ShiftJisBytes::line(std::size_t count)
+{
+    if (count >= kLineSlots) {
+        put(u'\n');
+        spaces(count);
+        return;
+    }
+    Piece& piece = m_lines[count];
+    if (piece.length != 0) {
+        copy(piece);
+        return;
+    }
+    keep(piece, count, [&] {
+        put(u'\n');
+        spaces(count);
+    });
 }
 
 std::string ShiftJisBytes::take()

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ std::optional<std::string> convertedShiftJis(const std::u16string& text, const s
 std::optional<std::string> convertedByConverter(const std::u16string& text, const std::string& encoding);
 
 class CharacterTable;
+
+// A tag written where the output stands, not on a line of its own.
+inline constexpr std::size_t kSameLine = static_cast<std::size_t>(-1);
 
 // Shift_JIS bytes written piece by piece through the same table, so that a writer need not make
 // the whole text in UTF-16 first: the bytes are those convertedShiftJis gives for the pieces put
@@ -51,6 +55,12 @@ public:
     void spaces(std::size_t count);
     // The text at key, unchanged while the writing lasts.
     void name(const char16_t* key);
+    // "<" and the name at key; "</", that name and ">"; each after a line break and line spaces
+    // unless line is kSameLine. A tag's bytes are made once a writing for the line it is on.
+    void openTag(const char16_t* key, std::size_t line);
+    void closeTag(const char16_t* key, std::size_t line);
+    // A line break and count spaces, made once a writing for each count.
+    void line(std::size_t count);
     bool failed() const { return m_failed; }
     // The bytes written; empty once failed.
     std::string take();
@@ -92,6 +102,54 @@ private:
         std::size_t start = 0;
         std::size_t length = 0;
     };
+    // Bytes kept in m_names; none yet while the length is 0. A tag's piece holds the line it
+    // starts (kSameLine for none).
+    struct Piece
+    {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        std::size_t line = kSameLine;
+    };
+    struct TagSlot
+    {
+        const char16_t* key = nullptr;
+        Piece open;
+        Piece openOnLine;
+        Piece close;
+        Piece closeOnLine;
+    };
+
+    void copy(const Piece& piece)
+    {
+        std::memcpy(room(piece.length), m_names.data() + piece.start, piece.length);
+        m_used += piece.length;
+    }
+    // Writes what write puts and keeps its bytes in piece, unless the writing has failed.
+    template <class Write>
+    void keep(Piece& piece, std::size_t line, Write write)
+    {
+        const std::size_t before = m_used;
+        write();
+        if (m_failed)
+            return;
+        piece = Piece{m_names.size(), m_used - before, line};
+        m_names.append(m_bytes, before, m_used - before);
+    }
+    TagSlot& tagSlot(const char16_t* key);
+    // The tag's piece for line, made by write where it is not kept yet.
+    template <class Write>
+    void tag(Piece& piece, std::size_t line, Write write)
+    {
+        if (piece.length != 0 && piece.line == line) {
+            copy(piece);
+            return;
+        }
+        keep(piece, line, [&] {
+            if (line != kSameLine)
+                this->line(line);
+            write();
+        });
+    }
 
     CharacterTable& m_table;
     const std::atomic<std::uint32_t>* m_forms;
@@ -99,6 +157,8 @@ private:
     std::size_t m_used = 0;
     bool m_failed = false;
     std::vector<NameSlot> m_slots;
+    std::vector<TagSlot> m_tags;
+    std::vector<Piece> m_lines;
     std::string m_names;
 };
 

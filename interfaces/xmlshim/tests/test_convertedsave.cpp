@@ -80,6 +80,31 @@ ConvertedSaveEdit convertedSaveAttribute(const char* utf8)
     };
 }
 
+// Elements nested deeper than the writer keeps indents for, with a sibling at each depth.
+std::string convertedSaveDeep(int depth)
+{
+    std::string text = "<r>";
+    for (int i = 0; i < depth; ++i)
+        text += "<d><e/>";
+    text += "<g>底</g>";
+    for (int i = 0; i < depth; ++i)
+        text += "</d><f>" + std::to_string(i) + "</f>";
+    return text + "</r>";
+}
+
+// More names than the writer keeps tags for, each met twice.
+std::string convertedSaveManyNames(int count)
+{
+    std::string text = "<r>";
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "名" + std::to_string(i);
+            text += "<" + name + "><x>" + std::to_string(round) + "</x></" + name + ">";
+        }
+    }
+    return text + "</r>";
+}
+
 const std::vector<ConvertedSaveCase>& convertedSaveCases()
 {
     static const std::vector<ConvertedSaveCase> cases = {
@@ -104,6 +129,10 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
         {"mixedNested", "<r><p>one <b>two</b> three</p><q>four</q></r>", true, false},
         {"attributes", "<r a=\"x&quot;y&amp;z&lt;w&gt;v\" b='s\"d' c=\"t&#9;a&#10;n&#13;r\" d=\"'\"/>", true, true},
         {"specials", "<r><a>&lt;&gt;&amp;\"'</a><b>]]&gt;</b></r>", true, true},
+        {"oneSpecialEach",
+         "<r><a>1&lt;2</a><b>3&gt;2</b><c>4&amp;5</c><d>w&#13;x</d><e x=\"q&quot;r\" y=\"s&lt;t\" z=\"u&amp;v\"/>"
+         "<f t=\"a&#9;b\" n=\"c&#10;d\" r=\"e&#13;f\" g=\"h&gt;i\"/></r>",
+         true, true},
         {"lineEnds", "<r><a>one&#13;&#10;two&#10;three&#13;</a><b>&#9;tab</b></r>", true, true},
         {"spacesKept", "<r><a>  lead and tail  </a><b> </b></r>", true, true},
         {"japanese", "<報告書データ 版=\"1.00\"><名称>第1章～概要</名称><値>ボーリング　調査</値></報告書データ>",
@@ -173,6 +202,8 @@ const std::vector<ConvertedSaveCase>& convertedSaveCases()
         {"repeatedNameRefused", "<r><a/><bĀ>x</bĀ><bĀ/></r>", false, true},
         {"refusedAfterRepeats", "<r><a>x</a><a>y</a><a>©</a></r>", false, true},
         {"builtControl", "<r/>", false, false, convertedSaveTextNode("a\x01")},
+        {"deepIndents", convertedSaveDeep(45), true, true},
+        {"manyNames", convertedSaveManyNames(700), true, true},
     };
     return cases;
 }
