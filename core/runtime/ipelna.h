@@ -47,9 +47,12 @@ protected:
     virtual void setType(PELNA_TYPE type);
 
 private:
-    // Type and id first: with the main reference before them, they are what a walk reads.
-    PELNA_TYPE m_type;
+    // Id and type first: with the main reference before them, they are what a walk reads. The
+    // id first, so that the vtable pointer and the id lie within 32 bytes: cores are 96 bytes
+    // apart, every core starts on a line or half-way along one, and a walk asking each core for
+    // its id then reads one line of it, not two for every other core.
     unsigned m_id = 0;
+    PELNA_TYPE m_type;
     bool m_lock = false;
     std::string m_name;
 

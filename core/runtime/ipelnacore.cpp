@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "core/masters/commonfunction.h"
 #include "core/masters/commonmastermanager.h"
@@ -45,40 +47,66 @@ void IPelnaCore::operator delete(void* core, std::size_t size) noexcept
 
 IPelnaCore::RoleList::~RoleList()
 {
-    if (m_entries)
-        IPelna::operator delete(m_entries, m_capacity * sizeof(RoleEntry));
+    if (!inPlace())
+        IPelna::operator delete(m_place.entries, m_capacity * sizeof(RoleEntry));
+}
+
+std::uint32_t IPelnaCore::RoleList::find(unsigned bits) const
+{
+    std::uint32_t index = 0;
+    while (index < m_count && bitsAt(index) != bits)
+        ++index;
+    return index;
 }
 
 void IPelnaCore::RoleList::reserve(std::uint32_t capacity)
 {
-    if (capacity <= m_capacity)
+    if (capacity <= std::max<std::uint32_t>(m_capacity, 1))
         return;
+    if (capacity > std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("role list");
     auto* entries = static_cast<RoleEntry*>(IPelna::operator new(capacity * sizeof(RoleEntry)));
-    std::copy(begin(), end(), entries);
-    if (m_entries)
-        IPelna::operator delete(m_entries, m_capacity * sizeof(RoleEntry));
-    m_entries = entries;
-    m_capacity = capacity;
+    for (std::uint32_t index = 0; index < m_count; ++index)
+        entries[index] = RoleEntry{bitsAt(index), roleAt(index)};
+    if (!inPlace())
+        IPelna::operator delete(m_place.entries, m_capacity * sizeof(RoleEntry));
+    m_place.entries = entries;
+    m_capacity = static_cast<std::uint16_t>(capacity);
 }
 
-IPelnaCore::RoleEntry* IPelnaCore::RoleList::insert(const RoleEntry* at, RoleEntry entry)
+void IPelnaCore::RoleList::grow()
 {
-    const std::uint32_t index = static_cast<std::uint32_t>(at - m_entries);
-    if (m_count == m_capacity)
-        reserve(m_capacity ? 2 * m_capacity : 4);
-    RoleEntry* place = m_entries + index;
-    std::copy_backward(place, end(), end() + 1);
-    *place = entry;
+    if (inPlace())
+        reserve(m_count == 0 ? 1 : 4);
+    else if (m_count == m_capacity)
+        reserve(2u * m_capacity);
+}
+
+IPelna*& IPelnaCore::RoleList::slot(unsigned bits)
+{
+    std::uint32_t index = 0;
+    while (index < m_count && bitsAt(index) < bits)
+        ++index;
+    if (index < m_count && bitsAt(index) == bits)
+        return roleAt(index);
+    grow();
+    if (inPlace()) {
+        m_oneBits = bits;
+        m_place.role = nullptr;
+    } else {
+        RoleEntry* place = m_place.entries + index;
+        std::copy_backward(place, m_place.entries + m_count, m_place.entries + m_count + 1);
+        *place = RoleEntry{bits, nullptr};
+    }
     ++m_count;
-    return place;
+    return roleAt(index);
 }
 
-IPelnaCore::RoleEntry* IPelnaCore::RoleList::erase(const RoleEntry* at)
+void IPelnaCore::RoleList::erase(std::uint32_t index)
 {
-    RoleEntry* place = m_entries + (at - m_entries);
-    std::copy(place + 1, end(), place);
+    if (!inPlace())
+        std::copy(m_place.entries + index + 1, m_place.entries + m_count, m_place.entries + index);
     --m_count;
-    return place;
 }
 
 IPelnaCore::IPelnaCore(PELNA_TYPE type) : IPelna(type)
@@ -109,32 +137,22 @@ NodeIterator IPelnaCore::getTreeIterator() const
     return hierarchy->getNodeIterator(getTreeMainRef());
 }
 
-const IPelnaCore::RoleEntry* IPelnaCore::entryOf(unsigned bits) const
-{
-    return std::find_if(m_roles.begin(), m_roles.end(), [bits](const RoleEntry& entry) { return entry.bits == bits; });
-}
-
 IPelna* IPelnaCore::listedRole(unsigned bits) const
 {
-    const auto it = entryOf(bits);
-    return it != m_roles.end() ? it->role : nullptr;
+    const std::uint32_t index = m_roles.find(bits);
+    return index != m_roles.size() ? m_roles.roleAt(index) : nullptr;
 }
 
 IPelna*& IPelnaCore::roleSlot(unsigned bits)
 {
-    RoleEntry* it = m_roles.begin();
-    while (it != m_roles.end() && it->bits < bits)
-        ++it;
-    if (it == m_roles.end() || it->bits != bits)
-        it = m_roles.insert(it, RoleEntry{bits, nullptr});
-    return it->role;
+    return m_roles.slot(bits);
 }
 
 void IPelnaCore::unlistRole(unsigned bits)
 {
-    const auto it = entryOf(bits);
-    if (it != m_roles.end())
-        m_roles.erase(it);
+    const std::uint32_t index = m_roles.find(bits);
+    if (index != m_roles.size())
+        m_roles.erase(index);
 }
 
 void IPelnaCore::placeRole(unsigned bits, IPelna* role)
@@ -179,15 +197,15 @@ IPelna& IPelnaCore::getRole(unsigned bit) const
 
 bool IPelnaCore::hasRole(unsigned bits) const
 {
-    return (bits & getType().roleType) != 0 && entryOf(bits) != m_roles.end();
+    return (bits & getType().roleType) != 0 && m_roles.find(bits) != m_roles.size();
 }
 
 void IPelnaCore::eraseRole(unsigned bit)
 {
-    const auto it = entryOf(bit);
-    if (it != m_roles.end()) {
-        std::unique_ptr<IPelna> role(it->role);
-        m_roles.erase(it);
+    const std::uint32_t index = m_roles.find(bit);
+    if (index != m_roles.size()) {
+        std::unique_ptr<IPelna> role(m_roles.roleAt(index));
+        m_roles.erase(index);
     }
     PELNA_TYPE type = getType();
     type.roleType &= ~bit;
@@ -197,8 +215,8 @@ void IPelnaCore::eraseRole(unsigned bit)
 
 void IPelnaCore::free()
 {
-    for (const RoleEntry& entry : m_roles)
-        delete entry.role;
+    for (std::uint32_t index = 0; index < m_roles.size(); ++index)
+        delete m_roles.roleAt(index);
     m_roles.clear();
 }
 

@@ -35,9 +35,11 @@ private:
         unsigned bits;
         IPelna* role;
     };
-    // The roles by their bits, in the order of the bits: an object has a handful. Its room is
-    // taken where the object's parts are made. A pointer and two counts, 16 bytes, keep the
-    // core at 96 bytes, which a walk over a large project reads one after another.
+    // The roles by their bits, in the order of the bits: an object has a handful, most a single
+    // one. A single role lies in the list itself; more take an array where the object's parts
+    // are made. So a file object is a core and its role, with no third block, and the list,
+    // 16 bytes, keeps the core at 96 bytes, which a walk over a large project reads one after
+    // another.
     class RoleList {
     public:
         RoleList() = default;
@@ -45,23 +47,33 @@ private:
         RoleList& operator=(const RoleList&) = delete;
         ~RoleList();
 
-        const RoleEntry* begin() const { return m_entries; }
-        const RoleEntry* end() const { return m_entries + m_count; }
-        RoleEntry* begin() { return m_entries; }
-        RoleEntry* end() { return m_entries + m_count; }
+        std::uint32_t size() const { return m_count; }
+        unsigned bitsAt(std::uint32_t index) const { return inPlace() ? m_oneBits : m_place.entries[index].bits; }
+        IPelna* roleAt(std::uint32_t index) const { return inPlace() ? m_place.role : m_place.entries[index].role; }
+        IPelna*& roleAt(std::uint32_t index) { return inPlace() ? m_place.role : m_place.entries[index].role; }
+        // The index of exactly these bits; size() when there is none.
+        std::uint32_t find(unsigned bits) const;
+        // Room for this many entries; one needs none beyond the list's own.
         void reserve(std::uint32_t capacity);
-        // Both return the entry placed or the one after the entry taken out.
-        RoleEntry* insert(const RoleEntry* at, RoleEntry entry);
-        RoleEntry* erase(const RoleEntry* at);
+        // The slot of exactly these bits, placed empty in the order of the bits when missing.
+        IPelna*& slot(unsigned bits);
+        void erase(std::uint32_t index);
         void clear() { m_count = 0; }
 
     private:
-        RoleEntry* m_entries = nullptr;
-        std::uint32_t m_count = 0;
-        std::uint32_t m_capacity = 0;
+        bool inPlace() const { return m_capacity == 0; }
+        // Room for one more entry.
+        void grow();
+
+        union Place {
+            IPelna* role;         // the single entry's role, in place
+            RoleEntry* entries;   // the array, once there is one
+        };
+        Place m_place{nullptr};
+        std::uint32_t m_oneBits = 0;     // the single entry's bits, in place
+        std::uint16_t m_count = 0;
+        std::uint16_t m_capacity = 0;    // of the array; 0 while the entry, if any, lies in place
     };
-    // The entry of exactly these bits; end when there is none.
-    const RoleEntry* entryOf(unsigned bits) const;
     // The role of exactly these bits; null when there is none.
     IPelna* listedRole(unsigned bits) const;
     // The slot of exactly these bits, made empty when there is none.

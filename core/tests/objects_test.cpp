@@ -234,6 +234,34 @@ TEST_F(Objects, RolesAddedBeyondTheRoomOfTheTypeAreKeptInPlace)
     }
 }
 
+// A single role lies in the object's own list: it leaves, another takes its place, one more
+// joins before it, and a role added for bits already there replaces the one there.
+TEST_F(Objects, TheRoleOfASingleRoleObjectLeavesAndIsFollowedByOthers)
+{
+    IPelna* object = make(T_FILE, ROLE_REALFILE);
+    ASSERT_NE(object, nullptr);
+    object->eraseRole(ROLE_REALFILE);
+    EXPECT_FALSE(object->hasRole(ROLE_REALFILE));
+    EXPECT_EQ(object->getType().roleType, 0u);
+    EXPECT_THROW(object->getRole(ROLE_REALFILE), PelnaCoreException);
+
+    auto* media = new PelnaMedia({PRODUCT, T_FILE, ROLE_MEDIA});
+    object->addRole(media);
+    EXPECT_EQ(&object->getRole(ROLE_MEDIA), media);
+    EXPECT_FALSE(object->hasRole(ROLE_REALFILE));
+
+    auto* file = new PelnaRealFile({PRODUCT, T_FILE, ROLE_REALFILE});
+    object->addRole(file);
+    EXPECT_EQ(&object->getRole(ROLE_REALFILE), file);
+    EXPECT_EQ(&object->getRole(ROLE_MEDIA), media);
+
+    auto* otherMedia = new PelnaMedia({PRODUCT, T_FILE, ROLE_MEDIA});
+    object->addRole(otherMedia);
+    EXPECT_EQ(&object->getRole(ROLE_MEDIA), otherMedia);
+    EXPECT_EQ(&object->getRole(ROLE_REALFILE), file);
+    EXPECT_EQ(object->getType().roleType, ROLE_REALFILE | ROLE_MEDIA);
+}
+
 TEST_F(Objects, DetachedRoleJoinsThroughAddRole)
 {
     IPelna* object = make(T_FILE, 0x1);
