@@ -39,8 +39,8 @@ void walk(const XcsXmlNode& node, int depth)
     }
 }
 
-// Aborts where the converted bytes of a save differ from the formatter's, or the
-// conversion gives bytes for what the formatter refuses.
+// Aborts where the converted bytes of a save or the bytes a save writes differ from the
+// formatter's, or either gives bytes for what the formatter refuses.
 void compareSaves(const XcsXmlDocument& document)
 {
     const std::shared_ptr<xmlshim::detail::DocumentData>& data = xmlshim::detail::Access::data(document);
@@ -56,6 +56,14 @@ void compareSaves(const XcsXmlDocument& document)
             }
             std::optional<std::string> converted = xmlshim::detail::serializeDocumentInBulk(*data, encoding, format);
             if (converted && converted != reference)
+                std::abort();
+            std::optional<std::string> written;
+            try {
+                written = xmlshim::detail::serializeDocument(*data, encoding, format);
+            } catch (const XcsXmlException&) {
+                // Refused: the formatter must have refused it too.
+            }
+            if (written != reference)
                 std::abort();
         }
     }
