@@ -204,26 +204,26 @@ void ShiftJisBytes::spaces(std::size_t count)
         put(u' ');
 }
 
+std::size_t ShiftJisBytes::slotOf(const char16_t* key)
+{
+    return (reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots;
+}
+
 void ShiftJisBytes::name(const char16_t* key)
 {
-    // A few slots by the key's address: a document has a few dozen names, each written often.
-    NameSlot& slot = m_slots[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots];
-    if (slot.key != key) {
-        const std::size_t before = m_used;
-        put(std::u16string_view(key));
-        if (m_failed)
-            return;
-        slot = NameSlot{key, m_names.size(), m_used - before};
-        m_names.append(m_bytes, before, m_used - before);
+    NameSlot& slot = m_slots[slotOf(key)];
+    if (slot.key == key) {
+        copy(slot.bytes);
         return;
     }
-    std::memcpy(room(slot.length), m_names.data() + slot.start, slot.length);
-    m_used += slot.length;
+    keep(slot.bytes, kSameLine, [&] { put(std::u16string_view(key)); });
+    if (!m_failed)
+        slot.key = key;
 }
 
 ShiftJisBytes::TagSlot& ShiftJisBytes::tagSlot(const char16_t* key)
 {
-    TagSlot& slot = m_tags[(reinterpret_cast<std::uintptr_t>(key) >> 4) % kNameSlots];
+    TagSlot& slot = m_tags[slotOf(key)];
     if (slot.key != key)
         slot = TagSlot{key, Piece(), Piece(), Piece(), Piece()};
     return slot;

@@ -95,13 +95,6 @@ private:
     // The form of a unit not yet asked; one over kMostBytes bytes without a converter.
     std::uint32_t ask(char16_t unit);
 
-    // A name's bytes, kept in m_names at the place given.
-    struct NameSlot
-    {
-        const char16_t* key = nullptr;
-        std::size_t start = 0;
-        std::size_t length = 0;
-    };
     // Bytes kept in m_names; none yet while the length is 0. A tag's piece holds the line it
     // starts (kSameLine for none).
     struct Piece
@@ -109,6 +102,12 @@ private:
         std::size_t start = 0;
         std::size_t length = 0;
         std::size_t line = kSameLine;
+    };
+    // A name's bytes, under the key they were made for.
+    struct NameSlot
+    {
+        const char16_t* key = nullptr;
+        Piece bytes;
     };
     struct TagSlot
     {
@@ -135,6 +134,9 @@ private:
         piece = Piece{m_names.size(), m_used - before, line};
         m_names.append(m_bytes, before, m_used - before);
     }
+    // The slot of a key among a few by the key's address: a document has a few dozen names,
+    // each written often.
+    static std::size_t slotOf(const char16_t* key);
     TagSlot& tagSlot(const char16_t* key);
     // The tag's piece for line, made by write where it is not kept yet.
     template <class Write>
