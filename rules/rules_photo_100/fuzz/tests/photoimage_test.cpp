@@ -3,9 +3,8 @@
 // folder), and the hostile seeds end in a message or register nothing outside the medium.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "core/runtime/pelnarealfile.h"
 #include "core/runtime/pelnatype.h"
 #include "core/runtime/treenode.h"
+#include "fuzz/fuzzfolder.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "rules/rules_photo_100/fuzz/photomedium.h"
 
@@ -51,7 +51,8 @@ Read readMedium(const std::string& photoXml)
     const fs::path medium = photomedium::lay(home.files(), photomedium::V100);
     if (!photoXml.empty()) {
         fs::permissions(medium / "PHOTO/PHOTO.XML", fs::perms::owner_write, fs::perm_options::add);
-        std::ofstream(medium / "PHOTO/PHOTO.XML", std::ios::binary | std::ios::trunc) << photoXml;
+        FuzzFolder::writeFile((medium / "PHOTO/PHOTO.XML").string(), reinterpret_cast<const uint8_t*>(photoXml.data()),
+                              photoXml.size());
     }
     Read result;
     pelna::ScriptedMessageBox boxes;
@@ -89,8 +90,8 @@ Read readMedium(const std::string& photoXml)
 
 std::string seed(const char* name)
 {
-    std::ifstream in(fs::path(PELNA_SOURCE_DIR) / "rules/rules_photo_100/fuzz/corpus/photoimage" / name, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const fs::path file = fs::path(PELNA_SOURCE_DIR) / "rules/rules_photo_100/fuzz/corpus/photoimage" / name;
+    const std::string bytes = FuzzFolder::readFile(file.string());
     // The first byte picks PHOTO.XML.
     EXPECT_FALSE(bytes.empty());
     EXPECT_EQ(bytes[0] % 3, 0) << name;
