@@ -13,7 +13,9 @@
 #include "framework/kernel/windowmanager.h"
 #include "framework/panes/treelistctrl.h"
 #include "framework/panes/treeobserver.h"
+#include "platform/mfc/ccmdtarget.h"
 #include "platform/mfc/cedit.h"
+#include "platform/mfc/cwnd.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/message.h"
 #include "framework/kernel/frameworkids.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr unsigned TREE_CONTEXT_MENU = 28672;
 using frameworkids::DOUBLE_CLICK;
 constexpr unsigned DROPPED_FILES = 32769;
+using frameworkids::FILE_REMOVE;
 using frameworkids::RENAME;
 
 CommandParameter* newRequest(unsigned id)
@@ -75,6 +78,8 @@ bool TreeWndProcVisitor::WindowProc(unsigned message, WPARAM wParam, LPARAM lPar
 
 bool TreeWndProcVisitor::PreTranslateMessage(MSG* message)
 {
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_DELETE)
+        return removeSelected();
     if (!message || message->message != WM_KEYDOWN || message->wParam != VK_RETURN)
         return false;
     TreeListCtrl* tree = getTreeCtrl();
@@ -86,6 +91,24 @@ bool TreeWndProcVisitor::PreTranslateMessage(MSG* message)
     tree->SetItemText(m_editing, 0, text.GetString());
     tree->SelectItem(m_editing);
     edit->DestroyWindow();
+    return true;
+}
+
+bool TreeWndProcVisitor::removeSelected()
+{
+    // A name being edited keeps its Delete key.
+    TreeListCtrl* tree = getTreeCtrl();
+    if (!tree || tree->GetEditControl())
+        return false;
+    // The key asks for what the Edit menu's item would do, and only where that item is enabled.
+    CWnd* frame = mainwindow::get();
+    if (!frame)
+        return true;
+    CCmdUI state;
+    state.m_nID = FILE_REMOVE;
+    state.DoUpdate(frame, TRUE);
+    if (state.enabled())
+        frame->SendMessage(WM_COMMAND, FILE_REMOVE, 0);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The folder tree's message hook: turns a context-menu request, a double
-// click, dropped files and the end of a label edit into requests to the main
-// window, whose controllers run the commands.
+// click, dropped files, the end of a label edit and the Delete key into
+// requests to the main window, whose controllers run the commands.
 
 #include "framework/kernel/wndprocvisitor.h"
 #include "platform/mfc/ctreectrl.h"
@@ -29,6 +29,8 @@ public:
     HTREEITEM getTargetItem(CPoint point);
 
 private:
+    // The Delete key: the Edit menu's file removal, when it is enabled.
+    bool removeSelected();
     HTREEITEM m_editing = nullptr;
 };
 
