@@ -48,6 +48,7 @@ constexpr unsigned REPLACE_NO_FIND_STRING = 61310;
 constexpr unsigned REPLACE_NO_TARGET = 61311;
 constexpr unsigned NOT_REPLACED = 61400;
 constexpr unsigned SOME_NOT_REPLACED = 61401;
+constexpr unsigned NOTHING_TO_REPLACE = 61402;
 // Refusals listed in the box after a replace-all; the count names the rest.
 constexpr std::size_t LISTED_REFUSALS = 10;
 
@@ -72,9 +73,10 @@ const pelna::DialogResources replaceDialogs(PELNA_THIS_MODULE(), {
              {WC_LISTBOX, "", TARGET_LIST,
               child | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, 0,
               16, 68, 175, 98},
-             {WC_BUTTON, "次を検索", FIND_NEXT, button, 0, 207, 7, 57, 14},
+             // Enter looks for the next match: replacing everything takes the button itself.
+             {WC_BUTTON, "次を検索", FIND_NEXT, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 207, 7, 57, 14},
              {WC_BUTTON, "置換", REPLACE_BUTTON, button, 0, 207, 24, 57, 14},
-             {WC_BUTTON, "全て置換", REPLACE_ALL, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 207, 41, 57, 14},
+             {WC_BUTTON, "全て置換", REPLACE_ALL, button, 0, 207, 41, 57, 14},
              {WC_BUTTON, "閉じる", CLOSE, button, 0, 207, 58, 57, 14},
          };
          return dialog;
@@ -277,7 +279,7 @@ bool ReplaceDlg::fitsElement(unsigned objectId, const std::string& element, cons
     return CheckDataLenChar(text, length, reason) && CheckDataExpChar(text, kind, reason);
 }
 
-void ReplaceDlg::replaceCurrent(std::vector<std::string>* refused)
+bool ReplaceDlg::replaceCurrent(std::vector<std::string>* refused)
 {
     const FindData match = m_subject->getFindData();
     const unsigned objectId = m_subject->getFindObject();
@@ -292,7 +294,7 @@ void ReplaceDlg::replaceCurrent(std::vector<std::string>* refused)
             refused->push_back(where + ": " + reason);
         else
             frameworkMessageBox(formatted(NOT_REPLACED, where, reason), MB_OK | MB_ICONWARNING);
-        return;
+        return false;
     }
     auto* bag = new CommandParameter({m_productId, XML_UPDATE, 0});
     bag->setTarget(new unsigned(objectId));
@@ -301,7 +303,7 @@ void ReplaceDlg::replaceCurrent(std::vector<std::string>* refused)
     bag->setParameter("GeneralInt", new int(match.repeatIndex), nullptr);
     bag->setParameter("ParentRepeatIndex", new int(match.parentRepeatIndex), nullptr);
     bag->setParameter("RepeatParent", new std::string(match.repeatParent), nullptr);
-    mainwindow::sendRequest(XML_UPDATE, bag);
+    return mainwindow::sendRequest(XML_UPDATE, bag);
 }
 
 void ReplaceDlg::onReplaceAll()
@@ -310,11 +312,19 @@ void ReplaceDlg::onReplaceAll()
     if (!checkInput())
         return;
     std::vector<std::string> refused;
+    std::size_t matched = 0;
+    std::size_t replaced = 0;
     {
         // Every replacement of the run is undone in one step.
         CommandGroup group(REPLACE_COMMAND, extractLine(loadFrameworkString(REPLACE_COMMAND), 1));
-        for (bool found = startSearch(); found; found = m_subject->findNextData(true))
-            replaceCurrent(&refused);
+        for (bool found = startSearch(); found; found = m_subject->findNextData(true)) {
+            ++matched;
+            replaced += replaceCurrent(&refused) ? 1 : 0;
+        }
+    }
+    if (matched == 0) {
+        frameworkMessageBox(formatted(NOTHING_TO_REPLACE, m_findString), MB_OK);
+        return;
     }
     if (!refused.empty()) {
         std::string listed;
@@ -325,7 +335,7 @@ void ReplaceDlg::onReplaceAll()
         frameworkMessageBox(formatted(SOME_NOT_REPLACED, std::to_string(refused.size()), listed),
                             MB_OK | MB_ICONWARNING);
     }
-    frameworkMessageBox(loadFrameworkString(ALL_REPLACED), MB_OK);
+    frameworkMessageBox(formatted(ALL_REPLACED, std::to_string(replaced)), MB_OK);
 }
 
 }  // namespace veltro

@@ -52,8 +52,8 @@ private:
     bool startSearch();
     // Replaces the current match unless the new text breaks the element's
     // input rule: then the refusal is added to `refused`, or shown at once
-    // without a list.
-    void replaceCurrent(std::vector<std::string>* refused = nullptr);
+    // without a list. True when the element was written.
+    bool replaceCurrent(std::vector<std::string>* refused = nullptr);
 
     CButton m_selectAll;
     CCheckListBox m_targetList;

@@ -458,7 +458,7 @@ TEST_F(FindTest, replaceAllIsOneUndoStepNamedAfterTheReplacement)
     EXPECT_EQ(record(files[1]).getData(ELEMENT), "xyz");
     EXPECT_EQ(record(files[2]).getData(ELEMENT), "x");
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。");
+    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。（2件）");
     ASSERT_EQ(undoCount(), before + 1);
     EXPECT_EQ(undoNames().front(), "置換");
     EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
@@ -540,7 +540,8 @@ TEST_F(FindTest, aReplacementThatBreaksTheElementsRuleIsReportedAndNotWritten)
                                          files[0]->getImageName() + " " + ELEMENT + ": " + c.reason);
             EXPECT_EQ(shown[0].type & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
         }
-        EXPECT_EQ(shown.back().text, "全て置換しました。");
+        const int replaced = (c.written ? 1 : 0) + (other != c.other ? 1 : 0);
+        EXPECT_EQ(shown.back().text, "全て置換しました。（" + std::to_string(replaced) + "件）");
     }
 }
 
@@ -615,8 +616,11 @@ TEST_F(ManyRecordsTest, replaceAllChangesEveryHitOfAThousandRecordsAndOneUndoRes
     for (std::size_t i = 0; i < files.size(); ++i)
         wrong += record(files[i]).getData(ELEMENT) != replaceAllOf(original(i), "旧名", "新名称");
     EXPECT_EQ(wrong, 0u);
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        hits += original(i).find("旧名") != std::string::npos;
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。");
+    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。（" + std::to_string(hits) + "件）") << "the records replaced are counted";
     EXPECT_EQ(undoCount(), before + 1);
 
     EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
@@ -674,7 +678,8 @@ TEST_F(FindTest, replaceAllWithoutAMatchChangesNothingAndSaysSo)
     EXPECT_EQ(record(files[0]).getData(ELEMENT), "abc");
     EXPECT_EQ(undoCount(), before);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "全て置換しました。");
+    EXPECT_EQ(boxes.shown()[0].text, "「なし」は見つかりませんでした。置換したものはありません。")
+        << "no success is claimed for nothing replaced";
 }
 
 TEST_F(FindTest, replacementTextsReplaceEveryOccurrenceWithoutOverlap)
