@@ -15,7 +15,22 @@ namespace veltro {
 
 namespace {
 using frameworkids::THUMBNAIL;
+
+// The thumbnail folder the selection shows: the folder itself, or the folder of a file selected in it.
+brisco::IPelna* thumbnailFolderOf(brisco::TreeNode* node)
+{
+    brisco::IPelna* object = node ? node->getReference() : nullptr;
+    if (!object)
+        return nullptr;
+    if (object->hasRole(brisco::ROLE_THUMBNAILFOLDER))
+        return object;
+    if (!object->hasRole(brisco::ROLE_REALFILE))
+        return nullptr;
+    brisco::TreeNode* parent = node->getParentNode();
+    brisco::IPelna* folder = parent ? parent->getReference() : nullptr;
+    return folder && folder->hasRole(brisco::ROLE_THUMBNAILFOLDER) ? folder : nullptr;
 }
+}  // namespace
 
 int ThumbNailController::OnCommand(unsigned id, void*)
 {
@@ -38,10 +53,11 @@ bool ThumbNailController::action()
     } catch (...) {
         return true;
     }
-    if (!node || !node->getReference())
+    brisco::IPelna* folder = thumbnailFolderOf(node);
+    if (!folder)
         return true;
     auto* bag = new CommandParameter({getProductID(), THUMBNAIL, 0});
-    bag->setTarget(node->getReference());
+    bag->setTarget(folder);
     inProcessCommandWithParameter(THUMBNAIL, bag);
     return true;
 }
@@ -50,9 +66,7 @@ bool ThumbNailController::onUpdateThumbNail(CCmdUI* cmdUI)
 {
     try {
         brisco::TreeNode* node = TreeController::getSelectNode();
-        cmdUI->Enable(node && node->getReference() && node->getReference()->hasRole(brisco::ROLE_THUMBNAILFOLDER)
-                          ? TRUE
-                          : FALSE);
+        cmdUI->Enable(thumbnailFolderOf(node) ? TRUE : FALSE);
     } catch (...) {
         cmdUI->Enable(FALSE);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// 24784: the thumbnail window of the thumbnail folder selected in the tree.
+// 24784: the thumbnail window of the thumbnail folder selected in the tree, or of the folder of
+// a file selected in one.
 
 #include "framework/kernel/controller.h"
 

@@ -19,7 +19,7 @@ using namespace mastertest;
 namespace {
 
 constexpr unsigned kXmlData = 0x20, kControlFile = 0x4, kSchema = 0x8, kGuidelineFolder = 0x100,
-                   kCanRegister = 0x1000, kRealFile = 0x1;
+                   kCanRegister = 0x1000, kRealFile = 0x1, kThumbnailFolder = 0x800;
 
 const SchemaVersion* versionOf(const std::map<std::string, std::vector<SchemaVersion>>& all, unsigned schemaId,
                                const std::string& version)
@@ -632,6 +632,33 @@ TEST(MasterSetConsistency, EveryFolderThatAcceptsFilesHasAnExtensionEntry)
             std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
             EXPECT_EQ(x, upper) << id;
         }
+}
+
+// The photographs of every guideline are looked at in the thumbnail window (表示 > サムネール表示):
+// a folder named PIC, or one that takes only pictures, is a thumbnail folder.
+TEST(MasterSetConsistency, EveryFolderOfPhotographsOffersItsThumbnails)
+{
+    XmlFile ext(productSet() / "EXTMASTER.XML");
+    std::map<unsigned, std::vector<std::string>> entries;
+    for (const auto* r : children(ext.root(), "Folder"))
+        entries[static_cast<unsigned>(std::stoul(param(r, "pelnaID")))] = params(r, "EX");
+    const std::set<std::string> pictures{"JPG", "JPEG", "TIF", "GIF", "BMP"};
+    std::size_t photoFolders = 0;
+    for (const Spec& spec : specs())
+        for (const SpecElement& e : spec.elements)
+            for (const TypeEntry& t : e.types) {
+                if (!(t.role & kCanRegister))
+                    continue;
+                const std::vector<std::string>& taken = entries[t.id];
+                const bool onlyPictures = !taken.empty() && std::all_of(taken.begin(), taken.end(), [&](const std::string& x) {
+                    return pictures.count(x) != 0;
+                });
+                if (t.regulation != "PIC" && !onlyPictures)
+                    continue;
+                ++photoFolders;
+                EXPECT_TRUE(t.role & kThumbnailFolder) << e.tag << " type " << t.id << " " << t.typeName;
+            }
+    EXPECT_GT(photoFolders, 0u);
 }
 
 // The drawing choices: every drawing type of the code master belongs to listed work types, both fit
