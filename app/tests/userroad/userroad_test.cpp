@@ -848,7 +848,6 @@ protected:
 // menu offers the same removal, enabled for a file and disabled for a folder.
 TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextMenuAndUndoBringsItBack)
 {
-    // The menus define no Delete accelerator for the removal: the Edit menu and the context menu are its ways.
     const RemovalState before = state();
     brisco::IPelna* survey = all(REPORT_FILE)[1];
     const std::string name = survey->getName();
@@ -906,6 +905,40 @@ TEST_F(TreeRemoval, aFileSelectedInTheTreeIsRemovedByTheEditMenuAndByTheContextM
     // Edit > 元に戻す this time.
     menu(Qt::Key_E, Qt::Key_U);
     EXPECT_EQ(state(), before);
+}
+
+// The Delete key on a file selected in the tree asks as the Edit menu does and removes it; on a
+// folder, which the menu does not remove, it asks nothing and changes nothing.
+TEST_F(TreeRemoval, theDeleteKeyOnAFileInTheTreeAsksAndRemovesItAsTheMenuDoes)
+{
+    const RemovalState before = state();
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+
+    clickInTree(survey);
+    expectRemovalQuestion(survey, QStringLiteral("いいえ"));
+    UserHands::key(Qt::Key_Delete);
+    finished();
+    EXPECT_EQ(state(), before) << "No keeps the file";
+
+    clickInTree(survey);
+    expectRemovalQuestion(survey, QStringLiteral("はい"), "delete-key-question");
+    UserHands::key(Qt::Key_Delete);
+    finished();
+    screenshot("delete-key-removed");
+    ASSERT_EQ(all(REPORT_FILE).size(), 1u) << "the Delete key removes the file";
+    EXPECT_FALSE(inTree(survey));
+    EXPECT_EQ(state().files, before.files) << "the file on disk is untouched";
+
+    UserHands::key(Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(state(), before);
+
+    const RemovalState restored = state();
+    clickInTree(first(REPORT_FOLDER));
+    UserHands::key(Qt::Key_Delete);
+    settle();
+    finished();
+    EXPECT_EQ(state(), restored) << "a folder is not removed by the key";
 }
 
 // A locked file asks about its lock first: No leaves file and lock; Yes clears the lock, and No to
@@ -994,6 +1027,67 @@ TEST_F(TreeRemoval, aRightClickInTheFileListOpensItsContextMenuWhoseRemovalAsksA
     EXPECT_EQ(state(), before);
 }
 
+class ReplaceByHand : public TreeRemoval {};
+
+// In 置換 (Ctrl+H) Enter looks for the next match and changes nothing; 全て置換 clicked with the
+// mouse replaces and says how many; one that finds nothing says so and claims no replacement.
+TEST_F(ReplaceByHand, enterFindsTheNextMatchAndReplaceAllSaysHowManyItReplaced)
+{
+    brisco::IPelna* survey = all(REPORT_FILE)[1];
+    std::vector<QString> said;
+    auto answerOk = [&](const char* shot) {
+        hands.inModal(QStringLiteral("Pelnaアシスト"), [&said, shot](QWidget* box) {
+            said.push_back(textOf(box));
+            if (shot)
+                screenshot(shot);
+            clickButton(box, QStringLiteral("OK"));
+        });
+    };
+    hands.inModal(QStringLiteral("置換"), [&](QWidget* dialog) {
+        // The search field is the top one.
+        QLineEdit* field = nullptr;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && (!field || edit->mapTo(dialog, QPoint()).y() < field->mapTo(dialog, QPoint()).y()))
+                field = edit;
+        }
+        ASSERT_NE(field, nullptr);
+        UserHands::click(field);
+        UserHands::type(QStringLiteral("第2編"));
+        UserHands::key(Qt::Key_Tab);
+        UserHands::type(QStringLiteral("第3編"));
+        screenshot("replace-typed");
+        UserHands::key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(recordOf(survey).getData("報告書名"), "第2編 調査報告書") << "Enter replaces nothing";
+        EXPECT_TRUE(said.empty()) << "the match is found without a box";
+        screenshot("replace-found-by-enter");
+
+        // The push button, not the check box 全て置換対象にする beside it.
+        QAbstractButton* replaceAll = nullptr;
+        for (QAbstractButton* shown : dialog->findChildren<QAbstractButton*>()) {
+            if (shown->isVisible() && shown->text().remove(QLatin1Char('&')) == QStringLiteral("全て置換"))
+                replaceAll = shown;
+        }
+        ASSERT_NE(replaceAll, nullptr);
+        answerOk("replace-all-done");
+        UserHands::click(replaceAll);
+        settle();
+        EXPECT_EQ(recordOf(survey).getData("報告書名"), "第3編 調査報告書");
+
+        // The search text is gone now: nothing more to replace.
+        answerOk(nullptr);
+        UserHands::click(replaceAll);
+        settle();
+        clickButton(dialog, QStringLiteral("閉じる"));
+    });
+    clickInTree(first(REPORT_FOLDER));
+    UserHands::key(Qt::Key_H, Qt::ControlModifier);
+    finished();
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral("全て置換しました。（1件）"),
+                                          QStringLiteral("「第2編」は見つかりませんでした。置換したものはありません。")}));
+    EXPECT_EQ(recordOf(survey).getData("報告書名"), "第3編 調査報告書");
+}
+
 }  // namespace
 
 // The photo guideline 3.10 with the index 3.00, the newest a user picks, and one photo in PIC.
@@ -1077,6 +1171,31 @@ TEST_F(NewestGuidelines, theFileListAndTheThumbnailsOfPicOpenByTheViewMenuAndByT
         EXPECT_NE(shown, nullptr) << "the context menu opens it";
         closeViews();
     }
+}
+
+// With the photo itself selected in the tree, 表示 > サムネール表示 is enabled and shows the
+// thumbnails of its folder.
+TEST_F(NewestGuidelines, theThumbnailsOfPicOpenByTheViewMenuWithAPhotoInItSelected)
+{
+    constexpr unsigned PHOTO_FILE = 4004;
+    ASSERT_EQ(all(PHOTO_FILE).size(), 1u);
+    clickInTree(all(PHOTO_FILE).front());
+    bool enabled = false;
+    UserHands::key(Qt::Key_V, Qt::AltModifier);
+    UserHands::waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    if (auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        enabled = itemEnabled(view, QStringLiteral("サムネール表示"));
+        screenshot("newest-photo-selected-view-menu");
+    }
+    if (!enabled) {
+        UserHands::key(Qt::Key_Escape);
+        FAIL() << "the View menu offers the thumbnails of the photo's folder";
+    }
+    UserHands::key(Qt::Key_M);
+    settle();
+    EXPECT_NE(openedFor(9, first(PIC_FOLDER)), nullptr) << "the thumbnails of PIC open";
+    screenshot("newest-photo-selected-thumbnails");
+    closeViews();
 }
 
 // File > 要領（案）・基準（案）の変更 from INDEX 2.00 / PHOTO 2.00 to 3.00 / 3.00, by keys: the tree
