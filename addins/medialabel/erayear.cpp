@@ -22,4 +22,13 @@ EraYear eraYearToday()
     return eraYear(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+std::string eraYearMonth()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const EraYear era = eraYear(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return era.era + std::to_string(era.year) + "年" + std::to_string(local.tm_mon + 1) + "月";
+}
+
 }  // namespace Label

@@ -1,6 +1,8 @@
 #pragma once
 // The Japanese era and its year of a date of the Gregorian calendar.
 
+#include <string>
+
 namespace Label {
 
 struct EraYear {
@@ -13,5 +15,8 @@ EraYear eraYear(int year, int month, int day);
 
 // The era year of today.
 EraYear eraYearToday();
+
+// "<era><year>年<month>月" of today, in the era in force (令和 from 2019-05-01).
+std::string eraYearMonth();
 
 }  // namespace Label

@@ -108,6 +108,9 @@ CString CLabelLayoutCtrl::GetDisplayText() const
         return timeText("%y").c_str();
     if (name == "YearJ")
         return std::to_string(eraYearToday().year).c_str();
+    // The year and month as the text file writes them, so the label and its file agree.
+    if (name == "YearMonthJ")
+        return eraYearMonth().c_str();
     if (name == "Month")
         return std::to_string(std::atoi(timeText("%m").c_str())).c_str();
     if (name == "Month2")

@@ -39,7 +39,8 @@ public:
     void SetFormat(int format) { m_format = format; }
 
     // What the control shows: a data field's value (its text, else what its name stands for:
-    // "Count", "Year4", "Year2", "YearJ", "Month", "Month2"), else the name.
+    // "Count", "Year4", "Year2", "YearJ", "Month", "Month2", "YearMonthJ" era, year and month),
+    // else the name.
     CString GetDisplayText() const;
 
 private:

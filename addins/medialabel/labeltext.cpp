@@ -1,6 +1,5 @@
 #include "addins/medialabel/labeltext.h"
 
-#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -30,15 +29,6 @@ std::string shiftJis(const std::string& text)
 }
 
 }  // namespace
-
-std::string eraYearMonth()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const EraYear era = eraYear(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return era.era + std::to_string(era.year) + "年" + std::to_string(local.tm_mon + 1) + "月";
-}
 
 LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFile, unsigned productId,
                                const std::string& definitionFile, const std::string& output)

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "addins/medialabel/erayear.h"
+
 namespace Label {
 
 class CLabelLayout;
@@ -18,8 +20,5 @@ enum class LabelTextResult {
 // file `output` from the text definition master `definitionFile` of the product.
 LabelTextResult writeLabelText(CLabelLayout& layout, const std::string& layoutFile, unsigned productId,
                                const std::string& definitionFile, const std::string& output);
-
-// "<era><year>年<month>月" of today, in the era in force (令和 from 2019-05-01).
-std::string eraYearMonth();
 
 }  // namespace Label

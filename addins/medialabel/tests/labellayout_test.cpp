@@ -233,6 +233,7 @@ TEST(LayoutValues, DataFieldsShowTheirTextElseWhatTheirNameStandsFor)
         {0, "Year2", "", year2},
         {0, "Month", "", std::to_string(local.tm_mon + 1)},
         {0, "Month2", "", month2},
+        {0, "YearMonthJ", "", eraYearMonth()},
         {0, "Count", "", "1"},
         {0, "count", "", "count"},  // names compared exactly
         {0, "業務名称", "", "業務名称"},

@@ -134,10 +134,8 @@ TEST_F(LabelTool, TwoMediumProjectSheetPrintsEveryLabelWhereTheLayoutPutsIt)
     EXPECT_EQ(found, 2u);
     for (const char* shown : {"試験地方整備局試験河川事務所", "株式会社試験設計", "作成年月"})
         EXPECT_NE(page.find(shown), std::string::npos) << shown;
-    // "YearJ" has an empty value: the print shows the computed year.
-    CLabelLayoutCtrl year;
-    year.SetName("YearJ");
-    EXPECT_NE(page.find(year.GetDisplayText().GetString()), std::string::npos);
+    // Beside its caption the label shows the era, year and month it was made, as its text file does.
+    EXPECT_NE(page.find(eraYearMonth()), std::string::npos) << page;
 
     // Where: the title's control is 19-99 mm across and 18-30 mm down the label, the sheet's
     // margins 46 mm left and 20 mm top, the second label 118 + 10 mm further down (in points:
