@@ -46,11 +46,9 @@ public:
         if (CWnd* abort = GetDlgItem(ABORT_BUTTON))
             abort->ShowWindow(m_closable ? SW_SHOW : SW_HIDE);
         SetWindowText("Pelnaアシスト");
-        if (CWnd* main = veltro::mainwindow::get()) {
-            POINT corner{0, 0};
-            main->ClientToScreen(&corner);
-            SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-        }
+        // Over the window whose work it waits for, where the user looks.
+        if (CWnd* main = veltro::mainwindow::get())
+            CenterWindow(main);
         return TRUE;
     }
 

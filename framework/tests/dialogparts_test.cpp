@@ -168,6 +168,7 @@ TEST(IconImageList, aFileTypeWithoutIconHasNone)
 }  // namespace
 
 #include "framework/kernel/waitdlgfactory.h"
+#include "platform/mfc/cwinapp.h"
 
 namespace {
 
@@ -196,6 +197,36 @@ TEST(WaitDlgFactory, onlyTheOutermostCommandShowsAndClosesTheWaitDialog)
     EXPECT_TRUE(factory->releaseWaitDlg(outer));
     EXPECT_EQ(waitDialogsShown(), 0);
     EXPECT_TRUE(factory->releaseWaitDlg(nullptr));
+    settle(3);
+}
+
+// The box stands over the middle of the main window, wherever that is on the screen.
+TEST(WaitDlgFactory, theWaitDialogStandsCentredOverTheMainWindow)
+{
+    CWinApp app;
+    CFrameWnd main;
+    ASSERT_TRUE(main.Create(nullptr, "Pelna"));
+    app.m_pMainWnd = &main;
+    main.SetWindowPos(nullptr, 500, 300, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    main.ShowWindow(SW_SHOW);
+    WaitDlgFactory* factory = WaitDlgFactory::getInstance();
+    cWaitDialog* wait = factory->createWaitDlg();
+    wait->Show();
+    HWND shown = nullptr;
+    for (HWND window : pelna::topLevelWindows()) {
+        if (IsWindowVisible(window) && pelna::windowText(window) == "Pelnaアシスト")
+            shown = window;
+    }
+    ASSERT_NE(shown, nullptr);
+    RECT box{};
+    RECT frame{};
+    ::GetWindowRect(shown, &box);
+    main.GetWindowRect(&frame);
+    EXPECT_NEAR((box.left + box.right) / 2, (frame.left + frame.right) / 2, 2);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (frame.top + frame.bottom) / 2, 2);
+    EXPECT_TRUE(factory->releaseWaitDlg(wait));
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
     settle(3);
 }
 

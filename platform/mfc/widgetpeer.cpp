@@ -52,6 +52,11 @@ std::map<std::string, WindowClass>& windowClasses() {
   return *map;
 }
 
+// A pop-up window without a title bar (a splash, a tip) has no frame on Windows: none here either.
+bool framelessPopup(DWORD style) {
+  return (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION;
+}
+
 const char* const hwndProperty = "pelna.hwnd";
 const char* const viewportClientProperty = "pelna.viewportClient";
 
@@ -330,7 +335,10 @@ class QtWindowPeer : public WindowPeer {
     HWND parent = ::GetParent(window);
     bool child = (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0;
     QWidget* parentWidget = child ? clientWidgetOf(parent) : nullptr;
-    widget->setParent(parentWidget, parentWidget ? Qt::Widget : Qt::Window);
+    const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    widget->setParent(parentWidget, parentWidget           ? Qt::WindowFlags(Qt::Widget)
+                                    : framelessPopup(style) ? Qt::Window | Qt::FramelessWindowHint
+                                                            : Qt::WindowFlags(Qt::Window));
     geometryChanged(window);
     visibilityChanged(window);
   }
@@ -466,6 +474,7 @@ void createPeer(HWND window, const CREATESTRUCT& create) {
   QWidget* widget = factory ? factory(window, create, parent) : new HostWidget(window, parent);
   if (!widget) return;
   if (child && widget->parentWidget() != parent) widget->setParent(parent);
+  if (!child && framelessPopup(create.style)) widget->setWindowFlag(Qt::FramelessWindowHint, true);
   auto peer = std::make_unique<QtWindowPeer>();
   peer->widget = widget;
   peer->client = widget;

@@ -39,6 +39,9 @@ struct SplashSighting {
     double nextAfter = -1;    // until another window (the main window) was viewable
     double lastSeen = -1;     // the last look that found it viewable
     QImage picture;           // the last look at it
+    // The decorations it asks the window manager for (_MOTIF_WM_HINTS): -1 when it sets none,
+    // which gives it the manager's full frame.
+    long decorations = -1;
 };
 
 class SplashWatch {
@@ -84,6 +87,7 @@ private:
                     if (m_seen.mappedAfter < 0) {
                         m_seen.mappedAfter = now;
                         m_first = children[i];
+                        m_seen.decorations = decorationsOf(display, m_first);
                     }
                     if (children[i] != m_first) {
                         if (m_seen.nextAfter < 0)
@@ -101,6 +105,30 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         XCloseDisplay(display);
+    }
+
+    static long decorationsOf(Display* display, Window window)
+    {
+        const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", True);
+        if (hints == None)
+            return -1;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        long decorations = -1;
+        if (XGetWindowProperty(display, window, hints, 0, 5, False, AnyPropertyType, &type, &format, &count, &after,
+                               &data) == Success &&
+            data && format == 32 && count >= 3) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            // Flag 2: the decorations field is set.
+            if (values[0] & 2)
+                decorations = values[2];
+        }
+        if (data)
+            XFree(data);
+        return decorations;
     }
 
     // The window's pixels as the screen shows them, read from the root window, which is always
@@ -166,6 +194,8 @@ TEST_F(ProgramStart, theSplashIsOnTheScreenWithItsPictureAtOnceAndStaysUntilTheM
     // for the start's wait, not after it.
     ASSERT_GE(seen.paintedAfter, 0) << "the splash never showed its picture";
     EXPECT_LT(seen.paintedAfter - seen.mappedAfter, 0.5) << "the splash was mapped but painted late";
+    // A splash has no title bar nor frame: it asks the window manager for no decorations.
+    EXPECT_EQ(seen.decorations, 0) << "the splash asks for the window manager's frame";
     // Bitmap 141 is 372 × 240 pixels; the window takes its size.
     EXPECT_NEAR(seen.picture.width(), 372, 4);
     EXPECT_NEAR(seen.picture.height(), 240, 4);
