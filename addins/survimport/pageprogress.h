@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "addins/survimport/textprogressctrl.h"
 #include "framework/kernel/observer.h"
 #include "platform/mfc/cgdiobject.h"
 #include "platform/mfc/cprogressctrl.h"
@@ -21,7 +22,7 @@ public:
     void DoDataExchange(CDataExchange* exchange) override;
 
     CStatic m_text;
-    CProgressCtrl m_progress;
+    CTextProgressCtrl m_progress;
 
 private:
     CFont m_font;

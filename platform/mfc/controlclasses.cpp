@@ -262,8 +262,31 @@ LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(window, message, wParam, lParam);
 }
 
-QWidget* makeProgress(HWND, const CREATESTRUCT& create, QWidget* parent) {
-  auto* bar = new QProgressBar(parent);
+// A progress bar that a subclass of its window may draw itself: WM_PAINT goes to the window
+// first, and only when it reaches the class's own procedure does the bar draw as Qt's.
+class ProgressWidget : public QProgressBar {
+ public:
+  ProgressWidget(HWND window, QWidget* parent) : QProgressBar(parent), window_(window) {}
+  void paintAsBar() { asBar_ = true; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    asBar_ = false;
+    {
+      QPainter painter(this);
+      pelna::mfc::PaintScope scope(window_, &painter);
+      ::SendMessage(window_, WM_PAINT, 0, 0);
+    }
+    if (asBar_) QProgressBar::paintEvent(event);
+  }
+
+ private:
+  HWND window_;
+  bool asBar_ = false;
+};
+
+QWidget* makeProgress(HWND window, const CREATESTRUCT& create, QWidget* parent) {
+  auto* bar = new ProgressWidget(window, parent);
   bar->setRange(0, 100);
   bar->setValue(0);
   bar->setTextVisible(false);
@@ -280,6 +303,9 @@ LRESULT progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   int previous = bar->value();
   auto place = [bar](int value) { bar->setValue(std::clamp(value, bar->minimum(), bar->maximum())); };
   switch (message) {
+    case WM_PAINT:
+      if (auto* own = dynamic_cast<ProgressWidget*>(bar)) own->paintAsBar();
+      return 0;
     case PBM_SETRANGE:
       bar->setRange(LOWORD(lParam), HIWORD(lParam));
       return MAKELPARAM(0, 100);

@@ -67,6 +67,12 @@
 #define PBM_GETPOS (WM_USER + 8)
 #define PBM_SETBARCOLOR (WM_USER + 9)
 #define PBM_SETBKCOLOR 0x2001
+#define CCM_SETBKCOLOR PBM_SETBKCOLOR
+// What PBM_GETRANGE fills in.
+struct PBRANGE {
+  int iLow;
+  int iHigh;
+};
 
 #define DS_SETFONT 0x40L
 #define DS_MODALFRAME 0x80L

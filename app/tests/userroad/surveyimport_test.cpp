@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeView>
@@ -33,6 +32,7 @@
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/kernel/commandmanager.h"
+#include "platform/mfc/controlstyles.h"
 #include "platform/mfc/widgetpeer.h"
 #include "platform/win/window.h"
 
@@ -363,10 +363,14 @@ TEST_F(SurveyImportStopRoad, cancelWhileReadingStopsTheWorkerAndUndoesWhatWasRea
         const HWND sheet = pelna::mfc::windowOf(dialog);
         UserHands::waitUntil([&] { return pageWith(sheet, PROGRESS_BAR) != nullptr; }, 5000);
         progressShown = pageWith(sheet, PROGRESS_BAR) != nullptr;
-        auto* bar = qobject_cast<QProgressBar*>(control(pageWith(sheet, PROGRESS_BAR), PROGRESS_BAR));
+        QWidget* bar = control(pageWith(sheet, PROGRESS_BAR), PROGRESS_BAR);
         ASSERT_NE(bar, nullptr);
-        EXPECT_TRUE(UserHands::waitUntil([&] { return bar->maximum() > 100 && bar->value() > 0; }, 20000))
-            << "the bar counts the groups of the files once the reading has begun";
+        // The bar draws itself with its percentage: its range and position are its window's.
+        const HWND barWindow = pelna::mfc::windowOf(bar);
+        EXPECT_TRUE(UserHands::waitUntil([&] {
+            const LRESULT groups = ::SendMessage(barWindow, PBM_GETRANGE, FALSE, 0);
+            return groups > 100 && ::SendMessage(barWindow, PBM_GETPOS, 0, 0) * 100 >= groups;
+        }, 20000)) << "the bar counts the groups of the files once the reading has begun";
         screenshot("import-5-progress");
         UserHands::click(control(sheet, CANCEL));
     });
