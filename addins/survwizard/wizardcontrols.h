@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "addins/survwizard/radiolistbox.h"
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/cedit.h"
 #include "platform/mfc/cgdiobject.h"
@@ -77,9 +78,6 @@ class CWhiteProgressCtrl : public CProgressCtrl {
 protected:
     void PreSubclassWindow() override;
 };
-
-// The list of survey areas.
-class CRadioListBox : public CListBox {};
 
 // A list that takes files and folders dropped from the desktop and hands each to its callback
 // with the index of the entry under the drop point (-1 for none).

@@ -472,6 +472,24 @@ void CDC::DrawFocusRect(LPCRECT rect) {
 BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state) {
   if (!state_->painter || !rect) return FALSE;
   QRect r = toQ(rect);
+  if (type == DFC_BUTTON && (state & 0xFF) == DFCS_BUTTONRADIO) {
+    // A round mark in the rectangle's square, with a dot when checked.
+    QPainter* p = state_->painter;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    const int side = std::min(r.width(), r.height()) - 1;
+    const QRectF mark(r.left() + (r.width() - side) / 2.0, r.top() + (r.height() - side) / 2.0, side, side);
+    p->setPen(QPen(pelna::mfc::toQColor(GetSysColor(COLOR_3DDKSHADOW)), 1));
+    p->setBrush(pelna::mfc::toQColor(GetSysColor((state & DFCS_INACTIVE) ? COLOR_BTNFACE : COLOR_WINDOW)));
+    p->drawEllipse(mark);
+    if (state & DFCS_CHECKED) {
+      p->setPen(Qt::NoPen);
+      p->setBrush(pelna::mfc::toQColor(GetSysColor(COLOR_WINDOWTEXT)));
+      p->drawEllipse(mark.adjusted(side * 0.3, side * 0.3, -side * 0.3, -side * 0.3));
+    }
+    p->restore();
+    return TRUE;
+  }
   state_->painter->save();
   state_->painter->fillRect(r, pelna::mfc::toQColor(GetSysColor(COLOR_BTNFACE)));
   bool pushed = (state & DFCS_PUSHED) != 0;
