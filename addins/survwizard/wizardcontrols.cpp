@@ -5,7 +5,9 @@
 #include "platform/mfc/drawedge.h"
 #include "platform/mfc/cmenu.h"
 #include "platform/mfc/cstring.h"
+#include "platform/mfc/coledroptarget.h"
 #include "platform/mfc/controlstyles.h"
+#include "platform/mfc/mousetracking.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/win/dropfiles.h"
 #include "platform/win/files.h"
@@ -188,6 +190,46 @@ void CFlatButton::PreSubclassWindow()
     CButton::PreSubclassWindow();
     const auto style = static_cast<UINT>(GetButtonStyle());
     SetButtonStyle((style & 0xFF) | BS_OWNERDRAW, FALSE);
+    pelna::mfc::sendMouseMoves(m_hWnd);
+}
+
+LRESULT CFlatButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_MOUSEMOVE: {
+        const LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        const bool dragging = (wParam & MK_LBUTTON) != 0;
+        if ((dragging && !m_hoveredSinceLeave) || m_hover)
+            return result;
+        m_hover = true;
+        m_hoveredSinceLeave = true;
+        Invalidate();
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+        return result;
+    }
+    case WM_MOUSELEAVE:
+        if (m_hover) {
+            m_hover = false;
+            m_hoveredSinceLeave = false;
+            Invalidate();
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        CRect client;
+        GetClientRect(&client);
+        const CPoint at(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        if (!client.PtInRect(at)) {
+            m_hover = false;
+            Invalidate();
+        }
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
+    }
 }
 
 bool CFlatButton::setFlat(bool flat)
@@ -242,7 +284,7 @@ void CFlatButton::DrawItem(LPDRAWITEMSTRUCT draw)
     if (m_flat) {
         if (pressed)
             ::DrawEdge(draw->hDC, &rect, BDR_SUNKENOUTER, BF_RECT);
-        else if (draw->itemState & ODS_FOCUS)
+        else if (m_hover || (draw->itemState & ODS_FOCUS))
             ::DrawEdge(draw->hDC, &rect, BDR_RAISEDINNER, BF_RECT);
     } else {
         dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));

@@ -102,7 +102,8 @@ private:
     FileDropSetting m_setting;
 };
 
-// The sheet's icon help button: owner-drawn, flat, with a tool tip.
+// The sheet's icon help button: owner-drawn, flat, with a tool tip; a raised frame shows while
+// the pointer is over it (not for a drag that began outside it).
 class CFlatButton : public CButton {
 public:
     ~CFlatButton() override;
@@ -112,12 +113,17 @@ public:
     std::string setCaption(const std::string& caption);
     void DrawItem(LPDRAWITEMSTRUCT draw) override;
     BOOL PreTranslateMessage(MSG* message) override;
+    bool isHover() const { return m_hover; }
 
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     bool m_flat = true;
+    bool m_hover = false;
+    // The pointer has been over the button since it last left it.
+    bool m_hoveredSinceLeave = false;
     HBITMAP m_icon = nullptr;
     std::string m_caption;
     std::string m_tip;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -631,6 +632,49 @@ TEST_F(SurveyWizardFilesRoad, cancelAnsweredNoTakesBackTheRecordsAndTheRegistere
     EXPECT_EQ(surveyTree(first(SURVEY_FOLDER_ID)), before) << "the survey tree and its records as before the wizard";
     EXPECT_EQ(applicationUndoCount(), undoBefore);
     EXPECT_TRUE(std::filesystem::exists(file)) << "the user's file stays where it was";
+}
+
+class SurveyWizardHelpRoad : public SurveyWizardRoad {};
+
+// The sheet's help button lies flat until the pointer comes over it: then it shows a raised frame,
+// which goes again when the pointer moves on.
+TEST_F(SurveyWizardHelpRoad, theHelpButtonRaisesItsFrameWhileThePointerIsOverIt)
+{
+    bool flatBefore = false;
+    bool raisedOver = false;
+    bool flatAfter = false;
+    // The light top edge of a raised frame against the face below it.
+    auto raised = [](QWidget* button) {
+        const QImage image = button->grab().toImage();
+        return image.pixel(image.width() / 2, 0) != image.pixel(image.width() / 2, 1);
+    };
+    hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
+        const HWND sheet = sheetOf(dialog);
+        ASSERT_NE(waitForPage(sheet, 2000), nullptr);
+        press(sheet, NEXT);
+        ASSERT_NE(waitForPage(sheet, 1015), nullptr);
+        QWidget* help = control(sheet, ICON_HELP);
+        ASSERT_TRUE(help && help->isVisible()) << "page 1 offers its help";
+        // The pointer comes from the middle of the sheet and goes back there.
+        UserHands::moveTo(dialog, dialog->rect().center());
+        settle();
+        flatBefore = !raised(help);
+        UserHands::moveTo(help, help->rect().center());
+        settle();
+        raisedOver = raised(help);
+        shot("wizard-1-help-hover");
+        UserHands::moveTo(dialog, dialog->rect().center());
+        settle();
+        flatAfter = !raised(help);
+        press(sheet, CANCEL);
+    });
+    openWizard();
+    settle();
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(flatBefore) << "flat before the pointer comes";
+    EXPECT_TRUE(raisedOver) << "raised under the pointer";
+    EXPECT_TRUE(flatAfter) << "flat again once it has left";
 }
 
 }  // namespace wizardroad

@@ -257,6 +257,16 @@ void UserHands::rightClick(QWidget* widget, QPoint local)
     QTest::qWait(30);
 }
 
+void UserHands::moveTo(QWidget* widget, QPoint local)
+{
+    QWidget* top = widget ? widget->window() : nullptr;
+    QWindow* window = top ? top->windowHandle() : nullptr;
+    if (!window)
+        return;
+    QTest::mouseMove(window, widget->mapTo(top, local));
+    QTest::qWait(30);
+}
+
 bool UserHands::waitUntil(const std::function<bool()>& ready, int milliseconds)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

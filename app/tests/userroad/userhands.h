@@ -61,6 +61,9 @@ public:
     // A right click through the window system, which follows it with the context-menu request
     // a widget of its own gets from no directly sent click.
     static void rightClick(QWidget* widget, QPoint local);
+    // The pointer moved to a point of the widget through its window, as the window system moves
+    // it: the widgets it leaves and enters are told so.
+    static void moveTo(QWidget* widget, QPoint local);
     // Runs the event loop until `ready` holds or the time is up; answers `ready()`.
     static bool waitUntil(const std::function<bool()>& ready, int milliseconds = 30000);
     static QWidget* focused();
