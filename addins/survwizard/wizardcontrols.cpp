@@ -318,15 +318,19 @@ void CFileDropIconList::PreSubclassWindow()
 {
     CListCtrl::PreSubclassWindow();
     DragAcceptFiles(TRUE);
+    m_dropTarget.Register(this);
 }
 
 void CFileDropIconList::OnDropFiles(HDROP__* drop)
 {
-    POINT point{0, 0};
-    ::DragQueryPoint(drop, &point);
-    const int index = HitTest(CPoint(point.x, point.y));
+    // The item the drag left highlighted is the one the files were dropped on.
+    int index = -1;
+    for (int i = 0; i < GetItemCount() && index == -1; ++i) {
+        if (GetItemState(i, LVIS_DROPHILITED) == LVIS_DROPHILITED)
+            index = i;
+    }
     if (index != -1)
-        SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED | LVIS_DROPHILITED);
     bool folder = false;
     bool duplicate = false;
     const UINT count = ::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);

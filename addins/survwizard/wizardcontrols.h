@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "addins/survwizard/iconlistdroptarget.h"
 #include "addins/survwizard/radiolistbox.h"
 #include "platform/mfc/cbutton.h"
 #include "platform/mfc/cedit.h"
@@ -80,7 +81,7 @@ protected:
 };
 
 // A list that takes files and folders dropped from the desktop and hands each to its callback
-// with the index of the entry under the drop point (-1 for none).
+// with the index of the entry the drag highlighted (-1 for none).
 class CFileDropIconList : public CListCtrl {
 public:
     enum : unsigned { ACCEPT_FILES = 1, ACCEPT_FOLDERS = 2, DROP_CALLBACK = 0x20 };
@@ -93,6 +94,8 @@ public:
     };
     // Refuses the callback flag without a callback.
     bool setDropSetting(FileDropSetting setting);
+    // From the drag's entering the list to its drop or leaving.
+    bool isDragging() const { return m_dropTarget.isDragging(); }
 
 protected:
     void PreSubclassWindow() override;
@@ -100,6 +103,7 @@ protected:
 
 private:
     FileDropSetting m_setting;
+    CIconListDropTarget m_dropTarget;
 };
 
 // The sheet's icon help button: owner-drawn, flat, with a tool tip; a raised frame shows while

@@ -40,15 +40,17 @@ struct Row : QTreeWidgetItem {
 };
 
 constexpr int INDENT_ROLE = Qt::UserRole + 7;
+constexpr int DROP_ROLE = Qt::UserRole + 8;
 constexpr int INDENT_STEP = 16;
 
-// Draws a row's first column moved right by its indent.
+// Draws a row's first column moved right by its indent, and a drop target's row highlighted.
 class IndentDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem moved(option);
     if (index.column() == 0) moved.rect.adjust(index.data(INDENT_ROLE).toInt() * INDENT_STEP, 0, 0, 0);
+    if (index.siblingAtColumn(0).data(DROP_ROLE).toBool()) moved.state |= QStyle::State_Selected | QStyle::State_Active;
     QStyledItemDelegate::paint(painter, moved, index);
   }
 };
@@ -141,6 +143,7 @@ class ListWidget : public QTreeWidget {
     UINT state = 0;
     if (row->isSelected()) state |= LVIS_SELECTED;
     if (row == currentItem()) state |= LVIS_FOCUSED;
+    if (row->data(0, DROP_ROLE).toBool()) state |= LVIS_DROPHILITED;
     if (checkBoxes) state |= INDEXTOSTATEIMAGEMASK(row->checkState(0) == Qt::Checked ? 2 : 1);
     return state;
   }
@@ -366,6 +369,10 @@ void applyState(ListWidget* list, Row* r, UINT state, UINT mask) {
   }
   if ((mask & LVIS_STATEIMAGEMASK) && list->checkBoxes) {
     r->setCheckState(0, ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
+  }
+  if (mask & LVIS_DROPHILITED) {
+    r->setData(0, DROP_ROLE, (state & LVIS_DROPHILITED) != 0);
+    list->viewport()->update();
   }
 }
 

@@ -52,6 +52,8 @@
 
 #define LVIS_FOCUSED 0x0001
 #define LVIS_SELECTED 0x0002
+// Shown as the target of a drag over the list (highlighted as a selected row is).
+#define LVIS_DROPHILITED 0x0008
 #define LVIS_STATEIMAGEMASK 0xF000
 #define INDEXTOSTATEIMAGEMASK(i) ((i) << 12)
 

@@ -677,4 +677,59 @@ TEST_F(SurveyWizardHelpRoad, theHelpButtonRaisesItsFrameWhileThePointerIsOverIt)
     EXPECT_TRUE(flatAfter) << "flat again once it has left";
 }
 
+class SurveyWizardDragRoad : public SurveyWizardFilesRoad {};
+
+// Files dragged over page 7's results: the result under the pointer shows highlighted while the
+// drag is over it, not once the drag has left, and the drop registers the file.
+TEST_F(SurveyWizardDragRoad, theResultUnderADragIsHighlightedUntilTheDragLeavesOrDrops)
+{
+    prepareFiles();
+    bool litOver = false;
+    bool litAfterLeave = true;
+    hands.inModal(QStringLiteral("測量オプション"), [&](QWidget* dialog) {
+        const HWND sheet = sheetOf(dialog);
+        ASSERT_NO_FATAL_FAILURE(throughPageSix(sheet));
+        HWND page7 = waitForPage(sheet, 1022);
+        ASSERT_NE(page7, nullptr);
+        auto* results = qobject_cast<QAbstractItemView*>(control(page7, 1022));
+        ASSERT_NE(results, nullptr);
+        // The second result, which is not the selected one.
+        ASSERT_GT(results->model()->rowCount(), 1);
+        const QRect row = results->visualRect(results->model()->index(1, 0));
+        // A point of the item's label, whose background shows the highlight.
+        const QPoint onSecond(row.right() - 4, row.center().y());
+        auto rowLit = [&] {
+            settle();
+            const QImage image = results->viewport()->grab().toImage();
+            const QColor shown(image.pixel(onSecond));
+            const QColor highlight = results->palette().color(QPalette::Active, QPalette::Highlight);
+            return std::abs(shown.red() - highlight.red()) < 40 && std::abs(shown.green() - highlight.green()) < 40 &&
+                   std::abs(shown.blue() - highlight.blue()) < 40;
+        };
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+        QDragEnterEvent enter(onSecond, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(results->viewport(), &enter);
+        QDragMoveEvent over(onSecond, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(results->viewport(), &over);
+        litOver = rowLit();
+        shot("wizard-7-drag-over");
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(results->viewport(), &leave);
+        litAfterLeave = rowLit();
+        shot("wizard-7-drag-left");
+        dropFiles(results->viewport(), onSecond, {file});
+        EXPECT_EQ(registeredFiles(), 1u) << "the dropped file is registered";
+        press(sheet, CANCEL);
+    });
+    answer(QStringLiteral("必須項目に入力されていない項目があります"), QStringLiteral("いいえ"));
+    answer(QStringLiteral("データを更新して測量オプションを終了しますか"), QStringLiteral("いいえ"));
+    openWizard();
+    settle();
+    EXPECT_TRUE(hands.done()) << hands.pending();
+    EXPECT_EQ(hands.stuck(), std::vector<std::string>{}) << hands.history();
+    EXPECT_TRUE(litOver) << "the result under the drag is highlighted";
+    EXPECT_FALSE(litAfterLeave) << "the highlight goes with the drag";
+}
+
 }  // namespace wizardroad
