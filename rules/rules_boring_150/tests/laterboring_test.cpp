@@ -428,6 +428,73 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAga
     EXPECT_TRUE(masterEntries("TEMPBORING").empty());
 }
 
+// A management record without a general comment, with one and with two, 1.50's with a maker's
+// tag: the borings stand before them, read back into the same borings and are written again
+// identical.
+TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
+{
+    for (const std::list<std::string>& comments :
+         std::vector<std::list<std::string>>{{}, {"一"}, {"一", "二"}}) {
+        SCOPED_TRACE(comments.size());
+        removeProject();
+        buildProject();
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
+        PelnaXmlData& management = recordOf(first(BORING_XML));
+        management.setData("コメント", comments);
+        if (v150())
+            management.setData("ソフトメーカ用TAG", "作成ソフト");
+        // The file-name items hold the delivery names, as a project read back fills them.
+        for (IPelna* file : {bed1, bed2, log1, drawing2})
+            recordOf(file).setData(file == log1       ? "電子柱状図ファイル名"
+                                   : file == drawing2 ? "電子簡略柱状図ファイル名"
+                                                      : "ボーリング交換用データファイル名",
+                                   file->getImageName());
+        const std::vector<std::string> before = borings();
+        const std::string written = section();
+        const std::size_t lastBoring = written.rfind("\n  ボーリング情報\n");
+        ASSERT_NE(lastBoring, std::string::npos) << written;
+        for (const char* after : {"\n  コメント", "\n  ソフトメーカ用TAG", "\n  unreg"})
+            EXPECT_GT(written.find(after) == std::string::npos ? written.size() : written.find(after), lastBoring)
+                << after << " in\n" << written;
+        const std::string project = (root / "project.qds").string();
+        ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
+
+        removeProject();
+        AssistFileOperator reader(pelnatest::PRODUCT);
+        ASSERT_TRUE(reader.initRead(project));
+        buildProject();
+        ASSERT_TRUE(reader.readAssistFile());
+        EXPECT_EQ(borings(), before);
+        if (!comments.empty())
+            EXPECT_EQ(section(), written);
+
+        // A project file of an earlier save holds the borings after "unreg": they are read too.
+        {
+            std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+            ASSERT_TRUE(holder->load(project, false));
+            XcsXmlNode boring = holder->getDocument().getElementsByTagName("BORING").item(0);
+            ASSERT_FALSE(boring.isNull());
+            const XcsXmlNode unreg = boring.getElementsByTagName("unreg").item(0);
+            const XcsXmlNode firstBoring = boring.getElementsByTagName("ボーリング情報").item(0);
+            ASSERT_FALSE(unreg.isNull());
+            ASSERT_FALSE(firstBoring.isNull());
+            boring.insertBefore(boring.removeChild(unreg), firstBoring);
+            ASSERT_TRUE(holder->save(project, true));
+        }
+        removeProject();
+        AssistFileOperator earlier(pelnatest::PRODUCT);
+        ASSERT_TRUE(earlier.initRead(project));
+        buildProject();
+        ASSERT_TRUE(earlier.readAssistFile());
+        // the unrelated log, read first, now stands first in its folder
+        std::vector<std::string> read = borings();
+        std::vector<std::string> expected = before;
+        std::sort(read.begin(), read.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(read, expected);
+    }
+}
+
 // Importing into a project that already holds a boring: the imported BED files get the next
 // names, so 1.50 gives them the serial numbers of their places, logs each change and leaves the
 // renumbered borings and the new names for the soil-test section; 1.40 has no import.
