@@ -284,6 +284,44 @@ TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
 }
 
+// The drawing related before the log, a boring comment entered, and the whole with or without a
+// comment, 1.50's with a maker's tag: BORING.XML holds every element where the DTD wants it.
+TEST_P(LaterBoring, BoringXmlIsValidWhicheverFileWasRelatedFirst)
+{
+    bed1 = addBoring("data1.xml", "1");
+    ASSERT_NE(bed1, nullptr);
+    log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+    IPelna* drawing1 = registerInto(DRA_FOLDER, "plan1.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    ASSERT_NE(log1, nullptr);
+    ASSERT_NE(drawing1, nullptr);
+    ASSERT_TRUE(relate(bed1, drawing1));
+    ASSERT_TRUE(relate(bed1, log1));
+    recordOf(log1).setData("電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    recordOf(drawing1).setData("電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+    PelnaXmlData& boring = recordOf(bed1);
+    for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
+             {"孔口標高", "12.50"}, {"掘進長", "20.00"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"},
+             {"ボーリングコメント", "孔の注記"}})
+        boring.setData(element, value);
+    if (v150())
+        recordOf(first(BORING_XML)).setData("ソフトメーカ用TAG", "作成ソフト");
+    // (a record whose comments are all gone takes no new one through setData)
+    for (const std::list<std::string>& comments : std::vector<std::list<std::string>>{{"全体の注記"}, {}}) {
+        SCOPED_TRACE(comments.size());
+        recordOf(first(BORING_XML)).setData("コメント", comments);
+        fs::remove_all(root / "out");
+        IMAGE_INFO image = imageInfo({1, 2});
+        image.specIDs = {1001, BORING_FOLDER};
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+        const fs::path folder = root / "out" / "DISK01" / "BORING";
+        const std::string command = "cd '" + folder.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
+                                    (root / "lint.txt").string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+    }
+}
+
 using Entries = std::vector<std::pair<unsigned, IMAGETYPE>>;
 
 // The creater's entries for a medium of `mediaSize` bytes with `rest` left on it.
