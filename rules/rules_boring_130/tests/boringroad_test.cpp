@@ -267,14 +267,8 @@ TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
         ASSERT_NE(registerInto(PIC_FOLDER, "core1.jpg", "JPEG"), nullptr);
     }
     const std::vector<std::string> before = borings();
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    const fs::path project = root / "project.qds";
+    ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
     EXPECT_EQ(borings(), before);
     if (!v130) {
         ASSERT_EQ(all(PIC_FILE).size(), 1u);
@@ -306,14 +300,8 @@ TEST_P(BoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         if (!first100)
             recordOf(first(BORING_XML)).setData("コメント", written);
         const std::vector<std::string> before = borings();
-        const std::string project = (root / "project.qds").string();
-        ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-        removeProject();
-        AssistFileOperator reader(pelnatest::PRODUCT);
-        ASSERT_TRUE(reader.initRead(project));
-        buildProject();
-        ASSERT_TRUE(reader.readAssistFile());
+        const fs::path project = root / "project.qds";
+        ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
         EXPECT_EQ(borings(), before);
         if (first100)
             continue;

@@ -115,19 +115,12 @@ TEST_P(BoringImage, EachBedFileHasTheDtdItDeclaresBesideIt)
         if (options.empty() && v130())
             continue;
         SCOPED_TRACE(options.size());
-        fs::remove_all(root / "out");
-        IMAGE_INFO image = imageInfo(options);
-        image.specIDs = {1001, BORING_FOLDER};
-        ImageResultList written;
-        pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+        ASSERT_NO_FATAL_FAILURE(writeBoringImage(options));
         const fs::path data = root / "out" / "DISK01" / "BORING" / "DATA";
         ASSERT_TRUE(fs::exists(data / "BED0001.XML"));
         EXPECT_NE(readFile(data / "BED0001.XML").find("SYSTEM \"BED0200.DTD\""), std::string::npos);
         EXPECT_TRUE(fs::exists(data / "BED0200.DTD"));
-        const std::string command = "cd '" + data.string() + "' && xmllint --valid --noout BED0001.XML 2>'" +
-                                    (root / "lint.txt").string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+        EXPECT_EQ(lintOf(data / "BED0001.XML"), "");
     }
 }
 

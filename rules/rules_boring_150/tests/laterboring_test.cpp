@@ -309,16 +309,8 @@ TEST_P(LaterBoring, BoringXmlIsValidWhicheverFileWasRelatedFirst)
     for (const std::list<std::string>& comments : std::vector<std::list<std::string>>{{"全体の注記"}, {}}) {
         SCOPED_TRACE(comments.size());
         recordOf(first(BORING_XML)).setData("コメント", comments);
-        fs::remove_all(root / "out");
-        IMAGE_INFO image = imageInfo({1, 2});
-        image.specIDs = {1001, BORING_FOLDER};
-        ImageResultList written;
-        pelna::ScriptedMessageBox boxes;
-        ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
-        const fs::path folder = root / "out" / "DISK01" / "BORING";
-        const std::string command = "cd '" + folder.string() + "' && xmllint --valid --noout BORING.XML 2>'" +
-                                    (root / "lint.txt").string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
+        ASSERT_NO_FATAL_FAILURE(writeBoringImage());
+        EXPECT_EQ(lintOf(root / "out" / "DISK01" / "BORING" / "BORING.XML"), "");
     }
 }
 
@@ -449,14 +441,8 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAga
     const std::vector<std::string> before = borings();
     const std::string written = section();
     ASSERT_NE(written.find("経度_秒=43.4400"), std::string::npos) << written;
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    const fs::path project = root / "project.qds";
+    ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
     EXPECT_EQ(borings(), before);
     std::list<std::string> comments;
     recordOf(first(BORING_XML)).getData("コメント", comments);
@@ -494,14 +480,8 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         for (const char* after : {"\n  コメント", "\n  ソフトメーカ用TAG", "\n  unreg"})
             EXPECT_GT(written.find(after) == std::string::npos ? written.size() : written.find(after), lastBoring)
                 << after << " in\n" << written;
-        const std::string project = (root / "project.qds").string();
-        ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-        removeProject();
-        AssistFileOperator reader(pelnatest::PRODUCT);
-        ASSERT_TRUE(reader.initRead(project));
-        buildProject();
-        ASSERT_TRUE(reader.readAssistFile());
+        const fs::path project = root / "project.qds";
+        ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
         EXPECT_EQ(borings(), before);
         if (!comments.empty())
             EXPECT_EQ(section(), written);
@@ -509,7 +489,7 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         // A project file of an earlier save holds the borings after "unreg": they are read too.
         {
             std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
-            ASSERT_TRUE(holder->load(project, false));
+            ASSERT_TRUE(holder->load(project.string(), false));
             XcsXmlNode boring = holder->getDocument().getElementsByTagName("BORING").item(0);
             ASSERT_FALSE(boring.isNull());
             const XcsXmlNode unreg = boring.getElementsByTagName("unreg").item(0);
@@ -517,13 +497,9 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
             ASSERT_FALSE(unreg.isNull());
             ASSERT_FALSE(firstBoring.isNull());
             boring.insertBefore(boring.removeChild(unreg), firstBoring);
-            ASSERT_TRUE(holder->save(project, true));
+            ASSERT_TRUE(holder->save(project.string(), true));
         }
-        removeProject();
-        AssistFileOperator earlier(pelnatest::PRODUCT);
-        ASSERT_TRUE(earlier.initRead(project));
-        buildProject();
-        ASSERT_TRUE(earlier.readAssistFile());
+        ASSERT_NO_FATAL_FAILURE(readProjectFile(project));
         // the unrelated log, read first, now stands first in its folder
         std::vector<std::string> read = borings();
         std::vector<std::string> expected = before;
