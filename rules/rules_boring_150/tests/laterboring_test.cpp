@@ -483,8 +483,9 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
         const fs::path project = root / "project.qds";
         ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
         EXPECT_EQ(borings(), before);
-        if (!comments.empty())
+        if (!comments.empty()) {
             EXPECT_EQ(section(), written);
+        }
 
         // A project file of an earlier save holds the borings after "unreg": they are read too.
         {
