@@ -774,6 +774,14 @@ Road boringRoad(std::string name, const char* boringTag, const std::string& bori
             {"DATAfilepath", "LOGfilepath", "DRAfilepath"}};
 }
 
+// The boring logs 1.00 and 1.20 deliver the DTD of their BED files beside them in every image.
+Road earlyBoringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
+{
+    Road road = boringRoad(std::move(name), boringTag, boringDtd);
+    road.imageFiles.insert("DISK01/BORING/DATA/BED0200.DTD");
+    return road;
+}
+
 // From 1.30 on the boring logs come with the folders of the core photos, soil tests and other
 // files (PIC, TEST and OTHRS below BORING) of their generation, whose editions the check asks for
 // also of a medium read back: each folder delivers a file. The soil test holds a data sheet in the
@@ -1152,8 +1160,8 @@ const std::vector<Road>& roads()
                        "KASEN01", true),
         surveyKindRoad("SURVEY_KASEN_200", KASEN_KIND, "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
                        "KASEN02", true),
-        boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
-        boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        earlyBoringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
+        earlyBoringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
         geotechnicalRoad("BORING_130"),
         geotechnicalRoad("TEST_100", true),
         laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
@@ -1318,8 +1326,11 @@ void expectManagementFileMatchesItsMedium(const fs::path& medium, const fs::path
         const std::string head =
             named.files.count(path.filename().string()) || fixedName(path.filename().string()) ? readFile(path).substr(0, 512) : "";
         const std::optional<pelnatest::Pattern::Groups> declaration = doctypeFile.search(head);
-        if (declaration && fs::exists(path.parent_path() / (*declaration)[1]))
+        if (declaration) {
+            EXPECT_TRUE(fs::exists(path.parent_path() / (*declaration)[1]))
+                << path.filename().string() << " declares " << (*declaration)[1] << ", which is not beside it";
             declared.insert((*declaration)[1]);
+        }
     }
     // a soil-test folder names the BED file of its boring, which lies in the boring logs' DATA
     const auto besideBoring = [&folder](const std::string& name) {

@@ -49,8 +49,12 @@ bool AssistFileReader::readFolderRecords(XcsXmlNode& node)
 
 bool AssistFileReader::readUnregistered(XcsXmlNode& node)
 {
+    const XcsXmlNode unreg = node;
     setUnregData(node);
-    return !node.isNull() && checkEnd(node);
+    // What an earlier save wrote after "unreg" (the borings of a record without comments) is
+    // read on from there.
+    node = unreg;
+    return checkEnd(node);
 }
 
 bool AssistFileReader::action(XcsXmlNode& node, bool overwrite)

@@ -22,6 +22,20 @@ void insertBeforeFirst(XcsXmlNode& parent, const char* name, const XcsXmlNode& n
     mark.getParentNode().insertBefore(node, mark);
 }
 
+// What follows the borings among the management record's children: its general comments and the
+// makers' tags; without either, the project-only "unreg". A reader meets each boring before it.
+XcsXmlNode afterTheBorings(const XcsXmlNode& base, const XcsXmlNode& unreg)
+{
+    for (XcsXmlNode child = base.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
+        if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            continue;
+        const std::string name = child.getValue();
+        if (name == "コメント" || name == "ソフトメーカ用TAG")
+            return child;
+    }
+    return unreg;
+}
+
 }  // namespace
 
 AssistFileCreater::AssistFileCreater(brisco::IRule* rule) : rules_boring_100::AssistFileCreater(rule) {}
@@ -39,7 +53,11 @@ void AssistFileCreater::writeBoring(brisco::PelnaXmlData& record, XcsXmlDocument
     if (places.base.isNull())
         return;
     XcsXmlNode boring = copyOf(record, document);
-    insertBeforeFirst(places.base, "コメント", boring);
+    XcsXmlNode mark = afterTheBorings(places.base, places.unreg);
+    if (mark.isNull())
+        places.base.appendChild(boring);
+    else
+        places.base.insertBefore(boring, mark);
     places.boring = boring;
 }
 

@@ -83,63 +83,43 @@ bool AssistFileReader::setBoringFileData(unsigned& objectId, XcsXmlNode& node)
     brisco::SchemaMasterOperator schema(data->getSchemaMaster(), false);
     if (!schema.initData())
         return false;
-    if (node.getFirstChild().isNull()) {
-        node = node.getNextSibling();
-        return true;
-    }
-    XcsXmlNode cursor = node.getFirstChild();
-    auto endsHere = [&] {
-        node = node.getNextSibling();
-        return true;
-    };
-    while (!cursor.isNull()) {
-        if (cursor.getFirstChild().isNull()) {
-            if (checkEnd(cursor))
-                return true;
-        } else if (isSimple(cursor)) {
-            if (sameName(cursor.getValue(), "コメント")) {
-                node = cursor;
-                return true;
-            }
-            brisco::MasterData entry = schema.getElement(cursor.getValue());
+    // One boring: its own elements only. The walk of the section goes on after it, with the
+    // next boring, the comments or "unreg", wherever the save placed them.
+    if (!readBoringElements(schema, *data, objectId, node.getFirstChild()))
+        return false;
+    node = node.getNextSibling();
+    return true;
+}
+
+bool AssistFileReader::readBoringElements(brisco::SchemaMasterOperator& schema, brisco::PelnaXmlData& data,
+                                          unsigned objectId, XcsXmlNode cursor)
+{
+    for (; !cursor.isNull(); cursor = cursor.getNextSibling()) {
+        if (cursor.getFirstChild().isNull())
+            continue;
+        const std::string name = cursor.getValue();
+        if (isSimple(cursor)) {
+            brisco::MasterData entry = schema.getElement(name);
             const unsigned occurrence =
                 entry.isNull() ? 0
                                : static_cast<unsigned>(std::atoi(
                                      std::string(entry.getParam(brisco::SchemaMasterOperator::SCM_APPEARANCE)).c_str()));
             if (isRepeatData(occurrence))
-                setRepeatData(data, cursor);
+                setRepeatData(&data, cursor);
             else
-                data->setData(cursor.getValue(), textOf(cursor));
-            if (checkEnd(cursor))
-                return true;
-        } else if (sameName(cursor.getValue(), "ボーリング交換用データ")) {
+                data.setData(name, textOf(cursor));
+        } else if (sameName(name, "ボーリング交換用データ")) {
             for (XcsXmlNode item = cursor.getFirstChild(); !item.isNull(); item = item.getNextSibling())
-                data->setData(item.getValue(), isSimple(item) ? textOf(item) : std::string());
-            cursor = cursor.getNextSibling();
-        } else if (sameName(cursor.getValue(), "電子柱状図") || sameName(cursor.getValue(), "電子簡略柱状図")) {
-            IPelna* folder = sameName(cursor.getValue(), "電子柱状図") ? getLogFolder() : getDraFolder();
+                data.setData(item.getValue(), isSimple(item) ? textOf(item) : std::string());
+        } else if (sameName(name, "電子柱状図") || sameName(name, "電子簡略柱状図")) {
+            IPelna* folder = sameName(name, "電子柱状図") ? getLogFolder() : getDraFolder();
             if (!setRegData(folder, objectId, cursor))
                 return false;
-            if (cursor.isNull())
-                return endsHere();
-            if (checkEnd(cursor))
-                return true;
-        } else if (sameName(cursor.getValue(), "ボーリング情報")) {
-            // The next boring, reached by climbing out of this one, read the same way.
-            setBoringInfo(cursor, DATA_FOLDER);
-            if (cursor.isNull())
-                return endsHere();
-            if (sameName(cursor.getValue(), "コメント")) {
-                node = cursor;
-                return true;
-            }
-            if (checkEnd(cursor))
-                return true;
-        } else {
-            cursor = cursor.getFirstChild();
+        } else if (!readBoringElements(schema, data, objectId, cursor.getFirstChild())) {
+            return false;
         }
     }
-    return endsHere();
+    return true;
 }
 
 }  // namespace rules_boring_120

@@ -42,7 +42,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             else if (sectionread::sameName(name, "コメント"))
                 step = setBoringCommentData(section);
             else if (sectionread::sameName(name, "unreg"))
-                step = setBoringUnregData(section);
+                step = readUnregistered(section);
             else
                 known = false;
             if (!step)
@@ -53,6 +53,18 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         if (section.isNull())
             return true;
     }
+}
+
+bool AssistFileReader::readUnregistered(XcsXmlNode& node)
+{
+    const XcsXmlNode unreg = node;
+    // The step ends the files of "unreg" with false in every case; what an earlier save wrote
+    // after it (the borings of a record without comments) is read on from there.
+    setBoringUnregData(node);
+    node = unreg;
+    if (checkEnd(node))
+        node = XcsXmlNode();
+    return true;
 }
 
 bool AssistFileReader::checkEnd(XcsXmlNode& node)

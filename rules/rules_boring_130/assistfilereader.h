@@ -44,6 +44,8 @@ protected:
     virtual brisco::IPelna* getIPelnabyObjID(unsigned objectId);
 
 private:
+    // The unrelated files of "unreg", then on with what follows it.
+    bool readUnregistered(XcsXmlNode& node);
     // Stores every element with a first child from `node` on; the node ends null.
     bool storeFollowing(unsigned objectId, XcsXmlNode& node);
 };

@@ -99,7 +99,10 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
             } else if (sameName(name, "ボーリング情報")) {
                 step = setBoringInfo(child, overwrite);
             } else if (sameName(name, "unreg")) {
-                step = setBoringUnregData(child);
+                // What an earlier save wrote after it (the borings of a record without comments)
+                // is read on from there.
+                XcsXmlNode unreg = child;
+                step = setBoringUnregData(unreg);
             }
             if (!step) {
                 closeAssistFileMaser();

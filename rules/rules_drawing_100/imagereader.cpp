@@ -156,18 +156,37 @@ std::string ImageReader::copyXML(std::string source, std::string workRoot)
 
 bool ImageReader::copyDTD(std::string workRoot)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
+    return copySchemaFile(getSchemaMaster(), workRoot, false);
+}
+
+bool ImageReader::copySchemaFile(brisco::SchemaMaster* version, const std::string& workRoot, bool replace)
+{
     if (!version)
         return false;
     const std::string target =
         pelna::path::join(pelna::path::join(workRoot, DRAWING_DIRECTORY), version->getSchemaName());
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (!replace && GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
         return true;
     const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), version->getSchemaName());
     if (!CopyFile(source.c_str(), target.c_str(), FALSE))
         return false;
     clearReadOnly(target);
     return true;
+}
+
+bool ImageReader::copyDTDOf(const std::string& xmlPath, const std::string& workRoot)
+{
+    XmlFileInfoReader head(xmlPath);
+    XMLFILE_INFO info;
+    brisco::SchemaMaster* own = getSchemaMaster();
+    brisco::SchemaMaster* version = nullptr;
+    if (head.getXmlFileInfo(info) && isReadableVersion(info.dtdVersion))
+        version = schemaOfVersion(info.dtdVersion.c_str());
+    if (!version || version == own)
+        return copyDTD(workRoot);
+    // The other version this reader takes is validated against the DTD that fixes it, whatever
+    // DTD of that name an earlier read left there.
+    return copySchemaFile(version, workRoot, true);
 }
 
 void ImageReader::readElements(XcsXmlNode root, bool overwrite, const std::string& xmlPath)
@@ -195,7 +214,7 @@ std::unique_ptr<XcsXmlDOMDocument> ImageReader::loadWorkCopy(const std::string& 
     const std::string work = copyXML(path, temp);
     if (work.empty())
         return nullptr;
-    copyDTD(temp);
+    copyDTDOf(work, temp);
     return std::unique_ptr<XcsXmlDOMDocument>(tarnel::XmlReadHelper::XmlValidateRead(work));
 }
 
@@ -225,7 +244,7 @@ bool ImageReader::readAllImage(std::string sourceRoot, std::string workRoot, bri
     // A medium without DRAWING.XML holds no drawing data: nothing to read.
     if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
-    copyDTD(workRoot);
+    copyDTDOf(work, workRoot);
     const std::string relative = pelna::path::join(DRAWING_DIRECTORY, getXMLName());
     std::string source = brisco::mediumfiles::locate(sourceRoot, relative);
     if (source.empty())

@@ -66,6 +66,9 @@ protected:
     virtual std::string copyXML(std::string source, std::string workRoot);
     // The version's DTD beside the working copy, unless one of that name is there.
     virtual bool copyDTD(std::string workRoot);
+    // The DTD that fixes the DTD version of the working copy at xmlPath: this reader's own by
+    // copyDTD, the other readable version's always copied.
+    bool copyDTDOf(const std::string& xmlPath, const std::string& workRoot);
 
     brisco::IPelna* firstOfType(unsigned pelnaId);
     // The management file copied with its DTD into the read folder and read from there with
@@ -73,6 +76,7 @@ protected:
     std::unique_ptr<XcsXmlDOMDocument> loadWorkCopy(const std::string& path);
 
 private:
+    static bool copySchemaFile(brisco::SchemaMaster* version, const std::string& workRoot, bool replace);
     // The drawing a record names beside DRAWING.XML: in a whole read the file as it was found on
     // whichever medium holds it, otherwise beside the management file; "" when the name leaves
     // its folder or leads to a link.

@@ -55,7 +55,13 @@ int dateNumber(const std::string& date)
 
 }  // namespace
 
-DataChecker::DataChecker(brisco::IRule* rule) : rules_soiltest_100::DataChecker(rule) {}
+}  // namespace rules_soiltest_120
+
+template class rules_soiltest_100::DataCheckerOn<rules_soiltest_120::BoringDataChecker>;
+
+namespace rules_soiltest_120 {
+
+DataChecker::DataChecker(brisco::IRule* rule) : DataCheckerOn(rule) {}
 
 DataChecker::~DataChecker() = default;
 
@@ -74,7 +80,7 @@ void DataChecker::addTreeTargets(brisco::TreeNode* root)
 
 void DataChecker::clearMaps()
 {
-    rules_soiltest_100::DataChecker::clearMaps();
+    DataCheckerOn::clearMaps();
     for (KeyMap* table : {&m_sheetFiles, &m_imageFiles, &m_photoFiles})
         table->clear();
 }
@@ -96,7 +102,7 @@ DataChecker::KeyMap& DataChecker::getFileMap(unsigned typeId)
     case PHOTO_FILE:
         return m_photoFiles;
     default:
-        return rules_soiltest_100::DataChecker::getFileMap(typeId);
+        return DataCheckerOn::getFileMap(typeId);
     }
 }
 
@@ -166,16 +172,6 @@ void DataChecker::checkObject(IPelna* object)
     }
 }
 
-bool DataChecker::checkDomesticIdo(std::string latitude)
-{
-    return checkInsideJapan(latitude, 20.42055, 45.55528, "緯度", "緯度_度");
-}
-
-bool DataChecker::checkDomesticKeido(std::string longitude)
-{
-    return checkInsideJapan(longitude, 122.933, 153.9867, "経度", "経度_度");
-}
-
 bool DataChecker::compareWithBed(IPelna* folder, unsigned id, const char* checkContent, const std::string& message)
 {
     if (!isBoringFolder(folder) || !searchBoringDataFile(folder))
@@ -234,11 +230,11 @@ bool DataChecker::checkCoordinateRange(IPelna* folder, unsigned degrees, unsigne
     const std::string s = DesignCommonFunction::getXMLSpecialData(folder, seconds);
     const std::string degreeElement = DesignCommonFunction::getXMLSpecialElement(folder, degrees);
     if (latitude)
-        checkIntegerRange(degreeElement, d, 20, 45);
+        checkDomesticIdo_do(degreeElement, d);
     else
-        checkIntegerRange(degreeElement, d, 122, 153);
-    checkIntegerRange(DesignCommonFunction::getXMLSpecialElement(folder, minutes), m, 0, 59);
-    checkSecondsRange(DesignCommonFunction::getXMLSpecialElement(folder, seconds), s);
+        checkDomesticKeido_do(degreeElement, d);
+    checkDomesticFun(DesignCommonFunction::getXMLSpecialElement(folder, minutes), m);
+    checkDomesticByo(DesignCommonFunction::getXMLSpecialElement(folder, seconds), s);
     const std::string coordinate = calcCoordinate(d, m, s);
     if (coordinate.empty())
         return true;

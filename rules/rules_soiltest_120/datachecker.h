@@ -1,5 +1,6 @@
 #pragma once
-// The data check of the soil-test folder (guideline 1.20): that of 1.00 with the management
+// The data check of the soil-test folder (guideline 1.20): that of 1.00, over the boring checks
+// of its generation, with the management
 // record's two result lists (STLIST.PDF and STLIST.XML, each once), a data-sheet folder's
 // position in degrees, minutes and seconds and its datum against the BED file, each part within
 // its range, a data sheet's depths and test dates, its code-file values, the exchange files'
@@ -8,11 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "rules/rules_soiltest_100/datachecker.h"
+#include "rules/rules_soiltest_100/datacheckeron.h"
+#include "rules/rules_soiltest_120/boringdatachecker.h"
+
+extern template class rules_soiltest_100::DataCheckerOn<rules_soiltest_120::BoringDataChecker>;
 
 namespace rules_soiltest_120 {
 
-class DataChecker : public rules_soiltest_100::DataChecker {
+class DataChecker : public rules_soiltest_100::DataCheckerOn<BoringDataChecker> {
 public:
     explicit DataChecker(brisco::IRule* rule);
     ~DataChecker() override;
@@ -29,8 +33,6 @@ protected:
     void addTreeTargets(brisco::TreeNode* root) override;
     void clearMaps() override;
     std::unique_ptr<rules_soiltest_100::BoringFileReaderEx> sampleReader(brisco::IPelna* bed) override;
-    bool checkDomesticIdo(std::string latitude) override;
-    bool checkDomesticKeido(std::string longitude) override;
     // One part (special data id) of the folder's coordinate against its BED file.
     virtual bool checkLatitude(brisco::IPelna* folder, unsigned id);
     virtual bool checkLongitude(brisco::IPelna* folder, unsigned id);

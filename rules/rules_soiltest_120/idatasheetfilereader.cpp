@@ -156,8 +156,11 @@ bool IDataSheetFileReader::setDataSheetFileXmlData()
     try {
         if (!copyFiles())
             throw brisco::PelnaCoreException();
-        if (!procXmlData())
+        // A file the user refused (or that could not be rewritten) leaves no copy behind either.
+        if (!procXmlData()) {
+            deleteFiles();
             return false;
+        }
         if (!deleteFiles())
             throw brisco::PelnaCoreException();
         return true;

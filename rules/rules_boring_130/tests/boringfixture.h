@@ -26,6 +26,7 @@
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilecreater.h"
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/imageinfo.h"
 #include "core/rules/imageoperator.h"
 #include "core/rules/inamingrule.h"
 #include "core/rules/ipelnasequenceoperator.h"
@@ -181,6 +182,44 @@ protected:
         ASSERT_NE(drawing2, nullptr);
         ASSERT_TRUE(relate(bed1, log1));
         ASSERT_TRUE(relate(bed2, drawing2));
+    }
+
+    // The delivery image of the index and the BORING folder into out/, with the options given
+    // (1: the DTDs, 2: the style sheets).
+    void writeBoringImage(std::list<unsigned> options = {1, 2})
+    {
+        fs::remove_all(root / "out");
+        IMAGE_INFO image = imageInfo(std::move(options));
+        image.specIDs = {1001, BORING_FOLDER};
+        ImageResultList written;
+        pelna::ScriptedMessageBox boxes;
+        ASSERT_TRUE(ImageOperator(pelnatest::PRODUCT).createImage(&image, written));
+    }
+
+    // What xmllint finds invalid in the file against the DTD it declares beside it; "" when valid.
+    std::string lintOf(const fs::path& file)
+    {
+        const fs::path report = root / "lint.txt";
+        const std::string command = "cd '" + file.parent_path().string() + "' && xmllint --valid --noout '" +
+                                    file.filename().string() + "' 2>'" + report.string() + "'";
+        return std::system(command.c_str()) == 0 ? std::string() : "invalid: " + readFile(report);
+    }
+
+    // The project file at `project` read into a new project.
+    void readProjectFile(const fs::path& project)
+    {
+        removeProject();
+        AssistFileOperator reader(pelnatest::PRODUCT);
+        ASSERT_TRUE(reader.initRead(project.string()));
+        buildProject();
+        ASSERT_TRUE(reader.readAssistFile());
+    }
+
+    // The project saved as the project file `project` and read back from it into a new project.
+    void saveAndReadBack(const fs::path& project)
+    {
+        ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project.string()));
+        readProjectFile(project);
     }
 
     // The section text read by the edition's section reader into the project.

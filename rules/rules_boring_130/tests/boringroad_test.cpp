@@ -267,14 +267,8 @@ TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
         ASSERT_NE(registerInto(PIC_FOLDER, "core1.jpg", "JPEG"), nullptr);
     }
     const std::vector<std::string> before = borings();
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    const fs::path project = root / "project.qds";
+    ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
     EXPECT_EQ(borings(), before);
     if (!v130) {
         ASSERT_EQ(all(PIC_FILE).size(), 1u);
@@ -287,6 +281,71 @@ TEST_P(BoringSection, ProjectFileReadsBackIntoTheSameBoringsFilesAndRelations)
     std::list<std::string> comments;
     recordOf(first(BORING_XML)).getData("コメント", comments);
     EXPECT_EQ(comments, (std::list<std::string>{"一", "二"}));
+}
+
+// The borings of a management record with no general comment, one or two: each count saves
+// and reads back into the same borings, files, relations and comments.
+TEST_P(BoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
+{
+    const bool first100 = std::string(GetParam().name) == "BORING_100";
+    const std::vector<std::list<std::string>> counts =
+        first100 ? std::vector<std::list<std::string>>{{}} : std::vector<std::list<std::string>>{{}, {"一"}, {"一", "二"}};
+    for (const std::list<std::string>& written : counts) {
+        SCOPED_TRACE(written.size());
+        removeProject();
+        buildProject();
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
+        recordOf(bed2).setData("ボーリング名", "B-後");
+        // An empty list leaves the record without any comment element.
+        if (!first100)
+            recordOf(first(BORING_XML)).setData("コメント", written);
+        const std::vector<std::string> before = borings();
+        const fs::path project = root / "project.qds";
+        ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
+        EXPECT_EQ(borings(), before);
+        if (first100)
+            continue;
+        // A new project's record holds one empty comment, which no file delivers.
+        std::list<std::string> comments;
+        recordOf(first(BORING_XML)).getData("コメント", comments);
+        comments.remove(std::string());
+        EXPECT_EQ(comments, written);
+    }
+}
+
+// A section that an earlier save wrote for a record without comments, its borings after "unreg",
+// reads back every boring with its files once.
+TEST_P(BoringSection, BoringsWrittenAfterTheUnrelatedFilesAreRead)
+{
+    if (std::string(GetParam().name) == "BORING_100")
+        GTEST_SKIP() << "1.00 keeps its borings inside their container";
+    for (const char* file : {"a.xml", "b.xml", "a.pdf", "b.p21", "loose.pdf"})
+        writeFile(root / "source" / file, "x");
+    const std::string source = (root / "source").string() + "/";
+    const auto boring = [&](const char* name, const char* bed, const std::string& files) {
+        return "<ボーリング情報><DATAfilepath>" + source + bed + "</DATAfilepath><ボーリング名>" + name +
+               "</ボーリング名><ボーリング交換用データ><ボーリング交換用データファイル名/></ボーリング交換用データ>" + files +
+               "</ボーリング情報>";
+    };
+    ASSERT_NO_FATAL_FAILURE(readSection(
+        "<BORING><ソフトウェア情報><ソフトウェア名>x</ソフトウェア名></ソフトウェア情報><unreg><電子柱状図><LOGfilepath>" +
+        source + "loose.pdf</LOGfilepath></電子柱状図></unreg>" +
+        boring("B-1", "a.xml", "<電子柱状図><LOGfilepath>" + source + "a.pdf</LOGfilepath></電子柱状図>") +
+        boring("B-2", "b.xml", "<電子簡略柱状図><DRAfilepath>" + source + "b.p21</DRAfilepath></電子簡略柱状図>") +
+        "</BORING>"));
+    const std::vector<IPelna*> beds = all(BED_FILE);
+    ASSERT_EQ(beds.size(), 2u);
+    EXPECT_EQ(recordOf(beds[0]).getData("ボーリング名"), "B-1");
+    EXPECT_EQ(recordOf(beds[1]).getData("ボーリング名"), "B-2");
+    ASSERT_EQ(all(LOG_FILE).size(), 2u);
+    ASSERT_EQ(all(DRA_FILE).size(), 1u);
+    std::vector<std::string> relations;
+    for (unsigned type : {LOG_FILE, DRA_FILE})
+        for (IPelna* file : all(type))
+            relations.push_back(file->getName() + " " +
+                                std::to_string(dynamic_cast<PelnaRelate&>(file->getRole(ROLE_RELATE)).getRelateCount()));
+    std::sort(relations.begin(), relations.end());
+    EXPECT_EQ(relations, (std::vector<std::string>{"a.pdf 1", "b.p21 1", "loose.pdf 0"}));
 }
 
 TEST_P(BoringSection, BrokenSectionsStopTheReadWithoutAFaultAndKeepWhatWasRead)

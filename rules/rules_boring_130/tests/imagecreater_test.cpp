@@ -62,13 +62,16 @@ TEST_P(BoringImage, AFileThatDoesNotFitOpensTheNextMediumWithItsFolders)
     IPelna* bed = registerInto(DATA_FOLDER, "data1.xml", "<?xml version=\"1.0\"?><ボーリング情報/>");
     ASSERT_NE(bed, nullptr);
     const auto size = static_cast<std::int64_t>(fs::file_size(root / "source" / "data1.xml"));
+    // 1.00 and 1.20 charge the BED DTD before the file.
+    const std::int64_t dtd =
+        v130() ? 0 : static_cast<std::int64_t>(fs::file_size(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/BED/V200/BED0200.DTD"));
     // Exactly the rest: the file stays on the medium.
-    std::int64_t rest = size;
+    std::int64_t rest = dtd + size;
     Entries same = listed(100000, rest, {});
     EXPECT_EQ(rest, 0);
     EXPECT_EQ(std::count(same.begin(), same.end(), std::make_pair(0u, IMAGETYPE(0))), 0);
     // One byte more: a new medium with BORING and DATA first, charged with the file.
-    rest = size - 1;
+    rest = dtd + size - 1;
     Entries broken = listed(100000, rest, {});
     EXPECT_EQ(rest, 100000 - size);
     const auto at = std::find(broken.begin(), broken.end(), std::make_pair(BED_FILE, IMAGETYPE(2)));
@@ -85,18 +88,39 @@ TEST_P(BoringImage, TheOptionsDecideTheDtdsAndTheStyleSheet)
     const Entries styleOnly = listed(1 << 30, rest, {2});
     EXPECT_EQ(std::count(styleOnly.begin(), styleOnly.end(), std::make_pair(BORING_DTD, IMAGETYPE(2))), 0);
     EXPECT_EQ(std::count(styleOnly.begin(), styleOnly.end(), std::make_pair(0u, IMAGETYPE(1))), 1);
-    EXPECT_EQ(std::count(styleOnly.begin(), styleOnly.end(), std::make_pair(BED_DTD, IMAGETYPE(2))), 0);
+    // 1.00 and 1.20 deliver the BED DTD whatever the options say.
+    EXPECT_EQ(std::count(styleOnly.begin(), styleOnly.end(), std::make_pair(BED_DTD, IMAGETYPE(2))), v130() ? 0 : 1);
     const std::int64_t before = rest = 1 << 30;
     const Entries dtdOnly = listed(1 << 30, rest, {1});
     EXPECT_EQ(std::count(dtdOnly.begin(), dtdOnly.end(), std::make_pair(BORING_DTD, IMAGETYPE(2))), 1);
     EXPECT_EQ(std::count(dtdOnly.begin(), dtdOnly.end(), std::make_pair(0u, IMAGETYPE(1))), 0);
     // 1.30 delivers the BED DTD with the option and charges it as the BORING DTD.
-    EXPECT_EQ(std::count(dtdOnly.begin(), dtdOnly.end(), std::make_pair(BED_DTD, IMAGETYPE(2))), v130() ? 1 : 0);
+    EXPECT_EQ(std::count(dtdOnly.begin(), dtdOnly.end(), std::make_pair(BED_DTD, IMAGETYPE(2))), 1);
     if (v130()) {
         const auto dtd = static_cast<std::int64_t>(
             fs::file_size(fs::path(PELNA_SOURCE_DIR) / "master/1009/schema/BORING/V130" / GetParam().dtd));
         const auto file = static_cast<std::int64_t>(fs::file_size(root / "source" / "data1.xml"));
         EXPECT_EQ(before - rest, 2 * dtd + file);
+    }
+}
+
+// A BED file of the exchange-data guideline declares its DTD: the medium holds it beside the
+// file, so the file is valid from the medium alone (1.30 with the DTD option, 1.00 and 1.20 always).
+TEST_P(BoringImage, EachBedFileHasTheDtdItDeclaresBesideIt)
+{
+    IPelna* bed = registerInto(DATA_FOLDER, "data1.xml",
+                               readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/BED/V200/BED200.XML"));
+    ASSERT_NE(bed, nullptr);
+    for (const std::list<unsigned>& options : {std::list<unsigned>{1, 2}, std::list<unsigned>{}}) {
+        if (options.empty() && v130())
+            continue;
+        SCOPED_TRACE(options.size());
+        ASSERT_NO_FATAL_FAILURE(writeBoringImage(options));
+        const fs::path data = root / "out" / "DISK01" / "BORING" / "DATA";
+        ASSERT_TRUE(fs::exists(data / "BED0001.XML"));
+        EXPECT_NE(readFile(data / "BED0001.XML").find("SYSTEM \"BED0200.DTD\""), std::string::npos);
+        EXPECT_TRUE(fs::exists(data / "BED0200.DTD"));
+        EXPECT_EQ(lintOf(data / "BED0001.XML"), "");
     }
 }
 

@@ -284,6 +284,36 @@ TEST_P(LaterBoring, ImageHoldsBoringXmlValidAgainstItsDtdAndTheFiles)
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(root / "lint.txt");
 }
 
+// The drawing related before the log, a boring comment entered, and the whole with or without a
+// comment, 1.50's with a maker's tag: BORING.XML holds every element where the DTD wants it.
+TEST_P(LaterBoring, BoringXmlIsValidWhicheverFileWasRelatedFirst)
+{
+    bed1 = addBoring("data1.xml", "1");
+    ASSERT_NE(bed1, nullptr);
+    log1 = registerInto(LOG_FOLDER, "log1.pdf", "%PDF-1.4\n%%EOF\n");
+    IPelna* drawing1 = registerInto(DRA_FOLDER, "plan1.p21", "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    ASSERT_NE(log1, nullptr);
+    ASSERT_NE(drawing1, nullptr);
+    ASSERT_TRUE(relate(bed1, drawing1));
+    ASSERT_TRUE(relate(bed1, log1));
+    recordOf(log1).setData("電子柱状図作成ソフトウェア名", "柱状図ソフト");
+    recordOf(drawing1).setData("電子簡略柱状図作成ソフトウェア名", "作図ソフト");
+    PelnaXmlData& boring = recordOf(bed1);
+    for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
+             {"孔口標高", "12.50"}, {"掘進長", "20.00"}, {"ボーリング交換用データ作成ソフトウェア名", "柱状図ソフト"},
+             {"ボーリングコメント", "孔の注記"}})
+        boring.setData(element, value);
+    if (v150())
+        recordOf(first(BORING_XML)).setData("ソフトメーカ用TAG", "作成ソフト");
+    // (a record whose comments are all gone takes no new one through setData)
+    for (const std::list<std::string>& comments : std::vector<std::list<std::string>>{{"全体の注記"}, {}}) {
+        SCOPED_TRACE(comments.size());
+        recordOf(first(BORING_XML)).setData("コメント", comments);
+        ASSERT_NO_FATAL_FAILURE(writeBoringImage());
+        EXPECT_EQ(lintOf(root / "out" / "DISK01" / "BORING" / "BORING.XML"), "");
+    }
+}
+
 using Entries = std::vector<std::pair<unsigned, IMAGETYPE>>;
 
 // The creater's entries for a medium of `mediaSize` bytes with `rest` left on it.
@@ -411,14 +441,8 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAga
     const std::vector<std::string> before = borings();
     const std::string written = section();
     ASSERT_NE(written.find("経度_秒=43.4400"), std::string::npos) << written;
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(pelnatest::PRODUCT).createAssistFile(project));
-
-    removeProject();
-    AssistFileOperator reader(pelnatest::PRODUCT);
-    ASSERT_TRUE(reader.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reader.readAssistFile());
+    const fs::path project = root / "project.qds";
+    ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
     EXPECT_EQ(borings(), before);
     std::list<std::string> comments;
     recordOf(first(BORING_XML)).getData("コメント", comments);
@@ -426,6 +450,64 @@ TEST_P(LaterBoringSection, ProjectFileReadsBackIntoTheSameBoringsAndIsWrittenAga
     EXPECT_EQ(section(), written);
     // A project file read anew names no renumbered boring.
     EXPECT_TRUE(masterEntries("TEMPBORING").empty());
+}
+
+// A management record without a general comment, with one and with two, 1.50's with a maker's
+// tag: the borings stand before them, read back into the same borings and are written again
+// identical.
+TEST_P(LaterBoringSection, ProjectFileReadsBackWithoutACommentWithOneAndWithTwo)
+{
+    for (const std::list<std::string>& comments :
+         std::vector<std::list<std::string>>{{}, {"一"}, {"一", "二"}}) {
+        SCOPED_TRACE(comments.size());
+        removeProject();
+        buildProject();
+        ASSERT_NO_FATAL_FAILURE(buildBorings());
+        PelnaXmlData& management = recordOf(first(BORING_XML));
+        management.setData("コメント", comments);
+        if (v150())
+            management.setData("ソフトメーカ用TAG", "作成ソフト");
+        // The file-name items hold the delivery names, as a project read back fills them.
+        for (IPelna* file : {bed1, bed2, log1, drawing2})
+            recordOf(file).setData(file == log1       ? "電子柱状図ファイル名"
+                                   : file == drawing2 ? "電子簡略柱状図ファイル名"
+                                                      : "ボーリング交換用データファイル名",
+                                   file->getImageName());
+        const std::vector<std::string> before = borings();
+        const std::string written = section();
+        const std::size_t lastBoring = written.rfind("\n  ボーリング情報\n");
+        ASSERT_NE(lastBoring, std::string::npos) << written;
+        for (const char* after : {"\n  コメント", "\n  ソフトメーカ用TAG", "\n  unreg"})
+            EXPECT_GT(written.find(after) == std::string::npos ? written.size() : written.find(after), lastBoring)
+                << after << " in\n" << written;
+        const fs::path project = root / "project.qds";
+        ASSERT_NO_FATAL_FAILURE(saveAndReadBack(project));
+        EXPECT_EQ(borings(), before);
+        if (!comments.empty()) {
+            EXPECT_EQ(section(), written);
+        }
+
+        // A project file of an earlier save holds the borings after "unreg": they are read too.
+        {
+            std::unique_ptr<XcsXmlDOMDocument> holder(XmlDocumentFactory::createDocument());
+            ASSERT_TRUE(holder->load(project.string(), false));
+            XcsXmlNode boring = holder->getDocument().getElementsByTagName("BORING").item(0);
+            ASSERT_FALSE(boring.isNull());
+            const XcsXmlNode unreg = boring.getElementsByTagName("unreg").item(0);
+            const XcsXmlNode firstBoring = boring.getElementsByTagName("ボーリング情報").item(0);
+            ASSERT_FALSE(unreg.isNull());
+            ASSERT_FALSE(firstBoring.isNull());
+            boring.insertBefore(boring.removeChild(unreg), firstBoring);
+            ASSERT_TRUE(holder->save(project.string(), true));
+        }
+        ASSERT_NO_FATAL_FAILURE(readProjectFile(project));
+        // the unrelated log, read first, now stands first in its folder
+        std::vector<std::string> read = borings();
+        std::vector<std::string> expected = before;
+        std::sort(read.begin(), read.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(read, expected);
+    }
 }
 
 // Importing into a project that already holds a boring: the imported BED files get the next

@@ -270,6 +270,37 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
         EXPECT_TRUE(fs::exists(out / photo)) << photo;
 }
 
+// The example's photos carry their boring's serial number in four digits ("0001") where the
+// boring's exchange data write "1": the photos keep the form the file holds, without a log entry;
+// a serial of another number is still the related boring's.
+TEST_P(CorePhotoRead, ASerialNumberWrittenWithLeadingZerosIsKeptAsTheFileHoldsIt)
+{
+    IPelna* bed = addBoring("DATA/BED0001.XML", "1");
+    ASSERT_NE(bed, nullptr);
+    recordOf(bed).setData("ボーリング名", "T001");
+    const auto record = [](const char* photo, const char* serial) {
+        return std::string("<デジタルコア写真情報><写真ファイル名>") + photo + "</写真ファイル名><ボーリング名>T001</ボーリング名>"
+               "<ボーリング連番>" + serial + "</ボーリング連番><コア上端深度>0.00</コア上端深度>"
+               "<コア下端深度>5.00</コア下端深度></デジタルコア写真情報>";
+    };
+    const fs::path xml = writeMedium(std::string(HEAD) + "<COREPICTURE DTD_version=\"1.10\"><基礎情報><適用要領基準>"
+                                         "土木200812-01</適用要領基準></基礎情報>" + record("C0001001.JPG", "0001") +
+                                         record("C0001002.JPG", "2") + "</COREPICTURE>",
+                                     {"C0001001.JPG", "C0001002.JPG"});
+    CWinApp app;
+    designtest::RecordingMainWindow window;
+    ASSERT_TRUE(readOne(xml, true));
+    const std::vector<IPelna*> read = all(cp::PIC_FILE);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(recordOf(read[0]).getData("ボーリング連番"), "0001");
+    EXPECT_EQ(recordOf(read[1]).getData("ボーリング連番"), "1");
+    std::vector<std::string> serials;
+    for (const designtest::LogEntry& entry : window.log)
+        if (entry.content.find("ボーリング連番") != std::string::npos)
+            serials.push_back(entry.content);
+    EXPECT_EQ(serials, (std::vector<std::string>{"ボーリング連番\"2\"は\"1\"として取込みました。"}));
+}
+
 // A whole read takes COREPIC.XML from the copy folder, each photo from the medium the core found
 // it on, and gives it that medium's number.
 TEST_P(CorePhotoRead, AWholeMediumGivesEachPhotoItsPathAndMediumNumber)

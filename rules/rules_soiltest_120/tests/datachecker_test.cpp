@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/tests/checkfixture.h"
+#include "rules/rules_soiltest_120/boringdatachecker.h"
 #include "rules/rules_soiltest_120/datachecker.h"
 
 namespace {
@@ -175,6 +176,66 @@ TEST_F(SoilTest120Check, EachRuleAddsItsFindingWordForWord)
         c.broken();
         EXPECT_EQ(added(baseline, soilCheck()), c.findings);
     }
+}
+
+// A checker of a later module that replaces the part steps of the boring checks: it sees each
+// part of one folder's coordinate.
+class PartRecordingChecker : public rules_soiltest_120::DataChecker {
+public:
+    PartRecordingChecker(brisco::IRule* rule, IPelna* watched) : DataChecker(rule), m_watched(watched) {}
+
+    std::vector<std::string> parts;
+
+protected:
+    bool checkDomesticIdo_do(const std::string& element, const std::string& degrees) override
+    {
+        return note("latitude", element, degrees) && DataChecker::checkDomesticIdo_do(element, degrees);
+    }
+    bool checkDomesticKeido_do(const std::string& element, const std::string& degrees) override
+    {
+        return note("longitude", element, degrees) && DataChecker::checkDomesticKeido_do(element, degrees);
+    }
+    bool checkDomesticFun(const std::string& element, const std::string& minutes) override
+    {
+        return note("minutes", element, minutes) && DataChecker::checkDomesticFun(element, minutes);
+    }
+    bool checkDomesticByo(const std::string& element, const std::string& seconds) override
+    {
+        return note("seconds", element, seconds) && DataChecker::checkDomesticByo(element, seconds);
+    }
+
+private:
+    bool note(const char* step, const std::string& element, const std::string& value)
+    {
+        if (getCurrentObject() == m_watched)
+            parts.push_back(std::string(step) + " " + element + "=" + value);
+        return true;
+    }
+
+    IPelna* m_watched;
+};
+
+// The folder checker stands on the boring checks of its generation, and checks each part of a
+// folder's coordinate through their part steps.
+TEST_F(SoilTest120Check, TheFolderChecksStandOnTheBoringChecksAndTheirPartSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(build());
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    std::unique_ptr<IDataChecker> made(rules->createDataChecker(TEST_FOLDER));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<rules_soiltest_120::BoringDataChecker*>(made.get()), nullptr);
+    for (const auto& [element, value] : std::vector<std::pair<const char*, const char*>>{
+             {"緯度_度", "35"}, {"緯度_分", "30"}, {"緯度_秒", "0"}, {"経度_度", "139"}, {"経度_分", "45"}, {"経度_秒", "60"}})
+        recordOf(site).setData(element, value);
+    PartRecordingChecker checker(made->getIRule(), site);
+    std::vector<std::string> found;
+    for (bool more = checker.checkData(); more; more = checker.checkNextData())
+        for (const CheckResult& r : checker.getCheckResults())
+            if (checker.getCurrentObject() == site && r.kind == "データ内容")
+                found.push_back(r.kind + "|" + r.message + "|" + r.mark + "|" + r.item);
+    EXPECT_EQ(checker.parts, (std::vector<std::string>{"latitude 緯度_度=35", "minutes 緯度_分=30", "seconds 緯度_秒=0",
+                                                       "longitude 経度_度=139", "minutes 経度_分=45", "seconds 経度_秒=60"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"データ内容|0.0000～59.9999でなければいけません。|×|経度_秒"}));
 }
 
 // With data-sheet folders the record's folder holds each result list once; the XML list's

@@ -191,6 +191,35 @@ TEST_F(SoilTest120SheetRegister, AFileOfAnotherFolderIsRewrittenWithTheFoldersNa
     }
 }
 
+// The copies of the file and the DTDs that the read makes in the temporary folder go when the
+// read ends, also when the user refuses the file of another folder or accepts it; the reader
+// need not go first.
+TEST_F(SoilTest120SheetRegister, TheReadLeavesNoCopyWhateverTheUserAnswers)
+{
+    const fs::path file = root / "source" / "TS003001.XML";
+    IPelna* exchange = registerFile(holder, file.filename().string(), exchangeSheet(folderName));
+    ASSERT_NE(exchange, nullptr);
+    writeFile(file, exchangeSheet("OTHER01"));
+    const auto leftBefore = readerFolders();
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        veltro::CommandParameter bag({pelnatest::PRODUCT, 24682, 0});
+        rules_soiltest_120::IDataSheetFileReader reader(exchange, &bag);
+        std::size_t copiesWhenAsked = 0;
+        pelna::ScriptedMessageBox boxes;
+        const pelna::MessageBoxAnswerer scripted = pelna::setMessageBoxAnswerer([&](const pelna::MessageBoxRequest&) {
+            for (const std::string& made : readerFolders())
+                copiesWhenAsked += static_cast<std::size_t>(std::distance(fs::directory_iterator(made), fs::directory_iterator()));
+            return answer;
+        });
+        EXPECT_EQ(reader.setDataSheetFileXmlData(), answer == IDYES);
+        pelna::setMessageBoxAnswerer(scripted);
+        // the copy of the sheet was there while the user was asked
+        EXPECT_GE(copiesWhenAsked, 1u);
+        EXPECT_EQ(readerFolders(), leftBefore);
+    }
+}
+
 TEST_F(SoilTest120SheetRegister, AFileThatIsNoDataSheetIsRefusedWithAWarningNamingItAndChangesNothing)
 {
     const struct {
