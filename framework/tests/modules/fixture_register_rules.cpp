@@ -4,7 +4,8 @@
 // "after") whose answer is false. FIXTURE_EDIT_CHECK, when set, makes an edit
 // validation whose check answers "yes" or refuses; FIXTURE_EDIT_REFUSE then names
 // the list edit's hook ("before" or "after") that refuses, or that refuses once
-// ("after-once"). FIXTURE_MOVE_REFUSE, when set, makes a file mover that
+// ("after-once"); "update" refuses every follow-up of the XML update, its undo's
+// replays included. FIXTURE_MOVE_REFUSE, when set, makes a file mover that
 // refuses every move. FIXTURE_CHOICES, when
 // set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
 // when set, orders the records of the REPORT folder as the core's default does.
@@ -101,6 +102,10 @@ public:
     }
     bool beforeAction(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("before"); }
     bool action(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("after"); }
+    bool action(IPelna*, const std::string&, const std::string&, veltro::CommandParameter*) override
+    {
+        return !editRefused("update");
+    }
 
 private:
     static bool editRefused(const char* hook)
