@@ -78,6 +78,26 @@ TEST_F(Control100, theSectionHoldsTheResultsInItsContainerAndReadsBack)
     EXPECT_EQ(special(all(WORK_RESULT).front(), 1097), "2");
 }
 
+// Several subdivisions, each with results of several files and an OTHRS result naming it, read
+// back from the container: each entry under its own subdivision with its own results.
+TEST_F(Control100, severalSubdivisionsReadBackEachWithItsOwnResults)
+{
+    // Two: the OTHRS folder has two result classes, and 1.00 lets no name repeat there.
+    ASSERT_EQ(addSubdivisions(2).size(), 2u);
+    const Texts before = snapshot(false);
+    const std::string project = (root / "project.qds").string();
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
+    removeProject();
+    AssistFileOperator reading(PRODUCT);
+    ASSERT_TRUE(reading.initRead(project));
+    buildProject();
+    ASSERT_TRUE(reading.readAssistFile());
+    ASSERT_EQ(all(ENTRY).size(), 2u);
+    for (IPelna* entry : all(ENTRY))
+        EXPECT_EQ(special(entry, 1073), entry->getName());
+    EXPECT_EQ(changes(before, snapshot(false)), Texts{});
+}
+
 // The OTHRS result counts as a result kind once it belongs to a subdivision: choosing that
 // subdivision rewrites the kind's count, and its undo and redo take the count along.
 TEST_F(Control100, choosingAResultsSubdivisionRecountsTheResultKinds)

@@ -56,6 +56,9 @@ protected:
     brisco::IPelna* addResult(brisco::IPelna* folder, const std::string& name);
     // A file written into the source folder and registered into the result entry (24682).
     brisco::IPelna* addFile(brisco::IPelna* result, const std::string& name);
+    // Subdivision entries A, B, ... of areas 1 and 2 in turn, each with a WORK and a DATA result of
+    // two files and an OTHRS result of one naming it, every result named; empty when a step fails.
+    std::vector<brisco::IPelna*> addSubdivisions(std::size_t count);
     // One element set through the XML update, as the grid sets it.
     bool edit(brisco::IPelna* object, const std::string& element, const std::string& value);
     // The value of the object's element of a special-data id.
