@@ -85,13 +85,7 @@ TEST_F(Control100, severalSubdivisionsReadBackEachWithItsOwnResults)
     // Two: the OTHRS folder has two result classes, and 1.00 lets no name repeat there.
     ASSERT_EQ(addSubdivisions(2).size(), 2u);
     const Texts before = snapshot(false);
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reading(PRODUCT);
-    ASSERT_TRUE(reading.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reading.readAssistFile());
+    ASSERT_TRUE(readBackThroughProjectFile());
     ASSERT_EQ(all(ENTRY).size(), 2u);
     for (IPelna* entry : all(ENTRY))
         EXPECT_EQ(special(entry, 1073), entry->getName());
@@ -114,11 +108,7 @@ TEST_F(Control100, choosingAResultsSubdivisionRecountsTheResultKinds)
     ASSERT_TRUE(edit(other, vanto::DesignCommonFunction::getXMLSpecialElement(other, 1091), entry->getName()));
     EXPECT_NE(special(first(KITEN_XML), 1096), counted);
     EXPECT_EQ(check(), Texts{}) << "the count matches the registered result kinds";
-    const Texts after = snapshot();
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
-    ASSERT_TRUE(stack->redo());
-    EXPECT_EQ(changes(after, snapshot()), Texts{});
+    expectUndoRedo(before, snapshot());
 }
 
 // In 1.00 a result name is the neighbours' to keep: a numbered class is refused a second time in

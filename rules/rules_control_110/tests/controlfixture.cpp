@@ -7,6 +7,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfilemaster.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
@@ -216,6 +217,29 @@ std::vector<std::string> ControlFixture::snapshot(bool ids)
     std::sort(files.begin(), files.end());
     lines.insert(lines.end(), files.begin(), files.end());
     return lines;
+}
+
+void ControlFixture::expectUndoRedo(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(before, snapshot()), std::vector<std::string>{});
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(changes(after, snapshot()), std::vector<std::string>{});
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(before, snapshot()), std::vector<std::string>{});
+}
+
+bool ControlFixture::readBackThroughProjectFile()
+{
+    const std::string project = (root / "project.qds").string();
+    if (!AssistFileOperator(PRODUCT).createAssistFile(project))
+        return false;
+    removeProject();
+    AssistFileOperator reading(PRODUCT);
+    if (!reading.initRead(project))
+        return false;
+    buildProject();
+    return reading.readAssistFile();
 }
 
 std::vector<std::string> ControlFixture::changes(const std::vector<std::string>& then, const std::vector<std::string>& now)

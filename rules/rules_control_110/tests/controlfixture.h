@@ -74,6 +74,10 @@ protected:
     std::vector<std::string> offered(brisco::IPelna* record, unsigned special, const std::string& named = {});
     // Every finding of the kind's data check, as "check content|result|item name|evaluation".
     std::vector<std::string> check();
+    // Undo gives `before` back, redo `after`, and undo `before` again, each line for line.
+    void expectUndoRedo(const std::vector<std::string>& before, const std::vector<std::string>& after);
+    // Saves the project file, removes the project, builds an empty one and reads the file into it.
+    bool readBackThroughProjectFile();
     // The lines of `now` that `then` lacks ("+") and those it has and `now` lacks ("-").
     static std::vector<std::string> changes(const std::vector<std::string>& then, const std::vector<std::string>& now);
 

@@ -120,12 +120,7 @@ TEST_F(ControlMove, everyResultOfAMovedEntryTakesItsEntrysLetterAndUndoRedoResto
     EXPECT_EQ(all(WORK_SUB).front()->getName(), "KITEN_A") << "the moved entry's WORK sub-folder went first";
     const Texts after = snapshot();
 
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
-    ASSERT_TRUE(stack->redo());
-    EXPECT_EQ(changes(after, snapshot()), Texts{});
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    expectUndoRedo(before, after);
 }
 
 }  // namespace

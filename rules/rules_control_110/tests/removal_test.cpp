@@ -155,12 +155,7 @@ TEST_F(ControlRemoval, onlyTheOthrsResultsOfLaterSubdivisionsShiftTheirLetter)
         EXPECT_EQ(special(c.result, 1091), c.subdivision);
     }
     const Texts after = snapshot();
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
-    ASSERT_TRUE(stack->redo());
-    EXPECT_EQ(changes(after, snapshot()), Texts{});
-    ASSERT_TRUE(stack->undo());
-    EXPECT_EQ(changes(before, snapshot()), Texts{});
+    expectUndoRedo(before, after);
 }
 
 TEST_F(ControlRemoval, aSubdivisionEntryTakesItsSubFoldersInOneStepThatUndoesAndRedoesExactly)

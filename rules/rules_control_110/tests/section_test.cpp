@@ -99,13 +99,7 @@ TEST_F(ControlSection, severalSubdivisionsRoundTripEachWithItsOwnResults)
 {
     ASSERT_EQ(addSubdivisions(3).size(), 3u);
     const Texts before = snapshot(false);
-    const std::string project = (root / "project.qds").string();
-    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project));
-    removeProject();
-    AssistFileOperator reading(PRODUCT);
-    ASSERT_TRUE(reading.initRead(project));
-    buildProject();
-    ASSERT_TRUE(reading.readAssistFile());
+    ASSERT_TRUE(readBackThroughProjectFile());
     ASSERT_EQ(all(ENTRY).size(), 3u);
     for (IPelna* entry : all(ENTRY))
         EXPECT_EQ(special(entry, 1073), entry->getName());
