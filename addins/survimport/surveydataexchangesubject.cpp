@@ -20,6 +20,7 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "interfaces/xmlshim/xmldocumentfactory.h"
+#include "platform/mfc/afxwin.h"
 
 namespace survimport {
 
@@ -31,6 +32,8 @@ constexpr unsigned SURVEY_FILE_TYPE = 6001;
 constexpr unsigned XML_UPDATE = 32771;
 constexpr unsigned REPEAT_UPDATE = 32815;
 constexpr const char* UNKNOWN_ERROR = "不明なエラー";
+constexpr const char* CANCEL_REFUSED =
+    "取り込んだ内容を元に戻すことができませんでした。\n元に戻せなかった変更はプロジェクトに残っています。";
 constexpr const char* MASTER_UNREADABLE = "測量成果情報の交換用マスタファイルを正常に取込めませんでした。";
 
 veltro::CommandManager* importCommands()
@@ -112,9 +115,14 @@ bool SurveyDataExchangeSubject::stackCancel()
         forgetLocations();
         // The undo of every command is one batch for the status bar.
         const veltro::commandprogress::Batch batch;
-        m_commands.cancel();
-        importUtils()->modified(m_savedModified);
-        return true;
+        if (m_commands.cancel()) {
+            importUtils()->modified(m_savedModified);
+            return true;
+        }
+        // Part of the import stays in the project: it no longer matches its file.
+        importUtils()->modified(true);
+        AfxMessageBox(CANCEL_REFUSED, MB_OK | MB_ICONWARNING);
+        return false;
     } catch (...) {
         return false;
     }

@@ -19,10 +19,14 @@
 #include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/observer.h"
+#include "platform/mfc/afxwin.h"
 
 namespace SurveyOp01 {
 
 namespace {
+
+constexpr const char* CANCEL_REFUSED =
+    "測量オプションで行った変更を元に戻すことができませんでした。\n元に戻せなかった変更はプロジェクトに残っています。";
 
 veltro::CommandManager* wizardCommands()
 {
@@ -185,10 +189,17 @@ bool SurveyOptionSheetSubject::stackCancel()
 {
     try {
         m_beUndo = true;
-        m_commands.cancel();
+        const bool undone = m_commands.cancel();
         m_beUndo = false;
-        brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID)->modified(m_savedModified);
-        return true;
+        auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+        if (undone) {
+            utils->modified(m_savedModified);
+            return true;
+        }
+        // Part of the wizard's work stays in the project: it no longer matches its file.
+        utils->modified(true);
+        AfxMessageBox(CANCEL_REFUSED, MB_OK | MB_ICONWARNING);
+        return false;
     } catch (...) {
         m_beUndo = false;
         return false;

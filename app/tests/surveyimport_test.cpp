@@ -28,7 +28,9 @@
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/observer.h"
 #include "platform/mfc/ccmdtarget.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "programfixture.h"
+#include "refusedundo.h"
 #include "sheetstandin.h"
 
 namespace {
@@ -193,6 +195,29 @@ TEST_F(SurveyImportModel, cancelTakesBackEveryCommandAndTheModifiedFlag)
     EXPECT_FALSE(model->IsValidateStack());
     model.reset();
     EXPECT_EQ(commands()->getUndoListCount(), undoBefore) << "the application's stack is active again, unchanged";
+}
+
+// A step of the import whose undo is refused stops the cancel there: what is left of the import
+// stays in the project, so the project counts as changed and the user is told.
+TEST_F(SurveyImportModel, aCancelThatCannotUndoEverythingSaysSoAndLeavesTheProjectModified)
+{
+    utils()->modified(false);
+    const std::string before = recordValues(index);
+    startImport();
+    read({exchangeFile("A.XML", "<gyomudata><業務名称>最初の名称</業務名称></gyomudata>")});
+    const std::string first = recordValues(index);
+    ASSERT_NE(first, before);
+    ASSERT_TRUE(RefusedUndo::push(*commands(), PRODUCT));
+    const unsigned steps = commands()->getUndoListCount();
+    read({exchangeFile("B.XML", "<gyomudata><業務名称>次の名称</業務名称></gyomudata>")});
+    ASSERT_GT(commands()->getUndoListCount(), steps);
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(model->stackCancel());
+    EXPECT_EQ(recordValues(index), first) << "undone down to the refused step, no further";
+    EXPECT_EQ(commands()->getUndoListCount(), steps) << "the refused step and the older ones stay";
+    EXPECT_TRUE(utils()->modified()) << "the project differs from its file: closing asks to save";
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown().front().text.find("元に戻すことができませんでした"), std::string::npos);
 }
 
 TEST_F(SurveyImportModel, finishKeepsTheImportAndDropsTheOlderHistory)

@@ -12,16 +12,23 @@
 
 #include "addins/survwizard/surveyoption01.h"
 #include "addins/survwizard/surveyoptionsheet.h"
+#include "addins/survwizard/surveyoptionsheetsubject.h"
 #include "apptestenvironment.h"
 #include "core/runtime/exportlookup.h"
 #include "framework/kernel/commandmanager.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/commandutils.h"
+#include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "core/runtime/managerfetch.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/cpropertysheet.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/module.h"
+#include "platform/win/scriptedmessagebox.h"
 #include "programfixture.h"
+#include "refusedundo.h"
+#include "sheetstandin.h"
 
 namespace {
 
@@ -165,6 +172,39 @@ TEST_F(SurveyWizardOption, anUnreadableClassMasterGetsAMessageAndChangesNothing)
     EXPECT_TRUE(told) << "the class master's failure is reported";
     EXPECT_TRUE(all(areaType).empty()) << "Cancel answered No took the area back";
     EXPECT_EQ(commands->getUndoListCount(), undoBefore) << "nothing changed";
+}
+
+// The wizard's Cancel stops at a step whose undo is refused: what is left of the wizard's work
+// stays, so the project counts as changed and the user is told.
+TEST_F(SurveyWizardOption, aCancelThatCannotUndoEverythingSaysSoAndLeavesTheProjectModified)
+{
+    ASSERT_TRUE(newProject({{0, "DEFAULT"}, {1001, "DEF_2004_6"}, {WIZARD_SURVEY_FOLDER, "DEF_2004_6"}}));
+    brisco::IPelna* survey = first(WIZARD_SURVEY_FOLDER + 1);
+    ASSERT_NE(survey, nullptr);
+    auto* commands = brisco::fetchActiveManager<veltro::CommandManager>(veltro::CommandManager::MANAGER_ID);
+    auto* utils = brisco::fetchActiveManager<veltro::CommandUtils>(veltro::CommandUtils::MANAGER_ID);
+    const auto edit = [&](const std::string& value) {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
+        bag->setTarget(new unsigned(survey->getID()));
+        bag->setParameter("ElementName", new std::string("適用要領基準"), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        return veltro::processCommandWithParameter(32771, bag);
+    };
+    utils->modified(false);
+    SurveyOp01::SurveyOptionSheetSubject model(PRODUCT);
+    std::vector<unsigned> seen;
+    model.attachObserver(new SheetStandIn(&seen));
+    ASSERT_TRUE(model.initUpdate());
+    ASSERT_TRUE(edit("最初の要領"));
+    ASSERT_TRUE(RefusedUndo::push(*commands, PRODUCT));
+    ASSERT_TRUE(edit("次の要領"));
+    pelna::ScriptedMessageBox boxes;
+    EXPECT_FALSE(model.stackCancel());
+    EXPECT_EQ(recordOf(survey).getData("適用要領基準"), "最初の要領") << "undone down to the refused step";
+    EXPECT_EQ(commands->getUndoListCount(), 2u) << "the refused step and the older one stay";
+    EXPECT_TRUE(utils->modified()) << "the project differs from its file: closing asks to save";
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown().front().text.find("元に戻すことができませんでした"), std::string::npos);
 }
 
 // Each survey edition's class master: page 3 offers its classes, and the first class leads to its

@@ -58,10 +58,13 @@ bool RegulationFolderRemoveReciver::action()
     }
     if (!command)
         return false;
-    // A removal that fails has been taken back: nothing was removed, the kept record goes too.
+    // A removal that fails has been taken back, its folders put back; what no command took comes
+    // back into them, and the kept record goes.
     if (!runInProcessCommand(command.get())) {
-        if (keptRecord)
+        if (keptRecord) {
+            keptRecord->putBack();
             delete getMement()->pop();
+        }
         return false;
     }
     if (ICommand* owner = bag->getCommand())
@@ -185,28 +188,58 @@ void KeptObjectsMement::keepAside(CommandParameter& bag)
     }
 }
 
+bool KeptObjectsMement::place(IPelna* object, const Kept& kept)
+{
+    auto* objects = getManagerAs<ObjectManager>();
+    auto* hierarchy = getManagerAs<HierarchyManager>();
+    IPelna* parent = objects->getIPelna(kept.parentId);
+    IPelna* next = kept.nextId ? objects->getIPelna(kept.nextId) : nullptr;
+    TreeNode* parentNode = parent ? parent->getTreeMainRef() : nullptr;
+    TreeNode* nextNode = next ? next->getTreeMainRef() : nullptr;
+    if (!parentNode)
+        return false;
+    if (nextNode && nextNode->getParentNode() == parentNode)
+        hierarchy->insertBefore(object, nextNode);
+    else
+        hierarchy->appendChild(object, parentNode);
+    return true;
+}
+
 bool KeptObjectsMement::action()
 {
     if (m_kept.empty())
         return true;
     auto* objects = getManagerAs<ObjectManager>();
-    auto* hierarchy = getManagerAs<HierarchyManager>();
     for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
         IPelna* parent = objects->getIPelna(kept->parentId);
-        IPelna* next = kept->nextId ? objects->getIPelna(kept->nextId) : nullptr;
-        TreeNode* parentNode = parent ? parent->getTreeMainRef() : nullptr;
-        TreeNode* nextNode = next ? next->getTreeMainRef() : nullptr;
-        if (!parentNode)
+        if (!parent || !parent->getTreeMainRef())
             return false;
         IPelna* object = objects->create(kept->type, kept->id);
-        if (!object)
+        if (!object || !place(object, *kept))
             return false;
-        if (nextNode && nextNode->getParentNode() == parentNode)
-            hierarchy->insertBefore(object, nextNode);
-        else
-            hierarchy->appendChild(object, parentNode);
     }
-    // The views learnt of the folders coming back before these objects were below them.
+    return refreshViews();
+}
+
+bool KeptObjectsMement::putBack()
+{
+    auto* objects = getManagerAs<ObjectManager>();
+    bool placed = false;
+    for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
+        IPelna* object = objects->getIPelna(kept->id);
+        // Those still in the tree stood below no folder that went.
+        if (!object || object->getTreeMainRef())
+            continue;
+        if (!place(object, *kept))
+            return false;
+        placed = true;
+    }
+    return !placed || refreshViews();
+}
+
+// The views learnt of the folders coming back before these objects were below them.
+bool KeptObjectsMement::refreshViews() const
+{
     const unsigned product = m_kept.front().type.productID;
     std::unique_ptr<ICommand> refresh(createChangeCommand(
         product, frameworkids::REFRESH, 0, new CommandParameter({product, frameworkids::REFRESH, 0})));

@@ -47,19 +47,25 @@ public:
     // "InstanceRemoveObject" of `bag`, to be freed with the removal.
     void keepAside(CommandParameter& bag);
     bool action() override;
+    // After a removal that failed and was taken back: the objects whose nodes went with a folder
+    // that came back are put back into it, the same objects at their places.
+    bool putBack();
 
     // The objects that no removal command takes.
     static bool isKept(brisco::IPelna* object);
 
 private:
-    void note(brisco::TreeNode* node);
-
     struct Kept {
         brisco::PELNA_TYPE type;
         unsigned id;
         unsigned parentId;
         unsigned nextId;
     };
+
+    void note(brisco::TreeNode* node);
+    // The object at the kept place; false when its parent is not in the tree.
+    static bool place(brisco::IPelna* object, const Kept& kept);
+    bool refreshViews() const;
     // In tree order: each one's next sibling comes later or is no kept object.
     std::vector<Kept> m_kept;
 };

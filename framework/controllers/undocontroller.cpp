@@ -12,6 +12,7 @@ namespace veltro {
 namespace {
 
 const char* const UNDO_REFUSED = "元に戻すことができませんでした。\nこの操作はまだ元に戻されていません。";
+const char* const REDO_REFUSED = "やり直すことができませんでした。\nこの操作はまだやり直されていません。";
 
 // One step back; a step the undo refuses stays where it was, and the user is told so.
 bool undoStep(CommandManager* stack)
@@ -21,6 +22,17 @@ bool undoStep(CommandManager* stack)
     if (stack->undo())
         return true;
     frameworkMessageBox(UNDO_REFUSED, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+// One step forward, likewise.
+bool redoStep(CommandManager* stack)
+{
+    if (stack->getRedoListCount() == 0)
+        return false;
+    if (stack->redo())
+        return true;
+    frameworkMessageBox(REDO_REFUSED, MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -107,14 +119,14 @@ bool RedoController::action()
 {
     auto* stack = getManagerAs<CommandManager>();
     return markingModified([stack] { return stack->getRedoListCount(); },
-                           [stack] { return stack->getRedoListCount() == 0 || stack->redo(); });
+                           [stack] { return stack->getRedoListCount() == 0 || redoStep(stack); });
 }
 
 bool RedoController::onRedoListMenu(unsigned id)
 {
     auto* stack = getManagerAs<CommandManager>();
     return markingModified([stack] { return stack->getRedoListCount(); },
-                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return stack->redo(); }); });
+                           [stack, id] { return repeat(id - LIST_FIRST, [stack] { return redoStep(stack); }); });
 }
 
 bool RedoController::onUpdateRedo(CCmdUI* cmdUI)

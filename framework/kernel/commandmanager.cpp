@@ -2,7 +2,9 @@
 
 #include "framework/kernel/commandstack.h"
 #include "framework/kernel/commandstate.h"
+#include "framework/kernel/commandutils.h"
 #include "framework/kernel/icommand.h"
+#include "framework/kernel/mement.h"
 
 namespace veltro {
 
@@ -62,7 +64,7 @@ bool runStep(ICommand* command, bool redo)
         state.begin(command);
         done = redo ? command->execute() : command->unexecute();
         state.end(command);
-        if (done || redo)
+        if (done)
             command->registStack(redo);
     } catch (...) {
         try {
@@ -97,7 +99,14 @@ bool CommandManager::redo()
     ICommand* command = m_activeStack->redo();
     if (!command)
         return false;
-    return runStep(command, true);
+    if (runStep(command, true))
+        return true;
+    // A refused step was not redone: what it did is taken back, and it stays the next one to
+    // redo, without records, as an undone step is.
+    rollBack(*command);
+    delete command->setMement(new MacroMement);
+    m_activeStack->undo();
+    return false;
 }
 
 unsigned CommandManager::getUndoList(std::list<std::string>& names)

@@ -90,7 +90,28 @@ const std::string& builtInName(unsigned id)
     return found->second;
 }
 
+// How many rollbacks run on this thread, one inside another.
+int& rollbacksRunning()
+{
+    thread_local int running = 0;
+    return running;
+}
+
 }  // namespace
+
+bool rollBack(ICommand& command)
+{
+    if (rollbacksRunning() > 0)
+        return false;
+    ++rollbacksRunning();
+    bool done = false;
+    try {
+        done = command.unexecute();
+    } catch (...) {
+    }
+    --rollbacksRunning();
+    return done;
+}
 
 CommandUtils::CommandUtils(brisco::MANAGER_TYPE type) : PelnaManager(type) {}
 
@@ -210,10 +231,7 @@ bool CommandUtils::processCommand(ICommand* command)
     }
 
     logFailure(command->getType().commandId, LogManager::FAILED_COMMAND);
-    try {
-        command->unexecute();
-    } catch (...) {
-    }
+    rollBack(*command);
     busy.reset();
     state.end(command);
     delete command;
@@ -234,10 +252,7 @@ bool CommandUtils::inProcessCommand(ICommand* command)
     } catch (...) {
     }
     logFailure(command->getType().commandId, LogManager::FAILED_NESTED_COMMAND);
-    try {
-        command->unexecute();
-    } catch (...) {
-    }
+    rollBack(*command);
     state.end(command);
     return false;
 }

@@ -19,6 +19,12 @@ struct ExtensionCommandType {
 // Signature of the export "createExtentionCommand".
 using CreateExtentionCommandFunc = ICommand* (*)(unsigned commandId);
 
+// Takes back what a failed command did by running its undo records, their exceptions swallowed.
+// A command that fails while such a rollback runs on the thread is not taken back in turn: its
+// records would replay what the rollback is undoing, and a replay refused each time would never
+// end. False when the rollback was not run for that reason or a record refused.
+bool rollBack(ICommand& command);
+
 // Manager 101: makes commands from ids and runs them.
 class CommandUtils : public brisco::PelnaManager {
 public:

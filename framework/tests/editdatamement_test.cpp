@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <list>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/runtime/pelnaxmldata.h"
 #include "framework/commands/editdatamement.h"
 #include "framework/kernel/changemanager.h"
+#include "framework/kernel/commandmanager.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
@@ -64,6 +66,16 @@ protected:
             ->appendSubject(new ReplaySubject(&replays));
         ASSERT_TRUE(registerFile(makeFile("edit.pdf"), report->getID()));
         file = lastRegistered(REPORT_FILE);
+    }
+
+    // The element set through the XML update as the grid sets it (on the stack).
+    bool edit(const std::string& value)
+    {
+        auto* bag = new veltro::CommandParameter({PRODUCT, 32771, 1});
+        bag->setTarget(new unsigned(file->getID()));
+        bag->setParameter("ElementName", new std::string("報告書名"), nullptr);
+        bag->setParameter("ElementData", new std::string(value), nullptr);
+        return veltro::processCommandWithParameter(32771, bag);
     }
 
     brisco::IPelna* file = nullptr;
@@ -128,6 +140,58 @@ TEST_F(EditDataMementTest, aRecordOfAnObjectThatIsGoneRunsNothing)
     EXPECT_FALSE(repeat.action());
     EXPECT_FALSE(append.action());
     EXPECT_TRUE(replays.empty());
+}
+
+// The guideline refuses every edit after its write, replays of the old value too: the failed
+// edit's own undo is refused in turn, and that ends it. The record keeps its value and the
+// stack is as it was.
+TEST_F(EditDataMementTest, anEditRefusedAfterItsWriteIsTakenBackOnceAndEnds)
+{
+    auto& data = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    ASSERT_TRUE(data.setData("報告書名", "今の名前"));
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    const unsigned undoable = stack->getUndoListCount();
+    ::setenv("FIXTURE_EDIT_CHECK", "yes", 1);
+    ::setenv("FIXTURE_EDIT_REFUSE", "update", 1);
+    replays.clear();
+    EXPECT_FALSE(edit("新しい名前"));
+    EXPECT_EQ(data.getData("報告書名"), "今の名前");
+    EXPECT_EQ(replays.size(), 2u) << "the edit and the one replay of the old value";
+    EXPECT_EQ(stack->getUndoListCount(), undoable);
+}
+
+// An undo or a redo that the guideline refuses stops: the record keeps the value it had, the step
+// stays on its side of the stack, and once the guideline lets it through it goes as usual.
+TEST_F(EditDataMementTest, aRefusedUndoOrRedoOfAnEditLeavesTheRecordAndTheStackAsTheyWere)
+{
+    auto& data = dynamic_cast<brisco::PelnaXmlData&>(file->getRole(brisco::ROLE_XMLDATA));
+    ASSERT_TRUE(data.setData("報告書名", "今の名前"));
+    auto* stack = brisco::fetchManager<veltro::CommandManager>(PRODUCT, veltro::CommandManager::MANAGER_ID);
+    ::setenv("FIXTURE_EDIT_CHECK", "yes", 1);
+    ASSERT_TRUE(edit("新しい名前"));
+    const unsigned undoable = stack->getUndoListCount();
+    const unsigned redoable = stack->getRedoListCount();
+    const struct {
+        const char* step;
+        bool (veltro::CommandManager::*run)();
+        const char* held;
+        unsigned undoSide;
+        unsigned redoSide;
+        const char* after;
+    } cases[] = {
+        {"undo", &veltro::CommandManager::undo, "新しい名前", undoable, redoable, "今の名前"},
+        {"redo", &veltro::CommandManager::redo, "今の名前", undoable - 1, redoable + 1, "新しい名前"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("FIXTURE_EDIT_REFUSE", "update", 1);
+        EXPECT_FALSE((stack->*c.run)()) << c.step;
+        EXPECT_EQ(data.getData("報告書名"), c.held) << c.step;
+        EXPECT_EQ(stack->getUndoListCount(), c.undoSide) << c.step;
+        EXPECT_EQ(stack->getRedoListCount(), c.redoSide) << c.step;
+        ::unsetenv("FIXTURE_EDIT_REFUSE");
+        EXPECT_TRUE((stack->*c.run)()) << c.step;
+        EXPECT_EQ(data.getData("報告書名"), c.after) << c.step;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "core/runtime/coremain.h"
+#include "core/runtime/hierarchymanager.h"
 #include "core/runtime/ipelna.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
@@ -119,6 +121,22 @@ protected:
             rows.push_back(row);
             shapeOf(node->getFirstChild(), indent + " ", rows);
         }
+    }
+
+    // An object of the DTD's type in the folder: no removal command takes it, it goes with the
+    // folder's node.
+    IPelna* keptIn(IPelna* folder, const std::string& name)
+    {
+        IPelna* dtd = childNamed(report, "REP01.DTD");
+        IPelna* made = dtd ? brisco::fetchManager<brisco::ObjectManager>(PRODUCT, brisco::ObjectManager::MANAGER_ID)
+                                 ->create(dtd->getType(), 0)
+                           : nullptr;
+        if (!made)
+            return nullptr;
+        made->getName() = name;
+        brisco::fetchManager<brisco::HierarchyManager>(PRODUCT, brisco::HierarchyManager::MANAGER_ID)
+            ->appendChild(made, folder->getTreeMainRef());
+        return made;
     }
 
     std::vector<std::string> treeAndRecords()
@@ -335,6 +353,81 @@ TEST_F(FoldersTest, aGuidelineFolderWhoseFileCannotBeRemovedIsNotRemoved)
     EXPECT_EQ(treeAndRecords(), before);
     EXPECT_EQ(stack()->getUndoListCount(), steps);
     ASSERT_TRUE(run(32873, report->getID())) << "the same removal goes through once allowed";
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+// A content removal refused after other content, folders among it, has gone: the removal is
+// taken back as a whole, each folder and file at its place with its record, and the same removal
+// goes through once allowed.
+TEST_F(FoldersTest, aGuidelineFolderRemovalRefusedHalfwayPutsBackWhatHadGone)
+{
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    ASSERT_TRUE(registerFile(makeFile("下図.dwg"), org->getID()));
+    ASSERT_TRUE(makeUserFolder(org, "下書き"));
+    ASSERT_TRUE(makeUserFolder(report, "資料"));
+    ASSERT_TRUE(registerFile(makeFile("報告書.pdf"), report->getID()));
+    ASSERT_TRUE(registerFile(makeFile("概要.pdf"), report->getID()));
+    const std::vector<std::string> before = treeAndRecords();
+    const unsigned steps = stack()->getUndoListCount();
+    for (const char* refused : {"概要.pdf", "報告書.pdf", "原図.dwg", "下図.dwg"}) {
+        SCOPED_TRACE(refused);
+        ::setenv("FIXTURE_REMOVE_REFUSE", refused, 1);
+        EXPECT_FALSE(run(32873, report->getID()));
+        ::unsetenv("FIXTURE_REMOVE_REFUSE");
+        EXPECT_EQ(treeAndRecords(), before);
+        EXPECT_EQ(stack()->getUndoListCount(), steps);
+    }
+    ASSERT_TRUE(run(32873, report->getID()));
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+// The same inside a file's removal that takes a guideline folder with it: the folder's removal
+// refused halfway fails the file's, and everything is back at its place, the folder's DTD too.
+TEST_F(FoldersTest, aGuidelineFolderRemovalRefusedInsideAFilesRemovalPutsBackWhatHadGone)
+{
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    ASSERT_TRUE(registerFile(makeFile("下図.dwg"), org->getID()));
+    ASSERT_TRUE(makeUserFolder(org, "下書き"));
+    ASSERT_NE(keptIn(org, "ORG01.DTD"), nullptr);
+    ASSERT_TRUE(registerFile(makeFile("報告書.pdf"), report->getID()));
+    IPelna* file = childNamed(report, "報告書.pdf");
+    ASSERT_NE(file, nullptr);
+    const std::vector<std::string> before = treeAndRecords();
+    const unsigned steps = stack()->getUndoListCount();
+    ::setenv("FIXTURE_REMOVE_NESTS", "報告書.pdf:ORG", 1);
+    for (const char* refused : {"原図.dwg", "下図.dwg"}) {
+        SCOPED_TRACE(refused);
+        ::setenv("FIXTURE_REMOVE_REFUSE", refused, 1);
+        EXPECT_FALSE(run(24684, file->getID()));
+        ::unsetenv("FIXTURE_REMOVE_REFUSE");
+        EXPECT_EQ(treeAndRecords(), before);
+        EXPECT_EQ(stack()->getUndoListCount(), steps);
+    }
+    ASSERT_TRUE(run(24684, file->getID()));
+    ::unsetenv("FIXTURE_REMOVE_NESTS");
+    EXPECT_EQ(childNamed(report, "ORG"), nullptr);
+    ASSERT_TRUE(stack()->undo());
+    EXPECT_EQ(treeAndRecords(), before);
+}
+
+// A guideline folder inside the removed one holds an object no removal command takes (a DTD): a
+// refusal after that folder has gone puts the folder back with that object inside it.
+TEST_F(FoldersTest, aRemovalRefusedAfterAFolderWithAKeptObjectWentPutsTheObjectBackToo)
+{
+    IPelna* inner = keptIn(org, "ORG01.DTD");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_TRUE(registerFile(makeFile("原図.dwg"), org->getID()));
+    ASSERT_TRUE(registerFile(makeFile("報告書.pdf"), report->getID()));
+    const std::vector<std::string> before = treeAndRecords();
+    ::setenv("FIXTURE_REMOVE_REFUSE", "報告書.pdf", 1);
+    EXPECT_FALSE(run(32873, report->getID()));
+    ::unsetenv("FIXTURE_REMOVE_REFUSE");
+    EXPECT_EQ(treeAndRecords(), before);
+    ASSERT_NE(childNamed(org, "ORG01.DTD"), nullptr);
+    EXPECT_EQ(childNamed(org, "ORG01.DTD"), inner);
+    ASSERT_TRUE(run(32873, report->getID()));
     ASSERT_TRUE(stack()->undo());
     EXPECT_EQ(treeAndRecords(), before);
 }

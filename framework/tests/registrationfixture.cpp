@@ -167,6 +167,7 @@ void RegistrationFixture::SetUp()
     ::unsetenv("FIXTURE_CHOICES");
     ::unsetenv("FIXTURE_MOVE_REFUSE");
     ::unsetenv("FIXTURE_REMOVE_REFUSE");
+    ::unsetenv("FIXTURE_REMOVE_NESTS");
 
     const fs::path user = masters.userSet;
     // The shipped configuration without the libraries' start-up and the edition.

@@ -44,6 +44,8 @@ public:
         ++m_trace->alive;
     }
     ~TraceCommand() override { --m_trace->alive; }
+    // Whether the next runs of the command (a redo) succeed.
+    void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
 
     veltro::Reciver* createReceiver() override { return new Receiver(this); }
 

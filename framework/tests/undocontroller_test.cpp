@@ -116,6 +116,35 @@ TEST_F(UndoControllerTest, aRefusedUndoSaysSoAndLeavesTheStepOnTheUndoSide)
     }
 }
 
+// A step whose redo fails is taken back and stays the next one to redo, and a box says it was
+// not redone.
+TEST_F(UndoControllerTest, aRefusedRedoSaysSoTakesBackWhatItDidAndLeavesTheStepOnTheRedoSide)
+{
+    for (unsigned id : {24681u, 25477u}) {
+        SCOPED_TRACE(id);
+        stack->clear();
+        runCommands({"A"});
+        fwtest::TraceCommand* command = fwtest::makeCommand(trace, "B", 24682, true);
+        ASSERT_TRUE(utils->processCommand(command));
+        ASSERT_TRUE(stack->undo());
+        command->setSucceeds(false);
+        trace.events.clear();
+        pelna::ScriptedMessageBox boxes({IDOK});
+        EXPECT_FALSE(send(id));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.shown()[0].text.find("やり直すことができませんでした。"), std::string::npos);
+        EXPECT_EQ(trace.events, (std::vector<std::string>{"do B", "undo B"})) << "the part it did is taken back";
+        EXPECT_EQ(stack->getUndoListCount(), 1u);
+        EXPECT_EQ(stack->getRedoListCount(), 1u);
+        // Once it can be redone, it is, and its undo takes back that run alone.
+        command->setSucceeds(true);
+        trace.events.clear();
+        EXPECT_TRUE(send(24681));
+        EXPECT_TRUE(stack->undo());
+        EXPECT_EQ(trace.events, (std::vector<std::string>{"do B", "undo B"}));
+    }
+}
+
 // After a save (flag cleared) every step back or forward makes the project
 // modified again, so closing it asks the save question; no step, no change.
 TEST_F(UndoControllerTest, aStepBackOrForwardMarksTheProjectModified)

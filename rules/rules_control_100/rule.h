@@ -4,12 +4,12 @@
 
 #include "rules/rules_control_100/comboselectdatacreater.h"
 #include "rules/rules_control_100/counts.h"
+#include "rules/rules_control_100/dataeditvalidatation.h"
 #include "rules/rules_control_100/imagecreater.h"
 #include "rules/rules_control_100/imagereader.h"
 #include "rules/rules_control_100/oldershape.h"
 #include "rules/rules_survey_100/rule.h"
 #include "rules/skeleton/operators.h"
-#include "rules/surveykind/dataeditvalidatation.h"
 #include "rules/surveykind/filemover.h"
 #include "rules/surveykind/kindrule.h"
 #include "rules/surveykind/relate.h"
@@ -18,7 +18,7 @@
 namespace rules_control_100 {
 
 using Operators = rules_skeleton::Creates<NamingRule, surveykind::Relate, surveykind::SequenceOperator, FileRegister,
-                                          FileRemover, surveykind::FileMover, surveykind::DataEditValidatation,
+                                          FileRemover, surveykind::FileMover, DataEditValidatation,
                                           DataChecker, AssistFileCreater, AssistFileReader, ImageCreater, ImageReader,
                                           ComboSelectDataCreater>;
 

@@ -18,11 +18,13 @@ veltro::CommandParameter* bagFor(unsigned commandId, brisco::IPelna* target)
 
 }  // namespace
 
-bool updateXmlInProcess(brisco::IPelna* target, const std::string& element, const std::string& data)
+bool updateXmlInProcess(brisco::IPelna* target, const std::string& element, const std::string& data, bool asItIs)
 {
     veltro::CommandParameter* bag = bagFor(XML_UPDATE_COMMAND, target);
     bag->setParameter("ElementName", new std::string(element), nullptr);
     bag->setParameter("ElementData", new std::string(data), nullptr);
+    if (asItIs)
+        bag->setParameter("GeneralBool", new bool(true), nullptr);
     return tarnel::DesignCommandFunction::inProcess_updateXmlData(bag);
 }
 

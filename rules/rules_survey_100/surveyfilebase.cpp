@@ -108,8 +108,7 @@ bool SurveyFileBase::updateSokuryoAreaCount()
     const std::vector<IPelna*> files = surveyObjectsOf(SURVEY_XML);
     if (files.empty())
         return true;
-    xmlDataUpdate(files.front(), vanto::DesignCommonFunction::getXMLSpecialElement(files.front(), AREA_COUNT),
-                  std::to_string(count));
+    writeCount(files.front(), AREA_COUNT, count);
     return true;
 }
 
@@ -123,8 +122,7 @@ bool SurveyFileBase::updateSokuryoKindCount()
     const std::vector<IPelna*> files = surveyObjectsOf(SURVEY_XML);
     if (files.empty())
         return true;
-    xmlDataUpdate(files.front(), vanto::DesignCommonFunction::getXMLSpecialElement(files.front(), SURVEY_INFO_COUNT),
-                  std::to_string(count));
+    writeCount(files.front(), SURVEY_INFO_COUNT, count);
     return true;
 }
 
@@ -183,9 +181,18 @@ bool SurveyFileBase::updateSeikaKindCount(unsigned type)
         for (TreeNode* node = walk.getNext(); node; node = walk.getNext())
             count += isEnableSeikaKindCount(node) ? 1 : 0;
     }
-    xmlDataUpdate(file, vanto::DesignCommonFunction::getXMLSpecialElement(file, RESULT_KIND_COUNT),
-                  std::to_string(count));
+    writeCount(file, RESULT_KIND_COUNT, count);
     return true;
+}
+
+// An empty count stands for none: a count of none leaves it empty, so that the undo of what
+// filled it, which removes the objects again, leaves the record as it was.
+void SurveyFileBase::writeCount(IPelna* file, unsigned special, unsigned count)
+{
+    const std::string element = vanto::DesignCommonFunction::getXMLSpecialElement(file, special);
+    if (count == 0 && vanto::DesignCommonFunction::getXMLSpecialData(file, special).empty())
+        return;
+    xmlDataUpdate(file, element, std::to_string(count));
 }
 
 bool SurveyFileBase::hasRelatedOfRelatedType(TreeNode* node)

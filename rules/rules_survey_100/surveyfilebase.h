@@ -49,6 +49,8 @@ protected:
     virtual const SurveyEdition& edition() = 0;
     // Whether a result kind outside the subdivision folders has an object of its related type.
     bool hasRelatedOfRelatedType(brisco::TreeNode* node);
+    // Writes the count into the element of the special id; none leaves an empty count empty.
+    void writeCount(brisco::IPelna* file, unsigned special, unsigned count);
     // The objects of the type below the SURVEY folder (main nodes), in tree order.
     std::vector<brisco::IPelna*> surveyObjectsOf(unsigned type);
 

@@ -17,6 +17,7 @@
 #include "framework/kernel/icommand.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/surveycommands.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
 
@@ -108,8 +109,9 @@ bool SurveyFileMover::updateSaikubunFolderName(IPelna* record)
             if (!xmlUpdate(file, VIRTUAL_SUBDIVISION_FOLDER, index, count) ||
                 !xmlUpdate(file, VIRTUAL_SUBDIVISION, index, count))
                 return false;
-            ++index;
         }
+        // The letter is the entry's: every result related to it carries the same one.
+        ++index;
     }
     return true;
 }
@@ -125,7 +127,13 @@ bool SurveyFileMover::xmlUpdate(IPelna* object, unsigned special, unsigned index
     std::string value = dynamic_cast<brisco::PelnaXmlData&>(object->getRole(brisco::ROLE_XMLDATA)).getData(element);
     if (count >= 2 && !value.empty())
         value.pop_back();
-    xmlDataUpdate(object, element, classes->getQuestionReplaceEx(value + "?", index, count, true));
+    const std::string lettered = classes->getQuestionReplaceEx(value + "?", index, count, true);
+    // A result's folder name and subdivision follow the entry it stays related to: the edit
+    // follow-up would relate it to whichever entry bears that name.
+    if (special == VIRTUAL_SUBDIVISION_FOLDER || special == VIRTUAL_SUBDIVISION)
+        updateXmlInProcess(object, element, lettered, true);
+    else
+        xmlDataUpdate(object, element, lettered);
     return true;
 }
 

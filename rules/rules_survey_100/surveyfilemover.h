@@ -27,7 +27,8 @@ protected:
     virtual bool executeFolderMoveCmd(brisco::IPelna* moved, brisco::IPelna* before);
     // The subdivision suffix of every record of the record's type, in tree order.
     virtual bool updateSokuryoSaikubun(brisco::IPelna* record);
-    // The subdivision folder name and subdivision of the virtual files related to those records.
+    // Each record's letter into the subdivision folder name and subdivision of the virtual files
+    // related to it, which stay related to it.
     virtual bool updateSaikubunFolderName(brisco::IPelna* record);
 
 private:

@@ -1,5 +1,6 @@
 #include "rules/surveykind/fileremover.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -168,6 +169,13 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
     if (!classes)
         return false;
     const KindModel& kind = kindOf(getIRule());
+    const auto names = [](const std::string& value, IPelna* named) {
+        return value.size() == named->getName().size() && cp932::equalsNoCase(value, named->getName());
+    };
+    // Only the entries after the removed one move up a letter: a result naming an earlier entry,
+    // or none, keeps its value.
+    const std::vector<IPelna*> entries = surveyObjectsOf(kind.subdivisionEntry);
+    const auto removed = std::find(entries.begin(), entries.end(), entry);
     auto changes = std::make_unique<ChangeList>();
     for (IPelna* result : surveyObjectsOf(kind.othrs.entry)) {
         TreeNode* parent = result->getTreeMainRef()->getParentNode();
@@ -175,9 +183,15 @@ bool FileRemover::updateOthrsSaikubunInfo(IPelna* entry, veltro::CommandParamete
             !result->hasRole(brisco::ROLE_XMLDATA))
             continue;
         const std::string value = DesignCommonFunction::getXMLSpecialData(result, SUBDIVISION_INFO);
-        const bool named = value.size() == entry->getName().size() && cp932::equalsNoCase(value, entry->getName());
-        changes->push_back({result->getID(), DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO),
-                            named ? std::string() : classes->getShiftString(value, true)});
+        std::string changed;
+        if (!names(value, entry)) {
+            const bool later = removed != entries.end() &&
+                               std::any_of(removed + 1, entries.end(), [&](IPelna* other) { return names(value, other); });
+            if (!later)
+                continue;
+            changed = classes->getShiftString(value, true);
+        }
+        changes->push_back({result->getID(), DesignCommonFunction::getXMLSpecialElement(result, SUBDIVISION_INFO), changed});
     }
     if (parameter)
         parameter->setParameter(CHANGE_DATA, changes.release(), &deleteChanges);

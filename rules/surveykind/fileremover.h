@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the kind consistent when something is removed: a result entry takes its files along, a
 // subdivision entry its OTHRS results and its sub-folders (noting where they stood, so that undo
-// puts them back) and shifts the subdivision of the other OTHRS results; afterwards the delivery
-// names of what followed are refreshed. Nested removals hand their undo records to the removal.
+// puts them back) and shifts the subdivision of the OTHRS results naming a later entry; afterwards
+// the delivery names of what followed are refreshed. Nested removals hand their undo records to
+// the removal.
 
 #include <cstddef>
 #include <list>
@@ -34,7 +35,8 @@ public:
     bool beforeAction(brisco::IPelna* object, veltro::CommandParameter* parameter) override;
 
 protected:
-    // The new subdivision information of every OTHRS result, into the bag as "ChangeData".
+    // The new subdivision information of the OTHRS results that name the entry or a later one,
+    // into the bag as "ChangeData".
     virtual bool updateOthrsSaikubunInfo(brisco::IPelna* entry, veltro::CommandParameter* parameter);
     // Writes the "ChangeData" of the bag.
     virtual bool updateOthrsSaikubunInfo(veltro::CommandParameter* parameter);

@@ -4,7 +4,8 @@
 // "after") whose answer is false. FIXTURE_EDIT_CHECK, when set, makes an edit
 // validation whose check answers "yes" or refuses; FIXTURE_EDIT_REFUSE then names
 // the list edit's hook ("before" or "after") that refuses, or that refuses once
-// ("after-once"). FIXTURE_MOVE_REFUSE, when set, makes a file mover that
+// ("after-once"); "update" refuses every follow-up of the XML update, its undo's
+// replays included. FIXTURE_MOVE_REFUSE, when set, makes a file mover that
 // refuses every move. FIXTURE_CHOICES, when
 // set, makes a choice list of three entries for every element. FIXTURE_SEQUENCE,
 // when set, orders the records of the REPORT folder as the core's default does.
@@ -34,6 +35,9 @@
 #include "core/rules/irule.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/treenode.h"
+#include "framework/kernel/commandparameter.h"
+#include "framework/kernel/helpers.h"
+#include "framework/kernel/icommand.h"
 #include "platform/win/module.h"
 
 using namespace brisco;
@@ -63,13 +67,46 @@ public:
     }
 };
 
-// With FIXTURE_REMOVE_REFUSE set the guideline refuses every removal.
+// With FIXTURE_REMOVE_REFUSE set to "1" the guideline refuses every removal; set to a name, the
+// removal of the object of that name. FIXTURE_REMOVE_NESTS "file:folder" has the removal of the
+// file of that name remove the guideline folder of that name first, inside it (as a boring file
+// takes its data-sheet folder); a refused folder removal refuses the file's.
 class FixtureRemover : public IFileRemover {
 public:
     explicit FixtureRemover(IRule* owner) : IFileRemover(owner) {}
     bool beforeAction(IPelna* object, veltro::CommandParameter* bag) override
     {
-        return !std::getenv("FIXTURE_REMOVE_REFUSE") && IFileRemover::beforeAction(object, bag);
+        const char* refused = std::getenv("FIXTURE_REMOVE_REFUSE");
+        if (refused && (std::string(refused) == "1" || object->getName() == refused))
+            return false;
+        if (!removeNested(object, bag))
+            return false;
+        return IFileRemover::beforeAction(object, bag);
+    }
+
+private:
+    // The folder's removal hands its undo records to the file's.
+    static bool removeNested(IPelna* object, veltro::CommandParameter* bag)
+    {
+        const char* nests = std::getenv("FIXTURE_REMOVE_NESTS");
+        const std::string pair = nests ? nests : "";
+        const std::size_t colon = pair.find(':');
+        if (colon == std::string::npos || pair.substr(0, colon) != object->getName())
+            return true;
+        TreeNode* parent = object->getTreeMainRef() ? object->getTreeMainRef()->getParentNode() : nullptr;
+        for (TreeNode* child = parent ? parent->getFirstChild() : nullptr; child; child = child->getNextSibling()) {
+            IPelna* folder = child->getReference();
+            if (!folder || folder->getName() != pair.substr(colon + 1))
+                continue;
+            auto* remove = new veltro::CommandParameter({1009, 32873, 1});
+            remove->setTarget(new unsigned(folder->getID()));
+            std::unique_ptr<veltro::ICommand> command(veltro::createCommandWithParameter(32873, remove));
+            if (!command || !veltro::runInProcessCommand(command.get()))
+                return false;
+            veltro::ICommand* owner = bag ? bag->getCommand() : nullptr;
+            return owner && command->releaseMement(*owner);
+        }
+        return true;
     }
 };
 
@@ -101,6 +138,10 @@ public:
     }
     bool beforeAction(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("before"); }
     bool action(IPelna*, const std::string&, veltro::CommandParameter*) override { return !editRefused("after"); }
+    bool action(IPelna*, const std::string&, const std::string&, veltro::CommandParameter*) override
+    {
+        return !editRefused("update");
+    }
 
 private:
     static bool editRefused(const char* hook)

@@ -9,6 +9,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/commandmanager.h"
 #include "interfaces/designbase/designcommonfunction.h"
 #include "platform/text/cp932.h"
 #include "rules/rules_control_100/rule.h"
@@ -75,6 +76,68 @@ TEST_F(Control100, theSectionHoldsTheResultsInItsContainerAndReadsBack)
     ASSERT_EQ(all(WORK_RESULT).size(), 1u);
     EXPECT_EQ(all(WORK_FILE).size(), 2u);
     EXPECT_EQ(special(all(WORK_RESULT).front(), 1097), "2");
+}
+
+// Several subdivisions, each with results of several files and an OTHRS result naming it, read
+// back from the container: each entry under its own subdivision with its own results.
+TEST_F(Control100, severalSubdivisionsReadBackEachWithItsOwnResults)
+{
+    // Two: the OTHRS folder has two result classes, and 1.00 lets no name repeat there.
+    ASSERT_EQ(addSubdivisions(2).size(), 2u);
+    const Texts before = snapshot(false);
+    ASSERT_TRUE(readBackThroughProjectFile());
+    ASSERT_EQ(all(ENTRY).size(), 2u);
+    for (IPelna* entry : all(ENTRY))
+        EXPECT_EQ(special(entry, 1073), entry->getName());
+    EXPECT_EQ(changes(before, snapshot(false)), Texts{});
+}
+
+// The OTHRS result counts as a result kind once it belongs to a subdivision: choosing that
+// subdivision rewrites the kind's count, and its undo and redo take the count along.
+TEST_F(Control100, choosingAResultsSubdivisionRecountsTheResultKinds)
+{
+    IPelna* entry = addEntry();
+    ASSERT_NE(entry, nullptr);
+    IPelna* other = addResult(first(OTHRS), "精度管理表");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(edit(other, vanto::DesignCommonFunction::getXMLSpecialElement(other, 1089), "精度管理表"));
+    ASSERT_NE(addFile(other, "o1.pdf"), nullptr);
+    ASSERT_NE(addFile(other, "o2.pdf"), nullptr);
+    const std::string counted = special(first(KITEN_XML), 1096);
+    const Texts before = snapshot();
+    ASSERT_TRUE(edit(other, vanto::DesignCommonFunction::getXMLSpecialElement(other, 1091), entry->getName()));
+    EXPECT_NE(special(first(KITEN_XML), 1096), counted);
+    EXPECT_EQ(check(), Texts{}) << "the count matches the registered result kinds";
+    expectUndoRedo(before, snapshot());
+}
+
+// In 1.00 a result name is the neighbours' to keep: a numbered class is refused a second time in
+// one folder, also before either result has its subdivision, and the refusal changes nothing.
+TEST_F(Control100, aResultNameANeighbourBearsIsRefusedNumberedClassesIncluded)
+{
+    ASSERT_NE(addEntry(), nullptr);
+    const struct {
+        const char* folder;
+        unsigned place;
+        const char* name;
+    } cases[] = {
+        {"WORK", WORK_SUB, "観測手簿"},
+        {"OTHRS", OTHRS, "精度管理表"},
+    };
+    for (const auto& c : cases) {
+        IPelna* taken = addResult(first(c.place), c.name);
+        IPelna* second = addResult(first(c.place), "新規");
+        ASSERT_TRUE(taken && second) << c.folder;
+        const std::string name = vanto::DesignCommonFunction::getXMLSpecialElement(second, 1089);
+        ASSERT_TRUE(edit(taken, name, c.name)) << c.folder;
+        takeLog();
+        const Texts before = snapshot();
+        EXPECT_FALSE(edit(second, name, c.name)) << c.folder;
+        EXPECT_EQ(changes(before, snapshot()), Texts{}) << c.folder;
+        const Texts log = takeLog();
+        ASSERT_EQ(log.size(), 1u) << c.folder;
+        EXPECT_NE(log.front().find("既に同種類の成果品名称が登録されています。"), std::string::npos) << log.front();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/masters/commonmastermanager.h"
 #include "core/masters/mastertype.h"
 #include "core/rules/assistfilemaster.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/rules/checkresult.h"
 #include "core/rules/icomboselectdatacreater.h"
 #include "core/rules/idatachecker.h"
@@ -130,6 +131,37 @@ IPelna* ControlFixture::addFile(IPelna* result, const std::string& name)
     return lastChild(result, result->getType().pelnaID + 1);
 }
 
+std::vector<IPelna*> ControlFixture::addSubdivisions(std::size_t count)
+{
+    const auto element = [](IPelna* object, unsigned special) {
+        return vanto::DesignCommonFunction::getXMLSpecialElement(object, special);
+    };
+    for (const char* number : {"1", "2"}) {
+        if (!addArea(number))
+            return {};
+    }
+    std::vector<IPelna*> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        IPelna* entry = addEntry(std::string("基準点測量細区分") + static_cast<char>('A' + i));
+        if (!entry || !edit(entry, element(entry, 1076), i % 2 ? "2" : "1"))
+            return {};
+        IPelna* work = addResult(all(WORK_SUB).back(), "観測手簿");
+        IPelna* data = addResult(all(DATA_SUB).back(), "成果表");
+        IPelna* other = addResult(first(OTHRS), i % 2 ? "基準点網図" : "精度管理表");
+        if (!work || !data || !other || !edit(other, element(other, 1091), entry->getName()))
+            return {};
+        const std::string stem = std::to_string(i);
+        for (IPelna* result : {work, data, other}) {
+            if (!edit(result, element(result, 1089), result->getName()) || !addFile(result, stem + result->getName() + "1.pdf"))
+                return {};
+        }
+        if (!addFile(work, stem + "w2.pdf") || !addFile(data, stem + "d2.pdf"))
+            return {};
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 bool ControlFixture::edit(IPelna* object, const std::string& element, const std::string& value)
 {
     return run(XML_UPDATE, object, {{"ElementName", element}, {"ElementData", value}});
@@ -185,6 +217,29 @@ std::vector<std::string> ControlFixture::snapshot(bool ids)
     std::sort(files.begin(), files.end());
     lines.insert(lines.end(), files.begin(), files.end());
     return lines;
+}
+
+void ControlFixture::expectUndoRedo(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(before, snapshot()), std::vector<std::string>{});
+    ASSERT_TRUE(stack->redo());
+    EXPECT_EQ(changes(after, snapshot()), std::vector<std::string>{});
+    ASSERT_TRUE(stack->undo());
+    EXPECT_EQ(changes(before, snapshot()), std::vector<std::string>{});
+}
+
+bool ControlFixture::readBackThroughProjectFile()
+{
+    const std::string project = (root / "project.qds").string();
+    if (!AssistFileOperator(PRODUCT).createAssistFile(project))
+        return false;
+    removeProject();
+    AssistFileOperator reading(PRODUCT);
+    if (!reading.initRead(project))
+        return false;
+    buildProject();
+    return reading.readAssistFile();
 }
 
 std::vector<std::string> ControlFixture::changes(const std::vector<std::string>& then, const std::vector<std::string>& now)

@@ -56,6 +56,9 @@ protected:
     brisco::IPelna* addResult(brisco::IPelna* folder, const std::string& name);
     // A file written into the source folder and registered into the result entry (24682).
     brisco::IPelna* addFile(brisco::IPelna* result, const std::string& name);
+    // Subdivision entries A, B, ... of areas 1 and 2 in turn, each with a WORK and a DATA result of
+    // two files and an OTHRS result of one naming it, every result named; empty when a step fails.
+    std::vector<brisco::IPelna*> addSubdivisions(std::size_t count);
     // One element set through the XML update, as the grid sets it.
     bool edit(brisco::IPelna* object, const std::string& element, const std::string& value);
     // The value of the object's element of a special-data id.
@@ -71,6 +74,10 @@ protected:
     std::vector<std::string> offered(brisco::IPelna* record, unsigned special, const std::string& named = {});
     // Every finding of the kind's data check, as "check content|result|item name|evaluation".
     std::vector<std::string> check();
+    // Undo gives `before` back, redo `after`, and undo `before` again, each line for line.
+    void expectUndoRedo(const std::vector<std::string>& before, const std::vector<std::string>& after);
+    // Saves the project file, removes the project, builds an empty one and reads the file into it.
+    bool readBackThroughProjectFile();
     // The lines of `now` that `then` lacks ("+") and those it has and `now` lacks ("-").
     static std::vector<std::string> changes(const std::vector<std::string>& then, const std::vector<std::string>& now);
 

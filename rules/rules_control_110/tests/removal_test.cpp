@@ -126,6 +126,38 @@ TEST_F(ControlRemoval, theOthrsResultsOfALaterSubdivisionFollowItsNewLetter)
     EXPECT_EQ(changes(before, snapshot()), Texts{});
 }
 
+TEST_F(ControlRemoval, onlyTheOthrsResultsOfLaterSubdivisionsShiftTheirLetter)
+{
+    std::vector<IPelna*> entries;
+    for (const char* name : {"基準点測量細区分A", "基準点測量細区分B", "基準点測量細区分C", "基準点測量細区分D"}) {
+        IPelna* entry = filled(name);
+        ASSERT_NE(entry, nullptr) << name;
+        entries.push_back(entry);
+    }
+    const std::vector<IPelna*> results = all(OTHRS_RESULT);
+    ASSERT_EQ(results.size(), 4u);
+    IPelna* gone = entries[2];
+    // Related or not, a result named after the removed subdivision goes with it or loses the name.
+    const Texts before = snapshot();
+    ASSERT_TRUE(remove(gone));
+    const struct {
+        IPelna* result;
+        const char* subdivision;
+    } cases[] = {
+        {results[0], "基準点測量細区分A"},
+        {results[1], "基準点測量細区分B"},
+        {results[3], "基準点測量細区分C"},
+    };
+    const std::vector<IPelna*> left = all(OTHRS_RESULT);
+    EXPECT_EQ(left.size(), 3u);
+    for (const auto& c : cases) {
+        ASSERT_NE(std::find(left.begin(), left.end(), c.result), left.end()) << c.subdivision;
+        EXPECT_EQ(special(c.result, 1091), c.subdivision);
+    }
+    const Texts after = snapshot();
+    expectUndoRedo(before, after);
+}
+
 TEST_F(ControlRemoval, aSubdivisionEntryTakesItsSubFoldersInOneStepThatUndoesAndRedoesExactly)
 {
     IPelna* first = addEntry("基準点測量細区分A");

@@ -93,6 +93,20 @@ TEST_F(ControlSection, theKindRoundTripsThroughTheProjectFile)
     EXPECT_EQ(takeLog(), Texts{});
 }
 
+// Several subdivisions, each with results of several files and an OTHRS result naming it: each
+// entry comes back under its own subdivision with its own results, relations and values.
+TEST_F(ControlSection, severalSubdivisionsRoundTripEachWithItsOwnResults)
+{
+    ASSERT_EQ(addSubdivisions(3).size(), 3u);
+    const Texts before = snapshot(false);
+    ASSERT_TRUE(readBackThroughProjectFile());
+    ASSERT_EQ(all(ENTRY).size(), 3u);
+    for (IPelna* entry : all(ENTRY))
+        EXPECT_EQ(special(entry, 1073), entry->getName());
+    EXPECT_EQ(changes(before, snapshot(false)), Texts{});
+    EXPECT_EQ(takeLog(), Texts{});
+}
+
 TEST_F(ControlSection, aSectionOfAnotherRootOrWithoutItsFolderReadsNothing)
 {
     const Texts before = snapshot();

@@ -77,6 +77,21 @@ protected:
         return found;
     }
 
+    // The SURVEY folder's objects with every element of their records, in tree order.
+    Texts surveyState()
+    {
+        Texts lines;
+        for (IPelna* object : all(SURVEY_XML)) {
+            std::string line = std::to_string(object->getID()) + " " + object->getName();
+            for (const auto& element : reporttest::recordOf(object).getXmlDocument()->listElements())
+                line += " <" + element.name + ">" + element.text;
+            lines.push_back(line);
+        }
+        for (IPelna* object : all(LOCATION_RECORD))
+            lines.push_back(std::to_string(object->getID()) + " " + object->getName() + " " + reporttest::recordOf(object).getData("測量区域番号"));
+        return lines;
+    }
+
     veltro::CommandManager* stack = nullptr;
 };
 
@@ -94,6 +109,26 @@ TEST_F(SurveyOneHundred, theManagementRecordCountsTheLocationRecordsThroughRegis
     EXPECT_EQ(count(), "2");
     ASSERT_TRUE(stack->undo());
     EXPECT_EQ(count(), "1");
+}
+
+// Counts that were empty stay empty when the registration that filled them is undone, and its
+// redo fills them again.
+TEST_F(SurveyOneHundred, undoingTheFirstRegistrationLeavesTheEmptyCountsEmpty)
+{
+    ASSERT_EQ(count(), "");
+    const Texts before = surveyState();
+    ASSERT_TRUE(run(VIRTUAL_REGISTER, first(SURVEY_FOLDER)->getID()));
+    ASSERT_TRUE(run(VIRTUAL_REGISTER, first(SURVEY_FOLDER)->getID()));
+    EXPECT_EQ(count(), "2");
+    const Texts after = surveyState();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(stack->undo());
+        ASSERT_TRUE(stack->undo());
+        EXPECT_EQ(surveyState(), before) << round;
+        ASSERT_TRUE(stack->redo());
+        ASSERT_TRUE(stack->redo());
+        EXPECT_EQ(surveyState(), after) << round;
+    }
 }
 
 TEST_F(SurveyOneHundred, theSectionHoldsTheRecordsInTheirContainerValidAgainstItsDtdAndReadsBack)

@@ -219,6 +219,35 @@ TEST_P(TopoFollowUp, emptyingTheDataPathRemovesTheRelatedDataRecordsInOneStep)
     expectOneStep(again, state());
 }
 
+// Several DATA records of several files each: the emptied path takes them all, and undo gives
+// back the records, their files and the counted result kinds together; redo takes them again.
+TEST_P(TopoFollowUp, emptyingTheDataPathOfSeveralRecordsUndoesAndRedoesTheirCountWithThem)
+{
+    IPelna* folder = addSubdivision("GENCHI_A");
+    ASSERT_NE(folder, nullptr);
+    IPelna* digital = addResult(data(), folder, "数値地形図データ", {"DM001.DM", "DM002.DM"});
+    IPelna* map = addResult(data(), folder, "地形図データ", {"TZ001.DAT", "TZ002.DAT"});
+    ASSERT_TRUE(digital && map);
+    ASSERT_TRUE(edit(folder, DATA_PATH, "SURVEY/CHIKEI/DATA"));
+    ASSERT_EQ(children(data()).size(), 2u);
+    IPelna* management = first(rules_topo_100::KIND_XML);
+    ASSERT_NE(management, nullptr);
+    const std::string counted = special(management, 1096);
+    const Lines before = state();
+    ASSERT_TRUE(edit(folder, DATA_PATH, ""));
+    EXPECT_TRUE(children(data()).empty());
+    const std::string recounted = special(management, 1096);
+    const Lines after = state();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(special(management, 1096), counted) << round;
+        EXPECT_EQ(changes(before, state()), Lines{}) << round;
+        ASSERT_TRUE(redo());
+        EXPECT_EQ(special(management, 1096), recounted) << round;
+        EXPECT_EQ(changes(after, state()), Lines{}) << round;
+    }
+}
+
 TEST_P(TopoFollowUp, theSubdivisionInformationMovesTheRecordsRelationToTheNamedFolder)
 {
     IPelna* first = addSubdivision("GENCHI_A");
