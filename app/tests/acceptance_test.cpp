@@ -733,11 +733,10 @@ fs::path writeBed(const fs::path& folder)
     return writeBedFrom(folder, "V200/BED200.XML");
 }
 
-// The index filled, then the boring's values; the log and the drawing related in the given order.
+// The boring's values; the log and the drawing related in the given order.
 void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, const char*>>& values,
                     bool drawingFirst)
 {
-    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
     IPelna* bed = road.first(BORING_BED);
     IPelna* log = road.first(BORING_LOG);
     IPelna* drawing = road.first(BORING_DRA);
@@ -756,16 +755,41 @@ void fillBoring(RoadTest& road)
                    false);
 }
 
+// The index edition a boring row delivers beside its boring logs.
+struct IndexEdition {
+    const char* tag;
+    std::string dtd;
+    void (*fill)(RoadTest&);
+};
+
+const IndexEdition INDEX_100_EDITION = {GUIDELINE_100, "INDE_D01", fillIndex100};
+const IndexEdition INDEX_200_EDITION = {"DEF_2004_6", "INDE_D02", fillIndex100};
+const IndexEdition INDEX_300_EDITION = {"DEF_2008_5", "INDE_D03", fillIndex300};
+
+// The row on the index edition: its choice, its files in the image and its values filled first.
+Road onIndex(Road road, const IndexEdition& index)
+{
+    road.selection.insert(road.selection.begin() + 1, {INDEX_FOLDER, index.tag});
+    road.specIds.insert(road.specIds.begin(), INDEX_FOLDER);
+    road.imageFiles.insert({"DISK01/INDEX_D.XML", "DISK01/" + index.dtd + ".DTD", "DISK01/" + index.dtd + ".XSL"});
+    road.fill = [fillIndex = index.fill, fillGuidelines = road.fill](RoadTest& walker) {
+        ASSERT_NO_FATAL_FAILURE(fillIndex(walker));
+        fillGuidelines(walker);
+    };
+    return road;
+}
+
+// The boring logs' files, without the index.
 Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
 {
     return {std::move(name),
-            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {BORING_FOLDER_ID, boringTag}},
-            {INDEX_FOLDER, BORING_FOLDER_ID},
+            {{0, "DEFAULT"}, {BORING_FOLDER_ID, boringTag}},
+            {BORING_FOLDER_ID},
             {{BORING_DATA, writeBed},
              {BORING_LOG_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "柱状図.pdf"); }},
              {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21", "site.tif"); }}},
             fillBoring,
-            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/BORING/BORING.XML",
+            {"DISK01/BORING/BORING.XML",
              "DISK01/BORING/" + boringDtd + ".DTD", "DISK01/BORING/" + boringDtd + ".XSL",
              "DISK01/BORING/DATA/BED0001.XML", "DISK01/BORING/LOG/BRG0001.PDF", "DISK01/BORING/DRA/BRG0001.P21",
              "DISK01/BORING/DRA/BRG0001.TIF", "DISK01/PelnaLog.CSV"},
@@ -837,7 +861,6 @@ void fillGeotechnical(RoadTest& road)
     fillGeotechnicalFolders(road, false);
 }
 
-// The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
 // The folders of a boring log's generation at the edition `tag` names, each with its first file:
 // a core photo, a data sheet in the boring's data-sheet folder and another file.
 void addGeotechnicalFolders(Road& road, const char* tag)
@@ -852,15 +875,37 @@ void addGeotechnicalFolders(Road& road, const char* tag)
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
 }
 
-Road geotechnicalRoad(std::string name, bool secondSheet = false)
+// What a row adds of its folder: a second core photo, data sheet or other file.
+enum class SecondFile { none, photo, sheet, other };
+
+void addSecondFile(Road& road, SecondFile second)
 {
-    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
-    addGeotechnicalFolders(road, "DEF_2004_6");
-    if (secondSheet) {
+    if (second == SecondFile::photo) {
+        // under a name of its own: the tree shows each photo by the name it was registered from
+        road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
+                                  const fs::path photo = writePhoto(folder / "core2");
+                                  const fs::path named = photo.parent_path() / "コア写真2.jpg";
+                                  fs::rename(photo, named);
+                                  return named;
+                              }});
+        road.imageFiles.insert("DISK01/BORING/PIC/C0001002.JPG");
+    } else if (second == SecondFile::sheet) {
+        // delivered under the next number of the boring's sheets (numbered from 1 up to BORING 1.40)
         road.files.push_back(
             {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "含水比試験.pdf"); }});
         road.imageFiles.insert("DISK01/BORING/TEST/BRG0001/TS000002.PDF");
+    } else if (second == SecondFile::other) {
+        road.files.push_back(
+            {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
+        road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
     }
+}
+
+Road geotechnicalRoad(std::string name, SecondFile second = SecondFile::none, const IndexEdition& index = INDEX_100_EDITION)
+{
+    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
+    addGeotechnicalFolders(road, "DEF_2004_6");
+    addSecondFile(road, second);
     road.fill = fillGeotechnical;
     // the exchange file's DTD beside it, then each folder's management file with its DTD and style sheet
     road.imageFiles.insert({"DISK01/BORING/DATA/BED0200.DTD", "DISK01/BORING/PIC/COREPIC.XML",
@@ -870,7 +915,7 @@ Road geotechnicalRoad(std::string name, bool secondSheet = false)
                             "DISK01/BORING/TEST/BRG0001/TS000001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0100.DTD", "DISK01/BORING/OTHRS/OTHR0100.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
-    return road;
+    return onIndex(std::move(road), index);
 }
 
 // The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
@@ -913,27 +958,6 @@ struct BoringGeneration {
 const BoringGeneration BORING_140_GENERATION = {"DEF_2005_4", "BRG0140",  "V201/BED201.XML", "BED0201",
                                                 "CPIC0100",   "GTST0120", "OTHR0101"};
 
-// What a row adds of its folder: a second core photo or a second other file.
-enum class SecondFile { none, photo, other };
-
-void addSecondFile(Road& road, SecondFile second)
-{
-    if (second == SecondFile::photo) {
-        // under a name of its own: the tree shows each photo by the name it was registered from
-        road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
-                                  const fs::path photo = writePhoto(folder / "core2");
-                                  const fs::path named = photo.parent_path() / "コア写真2.jpg";
-                                  fs::rename(photo, named);
-                                  return named;
-                              }});
-        road.imageFiles.insert("DISK01/BORING/PIC/C0001002.JPG");
-    } else if (second == SecondFile::other) {
-        road.files.push_back(
-            {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
-        road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
-    }
-}
-
 void fillLaterGeotechnical(RoadTest& road)
 {
     ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
@@ -973,7 +997,7 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
          {std::string("TEST/GRNDTST.XML"), "TEST/" + generation.soilTestDtd + ".DTD",
           "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
         road.imageFiles.insert("DISK01/BORING/" + file);
-    return road;
+    return onIndex(std::move(road), INDEX_100_EDITION);
 }
 
 // The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
@@ -1002,7 +1026,8 @@ std::string withoutTestCodes(std::string list)
     return list;
 }
 
-Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
+Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none,
+                         const IndexEdition& index = INDEX_100_EDITION)
 {
     Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
     addGeotechnicalFolders(road, "DEF_2008_5");
@@ -1025,7 +1050,7 @@ Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
                             "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
-    return road;
+    return onIndex(std::move(road), index);
 }
 
 // The rows of the survey guidelines with the route and land kinds: a location record, a
@@ -1152,16 +1177,20 @@ const std::vector<Road>& roads()
                        "KASEN01", true),
         surveyKindRoad("SURVEY_KASEN_200", KASEN_KIND, "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
                        "KASEN02", true),
-        boringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
-        boringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        onIndex(boringRoad("BORING_100", "DEF_2001_8", "BRG0100"), INDEX_100_EDITION),
+        onIndex(boringRoad("BORING_120", "DEF_2003_3", "BRG0120"), INDEX_100_EDITION),
         geotechnicalRoad("BORING_130"),
-        geotechnicalRoad("TEST_100", true),
+        geotechnicalRoad("BORING_130_INDEX200", SecondFile::none, INDEX_200_EDITION),
+        geotechnicalRoad("TEST_100", SecondFile::sheet),
+        geotechnicalRoad("OTHRFLS_100", SecondFile::other),
         laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
+        laterGeotechnicalRoad("TEST_110", BORING_140_GENERATION, SecondFile::sheet),
         laterGeotechnicalRoad("COREPIC_100", BORING_140_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("OTHRFLS_101", BORING_140_GENERATION, SecondFile::other),
         // BORING.XML 1.50 depends on the soil-test folder beside it, which then holds its result
         // list: the boring log's row and the soil-test module's row walk the same generation.
         geotechnical150Road("BORING_150"),
+        geotechnical150Road("BORING_150_INDEX300", SecondFile::none, INDEX_300_EDITION),
         geotechnical150Road("COREPIC_110", SecondFile::photo),
         geotechnical150Road("OTHRFLS_110", SecondFile::other),
         geotechnical150Road("TEST_120"),
