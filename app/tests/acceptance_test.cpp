@@ -29,6 +29,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,6 +51,7 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/runprogram.h"
 #include "core/rules/irepeatparentelement.h"
 #include "core/rules/rulesfactory.h"
 #include "framework/commands/guidelinelookup.h"
@@ -1399,6 +1401,48 @@ void expectMediaNamedByTheirManagementFiles(const fs::path& image)
     }
 }
 
+// Each medium of an image as the owner's checker takes it, alone: every XML file valid against the
+// DTD it declares beside it (no catalog, no network), every folder name of at most 8 characters,
+// every file name of at most 8 and its extension of at most 3.
+void expectConformingImage(const fs::path& image)
+{
+    static const pelnatest::Pattern declaration(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"]*)")re");
+    std::error_code missing;
+    for (const auto& disk : fs::directory_iterator(image, missing)) {
+        if (!disk.is_directory())
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(disk.path())) {
+            const fs::path path = entry.path();
+            const std::string shown = fs::relative(path, image).string();
+            if (entry.is_directory()) {
+                EXPECT_LE(path.filename().string().size(), 8u) << "a folder name longer than 8: " << shown;
+                continue;
+            }
+            EXPECT_LE(path.stem().string().size(), 8u) << "a file name longer than 8: " << shown;
+            EXPECT_LE(path.extension().string().size(), 4u) << "an extension longer than 3: " << shown;
+            if (path.extension() != ".XML")
+                continue;
+            const std::optional<pelnatest::Pattern::Groups> declared = declaration.search(readFile(path).substr(0, 1024));
+            if (!declared) {
+                ADD_FAILURE() << "declares no DTD: " << shown;
+                continue;
+            }
+            const std::string dtd = (*declared)[1];
+            EXPECT_EQ(dtd.find_first_of("/\\:"), std::string::npos) << shown << " declares a DTD off its folder: " << dtd;
+            // BORING 1.00 and 1.20 deliver no DTD beside their exchange files yet
+            const fs::path folder = path.parent_path();
+            bool dtdInFolder = false;
+            for (const auto& beside : fs::directory_iterator(folder))
+                dtdInFolder = dtdInFolder || beside.path().extension() == ".DTD";
+            if (folder.filename() == "DATA" && folder.parent_path().filename() == "BORING" && !dtdInFolder)
+                continue;
+            EXPECT_TRUE(fs::is_regular_file(folder / dtd)) << shown << " declares a DTD not beside it: " << dtd;
+            EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", "--nonet", "--nocatalogs", path.string()}), 0)
+                << "not valid against " << dtd << ": " << shown;
+        }
+    }
+}
+
 class AcceptanceRun : public RoadTest {
 protected:
     // The road of one row, headless: the image, the project file, the image read back and written again.
@@ -1409,6 +1453,7 @@ protected:
         if (HasFatalFailure())
             return;
         expectMediaNamedByTheirManagementFiles(image);
+        expectConformingImage(image);
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
