@@ -1074,7 +1074,7 @@ struct ClassFolderKind {
 const ClassFolderKind ROUTE_KIND = {6066,           6094,           6095,      6107, "ROSEN",
                                     "SENKEI_A",         "線形決定記録", "線形決定データ", "SNAREC01", "SNADAT01"};
 const ClassFolderKind LAND_KIND = {6080,           6158,           6159,      6174, "YOUCHI",
-                                   "FUKUGEN_A",         "復元測量記録", "復元測量データ", "FKAREC01", "FKADAT01"};
+                                   "FUKUGE_A",         "復元測量記録", "復元測量データ", "FKAREC01", "FKADAT01"};
 
 // The survey edition a class-folder row runs on.
 struct ClassFolderEdition {
