@@ -903,11 +903,37 @@ void addSecondFile(Road& road, SecondFile second)
     }
 }
 
+// A soil-test result list as guideline 1.00 delivers it: the list of 2.10 under the version and
+// DTD name of 1.00.
+std::string soilTestList100()
+{
+    std::string list = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/ST/V210/STLIST210.XML");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ST0210.DTD", "ST0100.DTD"},
+                                   {"DTD_version=\"2.10\"", "DTD_version=\"1.00\""}}) {
+        const std::size_t at = list.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            list.replace(at, from.size(), to);
+    }
+    return list;
+}
+
 Road geotechnicalRoad(std::string name, SecondFile second = SecondFile::none, const IndexEdition& index = INDEX_100_EDITION)
 {
     Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
     addGeotechnicalFolders(road, "DEF_2004_6");
     addSecondFile(road, second);
+    // a result list of guideline 1.00, whose DTD is not published
+    road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) {
+                              fs::create_directories(folder);
+                              const fs::path list = folder / "STLIST.XML";
+                              pelnatest::writeFile(list, soilTestList100());
+                              return list;
+                          }});
+    road.imageFiles.insert("DISK01/BORING/TEST/STLIST.XML");
+    road.notDelivered.insert("test_stlist_filepath");
+    road.notices.push_back(": 土質試験結果一覧表データファイル バージョン1.00の土質試験結果一覧表データファイルは"
+                           "DTDが公開されていないため、DTDによる検証ができません。");
     road.fill = fillGeotechnical;
     // the exchange file's DTD beside it, then each folder's management file with its DTD and style sheet
     road.imageFiles.insert({"DISK01/BORING/DATA/BED0200.DTD", "DISK01/BORING/PIC/COREPIC.XML",
@@ -1436,6 +1462,15 @@ void expectConformingImage(const fs::path& image)
                 dtdInFolder = dtdInFolder || beside.path().extension() == ".DTD";
             if (folder.filename() == "DATA" && folder.parent_path().filename() == "BORING" && !dtdInFolder)
                 continue;
+            // a soil-test result list of 1.00 and 1.10 has no published DTD to deliver: it is
+            // well-formed with the list's root, as the data check takes it
+            if (folder.filename() == "TEST" && path.filename() == "STLIST.XML" && !fs::exists(folder / dtd)) {
+                static const pelnatest::Pattern listRoot(R"(<SOILTESTLIST[\s>])");
+                EXPECT_TRUE(listRoot.search(readFile(path))) << "no result list: " << shown;
+                EXPECT_EQ(testsupport::runProgram({"xmllint", "--noout", "--nonet", "--nocatalogs", path.string()}), 0)
+                    << "not well-formed: " << shown;
+                continue;
+            }
             EXPECT_TRUE(fs::is_regular_file(folder / dtd)) << shown << " declares a DTD not beside it: " << dtd;
             EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", "--nonet", "--nocatalogs", path.string()}), 0)
                 << "not valid against " << dtd << ": " << shown;

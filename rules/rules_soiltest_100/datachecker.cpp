@@ -1,6 +1,7 @@
 #include "rules/rules_soiltest_100/datachecker.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "core/masters/schemaversions.h"
@@ -19,6 +20,8 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_boring_100/datachecker.h"
@@ -38,6 +41,8 @@ constexpr unsigned LONGITUDE_ITEM = 1011;
 constexpr unsigned ALTITUDE_ITEM = 1012;
 // The schema type of the soil-test result list, as the boring check library takes it.
 constexpr unsigned STLIST_SCHEMA = 10;
+constexpr const char* STLIST_CONTENT = "土質試験結果一覧表データファイル";
+constexpr const char* STLIST_ROOT = "SOILTESTLIST";
 
 IPelna* parentFolderOf(IPelna* object)
 {
@@ -138,7 +143,8 @@ void DataChecker::checkObject(IPelna* object)
     case STLIST_FILE:
         if (checkSoilTestList(object)) {
             checkFileExist(object);
-            checkBoringOrgFile(object, this, "1.00", STLIST_SCHEMA);
+            if (!checkBoringOrgFile(object, this, "1.00", STLIST_SCHEMA))
+                checkListWithoutSchema(object);
         }
         break;
     case DATASHEET_FOLDER:
@@ -364,6 +370,24 @@ bool DataChecker::isSameFolder(IPelna* file, KeyMap& table)
     brisco::TreeNode* mine = file->getTreeMainRef();
     brisco::TreeNode* theirs = other ? other->getTreeMainRef() : nullptr;
     return mine && theirs && mine->getParentNode() == theirs->getParentNode();
+}
+
+void DataChecker::checkListWithoutSchema(IPelna* file)
+{
+    const std::string path = realPathOf(file);
+    std::error_code missing;
+    if (path.empty() || !std::filesystem::is_regular_file(path, missing))
+        return;
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->load(path, false))
+        setCheckResults(STLIST_CONTENT, "土質試験結果一覧表データファイルがXMLとして読み込めません。", "×", "");
+    else if (document->getDocument().getDocumentElement().getValue() != STLIST_ROOT)
+        setCheckResults(STLIST_CONTENT, std::string("土質試験結果一覧表データファイルのルート要素が") + STLIST_ROOT +
+                                            "ではありません。",
+                        "×", "");
+    setCheckResults(STLIST_CONTENT,
+                    "バージョン1.00の土質試験結果一覧表データファイルはDTDが公開されていないため、DTDによる検証ができません。",
+                    "△", "");
 }
 
 bool DataChecker::checkSoilTestList(IPelna* file)

@@ -48,6 +48,9 @@ protected:
     // Whether the file recorded under the file's path lies in the file's folder.
     virtual bool isSameFolder(brisco::IPelna* file, KeyMap& table);
     virtual bool checkSoilTestList(brisco::IPelna* file);
+    // A list the boring check library finds no schema for (no DTD of 1.00 is published): checked for
+    // being XML with the list's root, and the user told that it was not validated.
+    void checkListWithoutSchema(brisco::IPelna* file);
     virtual bool checkTopdepthAndBottomdepthCompare(brisco::IPelna* file);
     virtual bool checkDomesticIdoRange(brisco::IPelna* folder);
     virtual bool checkDomesticKeidoRange(brisco::IPelna* folder);
