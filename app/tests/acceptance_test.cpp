@@ -57,6 +57,11 @@
 #include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/commandparameter.h"
+#include "core/runtime/managerfetch.h"
+#include "framework/kernel/subjectfilter.h"
+#include "framework/kernel/subject.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/windowmanager.h"
@@ -1857,6 +1862,51 @@ TEST_F(AcceptanceReopen, theProjectFileTheParentRunNames)
     std::ostringstream text;
     PrintTo(snapshot(), &text);
     std::ofstream(shown) << text.str();
+}
+
+// A boring medium whose log drawing names a raster the medium lacks: the read names the missing
+// file, and so does the image written from what was read.
+TEST_F(AcceptanceRun, aBoringMediumLackingTheRasterItsDrawingNamesNamesTheFileAtTheReadAndAtTheImage)
+{
+    const Road* row = nullptr;
+    for (const Road& road : roads())
+        if (road.name == "BORING_130")
+            row = &road;
+    ASSERT_NE(row, nullptr);
+    const fs::path image = runRoad(*row, home / "out" / "image");
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path raster = image / "DISK01" / "BORING" / "DRA" / "BRG0001.TIF";
+    ASSERT_TRUE(fs::remove(raster));
+
+    closeProject();
+    chosenFile = (image / "DISK01" / "INDEX_D.XML").string();
+    std::vector<std::string> lines;
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    auto* log = new LogLines(&lines);
+    changes->appendSubject(log);
+    std::vector<std::string> readTexts;
+    {
+        pelna::ScriptedMessageBox reading;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+        for (const auto& box : reading.shown())
+            readTexts.push_back(box.text);
+    }
+    ASSERT_NE(treeObserver(), nullptr);
+    const std::vector<std::string> readLog = lines;
+    lines.clear();
+    const auto names = [](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts)
+            if (text.find("BRG0001.TIF") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(names(readLog) || names(readTexts)) << ::testing::PrintToString(readLog) << ::testing::PrintToString(readTexts);
+
+    // The image asks about the missing file by its path and, whatever the answer, its log names it.
+    writeImage(row->specIds, home / "out" / "again");
+    changes->removeSubject(log);
+    EXPECT_TRUE(names(lines)) << ::testing::PrintToString(lines);
 }
 
 // The XML input view of a control-point result entry offers the result names of its sub-folder's
