@@ -29,6 +29,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,11 +51,17 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
+#include "core/tests/runprogram.h"
 #include "core/rules/irepeatparentelement.h"
 #include "core/rules/rulesfactory.h"
 #include "framework/commands/guidelinelookup.h"
 #include "framework/dialogs/imagecreatedlg.h"
 #include "framework/kernel/commandparameter.h"
+#include "core/runtime/managerfetch.h"
+#include "framework/kernel/subjectfilter.h"
+#include "framework/kernel/subject.h"
+#include "framework/kernel/logoutputitem.h"
+#include "framework/kernel/changemanager.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
 #include "framework/kernel/windowmanager.h"
@@ -733,11 +740,10 @@ fs::path writeBed(const fs::path& folder)
     return writeBedFrom(folder, "V200/BED200.XML");
 }
 
-// The index filled, then the boring's values; the log and the drawing related in the given order.
+// The boring's values; the log and the drawing related in the given order.
 void fillBoringWith(RoadTest& road, const std::vector<std::pair<const char*, const char*>>& values,
                     bool drawingFirst)
 {
-    ASSERT_NO_FATAL_FAILURE(fillIndex100(road));
     IPelna* bed = road.first(BORING_BED);
     IPelna* log = road.first(BORING_LOG);
     IPelna* drawing = road.first(BORING_DRA);
@@ -756,16 +762,41 @@ void fillBoring(RoadTest& road)
                    false);
 }
 
+// The index edition a boring row delivers beside its boring logs.
+struct IndexEdition {
+    const char* tag;
+    std::string dtd;
+    void (*fill)(RoadTest&);
+};
+
+const IndexEdition INDEX_100_EDITION = {GUIDELINE_100, "INDE_D01", fillIndex100};
+const IndexEdition INDEX_200_EDITION = {"DEF_2004_6", "INDE_D02", fillIndex100};
+const IndexEdition INDEX_300_EDITION = {"DEF_2008_5", "INDE_D03", fillIndex300};
+
+// The row on the index edition: its choice, its files in the image and its values filled first.
+Road onIndex(Road road, const IndexEdition& index)
+{
+    road.selection.insert(road.selection.begin() + 1, {INDEX_FOLDER, index.tag});
+    road.specIds.insert(road.specIds.begin(), INDEX_FOLDER);
+    road.imageFiles.insert({"DISK01/INDEX_D.XML", "DISK01/" + index.dtd + ".DTD", "DISK01/" + index.dtd + ".XSL"});
+    road.fill = [fillIndex = index.fill, fillGuidelines = road.fill](RoadTest& walker) {
+        ASSERT_NO_FATAL_FAILURE(fillIndex(walker));
+        fillGuidelines(walker);
+    };
+    return road;
+}
+
+// The boring logs' files, without the index.
 Road boringRoad(std::string name, const char* boringTag, const std::string& boringDtd)
 {
     return {std::move(name),
-            {{0, "DEFAULT"}, {INDEX_FOLDER, GUIDELINE_100}, {BORING_FOLDER_ID, boringTag}},
-            {INDEX_FOLDER, BORING_FOLDER_ID},
+            {{0, "DEFAULT"}, {BORING_FOLDER_ID, boringTag}},
+            {BORING_FOLDER_ID},
             {{BORING_DATA, writeBed},
              {BORING_LOG_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "柱状図.pdf"); }},
              {BORING_DRA_FOLDER, [](const fs::path& folder) { return writeDrawingNamed(folder, "簡略柱状図.P21", "site.tif"); }}},
             fillBoring,
-            {"DISK01/INDEX_D.XML", "DISK01/INDE_D01.DTD", "DISK01/INDE_D01.XSL", "DISK01/BORING/BORING.XML",
+            {"DISK01/BORING/BORING.XML",
              "DISK01/BORING/" + boringDtd + ".DTD", "DISK01/BORING/" + boringDtd + ".XSL",
              "DISK01/BORING/DATA/BED0001.XML", "DISK01/BORING/LOG/BRG0001.PDF", "DISK01/BORING/DRA/BRG0001.P21",
              "DISK01/BORING/DRA/BRG0001.TIF", "DISK01/PelnaLog.CSV"},
@@ -845,7 +876,6 @@ void fillGeotechnical(RoadTest& road)
     fillGeotechnicalFolders(road, false);
 }
 
-// The soil-test row adds a second data sheet to the boring's folder, delivered under the next number.
 // The folders of a boring log's generation at the edition `tag` names, each with its first file:
 // a core photo, a data sheet in the boring's data-sheet folder and another file.
 void addGeotechnicalFolders(Road& road, const char* tag)
@@ -860,15 +890,63 @@ void addGeotechnicalFolders(Road& road, const char* tag)
         {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "kaiseki.pdf"); }});
 }
 
-Road geotechnicalRoad(std::string name, bool secondSheet = false)
+// What a row adds of its folder: a second core photo, data sheet or other file.
+enum class SecondFile { none, photo, sheet, other };
+
+void addSecondFile(Road& road, SecondFile second)
 {
-    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
-    addGeotechnicalFolders(road, "DEF_2004_6");
-    if (secondSheet) {
+    if (second == SecondFile::photo) {
+        // under a name of its own: the tree shows each photo by the name it was registered from
+        road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
+                                  const fs::path photo = writePhoto(folder / "core2");
+                                  const fs::path named = photo.parent_path() / "コア写真2.jpg";
+                                  fs::rename(photo, named);
+                                  return named;
+                              }});
+        road.imageFiles.insert("DISK01/BORING/PIC/C0001002.JPG");
+    } else if (second == SecondFile::sheet) {
+        // delivered under the next number of the boring's sheets (numbered from 1 up to BORING 1.40)
         road.files.push_back(
             {DATASHEET_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "含水比試験.pdf"); }});
         road.imageFiles.insert("DISK01/BORING/TEST/BRG0001/TS000002.PDF");
+    } else if (second == SecondFile::other) {
+        road.files.push_back(
+            {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
+        road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
     }
+}
+
+// A soil-test result list as guideline 1.00 delivers it: the list of 2.10 under the version and
+// DTD name of 1.00.
+std::string soilTestList100()
+{
+    std::string list = readFile(fs::path(PELNA_SOURCE_DIR) / "rules/borecheck/tests/data/ST/V210/STLIST210.XML");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"ST0210.DTD", "ST0100.DTD"},
+                                   {"DTD_version=\"2.10\"", "DTD_version=\"1.00\""}}) {
+        const std::size_t at = list.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            list.replace(at, from.size(), to);
+    }
+    return list;
+}
+
+Road geotechnicalRoad(std::string name, SecondFile second = SecondFile::none, const IndexEdition& index = INDEX_100_EDITION)
+{
+    Road road = boringRoad(std::move(name), "DEF_2004_6", "BRG0130");
+    addGeotechnicalFolders(road, "DEF_2004_6");
+    addSecondFile(road, second);
+    // a result list of guideline 1.00, whose DTD is not published
+    road.files.push_back({SOILTEST_FOLDER, [](const fs::path& folder) {
+                              fs::create_directories(folder);
+                              const fs::path list = folder / "STLIST.XML";
+                              pelnatest::writeFile(list, soilTestList100());
+                              return list;
+                          }});
+    road.imageFiles.insert("DISK01/BORING/TEST/STLIST.XML");
+    road.notDelivered.insert("test_stlist_filepath");
+    road.notices.push_back(": 土質試験結果一覧表データファイル バージョン1.00の土質試験結果一覧表データファイルは"
+                           "DTDが公開されていないため、DTDによる検証ができません。");
     road.fill = fillGeotechnical;
     // the exchange file's DTD beside it, then each folder's management file with its DTD and style sheet
     road.imageFiles.insert({"DISK01/BORING/DATA/BED0200.DTD", "DISK01/BORING/PIC/COREPIC.XML",
@@ -878,7 +956,7 @@ Road geotechnicalRoad(std::string name, bool secondSheet = false)
                             "DISK01/BORING/TEST/BRG0001/TS000001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0100.DTD", "DISK01/BORING/OTHRS/OTHR0100.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
-    return road;
+    return onIndex(std::move(road), index);
 }
 
 // The rows of the boring-log guidelines 1.40 and 1.50: the same files, a BED file of the
@@ -921,27 +999,6 @@ struct BoringGeneration {
 const BoringGeneration BORING_140_GENERATION = {"DEF_2005_4", "BRG0140",  "V201/BED201.XML", "BED0201",
                                                 "CPIC0100",   "GTST0120", "OTHR0101"};
 
-// What a row adds of its folder: a second core photo or a second other file.
-enum class SecondFile { none, photo, other };
-
-void addSecondFile(Road& road, SecondFile second)
-{
-    if (second == SecondFile::photo) {
-        // under a name of its own: the tree shows each photo by the name it was registered from
-        road.files.push_back({COREPIC_FOLDER, [](const fs::path& folder) {
-                                  const fs::path photo = writePhoto(folder / "core2");
-                                  const fs::path named = photo.parent_path() / "コア写真2.jpg";
-                                  fs::rename(photo, named);
-                                  return named;
-                              }});
-        road.imageFiles.insert("DISK01/BORING/PIC/C0001002.JPG");
-    } else if (second == SecondFile::other) {
-        road.files.push_back(
-            {OTHRS_FOLDER, [](const fs::path& folder) { return writeDeliverablePdf(folder / "ekijoka.pdf"); }});
-        road.imageFiles.insert("DISK01/BORING/OTHRS/EKIJOKA.PDF");
-    }
-}
-
 void fillLaterGeotechnical(RoadTest& road)
 {
     ASSERT_NO_FATAL_FAILURE(fillLaterBoring(road));
@@ -981,7 +1038,7 @@ Road laterGeotechnicalRoad(std::string name, const BoringGeneration& generation,
          {std::string("TEST/GRNDTST.XML"), "TEST/" + generation.soilTestDtd + ".DTD",
           "TEST/" + generation.soilTestDtd + ".XSL", std::string("TEST/BRG0001/TS000001.PDF")})
         road.imageFiles.insert("DISK01/BORING/" + file);
-    return road;
+    return onIndex(std::move(road), INDEX_100_EDITION);
 }
 
 // The soil-test row of guideline 1.20 beside BORING 1.50, with core photos 1.10 and other files
@@ -1010,7 +1067,8 @@ std::string withoutTestCodes(std::string list)
     return list;
 }
 
-Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
+Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none,
+                         const IndexEdition& index = INDEX_100_EDITION)
 {
     Road road = laterBoringRoad(std::move(name), "DEF_2008_5", "BRG0150", "V210/BED210.XML", "BED0210");
     addGeotechnicalFolders(road, "DEF_2008_5");
@@ -1033,7 +1091,7 @@ Road geotechnical150Road(std::string name, SecondFile second = SecondFile::none)
                             "DISK01/BORING/TEST/ST0210.DTD", "DISK01/BORING/TEST/BRG0001/TS001001.PDF", "DISK01/BORING/OTHRS/OTHRFLS.XML",
                             "DISK01/BORING/OTHRS/OTHR0110.DTD", "DISK01/BORING/OTHRS/OTHR0110.XSL",
                             "DISK01/BORING/OTHRS/KAISEKI.PDF"});
-    return road;
+    return onIndex(std::move(road), index);
 }
 
 // The rows of the survey guidelines with the route and land kinds: a location record, a
@@ -1055,7 +1113,7 @@ struct ClassFolderKind {
 const ClassFolderKind ROUTE_KIND = {6066,           6094,           6095,      6107, "ROSEN",
                                     "SENKEI_A",         "線形決定記録", "線形決定データ", "SNAREC01", "SNADAT01"};
 const ClassFolderKind LAND_KIND = {6080,           6158,           6159,      6174, "YOUCHI",
-                                   "FUKUGEN_A",         "復元測量記録", "復元測量データ", "FKAREC01", "FKADAT01"};
+                                   "FUKUGE_A",         "復元測量記録", "復元測量データ", "FKAREC01", "FKADAT01"};
 
 // The survey edition a class-folder row runs on.
 struct ClassFolderEdition {
@@ -1160,16 +1218,20 @@ const std::vector<Road>& roads()
                        "KASEN01", true),
         surveyKindRoad("SURVEY_KASEN_200", KASEN_KIND, "DEF_2004_6", "DEF_2004_6", "土木200406-01", "INDE_D02", "SURV03",
                        "KASEN02", true),
-        earlyBoringRoad("BORING_100", "DEF_2001_8", "BRG0100"),
-        earlyBoringRoad("BORING_120", "DEF_2003_3", "BRG0120"),
+        onIndex(earlyBoringRoad("BORING_100", "DEF_2001_8", "BRG0100"), INDEX_100_EDITION),
+        onIndex(earlyBoringRoad("BORING_120", "DEF_2003_3", "BRG0120"), INDEX_100_EDITION),
         geotechnicalRoad("BORING_130"),
-        geotechnicalRoad("TEST_100", true),
+        geotechnicalRoad("BORING_130_INDEX200", SecondFile::none, INDEX_200_EDITION),
+        geotechnicalRoad("TEST_100", SecondFile::sheet),
+        geotechnicalRoad("OTHRFLS_100", SecondFile::other),
         laterGeotechnicalRoad("BORING_140", BORING_140_GENERATION),
+        laterGeotechnicalRoad("TEST_110", BORING_140_GENERATION, SecondFile::sheet),
         laterGeotechnicalRoad("COREPIC_100", BORING_140_GENERATION, SecondFile::photo),
         laterGeotechnicalRoad("OTHRFLS_101", BORING_140_GENERATION, SecondFile::other),
         // BORING.XML 1.50 depends on the soil-test folder beside it, which then holds its result
         // list: the boring log's row and the soil-test module's row walk the same generation.
         geotechnical150Road("BORING_150"),
+        geotechnical150Road("BORING_150_INDEX300", SecondFile::none, INDEX_300_EDITION),
         geotechnical150Road("COREPIC_110", SecondFile::photo),
         geotechnical150Road("OTHRFLS_110", SecondFile::other),
         geotechnical150Road("TEST_120"),
@@ -1381,6 +1443,57 @@ void expectMediaNamedByTheirManagementFiles(const fs::path& image)
     }
 }
 
+// Each medium of an image as the owner's checker takes it, alone: every XML file valid against the
+// DTD it declares beside it (no catalog, no network), every folder name of at most 8 characters,
+// every file name of at most 8 and its extension of at most 3.
+void expectConformingImage(const fs::path& image)
+{
+    static const pelnatest::Pattern declaration(R"re(<!DOCTYPE\s+\S+\s+SYSTEM\s+"([^"]*)")re");
+    std::error_code missing;
+    for (const auto& disk : fs::directory_iterator(image, missing)) {
+        if (!disk.is_directory())
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(disk.path())) {
+            const fs::path path = entry.path();
+            const std::string shown = fs::relative(path, image).string();
+            if (entry.is_directory()) {
+                EXPECT_LE(path.filename().string().size(), 8u) << "a folder name longer than 8: " << shown;
+                continue;
+            }
+            EXPECT_LE(path.stem().string().size(), 8u) << "a file name longer than 8: " << shown;
+            EXPECT_LE(path.extension().string().size(), 4u) << "an extension longer than 3: " << shown;
+            if (path.extension() != ".XML")
+                continue;
+            const std::optional<pelnatest::Pattern::Groups> declared = declaration.search(readFile(path).substr(0, 1024));
+            if (!declared) {
+                ADD_FAILURE() << "declares no DTD: " << shown;
+                continue;
+            }
+            const std::string dtd = (*declared)[1];
+            EXPECT_EQ(dtd.find_first_of("/\\:"), std::string::npos) << shown << " declares a DTD off its folder: " << dtd;
+            // BORING 1.00 and 1.20 deliver no DTD beside their exchange files yet
+            const fs::path folder = path.parent_path();
+            bool dtdInFolder = false;
+            for (const auto& beside : fs::directory_iterator(folder))
+                dtdInFolder = dtdInFolder || beside.path().extension() == ".DTD";
+            if (folder.filename() == "DATA" && folder.parent_path().filename() == "BORING" && !dtdInFolder)
+                continue;
+            // a soil-test result list of 1.00 and 1.10 has no published DTD to deliver: it is
+            // well-formed with the list's root, as the data check takes it
+            if (folder.filename() == "TEST" && path.filename() == "STLIST.XML" && !fs::exists(folder / dtd)) {
+                static const pelnatest::Pattern listRoot(R"(<SOILTESTLIST[\s>])");
+                EXPECT_TRUE(listRoot.search(readFile(path))) << "no result list: " << shown;
+                EXPECT_EQ(testsupport::runProgram({"xmllint", "--noout", "--nonet", "--nocatalogs", path.string()}), 0)
+                    << "not well-formed: " << shown;
+                continue;
+            }
+            EXPECT_TRUE(fs::is_regular_file(folder / dtd)) << shown << " declares a DTD not beside it: " << dtd;
+            EXPECT_EQ(testsupport::runProgram({"xmllint", "--valid", "--noout", "--nonet", "--nocatalogs", path.string()}), 0)
+                << "not valid against " << dtd << ": " << shown;
+        }
+    }
+}
+
 class AcceptanceRun : public RoadTest {
 protected:
     // The road of one row, headless: the image, the project file, the image read back and written again.
@@ -1391,6 +1504,7 @@ protected:
         if (HasFatalFailure())
             return;
         expectMediaNamedByTheirManagementFiles(image);
+        expectConformingImage(image);
         const Snapshot before = snapshot();
         std::set<std::string> compared = road.notDelivered;
         compared.insert(road.madeByTheImage.begin(), road.madeByTheImage.end());
@@ -1759,6 +1873,51 @@ TEST_F(AcceptanceReopen, theProjectFileTheParentRunNames)
     std::ostringstream text;
     PrintTo(snapshot(), &text);
     std::ofstream(shown) << text.str();
+}
+
+// A boring medium whose log drawing names a raster the medium lacks: the read names the missing
+// file, and so does the image written from what was read.
+TEST_F(AcceptanceRun, aBoringMediumLackingTheRasterItsDrawingNamesNamesTheFileAtTheReadAndAtTheImage)
+{
+    const Road* row = nullptr;
+    for (const Road& road : roads())
+        if (road.name == "BORING_130")
+            row = &road;
+    ASSERT_NE(row, nullptr);
+    const fs::path image = runRoad(*row, home / "out" / "image");
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path raster = image / "DISK01" / "BORING" / "DRA" / "BRG0001.TIF";
+    ASSERT_TRUE(fs::remove(raster));
+
+    closeProject();
+    chosenFile = (image / "DISK01" / "INDEX_D.XML").string();
+    std::vector<std::string> lines;
+    auto* changes = brisco::fetchManager<veltro::ChangeManager>(PRODUCT, veltro::ChangeManager::MANAGER_ID);
+    auto* log = new LogLines(&lines);
+    changes->appendSubject(log);
+    std::vector<std::string> readTexts;
+    {
+        pelna::ScriptedMessageBox reading;
+        pelna::mfc::ModalDriverScope driver([&](CDialog& shown) { answerDialogs(shown); });
+        menuCommand(24584);
+        for (const auto& box : reading.shown())
+            readTexts.push_back(box.text);
+    }
+    ASSERT_NE(treeObserver(), nullptr);
+    const std::vector<std::string> readLog = lines;
+    lines.clear();
+    const auto names = [](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts)
+            if (text.find("BRG0001.TIF") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(names(readLog) || names(readTexts)) << ::testing::PrintToString(readLog) << ::testing::PrintToString(readTexts);
+
+    // The image asks about the missing file by its path and, whatever the answer, its log names it.
+    writeImage(row->specIds, home / "out" / "again");
+    changes->removeSubject(log);
+    EXPECT_TRUE(names(lines)) << ::testing::PrintToString(lines);
 }
 
 // The XML input view of a control-point result entry offers the result names of its sub-folder's

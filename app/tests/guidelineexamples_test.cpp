@@ -129,12 +129,9 @@ TEST_F(GuidelinesExamples, thePhotoExampleIsDeliveredAgainWithEveryValue)
         writeJpeg(medium() / "PHOTO" / "PIC" / photo);
 
     const fs::path delivered = readAndDeliver(PHOTO_GUIDELINE_FOLDER);
-    // The module reads an older edition's "適用要領基準" as its own and says so in the log; the
-    // delivered file names the edition it was written by.
-    const std::set<std::string> edition{"適用要領基準"};
-    const std::vector<std::string> example = xmltest::elementValues(medium() / "PHOTO" / "PHOTO.XML", edition);
+    const std::vector<std::string> example = xmltest::elementValues(medium() / "PHOTO" / "PHOTO.XML");
     EXPECT_GE(example.size(), 40u);
-    EXPECT_EQ(xmltest::elementValues(delivered / "PHOTO" / "PHOTO.XML", edition), example);
+    EXPECT_EQ(xmltest::elementValues(delivered / "PHOTO" / "PHOTO.XML"), example);
     for (const char* photo : {"P0000001.JPG", "P0000002.JPG", "P0000003.JPG", "P0000004.JPG"})
         EXPECT_TRUE(fs::exists(delivered / "PHOTO" / "PIC" / photo)) << photo;
 }

@@ -33,31 +33,6 @@ namespace fs = std::filesystem;
 using brisco::IPelna;
 using namespace apptest;
 
-// Every log line that reaches the views.
-class LogLines : public veltro::Subject {
-public:
-    explicit LogLines(std::vector<std::string>* lines) : Subject(PRODUCT), m_lines(lines) { setFilter(createFilter()); }
-    veltro::SubjectFilter* createFilter() override { return new Everything(this); }
-    bool update(veltro::CommandParameter* bag) override
-    {
-        if (bag && bag->getType().commandId == 32837) {
-            if (auto* item = veltro::getFirstParameter<LogOutputItem>(bag, "LogOutputItem"))
-                m_lines->push_back(item->title + " " + item->content);
-        }
-        return true;
-    }
-
-private:
-    class Everything : public veltro::SubjectFilter {
-    public:
-        explicit Everything(veltro::Subject* subject) : SubjectFilter(subject) {}
-        bool get(veltro::CommandParameter*) override { return true; }
-        bool isInclude(veltro::CommandParameter*) override { return true; }
-        bool equals(const veltro::SubjectFilter& other) override { return &other == this; }
-    };
-    std::vector<std::string>* m_lines;
-};
-
 class LinkReferenceMenuTest : public ProgramTest {
 protected:
     void SetUp() override

@@ -30,6 +30,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/scriptedmessagebox.h"
 #include "testreset/testshared.h"
+#include "framework/kernel/logoutputitem.h"
 
 namespace apptest {
 
@@ -434,6 +435,15 @@ void ProgramTest::clickOn(CWnd* control)
         QCoreApplication::sendEvent(widget, &event);
     }
     QCoreApplication::processEvents();
+}
+
+bool LogLines::update(veltro::CommandParameter* bag)
+{
+    if (bag && bag->getType().commandId == 32837) {
+        if (auto* item = veltro::getFirstParameter<LogOutputItem>(bag, "LogOutputItem"))
+            m_lines->push_back(item->title + " " + item->content);
+    }
+    return true;
 }
 
 }  // namespace apptest

@@ -16,6 +16,8 @@
 #include "core/masters/specdefitem.h"
 #include "core/runtime/ipelna.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/subject.h"
+#include "framework/kernel/subjectfilter.h"
 #include "platform/mfc/afxwin.h"
 #include "platform/mfc/cdialog.h"
 #include "platform/mfc/ctreectrl.h"
@@ -51,6 +53,24 @@ std::filesystem::path writeDeliverablePdf(const std::filesystem::path& path);
 // Valid values of the required elements of INDEX_D.XML (the folder names keep their defaults);
 // without `designCode` the design-book code and the registration number are left out.
 std::vector<std::pair<std::string, std::string>> indexValues(bool designCode);
+
+// Every log line that reaches the views.
+class LogLines : public veltro::Subject {
+public:
+    explicit LogLines(std::vector<std::string>* lines) : Subject(PRODUCT), m_lines(lines) { setFilter(createFilter()); }
+    veltro::SubjectFilter* createFilter() override { return new Everything(this); }
+    bool update(veltro::CommandParameter* bag) override;
+
+private:
+    class Everything : public veltro::SubjectFilter {
+    public:
+        explicit Everything(veltro::Subject* subject) : SubjectFilter(subject) {}
+        bool get(veltro::CommandParameter*) override { return true; }
+        bool isInclude(veltro::CommandParameter*) override { return true; }
+        bool equals(const veltro::SubjectFilter& other) override { return &other == this; }
+    };
+    std::vector<std::string>* m_lines;
+};
 
 class ProgramTest : public ::testing::Test {
 protected:

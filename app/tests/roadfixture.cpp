@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -149,11 +150,16 @@ fs::path RoadTest::runRoad(const Road& road, const fs::path& output)
         road.fill(*this);
     const std::size_t shown = progressTitles.size();
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     for (const brisco::CheckResult& finding : check(road.specIds)) {
         if (finding.mark == "×")
             errors.push_back(finding.item + ": " + finding.kind + " " + finding.message);
+        else if (finding.mark == "△")
+            notices.push_back(finding.item + ": " + finding.kind + " " + finding.message);
     }
     EXPECT_EQ(errors, std::vector<std::string>{}) << road.name;
+    for (const std::string& notice : road.notices)
+        EXPECT_NE(std::find(notices.begin(), notices.end(), notice), notices.end()) << road.name << ": " << notice;
     EXPECT_TRUE(writeImage(road.specIds, output)) << road.name;
     EXPECT_EQ(std::vector<std::string>(progressTitles.begin() + static_cast<std::ptrdiff_t>(shown), progressTitles.end()),
               (std::vector<std::string>{"データチェック中...", "イメージ作成中..."}));
@@ -247,8 +253,11 @@ void RoadTest::expectImage(const Road& road, const fs::path& output)
     int found = 0;
     for (const std::string& name : filesOf(output)) {
         const fs::path file = output / name;
-        // a boring's exchange data file is data of its own kind, without a DTD of 1.00 and 1.20
-        if (file.extension() != ".XML" || file.parent_path().filename() == "DATA")
+        // a boring's exchange data file is data of its own kind, without a DTD of 1.00 and 1.20; a
+        // soil-test result list of 1.00 and 1.10 has no published DTD
+        const bool listWithoutDtd = file.parent_path().filename() == "TEST" && file.filename() == "STLIST.XML" &&
+                                    !fs::exists(file.parent_path() / "ST0210.DTD");
+        if (file.extension() != ".XML" || file.parent_path().filename() == "DATA" || listWithoutDtd)
             continue;
         ++found;
         EXPECT_EQ(readFile(file).rfind("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 0), 0u) << file;

@@ -52,6 +52,8 @@ struct Road {
     // Elements the image writes from the files themselves rather than from the records: a medium
     // read back holds them, the project that wrote it not.
     std::set<std::string> madeByTheImage = {};
+    // Notices ("△") the check gives on the row's data, as "item: kind message".
+    std::vector<std::string> notices = {};
 };
 
 // What must survive the project file and the medium: the folder tree's rows and, per object with

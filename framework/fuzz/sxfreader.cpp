@@ -20,6 +20,7 @@ public:
 
 protected:
     void outputWarning(const std::string&) override {}
+    void outputWarning(const std::string&, const std::string&) override {}
 };
 
 std::size_t lines(const std::string& text)
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         sxftest::Drawing drawing(path, data[0] % 2 ? "D0PL001Z.SFC" : "D0PL001Z.P21");
         Reader reader(&drawing);
+        // as a read from a medium looks for the rasters the drawing names
+        if (reader.reportMissingRasters("read") < 0)
+            std::abort();
         if (reader.isIncludeRefFile()) {
             const bool written = data[0] & 2 ? reader.writeMulti() : reader.write();
             const auto& role = dynamic_cast<brisco::PelnaHasCadRefFile&>(drawing.getRole(0x10000));

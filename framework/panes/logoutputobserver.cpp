@@ -23,12 +23,12 @@ using frameworkids::LOG_SAVE_FILE;
 using frameworkids::LOG_COPY_CLIP;
 using frameworkids::LOG_CLEAR;
 
-struct Column {
+struct LogColumn {
     const char* caption;
     int width;
 };
 
-constexpr Column COLUMNS[] = {{"種類", 40}, {"タイトル", 280}, {"内容", 280}, {"備考", 280}};
+constexpr LogColumn COLUMNS[] = {{"種類", 40}, {"タイトル", 280}, {"内容", 280}, {"備考", 280}};
 
 }  // namespace
 

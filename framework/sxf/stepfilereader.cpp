@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -417,9 +418,46 @@ std::string STEPFileReader::getTempFilePath()
     return file;
 }
 
+int STEPFileReader::reportMissingRasters(const std::string& title)
+{
+    const std::string path = realPath(m_drawing);
+    const auto content = hasDrawingExtension(path) ? readFile(path) : std::nullopt;
+    if (!content)
+        return 0;
+    const bool step = cp932::equalsNoCase(extensionOf(path), "P21");
+    const std::string folder = brisco::FileInfoGetter::getParentPath(path);
+    std::set<std::string> missing;
+    for (std::string_view line : linesOf(*content)) {
+        const std::string_view body = bodyOf(line);
+        const std::size_t at = body.find(RASTER);
+        if (at == std::string_view::npos)
+            continue;
+        const std::size_t start = at + RASTER.size();
+        const std::size_t end = findRaster(body, start).first;
+        if (end == std::string_view::npos)
+            continue;
+        const std::string reference(body.substr(start, end + 4 - start));
+        const std::string plain = step ? stepText("ToJIS", reference) : fromSfc(reference);
+        const auto found = referencedPath(folder, plain);
+        std::error_code error;
+        if ((found && std::filesystem::is_regular_file(*found, error)) || !missing.insert(plain).second)
+            continue;
+        std::string text;
+        brisco::MsgLoader(frameworkModule())
+            .loadMsg(MSG_RASTER_MISSING, text, stepFileNameOf(path), stepFileNameOf(plain), "", "");
+        outputWarning(title, text);
+    }
+    return static_cast<int>(missing.size());
+}
+
 void STEPFileReader::outputWarning(const std::string& message)
 {
-    sendLogOutputItem(LogOutputItem{1, "イメージ作成", message, "", "", ""});
+    outputWarning("イメージ作成", message);
+}
+
+void STEPFileReader::outputWarning(const std::string& title, const std::string& message)
+{
+    sendLogOutputItem(LogOutputItem{1, title, message, "", "", ""});
 }
 
 }  // namespace veltro

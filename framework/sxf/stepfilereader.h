@@ -32,6 +32,9 @@ public:
     // place of its eighth character and the raster's own extension: D0PL0011.TIF, D0PL0012.JPG
     // for drawing D0PL001Z. False for a drawing of more rasters than numbers.
     virtual bool writeMulti();
+    // Warns, under the log title, of each raster file the drawing refers to that is not beside it
+    // (as a drawing read from a medium may); the number of files missing.
+    int reportMissingRasters(const std::string& title);
 
     // The attribute file beside the drawing (its extension `suffix`, with the point) with the
     // drawing's file name replaced by its delivery name, recorded as a temporary file of the role.
@@ -46,6 +49,8 @@ protected:
     std::string getTempFilePath();
     // Hands a warning to the log tab.
     virtual void outputWarning(const std::string& message);
+    // Hands a warning to the log tab under the title.
+    virtual void outputWarning(const std::string& title, const std::string& message);
 
 private:
     bool rewrite(bool multi);

@@ -30,7 +30,7 @@ using brisco::IPelna;
 
 using frameworktest::XML_UPDATE;
 using frameworktest::UNDO;
-const char* const PLAIN = "報告書名";
+const char* const PLAIN_ITEM = "報告書名";
 const char* const PROPAGATED = "報告書ファイル日本語名";
 using frameworktest::FILE_NAME;
 const char* const ORIGINAL_FILE_NAME = "報告書オリジナルファイル名";
@@ -94,19 +94,19 @@ protected:
 
 TEST_F(XMLUpdateControllerTest, aPlainEditIsOneUndoableUpdateThatKeepsTheSendersBag)
 {
-    const std::vector<std::string> before = values(PLAIN);
+    const std::vector<std::string> before = values(PLAIN_ITEM);
     const unsigned undoBefore = stack->getUndoListCount();
     auto* bag = new veltro::CommandParameter({PRODUCT, XML_UPDATE, 1});
     bag->setParameter("CheckElement", new bool(false), nullptr);
-    EXPECT_EQ(sendEdit(files[0], PLAIN, "NEW.PDF", bag), 1);
-    EXPECT_EQ(record(files[0]).getData(PLAIN), "NEW.PDF");
-    EXPECT_EQ(values(PLAIN)[1], before[1]);
+    EXPECT_EQ(sendEdit(files[0], PLAIN_ITEM, "NEW.PDF", bag), 1);
+    EXPECT_EQ(record(files[0]).getData(PLAIN_ITEM), "NEW.PDF");
+    EXPECT_EQ(values(PLAIN_ITEM)[1], before[1]);
     EXPECT_EQ(stack->getUndoListCount(), undoBefore + 1);
     // The bag travels on as the command's own, with the sender's other keys.
     EXPECT_NE(bag->getCommand(), nullptr);
     EXPECT_TRUE(bag->isExistParameter("CheckElement"));
     EXPECT_EQ(::SendMessage(frameHandle, WM_USER, UNDO, 0), 1);
-    EXPECT_EQ(values(PLAIN), before);
+    EXPECT_EQ(values(PLAIN_ITEM), before);
 }
 
 TEST_F(XMLUpdateControllerTest, aPropagatedEditWithoutAnEditCheckInTheGuidelineChangesNothing)

@@ -765,3 +765,32 @@ TEST(MasterSetConsistency, SoilTestClassMastersNameThePublishedDataSheetsAndTheE
         }
     }
 }
+
+// A class folder is named after its class's regulation with its letter filled in; on the medium a
+// folder name has at most 8 characters, so every folder in its parent path fits them too.
+TEST(MasterSetConsistency, EverySurveyClassFolderNameFitsEightCharactersOnceItsLetterIsFilledIn)
+{
+    for (const char* edition : {"2002_7", "2003_3", "2004_6", "2005_4"}) {
+        SCOPED_TRACE(edition);
+        XmlFile classes(productSet() / "conf" / ("surveyclass_def_" + std::string(edition) + ".xml"));
+        const std::vector<xercesc::DOMElement*> items = children(classes.root(), "classItem");
+        EXPECT_FALSE(items.empty());
+        for (const auto* item : items) {
+            const std::string regulation = param(item, "regulation");
+            if (param(item, "level") != "4") {
+                EXPECT_LE(regulation.size(), 8u) << "a folder name longer than 8: " << regulation;
+            }
+            // the class name with its letter names the sub-folders of a subdivision
+            const std::string className = param(item, "className");
+            if (!className.empty() && className.back() == '_') {
+                EXPECT_LE(className.size() + 1, 8u) << "a folder name longer than 8: " << className << "?";
+            }
+            std::string path = param(item, "parentPath");
+            for (std::size_t at = 0; at < path.size();) {
+                const std::size_t end = std::min(path.find('/', at), path.size());
+                EXPECT_LE(end - at, 8u) << "a folder name longer than 8 in " << path;
+                at = end + 1;
+            }
+        }
+    }
+}

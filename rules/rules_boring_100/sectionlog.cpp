@@ -6,6 +6,7 @@
 #include "core/runtime/coremain.h"
 #include "core/runtime/msgloader.h"
 #include "core/runtime/pelnaxmldata.h"
+#include "framework/kernel/guidelinestandard.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 
@@ -18,7 +19,6 @@ constexpr unsigned LOG_FILE_REGISTER = 24682;
 constexpr unsigned LOG_ALREADY_REGISTERED = 61326;
 constexpr unsigned LOG_OVERWRITTEN = 61343;
 constexpr unsigned LOG_OVERWRITE_TITLE = 61346;
-constexpr const char* LOG_GUIDELINE_ITEM = "適用要領基準";
 
 }  // namespace
 
@@ -62,21 +62,7 @@ void logOverwritten(brisco::PelnaXmlData* data, const std::string& element, std:
 
 void setGuidelineStandard(brisco::PelnaXmlData& record)
 {
-    if (!record.getSchemaMaster())
-        return;
-    brisco::SchemaMasterOperator schema(record.getSchemaMaster(), false);
-    if (!schema.initData())
-        return;
-    const brisco::MasterData item = schema.getElement(LOG_GUIDELINE_ITEM);
-    if (item.isNull())
-        return;
-    const std::string current = record.getData(LOG_GUIDELINE_ITEM);
-    const std::string standard = item.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
-    if (standard != current) {
-        record.setData(LOG_GUIDELINE_ITEM, standard);
-        logInformation("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。",
-                                                    current.c_str(), standard.c_str()));
-    }
+    veltro::settleGuidelineStandard(record);
 }
 
 }  // namespace rules_boring_100::sectionlog

@@ -21,8 +21,8 @@ void logAlreadyRegistered(const std::string& path);
 // The element's value of the record was overwritten; nothing for an element carrying one of the
 // `quiet` special codes.
 void logOverwritten(brisco::PelnaXmlData* data, const std::string& element, std::initializer_list<const char*> quiet);
-// Sets the record's "適用要領基準" to its edition's default and logs the change; nothing when the
-// edition has no such item.
+// Keeps the record's "適用要領基準" when its edition accepts it, else sets it to the edition's
+// default with a warning in the log; nothing when the edition has no such item.
 void setGuidelineStandard(brisco::PelnaXmlData& record);
 
 }  // namespace rules_boring_100::sectionlog

@@ -7,13 +7,16 @@
 #include "core/runtime/ipelna.h"
 #include "core/runtime/managerfetch.h"
 #include "core/runtime/nodeiterator.h"
+#include "core/runtime/objectmanager.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "core/runtime/pelnatype.h"
 #include "core/runtime/pelnaxmldata.h"
 #include "core/runtime/treenode.h"
 #include "framework/kernel/commandparameter.h"
 #include "framework/kernel/commandutils.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/icommand.h"
+#include "framework/sxf/stepfilereader.h"
 #include "platform/text/cp932.h"
 
 namespace rules_boring_100::sectionread {
@@ -86,10 +89,14 @@ bool registerReadFile(IPelna* folder, const std::string& path, unsigned& objectI
         const unsigned* id =
             bag->getParameter("ObjectID") ? veltro::getFirstParameter<unsigned>(bag, "ObjectID") : nullptr;
         objectId = id ? *id : 0;
-        return true;
     } catch (...) {
         return false;
     }
+    // A drawing read from a medium that lacks a raster it names cannot deliver it again: say which.
+    auto* objects = brisco::fetchActiveManager<brisco::ObjectManager>(brisco::ObjectManager::MANAGER_ID);
+    if (IPelna* file = objectId && objects ? objects->getIPelna(objectId) : nullptr; file && file->hasRole(brisco::ROLE_REALFILE))
+        veltro::STEPFileReader(file).reportMissingRasters(veltro::loadShortName(READ_FILE_REGISTER, "pelnaui.so"));
+    return true;
 }
 
 bool relateFile(unsigned boringId, unsigned fileId)

@@ -30,6 +30,7 @@
 #include "rules/rules_cadastre_hnb_200/kindsection.h"
 #include "rules/rules_cadastre_hnb_200/kindtree.h"
 #include "rules/rules_survey_100/classmaster.h"
+#include "rules/rules_survey_100/formerclassfolders.h"
 
 namespace rules_cadastre_hnb_200 {
 
@@ -119,6 +120,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         return false;
     try {
         getHierarchy();
+        rules_survey_100::renameFormerClassFolders(section);
         bool result = true;
         for (XcsXmlNode child = section.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {
             if (child.getNodeType() != XcsXmlNode::ELEMENT_NODE)

@@ -19,6 +19,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "design/xmlreadhelper.h"
+#include "framework/kernel/guidelinestandard.h"
 #include "framework/kernel/helpers.h"
 #include "framework/kernel/logoutputitem.h"
 #include "platform/text/cp932.h"
@@ -210,21 +211,7 @@ bool AssistFileReader::setBaseInfo(XcsXmlNode& node, bool overwrite)
         return false;
     setNodeValues(node, record, overwrite, false);
 
-    const std::string current = record->getData("適用要領基準");
-    if (!record->getSchemaMaster())
-        return true;
-    brisco::SchemaMasterOperator schema(record->getSchemaMaster(), false);
-    if (!schema.initData())
-        return true;
-    brisco::MasterData entry = schema.getElement("適用要領基準");
-    if (entry.isNull())
-        return true;
-    const std::string standard = entry.getParam(brisco::SchemaMasterOperator::SCM_DEFAULT).toString();
-    if (standard != current) {
-        record->setData("適用要領基準", standard);
-        logInformation("更新", veltro::formatString("適用要領基準を\"%s\"から\"%s\"に変更して取込みました。",
-                                                     current.c_str(), standard.c_str()));
-    }
+    veltro::settleGuidelineStandard(*record);
     return true;
 }
 

@@ -9,6 +9,7 @@
 // boring checks of its own generation.
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xmldocumentfactory.h"
 #include "platform/text/cp932.h"
 #include "rules/borecheck/borecheck.h"
 #include "rules/rules_boring_100/datachecker.h"
@@ -44,6 +47,8 @@ inline constexpr unsigned LONGITUDE_ITEM = 1011;
 inline constexpr unsigned ALTITUDE_ITEM = 1012;
 // The schema type of the soil-test result list, as the boring check library takes it.
 inline constexpr unsigned STLIST_SCHEMA = 10;
+inline constexpr const char* STLIST_CONTENT = "土質試験結果一覧表データファイル";
+inline constexpr const char* STLIST_ROOT = "SOILTESTLIST";
 
 inline brisco::IPelna* parentFolderOf(brisco::IPelna* object)
 {
@@ -107,6 +112,9 @@ protected:
     // Whether the file recorded under the file's path lies in the file's folder.
     virtual bool isSameFolder(brisco::IPelna* file, KeyMap& table);
     virtual bool checkSoilTestList(brisco::IPelna* file);
+    // A list the boring check library finds no schema for (no DTD of 1.00 is published): checked for
+    // being XML with the list's root, and the user told that it was not validated.
+    void checkListWithoutSchema(brisco::IPelna* file);
     virtual bool checkTopdepthAndBottomdepthCompare(brisco::IPelna* file);
     virtual bool checkDomesticIdoRange(brisco::IPelna* folder);
     virtual bool checkDomesticKeidoRange(brisco::IPelna* folder);
@@ -207,7 +215,8 @@ void DataCheckerOn<Base>::checkObject(brisco::IPelna* object)
     case STLIST_FILE:
         if (checkSoilTestList(object)) {
             this->checkFileExist(object);
-            checkBoringOrgFile(object, this, "1.00", datacheck::STLIST_SCHEMA);
+            if (!checkBoringOrgFile(object, this, "1.00", datacheck::STLIST_SCHEMA))
+                checkListWithoutSchema(object);
         }
         break;
     case DATASHEET_FOLDER:
@@ -456,6 +465,26 @@ bool DataCheckerOn<Base>::isSameFolder(brisco::IPelna* file, KeyMap& table)
     brisco::TreeNode* mine = file->getTreeMainRef();
     brisco::TreeNode* theirs = other ? other->getTreeMainRef() : nullptr;
     return mine && theirs && mine->getParentNode() == theirs->getParentNode();
+}
+
+template <class Base>
+void DataCheckerOn<Base>::checkListWithoutSchema(brisco::IPelna* file)
+{
+    const std::string path = datacheck::realPathOf(file);
+    std::error_code missing;
+    if (path.empty() || !std::filesystem::is_regular_file(path, missing))
+        return;
+    std::unique_ptr<XcsXmlDOMDocument> document(XmlDocumentFactory::createDocument());
+    if (!document->load(path, false))
+        this->setCheckResults(datacheck::STLIST_CONTENT, "土質試験結果一覧表データファイルがXMLとして読み込めません。", "×", "");
+    else if (document->getDocument().getDocumentElement().getValue() != datacheck::STLIST_ROOT)
+        this->setCheckResults(datacheck::STLIST_CONTENT,
+                              std::string("土質試験結果一覧表データファイルのルート要素が") + datacheck::STLIST_ROOT +
+                                  "ではありません。",
+                              "×", "");
+    this->setCheckResults(datacheck::STLIST_CONTENT,
+                          "バージョン1.00の土質試験結果一覧表データファイルはDTDが公開されていないため、DTDによる検証ができません。",
+                          "△", "");
 }
 
 template <class Base>

@@ -18,6 +18,7 @@
 #include "rules/rules_survey_100/libraryids.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
+#include "rules/rules_survey_100/formerclassfolders.h"
 
 namespace rules_survey_100 {
 
@@ -77,6 +78,7 @@ bool AssistFileReader::action(XcsXmlNode& section, bool overwrite)
         return false;
     getHierarchy();
     m_recordFolders.clear();
+    renameFormerClassFolders(section);
     const SurveyEdition& ed = edition();
     bool result = true;
     try {

@@ -16,6 +16,7 @@
 #include "core/runtime/treefilters.h"
 #include "core/runtime/treenode.h"
 #include "interfaces/designbase/designcommonfunction.h"
+#include "platform/text/cp932.h"
 #include "rules/rules_survey_100/surveyclassmasteroperator.h"
 #include "rules/rules_survey_100/surveyedition.h"
 #include "rules/rules_survey_100/surveytypes.h"
@@ -29,6 +30,7 @@ using vanto::DesignCommonFunction;
 namespace {
 
 using survey100ids::FINDING;
+constexpr std::size_t MAX_FOLDER_NAME = 8;
 // The cadastral kind's result kind outside the subdivision folders, which the edition keeps
 // apart from the kind's counted group.
 constexpr unsigned TISEKI_OTHRS_KIND = 6579;
@@ -118,8 +120,13 @@ bool SurveyDataChecker::checkAreaFolder(IPelna* record)
 bool SurveyDataChecker::checkDetailFolder(IPelna* record)
 {
     const std::string value = DesignCommonFunction::getXMLSpecialData(record, VIRTUAL_SUBDIVISION_FOLDER);
+    // the sub-folder is made on the medium, where a folder name has at most 8 characters
+    const bool fits = cp932::byteLength(value) <= MAX_FOLDER_NAME;
+    if (!fits)
+        setCheckResults("測量細区分フォルダ名", "フォルダ名が8文字を超えています。", FINDING,
+                        DesignCommonFunction::getXMLSpecialElement(record, VIRTUAL_SUBDIVISION_FOLDER));
     if (value.empty() || hasLevelRegSurveyClassMaster(value, 3))
-        return true;
+        return fits;
     setCheckResults("測量細区分フォルダ名",
                     edition().oneHundredScheme ? "入力した測量細区分情報は存在しません。"
                                                : "入力した測量細区分は存在しません。",

@@ -36,6 +36,7 @@
 #include "rules/rules_topo_100/topoexchange.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/rules_survey_100/formerclassfolders.h"
 
 namespace rules_topo_100 {
 
@@ -82,6 +83,7 @@ bool AssistFileReader::action(XcsXmlNode& root, bool overwrite)
     if (root.isNull() || root.getValue() != version.root)
         return false;
     getHierarchy();
+    rules_survey_100::renameFormerClassFolders(root);
     try {
         bool result = true;
         for (XcsXmlNode child = root.getFirstChild(); !child.isNull(); child = child.getNextSibling()) {

@@ -307,6 +307,41 @@ TEST_F(DataSheetFolders, TheSoilTestListMustBeAnXmlFile)
                                                          "土質試験結果一覧表データファイルはXML形式ではありません。|×|"});
 }
 
+// No DTD of the 1.00 result list is published: the list is checked for being XML with the list's
+// root, and the check tells the user that it was not validated.
+TEST_F(DataSheetFolders, AResultListOfGuideline100IsCheckedAsXmlAndSaysItWasNotValidated)
+{
+    auto* rules = fetchManager<RulesFactory>(pelnatest::PRODUCT, RulesFactory::MANAGER_ID);
+    ASSERT_NE(registerBoring("data1.xml"), nullptr);
+    const std::string notice = "土質試験結果一覧表データファイル|バージョン1.00の土質試験結果一覧表データファイルは"
+                               "DTDが公開されていないため、DTDによる検証ができません。|△|";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases = {
+        {"a list", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOILTESTLIST DTD_version=\"1.00\"><標題情報/></SOILTESTLIST>",
+         {notice}},
+        {"garbage", "not a list at all \x01",
+         {"土質試験結果一覧表データファイル|土質試験結果一覧表データファイルがXMLとして読み込めません。|×|", notice}},
+        {"another root", "<?xml version=\"1.0\"?><BORING/>",
+         {"土質試験結果一覧表データファイル|土質試験結果一覧表データファイルのルート要素がSOILTESTLISTではありません。|×|", notice}},
+    };
+    const fs::path list = root / "source" / "STLIST.XML";
+    writeFile(list, cases.front().content);
+    ASSERT_TRUE(run(24682, [&](veltro::CommandParameter& bag) {
+        bag.setParameter("Path", new std::string(list.string()), nullptr);
+        bag.setTarget(new unsigned(first(TEST_FOLDER)->getID()));
+    }));
+    ASSERT_NE(first(STLIST_FILE), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(list, c.content);
+        EXPECT_EQ(soilCheck(rules), c.findings);
+    }
+}
+
 // The soil-test folder as rows: each data-sheet folder and sheet with its items, the management
 // record's comments and the result lists.
 // A medium holds the sheets under their delivery names: `sheetNames` false leaves names out.

@@ -537,9 +537,10 @@ TEST_P(Boring150Read, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     std::vector<std::string> log;
     for (const designtest::LogEntry& entry : window.log)
         log.push_back(entry.title + ": " + entry.content);
-    EXPECT_NE(std::find(log.begin(), log.end(), "更新: 適用要領基準を\"土木200812-01\"から\"土木200805-01\"に変更して取込みました。"),
-              log.end())
-        << lines(log);
+    // The example's applied standard, a revision that BORING 1.50 is delivered under, is kept.
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
+    EXPECT_EQ(recordOf(first(BORING_XML)).getData("適用要領基準"), "土木200812-01");
 
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER};

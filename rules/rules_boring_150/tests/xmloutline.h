@@ -37,14 +37,10 @@ inline std::string outlineOf(const std::filesystem::path& file)
     return outline(document->getDocument());
 }
 
-// The outline of a guideline's example as a project read from it writes it again: the applied
-// standard is the edition's own ("土木200805-01"), and the `empty` elements, optional and
-// without a value, are not written.
+// The outline of a guideline's example as a project read from it writes it again: the `empty`
+// elements, optional and without a value, are not written.
 inline std::string writtenAgain(std::string outline, std::initializer_list<const char*> empty)
 {
-    const std::string standard = "<適用要領基準>土木200812-01</>";
-    if (const std::size_t at = outline.find(standard); at != std::string::npos)
-        outline.replace(at, standard.size(), "<適用要領基準>土木200805-01</>");
     for (const char* element : empty) {
         const std::string without = std::string("\n<") + element + "></>";
         for (std::size_t at = outline.find(without); at != std::string::npos; at = outline.find(without))

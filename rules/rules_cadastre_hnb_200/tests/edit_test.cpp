@@ -71,11 +71,11 @@ TEST_F(CadastreEdit, aClearedWorkPathRemovesItsFolderAndAPathWithoutSlashIsRefus
 {
     IPelna* info = addRecord(first(KIND_FOLDER), "地籍測量A");
     ASSERT_TRUE(edit(info, "地籍調査細区分", "地籍測量A"));
-    ASSERT_EQ(foldersIn(WORK_FOLDER), std::vector<std::string>{"SOKURYO_A"});
+    ASSERT_EQ(foldersIn(WORK_FOLDER), std::vector<std::string>{"SOKURY_A"});
     const std::vector<std::string> before = kindState();
     ASSERT_TRUE(edit(info, "地籍調査記録フォルダパス名", ""));
     EXPECT_EQ(foldersIn(WORK_FOLDER), std::vector<std::string>{});
-    EXPECT_EQ(foldersIn(DATA_FOLDER), std::vector<std::string>{"SOKURYO_A"}) << "DATA keeps its folder";
+    EXPECT_EQ(foldersIn(DATA_FOLDER), std::vector<std::string>{"SOKURY_A"}) << "DATA keeps its folder";
     ASSERT_TRUE(undo());
     const std::vector<std::string> undone = kindState();
     for (std::size_t i = 0; i < std::max(undone.size(), before.size()); ++i)

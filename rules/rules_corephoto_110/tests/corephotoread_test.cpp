@@ -245,9 +245,9 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     std::vector<std::string> log;
     for (const designtest::LogEntry& entry : window.log)
         log.push_back(entry.title + ": " + entry.content);
-    EXPECT_NE(std::find(log.begin(), log.end(), "更新: 適用要領基準を\"土木200812-01\"から\"土木200805-01\"に変更して取込みました。"),
-              log.end())
-        << ::testing::PrintToString(log);
+    // The example's applied standard, a revision that COREPIC 1.10 is delivered under, is kept.
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("適用要領基準"), std::string::npos) << line;
 
     IMAGE_INFO image = imageInfo({1, 2});
     image.specIDs = {1001, BORING_FOLDER, cp::PIC_FOLDER};
@@ -260,7 +260,7 @@ TEST_P(CorePhotoRead, TheGuidelinesExampleReadsBackWithEveryValueAndIsWrittenAga
     const std::string published = outlineOf(example);
     const std::string expected =
         writtenAgain(published, {"ソフトメーカ用TAG", "撮影年月日", "撮影時間", "撮影日天候", "撮影箇所"});
-    EXPECT_NE(expected.find("<適用要領基準>土木200805-01</>"), std::string::npos);
+    EXPECT_NE(expected.find("<適用要領基準>土木200812-01</>"), std::string::npos);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n') + 5, std::count(published.begin(), published.end(), '\n'));
     EXPECT_EQ(outlineOf(out / "COREPIC.XML"), expected);
     const std::string command = "cd '" + out.string() + "' && xmllint --valid --noout COREPIC.XML 2>'" +

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                               "DEF_2003_3",
                                               "master/1009/schema/YOUCHI/V100/YOUCHI01.DTD",
                                               "YOUCHI.XML",
-                                              {"WORK/FUKUGEN_A/FKAREC01.DAT", "DATA/FUKUGEN_A/FKADAT01.SIM"}};
+                                              {"WORK/FUKUGE_A/FKAREC01.DAT", "DATA/FUKUGE_A/FKADAT01.SIM"}};
     return topofuzz::readKind(youchi, data, size);
 }

@@ -57,18 +57,23 @@ TEST_F(LandCheck, eachBrokenPieceGivesItsFinding)
          [&] { set(dataRecord, "測量区分フォルダ名", "YOUCHI"); },
          {"復元測量データ: 測量成果区分フォルダ名|入力した成果区分は存在しません。|測量区分フォルダ名|×"}},
         {"unknown subdivision folder", [&] { set(dataRecord, "測量細区分フォルダ名", "NONE_A"); },
-         [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGEN_A"); },
+         [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGE_A"); },
          {"復元測量データ: 測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
+        // the name of an earlier class master, one character too long for the medium
+        {"subdivision folder longer than 8", [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGEN_A"); },
+         [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGE_A"); },
+         {"復元測量データ: 測量細区分フォルダ名|フォルダ名が8文字を超えています。|測量細区分フォルダ名|×",
+          "復元測量データ: 測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
         {"result name left empty", [&] { set(workRecord, "測量成果名称", ""); },
          [&] { set(workRecord, "測量成果名称", "復元測量記録"); },
          {"復元測量記録: 入力必須|必須項目に入力されていません。|測量成果名称|×"}},
         {"subdivision of a DATA record left empty", [&] { set(dataRecord, "測量細区分情報", ""); },
-         [&] { set(dataRecord, "測量細区分情報", "FUKUGEN_A"); },
+         [&] { set(dataRecord, "測量細区分情報", "FUKUGE_A"); },
          {"復元測量データ: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}},
         {"a registered file gone", [&] { fs::rename(line, line.string() + ".away"); },
          [&] { fs::rename(line.string() + ".away", line); }, {"LINE.SIM: ファイル整合|登録時のパスにファイルがありません。||×"}},
         {"a subdivision folder is not examined", [&] { set(subdivision, "測量記録フォルダパス名", "NOWHERE"); },
-         [&] { set(subdivision, "測量記録フォルダパス名", "SURVEY/YOUCHI/WORK/FUKUGEN_A"); }, {}},
+         [&] { set(subdivision, "測量記録フォルダパス名", "SURVEY/YOUCHI/WORK/FUKUGE_A"); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,7 +93,7 @@ TEST_F(LandCheck, theOthrsRecordMayLackItsSubdivision)
 
 TEST_F(LandCheck, deliveryNamesCollideWithinOneFileTypeOnlyTheSixthClassToo)
 {
-    IPelna* sixth = addSubdivision("KYOSOKU_A");
+    IPelna* sixth = addSubdivision("KYOSOK_A");
     ASSERT_NE(sixth, nullptr);
     IPelna* record = addResult(first(6191), sixth, "境界測量記録", {"SIX.DAT", "SEVEN.DAT"});
     ASSERT_NE(record, nullptr);

@@ -28,14 +28,14 @@ TEST_F(LandChoice, aSubdivisionFolderIsOfferedEveryLandClassLetteredWithinItsFol
 {
     EXPECT_EQ(listOf(subdivision, 1073), Entries{});
     IPelna* fresh = make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "新規");
-    EXPECT_EQ(listOf(fresh, 1073), (Entries{"FUKUGEN_B|FUKUGEN_B", "KYOKAI_A|KYOKAI_A", "KYOSOKU_A|KYOSOKU_A",
-                                            "TENKAN_A|TENKAN_A", "MENSEKI_A|MENSEKI_A", "ZUMEN_A|ZUMEN_A"}));
+    EXPECT_EQ(listOf(fresh, 1073), (Entries{"FUKUGE_B|FUKUGE_B", "KYOKAI_A|KYOKAI_A", "KYOSOK_A|KYOSOK_A",
+                                            "TENKAN_A|TENKAN_A", "MENSEK_A|MENSEK_A", "ZUMEN_A|ZUMEN_A"}));
 }
 
 TEST_F(LandChoice, theDataFolderFollowsTheWorkFolderOrIsNone)
 {
-    EXPECT_EQ(listOf(subdivision, 1075), (Entries{"SURVEY/YOUCHI/DATA/FUKUGEN_A|SURVEY/YOUCHI/DATA/FUKUGEN_A", "|設定無し"}));
-    set(subdivision, "測量記録フォルダパス名", "FUKUGEN_A");
+    EXPECT_EQ(listOf(subdivision, 1075), (Entries{"SURVEY/YOUCHI/DATA/FUKUGE_A|SURVEY/YOUCHI/DATA/FUKUGE_A", "|設定無し"}));
+    set(subdivision, "測量記録フォルダパス名", "FUKUGE_A");
     EXPECT_EQ(listOf(subdivision, 1075), Entries{});
 }
 
@@ -44,8 +44,8 @@ TEST_F(LandChoice, anOthrsRecordIsOfferedOnlySubdivisionFoldersNamedAfterALandCl
     make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "別名");
     make(SUBDIVISION_FOLDER, ROLE_VIRTUALFILE | ROLE_XMLDATA | ROLE_RELATE, kind(), "SENKEI_A");
     IPelna* other = addRecord(othrs(), "用地図");
-    EXPECT_EQ(listOf(other, 1091), Entries{"FUKUGEN_A|FUKUGEN_A"});
-    EXPECT_EQ(listOf(dataRecord, 1091), Entries{"FUKUGEN_A|FUKUGEN_A"});
+    EXPECT_EQ(listOf(other, 1091), Entries{"FUKUGE_A|FUKUGE_A"});
+    EXPECT_EQ(listOf(dataRecord, 1091), Entries{"FUKUGE_A|FUKUGE_A"});
 }
 
 TEST_F(LandChoice, theResultNamesAreThoseOfTheRecordsClass)

@@ -60,11 +60,11 @@ TEST_F(LandEdits, aSubdivisionOfAnotherClassGivesItsClassFoldersOnBothSidesInOne
 
 TEST_F(LandEdits, emptyingTheDataPathRemovesOnlyTheClassFolderInsideData)
 {
-    ASSERT_TRUE(holds(children(data()), "6174 FUKUGEN_A"));
+    ASSERT_TRUE(holds(children(data()), "6174 FUKUGE_A"));
     const Lines before = state();
     ASSERT_TRUE(edit(subdivision, DATA_PATH, ""));
-    EXPECT_FALSE(holds(children(data()), "6174 FUKUGEN_A"));
-    EXPECT_TRUE(holds(children(work()), "6159 FUKUGEN_A"));
+    EXPECT_FALSE(holds(children(data()), "6174 FUKUGE_A"));
+    EXPECT_TRUE(holds(children(work()), "6159 FUKUGE_A"));
     EXPECT_TRUE(holds(relations(subdivision), "6160 復元測量記録"));
     expectOneStep(before, state());
 }
@@ -94,7 +94,7 @@ TEST_F(LandEdits, aSubdivisionFolderOfAChangedClassTakesTheFoldersOfBothClassesA
 
 TEST_F(LandEdits, aRecordOfTheSixthClassTakesItsResultFilesAlongInOneStep)
 {
-    IPelna* sixth = addSubdivision("KYOSOKU_A");
+    IPelna* sixth = addSubdivision("KYOSOK_A");
     ASSERT_NE(sixth, nullptr);
     IPelna* folder = first(6191);
     ASSERT_NE(folder, nullptr);

@@ -109,7 +109,7 @@ TEST_F(LandFrame, aProjectWithoutTheLandFolderListsNothing)
 
 TEST_F(LandFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
 {
-    EXPECT_EQ(nameOf(subdivision), "FUKUGEN_A");
+    EXPECT_EQ(nameOf(subdivision), "FUKUGE_A");
     TreeNode* firstFile = workRecord->getTreeMainRef()->getFirstChild();
     ASSERT_NE(firstFile, nullptr);
     EXPECT_EQ(nameOf(firstFile->getReference()), "FKAREC01.DAT");
@@ -117,7 +117,7 @@ TEST_F(LandFrame, theObjectsOfBothSidesAreNamedByTheirClassSubdivisionAndPlace)
     EXPECT_EQ(nameOf(first(6176)), "FKADAT01.SIM");
     EXPECT_EQ(nameOf(first(KIND_XML)), "YOUCHI.XML");
     EXPECT_EQ(nameOf(first(KIND_SCHEMA)), "YOUCHI01.DTD");
-    EXPECT_EQ(nameOf(dataFolder), "FUKUGEN_A");
+    EXPECT_EQ(nameOf(dataFolder), "FUKUGE_A");
 }
 
 TEST_F(LandFrame, aResultOfNoSubdivisionGetsNoNameAndANewRecordNamesItsFiles)
@@ -134,7 +134,7 @@ TEST_F(LandFrame, aResultOfNoSubdivisionGetsNoNameAndANewRecordNamesItsFiles)
 
 TEST_F(LandFrame, theSixthClassLiesThirdAndNamesItsFilesLikeTheOthers)
 {
-    IPelna* sixth = addSubdivision("KYOSOKU_A");
+    IPelna* sixth = addSubdivision("KYOSOK_A");
     ASSERT_NE(sixth, nullptr);
     IPelna* folder = first(6191);
     ASSERT_NE(folder, nullptr);
@@ -150,12 +150,12 @@ TEST_F(LandFrame, registrationRelatesTheClassFoldersOfBothSidesAndFillsTheRecord
 {
     EXPECT_EQ(value(subdivision, "測量区分"), "用地測量");
     const std::vector<std::string> related = relatedNames(subdivision);
-    EXPECT_NE(std::find(related.begin(), related.end(), "6159 FUKUGEN_A"), related.end());
-    EXPECT_NE(std::find(related.begin(), related.end(), "6174 FUKUGEN_A"), related.end());
+    EXPECT_NE(std::find(related.begin(), related.end(), "6159 FUKUGE_A"), related.end());
+    EXPECT_NE(std::find(related.begin(), related.end(), "6174 FUKUGE_A"), related.end());
     EXPECT_EQ(value(dataRecord, "測量区分フォルダ名"), "YOUCHI");
     EXPECT_EQ(value(dataRecord, "測量成果区分フォルダ名"), "DATA");
-    EXPECT_EQ(value(dataRecord, "測量細区分フォルダ名"), "FUKUGEN_A");
-    EXPECT_EQ(value(dataRecord, "測量細区分情報"), "FUKUGEN_A");
+    EXPECT_EQ(value(dataRecord, "測量細区分フォルダ名"), "FUKUGE_A");
+    EXPECT_EQ(value(dataRecord, "測量細区分情報"), "FUKUGE_A");
     EXPECT_EQ(value(first(6176), "測量成果ファイル名"), "FKADAT01.SIM");
 }
 

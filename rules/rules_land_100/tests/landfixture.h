@@ -1,5 +1,5 @@
 #pragma once
-// A new project with SURVEY 1.10 and the land kind "YOUCHI", and one subdivision "FUKUGEN_A" with
+// A new project with SURVEY 1.10 and the land kind "YOUCHI", and one subdivision "FUKUGE_A" with
 // its class folders inside WORK and inside DATA, each holding a result record with files.
 
 #include "rules/rules_topo_100/tests/sidesfixture.h"

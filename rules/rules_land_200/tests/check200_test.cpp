@@ -33,20 +33,20 @@ TEST_F(Land200Check, eachBrokenPieceGivesItsFindingAndCleanDataNone)
     IPelna* other = addRecord(othrs(), "用地測量その他資料");
     ASSERT_NE(other, nullptr);
     set(other, "測量成果名称", "用地測量その他資料");
-    set(other, "測量細区分情報", "FUKUGEN_A");
+    set(other, "測量細区分情報", "FUKUGE_A");
     ASSERT_NE(addFile(other, "NOTE.PDF"), nullptr);
     const std::vector<Case> cases = {
         {"unknown survey class folder", [&] { set(dataRecord, "測量区分フォルダ名", "NOKIND"); },
          [&] { set(dataRecord, "測量区分フォルダ名", "YOUCHI"); },
          {"復元測量データ: 測量成果区分フォルダ名|入力した成果区分は存在しません。|測量区分フォルダ名|×"}},
         {"unknown subdivision folder", [&] { set(dataRecord, "測量細区分フォルダ名", "NONE_A"); },
-         [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGEN_A"); },
+         [&] { set(dataRecord, "測量細区分フォルダ名", "FUKUGE_A"); },
          {"復元測量データ: 測量細区分フォルダ名|入力した測量細区分は存在しません。|測量細区分フォルダ名|×"}},
         {"result name left empty", [&] { set(workRecord, "測量成果名称", ""); },
          [&] { set(workRecord, "測量成果名称", "復元測量記録"); },
          {"復元測量記録: 入力必須|必須項目に入力されていません。|測量成果名称|×"}},
         {"the OTHRS record's subdivision left empty", [&] { set(other, "測量細区分情報", ""); },
-         [&] { set(other, "測量細区分情報", "FUKUGEN_A"); },
+         [&] { set(other, "測量細区分情報", "FUKUGE_A"); },
          {"用地測量その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}},
         {"a registered file gone", [&] { fs::rename(line, line.string() + ".away"); },
          [&] { fs::rename(line.string() + ".away", line); }, {"LINE.SIM: ファイル整合|登録時のパスにファイルがありません。||×"}},

@@ -122,7 +122,7 @@ TEST_F(Land200, theOthrsPathOffersTheOthrsFolderAndTheCodedElementNothing)
     EXPECT_TRUE(listOf(subdivision, 1094).empty());
     // The OTHRS record is a result entry: its subdivision information lists the subdivisions.
     IPelna* other = addRecord(othrs(), "用地測量その他資料");
-    EXPECT_EQ(listOf(other, INFO), (std::vector<std::string>{"FUKUGEN_A|FUKUGEN_A"}));
+    EXPECT_EQ(listOf(other, INFO), (std::vector<std::string>{"FUKUGE_A|FUKUGE_A"}));
 }
 
 TEST_F(Land200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndClearingItRemovesThemEachInOneStep)
@@ -133,9 +133,9 @@ TEST_F(Land200, anOthrsResultGivesItsSubdivisionTheOthrsPathAndClearingItRemoves
     ASSERT_NE(addFile(other, "NOTE.PDF"), nullptr);
     EXPECT_EQ(findings(), (std::vector<std::string>{"用地測量その他資料: 入力必須|必須項目に入力されていません。|測量細区分情報|×"}));
     const Lines before = state();
-    ASSERT_TRUE(edit(other, INFO, "FUKUGEN_A"));
+    ASSERT_TRUE(edit(other, INFO, "FUKUGE_A"));
     EXPECT_EQ(special(subdivision, OTHER_DATA_PATH), "SURVEY/YOUCHI/OTHRS");
-    EXPECT_EQ(relations(other), (Lines{"6158 FUKUGEN_A"}));
+    EXPECT_EQ(relations(other), (Lines{"6158 FUKUGE_A"}));
     expectOneStep(before, state());
     EXPECT_EQ(findings(), std::vector<std::string>{});
 

@@ -5,7 +5,7 @@
 namespace land200test {
 
 const topotest::SidesKind LAND_200 = {{"200", "DEF_2004_6", "rules_land_200", &rules_land_100::KIND},
-                                      "FUKUGEN_A",
+                                      "FUKUGE_A",
                                       6159,
                                       6174,
                                       "復元測量記録",

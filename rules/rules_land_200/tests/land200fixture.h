@@ -1,6 +1,6 @@
 #pragma once
 // A new project with SURVEY 2.00 and the land kind "YOUCHI" of 2.00, and one subdivision
-// "FUKUGEN_A" with its class folders inside WORK and inside DATA, each holding a result record
+// "FUKUGE_A" with its class folders inside WORK and inside DATA, each holding a result record
 // with files.
 
 #include "rules/rules_topo_100/tests/editfixture.h"

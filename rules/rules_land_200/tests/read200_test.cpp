@@ -40,24 +40,24 @@ TEST_F(Land200Read, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenAgain
 
 TEST_F(Land200Read, aDeliveredYouchiXmlRegistersTheFilesOfBothSidesAndTheSixthClass)
 {
-    emptyProject({"FUKUGEN_A", "KYOSOKU_A"});
+    emptyProject({"FUKUGE_A", "KYOSOK_A"});
     const fs::path xml = deliver(root / "medium",
-                                 record("WORK", "FUKUGEN_A", "復元測量記録", {"FKAREC01.DAT"}) +
-                                     record("DATA", "FUKUGEN_A", "復元測量データ", {"FKADAT01.SIM"}) +
-                                     record("WORK", "KYOSOKU_A", "境界測量記録", {"KSAREC01.DAT"}),
-                                 {"WORK/FUKUGEN_A/FKAREC01.DAT", "DATA/FUKUGEN_A/FKADAT01.SIM", "WORK/KYOSOKU_A/KSAREC01.DAT"});
+                                 record("WORK", "FUKUGE_A", "復元測量記録", {"FKAREC01.DAT"}) +
+                                     record("DATA", "FUKUGE_A", "復元測量データ", {"FKADAT01.SIM"}) +
+                                     record("WORK", "KYOSOK_A", "境界測量記録", {"KSAREC01.DAT"}),
+                                 {"WORK/FUKUGE_A/FKAREC01.DAT", "DATA/FUKUGE_A/FKADAT01.SIM", "WORK/KYOSOK_A/KSAREC01.DAT"});
     ASSERT_TRUE(readPart(xml));
     ASSERT_EQ(all(6161).size(), 1u);
-    EXPECT_EQ(pathOf(all(6161).front()), (xml.parent_path() / "WORK" / "FUKUGEN_A" / "FKAREC01.DAT").string());
+    EXPECT_EQ(pathOf(all(6161).front()), (xml.parent_path() / "WORK" / "FUKUGE_A" / "FKAREC01.DAT").string());
     ASSERT_EQ(all(6176).size(), 1u);
-    EXPECT_EQ(pathOf(all(6176).front()), (xml.parent_path() / "DATA" / "FUKUGEN_A" / "FKADAT01.SIM").string());
+    EXPECT_EQ(pathOf(all(6176).front()), (xml.parent_path() / "DATA" / "FUKUGE_A" / "FKADAT01.SIM").string());
     ASSERT_EQ(all(6193).size(), 1u);
     EXPECT_EQ(value(first(KIND_XML), "受注者説明文"), "納品");
 }
 
 TEST_F(Land200Read, aBrokenHostileOrForeignManagementFileChangesNothing)
 {
-    emptyProject({"FUKUGEN_A"});
+    emptyProject({"FUKUGE_A"});
     expectBadInputChangesNothing();
 }
 

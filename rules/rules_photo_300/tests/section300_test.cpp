@@ -268,7 +268,8 @@ TEST_F(Photo300Section, ANameTheRulesCannotBuildIsClearedWithAWarning)
     EXPECT_EQ(logged(), std::vector<std::string>{"警告: 写真ファイル名\"P0000002.JPG\"は命名できませんでした。"});
 }
 
-TEST_F(Photo300Section, TheAppliedGuidelineIsCorrectedToTheSchemasAndLogged)
+// A later revision of the edition is kept; an older edition is corrected with a warning.
+TEST_F(Photo300Section, AnOlderAppliedGuidelineIsCorrectedToTheSchemasAndLogged)
 {
     const std::string base = "<基礎情報><写真フォルダ名>PHOTO/PIC</写真フォルダ名><適用要領基準>%s</適用要領基準></基礎情報>";
     auto withStandard = [&](const std::string& standard) {
@@ -278,9 +279,12 @@ TEST_F(Photo300Section, TheAppliedGuidelineIsCorrectedToTheSchemasAndLogged)
     };
     EXPECT_TRUE(read(withStandard("土木200805-01")));
     EXPECT_TRUE(logged().empty());
-    EXPECT_TRUE(read(withStandard("土木201603-01") + "<工事情報><工事名>x</工事名></工事情報>"));
+    EXPECT_TRUE(read(withStandard("土木200812-01")));
+    EXPECT_TRUE(logged().empty());
+    EXPECT_EQ(recordOf(first(PHOTO_XML)).getData("適用要領基準"), "土木200812-01");
+    EXPECT_TRUE(read(withStandard("土木200406-01") + "<工事情報><工事名>x</工事名></工事情報>"));
     EXPECT_EQ(logged(),
-              std::vector<std::string>{"更新: 適用要領基準を\"土木201603-01\"から\"土木200805-01\"に変更して取込みました。"});
+              std::vector<std::string>{"更新: 適用要領基準を\"土木200406-01\"から\"土木200805-01\"に変更して取込みました。"});
     EXPECT_EQ(recordOf(first(PHOTO_XML)).getData("適用要領基準"), "土木200805-01");
 }
 

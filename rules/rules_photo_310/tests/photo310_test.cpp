@@ -124,12 +124,12 @@ TEST_F(Photo310, ThePublishedExampleReadsWithEveryPhotosValues)
     }
     PelnaXmlData& management = recordOf(first(PHOTO_XML));
     EXPECT_EQ(management.getData("写真フォルダ名"), "PHOTO/PIC");
-    EXPECT_EQ(management.getData("適用要領基準"), "土木201009-01");
+    // a revision that PHOTO05 is delivered under
+    EXPECT_EQ(management.getData("適用要領基準"), "土木201603-01");
     EXPECT_EQ(management.getData("ソフトメーカ用TAG"), "ソフトウェアメーカが管理のために使用する。(複数入力可)");
-    // The example's empty drawing group is named in the log, and so is the corrected edition.
+    // The example's empty drawing group is named in the log.
     EXPECT_EQ(logged(), (std::vector<std::string>{
-                            "要素内容エラー: ”参考図ファイル名”にデータの記述がありません。ファイルが登録されていない可能性があります。",
-                            "更新: 適用要領基準を\"土木201603-01\"から\"土木201009-01\"に変更して取込みました。"}));
+                            "要素内容エラー: ”参考図ファイル名”にデータの記述がありません。ファイルが登録されていない可能性があります。"}));
 }
 
 // The version of 3.00 passes the version check, but the file must still be valid against

@@ -55,7 +55,7 @@ TEST_P(TopoChoice, aNewSubdivisionFolderIsOfferedEveryClassLetteredAfterTheEarli
     ASSERT_NE(addSubdivision("GENCHI_B"), nullptr);
     // A folder with its WORK path chose its subdivision already.
     EXPECT_EQ(choicesOf(first, 1073), Choices{});
-    Choices expected = {"GENCHI_C|GENCHI_C", "SATSUEI_A|SATSUEI_A", "HYOTEI_A|HYOTEI_A", "SANKAKU_A|SANKAKU_A",
+    Choices expected = {"GENCHI_C|GENCHI_C", "SATSUE_A|SATSUE_A", "HYOTEI_A|HYOTEI_A", "SANKAK_A|SANKAK_A",
                         "ZUKA_A|ZUKA_A",     "HENSYU_A|HENSYU_A"};
     if (twoHundred())
         expected.insert(expected.end(), {"MMS_A|MMS_A", "LASER_A|LASER_A"});
@@ -91,8 +91,8 @@ TEST_P(TopoChoice, aDataOrOthrsRecordIsOfferedTheSubdivisionFoldersAndAWorkRecor
     ASSERT_NE(folder, nullptr);
     // A folder whose name holds no class is no subdivision to choose.
     freshSubdivision("別名");
-    ASSERT_NE(addSubdivision("SATSUEI_A"), nullptr);
-    const Choices folders = {"GENCHI_A|GENCHI_A", "SATSUEI_A|SATSUEI_A"};
+    ASSERT_NE(addSubdivision("SATSUE_A"), nullptr);
+    const Choices folders = {"GENCHI_A|GENCHI_A", "SATSUE_A|SATSUE_A"};
     EXPECT_EQ(choicesOf(addRecord(data(), "数値地形図データ"), 1091), folders);
     EXPECT_EQ(choicesOf(addRecord(othrs(), "その他資料"), 1091), folders);
     IPelna* classFolder = addClassFolder(6039, "GENCHI_B");

@@ -57,15 +57,15 @@ TEST_P(TopoRegister, aClassFolderIsRelatedToTheSubdivisionFolderNamingItsPath)
     const std::vector<IPelna*> laters = relatedOf(later);
     // A class folder registered by hand goes to the first folder naming its path; a later one
     // naming it in its data path stays apart.
-    set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAKU_X");
-    set(later, "測量成果フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAKU_X");
-    IPelna* folder = addClassFolder(6048, "SANKAKU_X");
+    set(subdivision, "測量記録フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAK_X");
+    set(later, "測量成果フォルダパス名", "SURVEY/CHIKEI/WORK/SANKAK_X");
+    IPelna* folder = addClassFolder(6048, "SANKAK_X");
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(relatedOf(subdivision), (std::vector<IPelna*>{own, folder}));
     EXPECT_EQ(relatedOf(other), others);
     EXPECT_EQ(relatedOf(later), laters);
     // A folder whose path no subdivision folder names is related to none.
-    addClassFolder(6042, "SATSUEI_X");
+    addClassFolder(6042, "SATSUE_X");
     EXPECT_EQ(relatedOf(subdivision), (std::vector<IPelna*>{own, folder}));
 }
 

@@ -83,9 +83,9 @@ TEST_P(TopoFollowUp, aNewSubdivisionMakesTheClassFolderOfTheClassInOneStepAndAnE
     IPelna* folder = addSubdivision("GENCHI_A");
     ASSERT_NE(folder, nullptr);
     const Lines before = state();
-    ASSERT_TRUE(edit(folder, SUBDIVISION, "SATSUEI_A"));
-    EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/SATSUEI_A");
-    EXPECT_EQ(relations(folder), (Lines{"6039 GENCHI_A", "6042 SATSUEI_A"}));
+    ASSERT_TRUE(edit(folder, SUBDIVISION, "SATSUE_A"));
+    EXPECT_EQ(special(folder, WORK_PATH), "SURVEY/CHIKEI/WORK/SATSUE_A");
+    EXPECT_EQ(relations(folder), (Lines{"6039 GENCHI_A", "6042 SATSUE_A"}));
     const Lines after = state();
     expectOneStep(before, after);
 

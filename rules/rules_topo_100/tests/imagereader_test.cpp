@@ -385,7 +385,7 @@ TEST_F(TopoImageRead100, anOthrsResultWithTheLetterFollowsItsSubdivisionsConvers
 TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionClass)
 {
     const fs::path xml = deliver100(root / "medium",
-                                    record100("WORK", "XSATSUEI_B", "撮影記録", {"SABREC01.DAT"}) +
+                                    record100("WORK", "XSATSUE_B", "撮影記録", {"SABREC01.DAT"}) +
                                         record100("WORK", "UNKNOWN_A", "何か", {"UNAREC01.DAT"}) +
                                         record100("DATA", "", "数値地形図データ", {"DMADAT01.DAT", "DMADAT02.DAT"}) +
                                         record100("OTHRS", "", "その他資料", {"OTADOC01.DAT"}) +
@@ -408,7 +408,7 @@ TEST_F(TopoImageRead100, theSectionDocumentsAreTypedByClassFolderAndSubdivisionC
         values.push_back(textOf(head, element));
     EXPECT_EQ(values, (std::vector<std::string>{"外の", "7", "納品"}));
     auto section = std::next(sections.begin());
-    EXPECT_EQ(textOf(section->first->getDocument().getDocumentElement(), "測量細区分フォルダ名"), "XSATSUEI_B");
+    EXPECT_EQ(textOf(section->first->getDocument().getDocumentElement(), "測量細区分フォルダ名"), "XSATSUE_B");
     ++section;
     EXPECT_EQ(textOf(section->first->getDocument().getDocumentElement(), "測量成果ファイル名"), "SABREC01.DAT");
     // 1.00 takes no older version's documents.

@@ -97,6 +97,37 @@ TEST_P(TopoProjectFile, theSectionBringsBackEveryRecordFileAndValueAndIsWrittenA
     EXPECT_EQ(kindSection(again), kindSection(saved));
 }
 
+// A project file of an earlier release names a class folder as its class master then did, one
+// letter longer than a medium takes ("SATSUEI_A"): it reads under today's name.
+TEST_P(TopoProjectFile, aFormerClassFolderNameReadsUnderTodaysName)
+{
+    IPelna* subdivision = addSubdivision("SATSUE_A");
+    addResult(addClassFolder(6042, "SATSUE_A"), subdivision, "空中写真撮影記録", {"photo.dat"});
+    const std::set<std::string> before = records();
+    ASSERT_EQ(all(6043).size(), 1u);
+    const std::string subdivisionFolder = value(all(6043).front(), "測量細区分フォルダ名");
+    ASSERT_EQ(subdivisionFolder, "SATSUE_A");
+    const fs::path project = root / "former.qds";
+    ASSERT_TRUE(AssistFileOperator(PRODUCT).createAssistFile(project.string()));
+    std::string text = reporttest::readFile(project);
+    std::size_t renamed = 0;
+    for (std::size_t at = text.find("SATSUE_A"); at != std::string::npos; at = text.find("SATSUE_A", at + 9), ++renamed)
+        text.replace(at, 8, "SATSUEI_A");
+    ASSERT_GT(renamed, 0u);
+    reporttest::writeFile(project, text);
+    removeProject();
+    AssistFileOperator reader(PRODUCT);
+    ASSERT_TRUE(reader.initRead(project.string()));
+    buildProject();
+    addClassFolder(6039, "GENCHI_A");
+    addClassFolder(6042, "SATSUE_A");
+    EXPECT_TRUE(reader.readAssistFile());
+    EXPECT_EQ(records(), before);
+    ASSERT_EQ(all(6043).size(), 1u) << "the record in the class folder";
+    EXPECT_EQ(value(all(6043).front(), "測量細区分フォルダ名"), subdivisionFolder);
+    ASSERT_EQ(all(6044).size(), 1u) << "its file";
+}
+
 TEST_P(TopoProjectFile, aSectionOfAnotherVersionOrNoneChangesNothing)
 {
     std::unique_ptr<IAssistFileReader> reader(rule()->createAssistFileReader());
