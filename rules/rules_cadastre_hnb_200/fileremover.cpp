@@ -145,6 +145,8 @@ bool FileRemover::beforeAction(IPelna* object, veltro::CommandParameter* paramet
     const unsigned type = object->getType().pelnaID;
     if (type == SURVEY_INFO && !updateOthrsDataSaikubunInfo(object, parameter))
         return false;
+    if (isFolderRecord(type))
+        noteUnrelated(object, SURVEY_INFO, parameter);
     if (isResultRecord(type) && object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
         removeResultFiles(object, parameter);
     try {
@@ -213,16 +215,8 @@ bool FileRemover::afterAction(IPelna* next, unsigned removedType, veltro::Comman
             return false;
         }
     }
-    if (isFolderRecord(removedType)) {
-        // The record's re-registration gives its relation back: the undo of that relation goes.
-        if (veltro::ICommand* owner = ownerOf(parameter)) {
-            veltro::MacroMement* records = owner->getMement();
-            if (veltro::Mement* newest = records->pop()) {
-                delete records->pop();
-                records->appendMement(newest);
-            }
-        }
-    }
+    if (isFolderRecord(removedType))
+        dropRelationUndo(parameter);
     if (removedType == SURVEY_INFO)
         updateSaikubunInfo(next, SURVEY_INFO);
     return true;

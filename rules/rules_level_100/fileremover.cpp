@@ -56,6 +56,8 @@ bool FileRemover::removeFollowers(IPelna* object, veltro::CommandParameter* para
 {
     const unsigned type = object->getType().pelnaID;
     if (isResultEntry(type)) {
+        if (type == WORK_ENTRY || type == DATA_ENTRY)
+            noteUnrelated(object, SUBDIVISION_FILE, parameter);
         if (object->getTreeMainRef() && object->getTreeMainRef()->getFirstChild())
             removeResultFiles(object, parameter);
         return true;
@@ -200,14 +202,8 @@ bool FileRemover::afterAction(IPelna* object, unsigned type, veltro::CommandPara
                 return false;
         }
     }
-    if ((type == WORK_ENTRY || type == DATA_ENTRY) && parameter && parameter->getCommand()) {
-        // The record written just before the newest one is dropped.
-        veltro::MacroMement* records = parameter->getCommand()->getMement();
-        if (veltro::Mement* newest = records->pop()) {
-            delete records->pop();
-            records->appendMement(newest);
-        }
-    }
+    if (type == WORK_ENTRY || type == DATA_ENTRY)
+        dropRelationUndo(parameter);
     if (oneHundred) {
         if (isResultEntry(type) && !updateSeikaKindCount(type))
             return false;
