@@ -43,9 +43,9 @@
 #include "rules/rules_survey_100/surveytypes.h"
 #include "rules/rules_topo_100/sequenceoperator.h"
 #include "rules/rules_topo_100/topocommands.h"
-#include "rules/rules_topo_100/topoexchange.h"
 #include "rules/rules_topo_100/topotree.h"
 #include "rules/rules_topo_100/topotypes.h"
+#include "rules/surveykind/exchange.h"
 #include "rules/surveykind/kindobjects.h"
 
 namespace rules_topo_100 {
@@ -231,74 +231,11 @@ std::string ImageReader::absentFilePath(brisco::ReadFileMap&, const std::string&
 
 bool ImageReader::exchangeTag(XcsXmlDOMDocument* document)
 {
-    std::vector<Conversion> conversions;
-    if (!takeConversions(kindOf(getIRule()).name, conversions))
-        return false;
-    const bool oneHundred = topoOf(getIRule()).topoVersion().oneHundred;
-    for (const XcsXmlNode& record : elementsBelow(document->getDocument().getDocumentElement(), recordTag())) {
-        if (oneHundred && textBelow(record, "測量成果区分フォルダ名", false) == "OTHRS") {
-            if (!exchangeOthrs100(record, conversions))
-                return false;
-            continue;
-        }
-        exchangeRecord(record, conversions, false);
-    }
-    return true;
-}
-
-bool ImageReader::exchangeOthrs100(const XcsXmlNode& record, const std::vector<Conversion>& conversions)
-{
-    std::unique_ptr<rules_survey_100::SurveyClassMasterOperator> classes = rules_survey_100::openClassMaster();
-    if (!classes)
-        return false;
-    using Classes = rules_survey_100::SurveyClassMasterOperator;
-    const std::string kindPath = std::string("/") + SURVEY_DIRECTORY + "/" + kindOf(getIRule()).name;
-    const std::string name = textBelow(record, "測量成果名称", false);
-    std::vector<brisco::MasterData> results;
-    classes->getMasterData(kindPath + "/OTHRS", Classes::SVY_LEVEL_4, results);
-    std::string regulation;
-    for (const brisco::MasterData& item : results) {
-        if (item.getParam(Classes::SVY_CLASSNAME).toString() == name) {
-            regulation = item.getParam(Classes::SVY_REGULATION).toString();
-            break;
-        }
-    }
-    // Only a result whose files carry the subdivision letter follows a renamed subdivision.
-    if (regulation.find('?') == std::string::npos)
-        return true;
-    std::vector<brisco::MasterData> subdivisions;
-    classes->getMasterData(kindPath + "/WORK", Classes::SVY_LEVEL_3, subdivisions);
-    if (subdivisions.empty())
-        return true;
-    std::string work = subdivisions.front().getParam(Classes::SVY_REGULATION).toString();
-    if (!work.empty())
-        work.pop_back();
-    std::string subdivision = textBelow(record, "測量細区分フォルダ名", false);
-    const std::vector<XcsXmlNode> names = elementsBelow(record, "測量成果ファイル名");
-    if (subdivision.empty() && !names.empty()) {
-        const std::string first = textBelow(record, "測量成果ファイル名", false);
-        if (first.size() <= 2)
-            throw std::out_of_range("result file name without subdivision");
-        subdivision = first.substr(2, 1);
-    }
-    subdivision = work + subdivision;
-    for (const Conversion& conversion : conversions) {
-        if (conversion.resultClass != "WORK" || conversion.from != subdivision)
-            continue;
-        if (conversion.to.empty())
-            throw std::out_of_range("conversion without new subdivision");
-        // The record stays in OTHRS: only its file names take the new letter.
-        for (const XcsXmlNode& element : names) {
-            XcsXmlNode text = element.getFirstChild();
-            std::string value = text.isNull() ? std::string() : text.getValue();
-            if (value.size() <= 2)
-                throw std::out_of_range("result file name without subdivision");
-            value[2] = conversion.to.back();
-            setElementText(element, value);
-        }
-        break;
-    }
-    return true;
+    XcsXmlNodeList records = document->getDocument().getDocumentElement().getElementsByTagName(recordTag());
+    // 1.00: an OTHRS result whose files carry the subdivision letter follows its WORK
+    // subdivision's conversion in its file names.
+    return surveykind::exchangeEntries(kindOf(getIRule()).name, records, false, true,
+                                       topoOf(getIRule()).topoVersion().oneHundred);
 }
 
 bool ImageReader::readPrepared(XcsXmlDOMDocument* document, const std::string& folder, bool flag)
