@@ -209,6 +209,23 @@ TEST_P(TopoImage, theWriterDropsRecordsWithoutFilesAndProjectOnlyElements)
     EXPECT_EQ(shownTexts(boxes).size(), 1u);
 }
 
+// Without its "その他" block the section is the management record's own root; the image prunes a
+// copy of it (project-only elements, empty ones), never the project's records.
+TEST_P(TopoImage, aManagementRecordWithoutItsOtherBlockStaysAsItIsThroughTheImage)
+{
+    XcsXmlNode root = recordOf(first(KIND_XML)).getXmlDocument()->getDocument().getDocumentElement();
+    XcsXmlNodeList other = root.getElementsByTagName("その他");
+    ASSERT_EQ(other.getLength(), 1);
+    root.removeChild(other.item(0));
+    const std::vector<std::string> before = snapshot();
+    IMAGE_INFO image = imageInfo();
+    image.specIDs = {rules_survey_100::SURVEY_FOLDER, KIND_FOLDER};
+    ImageResultList written;
+    pelna::ScriptedMessageBox boxes;
+    ImageOperator(PRODUCT).createImage(&image, written);
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_P(TopoImage, aFileThatDoesNotFitStartsAMediumWithTheFoldersItNeeds)
 {
     std::unique_ptr<IImageCreater> writer(rule()->createImageCreater());
