@@ -95,10 +95,7 @@ void FileRemover::removeResultFiles(IPelna* record, veltro::CommandParameter* pa
 void FileRemover::removeRelated(IPelna* record, veltro::CommandParameter* parameter)
 {
     veltro::ICommand* owner = ownerOf(parameter);
-    // The removal's own re-registration bag is the newest: the ids its follow-ups keep in the bag
-    // are committed with it, and a redo of the removal appends its new undo bag after the old.
-    std::list<void*>* undoBags = parameter ? parameter->getParameter("UndoUseParameter") : nullptr;
-    auto* undoBag = undoBags && !undoBags->empty() ? static_cast<veltro::CommandParameter*>(undoBags->back()) : nullptr;
+    veltro::CommandParameter* undoBag = undoBagOf(parameter);
     for (IPelna* related : relatedObjects(record)) {
         const unsigned type = related->getType().pelnaID;
         if (isResultFolder(type)) {

@@ -106,7 +106,7 @@ void FileRemover::removeRelated(IPelna* related, veltro::CommandParameter* param
         const bool work = type == WORK_SUBFOLDER;
         const bool withInsert = levelVersionOf(getIRule()) != LevelVersion::V100;
         veltro::CommandParameter* bag = newBag(FOLDER_REMOVE_COMMAND, related);
-        auto* undo = veltro::getFirstParameter<veltro::CommandParameter>(parameter, "UndoUseParameter");
+        veltro::CommandParameter* undo = undoBagOf(parameter);
         TreeNode* next = related->getTreeMainRef() ? related->getTreeMainRef()->getNextSibling() : nullptr;
         const unsigned nextId = next && next->getReference() ? next->getReference()->getID() : 0;
         for (veltro::CommandParameter* target : {bag, undo}) {

@@ -184,12 +184,15 @@ void FileRemover::dropRelationUndo(veltro::CommandParameter* parameter)
     records->appendMement(newest);
 }
 
+veltro::CommandParameter* FileRemover::undoBagOf(veltro::CommandParameter* parameter)
+{
+    std::list<void*>* bags = parameter ? parameter->getParameter("UndoUseParameter") : nullptr;
+    return bags && !bags->empty() ? static_cast<veltro::CommandParameter*>(bags->back()) : nullptr;
+}
+
 void FileRemover::noteUnrelated(IPelna* record, unsigned subdivisionType, veltro::CommandParameter* parameter)
 {
-    // The removal's own re-registration bag is the newest: a redo appends its new bag after the
-    // one the first run freed.
-    std::list<void*>* bags = parameter ? parameter->getParameter("UndoUseParameter") : nullptr;
-    auto* undo = bags && !bags->empty() ? static_cast<veltro::CommandParameter*>(bags->back()) : nullptr;
+    veltro::CommandParameter* undo = undoBagOf(parameter);
     if (!undo || !record->hasRole(brisco::ROLE_RELATE))
         return;
     for (IPelna* other : dynamic_cast<brisco::PelnaRelate&>(record->getRole(brisco::ROLE_RELATE)).getRelateList()) {

@@ -68,6 +68,29 @@ TEST_P(LevelRemoval, aSubdivisionRecordGoesWithItsFoldersAndTheOthrsEntriesStepB
     EXPECT_EQ(difference(before, snapshot()), "");
 }
 
+// The removal of a subdivision record with its folders, undone, redone and undone again: each
+// step gives back the tree, records, relations and files it had.
+TEST_P(LevelRemoval, aSubdivisionRecordsRemovalRedoesAndUndoesAgain)
+{
+    ASSERT_NE(addArea(), nullptr);
+    IPelna* a = addSubdivision();
+    IPelna* b = addSubdivision();
+    ASSERT_TRUE(a && b);
+    IPelna* entry = addEntry(folder(6024, "SUIJUN_B"), "観測手簿");
+    ASSERT_NE(entry, nullptr);
+    for (const char* name : {"r1.pdf", "r2.pdf"})
+        ASSERT_NE(addFile(entry, name), nullptr);
+    const std::string before = snapshot();
+    ASSERT_TRUE(remove(b));
+    const std::string after = snapshot();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(undo()) << round;
+        EXPECT_EQ(difference(before, snapshot()), "") << "undone " << round;
+        ASSERT_TRUE(redo()) << round;
+        EXPECT_EQ(difference(after, snapshot()), "") << "redone " << round;
+    }
+}
+
 // A WORK or DATA entry whose subdivision information was cleared is related to no subdivision
 // record: its removal takes back no relation, and undo and redo give every file back, with the
 // entries of both subdivisions around it untouched.
