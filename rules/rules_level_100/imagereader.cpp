@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/mediumfiles.h"
 #include "core/rules/sectiondocuments.h"
@@ -57,13 +58,6 @@ constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 std::string kindPart()
 {
     return pelna::path::join(SURVEY_FOLDER_NAME, KIND_FOLDER_NAME);
-}
-
-void makeWritable(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 // A name of one folder or file as a management file may give it: no separator, not "." or "..".
@@ -232,30 +226,12 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string tempFolder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return {};
-    const std::string target = pelna::path::join(pelna::path::join(tempFolder, kindPart()), schema->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return {};
-    makeWritable(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, pelna::path::join(tempFolder, kindPart()));
 }
 
 bool ImageReader::copyDTD(std::string tempFolder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return false;
-    const std::string name = schema->getSchemaName();
-    const std::string target = pelna::path::join(pelna::path::join(tempFolder, kindPart()), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    makeWritable(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), pelna::path::join(tempFolder, kindPart()));
 }
 
 std::string ImageReader::getElementTextByTagName(XcsXmlNode& node, const std::string& tag, bool report)

@@ -13,6 +13,7 @@
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
 #include "core/rules/iassistfilereader.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -71,13 +72,6 @@ std::string textBelow(const XcsXmlNode& node, const std::string& name, bool requ
         return {};
     }
     return text.getValue();
-}
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 // A name of one folder or file: no separator, not "." or "..".
@@ -152,30 +146,12 @@ std::string ImageReader::kindFolderBelow(const std::string& folder)
 
 std::string ImageReader::copyXML(std::string source, std::string folder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return {};
-    const std::string target = pelna::path::join(kindFolderBelow(folder), schema->getXMLName());
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return {};
-    clearReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, kindFolderBelow(folder));
 }
 
 bool ImageReader::copyDTD(std::string folder)
 {
-    brisco::SchemaMaster* schema = getSchemaMaster();
-    if (!schema)
-        return false;
-    const std::string name = schema->getSchemaName();
-    const std::string target = pelna::path::join(kindFolderBelow(folder), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(schema->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderBelow(folder));
 }
 
 void ImageReader::addFilePathTag(XcsXmlDOMDocument* document, XcsXmlNode& record, const std::string& folder,

@@ -11,6 +11,7 @@
 #include "core/masters/schemamastermanager.h"
 #include "core/masters/schemaversions.h"
 #include "core/rules/assistfileoperator.h"
+#include "core/rules/imagefiles.h"
 #include "core/rules/imagereaddatacreater.h"
 #include "core/rules/irule.h"
 #include "core/rules/mediumfiles.h"
@@ -60,13 +61,6 @@ constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
 bool staysInItsFolder(const std::string& name)
 {
     return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-void clearReadOnly(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 std::string folderBelow(const std::string& folder, const std::string& name)
@@ -184,30 +178,12 @@ std::string ImageReader::kindFolderIn(const std::string& workFolder)
 
 std::string ImageReader::copyXML(std::string xmlPath, std::string workFolder)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return {};
-    const std::string target = pelna::path::join(kindFolderIn(workFolder), version->getXMLName());
-    if (!CopyFile(xmlPath.c_str(), target.c_str(), FALSE))
-        return {};
-    clearReadOnly(target);
-    return target;
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), xmlPath, kindFolderIn(workFolder));
 }
 
 bool ImageReader::copyDTD(std::string workFolder)
 {
-    brisco::SchemaMaster* version = getSchemaMaster();
-    if (!version)
-        return false;
-    const std::string name = version->getSchemaName();
-    const std::string target = pelna::path::join(kindFolderIn(workFolder), name);
-    if (GetFileAttributes(target.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return true;
-    const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    if (!CopyFile(source.c_str(), target.c_str(), FALSE))
-        return false;
-    clearReadOnly(target);
-    return true;
+    return brisco::imagefiles::copySchemaFile(getSchemaMaster(), kindFolderIn(workFolder));
 }
 
 XcsXmlDOMDocument* ImageReader::readWorkingCopy(const std::string& path)
