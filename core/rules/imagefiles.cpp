@@ -3,13 +3,18 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "core/masters/schemamaster.h"
+#include "core/rules/assistfileoperator.h"
 #include "core/runtime/fileinfogetter.h"
 #include "core/runtime/formatstring.h"
 #include "core/runtime/pelnacoreexception.h"
+#include "interfaces/xmlshim/xcsxmldocument.h"
+#include "interfaces/xmlshim/xcsxmldomdocument.h"
+#include "interfaces/xmlshim/xcsxmlnodelist.h"
 #include "platform/win/error.h"
 #include "platform/win/files.h"
 #include "platform/win/messagebox.h"
@@ -164,6 +169,21 @@ bool copySchemaFile(SchemaMaster* schema, const std::string& folder)
         return false;
     clearReadOnly(target);
     return true;
+}
+
+bool findAssistSection(XcsXmlDOMDocument& document, unsigned pelnaId, XcsXmlNode& section)
+{
+    XcsXmlNodeList items = document.getDocument().getElementsByTagName(AssistFileOperator::TAG_ITEM);
+    for (int i = 0; i < items.getLength(); ++i) {
+        XcsXmlNode item = items.item(i);
+        if (std::strtoul(item.getAttribute(AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) != pelnaId)
+            continue;
+        section = item.getFirstChild();
+        while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
+            section = section.getNextSibling();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace brisco::imagefiles

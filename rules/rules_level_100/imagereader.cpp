@@ -489,19 +489,10 @@ bool ImageReader::readImageAssistFile(std::string path, brisco::READIMAGE_INFO* 
         std::list<std::string> errors;
         if (!document->load(path, errors, false))
             throw brisco::PelnaCoreException();
-        XcsXmlNodeList items = document->getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::atoi(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str()) !=
-                static_cast<int>(KIND_FOLDER))
-                continue;
-            // The section reader takes the section itself, the item's first element.
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && section.getNodeType() != XcsXmlNode::ELEMENT_NODE)
-                section = section.getNextSibling();
-            return AssistFileReader(getIRule()).action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(*document, KIND_FOLDER, section))
+            return false;
+        return AssistFileReader(getIRule()).action(section, info && info->flag);
     } catch (...) {
         return false;
     }

@@ -379,19 +379,11 @@ bool ImageReader::readAssistSection(XcsXmlDOMDocument& document, brisco::READIMA
 {
     try {
         const unsigned kindFolder = kindOf(getIRule()).kindFolder;
-        XcsXmlNodeList items = document.getDocument().getElementsByTagName(brisco::AssistFileOperator::TAG_ITEM);
-        for (int i = 0; i < items.getLength(); ++i) {
-            XcsXmlNode item = items.item(i);
-            if (std::strtoul(item.getAttribute(brisco::AssistFileOperator::ATTRI_PELNAID).c_str(), nullptr, 10) !=
-                kindFolder)
-                continue;
-            XcsXmlNode section = item.getFirstChild();
-            while (!section.isNull() && !isElementNode(section))
-                section = section.getNextSibling();
-            std::unique_ptr<AssistFileReader> reader(createSectionReader());
-            return reader->action(section, info && info->flag);
-        }
-        return false;
+        XcsXmlNode section;
+        if (!brisco::imagefiles::findAssistSection(document, kindFolder, section))
+            return false;
+        std::unique_ptr<AssistFileReader> reader(createSectionReader());
+        return reader->action(section, info && info->flag);
     } catch (...) {
         return false;
     }
