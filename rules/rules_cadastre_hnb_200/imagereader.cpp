@@ -40,6 +40,8 @@
 
 namespace rules_cadastre_hnb_200 {
 
+using brisco::mediumfiles::isOneName;
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -48,19 +50,6 @@ namespace {
 
 constexpr const char* SURVEY_DIRECTORY = "SURVEY";
 constexpr const char* KIND_VERSION = "2.0";
-
-// A name from the management file that stays one entry of its folder.
-bool isPlainName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-// The folder below `folder` whatever the case of its name; the name as given when there is none.
-std::string below(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
-}
 
 std::vector<XcsXmlNode> elementsNamed(XcsXmlNode node, const std::string& name)
 {
@@ -141,7 +130,7 @@ bool ImageReader::createConvertList(std::string, ConvertList&)
 
 std::string ImageReader::kindFolderIn(const std::string& root)
 {
-    return below(below(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
+    return folderOrName(folderOrName(root, SURVEY_DIRECTORY), KIND_FOLDER_NAME);
 }
 
 std::string ImageReader::copyXML(std::string source, std::string root)
@@ -169,14 +158,14 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
 {
     const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
     const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
-    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    const bool plain = isOneName(classFolder) && isOneName(subFolder);
     std::string base = pelna::path::join(folder, classFolder);
     if (!subFolder.empty())
         base = pelna::path::join(base, subFolder);
     for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         // A name that would leave the kind folder names no file: the reader refuses it.
-        putPathElement(file, tag, plain && isPlainName(name) && !name.empty() ? pelna::path::join(base, name) : "",
+        putPathElement(file, tag, plain && isOneName(name) && !name.empty() ? pelna::path::join(base, name) : "",
                        true);
     }
 }
@@ -185,7 +174,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
 {
     const std::string classFolder = getElementTextByTagName(entry, section::RESULT_CLASS, true);
     const std::string subFolder = getElementTextByTagName(entry, section::SUBDIVISION_FOLDER, false);
-    const bool plain = isPlainName(classFolder) && isPlainName(subFolder);
+    const bool plain = isOneName(classFolder) && isOneName(subFolder);
     std::string relative = std::string(SURVEY_DIRECTORY) + "/" + KIND_FOLDER_NAME + "/" + classFolder + "/";
     if (!subFolder.empty())
         relative += subFolder + "/";
@@ -195,7 +184,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     for (XcsXmlNode file : elementsNamed(entry, section::FILE_ENTRY)) {
         const std::string name = getElementTextByTagName(file, section::FILE_NAME, true);
         std::string path;
-        if (plain && isPlainName(name) && !name.empty()) {
+        if (plain && isOneName(name) && !name.empty()) {
             const auto found = files.find(cp932::toUpper(relative + name));
             const auto beside = files.find(cp932::toUpper(management));
             if (found != files.end() && found->second) {

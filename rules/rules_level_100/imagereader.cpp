@@ -43,6 +43,7 @@
 
 namespace rules_level_100 {
 
+using brisco::mediumfiles::isOneName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -58,12 +59,6 @@ constexpr unsigned FILE_REGISTER_COMMAND = 24682;
 std::string kindPart()
 {
     return pelna::path::join(SURVEY_FOLDER_NAME, KIND_FOLDER_NAME);
-}
-
-// A name of one folder or file as a management file may give it: no separator, not "." or "..".
-bool isOneName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
 // The relative path of an entry's file: division, subdivision when given, name; empty when a

@@ -44,6 +44,7 @@
 
 namespace rules_survey_100 {
 
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 
@@ -60,14 +61,6 @@ void clearReadOnly(const std::string& path)
     const DWORD attributes = GetFileAttributes(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
-// The folder below `folder` whatever the case of its name on the medium; the name as given when
-// there is none.
-std::string subfolder(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
 }
 
 const std::string& versionName(const SurveyEdition& edition)
@@ -121,7 +114,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::copyXML(std::string source, std::string root)
 {
-    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, subfolder(root, SURVEY_DIRECTORY));
+    return brisco::imagefiles::copyManagementFile(getSchemaMaster(), source, folderOrName(root, SURVEY_DIRECTORY));
 }
 
 bool ImageReader::copyDTD(std::string root)
@@ -131,7 +124,7 @@ bool ImageReader::copyDTD(std::string root)
         return false;
     const std::string name = version->getSchemaName();
     const std::string source = pelna::path::join(pelna::path::parent(version->getPath()), name);
-    const std::string target = pelna::path::join(subfolder(root, SURVEY_DIRECTORY), name);
+    const std::string target = pelna::path::join(folderOrName(root, SURVEY_DIRECTORY), name);
     if (!CopyFile(source.c_str(), target.c_str(), FALSE))
         return false;
     clearReadOnly(target);
@@ -157,7 +150,7 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
 {
     getHierarchy();
     copyDTD(workFolder);
-    const std::string work = pelna::path::join(subfolder(workFolder, SURVEY_DIRECTORY), getXMLName());
+    const std::string work = pelna::path::join(folderOrName(workFolder, SURVEY_DIRECTORY), getXMLName());
     // An image without SURVEY.XML holds no survey data.
     if (GetFileAttributes(work.c_str()) == INVALID_FILE_ATTRIBUTES)
         return false;
@@ -165,7 +158,7 @@ bool ImageReader::readAllImage(std::string imageFolder, std::string workFolder, 
     try {
         XcsXmlNode root = document->getDocument().getDocumentElement();
         AssistFileReader(getIRule()).action(root, true);
-        registDocFiles(subfolder(imageFolder, SURVEY_DIRECTORY));
+        registDocFiles(folderOrName(imageFolder, SURVEY_DIRECTORY));
         addMediaRole(files);
         return true;
     } catch (...) {
@@ -231,7 +224,7 @@ bool ImageReader::registDocFiles(const std::string& surveyFolder)
         return false;
     IPelna* docFolder = docNode->getReference();
     const SurveyEdition& survey = edition();
-    const std::string folder = subfolder(surveyFolder, DOC_DIRECTORY);
+    const std::string folder = folderOrName(surveyFolder, DOC_DIRECTORY);
     std::vector<std::pair<std::string, bool>> entries;
     if (!brisco::mediumfiles::listFolder(folder, entries))
         return true;
@@ -276,7 +269,7 @@ bool ImageReader::registOtherFiles(const std::string& surveyFolder)
         if (!element || !parent || !parent->getReference())
             continue;
         const std::string folder =
-            subfolder(subfolder(surveyFolder, parent->getReference()->getName()), object->getName());
+            folderOrName(folderOrName(surveyFolder, parent->getReference()->getName()), object->getName());
         std::vector<std::pair<std::string, bool>> entries;
         if (!brisco::mediumfiles::listFolder(folder, entries))
             continue;

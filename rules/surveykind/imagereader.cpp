@@ -39,6 +39,8 @@
 
 namespace surveykind {
 
+using brisco::mediumfiles::isOneName;
+using brisco::mediumfiles::folderOrName;
 using brisco::IPelna;
 using brisco::TreeNode;
 using rules_survey_100::SurveyClassMasterOperator;
@@ -56,18 +58,6 @@ constexpr const char* FILE_NAME_ELEMENT = "測量成果ファイル名";
 constexpr const char* INFO_ELEMENT = "測量細区分情報";
 constexpr const char* OTHER_ELEMENT = "その他";
 constexpr const char* DTD_VERSION_ATTRIBUTE = "DTD_version";
-
-// A name from the management file that stays one entry of its folder.
-bool staysInItsFolder(const std::string& name)
-{
-    return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-std::string folderBelow(const std::string& folder, const std::string& name)
-{
-    const std::string located = brisco::mediumfiles::locate(folder, name);
-    return located.empty() ? pelna::path::join(folder, name) : located;
-}
 
 std::vector<XcsXmlNode> elementsOf(XcsXmlNode node, const std::string& name)
 {
@@ -170,7 +160,7 @@ brisco::SchemaMaster* ImageReader::getSchemaMaster()
 
 std::string ImageReader::kindFolderIn(const std::string& workFolder)
 {
-    const std::string folder = folderBelow(folderBelow(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
+    const std::string folder = folderOrName(folderOrName(workFolder, SURVEY_FOLDER), kindOf(getIRule()).folderName);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
@@ -222,7 +212,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
 {
     const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
-    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    const bool plain = isOneName(category) && isOneName(subdivision);
     std::string relative = category;
     if (!subdivision.empty())
         relative += "/" + subdivision;
@@ -230,7 +220,7 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, const std::string& folder, c
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
         // A name that would leave the kind folder names no file: the section reader logs it.
-        if (plain && !name.empty() && staysInItsFolder(name)) {
+        if (plain && !name.empty() && isOneName(name)) {
             const std::string located = brisco::mediumfiles::locate(folder, relative + "/" + name);
             path = located.empty() ? pelna::path::join(pelna::path::join(folder, relative), name) : located;
         }
@@ -243,14 +233,14 @@ void ImageReader::addFilePathTag(XcsXmlNode& entry, brisco::ReadFileMap& files)
     const KindModel& kind = kindOf(getIRule());
     const std::string category = getElementTextByTagName(entry, CATEGORY_ELEMENT, true);
     const std::string subdivision = getElementTextByTagName(entry, SUBFOLDER_ELEMENT, false);
-    const bool plain = staysInItsFolder(category) && staysInItsFolder(subdivision);
+    const bool plain = isOneName(category) && isOneName(subdivision);
     std::string relative = std::string(SURVEY_FOLDER) + "/" + kind.folderName + "/" + category + "/";
     if (!subdivision.empty())
         relative += subdivision + "/";
     for (XcsXmlNode file : elementsOf(entry, kind.resultFileElement)) {
         const std::string name = getElementTextByTagName(file, FILE_NAME_ELEMENT, true);
         std::string path;
-        if (plain && !name.empty() && staysInItsFolder(name)) {
+        if (plain && !name.empty() && isOneName(name)) {
             // The list's keys are upper case, and a medium's names are found in any case.
             const auto found = files.find(cp932::toUpper(relative + name));
             path = found != files.end() && found->second ? found->second->path
